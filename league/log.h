@@ -1,0 +1,22 @@
+// The program's log, "debug.txt" in the working directory, and the small helpers that
+// append lines to text files and count what a file holds. Every accessor reports bad
+// arguments through Log_Error, so it is cheap and never fails.
+#pragma once
+#include <cstdio>
+
+constexpr int LOG_TEXT_SIZE = 2048;
+constexpr const char* LOG_FILE_NAME = "debug.txt";
+
+// The newest error lines, newest first, each followed by a newline; never saved.
+extern char ERROR_HISTORY[LOG_TEXT_SIZE];
+
+void Log_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Log_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+int Append_Line_To_File(const char* path, const char* text);
+int Append_Formatted_Line(const char* path, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int Count_File_Lines(const char* path);
+long Count_Stream_Chars(FILE* stream);
+
+// Start of a run: the log starts empty; the debugger question is asked again.
+void Reset_Error_Log_State();

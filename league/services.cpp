@@ -1,0 +1,156 @@
+// The headless side of the window services, and the switch to the real ones.
+#include "league/services.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <deque>
+
+#include "league/log.h"
+#include "platform/debug_output.h"
+#include "platform/message_codes.h"
+
+uint32_t COMMAND_LINE_FLAGS = 0;
+
+namespace {
+Shell_Services installed;
+std::deque<int> scripted_answers;
+std::vector<Headless_Message> messages;
+Headless_Progress progress;
+
+int Default_Button(unsigned type) {
+    unsigned buttons = type & MB_TYPEMASK;
+    unsigned def = (type & MB_DEFMASK) >> 8;
+    static const int order[][3] = {
+        {IDOK, IDOK, IDOK},          // MB_OK
+        {IDOK, IDCANCEL, IDCANCEL},  // MB_OKCANCEL
+        {IDABORT, IDRETRY, IDIGNORE},
+        {IDYES, IDNO, IDCANCEL},     // MB_YESNOCANCEL
+        {IDYES, IDNO, IDNO},         // MB_YESNO
+        {IDRETRY, IDCANCEL, IDCANCEL},
+    };
+    if (buttons > 5)
+        return IDOK;
+    return order[buttons][def > 2 ? 0 : def];
+}
+
+int Headless_Message_Box(const char* text, const char* caption, unsigned type) {
+    int answer = Default_Button(type);
+    if (!scripted_answers.empty()) {
+        answer = scripted_answers.front();
+        scripted_answers.pop_front();
+    }
+    messages.push_back({caption ? caption : "", text ? text : "", type, answer});
+    Log_Message("Message box \"%s\": %s", caption ? caption : "", text ? text : "");
+    return answer;
+}
+}  // namespace
+
+void Install_Shell_Services(const Shell_Services& services) {
+    installed = services;
+}
+
+int Message_Box(const char* text, const char* caption, unsigned type) {
+    if (installed.message_box)
+        return installed.message_box(text, caption, type);
+    return Headless_Message_Box(text, caption, type);
+}
+
+void Message_Box_Printf(const char* caption, const char* format, ...) {
+    char text[2048];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Message_Box(text, caption, MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+void Show_System_Error(int error_code, const char* caption, const char* format, ...) {
+    char text[2048];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    char full[4096];
+    std::snprintf(full, sizeof full, "%s\n\n%s", text, std::strerror(error_code));
+    Log_Error("%s: %s", caption, full);
+    Message_Box(full, caption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+int Open_Progress_Window(const char* caption, int total_steps) {
+    if (installed.open_progress_window)
+        return installed.open_progress_window(caption, total_steps);
+    if (progress.open)
+        return 0;
+    progress.open = true;
+    progress.caption = caption ? caption : "";
+    progress.total = total_steps;
+    progress.step = 0;
+    ++progress.opened_count;
+    return 1;
+}
+
+void Step_Progress_Window(int steps) {
+    if (installed.step_progress_window) {
+        installed.step_progress_window(steps);
+        return;
+    }
+    if (!progress.open)
+        return;
+    progress.step += steps;
+    if (progress.step > progress.total)
+        progress.step = progress.total;
+}
+
+void Close_Progress_Window() {
+    if (installed.close_progress_window) {
+        installed.close_progress_window();
+        return;
+    }
+    progress.open = false;
+}
+
+void Pump_Messages() {
+    if (installed.pump_messages)
+        installed.pump_messages();
+}
+
+void Log_Debug_Output(const char* format, ...) {
+    char text[2048];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    char line[2200];
+    std::snprintf(line, sizeof line, "%d Debug: %s\n", static_cast<int32_t>(std::time(nullptr)), text);
+    Write_Debugger_Output(line);
+}
+
+void Show_News_Page(int page_command) {
+    if (installed.show_news_page)
+        installed.show_news_page(page_command);
+}
+
+void Set_Fantasy_Draft_Menu(int running) {
+    if (installed.set_fantasy_draft_menu)
+        installed.set_fantasy_draft_menu(running);
+}
+
+void Queue_Message_Box_Answer(int answer) {
+    scripted_answers.push_back(answer);
+}
+
+const std::vector<Headless_Message>& Get_Headless_Messages() {
+    return messages;
+}
+
+void Clear_Headless_Messages() {
+    messages.clear();
+    scripted_answers.clear();
+}
+
+const Headless_Progress& Get_Headless_Progress() {
+    return progress;
+}

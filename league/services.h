@@ -1,0 +1,65 @@
+// Services of the window side (shell, news pages) that the league code calls: message
+// boxes, the progress window, the message pump, the news page and the fantasy-draft menu.
+// With no window up they work headless: a message box is logged and answered from a
+// script or with its default button, the progress window and the page calls do nothing.
+// The shell installs the real ones when it creates the main window.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Start-up switches (bits).
+constexpr uint32_t IS_NOT_RANDOM = 0x1;
+constexpr uint32_t SHOW_SYSTEM_ERRORS = 0x4;
+constexpr uint32_t DTXT_PBPDIAGRAM = 0x10000;
+constexpr uint32_t DTXT_PBPSELECTOR = 0x20000;
+constexpr uint32_t DTXT_AGG = 0x40000;
+extern uint32_t COMMAND_LINE_FLAGS;
+
+int Message_Box(const char* text, const char* caption, unsigned type);
+void Message_Box_Printf(const char* caption, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Show_System_Error(int error_code, const char* caption, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+int Open_Progress_Window(const char* caption, int total_steps);
+void Step_Progress_Window(int steps);
+void Close_Progress_Window();
+void Pump_Messages();
+
+void Log_Debug_Output(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Show_News_Page(int page_command);
+void Set_Fantasy_Draft_Menu(int running);
+
+// The window side's implementations; a null member keeps the headless behaviour.
+struct Shell_Services {
+    int (*message_box)(const char* text, const char* caption, unsigned type) = nullptr;
+    int (*open_progress_window)(const char* caption, int total_steps) = nullptr;
+    void (*step_progress_window)(int steps) = nullptr;
+    void (*close_progress_window)() = nullptr;
+    void (*pump_messages)() = nullptr;
+    void (*show_news_page)(int page_command) = nullptr;
+    void (*set_fantasy_draft_menu)(int running) = nullptr;
+};
+void Install_Shell_Services(const Shell_Services& services);
+
+// Headless message boxes: answers queued here are taken first, one per box; with none
+// queued the box takes its default button. Every box shown is remembered.
+struct Headless_Message {
+    std::string caption;
+    std::string text;
+    unsigned type;
+    int answer;
+};
+void Queue_Message_Box_Answer(int answer);
+const std::vector<Headless_Message>& Get_Headless_Messages();
+void Clear_Headless_Messages();
+
+// Headless progress window state, for tests and tools.
+struct Headless_Progress {
+    bool open = false;
+    std::string caption;
+    int total = 0;
+    int step = 0;
+    int opened_count = 0;
+};
+const Headless_Progress& Get_Headless_Progress();

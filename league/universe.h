@@ -1,0 +1,191 @@
+// The league block: the whole league in one fixed-layout record of 22,975,272 bytes.
+// The block is the body of the saved-game and database file, so every offset below is
+// part of that file format. Each region is reached through the accessors of its own
+// file (teams, cities, game records, preferences, standings, season lines...).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+using TNUM = int8_t;   // team number: 0..35 league, 36 free agents, 37 hall of fame, 38..40 draft pool
+using INDEX = int8_t;  // roster slot 0..99
+
+constexpr TNUM NO_TEAM = -128;
+constexpr INDEX NO_PLAYER = -1;
+constexpr int TOTAL_NUMBER_OF_TEAMS = 41;
+constexpr int MAX_LEAGUE_TEAMS = 36;
+constexpr TNUM FREE_AGENT_TEAM = 36;
+constexpr TNUM HALL_OF_FAME_TEAM = 37;
+constexpr TNUM FIRST_DRAFT_POOL_TEAM = 38;
+constexpr int PLAYERS_PER_TEAM = 100;
+
+constexpr int NUMBER_OF_GAME_RECORDS = 300;
+constexpr int NUMBER_OF_CITIES = 100;
+constexpr int NUMBER_OF_SEASON_LINES = 32768;
+constexpr int NUMBER_OF_UNIVERSE_STATS = 20;
+constexpr int NUMBER_OF_UNIVERSE_SHORTS = 128;
+constexpr int NUMBER_OF_PREFERENCE_INTS = 240;
+constexpr int NUMBER_OF_PREFERENCE_SHORTS = 120;
+constexpr int NUMBER_OF_USER_PREFERENCES = NUMBER_OF_PREFERENCE_INTS + NUMBER_OF_PREFERENCE_SHORTS;
+
+#pragma pack(push, 1)
+
+// One player slot of a team; its fields and accessors live with the player record.
+struct PLAYER_STRUCTURE {
+    uint8_t bytes[756];
+};
+static_assert(sizeof(PLAYER_STRUCTURE) == 756);
+
+struct SCHEDULE_ENTRY {
+    int32_t values[5];
+};
+static_assert(sizeof(SCHEDULE_ENTRY) == 20);
+
+struct TEAM_STRUCTURE {
+    char strings[8][32];                 // abbreviation, location, nickname, stadium, picture, manager, -, -
+    PLAYER_STRUCTURE players[PLAYERS_PER_TEAM];
+    INDEX returners[2];                  // [0] kick returner, [1] punt returner
+    uint8_t returner_pad[2];
+    int32_t season_totals[8][3][20];     // [category][row: current, previous, all seasons][statistic]
+    int32_t team_stats[60];
+    int32_t stadium_stats[20];
+    int32_t financial_stats[80];         // TEAM_FINANCIAL_STATS
+    int8_t yearly_bytes[100][32];        // [season][value]
+    int32_t yearly_ints[100][4];
+    SCHEDULE_ENTRY schedule[22];
+    uint8_t offensive_playbook[19680];
+    int32_t depth_chart[48][11];         // [formation][position]
+    uint8_t defensive_playbook[9516];
+};
+static_assert(offsetof(TEAM_STRUCTURE, strings) == 0);
+static_assert(offsetof(TEAM_STRUCTURE, players) == 256);
+static_assert(offsetof(TEAM_STRUCTURE, returners) == 75856);
+static_assert(offsetof(TEAM_STRUCTURE, returner_pad) == 75858);
+static_assert(offsetof(TEAM_STRUCTURE, season_totals) == 75860);
+static_assert(offsetof(TEAM_STRUCTURE, team_stats) == 77780);
+static_assert(offsetof(TEAM_STRUCTURE, stadium_stats) == 78020);
+static_assert(offsetof(TEAM_STRUCTURE, financial_stats) == 78100);
+static_assert(offsetof(TEAM_STRUCTURE, yearly_bytes) == 78420);
+static_assert(offsetof(TEAM_STRUCTURE, yearly_ints) == 81620);
+static_assert(offsetof(TEAM_STRUCTURE, schedule) == 83220);
+static_assert(offsetof(TEAM_STRUCTURE, offensive_playbook) == 83660);
+static_assert(offsetof(TEAM_STRUCTURE, depth_chart) == 103340);
+static_assert(offsetof(TEAM_STRUCTURE, defensive_playbook) == 105452);
+static_assert(sizeof(TEAM_STRUCTURE) == 114968);
+
+struct CITY_STRUCTURE {
+    char name[20];
+    char photo[12];
+    int32_t stats[10];
+};
+static_assert(offsetof(CITY_STRUCTURE, photo) == 20);
+static_assert(offsetof(CITY_STRUCTURE, stats) == 32);
+static_assert(sizeof(CITY_STRUCTURE) == 72);
+
+// One game record; its layout and accessors live with the game record.
+struct GAME_STRUCTURE {
+    uint8_t bytes[48708];
+};
+static_assert(sizeof(GAME_STRUCTURE) == 48708);
+
+struct SEASON_LINE {
+    int32_t year;       // 0 marks a free line
+    int32_t level;      // 0 or more league season; -4..-1 college season
+    TNUM team;
+    uint8_t reserved[3];
+    int32_t stats[20];
+};
+static_assert(offsetof(SEASON_LINE, level) == 4);
+static_assert(offsetof(SEASON_LINE, team) == 8);
+static_assert(offsetof(SEASON_LINE, stats) == 12);
+static_assert(sizeof(SEASON_LINE) == 92);
+
+struct ALL_TIME_LEADER_ENTRY {
+    uint8_t bytes[52];
+};
+static_assert(sizeof(ALL_TIME_LEADER_ENTRY) == 52);
+
+struct USER_PREFERENCE_BLOCK {
+    int32_t ints[NUMBER_OF_PREFERENCE_INTS];      // preferences 0..239
+    int16_t shorts[NUMBER_OF_PREFERENCE_SHORTS];  // preferences 240..359
+};
+static_assert(sizeof(USER_PREFERENCE_BLOCK) == 1200);
+
+struct UNIVERSE_HEADER {
+    char saved_game_name[256];
+    char owner_name[64];
+    char database_notes[512];
+    char skin_name[1024];
+    int16_t shorts[NUMBER_OF_UNIVERSE_SHORTS];
+    int32_t universe_stats[NUMBER_OF_UNIVERSE_STATS];
+    int32_t reserved[40];
+    char conference_names[2][16];
+    char division_names[8][12];
+};
+static_assert(offsetof(UNIVERSE_HEADER, owner_name) == 256);
+static_assert(offsetof(UNIVERSE_HEADER, database_notes) == 320);
+static_assert(offsetof(UNIVERSE_HEADER, skin_name) == 832);
+static_assert(offsetof(UNIVERSE_HEADER, shorts) == 1856);
+static_assert(offsetof(UNIVERSE_HEADER, universe_stats) == 2112);
+static_assert(offsetof(UNIVERSE_HEADER, reserved) == 2192);
+static_assert(offsetof(UNIVERSE_HEADER, conference_names) == 2352);
+static_assert(offsetof(UNIVERSE_HEADER, division_names) == 2384);
+static_assert(sizeof(UNIVERSE_HEADER) == 2480);
+
+// The scratch region that travels with the league.
+constexpr size_t WORK_AREA_SIZE = 524288;
+constexpr size_t WORK_DRAFT_PICK_RECORDS = 44288;  // 300 records of 4 bytes
+constexpr size_t WORK_FANTASY_DRAFT_STATE = 45488; // 18,016 bytes
+constexpr size_t FANTASY_DRAFT_STATE_SIZE = 18016;
+constexpr size_t WORK_HTML_HEAD = 408408;          // 5,880 bytes
+constexpr size_t WORK_HTML_PLAY_BY_PLAY = 414288;  // 75,000 bytes
+constexpr size_t WORK_HTML_BOX_TABLES = 489288;    // 35,000 bytes
+
+struct UNIVERSE_DATA {
+    UNIVERSE_HEADER header;
+    TEAM_STRUCTURE teams[TOTAL_NUMBER_OF_TEAMS];
+    CITY_STRUCTURE cities[NUMBER_OF_CITIES];
+    int8_t draft_picks[3][7][MAX_LEAGUE_TEAMS];   // owner of each pick [draft][round][issuing team]
+    int8_t draft_order[MAX_LEAGUE_TEAMS];
+    GAME_STRUCTURE games[NUMBER_OF_GAME_RECORDS];
+    USER_PREFERENCE_BLOCK preferences;
+    int8_t division_standings[8][13];
+    int32_t unread_value;                         // kept as loaded; nothing reads it
+    int8_t playoff_teams[31];
+    uint8_t playoff_pad;
+    int32_t playoff_scores[31];
+    int32_t season_calendar[6];
+    SEASON_LINE season_lines[NUMBER_OF_SEASON_LINES];
+    uint8_t work_area[WORK_AREA_SIZE];
+    ALL_TIME_LEADER_ENTRY all_time_leaders[3][30][21];
+};
+#pragma pack(pop)
+
+static_assert(offsetof(UNIVERSE_DATA, header) == 0);
+static_assert(offsetof(UNIVERSE_DATA, teams) == 2480);
+static_assert(offsetof(UNIVERSE_DATA, cities) == 4716168);
+static_assert(offsetof(UNIVERSE_DATA, draft_picks) == 4723368);
+static_assert(offsetof(UNIVERSE_DATA, draft_order) == 4724124);
+static_assert(offsetof(UNIVERSE_DATA, games) == 4724160);
+static_assert(offsetof(UNIVERSE_DATA, preferences) == 19336560);
+static_assert(offsetof(UNIVERSE_DATA, division_standings) == 19337760);
+static_assert(offsetof(UNIVERSE_DATA, unread_value) == 19337864);
+static_assert(offsetof(UNIVERSE_DATA, playoff_teams) == 19337868);
+static_assert(offsetof(UNIVERSE_DATA, playoff_pad) == 19337899);
+static_assert(offsetof(UNIVERSE_DATA, playoff_scores) == 19337900);
+static_assert(offsetof(UNIVERSE_DATA, season_calendar) == 19338024);
+static_assert(offsetof(UNIVERSE_DATA, season_lines) == 19338048);
+static_assert(offsetof(UNIVERSE_DATA, work_area) == 22352704);
+static_assert(offsetof(UNIVERSE_DATA, all_time_leaders) == 22876992);
+static_assert(sizeof(UNIVERSE_DATA) == 22975272);
+static_assert(sizeof(TEAM_STRUCTURE) * TOTAL_NUMBER_OF_TEAMS == 4713688);
+
+// The live league. Static storage for the whole run; replaced whole by each load.
+extern UNIVERSE_DATA Universe;
+
+// Zeroes the whole block, then marks every league slot free (control, division, time
+// zone and city -1). The pseudo-teams 36..40 stay all zeros.
+void Clear_Universe_Data();
+
+// Header shorts 0..127. Callers pass fixed indices; neither checks the index.
+int Get_Universe_Short(int index);
+void Set_Universe_Short(int index, int value);

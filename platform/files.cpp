@@ -1,0 +1,120 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+namespace {
+bool Is_Directory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.empty() ? "." : path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of folder dir whose name equals part without regard to case; "" when none.
+std::string Find_Entry(const std::string& dir, const std::string& part) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d)
+        return {};
+    std::string found;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+}  // namespace
+
+std::string Resolve_Game_Path(const char* name) {
+    if (!name)
+        return {};
+    std::string path(name);
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    std::vector<std::string> parts;
+    std::string result;
+    size_t pos = 0;
+    if (!path.empty() && path[0] == '/') {
+        result = "/";
+        pos = 1;
+    }
+    bool resolving = true;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string::npos)
+            slash = path.size();
+        std::string part = path.substr(pos, slash - pos);
+        pos = slash + 1;
+        if (part.empty())
+            continue;
+        std::string dir = result;
+        if (!dir.empty() && dir.back() == '/')
+            dir.pop_back();
+        std::string candidate = result.empty() || result == "/" ? result + part : result + "/" + part;
+        if (resolving && part != "." && part != ".." && !Exists(candidate)) {
+            std::string match = Find_Entry(result == "/" ? "/" : dir, part);
+            if (!match.empty())
+                candidate = result.empty() || result == "/" ? result + match : result + "/" + match;
+            else
+                resolving = false;
+        }
+        result = candidate;
+        if (resolving && pos <= path.size() && !Is_Directory(result))
+            resolving = false;
+    }
+    return result;
+}
+
+FILE* Open_Game_File(const char* name, const char* mode) {
+    if (!name || !*name)
+        return nullptr;
+    std::string path = Resolve_Game_Path(name);
+    if (Is_Directory(path)) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    return std::fopen(path.c_str(), mode);
+}
+
+bool Game_File_Exists(const char* name) {
+    struct stat st;
+    std::string path = Resolve_Game_Path(name);
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Game_Folder_Exists(const char* name) {
+    std::string path = Resolve_Game_Path(name);
+    return !path.empty() && Is_Directory(path);
+}
+
+bool Delete_Game_File(const char* name) {
+    std::string path = Resolve_Game_Path(name);
+    return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
+bool Create_Game_Folder(const char* name) {
+    std::string path = Resolve_Game_Path(name);
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return Is_Directory(path);
+}
+
+bool Rename_Game_File(const char* from, const char* to) {
+    std::string a = Resolve_Game_Path(from), b = Resolve_Game_Path(to);
+    return !a.empty() && !b.empty() && std::rename(a.c_str(), b.c_str()) == 0;
+}

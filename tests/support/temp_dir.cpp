@@ -1,0 +1,31 @@
+#include "tests/support/temp_dir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+
+Scoped_Work_Dir::Scoped_Work_Dir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "reviz-test-XXXXXX").string();
+    char* made = mkdtemp(templ.data());
+    dir_ = made ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+}
+
+Scoped_Work_Dir::~Scoped_Work_Dir() {
+    std::error_code ec;
+    std::filesystem::current_path(old_, ec);
+    std::filesystem::remove_all(dir_, ec);
+}
+
+std::string Read_Whole_File(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write_Whole_File(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}

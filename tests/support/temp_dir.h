@@ -1,0 +1,24 @@
+// Test support: a scratch folder that becomes the working directory for the life of a
+// test, so the game's relative file names ("debug.txt", "Databases/...") land in it.
+#pragma once
+#include <filesystem>
+#include <string>
+
+class Scoped_Work_Dir {
+public:
+    Scoped_Work_Dir();
+    ~Scoped_Work_Dir();
+    Scoped_Work_Dir(const Scoped_Work_Dir&) = delete;
+    Scoped_Work_Dir& operator=(const Scoped_Work_Dir&) = delete;
+
+    const std::filesystem::path& Path() const { return dir_; }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path old_;
+};
+
+// Reads a whole file as bytes ("" when it cannot be read).
+std::string Read_Whole_File(const std::string& path);
+void Write_Whole_File(const std::string& path, const std::string& bytes);

@@ -1,0 +1,7 @@
+// Common main of the test programs: the league tests run without any window.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
