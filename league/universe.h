@@ -29,10 +29,37 @@ constexpr int NUMBER_OF_USER_PREFERENCES = NUMBER_OF_PREFERENCE_INTS + NUMBER_OF
 
 #pragma pack(push, 1)
 
-// One player slot of a team; its fields and accessors live with the player record.
+// One player slot of a team; its accessors live with the player record (league/player.h).
 struct PLAYER_STRUCTURE {
-    uint8_t bytes[756];
+    char last_name[20];
+    char first_name[12];
+    char database_id[12];            // key in the external statistics database
+    uint8_t uniform_number;
+    uint8_t titles;
+    uint8_t expanded_position;       // depth-chart position 0..42
+    uint8_t import_code;
+    int32_t vital_stats[30];         // VITAL_STAT 0..29
+    int32_t season_stats[4][20];     // rows: current, previous, career, projection
+    int32_t season_links[30];        // SEASON_LINE indices, -1 for none, packed from 0
+    int32_t current_season_line;     // cached line of the current year and team, or -1
+    int16_t card_values[6];          // carried unchanged by every copy
+    float ratings[27];
+    char college[24];                // "&" stored as "+"
 };
+static_assert(offsetof(PLAYER_STRUCTURE, last_name) == 0);
+static_assert(offsetof(PLAYER_STRUCTURE, first_name) == 20);
+static_assert(offsetof(PLAYER_STRUCTURE, database_id) == 32);
+static_assert(offsetof(PLAYER_STRUCTURE, uniform_number) == 44);
+static_assert(offsetof(PLAYER_STRUCTURE, titles) == 45);
+static_assert(offsetof(PLAYER_STRUCTURE, expanded_position) == 46);
+static_assert(offsetof(PLAYER_STRUCTURE, import_code) == 47);
+static_assert(offsetof(PLAYER_STRUCTURE, vital_stats) == 48);
+static_assert(offsetof(PLAYER_STRUCTURE, season_stats) == 168);
+static_assert(offsetof(PLAYER_STRUCTURE, season_links) == 488);
+static_assert(offsetof(PLAYER_STRUCTURE, current_season_line) == 608);
+static_assert(offsetof(PLAYER_STRUCTURE, card_values) == 612);
+static_assert(offsetof(PLAYER_STRUCTURE, ratings) == 624);
+static_assert(offsetof(PLAYER_STRUCTURE, college) == 732);
 static_assert(sizeof(PLAYER_STRUCTURE) == 756);
 
 struct SCHEDULE_ENTRY {
