@@ -1,0 +1,143 @@
+// The game's generator and its integer arithmetic. The generator is the 1998 twister
+// with that edition's seeding (69069 multiplier, default seed 4357), not the later
+// init_genrand, so a seeded game replays the same draws as every earlier build.
+#include "league/random.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr int STATE_WORDS = 624;
+constexpr int MIDDLE_OFFSET = 397;
+constexpr uint32_t MATRIX_A = 0x9908B0DFu;
+constexpr uint32_t UPPER_MASK = 0x80000000u;
+constexpr uint32_t LOWER_MASK = 0x7FFFFFFFu;
+constexpr int NEVER_SEEDED = STATE_WORDS + 1;
+constexpr uint32_t DEFAULT_SEED = 4357;
+constexpr double DRAW_TO_REAL = 1.0 / 4294967295.0;
+
+uint32_t random_state[STATE_WORDS];
+int random_index = NEVER_SEEDED;
+
+uint32_t Twist_Words(uint32_t upper_of, uint32_t lower_of, uint32_t far_word) {
+    uint32_t y = (upper_of & UPPER_MASK) | (lower_of & LOWER_MASK);
+    return far_word ^ (y >> 1) ^ ((y & 1u) ? MATRIX_A : 0u);
+}
+
+void Reload_Random_State() {
+    if (random_index == NEVER_SEEDED)
+        Seed_Random_Number(DEFAULT_SEED);
+    int i = 0;
+    for (; i < STATE_WORDS - MIDDLE_OFFSET; ++i)
+        random_state[i] = Twist_Words(random_state[i], random_state[i + 1], random_state[i + MIDDLE_OFFSET]);
+    for (; i < STATE_WORDS - 1; ++i)
+        random_state[i] = Twist_Words(random_state[i], random_state[i + 1],
+                                      random_state[i + MIDDLE_OFFSET - STATE_WORDS]);
+    random_state[STATE_WORDS - 1] =
+        Twist_Words(random_state[STATE_WORDS - 1], random_state[0], random_state[MIDDLE_OFFSET - 1]);
+    random_index = 0;
+}
+}  // namespace
+
+void Seed_Random_Number(uint32_t seed) {
+    uint32_t x = seed;
+    for (uint32_t& word : random_state) {
+        word = x & 0xFFFF0000u;
+        x = 69069u * x + 1u;
+        word |= (x & 0xFFFF0000u) >> 16;
+        x = 69069u * x + 1u;
+    }
+    random_index = STATE_WORDS;
+}
+
+uint32_t Get_Random_Number() {
+    if (random_index >= STATE_WORDS)
+        Reload_Random_State();
+    uint32_t y = random_state[random_index++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    return y;
+}
+
+void Reset_Random_Number_State() {
+    for (uint32_t& word : random_state)
+        word = 0;
+    random_index = NEVER_SEEDED;
+}
+
+double Get_Random_Real() {
+    return static_cast<double>(Get_Random_Number()) * DRAW_TO_REAL;
+}
+
+int Get_Random_Int(int n) {
+    return static_cast<int>(Get_Random_Real() * static_cast<double>(n));
+}
+
+int Get_Random_Between(int lo, int hi) {
+    // The width is an int first, as every caller's table sizes were computed; wrap it
+    // in unsigned so a reversed or huge range stays defined.
+    int width = static_cast<int>(static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo) + 1u);
+    int step = static_cast<int>(Get_Random_Real() * static_cast<double>(width));
+    return static_cast<int>(static_cast<uint32_t>(lo) + static_cast<uint32_t>(step));
+}
+
+float Get_Random_Below_Real(float x) {
+    float result = static_cast<float>(Get_Random_Real() * static_cast<double>(x));
+    return result > 0.0f ? result : 0.0f;
+}
+
+int Apply_Random_Variation(int value, int spread) {
+    int factor = 1000;
+    int width = static_cast<int>(2 * static_cast<int64_t>(spread));
+    for (int draw = 0; draw < 2; ++draw) {
+        int64_t e = static_cast<int64_t>(Get_Random_Real() * static_cast<double>(width)) - spread + 1000;
+        factor = Round_Mul_Div(factor, static_cast<int>(static_cast<uint32_t>(e)), 1000);
+    }
+    return Round_Mul_Div(value, factor, 1000);
+}
+
+int Round_Mul_Div(int a, int b, int c) {
+    if (a == 0 || c == 0)
+        return 0;
+    int64_t product = static_cast<int64_t>(a) * b;
+    int64_t divisor = c;
+    bool negative = (product < 0) != (divisor < 0);
+    // Magnitudes fit in uint64_t even for INT32_MIN factors.
+    uint64_t p = product < 0 ? 0u - static_cast<uint64_t>(product) : static_cast<uint64_t>(product);
+    uint64_t d = divisor < 0 ? 0u - static_cast<uint64_t>(divisor) : static_cast<uint64_t>(divisor);
+    // Halves go away from zero: round the magnitude up when twice the remainder
+    // reaches the divisor, then put the sign back.
+    uint64_t q = p / d;
+    if (2 * (p % d) >= d)
+        ++q;
+    int64_t result = negative ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
+    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(result)));
+}
+
+int Signed_Round_Sqrt(int n) {
+    constexpr int LIMIT = 1000000000;
+    if (n > LIMIT)
+        n = LIMIT;
+    if (n < -LIMIT)
+        n = -LIMIT;
+    if (n >= 0)
+        return static_cast<int>(std::sqrt(static_cast<double>(n)) + 0.5);
+    return -static_cast<int>(std::sqrt(static_cast<double>(-n)) + 0.5);
+}
+
+int Get_Rank_Grade_Among(int rank, int number_of_teams) {
+    int grade = Round_Mul_Div(6, number_of_teams - 2 * rank - 1, number_of_teams) + 7;
+    if (grade < 0)
+        return 0;
+    return grade > 13 ? 13 : grade;
+}
+
+int Get_Score_Grade(int score) {
+    int g = static_cast<int>((static_cast<int64_t>(score) + 29) / 59);
+    if (g > 21)
+        return 12;
+    g -= 9;
+    return g < 0 ? 0 : g;
+}

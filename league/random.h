@@ -1,0 +1,35 @@
+// The one generator behind every chance in the game (the 1998 twister with its own
+// seeding routine), the mappings of a draw onto ranges and reals, the yardage variation,
+// and the rounding integer arithmetic used for every ratio and letter grade.
+// The order of draws is part of the game: each draw call takes exactly one number
+// (Apply_Random_Variation takes two), and the state is never saved.
+#pragma once
+#include <cstdint>
+
+void Seed_Random_Number(uint32_t seed);
+uint32_t Get_Random_Number();
+
+// The draw times 1/4,294,967,295: in [0, 1], exactly 1.0 for the top draw.
+double Get_Random_Real();
+// 0..n-1, and n itself for the top draw: a caller indexing a table clamps to n-1.
+int Get_Random_Int(int n);
+// lo..hi, and hi + 1 for the top draw.
+int Get_Random_Between(int lo, int hi);
+// 0.0 when the result is not above 0.
+float Get_Random_Below_Real(float x);
+// value scaled by two factors drawn in 1000 - spread .. 1000 + spread per mille.
+int Apply_Random_Variation(int value, int spread);
+
+// a * b / c to the nearest integer, halves away from zero; 0 when a or c is 0.
+int Round_Mul_Div(int a, int b, int c);
+// sqrt(|n|) rounded, with the sign of n; n is clamped to +-1,000,000,000 first.
+int Signed_Round_Sqrt(int n);
+
+// Letter-grade indexes: 0 "F " .. 13 "A+" for a rank (0 = best) among the league's teams,
+// 0..12 for a score.
+int Get_Rank_Grade(int rank);
+int Get_Rank_Grade_Among(int rank, int number_of_teams);
+int Get_Score_Grade(int score);
+
+// The generator starts unseeded; tests reset it to that state.
+void Reset_Random_Number_State();

@@ -1,0 +1,150 @@
+// Bounded copies, appends and formats into the fixed buffers every page and log line is
+// built in, and the small in-place operations on texts (field splitting for the text
+// importers, character removal, case-blind search, padding).
+#include "league/text_utils.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "league/log.h"
+
+namespace {
+// Addresses are logged as 32-bit values so the log reads the same on every build.
+unsigned Address_For_Log(const void* p) {
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p));
+}
+
+char Fold_To_Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+void Prefix_Blanks(char* text, int width, int blanks_per_missing) {
+    int length = static_cast<int>(std::strlen(text));
+    if (length >= width)
+        return;
+    int64_t blanks = static_cast<int64_t>(width - length) * blanks_per_missing;
+    // The text lives in a work buffer; padding never runs past its end.
+    if (blanks > TEXT_BUFFER_SIZE - 1 - length)
+        blanks = TEXT_BUFFER_SIZE - 1 - length;
+    if (blanks <= 0)
+        return;
+    std::memmove(text + blanks, text, static_cast<size_t>(length) + 1);
+    std::memset(text, ' ', static_cast<size_t>(blanks));
+}
+}  // namespace
+
+int safe_strncpy(char* destination, const char* source, int size) {
+    if (!destination || !source) {
+        Log_Message("Null pointer in safe_strncpy(0x%08X,0x%08X,%d)", Address_For_Log(destination),
+                    Address_For_Log(source), size);
+        return 0;
+    }
+    // A buffer without room for the terminator gets nothing written into it.
+    if (size < 1)
+        return source[0] ? -1 : 0;
+    int copied = 0;
+    while (source[copied] && copied < size - 1) {
+        destination[copied] = source[copied];
+        ++copied;
+    }
+    destination[copied] = '\0';
+    return source[copied] ? -1 : copied;
+}
+
+int safe_strncat(char* destination, const char* source, int size) {
+    if (!destination || !source) {
+        Log_Message("Null pointer in safe_strncat(0x%08X,0x%08X,%d)", Address_For_Log(destination),
+                    Address_For_Log(source), size);
+        return 0;
+    }
+    if (size < 1)
+        return 0;
+    int length = 0;
+    while (length < size - 1 && destination[length])
+        ++length;
+    for (const char* s = source; *s && length < size - 1; ++s)
+        destination[length++] = *s;
+    destination[length] = '\0';
+    // Reported from one short of full on, so a log shows buffers about to overflow too.
+    if (length >= size - 2)
+        Log_Error("Buffer filled in safe_strncat.  Str len %d", size - 1);
+    return length;
+}
+
+int Format_String_Bounded(char* buffer, int size, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int result = std::vsnprintf(size >= 1 ? buffer : nullptr, size >= 1 ? static_cast<size_t>(size) : 0,
+                                format, args);
+    va_end(args);
+    if (size >= 1)
+        buffer[size - 1] = '\0';
+    return result;
+}
+
+int Append_Format(char* buffer, int size, const char* format, ...) {
+    if (size < 1)
+        return 0;
+    const char* end = static_cast<const char*>(std::memchr(buffer, '\0', static_cast<size_t>(size)));
+    if (!end)
+        return 0;
+    size_t used = static_cast<size_t>(end - buffer);
+    va_list args;
+    va_start(args, format);
+    int result = std::vsnprintf(buffer + used, static_cast<size_t>(size) - used, format, args);
+    va_end(args);
+    buffer[size - 1] = '\0';
+    return result;
+}
+
+int Split_Field(char* field, char* line, char delimiter) {
+    const char* cut = std::strchr(line, delimiter);
+    size_t field_length = cut ? static_cast<size_t>(cut - line) : std::strlen(line);
+    // An over-long field is cut at the work buffer's size; the line still loses all of it.
+    size_t kept = field_length < TEXT_BUFFER_SIZE - 1 ? field_length : TEXT_BUFFER_SIZE - 1;
+    std::memmove(field, line, kept);
+    field[kept] = '\0';
+    if (!cut) {
+        line[0] = '\0';
+        return 1;
+    }
+    std::memmove(line, cut + 1, std::strlen(cut + 1) + 1);
+    return 0;
+}
+
+int Remove_Char(char* text, char character) {
+    char* out = text;
+    for (const char* in = text; *in; ++in)
+        if (*in != character)
+            *out++ = *in;
+    *out = '\0';
+    return static_cast<int>(out - text);
+}
+
+int Find_Text_No_Case(const char* text, const char* pattern) {
+    for (int start = 0;; ++start) {
+        int i = 0;
+        while (pattern[i] && text[start + i] && Fold_To_Lower(text[start + i]) == Fold_To_Lower(pattern[i]))
+            ++i;
+        if (!pattern[i])
+            return start;
+        if (!text[start])
+            return -1;
+    }
+}
+
+void Make_Uppercase(char* text) {
+    for (; *text; ++text)
+        if (*text >= 'a' && *text <= 'z')
+            *text = static_cast<char>(*text - 'a' + 'A');
+}
+
+void Pad_Left(char* text, int width) {
+    Prefix_Blanks(text, width, 1);
+}
+
+void Pad_Left_Double(char* text, int width) {
+    Prefix_Blanks(text, width, 2);
+}

@@ -1,0 +1,54 @@
+// Text, number and money utilities: bounded copies into fixed buffers, field splitting
+// for the text importers, number and money formats, numbers in words, calendar labels,
+// and the display names of teams, positions, depth slots and ratings. Functions without
+// a size argument write into (or change in place) buffers of TEXT_BUFFER_SIZE bytes.
+#pragma once
+#include <cstddef>
+
+constexpr int TEXT_BUFFER_SIZE = 2048;
+
+// The shared string table; numbers outside the table give "".
+const char* Get_String_Table_Text(int number);
+
+// Bounded strings.
+int safe_strncpy(char* destination, const char* source, int size);
+int safe_strncat(char* destination, const char* source, int size);
+int Format_String_Bounded(char* buffer, int size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+int Append_Format(char* buffer, int size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// Fields and characters.
+int Split_Field(char* field, char* line, char delimiter);
+int Remove_Char(char* text, char character);
+// Position of the first match, or -1.
+int Find_Text_No_Case(const char* text, const char* pattern);
+void Make_Uppercase(char* text);
+void Pad_Left(char* text, int width);
+void Pad_Left_Double(char* text, int width);
+
+// Numbers and money.
+void Format_Number_With_Commas(int n, char* out);
+void Format_Dollars_With_Commas(int n, char* out);
+void Format_Money_Short(int thousands, char* out);
+void Format_Money_Short_Thousands(int dollars, char* out);
+int Parse_Money(char* text);
+void Format_Thousandths(int n, char* out);
+void Format_Ordinal_Number(char* out, int n);
+void Number_To_Words(char* out, int n);
+void Number_To_Ordinal_Words(char* out, int n);
+
+// Calendar labels; week -1 is the current week.
+void Get_Week_Name(int week, char* out);
+void Get_Week_Long_Name(int week, char* out);
+void Format_Month_Day(int day_of_year, char* out);
+
+// Display names.
+void Get_Team_City_Name(char* out, int team);
+void Get_Team_Nickname(int team, char* out);
+void Get_Team_Short_Name(int team, char* out);
+void Get_Team_Full_Name(int team, char* out);
+void Get_GM_Face_Image_Path(int team, char* out);
+void Get_Position_Name(int position, char* out);
+void Get_Position_Name_Lower(int position, char* out);
+void Get_Depth_Slot_Abbreviation(int number, char* out);
+void Get_Depth_Slot_Name(int number, char* out);
+void Get_Player_Rating_Name(int rating, char* out);
