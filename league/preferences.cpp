@@ -1,8 +1,93 @@
-// Universe statistics and user preferences.
+// Universe statistics and user preferences, and the header texts. Both arrays live in
+// the block, so a saved game brings all of them back.
 #include "league/preferences.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "league/log.h"
+#include "league/random.h"
+#include "league/text_utils.h"
 #include "league/universe.h"
+#include "news/fame_file.h"
+
+namespace {
+bool Is_Universe_Stat(int n) {
+    return n >= 0 && n < NUMBER_OF_UNIVERSE_STATS;
+}
+
+// Databases from older editors may carry 20 games a season; the schedule holds 16.
+void Limit_Games_Per_Season() {
+    int32_t& games = Universe.header.universe_stats[GAMES_PER_SEASON_STAT];
+    if (games > MAX_GAMES_PER_SEASON)
+        games = MAX_GAMES_PER_SEASON;
+}
+
+void Check_Wild_Card_Teams(int value) {
+    if (value > MAX_WILD_CARD_TEAMS)
+        Log_Error("nValue too high in Set_Universe_Stat(WILD_CARD_TEAMS, %d)", value);
+}
+
+// A header text may come from a file without its terminator.
+void Copy_Header_Text(char* out, const char* field, int size) {
+    std::memcpy(out, field, static_cast<size_t>(size - 1));
+    out[size - 1] = '\0';
+}
+
+void Store_Header_Text(char* field, const char* text, int size) {
+    std::memset(field, 0, static_cast<size_t>(size));
+    safe_strncpy(field, text, size);
+}
+}  // namespace
+
+int Get_Universe_Stat(int n) {
+    if (!Is_Universe_Stat(n)) {
+        Log_Error("nStat out of bounds in Get_Universe_Stat([%d])", n);
+        return 0;
+    }
+    if (n == GAMES_PER_SEASON_STAT)
+        Limit_Games_Per_Season();
+    return Universe.header.universe_stats[n];
+}
+
+void Set_Universe_Stat(int n, int value) {
+    if (!Is_Universe_Stat(n)) {
+        Log_Error("nStat out of bounds in Set_Universe_Stat([%d], %d)", n, value);
+        return;
+    }
+    if (n == WILD_CARD_TEAMS)
+        Check_Wild_Card_Teams(value);
+    Universe.header.universe_stats[n] = value;
+}
+
+void Increment_Universe_Stat(int n) {
+    if (!Is_Universe_Stat(n)) {
+        Log_Error("nStat out of bounds in Increment_Universe_Stat([%d])", n);
+        return;
+    }
+    if (n == GAMES_PER_SEASON_STAT)
+        Limit_Games_Per_Season();
+    int32_t& stat = Universe.header.universe_stats[n];
+    stat = static_cast<int32_t>(static_cast<uint32_t>(stat) + 1u);
+    if (n == WILD_CARD_TEAMS)
+        Check_Wild_Card_Teams(stat);
+}
+
+int Modify_For_Universe_Stat(int value, int n) {
+    if (n < 15 || n > 18)
+        Log_Error("Invalid nStat in Modify_For_Universe_Stat()");
+    int percent = Get_Universe_Stat(n);
+    return Round_Mul_Div(value, static_cast<int>(static_cast<int64_t>(percent) + 100), 100);
+}
+
+void Adjust_Universe_Stat_7(int delta) {
+    int64_t goodwill = static_cast<int64_t>(Universe.header.universe_stats[TRADE_GOODWILL_STAT]) + delta;
+    if (goodwill > MAX_TRADE_GOODWILL)
+        goodwill = MAX_TRADE_GOODWILL;
+    if (goodwill < -MAX_TRADE_GOODWILL)
+        goodwill = -MAX_TRADE_GOODWILL;
+    Universe.header.universe_stats[TRADE_GOODWILL_STAT] = static_cast<int32_t>(goodwill);
+}
 
 int Get_User_Preference(int index) {
     if (index >= 0 && index < NUMBER_OF_PREFERENCE_INTS)
@@ -18,4 +103,41 @@ void Set_User_Preference(int index, int value) {
         Universe.preferences.ints[index] = value;
     else if (index >= NUMBER_OF_PREFERENCE_INTS && index < NUMBER_OF_USER_PREFERENCES)
         Universe.preferences.shorts[index - NUMBER_OF_PREFERENCE_INTS] = static_cast<int16_t>(value);
+}
+
+void Get_Owner_Name(char* text) {
+    Copy_Header_Text(text, Universe.header.owner_name, OWNER_NAME_SIZE);
+}
+
+void Set_Owner_Name(const char* text) {
+    Store_Header_Text(Universe.header.owner_name, text, OWNER_NAME_SIZE);
+}
+
+void Get_Database_Notes(char* text) {
+    Copy_Header_Text(text, Universe.header.database_notes, DATABASE_NOTES_SIZE);
+}
+
+void Set_Database_Notes(const char* text) {
+    // The notes come from an edit box of one work buffer.
+    char notes[TEXT_BUFFER_SIZE];
+    safe_strncpy(notes, text, TEXT_BUFFER_SIZE);
+    Store_Header_Text(Universe.header.database_notes, notes, DATABASE_NOTES_SIZE);
+}
+
+void Get_Skin_Name(char* text) {
+    Copy_Header_Text(text, Universe.header.skin_name, SKIN_NAME_SIZE);
+}
+
+void Set_Skin_Name(const char* text) {
+    Store_Header_Text(Universe.header.skin_name, text, SKIN_NAME_SIZE);
+}
+
+int Set_Fame_File_Owner_Name(const char* text) {
+    FAME_FILE fame;
+    // Writing back a file that could not be read would wipe the careers it holds.
+    if (!Read_Fame_File(&fame))
+        return 0;
+    std::memset(fame.owner_name, 0, sizeof fame.owner_name);
+    safe_strncpy(fame.owner_name, text, FAME_OWNER_NAME_SIZE);
+    return Write_Fame_File(&fame);
 }

@@ -1,0 +1,71 @@
+// Reading and writing "BrxFame.dat" whole. The file holds careers that no saved game
+// can restore, so it is replaced only by a complete new copy: written beside it, flushed
+// to disk, then renamed over it.
+#include "news/fame_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "league/log.h"
+#include "league/services.h"
+#include "platform/files.h"
+
+namespace {
+const char* const TEMPORARY_SUFFIX = ".new";
+
+void Report_Write_Failure(int error_code) {
+    Log_Error("Unable to write to file \"BrxFame.dat\"\n\nError: %s\n\nMake sure the file is not marked READ-ONLY.",
+              std::strerror(error_code));
+}
+}  // namespace
+
+int Read_Fame_File(FAME_FILE* record) {
+    std::memset(record, 0, sizeof *record);
+    FILE* file = Open_Game_File(FAME_FILE_NAME, "rb");
+    if (!file) {
+        Show_System_Error(errno, "File Error", "Could not open \"BrxFame.dat\" for reading.");
+        return 0;
+    }
+    size_t got = std::fread(record, 1, sizeof *record, file);
+    int error_code = errno;
+    std::fclose(file);
+    if (got == 0) {
+        std::memset(record, 0, sizeof *record);
+        Show_System_Error(error_code, "File Error", "Could read from \"BrxFame.dat\".");
+        return 0;
+    }
+    return 1;
+}
+
+int Write_Fame_File(const FAME_FILE* record) {
+    std::string target = Resolve_Game_Path(FAME_FILE_NAME);
+    // A file the user marked read-only stays untouched, although a rename could replace it.
+    if (Game_File_Exists(FAME_FILE_NAME) && ::access(target.c_str(), W_OK) != 0) {
+        Report_Write_Failure(errno);
+        return 0;
+    }
+    std::string temporary = target + TEMPORARY_SUFFIX;
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) {
+        Report_Write_Failure(errno);
+        return 0;
+    }
+    bool written = std::fwrite(record, 1, sizeof *record, file) == sizeof *record;
+    written = written && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    int error_code = errno;
+    written = (std::fclose(file) == 0) && written;
+    if (written && !Rename_Game_File(temporary.c_str(), target.c_str())) {
+        error_code = errno;
+        written = false;
+    }
+    if (!written) {
+        std::remove(temporary.c_str());
+        Report_Write_Failure(error_code);
+        return 0;
+    }
+    return 1;
+}
