@@ -45,8 +45,9 @@ constexpr int VITAL_PRORATED_BONUS = 102;
 
 constexpr int MAX_EXPERIENCE = 30;
 
-// The record itself, for the few callers that need the raw bytes; 0..40 and 0..99 only.
-PLAYER_STRUCTURE& Get_Player_Record(TNUM nTeam, INDEX nSlot);
+// The record of a slot, for the files that read its fields in place; null for a team
+// outside 0..40 or a slot outside 0..99.
+PLAYER_STRUCTURE* Get_Player_Record(TNUM nTeam, INDEX nSlot);
 
 int Get_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat);
 void Set_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue);

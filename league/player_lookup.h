@@ -1,0 +1,46 @@
+// The three player lookup tables: player identifier, database identifier and full name
+// to the player's current (team, slot). They are caches outside the league block: every
+// answer is checked against the player record and a stale entry falls back to a scan of
+// all 4,100 slots, so they may be out of date but never wrong. Rebuilt after every load.
+#pragma once
+#include <cstdint>
+
+#include "league/universe.h"
+
+constexpr int PLAYER_HASH_SIZE = 8192;
+constexpr int PLAYER_HASH_REBUILD_FILL = 8191;
+
+// A location: the team in the low byte, the slot in the high byte.
+inline uint16_t Make_Player_Location(TNUM nTeam, INDEX nSlot) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(nTeam) | (static_cast<uint8_t>(nSlot) << 8));
+}
+inline TNUM Get_Location_Team(uint16_t location) { return static_cast<TNUM>(location & 0xFF); }
+inline INDEX Get_Location_Slot(uint16_t location) { return static_cast<INDEX>(location >> 8); }
+
+void Rebuild_Player_ID_Hash();
+void Rebuild_Database_ID_Hash();
+void Rebuild_Player_Name_Hash();
+// The three in the order a load rebuilds them: names, database identifiers, identifiers.
+void Rebuild_Player_Lookup_Tables();
+
+// location may be null. On failure it receives (NO_TEAM, NO_PLAYER).
+bool Find_Player_By_ID(uint16_t* location, int nPlayerID);
+bool Find_Player_By_Database_ID(uint16_t* location, const char* key);
+bool Find_Player_By_Name(uint16_t* location, const char* fullName);
+
+// On failure the outputs are left untouched.
+bool Get_Player_ID_Team_And_Slot(TNUM* team, INDEX* slot, int nPlayerID);
+bool Get_Database_ID_Team_And_Slot(TNUM* team, INDEX* slot, const char* key);
+bool Get_Player_Name_Team_And_Slot(TNUM* team, INDEX* slot, const char* fullName);
+
+// The entry where a key is, or the empty entry where it would go.
+int Probe_Player_ID_Hash(int nPlayerID);
+int Hash_Database_ID(const char* key);
+int Hash_Player_Name(const char* fullName);
+
+// The fill counters, for the tests and the debug output.
+int Get_Player_ID_Hash_Fill();
+int Get_Database_ID_Hash_Fill();
+int Get_Player_Name_Hash_Fill();
+// Empties all three tables (the start of a run; tests).
+void Clear_Player_Lookup_Tables();

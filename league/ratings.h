@@ -1,0 +1,29 @@
+// Player ratings: 27 single-precision values per player on the 20..99 scale, the four
+// composites computed from them, and the overall rating of a player at a position. The
+// reader repairs missing and low values in place, so a read can change the saved data.
+#pragma once
+#include "league/universe.h"
+
+constexpr int NUMBER_OF_RATINGS = 27;
+constexpr float MIN_RATING = 20.0f;
+
+enum RATING_CODE {
+    RATING_HEALTH, RATING_DURABILITY, RATING_ACCURACY, RATING_DISTANCE, RATING_CONTROL,
+    RATING_RED_ZONE, RATING_MOBILITY, RATING_SPEED, RATING_POWER, RATING_QUICKNESS,
+    RATING_VISION, RATING_RECEIVING, RATING_HANDS, RATING_KICK_RETURNS, RATING_PUNT_RETURNS,
+    RATING_PASS_BLOCKING, RATING_RUN_BLOCKING, RATING_DISCIPLINE, RATING_RUN_DEFENSE,
+    RATING_PASS_RUSH, RATING_PASS_COVERAGE, RATING_TURNOVERS, RATING_TACKLING,
+    RATING_FG_ACCURACY, RATING_FG_DISTANCE, RATING_PUNT_ACCURACY, RATING_PUNT_DISTANCE,
+    RATING_BALL_CARRIER, RATING_RECEIVER, RATING_PASSER, RATING_BLOCKER  // composites
+};
+
+float Get_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating);
+void Set_Player_Rating(TNUM nTeam, INDEX nSlot, float fValue, int nRating);
+float Get_Default_Player_Rating(int nRating);
+int Get_Rating_Category(int nRating);
+
+float Get_Position_Overall_Rating(TNUM nTeam, INDEX nSlot, int nPosition);
+float Compute_Player_Overall_Rating(TNUM nTeam, INDEX nSlot);
+float Get_Player_Overall_Rating(TNUM nTeam, INDEX nSlot);
+void Set_Player_Overall_Rating(TNUM nTeam, INDEX nSlot, float fTarget);
+void Fill_Missing_Player_Ratings();

@@ -1,0 +1,38 @@
+// Season lines: one SEASON_LINE per player, year and team, drawn from the pool of 32,768
+// lines in the league block. A player links up to 30 of them and caches the line of the
+// current season; lines nobody links are orphans, freed after every load.
+#pragma once
+#include "league/universe.h"
+
+constexpr int MAX_PLAYER_SEASON_LINES = 30;
+constexpr int SEASON_LINE_STATS = 20;
+constexpr int FIRST_COUNTED_YEAR = 1932;
+constexpr int YEAR_ARRAY_SIZE = 120;
+
+int Get_Season_Line_Stat(int nLine, int iStat);
+void Set_Season_Line_Stat(int nLine, int iStat, int nValue);
+int Get_Season_Line_Year(int nLine);
+TNUM Get_Season_Line_Team(int nLine);
+
+int Get_Player_Season_Line(TNUM nTeam, INDEX nSlot, int n);
+int Count_Player_Season_Lines(TNUM nTeam, INDEX nSlot);
+int Get_Current_Season_Line(TNUM nTeam, INDEX nSlot);
+void Set_Current_Season_Line_Stat(TNUM nTeam, INDEX nSlot, int iStat, int nValue);
+void Add_To_Current_Season_Line_Stat(TNUM nTeam, INDEX nSlot, int iStat, int nAmount);
+int Get_Or_Create_Season_Line(TNUM nTeam, INDEX nSlot, int nYear, TNUM nLineTeam);
+
+void Unlink_Player_Season_Line(TNUM nTeam, INDEX nSlot, int n);
+bool Delete_Player_Season_Line(TNUM nTeam, INDEX nSlot, int n);
+void Clear_Player_Season_Lines(TNUM nTeam, INDEX nSlot);
+void Purge_Empty_Season_Lines(TNUM nTeam, INDEX nSlot);
+
+void Reset_Player_Season_Line_Links(TNUM nTeam, INDEX nSlot);
+void Reset_All_Current_Season_Lines();
+void Set_Latest_Season_Line_As_Current(TNUM nTeam, INDEX nSlot);
+
+void Erase_Orphan_Season_Lines();
+void Sort_Player_Season_Lines(TNUM nTeam, INDEX nSlot);
+void Sort_All_Player_Season_Lines();
+
+int Count_NFL_Seasons(TNUM nTeam, INDEX nSlot);
+TNUM Get_Player_Team_In_Year(TNUM nTeam, INDEX nSlot, int year);

@@ -1,0 +1,41 @@
+// Season statistics: four rows of 20 stored SEASON_STAT codes in every player record and
+// one more row per linked season line, and the codes derived from them on every read
+// (rates, passer rating, kicking by distance, comparisons with the league averages of
+// the season year). Two caches keep a day's repeated projection reads cheap.
+#pragma once
+#include "league/universe.h"
+
+constexpr int NUMBER_OF_SEASON_STATS = 20;
+constexpr int SEASON_CURRENT = 0;
+constexpr int SEASON_PREVIOUS = 1;
+constexpr int SEASON_CAREER = 2;
+constexpr int SEASON_PROJECTION = 3;
+constexpr int SEASON_FIRST_LINE = 4;  // row 4 + n is the season line of link n
+
+int Get_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat);
+void Set_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, int nValue);
+void Add_To_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, int nAmount);
+void Clear_Player_Season_Stats(TNUM nTeam, INDEX nSlot, int nSeason);
+void Clear_Player_All_Stats(TNUM nTeam, INDEX nSlot);
+
+int Compute_Passer_Rating(int attempts, int completions, int yards, int touchdowns, int interceptions);
+
+// The league's averages of a season year 1950..2018 (earlier and later years take the
+// nearest), and the play caller's year factor 1956..2016.
+int Get_Historical_Average_Stat(int nStat, int year);
+int Get_Historical_Year_Factor(int year);
+
+void Enable_Derived_Stat_Caches();
+void Disable_Derived_Stat_Caches();
+bool Derived_Stat_Caches_Enabled();
+
+// The constant tables of season_stats_tables.cpp.
+constexpr int HISTORICAL_FIRST_YEAR = 1950;
+constexpr int HISTORICAL_YEARS = 69;
+constexpr int HISTORICAL_AVERAGE_CODES = 7;
+constexpr int YEAR_FACTOR_FIRST_YEAR = 1956;
+constexpr int YEAR_FACTOR_YEARS = 61;
+// Rows in the order of the codes 101, 105, 107, 109, 112, 115, 123.
+extern const int HISTORICAL_AVERAGE_CODE[HISTORICAL_AVERAGE_CODES];
+extern const int HISTORICAL_AVERAGES[HISTORICAL_AVERAGE_CODES][HISTORICAL_YEARS];
+extern const int HISTORICAL_YEAR_FACTORS[YEAR_FACTOR_YEARS];

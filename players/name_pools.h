@@ -1,0 +1,18 @@
+// The first-name and last-name pools: 100 names of each drawn from "names\first.txt" and
+// "names\last.txt", spread over the whole file and shuffled, popped one at a time by
+// player creation and by the league's name accessors. Kept in memory, never saved.
+#pragma once
+
+constexpr int NAME_POOL_SIZE = 100;
+constexpr const char* FIRST_NAME_FILE = "names\\first.txt";
+constexpr const char* LAST_NAME_FILE = "names\\last.txt";
+
+void Load_First_Name_Pool();
+void Load_Last_Name_Pool();
+// Take the first name left in the pool: true and the name (12 bytes), false when empty.
+bool Pop_First_Name(char* out);
+bool Pop_Last_Name(char* out);
+// A popped last name (20 bytes), refilling the pool once; "Smith" when nothing comes.
+void Get_Random_Last_Name(char* out);
+// Empties both pools (the start of a run; tests).
+void Clear_Name_Pools();
