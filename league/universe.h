@@ -108,10 +108,122 @@ static_assert(offsetof(CITY_STRUCTURE, photo) == 20);
 static_assert(offsetof(CITY_STRUCTURE, stats) == 32);
 static_assert(sizeof(CITY_STRUCTURE) == 72);
 
-// One game record; its layout and accessors live with the game record.
-struct GAME_STRUCTURE {
-    uint8_t bytes[48708];
+// One commentary event of a play; the meanings of types and numbers belong to the commentary.
+struct GAME_EVENT {
+    uint8_t type;         // 255: empty slot
+    uint8_t variant;      // phrase variant 0..19
+    int8_t number1;
+    uint8_t number2;
+    uint8_t number3;
+    uint8_t reserved[3];
+    int32_t player1;
+    int32_t player2;
 };
+static_assert(offsetof(GAME_EVENT, number1) == 2);
+static_assert(offsetof(GAME_EVENT, number3) == 4);
+static_assert(offsetof(GAME_EVENT, player1) == 8);
+static_assert(offsetof(GAME_EVENT, player2) == 12);
+static_assert(sizeof(GAME_EVENT) == 16);
+
+// A play: the one being run, and each recorded play of a game.
+struct GAME_PLAY {
+    int16_t clock;           // elapsed seconds at the snap
+    int16_t reserved;
+    int32_t player1;         // -1 none
+    int32_t player2;         // -1 none
+    int8_t offensive_play;   // -1 not yet called
+    int8_t defensive_play;
+    int8_t yards1;
+    int8_t yards2;
+    uint32_t result_word;    // down 0..7, to go 8..15, to goal 16..23, home ball 24, PLAY_RESULT 25..31
+    GAME_EVENT events[10];
+};
+static_assert(offsetof(GAME_PLAY, player1) == 4);
+static_assert(offsetof(GAME_PLAY, player2) == 8);
+static_assert(offsetof(GAME_PLAY, offensive_play) == 12);
+static_assert(offsetof(GAME_PLAY, defensive_play) == 13);
+static_assert(offsetof(GAME_PLAY, yards1) == 14);
+static_assert(offsetof(GAME_PLAY, yards2) == 15);
+static_assert(offsetof(GAME_PLAY, result_word) == 16);
+static_assert(offsetof(GAME_PLAY, events) == 20);
+static_assert(sizeof(GAME_PLAY) == 180);
+
+constexpr int GAME_ROSTER_PLACES = 80;   // roster slots 80..99 have no game line
+constexpr int GAME_LINE_COUNTERS = 5;
+constexpr int MAX_RECORDED_PLAYS = 256;
+
+// One game record; side 0 of every per-side array is the visitor, side 1 the home team.
+// Its accessors live with the game record.
+struct GAME_STRUCTURE {
+    TNUM visitor;
+    TNUM home;
+    uint8_t reserved1[2];
+    int32_t score[2];
+    int32_t timeouts[2];
+    int32_t formation[2];
+    int16_t year;
+    int16_t spread;              // point spread + 1000
+    int16_t week;
+    int16_t over_under;          // the second spread + 1000
+    int16_t kickoff;             // hhmm
+    int16_t overtime_possession; // bit 0 visitor, bit 1 home has had the ball in overtime
+    int16_t temperature;
+    int16_t wind_speed;          // -1 indoors
+    int16_t sky;
+    int16_t wind_direction;      // -1 indoors
+    int32_t attendance;
+    uint8_t reserved2[8];
+    int8_t team_game_stats[2][16];
+    int16_t team_game_totals[2][20];
+    int32_t player_ids[2][GAME_ROSTER_PLACES];
+    int16_t player_lines[2][GAME_ROSTER_PLACES][GAME_LINE_COUNTERS];
+    GAME_PLAY current_play;
+    GAME_PLAY plays[MAX_RECORDED_PLAYS];
+    int16_t play_count;
+    int16_t elapsed;             // seconds; above 3600 in overtime
+    int8_t runoff;
+    int8_t gain;
+    int8_t to_goal;
+    int8_t to_go;
+    int32_t situation;           // down or kind of snap in bits 0..7, flags above
+    TNUM offense;                // the team in possession
+    INDEX on_field[2][11];       // NO_PLAYER for an empty formation slot
+    uint8_t reserved3;
+};
+static_assert(offsetof(GAME_STRUCTURE, visitor) == 0x0000);
+static_assert(offsetof(GAME_STRUCTURE, home) == 0x0001);
+static_assert(offsetof(GAME_STRUCTURE, reserved1) == 0x0002);
+static_assert(offsetof(GAME_STRUCTURE, score) == 0x0004);
+static_assert(offsetof(GAME_STRUCTURE, timeouts) == 0x000C);
+static_assert(offsetof(GAME_STRUCTURE, formation) == 0x0014);
+static_assert(offsetof(GAME_STRUCTURE, year) == 0x001C);
+static_assert(offsetof(GAME_STRUCTURE, spread) == 0x001E);
+static_assert(offsetof(GAME_STRUCTURE, week) == 0x0020);
+static_assert(offsetof(GAME_STRUCTURE, over_under) == 0x0022);
+static_assert(offsetof(GAME_STRUCTURE, kickoff) == 0x0024);
+static_assert(offsetof(GAME_STRUCTURE, overtime_possession) == 0x0026);
+static_assert(offsetof(GAME_STRUCTURE, temperature) == 0x0028);
+static_assert(offsetof(GAME_STRUCTURE, wind_speed) == 0x002A);
+static_assert(offsetof(GAME_STRUCTURE, sky) == 0x002C);
+static_assert(offsetof(GAME_STRUCTURE, wind_direction) == 0x002E);
+static_assert(offsetof(GAME_STRUCTURE, attendance) == 0x0030);
+static_assert(offsetof(GAME_STRUCTURE, reserved2) == 0x0034);
+static_assert(offsetof(GAME_STRUCTURE, team_game_stats) == 0x003C);
+static_assert(offsetof(GAME_STRUCTURE, team_game_totals) == 0x005C);
+static_assert(offsetof(GAME_STRUCTURE, player_ids) == 0x00AC);
+static_assert(offsetof(GAME_STRUCTURE, player_lines) == 0x032C);
+static_assert(offsetof(GAME_STRUCTURE, current_play) == 0x096C);
+static_assert(offsetof(GAME_STRUCTURE, plays) == 0x0A20);
+static_assert(offsetof(GAME_STRUCTURE, play_count) == 0xBE20);
+static_assert(offsetof(GAME_STRUCTURE, elapsed) == 0xBE22);
+static_assert(offsetof(GAME_STRUCTURE, runoff) == 0xBE24);
+static_assert(offsetof(GAME_STRUCTURE, gain) == 0xBE25);
+static_assert(offsetof(GAME_STRUCTURE, to_goal) == 0xBE26);
+static_assert(offsetof(GAME_STRUCTURE, to_go) == 0xBE27);
+static_assert(offsetof(GAME_STRUCTURE, situation) == 0xBE28);
+static_assert(offsetof(GAME_STRUCTURE, offense) == 0xBE2C);
+static_assert(offsetof(GAME_STRUCTURE, on_field) == 0xBE2D);
+static_assert(offsetof(GAME_STRUCTURE, reserved3) == 0xBE43);
 static_assert(sizeof(GAME_STRUCTURE) == 48708);
 
 struct SEASON_LINE {

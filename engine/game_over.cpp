@@ -1,0 +1,71 @@
+// When a game is over. Regulation ends at 3,600 seconds; a tied game then goes on under
+// the league's overtime rule, which differs between the regular season and the playoffs.
+#include "engine/game_over.h"
+
+#include "league/game_record.h"
+#include "league/preferences.h"
+#include "league/standings.h"
+
+namespace {
+constexpr int PREFERENCE_OVERTIME_RULE = 45;
+constexpr int PREFERENCE_PLAYOFF_OVERTIME_RULE = 46;
+constexpr int PREFERENCE_OVERTIME_MINUTES = 88;
+constexpr int PREFERENCE_REGULAR_SEASON_OVERTIME = 175;
+constexpr int PLAYOFF_OVERTIME_PERIOD = 900;
+constexpr int THRESHOLD_LEAD = 6;
+
+// Under the threshold rules a lead below six points is not enough until the trailing
+// side has had the ball in overtime.
+bool Short_Lead_Awaits_Reply(const GAME_STRUCTURE* game) {
+    int v = game->score[0];
+    int h = game->score[1];
+    bool visitor_had_ball = game->overtime_possession & 1;
+    bool home_had_ball = game->overtime_possession & 2;
+    return (v < h && h < v + THRESHOLD_LEAD && !visitor_had_ball) ||
+           (h < v && v < h + THRESHOLD_LEAD && !home_had_ball);
+}
+}  // namespace
+
+int Is_Playoff_Game(const GAME_STRUCTURE* game) {
+    return game->week >= Get_Season_Calendar_Value(0);
+}
+
+int Get_Overtime_Rule(const GAME_STRUCTURE* game) {
+    return Get_User_Preference(Is_Playoff_Game(game) ? PREFERENCE_PLAYOFF_OVERTIME_RULE : PREFERENCE_OVERTIME_RULE);
+}
+
+int Get_Overtime_Period_Length(const GAME_STRUCTURE* game) {
+    if (Is_Playoff_Game(game))
+        return PLAYOFF_OVERTIME_PERIOD;
+    return 60 * Get_User_Preference(PREFERENCE_OVERTIME_MINUTES);
+}
+
+int Is_Game_Over(const GAME_STRUCTURE* game) {
+    if (!game)
+        return 0;
+    int e = game->elapsed;
+    int v = game->score[0];
+    int h = game->score[1];
+    bool conversion = Is_Conversion_Pending(game);
+    if (e < REGULATION_SECONDS)
+        return 0;
+    if (e == REGULATION_SECONDS && !conversion && v != h)
+        return 1;
+    if (!Is_Playoff_Game(game) && !conversion && Get_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME) == 0)
+        return 1;
+    int end_of_period = REGULATION_SECONDS + Get_Overtime_Period_Length(game);
+    switch (Get_Overtime_Rule(game)) {
+    case OVERTIME_SIX_POINT_THRESHOLD:
+        if (e >= end_of_period)
+            return 1;
+        return !(Short_Lead_Awaits_Reply(game) || e <= REGULATION_SECONDS || v == h);
+    case OVERTIME_SUDDEN_DEATH_NO_TIES:
+        return e > REGULATION_SECONDS && v != h;
+    case OVERTIME_SIX_POINT_THRESHOLD_NO_TIES:
+        return !(Short_Lead_Awaits_Reply(game) || e <= REGULATION_SECONDS || v == h);
+    default:
+        // Sudden death, and any rule the editor never stores: one timed period at most,
+        // so every game ends.
+        return (e > REGULATION_SECONDS && v != h) || e >= end_of_period;
+    }
+}

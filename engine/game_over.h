@@ -1,0 +1,19 @@
+// When a game is over: the end of regulation and the league's overtime rules for the
+// regular season and the playoffs. Every reader of finished games (records, streaks,
+// standings) asks Is_Game_Over.
+#pragma once
+#include "league/universe.h"
+
+constexpr int REGULATION_SECONDS = 3600;
+
+// Overtime rules as the League Editor stores them.
+constexpr int OVERTIME_SUDDEN_DEATH = 0;
+constexpr int OVERTIME_SIX_POINT_THRESHOLD = 1;
+constexpr int OVERTIME_SUDDEN_DEATH_NO_TIES = 2;
+constexpr int OVERTIME_SIX_POINT_THRESHOLD_NO_TIES = 3;
+
+int Is_Playoff_Game(const GAME_STRUCTURE* game);
+int Get_Overtime_Rule(const GAME_STRUCTURE* game);
+// Seconds of one overtime period: 900 in the playoffs, the league's setting otherwise.
+int Get_Overtime_Period_Length(const GAME_STRUCTURE* game);
+int Is_Game_Over(const GAME_STRUCTURE* game);

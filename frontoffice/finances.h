@@ -1,0 +1,12 @@
+// Money helpers of the front office: amounts scaled by the league's inflation, a team's
+// starting cash, and the per-game figures the financial statistics fall back on.
+#pragma once
+
+// amount x inflation factor (UNIVERSE_STAT 9, 1000 = base season) / 1000, to the nearest.
+int Apply_Inflation_Factor(int amount);
+// 24,775,000 dollars at the league's inflation.
+int Get_Default_Team_Cash();
+// The game expense used while financial figure 50 is 0.
+int Get_Default_Game_Expense(int team);
+// The team's salaries per game, in thousands; used while financial figure 53 is 0.
+int Get_Team_Salary_Per_Game(int team);

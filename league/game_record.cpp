@@ -1,0 +1,278 @@
+// The game records of the season. They are filled in play order, so a week's regular-season
+// games lie together and the playoff games follow the last regular week; the week queries
+// below rely on that order. An index outside 0..299 would address the preferences and
+// the standings behind the records, so every lookup goes through Get_Game_Record.
+#include "league/game_record.h"
+
+#include <cstring>
+
+#include "engine/game_over.h"
+#include "league/game_date.h"
+#include "league/log.h"
+#include "league/player.h"
+#include "league/schedule.h"
+#include "league/structure.h"
+
+namespace {
+constexpr int LAST_LINE_PLACE = 50;
+constexpr int NO_WEEK_GAMES = 301;
+constexpr int QUARTER_SECONDS = 900;
+constexpr int HALF_SECONDS = 1800;
+constexpr int RESULT_SHIFT = 25;
+constexpr uint32_t NO_PLAY_RESULT = 32;
+constexpr int LAST_SCRIMMAGE_RESULT = 14;
+
+GAME_STRUCTURE* current_game = nullptr;
+
+bool Is_League_Team_Number(int team) {
+    return team >= 0 && team < MAX_LEAGUE_TEAMS;
+}
+
+// Whether a player of this position counts for a box-score category.
+bool Position_Fits_Category(int position, int category) {
+    if (category == 0)
+        return position == 0;
+    if (category >= 1 && category <= 4)
+        return position >= 1 && position <= 4;
+    if (category >= 8 && category <= 12)
+        return position >= 8 && position <= 12;
+    if (category == 13)
+        return position == 13;
+    return true;
+}
+}  // namespace
+
+GAME_STRUCTURE* Get_Game_Record(int n) {
+    if (n == NO_GAME_RECORD)
+        return nullptr;
+    if (n < 0 || n >= NUMBER_OF_GAME_RECORDS) {
+        Log_Error("Invalid nGame in Get_Game_Record(%d)", n);
+        return nullptr;
+    }
+    return &Universe.games[n];
+}
+
+int Get_Game_Record_Index(const GAME_STRUCTURE* game) {
+    if (!game || game < Universe.games || game >= Universe.games + NUMBER_OF_GAME_RECORDS)
+        return NO_GAME_RECORD;
+    return static_cast<int>(game - Universe.games);
+}
+
+int Count_Played_Games() {
+    int n = 0;
+    while (n < NUMBER_OF_GAME_RECORDS && Is_Game_Over(&Universe.games[n]))
+        ++n;
+    return n;
+}
+
+int Is_Game_Played(const GAME_STRUCTURE* game) {
+    return game && Is_Game_Over(game);
+}
+
+int Is_Game_Index_Played(int n) {
+    return n >= 0 && Is_Game_Played(Get_Game_Record(n));
+}
+
+int Clear_Game_Record(GAME_STRUCTURE* game) {
+    if (!game)
+        return 0;
+    std::memset(game, 0, sizeof *game);
+    return 1;
+}
+
+void Clear_All_Game_Records() {
+    std::memset(Universe.games, 0, sizeof Universe.games);
+}
+
+TNUM Get_Game_Winner(const GAME_STRUCTURE* game) {
+    if (!game)
+        return NO_TEAM;
+    if (game->score[0] > game->score[1])
+        return game->visitor;
+    if (game->score[1] > game->score[0])
+        return game->home;
+    return Is_Game_Over(game) ? NO_TEAM : game->home;
+}
+
+TNUM Get_Game_Loser(const GAME_STRUCTURE* game) {
+    if (!game)
+        return NO_TEAM;
+    if (game->score[0] > game->score[1])
+        return game->home;
+    if (game->score[1] > game->score[0])
+        return game->visitor;
+    return Is_Game_Over(game) ? NO_TEAM : game->visitor;
+}
+
+TNUM Get_Game_Result_Team(const GAME_STRUCTURE* game, int winner) {
+    return winner ? Get_Game_Winner(game) : Get_Game_Loser(game);
+}
+
+int Get_Away_Team_Won(const GAME_STRUCTURE* game) {
+    return game && game->score[0] > game->score[1];
+}
+
+int Get_Home_Team_Won(const GAME_STRUCTURE* game) {
+    return game && game->score[1] > game->score[0];
+}
+
+int Get_Game_Team_Side(const GAME_STRUCTURE* game, int team) {
+    if (game && team == game->visitor)
+        return 0;
+    if (game && team == game->home)
+        return 1;
+    return NO_TEAM;
+}
+
+int Is_Game_Between_League_Teams(const GAME_STRUCTURE* game) {
+    return game && Is_League_Team_Number(game->visitor) && Is_League_Team_Number(game->home) &&
+           game->visitor != game->home;
+}
+
+TNUM Get_Game_Offense_Team(const GAME_STRUCTURE* game) {
+    return game ? game->offense : 0;
+}
+
+TNUM Get_Game_Defense_Team(const GAME_STRUCTURE* game) {
+    if (!game)
+        return 0;
+    return game->offense == game->home ? game->visitor : game->home;
+}
+
+int Game_Marked_Team_Is_First(const GAME_STRUCTURE* game) {
+    return game && game->offense != game->home;
+}
+
+int Game_Marked_Team_Is_Second(const GAME_STRUCTURE* game) {
+    return game && game->offense == game->home;
+}
+
+int Get_Game_Down_Byte(const GAME_STRUCTURE* game) {
+    return static_cast<int8_t>(game->situation & 0xFF);
+}
+
+int Is_Conversion_Pending(const GAME_STRUCTURE* game) {
+    return Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT;
+}
+
+// At exactly half time and the end of regulation the next period already counts, unless
+// the try after a touchdown scored on the last play is still to come.
+int Get_Game_Period(const GAME_STRUCTURE* game) {
+    int t = game->elapsed;
+    if (t <= REGULATION_SECONDS) {
+        if ((t == HALF_SECONDS || t == REGULATION_SECONDS) && Is_Conversion_Pending(game))
+            return t / QUARTER_SECONDS;
+        return t / QUARTER_SECONDS + 1;
+    }
+    int length = Get_Overtime_Period_Length(game);
+    if (length <= 0)
+        return 5;  // a league without an overtime length plays one open period
+    return 5 + (t - REGULATION_SECONDS) / length;
+}
+
+int Get_Game_Player_Line_Stat(const GAME_STRUCTURE* game, int side, int place, int statistic) {
+    if (!Is_Game_Between_League_Teams(game))
+        return 0;
+    if (side < 0 || side > 1 || statistic < 0 || statistic >= GAME_LINE_COUNTERS || place < 0 ||
+        place > LAST_LINE_PLACE)
+        return 0;
+    return game->player_lines[side][place][statistic];
+}
+
+int Get_Game_Top_Player(const GAME_STRUCTURE* game, int statistic, int category, int side) {
+    if (category == 5 || category == 6 || category == 7 || category == 14)
+        return -1;
+    if (!Is_Game_Between_League_Teams(game) || side < 0 || side > 1)
+        return -1;
+    int team = side == 0 ? game->visitor : game->home;
+    int best_place = -1;
+    int best_value = 0;
+    for (int place = 0; place <= LAST_LINE_PLACE; ++place) {
+        int position = Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(place), VITAL_POSITION);
+        if (!Position_Fits_Category(position, category))
+            continue;
+        int value = Get_Game_Player_Line_Stat(game, side, place, statistic);
+        if (value > best_value) {
+            best_value = value;
+            best_place = place;
+        }
+    }
+    if (best_place < 0 || game->player_ids[side][best_place] == 0)
+        return -1;
+    return game->player_ids[side][best_place];
+}
+
+int Get_Number_Of_Games_In_Week(int week) {
+    int w = Get_First_Playoff_Week();
+    if (week >= w) {
+        if (week <= w + 1)
+            return 4;
+        if (week == w + 2)
+            return 2;
+        return week == w + 3 ? 1 : 0;
+    }
+    int teams = Get_Number_Of_Teams();
+    int scheduled = 0;
+    for (int team = 0; team < teams; ++team) {
+        int record = Get_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD);
+        if (week >= 0 && week < WEEKS_PER_SCHEDULE && record != NO_GAME_RECORD)
+            ++scheduled;
+    }
+    return scheduled / 2;
+}
+
+int Get_First_Game_Of_Week(int week) {
+    if (week == 0)
+        return 0;
+    int w = Get_First_Playoff_Week();
+    if (week >= w) {
+        int first = Get_First_Game_Of_Week(w - 1) + Get_Number_Of_Games_In_Week(w - 1);
+        if (week >= w + 3)
+            return first + 10;
+        if (week == w + 2)
+            return first + 8;
+        return week == w + 1 ? first + 4 : first;
+    }
+    int teams = Get_Number_Of_Teams();
+    int first = NO_WEEK_GAMES;
+    bool valid_week = week >= 0 && week < WEEKS_PER_SCHEDULE;
+    for (int team = 0; team < teams; ++team) {
+        int record = Get_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD);
+        if (valid_week && record >= 0 && record < first)
+            first = record;
+    }
+    return valid_week ? first : 0;
+}
+
+GAME_STRUCTURE* Find_Team_Game_In_Week(int week, int team) {
+    int index = Get_Team_Game_Index_In_Week(week, team);
+    return index < 0 ? nullptr : Get_Game_Record(index);
+}
+
+int Get_Team_Game_Index_In_Week(int week, int team) {
+    int first = Get_First_Game_Of_Week(week);
+    int count = Get_Number_Of_Games_In_Week(week);
+    for (int n = first; n < first + count && n < NUMBER_OF_GAME_RECORDS; ++n) {
+        const GAME_STRUCTURE* game = Get_Game_Record(n);
+        if (Is_Game_Between_League_Teams(game) && (game->visitor == team || game->home == team))
+            return n;
+    }
+    return NO_GAME_RECORD;
+}
+
+GAME_STRUCTURE* Get_Current_Game() {
+    return current_game;
+}
+
+void Set_Current_Game(GAME_STRUCTURE* game) {
+    current_game = game;
+}
+
+int Is_Play_From_Scrimmage(uint32_t result_word) {
+    uint32_t result = result_word >> RESULT_SHIFT;
+    if (result >= NO_PLAY_RESULT) {
+        Log_Error("Unhandled PLAY_RESULT in Is_Play_From_Scrimmage()");
+        return 0;
+    }
+    return result <= LAST_SCRIMMAGE_RESULT;
+}

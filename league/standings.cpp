@@ -1,0 +1,247 @@
+// Division standings, playoff bracket and season calendar. A division row is ordered by
+// the division key (record, then head-to-head among equal records, then division and
+// conference results); teams with equal keys alternate from season to season by the
+// parity of season index plus team number. Seeding, wild cards and the weekly ranks use
+// the race value instead, which looks at the conference.
+#include "league/standings.h"
+
+#include "league/log.h"
+#include "league/preferences.h"
+#include "league/recomputations.h"
+#include "league/schedule.h"
+#include "league/structure.h"
+
+namespace {
+constexpr int PREFERENCE_SEASON_INDEX = 22;
+constexpr int PREFERENCE_WEEK_INDEX = 23;
+constexpr int RECORD_WEIGHT = 10000;
+constexpr int HEAD_TO_HEAD_WEIGHT = 1000;
+constexpr int DIVISION_WEIGHT = 100;
+constexpr int CONFERENCE_WEIGHT_IN_RACE = 100;
+constexpr int UNBEATEN_HEAD_TO_HEAD_BONUS = 4000;
+
+int Record_Base(int team) {
+    return (Get_Team_Current_Wins(team) - Get_Team_Current_Losses(team)) * RECORD_WEIGHT;
+}
+
+int Net_Results(int team, int filter) {
+    return Count_Team_Results_Of_Kind(team, RESULT_WINS, filter) - Count_Team_Results_Of_Kind(team, RESULT_LOSSES, filter);
+}
+
+// Division as the standings key sees it: numbers past the league's teams are division 8.
+int Key_Division(int team, int teams) {
+    return team >= teams ? PSEUDO_TEAM_DIVISION : Get_Team_Division(team);
+}
+
+bool Is_Placed_Before(int division, int place, int team) {
+    for (int p = 0; p < place; ++p)
+        if (Universe.division_standings[division][p] == team)
+            return true;
+    return false;
+}
+
+bool Leads_Division(int team) {
+    return Get_Team_Division_Standing(team) == 0;
+}
+
+TNUM Get_Row_Team(int division, int place) {
+    if (division < 0 || division >= NUMBER_OF_DIVISIONS)
+        return NO_TEAM;
+    return Universe.division_standings[division][place];
+}
+
+int Positive_Or_Zero(int m) {
+    return m > 0 ? m : 0;
+}
+}  // namespace
+
+TNUM Get_Playoff_Team(int slot) {
+    if (slot < 0 || slot >= NUMBER_OF_PLAYOFF_SLOTS) {
+        Log_Error("Invalid playoff slot in Get_Playoff_Team(%d)", slot);
+        return NO_TEAM;
+    }
+    return Universe.playoff_teams[slot];
+}
+
+int Get_Playoff_Score(int slot) {
+    if (slot < 0 || slot >= NUMBER_OF_PLAYOFF_SLOTS) {
+        Log_Error("Invalid playoff slot in Get_Playoff_Score(%d)", slot);
+        return -128;
+    }
+    return Universe.playoff_scores[slot];
+}
+
+// The setters below trust their callers' fixed ranges, but never write past their table.
+void Set_Playoff_Team(int slot, int team) {
+    if (slot >= 0 && slot < NUMBER_OF_PLAYOFF_SLOTS)
+        Universe.playoff_teams[slot] = static_cast<TNUM>(team);
+}
+
+void Set_Playoff_Score(int slot, int score) {
+    if (slot >= 0 && slot < NUMBER_OF_PLAYOFF_SLOTS)
+        Universe.playoff_scores[slot] = score;
+}
+
+int Get_Season_Calendar_Value(int n) {
+    if (n < 0 || n >= NUMBER_OF_CALENDAR_VALUES)
+        return 0;
+    return Universe.season_calendar[n];
+}
+
+void Set_Season_Calendar_Value(int n, int value) {
+    if (n >= 0 && n < NUMBER_OF_CALENDAR_VALUES)
+        Universe.season_calendar[n] = value;
+}
+
+void Set_Division_Standing_Team(int division, int place, int team) {
+    if (division >= 0 && division < NUMBER_OF_DIVISIONS && place >= 0 && place < DIVISION_PLACES)
+        Universe.division_standings[division][place] = static_cast<TNUM>(team);
+}
+
+int Get_Team_Division_Standing(int team) {
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
+        for (int place = 0; place < DIVISION_PLACES; ++place)
+            if (Universe.division_standings[division][place] == team)
+                return place;
+    Log_Error("Team not found in Get_Team_Division_Standing()");
+    return -128;
+}
+
+int Get_Division_Standing_Key(int team) {
+    int teams = Get_Number_Of_Teams();
+    int base = Record_Base(team);
+    int division = Key_Division(team, teams);
+    int head_to_head = 0;
+    for (int other = 0; other < teams; ++other) {
+        if (other == team || Key_Division(other, teams) != division || Record_Base(other) != base)
+            continue;
+        head_to_head += Net_Results(team, other) * HEAD_TO_HEAD_WEIGHT;
+    }
+    return base + head_to_head + Net_Results(team, RESULTS_IN_DIVISION) * DIVISION_WEIGHT +
+           Net_Results(team, RESULTS_IN_CONFERENCE);
+}
+
+void Fill_Division_Standing_Place(int division, int place) {
+    if (division < 0 || division >= NUMBER_OF_DIVISIONS || place < 0 || place >= DIVISION_PLACES)
+        return;
+    if (place >= Count_Division_Teams(division)) {
+        Universe.division_standings[division][place] = NO_TEAM;
+        return;
+    }
+    int teams = Get_Number_Of_Teams();
+    int season = Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    int best_team = 0;
+    int best_key = LOWEST_STANDING_KEY;
+    for (int team = 0; team < teams; ++team) {
+        if (Get_Team_Division(team) != division)
+            continue;
+        int key = Is_Placed_Before(division, place, team) ? LOWEST_STANDING_KEY : Get_Division_Standing_Key(team);
+        if (key > best_key || (key == best_key && (season + team) % 2 == 0)) {
+            best_key = key;
+            best_team = team;
+        }
+    }
+    Universe.division_standings[division][place] = static_cast<TNUM>(best_team);
+}
+
+void Rebuild_Division_Standings() {
+    Store_Weekly_Team_Ranks();
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
+        for (int place = 0; place < DIVISION_PLACES; ++place)
+            Universe.division_standings[division][place] = NO_TEAM;
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
+        for (int place = 0; place < DIVISION_PLACES; ++place)
+            Fill_Division_Standing_Place(division, place);
+}
+
+int Get_Team_Division_Race_Value(int team) {
+    if (!Is_Valid_Team(team))
+        return LOWEST_STANDING_KEY;
+    if (Get_Team_Current_Wins(team) + Get_Team_Current_Losses(team) + Get_Team_Current_Ties(team) == 0)
+        return 0;
+    int base = Record_Base(team);
+    int conference = Get_Team_Conference(team);
+    int teams = Get_Number_Of_Teams();
+    int wins = 0;
+    int losses = 0;
+    for (int other = 0; other < teams; ++other) {
+        if (Get_Team_Conference(other) != conference || Record_Base(other) != base)
+            continue;
+        wins += Count_Team_Results_Of_Kind(team, RESULT_WINS, other);
+        losses += Count_Team_Results_Of_Kind(team, RESULT_LOSSES, other);
+    }
+    int bonus = wins > 0 && losses == 0 ? UNBEATEN_HEAD_TO_HEAD_BONUS : 0;
+    return base + bonus + Net_Results(team, RESULTS_IN_CONFERENCE) * CONFERENCE_WEIGHT_IN_RACE;
+}
+
+void Store_Weekly_Team_Ranks() {
+    int teams = Get_Number_Of_Teams();
+    int values[MAX_LEAGUE_TEAMS];
+    bool ranked[MAX_LEAGUE_TEAMS] = {};
+    for (int team = 0; team < teams; ++team)
+        values[team] = Get_Team_Division_Race_Value(team);
+    for (int rank = 0; rank < teams; ++rank) {
+        int best = -1;
+        for (int team = 0; team < teams; ++team)
+            if (!ranked[team] && (best < 0 || values[team] >= values[best]))
+                best = team;
+        ranked[best] = true;
+        Set_Team_Record_Int(YEARLY_WEEKLY_RANK, best, rank);
+    }
+}
+
+TNUM Get_Wild_Card_Leader(int conference, int which) {
+    if (Count_League_Divisions(conference) < 3)
+        return NO_TEAM;
+    TNUM best = NO_TEAM;
+    TNUM second = NO_TEAM;
+    int best_value = 0;
+    int second_value = 0;
+    for (int row = 0; row < 3; ++row) {
+        TNUM team = Get_Row_Team(4 * conference + row, 1);
+        int value = Get_Team_Division_Race_Value(team);
+        if (row == 0 || value > best_value) {
+            second = best;
+            second_value = best_value;
+            best = team;
+            best_value = value;
+        } else if (row == 1 || value > second_value) {
+            second = team;
+            second_value = value;
+        }
+    }
+    return which == 0 ? best : second;
+}
+
+int Get_Team_Magic_Number(int team) {
+    int games = Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    int conference = Get_Team_Conference(team);
+    int division = Get_Team_Division(team);
+    TNUM runner_up_leader = Get_Wild_Card_Leader(conference, 0);
+    if (Leads_Division(team)) {
+        TNUM second = Get_Row_Team(division, 1);
+        return Positive_Or_Zero(games - Get_Team_Current_Wins(team) - Get_Team_Current_Losses(second) + 1);
+    }
+    if (team == runner_up_leader) {
+        TNUM chaser = Get_Wild_Card_Leader(conference, 1);
+        return Positive_Or_Zero(games - Get_Team_Current_Wins(team) - Get_Team_Current_Losses(chaser) + 1);
+    }
+    int losses = Get_Team_Current_Losses(team);
+    int e1 = games - losses - Get_Team_Current_Wins(Get_Row_Team(division, 0)) + 1;
+    int e2 = Count_League_Divisions(conference) >= 3 ? games - losses - Get_Team_Current_Wins(runner_up_leader) + 1 : 0;
+    int e = e1 > e2 ? e1 : e2;
+    return e > 0 ? -e : ELIMINATED_MAGIC_NUMBER;
+}
+
+int Has_Clinched_Playoff_Spot(int team) {
+    if (Get_Team_Magic_Number(team) != 0)
+        return 0;
+    return Leads_Division(team) || team == Get_Wild_Card_Leader(Get_Team_Conference(team), 0);
+}
+
+int Is_Team_Playoff_Candidate(int team) {
+    if (Get_User_Preference(PREFERENCE_WEEK_INDEX) >= Get_Season_Calendar_Value(0))
+        return 1;
+    return Get_Team_Winning_Percentage(team) >= 450 && !Has_Clinched_Playoff_Spot(team) &&
+           Get_Team_Magic_Number(team) != ELIMINATED_MAGIC_NUMBER;
+}

@@ -1,0 +1,78 @@
+// The league's structure: how many teams there are and which numbers are teams, who runs
+// them, conferences and divisions with their names, the n-th team of either, the draft
+// pick table and draft order, the selected team, the alphabetical team order and the
+// league-wide moves (swapping the conferences, the computer teams' defensive fronts).
+#pragma once
+#include "league/universe.h"
+
+constexpr int NUMBER_OF_CONFERENCES = 2;
+constexpr int CONFERENCE_NAME_SIZE = 16;
+constexpr int DIVISION_NAME_SIZE = 12;
+constexpr int PSEUDO_TEAM_DIVISION = 8;
+constexpr int NUMBER_OF_DRAFTS = 3;
+constexpr int NUMBER_OF_DRAFT_ROUNDS = 7;
+
+// Team counts. The cache lives outside the block; -1 when unknown.
+int Get_Number_Of_Teams();
+int Update_Team_Count_Cache();
+int Get_Team_Count_Cache();
+void Set_Team_Count_Cache(int count);
+
+int Is_Active_Team(int team);
+int Is_Valid_Team(int team);
+int Is_Free_Agent_Team(int team);
+int Is_Hall_Of_Fame_Team(int team);
+int Is_Draft_Pool_Team(int team);
+
+// Control.
+int Is_Human_Team(int team);
+int Is_Computer_Team(int team);
+int Count_Human_Teams();
+int Count_Computer_Teams();
+int Has_Several_Human_Teams();
+TNUM Get_Nth_Human_Team(int n);
+void Set_All_Teams_Control(int value);
+
+// Conferences and divisions.
+int Get_Team_Division(int team);
+int Get_Team_Conference(int team);
+int Same_Division(int a, int b);
+int Get_Division_Conference(int division);
+int Count_Division_Teams(int division);
+int Count_League_Teams(int conference);
+int Count_League_Divisions(int conference);
+int Get_Number_Of_Leagues();
+int Get_Max_League_Divisions();
+int Count_Teams_Per_League_Max();
+int Get_Max_Division_Size();
+int Get_League_Playoff_Teams(int conference);
+TNUM Get_Nth_Team_In_Conference(int conference, int n);
+TNUM Get_Nth_Team_In_Division(int division, int n);
+
+int Get_Min_Wild_Card_Teams(int divisions);
+int Get_Max_Wild_Card_Teams(int divisions);
+int Get_League_Min_Wild_Card_Teams();
+int Get_League_Max_Wild_Card_Teams();
+
+// Names; text buffers of at least 16 and 12 bytes.
+void Get_League_Name(int conference, char* text);
+void Set_League_Abbreviation(int conference, const char* text);
+void Get_Division_Name(int division, char* text);
+void Set_Division_Name(int division, const char* text);
+void Clear_Unused_League_Names();
+
+// Draft picks: draft 0..2, round 0..6, issuing team and position 0..35 (unchecked).
+TNUM Get_Draft_Pick_Owner(int draft, int round, int issuing_team);
+void Set_Draft_Pick_Owner(int draft, int round, int issuing_team, int owner);
+TNUM Get_Draft_Order_Team(int position);
+void Set_Draft_Order_Team(int position, int team);
+int Get_Nth_Draft_Pick(int team, int n, int* draft, int* round, int* issuing_team);
+
+int Get_Selected_Team();
+void Set_Selected_Team(int team);
+
+// Team order and league-wide changes.
+void Sort_Teams_By_Name();
+void Swap_Leagues();
+void Choose_Computer_Defensive_Fronts();
+void Set_Team_Defensive_Front(int team, int front);
