@@ -67,6 +67,19 @@ void Reset_Random_Number_State() {
     random_index = NEVER_SEEDED;
 }
 
+void Get_Random_State(RANDOM_STATE* state) {
+    for (int i = 0; i < STATE_WORDS; ++i)
+        state->words[i] = random_state[i];
+    state->index = random_index;
+}
+
+void Set_Random_State(const RANDOM_STATE& state) {
+    for (int i = 0; i < STATE_WORDS; ++i)
+        random_state[i] = state.words[i];
+    // An index outside 0..625 would read past the words; it reloads instead.
+    random_index = (state.index >= 0 && state.index <= NEVER_SEEDED) ? state.index : STATE_WORDS;
+}
+
 double Get_Random_Real() {
     return static_cast<double>(Get_Random_Number()) * DRAW_TO_REAL;
 }

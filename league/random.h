@@ -31,5 +31,13 @@ int Get_Rank_Grade(int rank);
 int Get_Rank_Grade_Among(int rank, int number_of_teams);
 int Get_Score_Grade(int score);
 
-// The generator starts unseeded; tests reset it to that state.
+// The whole generator state, to set a stretch of draws aside and replay it (and for
+// tests to place a chosen draw next). index 625 marks a generator never seeded.
+struct RANDOM_STATE {
+    uint32_t words[624];
+    int32_t index;
+};
+void Get_Random_State(RANDOM_STATE* state);
+void Set_Random_State(const RANDOM_STATE& state);
+// Back to the start-of-run state: never seeded.
 void Reset_Random_Number_State();
