@@ -1,0 +1,157 @@
+// After-load sequence. Run_File_After_Load_Steps and Run_Game_After_Load_Steps list every
+// step in its fixed place, one line each, with the version it applies to; each step is a
+// small function below. Steps that belong to subsystems still to be written are empty
+// until those land: fill them in where they stand, never reorder them.
+#include "league/after_load.h"
+
+#include "league/load_ranges.h"
+#include "league/preferences.h"
+#include "league/savefile.h"
+#include "league/services.h"
+#include "league/universe.h"
+
+namespace {
+constexpr int PREFERENCE_SEASON_INDEX = 22;
+constexpr int PREFERENCE_SPAN_RUNNING = 33;
+constexpr int PREFERENCE_SIMULATE_TO_PERIOD = 54;
+constexpr int PREFERENCE_TRADE_ACTIVITY = 94;
+constexpr int PREFERENCE_ALL_COMPUTER = 96;
+constexpr int UNIVERSE_STAT_START_YEAR = 3;
+constexpr int UNIVERSE_STAT_FANTASY_DRAFT = 4;
+constexpr int SHORT_SEASON_LINE_SWITCH = 5;
+constexpr int SHORT_SPAN_GUARD = 7;
+constexpr int FIRST_CALENDAR_SEASON = 1998;
+
+// --- steps of the file (Load_Game_File) ---
+
+// The block is new: the number of teams counted for the old one is stale.
+void Forget_Team_Count() {}
+
+// Files of 2180..3600 predate the new-game defaults.
+void Apply_New_Game_Defaults_To_Old_File() {}
+
+// Lookup of players by full name, database identifier and player identifier.
+void Rebuild_Player_Lookup_Tables() {}
+
+// Position codes 15 and up are not positions of this game.
+void Remove_Invalid_Position_Players() {}
+
+// Files before 1400 stored ratings on an older scale.
+void Repair_Old_Player_Ratings() {}
+
+// Files of 2180..2501 saved in the playoffs or later never set up the coming college draft.
+void Set_Up_Missed_College_Draft() {}
+
+// The new-game shuffle leaves the switch at 0 if it was interrupted; play needs 1.
+void Enable_Season_Lines_For_Moves() {
+    Set_Universe_Short(SHORT_SEASON_LINE_SWITCH, 1);
+}
+
+// Season lines no player links any longer.
+void Free_Unlinked_Season_Lines() {}
+
+// The upgrade steps of the file's numbering, in version order.
+void Run_Upgrade_Steps(int version) {}
+
+// A league in the regular season whose draft pool is empty needs its coming draft set up.
+void Set_Up_Coming_College_Draft() {}
+
+// The yearly records are derived from the schedule, never trusted from the file.
+void Rebuild_Team_Records() {}
+
+void Set_College_Draft_Order() {}
+
+// The first season of the receiving records follows how many receivers have any.
+void Update_Receiving_Records_Start() {}
+
+// "Every team computer-run" is a mode of one session, never of a saved game.
+void Clear_All_Computer_Mode() {
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER, 0);
+}
+
+// Won, lost and tied of the current season, counted from the game records.
+void Recount_Team_Results() {}
+
+// --- steps of a full load (Load_Game) ---
+
+// The engine must not keep pointing into the game record of the league just replaced.
+void Forget_Game_In_Play() {}
+
+// Old saves hold the calendar year in the season index; the start year is then 1998.
+void Convert_Calendar_Season_Index() {
+    int season = Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    if (season < 100)
+        return;
+    Universe.header.universe_stats[UNIVERSE_STAT_START_YEAR] = FIRST_CALENDAR_SEASON;
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, season - FIRST_CALENDAR_SEASON);
+}
+
+// Trade activity and the watched game's fast-forward target belong to the session.
+void Clear_Session_Values() {
+    Set_User_Preference(PREFERENCE_TRADE_ACTIVITY, 0);
+    Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
+}
+
+// No span of weeks runs in a loaded league, even one auto-saved in the middle of a span.
+void Clear_Span_Guard() {
+    Set_Universe_Short(SHORT_SPAN_GUARD, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+}
+
+// Team numbers follow the alphabetical order of the teams.
+void Restore_Team_Order() {}
+
+void Refresh_Team_Count() {}
+
+void Show_Fantasy_Draft_Menu_State() {
+    Set_Fantasy_Draft_Menu(Universe.header.universe_stats[UNIVERSE_STAT_FANTASY_DRAFT] >= 1);
+}
+
+// Career leaders of the all-time lists.
+void Update_Career_Leaders() {}
+
+void Fill_Missing_Player_Ratings() {}
+
+void Renumber_Duplicate_Player_Ids() {}
+
+// Skill players' speed below 40 is the mark of an old rating bug.
+void Repair_Skill_Player_Speeds() {}
+}  // namespace
+
+void Run_File_After_Load_Steps(int version) {
+    Forget_Team_Count();
+    Repair_Index_Ranges(&Universe);                      // before any step indexes with the file's values
+    if (version >= 2180 && version <= 3600)
+        Apply_New_Game_Defaults_To_Old_File();
+    Rebuild_Player_Lookup_Tables();
+    Remove_Invalid_Position_Players();
+    if (version < 1400)
+        Repair_Old_Player_Ratings();
+    if (version >= 2180 && version <= 2501)
+        Set_Up_Missed_College_Draft();                   // also: week in the playoffs, no draft running
+    Enable_Season_Lines_For_Moves();
+    Free_Unlinked_Season_Lines();
+    Run_Upgrade_Steps(version);
+    Set_Up_Coming_College_Draft();                       // pool empty, no draft, before the playoffs
+    Rebuild_Team_Records();
+    Set_College_Draft_Order();
+    Update_Receiving_Records_Start();
+    Clear_All_Computer_Mode();
+    Recount_Team_Results();
+}
+
+void Run_Game_After_Load_Steps() {
+    Forget_Game_In_Play();
+    Set_Game_Loaded(1);
+    Convert_Calendar_Season_Index();
+    Clear_Session_Values();
+    Clear_Span_Guard();
+    Restore_Team_Order();
+    Refresh_Team_Count();
+    Rebuild_Player_Lookup_Tables();
+    Show_Fantasy_Draft_Menu_State();
+    Update_Career_Leaders();
+    Fill_Missing_Player_Ratings();
+    Renumber_Duplicate_Player_Ids();
+    Repair_Skill_Player_Speeds();
+}

@@ -1,0 +1,13 @@
+// The fixed sequence of steps that follows every load, once the file's league has replaced
+// the live one: first the steps of the file itself (defaults for old files, the repairs and
+// upgrades its version calls for, the records rebuilt from the schedule), then the steps of
+// a full game load (the date, the span guard, the team order, the menus). The order is
+// part of how a load behaves; a step whose subsystem does not exist yet stays in its place
+// as an empty named step.
+#pragma once
+
+// After Load_Game_File has put the file's block in place; version is V of the file.
+void Run_File_After_Load_Steps(int version);
+
+// After Load_Game's call of Load_Game_File succeeded.
+void Run_Game_After_Load_Steps();

@@ -1,0 +1,104 @@
+// The range table of the index-like values a file brings in, and the repair pass run on
+// every loaded league. A damaged or hand-edited file must not make a later read index past
+// a table (a schedule's game record, a bracket's team), so such values are put back to
+// "none" here, once, instead of trusting the file.
+#include "league/load_ranges.h"
+
+#include <cstring>
+
+#include "league/log.h"
+
+namespace {
+// Places inside the records whose own accessors are not written yet.
+constexpr size_t SCHEDULE_OPPONENT_CODE = 0 * 4;   // int 0 of a schedule entry
+constexpr size_t SCHEDULE_GAME_RECORD = 3 * 4;     // int 3 of a schedule entry
+constexpr size_t GAME_VISITOR_BYTE = 0x0000;
+constexpr size_t GAME_HOME_BYTE = 0x0001;
+constexpr size_t GAME_OFFENSE_BYTE = 0xBE2C;       // team in possession
+constexpr size_t PREFERENCE_SEASON_INDEX = 22;
+constexpr size_t PREFERENCE_WEEK_INDEX = 23;
+
+constexpr size_t TEAM_SIZE = sizeof(TEAM_STRUCTURE);
+constexpr size_t GAME_SIZE = sizeof(GAME_STRUCTURE);
+constexpr size_t SCHEDULE_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, schedule);
+constexpr size_t GAMES_AT = offsetof(UNIVERSE_DATA, games);
+constexpr size_t PREFERENCES_AT = offsetof(UNIVERSE_DATA, preferences);
+
+constexpr int FIRST_CALENDAR_SEASON = 1998;
+constexpr int MAX_LOGGED_REPAIRS = 20;  // per rule; a wrecked file would otherwise flood the log
+
+int32_t Read_Value(const uint8_t* at, int width) {
+    if (width == 1)
+        return static_cast<int8_t>(*at);
+    int32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+void Write_Value(uint8_t* at, int width, int32_t value) {
+    if (width == 1)
+        *at = static_cast<uint8_t>(static_cast<int8_t>(value));
+    else
+        std::memcpy(at, &value, sizeof value);
+}
+}  // namespace
+
+const Index_Range_Rule INDEX_RANGE_RULES[] = {
+    {"week index", Index_Range::Week, PREFERENCES_AT + PREFERENCE_WEEK_INDEX * 4, 1, 0, 1, 4, 4, 0},
+    {"season index", Index_Range::Season_Index, PREFERENCES_AT + PREFERENCE_SEASON_INDEX * 4, 1, 0, 1, 4, 4, 0},
+    {"schedule game record", Index_Range::Game_Record, SCHEDULE_AT + SCHEDULE_GAME_RECORD,
+     TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 22, sizeof(SCHEDULE_ENTRY), 4, -1},
+    {"schedule opponent", Index_Range::Opponent_Code, SCHEDULE_AT + SCHEDULE_OPPONENT_CODE,
+     TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 22, sizeof(SCHEDULE_ENTRY), 4, 0},
+    {"game visitor", Index_Range::Team_Byte, GAMES_AT + GAME_VISITOR_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
+    {"game home team", Index_Range::Team_Byte, GAMES_AT + GAME_HOME_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
+    {"game offense", Index_Range::Team_Byte, GAMES_AT + GAME_OFFENSE_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
+    {"playoff team", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, playoff_teams), 1, 0, 31, 1, 1, NO_TEAM},
+    {"division standing", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, division_standings), 1, 0, 8 * 13, 1, 1, NO_TEAM},
+    {"draft order", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, draft_order), 1, 0, MAX_LEAGUE_TEAMS, 1, 1, NO_TEAM},
+    {"draft pick owner", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, draft_picks), 1, 0, 3 * 7 * MAX_LEAGUE_TEAMS, 1, 1, NO_TEAM},
+};
+const int NUMBER_OF_INDEX_RANGE_RULES = sizeof(INDEX_RANGE_RULES) / sizeof(INDEX_RANGE_RULES[0]);
+
+static_assert(GAME_OFFENSE_BYTE < sizeof(GAME_STRUCTURE));
+static_assert(offsetof(TEAM_STRUCTURE, schedule) + sizeof(TEAM_STRUCTURE::schedule) <= sizeof(TEAM_STRUCTURE));
+
+bool Is_In_Index_Range(Index_Range range, int32_t value) {
+    switch (range) {
+    case Index_Range::Week:
+        return (value >= 0 && value <= 21) || value == 100;
+    case Index_Range::Season_Index:
+        return (value >= 0 && value <= 99) || (value >= FIRST_CALENDAR_SEASON && value <= FIRST_CALENDAR_SEASON + 99);
+    case Index_Range::Game_Record:
+        return value >= -1 && value < NUMBER_OF_GAME_RECORDS;
+    case Index_Range::Opponent_Code:
+        return value >= -MAX_LEAGUE_TEAMS && value <= MAX_LEAGUE_TEAMS;
+    case Index_Range::Team_Byte:
+        return value == NO_TEAM || (value >= 0 && value < TOTAL_NUMBER_OF_TEAMS);
+    }
+    return false;
+}
+
+int Repair_Index_Ranges(UNIVERSE_DATA* block) {
+    uint8_t* base = reinterpret_cast<uint8_t*>(block);
+    int repaired = 0;
+    for (int r = 0; r < NUMBER_OF_INDEX_RANGE_RULES; ++r) {
+        const Index_Range_Rule& rule = INDEX_RANGE_RULES[r];
+        int repaired_here = 0;
+        for (int g = 0; g < rule.groups; ++g) {
+            for (int n = 0; n < rule.count; ++n) {
+                uint8_t* at = base + rule.offset + g * rule.group_stride + n * rule.stride;
+                int32_t value = Read_Value(at, rule.width);
+                if (Is_In_Index_Range(rule.range, value))
+                    continue;
+                Write_Value(at, rule.width, rule.repair);
+                if (++repaired_here <= MAX_LOGGED_REPAIRS)
+                    Log_Error("Loaded %s out of range (%d at [%d][%d]) set to %d", rule.name, value, g, n, rule.repair);
+            }
+        }
+        if (repaired_here > MAX_LOGGED_REPAIRS)
+            Log_Error("Loaded %s: %d values out of range in all", rule.name, repaired_here);
+        repaired += repaired_here;
+    }
+    return repaired;
+}

@@ -1,0 +1,557 @@
+// Writing and reading the league file. Each of the 100 streams covers a fixed part of the
+// block and is compressed on its own, so the streams are compressed (and inflated) on all
+// cores straight from (into) their part of the block and written in order: the file is the
+// same byte for byte whatever the number of cores.
+#include "league/savefile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "league/after_load.h"
+#include "league/log.h"
+#include "league/old_layouts.h"
+#include "league/preferences.h"
+#include "league/services.h"
+#include "platform/files.h"
+#include "platform/message_codes.h"
+
+namespace {
+int game_loaded = 0;
+int file_threads = 0;
+Save_Fault injected_fault = Save_Fault::None;
+int injected_fault_stream = 0;
+void (*save_dialog_closer)(void* dialog, int result) = nullptr;
+
+constexpr uint32_t CHECKSUM_BIAS = 7200;
+
+void Show_Error(const char* caption, const char* text) {
+    Message_Box(text, caption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+size_t Stream_Offset(int k) {
+    return static_cast<size_t>(k) * FILE_STREAM_SIZE;
+}
+
+size_t Stream_Size(int k) {
+    return k == NUMBER_OF_FILE_STREAMS - 1 ? LAST_FILE_STREAM_SIZE : FILE_STREAM_SIZE;
+}
+
+int Thread_Count(int jobs) {
+    int n = file_threads > 0 ? file_threads : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(n, 1, jobs);
+}
+
+// Runs work(k) for k = 0..count-1 on the file threads; deliver(k, ok) runs on the calling
+// thread for each k in order as soon as work(k) is done, so the window services and the
+// file writes stay on one thread. A deliver that returns false stops the rest (jobs
+// already running finish). Returns true when every deliver returned true.
+bool Run_Streams(int count, const std::function<bool(int)>& work, const std::function<bool(int, bool)>& deliver) {
+    int threads = Thread_Count(count);
+    if (threads <= 1) {
+        for (int k = 0; k < count; ++k)
+            if (!deliver(k, work(k)))
+                return false;
+        return true;
+    }
+    std::mutex mutex;
+    std::condition_variable done_signal;
+    std::vector<int8_t> state(static_cast<size_t>(count), 0);  // 0 waiting, 1 done, 2 failed
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    auto worker = [&] {
+        while (!stop.load()) {
+            int k = next.fetch_add(1);
+            if (k >= count)
+                return;
+            bool ok = work(k);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                state[static_cast<size_t>(k)] = ok ? 1 : 2;
+            }
+            done_signal.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    try {
+        for (int i = 0; i < threads; ++i)
+            pool.emplace_back(worker);
+    } catch (const std::system_error&) {
+        // Fewer threads than asked: the ones made do the work; none at all, this one does.
+    }
+    bool all = true;
+    for (int k = 0; k < count && all; ++k) {
+        bool ok;
+        if (pool.empty()) {
+            ok = work(k);
+        } else {
+            std::unique_lock<std::mutex> lock(mutex);
+            done_signal.wait(lock, [&] { return state[static_cast<size_t>(k)] != 0; });
+            ok = state[static_cast<size_t>(k)] == 1;
+        }
+        all = deliver(k, ok);
+    }
+    stop = true;
+    for (std::thread& t : pool)
+        t.join();
+    return all;
+}
+
+// Compresses one stream's part of the block into out (room bytes); the compressed size, or
+// 0 when deflate did not finish.
+size_t Deflate_Stream(const uint8_t* in, size_t size, uint8_t* out, size_t room, int level) {
+    z_stream zs{};
+    if (deflateInit(&zs, level) != Z_OK)
+        return 0;
+    zs.next_in = const_cast<Bytef*>(in);
+    zs.avail_in = static_cast<uInt>(size);
+    zs.next_out = out;
+    zs.avail_out = static_cast<uInt>(room);
+    int result = deflate(&zs, Z_FINISH);
+    size_t written = zs.total_out;
+    deflateEnd(&zs);
+    return result == Z_STREAM_END ? written : 0;
+}
+
+// Inflates one complete zlib stream into out, at most room bytes; the bytes produced, or -1
+// when the stream is damaged or does not end within room.
+long Inflate_Stream(const uint8_t* in, size_t size, uint8_t* out, size_t room) {
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return -1;
+    zs.next_in = const_cast<Bytef*>(in);
+    zs.avail_in = static_cast<uInt>(size);
+    zs.next_out = out;
+    zs.avail_out = static_cast<uInt>(room);
+    int result = inflate(&zs, Z_FINISH);
+    long produced = static_cast<long>(zs.total_out);
+    inflateEnd(&zs);
+    return result == Z_STREAM_END ? produced : -1;
+}
+
+bool Write_All(int fd, const void* data, size_t size) {
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string Folder_Of(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A new file beside target that no one else uses; -1 when the folder refuses it.
+int Create_Temporary_Beside(const std::string& target, std::string* temp) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temp = target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp";
+        int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void Sync_Folder(const std::string& path) {
+    int fd = ::open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The built-in database's name, in any letter case and with either separator.
+bool Is_Built_In_Database(const char* path) {
+    const char* name = BUILT_IN_DATABASE_NAME;
+    for (; *path && *name; ++path, ++name) {
+        char c = *path == '\\' ? '/' : *path;
+        if (std::tolower(static_cast<unsigned char>(c)) != std::tolower(static_cast<unsigned char>(*name)))
+            return false;
+    }
+    return *path == 0 && *name == 0;
+}
+
+size_t Layout_Size_For_Version(int version) {
+    if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_SMALL_LAYOUT_VERSION)
+        return SMALL_LAYOUT_SIZE;
+    if (version > UNSUPPORTED_FILE_VERSION && version <= LAST_80_SLOTS_VERSION)
+        return SLOTS_80_LAYOUT_SIZE;
+    return CURRENT_LAYOUT_SIZE;
+}
+
+struct Stream_Frame {
+    std::unique_ptr<uint8_t[]> data;
+    uint32_t length = 0;
+};
+
+// Reads the stream frames that follow the header, up to 100, stopping at the first frame
+// that is cut short or too long: whether the read needed that frame is decided later.
+void Read_Stream_Frames(FILE* file, std::vector<Stream_Frame>* frames) {
+    while (frames->size() < NUMBER_OF_FILE_STREAMS) {
+        uint8_t length_bytes[4];
+        if (std::fread(length_bytes, 1, 4, file) != 4)
+            return;
+        uint32_t length = static_cast<uint32_t>(length_bytes[0]) | static_cast<uint32_t>(length_bytes[1]) << 8 |
+                          static_cast<uint32_t>(length_bytes[2]) << 16 | static_cast<uint32_t>(length_bytes[3]) << 24;
+        if (length > MAX_STREAM_BYTES)
+            return;
+        Stream_Frame frame;
+        frame.data.reset(new uint8_t[length ? length : 1]);
+        frame.length = length;
+        if (std::fread(frame.data.get(), 1, length, file) != length)
+            return;
+        frames->push_back(std::move(frame));
+    }
+}
+
+// The usual file: 100 streams of the standard sizes, inflated on all cores straight into
+// their parts of the block. False when any stream is not of its standard size.
+bool Inflate_Standard_Streams(const std::vector<Stream_Frame>& frames, uint8_t* block, int* steps) {
+    return Run_Streams(
+        NUMBER_OF_FILE_STREAMS,
+        [&](int k) {
+            const Stream_Frame& f = frames[static_cast<size_t>(k)];
+            long n = Inflate_Stream(f.data.get(), f.length, block + Stream_Offset(k), Stream_Size(k));
+            return n == static_cast<long>(Stream_Size(k));
+        },
+        [&](int, bool ok) {
+            if (!ok)
+                return false;
+            Step_Progress_Window(1);
+            ++*steps;
+            return true;
+        });
+}
+
+// Any other file: each stream inflates where the one before it ended.
+bool Inflate_Streams_In_Order(const std::vector<Stream_Frame>& frames, uint8_t* block, size_t layout_size,
+                              int* steps, int* streams) {
+    size_t offset = 0;
+    int k = 0;
+    for (; k < NUMBER_OF_FILE_STREAMS && offset < layout_size; ++k) {
+        if (static_cast<size_t>(k) >= frames.size())
+            return false;
+        const Stream_Frame& f = frames[static_cast<size_t>(k)];
+        long n = Inflate_Stream(f.data.get(), f.length, block + offset, std::min(MAX_STREAM_BYTES, layout_size - offset));
+        if (n < 0)
+            return false;
+        offset += static_cast<size_t>(n);
+        if (k >= *steps) {
+            Step_Progress_Window(1);
+            ++*steps;
+        }
+    }
+    *streams = k;
+    return offset == layout_size;
+}
+
+void Show_Insufficient_Memory() {
+    Show_Error("Insufficient Memory", "Please try closing one or more programs and trying again.");
+}
+}  // namespace
+
+void Install_Save_Dialog_Closer(void (*end_dialog)(void* dialog, int result)) {
+    save_dialog_closer = end_dialog;
+}
+
+void Set_File_Thread_Count(int threads) {
+    file_threads = threads;
+}
+
+void Inject_Save_Fault(Save_Fault fault, int stream) {
+    injected_fault = fault;
+    injected_fault_stream = stream;
+}
+
+int32_t Get_Block_Checksum(const UNIVERSE_DATA& block) {
+    uLong sum = adler32(0L, reinterpret_cast<const Bytef*>(block.teams), static_cast<uInt>(sizeof(block.teams)));
+    // Unsigned arithmetic wraps; the stored value is its two's-complement reading.
+    return static_cast<int32_t>(static_cast<uint32_t>(sum) + CHECKSUM_BIAS);
+}
+
+int32_t Get_Universe_Checksum() {
+    return Get_Block_Checksum(Universe);
+}
+
+int Save_Game(const char* path, void* dialog) {
+    Save_Fault fault = injected_fault;
+    int fault_stream = injected_fault_stream;
+    injected_fault = Save_Fault::None;
+
+    // The automatic save is written while weeks are played: fastest level, no window.
+    bool auto_save = path && std::strcmp(path, AUTO_SAVE_NAME) == 0;
+    int level = auto_save ? 1 : 6;
+
+    // Room for every stream at once, each as large as deflate could ever make it, so that
+    // even a block that does not compress saves.
+    size_t room[NUMBER_OF_FILE_STREAMS];
+    size_t out_at[NUMBER_OF_FILE_STREAMS];
+    size_t total = 0;
+    for (int k = 0; k < NUMBER_OF_FILE_STREAMS; ++k) {
+        room[k] = deflateBound(nullptr, static_cast<uLong>(Stream_Size(k)));
+        out_at[k] = total;
+        total += room[k];
+    }
+    std::unique_ptr<uint8_t[]> buffer(fault == Save_Fault::No_Buffer ? nullptr : new (std::nothrow) uint8_t[total]);
+    if (!buffer) {
+        Show_Error("Memory Allocation Error",
+                   "Unable to allocate save game compression buffer!\n\nPlease close any open programs and try again.");
+        return 2;
+    }
+
+    int32_t previous_checksum = Get_User_Preference(CHECKSUM_PREFERENCE);
+    Set_User_Preference(CHECKSUM_PREFERENCE, Get_Universe_Checksum());
+
+    // An existing file of that name in any letter case is the one replaced.
+    std::string target = path ? Resolve_Game_Path(path) : std::string();
+    std::string temp;
+    int fd = -1;
+    if (!target.empty() && !Game_Folder_Exists(target.c_str()))
+        fd = Create_Temporary_Beside(target, &temp);
+    if (fd < 0) {
+        Set_User_Preference(CHECKSUM_PREFERENCE, previous_checksum);
+        return 1;
+    }
+
+    if (dialog && save_dialog_closer)
+        save_dialog_closer(dialog, 1);
+    if (!auto_save)
+        Open_Progress_Window("Compressing...", NUMBER_OF_FILE_STREAMS);
+
+    char header[FILE_HEADER_SIZE] = {};
+    std::memcpy(header, FILE_SIGNATURE, FILE_SIGNATURE_SIZE);
+    std::memcpy(header + FILE_SIGNATURE_SIZE, FILE_VERSION_WRITTEN, 4);
+    std::memcpy(header + 17, "    Cc", 6);
+    bool ok = Write_All(fd, header, sizeof header);
+
+    const uint8_t* block = reinterpret_cast<const uint8_t*>(&Universe);
+    size_t written[NUMBER_OF_FILE_STREAMS] = {};
+    ok = ok && Run_Streams(
+                   NUMBER_OF_FILE_STREAMS,
+                   [&](int k) {
+                       written[k] = Deflate_Stream(block + Stream_Offset(k), Stream_Size(k),
+                                                   buffer.get() + out_at[k], room[k], level);
+                       return written[k] != 0;
+                   },
+                   [&](int k, bool deflated) {
+                       if (!deflated)
+                           return false;
+                       if (fault == Save_Fault::Write_Stream && k == fault_stream)
+                           return false;
+                       uint32_t n = static_cast<uint32_t>(written[k]);
+                       uint8_t length[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8),
+                                            static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
+                       if (!Write_All(fd, length, 4) || !Write_All(fd, buffer.get() + out_at[k], written[k]))
+                           return false;
+                       if (!auto_save)
+                           Step_Progress_Window(1);
+                       return true;
+                   });
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && fault != Save_Fault::Rename && std::rename(temp.c_str(), target.c_str()) == 0;
+    buffer.reset();
+    if (!auto_save)
+        Close_Progress_Window();
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Set_User_Preference(CHECKSUM_PREFERENCE, previous_checksum);
+        Log_Error("Save_Game: could not write \"%s\"", target.c_str());
+        return 2;
+    }
+    Sync_Folder(target);
+    return 0;
+}
+
+int Get_File_Version(const unsigned char header[17]) {
+    // The bytes are read as the platform's signed chars: a non-digit enters as its value.
+    auto digit = [&](int n) { return static_cast<int>(static_cast<signed char>(header[n])) - '0'; };
+    int version = 10 * (100 * digit(13) + 10 * digit(14) + digit(15));
+    if (version > 2170)
+        version += digit(16);
+    return version;
+}
+
+int Read_Compressed_Universe(FILE* file, UNIVERSE_DATA* block, const char* title, size_t layout_size,
+                             int* streams_read) {
+    if (streams_read)
+        *streams_read = 0;
+    if (layout_size > CURRENT_LAYOUT_SIZE)
+        return 0;
+    std::vector<Stream_Frame> frames;
+    try {
+        frames.reserve(NUMBER_OF_FILE_STREAMS);
+        Read_Stream_Frames(file, &frames);
+    } catch (const std::bad_alloc&) {
+        Show_Insufficient_Memory();
+        return 0;
+    }
+    bool progress = title && *title;
+    if (progress)
+        Open_Progress_Window(title, NUMBER_OF_FILE_STREAMS);
+
+    uint8_t* out = reinterpret_cast<uint8_t*>(block);
+    int steps = 0;
+    int streams = 0;
+    bool ok = false;
+    if (layout_size == CURRENT_LAYOUT_SIZE && frames.size() == NUMBER_OF_FILE_STREAMS &&
+        Inflate_Standard_Streams(frames, out, &steps)) {
+        ok = true;
+        streams = NUMBER_OF_FILE_STREAMS;
+    } else {
+        ok = Inflate_Streams_In_Order(frames, out, layout_size, &steps, &streams);
+    }
+
+    if (progress) {
+        Close_Progress_Window();
+        Pump_Messages();
+    }
+    if (streams_read)
+        *streams_read = ok ? streams : 0;
+    return ok ? 1 : 0;
+}
+
+int Read_Game_File_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts* facts) {
+    *facts = Game_File_Facts{};
+    char text[1200];
+    FILE* file = path ? Open_Game_File(path, "rb") : nullptr;
+    if (!file) {
+        std::snprintf(text, sizeof text, "Couldn't open \"%s\".\n\nPlease re-install %s.", path ? path : "", GAME_NAME);
+        Show_Error("File Load Error", text);
+        return 0;
+    }
+    unsigned char header[17];
+    if (std::fread(header, 1, sizeof header, file) != sizeof header ||
+        std::memcmp(header, FILE_SIGNATURE, FILE_SIGNATURE_SIZE) != 0) {
+        std::snprintf(text, sizeof text, "The file \"%s\" is not a valid %s file.", path, GAME_NAME);
+        Show_Error("Read Error", text);
+        std::fclose(file);
+        return 0;
+    }
+    int version = Get_File_Version(header);
+    facts->version = version;
+    facts->header_read = true;
+    unsigned char ignored[FILE_HEADER_SIZE - 17];
+    if (std::fread(ignored, 1, sizeof ignored, file) != sizeof ignored) {
+        // A header cut short leaves nothing to read; the streams fail below.
+    }
+
+    char version_line[64];
+    if (version >= FIRST_SMALL_LAYOUT_VERSION)
+        std::snprintf(version_line, sizeof version_line, "Loading Game (v%d.%03d)", version / 1000, version % 1000);
+    else
+        std::snprintf(version_line, sizeof version_line, "Loading Game (v%d.%02d)", version / 100, version % 100);
+    Log_Debug_Output("%s", version_line);
+    const char* caption = Is_Built_In_Database(path) ? "Loading Database..." : version_line;
+
+    // Nothing of that release's layout can be used, so it is refused before reading.
+    if (version == UNSUPPORTED_FILE_VERSION) {
+        std::fclose(file);
+        std::snprintf(text, sizeof text, "Unable to load V%d.%03d brx file.  Please start a new game.", version / 1000,
+                      version % 1000);
+        Show_Error("Unsupported Version", text);
+        return 0;
+    }
+
+    size_t layout_size = Layout_Size_For_Version(version);
+    facts->layout_size = layout_size;
+    int result = Read_Compressed_Universe(file, block, caption, layout_size, &facts->streams);
+    std::fclose(file);
+    if (result && layout_size < CURRENT_LAYOUT_SIZE)
+        std::memset(reinterpret_cast<uint8_t*>(block) + layout_size, 0, CURRENT_LAYOUT_SIZE - layout_size);
+    return result;
+}
+
+int Load_Game_File(const char* path) {
+    std::unique_ptr<UNIVERSE_DATA> scratch(new (std::nothrow) UNIVERSE_DATA);
+    if (!scratch) {
+        Show_Insufficient_Memory();
+        return 0;
+    }
+    Game_File_Facts facts;
+    if (!Read_Game_File_Block(path, scratch.get(), &facts))
+        return 0;
+
+    int version = facts.version;
+    if (facts.layout_size == SMALL_LAYOUT_SIZE) {
+        if (!Convert_Universe_Small(scratch.get()))
+            return 0;
+    } else if (facts.layout_size == SLOTS_80_LAYOUT_SIZE) {
+        if (!Convert_Universe_80_Slots(scratch.get()))
+            return 0;
+    } else if (version >= FIRST_CHECKED_VERSION &&
+               scratch->preferences.ints[CHECKSUM_PREFERENCE] != Get_Block_Checksum(*scratch)) {
+        Message_Box("Game data has changed since last written to disk.\n\nThe file may have been edited, or corrupted.",
+                    "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    }
+
+    // The whole file was read and is in the current layout: only now is the league replaced.
+    std::memcpy(&Universe, scratch.get(), sizeof(UNIVERSE_DATA));
+    scratch.reset();
+    Run_File_After_Load_Steps(version);
+    return 1;
+}
+
+int Load_Game(const char* path) {
+    int was_loaded = game_loaded;
+    game_loaded = 0;
+    if (!Load_Game_File(path)) {
+        game_loaded = was_loaded;
+        Show_News_Page(0);
+        char text[1200];
+        if (path && Is_Built_In_Database(path))
+            std::snprintf(text, sizeof text, "Couldn't load game data. Please re-install %s.", GAME_NAME);
+        else
+            std::snprintf(text, sizeof text, "Couldn't load the game \"%s\".\n\nThere was an error in reading the file.",
+                          path ? path : "");
+        Show_Error("Read Error", text);
+        return 0;
+    }
+    Run_Game_After_Load_Steps();
+    return 1;
+}
+
+void Get_Universe_Name(char* text) {
+    std::memcpy(text, Universe.header.saved_game_name, sizeof Universe.header.saved_game_name);
+    text[sizeof Universe.header.saved_game_name - 1] = 0;
+}
+
+void Set_Universe_Name(const char* text) {
+    char* name = Universe.header.saved_game_name;
+    std::strncpy(name, text ? text : "", sizeof Universe.header.saved_game_name - 1);
+    name[sizeof Universe.header.saved_game_name - 1] = 0;
+}
+
+int Is_Game_Loaded() {
+    return game_loaded;
+}
+
+void Set_Game_Loaded(int loaded) {
+    game_loaded = loaded;
+}

@@ -1,0 +1,156 @@
+// Index-like values of a loaded league: each place accepts its range, repairs what lies
+// outside to "none" without touching any other byte, and a file carrying such values still
+// loads.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/load_ranges.h"
+#include "league/preferences.h"
+#include "league/savefile.h"
+#include "league/services.h"
+#include "league/universe.h"
+#include "platform/debug_output.h"
+#include "tests/support/sample_block.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+using Block = std::unique_ptr<UNIVERSE_DATA>;
+
+uint8_t* Game_Byte(UNIVERSE_DATA& b, int game, size_t offset) {
+    return reinterpret_cast<uint8_t*>(&b.games[game]) + offset;
+}
+
+struct Place {
+    const char* what;
+    std::function<void*(UNIVERSE_DATA&)> at;
+    int width;
+    std::vector<int32_t> good;
+    std::vector<int32_t> bad;
+    int32_t repaired;
+};
+
+int32_t Read_At(void* at, int width) {
+    if (width == 1)
+        return *static_cast<int8_t*>(at);
+    int32_t v;
+    std::memcpy(&v, at, 4);
+    return v;
+}
+
+void Write_At(void* at, int width, int32_t value) {
+    if (width == 1)
+        *static_cast<int8_t*>(at) = static_cast<int8_t>(value);
+    else
+        std::memcpy(at, &value, 4);
+}
+
+const std::vector<int32_t> team_good = {NO_TEAM, 0, 35, 36, 40};
+const std::vector<int32_t> team_bad = {-1, -127, 41, 127};
+
+const std::vector<Place>& Places() {
+    static const std::vector<Place> places = {
+        {"week index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[23]; }, 4, {0, 21, 100}, {-1, 22, 99, 101}, 0},
+        {"season index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[22]; }, 4, {0, 99, 1998, 2097},
+         {-1, 100, 1997, 2098}, 0},
+        {"game record of team 40, week 21", [](UNIVERSE_DATA& b) { return &b.teams[40].schedule[21].values[3]; }, 4,
+         {-1, 0, 299}, {-2, 300, 1 << 30}, -1},
+        {"game record of team 0, week 0", [](UNIVERSE_DATA& b) { return &b.teams[0].schedule[0].values[3]; }, 4,
+         {-1, 299}, {300}, -1},
+        {"opponent of team 17, week 9", [](UNIVERSE_DATA& b) { return &b.teams[17].schedule[9].values[0]; }, 4,
+         {0, 1, -1, 36, -36}, {37, -37, 1000}, 0},
+        {"visitor of game 299", [](UNIVERSE_DATA& b) { return Game_Byte(b, 299, 0x0000); }, 1, team_good, team_bad, NO_TEAM},
+        {"home team of game 0", [](UNIVERSE_DATA& b) { return Game_Byte(b, 0, 0x0001); }, 1, team_good, team_bad, NO_TEAM},
+        {"offense of game 150", [](UNIVERSE_DATA& b) { return Game_Byte(b, 150, 0xBE2C); }, 1, team_good, team_bad, NO_TEAM},
+        {"playoff slot 30", [](UNIVERSE_DATA& b) { return &b.playoff_teams[30]; }, 1, team_good, team_bad, NO_TEAM},
+        {"division 7, place 12", [](UNIVERSE_DATA& b) { return &b.division_standings[7][12]; }, 1, team_good, team_bad,
+         NO_TEAM},
+        {"draft order 35", [](UNIVERSE_DATA& b) { return &b.draft_order[35]; }, 1, team_good, team_bad, NO_TEAM},
+        {"draft pick 2, round 6, team 35", [](UNIVERSE_DATA& b) { return &b.draft_picks[2][6][35]; }, 1, team_good,
+         team_bad, NO_TEAM},
+    };
+    return places;
+}
+
+class IndexRangeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Set_Debugger_Output_Sink([](const char*) {});
+        Clear_Headless_Messages();
+        sample_block::Fill_Sample_Block(sample.get(), 11);
+    }
+    void TearDown() override { Set_Debugger_Output_Sink({}); }
+
+    Scoped_Work_Dir dir;
+    Block sample{new UNIVERSE_DATA()};
+    Block work{new UNIVERSE_DATA()};
+    Block expected{new UNIVERSE_DATA()};
+};
+
+TEST_F(IndexRangeTest, SoundLeaguesAreLeftAlone) {
+    std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+    EXPECT_EQ(Repair_Index_Ranges(work.get()), 0);
+    EXPECT_EQ(std::memcmp(work.get(), sample.get(), sizeof(UNIVERSE_DATA)), 0);
+
+    Clear_Universe_Data();
+    EXPECT_EQ(Repair_Index_Ranges(&Universe), 0);
+}
+
+TEST_F(IndexRangeTest, EachPlaceKeepsItsRangeAndRepairsOnlyItself) {
+    for (const Place& p : Places()) {
+        for (int32_t v : p.good) {
+            std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+            Write_At(p.at(*work), p.width, v);
+            std::memcpy(expected.get(), work.get(), sizeof(UNIVERSE_DATA));
+            EXPECT_EQ(Repair_Index_Ranges(work.get()), 0) << p.what << " " << v;
+            EXPECT_EQ(std::memcmp(work.get(), expected.get(), sizeof(UNIVERSE_DATA)), 0) << p.what << " " << v;
+        }
+        for (int32_t v : p.bad) {
+            std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+            Write_At(p.at(*work), p.width, v);
+            std::memcpy(expected.get(), sample.get(), sizeof(UNIVERSE_DATA));
+            Write_At(p.at(*expected), p.width, p.repaired);
+            EXPECT_EQ(Repair_Index_Ranges(work.get()), 1) << p.what << " " << v;
+            EXPECT_EQ(Read_At(p.at(*work), p.width), p.repaired) << p.what << " " << v;
+            EXPECT_EQ(std::memcmp(work.get(), expected.get(), sizeof(UNIVERSE_DATA)), 0) << p.what << " " << v;
+        }
+    }
+}
+
+TEST_F(IndexRangeTest, FileWithBadValuesLoadsRepaired) {
+    std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
+    Universe.teams[3].schedule[2].values[3] = 5000;
+    Universe.teams[3].schedule[2].values[0] = -90;
+    *Game_Byte(Universe, 7, 0) = 90;
+    Universe.preferences.ints[23] = 250;
+    ASSERT_EQ(Save_Game("bad-values.brx", nullptr), 0);
+    Clear_Universe_Data();
+
+    EXPECT_EQ(Load_Game("bad-values.brx"), 1);
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Universe.teams[3].schedule[2].values[3], -1);
+    EXPECT_EQ(Universe.teams[3].schedule[2].values[0], 0);
+    EXPECT_EQ(static_cast<int8_t>(*Game_Byte(Universe, 7, 0)), NO_TEAM);
+    EXPECT_EQ(Get_User_Preference(23), 0);
+    std::string log = Read_Whole_File("debug.txt");
+    EXPECT_NE(log.find("schedule game record out of range (5000"), std::string::npos) << log;
+    EXPECT_NE(log.find("game visitor out of range (90"), std::string::npos) << log;
+}
+
+TEST_F(IndexRangeTest, WreckedFileLogsASummaryNotEveryValue) {
+    std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+    std::memset(work->playoff_teams, 100, sizeof work->playoff_teams);
+    std::memset(work->division_standings, 100, sizeof work->division_standings);
+    EXPECT_EQ(Repair_Index_Ranges(work.get()), 31 + 104);
+    std::string log = Read_Whole_File("debug.txt");
+    size_t lines = 0;
+    for (size_t at = log.find('\n'); at != std::string::npos; at = log.find('\n', at + 1))
+        ++lines;
+    EXPECT_LE(lines, 2u * 21u);
+    EXPECT_NE(log.find("division standing: 104 values out of range"), std::string::npos);
+}
+}  // namespace

@@ -1,0 +1,96 @@
+// reviz-tool commands on the league file: make an empty league, describe a file, and check
+// that a file's block survives a save and a read unchanged.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "league/preferences.h"
+#include "league/savefile.h"
+#include "league/universe.h"
+#include "tools/tool_commands.h"
+
+namespace {
+constexpr int TEAM_STAT_CONTROL = 2;
+
+int Count_Used_Team_Slots(const UNIVERSE_DATA& block) {
+    int teams = 0;
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t)
+        if (block.teams[t].team_stats[TEAM_STAT_CONTROL] != -1)
+            ++teams;
+    return teams;
+}
+
+std::unique_ptr<UNIVERSE_DATA> New_Block() {
+    return std::unique_ptr<UNIVERSE_DATA>(new (std::nothrow) UNIVERSE_DATA);
+}
+
+int New_Empty(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        Tool_Print_Usage();
+        return 2;
+    }
+    Clear_Universe_Data();
+    int result = Save_Game(args[0].c_str(), nullptr);
+    if (result != 0) {
+        std::fprintf(stderr, "reviz-tool: could not save %s (%d)\n", args[0].c_str(), result);
+        return 1;
+    }
+    return 0;
+}
+
+int Info(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        Tool_Print_Usage();
+        return 2;
+    }
+    // The facts of the file's own streams, then the league as the game loads it.
+    auto block = New_Block();
+    Game_File_Facts facts;
+    if (!block || !Read_Game_File_Block(args[0].c_str(), block.get(), &facts) || !Load_Game(args[0].c_str())) {
+        if (facts.header_read)
+            std::printf("version: %d\n", facts.version);
+        std::fprintf(stderr, "reviz-tool: could not load %s\n", args[0].c_str());
+        return 1;
+    }
+    std::printf("version: %d\n", facts.version);
+    std::printf("streams: %d\n", facts.streams);
+    std::printf("teams: %d\n", Count_Used_Team_Slots(Universe));
+    std::printf("checksum: %d\n", Get_User_Preference(CHECKSUM_PREFERENCE));
+    std::printf("checksum-now: %d\n", Get_Universe_Checksum());
+    return 0;
+}
+
+int Roundtrip(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        Tool_Print_Usage();
+        return 2;
+    }
+    auto block = New_Block();
+    auto back = New_Block();
+    Game_File_Facts facts;
+    if (!block || !back || !Read_Game_File_Block(args[0].c_str(), block.get(), &facts)) {
+        std::fprintf(stderr, "reviz-tool: could not read %s\n", args[0].c_str());
+        return 1;
+    }
+    if (facts.layout_size != CURRENT_LAYOUT_SIZE) {
+        std::fprintf(stderr, "reviz-tool: %s is of an older layout (version %d)\n", args[0].c_str(), facts.version);
+        return 1;
+    }
+    std::memcpy(&Universe, block.get(), sizeof(UNIVERSE_DATA));
+    int saved = Save_Game(args[1].c_str(), nullptr);
+    if (saved != 0) {
+        std::fprintf(stderr, "reviz-tool: could not save %s (%d)\n", args[1].c_str(), saved);
+        return 1;
+    }
+    Game_File_Facts facts_back;
+    bool same = Read_Game_File_Block(args[1].c_str(), back.get(), &facts_back) &&
+                std::memcmp(back.get(), &Universe, sizeof(UNIVERSE_DATA)) == 0;
+    std::printf("identical: %s\n", same ? "yes" : "no");
+    return same ? 0 : 1;
+}
+
+Tool_Command new_empty_command("new-empty", "OUT", New_Empty);
+Tool_Command info_command("info", "FILE", Info);
+Tool_Command roundtrip_command("roundtrip", "IN OUT", Roundtrip);
+}  // namespace
