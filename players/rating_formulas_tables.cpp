@@ -1,0 +1,255 @@
+// The rating formulas of new players by position, in the order their random terms are
+// drawn. Talents A..D are drawn per player from the position's draft talent; a formula
+// without U(n) draws nothing.
+#include "players/rating_formulas.h"
+
+#include "league/ratings.h"
+
+namespace {
+
+// Quarterback
+constexpr Rating_Formula QB_FORMULAS[] = {
+    {RATING_ACCURACY, 53, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // A/5+53+U(15)
+    {RATING_DISTANCE, 53, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // A/5+53+U(15)
+    {RATING_CONTROL, 53, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // A/5+53+U(15)
+    {RATING_RED_ZONE, 53, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // A/5+53+U(15)
+    {RATING_MOBILITY, 50, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+50+U(15)
+    {RATING_SPEED, 55, {TALENT_B, 4, 1}, {TALENT_NONE, 1, 1}, 10},  // B/4+55+U(10)
+    {RATING_RECEIVING, 25, {TALENT_NONE, 1, 1}, {TALENT_NONE, 1, 1}, 30},  // 25+U(30)
+    {RATING_PASS_BLOCKING, 30, {TALENT_NONE, 1, 1}, {TALENT_NONE, 1, 1}, 20},  // 30+U(20)
+    {RATING_RUN_BLOCKING, 30, {TALENT_NONE, 1, 1}, {TALENT_NONE, 1, 1}, 20},  // 30+U(20)
+    {RATING_POWER, 45, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+45+U(15)
+    {RATING_QUICKNESS, 42, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+42+U(15)
+    {RATING_VISION, 45, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+45+U(15)
+    {RATING_HANDS, 48, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 15},  // B/10+48+U(15)
+    {RATING_KICK_RETURNS, 30, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 8},  // B/5+30+U(8)
+    {RATING_PUNT_RETURNS, 30, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 8},  // B/5+30+U(8)
+};
+
+// Running back
+constexpr Rating_Formula RB_FORMULAS[] = {
+    {RATING_SPEED, 71, {TALENT_A, 4, 1}, {TALENT_NONE, 1, 1}, 0},  // A/4+71
+    {RATING_RECEIVING, 46, {TALENT_D, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // D/5+46+U(10)
+    {RATING_PASS_BLOCKING, 40, {TALENT_B, 6, 1}, {TALENT_NONE, 1, 1}, 10},  // B/6+40+U(10)
+    {RATING_RUN_BLOCKING, 40, {TALENT_B, 7, 1}, {TALENT_NONE, 1, 1}, 10},  // B/7+40+U(10)
+    {RATING_POWER, 40, {TALENT_B, 5, 1}, {TALENT_A, 10, 1}, 10},  // B/5+A/10+40+U(10)
+    {RATING_QUICKNESS, 53, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+53+U(10)
+    {RATING_VISION, 45, {TALENT_A, 6, 1}, {TALENT_NONE, 1, 1}, 10},  // A/6+45+U(10)
+    {RATING_HANDS, 50, {TALENT_A, 7, 1}, {TALENT_NONE, 1, 1}, 20},  // A/7+50+U(20)
+    {RATING_RED_ZONE, 55, {TALENT_D, 10, 1}, {TALENT_NONE, 1, 1}, 15},  // D/10+55+U(15)
+    {RATING_KICK_RETURNS, 45, {TALENT_A, 10, 1}, {TALENT_C, 7, 1}, 8},  // A/10+C/7+45+U(8)
+    {RATING_PUNT_RETURNS, 45, {TALENT_A, 10, 1}, {TALENT_C, 7, 1}, 8},  // A/10+C/7+45+U(8)
+};
+
+// Fullback
+constexpr Rating_Formula FB_FORMULAS[] = {
+    {RATING_SPEED, 60, {TALENT_A, 6, 1}, {TALENT_NONE, 1, 1}, 0},  // A/6+60
+    {RATING_RECEIVING, 45, {TALENT_D, 6, 1}, {TALENT_NONE, 1, 1}, 10},  // D/6+45+U(10)
+    {RATING_PASS_BLOCKING, 50, {TALENT_B, 7, 1}, {TALENT_NONE, 1, 1}, 12},  // B/7+50+U(12)
+    {RATING_RUN_BLOCKING, 50, {TALENT_B, 7, 1}, {TALENT_NONE, 1, 1}, 15},  // B/7+50+U(15)
+    {RATING_POWER, 53, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+53+U(10)
+    {RATING_QUICKNESS, 45, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+45+U(10)
+    {RATING_VISION, 45, {TALENT_A, 6, 1}, {TALENT_NONE, 1, 1}, 10},  // A/6+45+U(10)
+    {RATING_HANDS, 50, {TALENT_A, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // A/10+50+U(20)
+    {RATING_RED_ZONE, 48, {TALENT_D, 10, 1}, {TALENT_NONE, 1, 1}, 12},  // D/10+48+U(12)
+    {RATING_KICK_RETURNS, 42, {TALENT_A, 10, 1}, {TALENT_C, 7, 1}, 8},  // A/10+C/7+42+U(8)
+    {RATING_PUNT_RETURNS, 42, {TALENT_A, 10, 1}, {TALENT_C, 7, 1}, 8},  // A/10+C/7+42+U(8)
+};
+
+// Tight end
+constexpr Rating_Formula TE_FORMULAS[] = {
+    {RATING_SPEED, 60, {TALENT_A, 7, 1}, {TALENT_NONE, 1, 1}, 10},  // A/7+60+U(10)
+    {RATING_RECEIVING, 50, {TALENT_B, 4, 1}, {TALENT_NONE, 1, 1}, 0},  // B/4+50
+    {RATING_PASS_BLOCKING, 60, {TALENT_A, 6, -1}, {TALENT_NONE, 1, 1}, 10},  // 60-A/6+U(10)
+    {RATING_RUN_BLOCKING, 70, {TALENT_A, 6, -1}, {TALENT_NONE, 1, 1}, 10},  // 70-A/6+U(10)
+    {RATING_POWER, 63, {TALENT_A, 14, -1}, {TALENT_NONE, 1, 1}, 10},  // 63-A/14+U(10)
+    {RATING_QUICKNESS, 53, {TALENT_A, 6, 1}, {TALENT_NONE, 1, 1}, 10},  // A/6+53+U(10)
+    {RATING_VISION, 53, {TALENT_B, 6, 1}, {TALENT_NONE, 1, 1}, 10},  // B/6+53+U(10)
+    {RATING_HANDS, 53, {TALENT_B, 6, 1}, {TALENT_NONE, 1, 1}, 15},  // B/6+53+U(15)
+    {RATING_RED_ZONE, 52, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 15},  // B/10+52+U(15)
+    {RATING_KICK_RETURNS, 45, {TALENT_A, 10, 1}, {TALENT_C, 6, 1}, 8},  // A/10+C/6+45+U(8)
+    {RATING_PUNT_RETURNS, 45, {TALENT_A, 10, 1}, {TALENT_C, 6, 1}, 8},  // A/10+C/6+45+U(8)
+};
+
+// Wide receiver
+constexpr Rating_Formula WR_FORMULAS[] = {
+    {RATING_SPEED, 75, {TALENT_A, 6, 1}, {TALENT_NONE, 1, 1}, 7},  // A/6+75+U(7)
+    {RATING_RECEIVING, 58, {TALENT_B, 4, 1}, {TALENT_NONE, 1, 1}, 0},  // B/4+58
+    {RATING_PASS_BLOCKING, 50, {TALENT_A, 10, -1}, {TALENT_NONE, 1, 1}, 10},  // 50-A/10+U(10)
+    {RATING_RUN_BLOCKING, 45, {TALENT_A, 10, -1}, {TALENT_NONE, 1, 1}, 10},  // 45-A/10+U(10)
+    {RATING_POWER, 65, {TALENT_A, 10, -1}, {TALENT_NONE, 1, 1}, 20},  // 65-A/10+U(20)
+    {RATING_QUICKNESS, 60, {TALENT_A, 6, 1}, {TALENT_NONE, 1, 1}, 10},  // A/6+60+U(10)
+    {RATING_VISION, 60, {TALENT_B, 7, 1}, {TALENT_NONE, 1, 1}, 10},  // B/7+60+U(10)
+    {RATING_HANDS, 60, {TALENT_B, 7, 1}, {TALENT_NONE, 1, 1}, 10},  // B/7+60+U(10)
+    {RATING_RED_ZONE, 55, {TALENT_B, 10, 1}, {TALENT_A, 18, 1}, 15},  // B/10+A/18+55+U(15)
+    {RATING_KICK_RETURNS, 60, {TALENT_C, 5, 1}, {TALENT_A, 15, 1}, 10},  // C/5+A/15+60+U(10)
+    {RATING_PUNT_RETURNS, 60, {TALENT_C, 5, 1}, {TALENT_A, 15, 1}, 10},  // C/5+A/15+60+U(10)
+};
+
+// Tackle
+constexpr Rating_Formula T_FORMULAS[] = {
+    {RATING_PASS_BLOCKING, 55, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+55+U(10)
+    {RATING_RUN_BLOCKING, 52, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+52+U(10)
+    {RATING_DISCIPLINE, 50, {TALENT_B, 6, 1}, {TALENT_NONE, 1, 1}, 20},  // B/6+50+U(20)
+    {RATING_SPEED, 35, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+35+U(10)
+    {RATING_RECEIVING, 20, {TALENT_B, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // B/3+20
+    {RATING_POWER, 40, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+40+U(15)
+    {RATING_QUICKNESS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+20+U(15)
+    {RATING_VISION, 40, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+40+U(15)
+    {RATING_HANDS, 20, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // B/10+20+U(20)
+    {RATING_KICK_RETURNS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+20+U(10)
+    {RATING_PUNT_RETURNS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+20+U(10)
+};
+
+// Guard
+constexpr Rating_Formula G_FORMULAS[] = {
+    {RATING_PASS_BLOCKING, 52, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 8},  // A/5+52+U(8)
+    {RATING_RUN_BLOCKING, 55, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+55+U(10)
+    {RATING_DISCIPLINE, 50, {TALENT_B, 6, 1}, {TALENT_NONE, 1, 1}, 20},  // B/6+50+U(20)
+    {RATING_SPEED, 35, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+35+U(10)
+    {RATING_RECEIVING, 20, {TALENT_B, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // B/3+20
+    {RATING_POWER, 40, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+40+U(15)
+    {RATING_QUICKNESS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+20+U(15)
+    {RATING_VISION, 40, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+40+U(15)
+    {RATING_HANDS, 20, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // B/10+20+U(20)
+    {RATING_KICK_RETURNS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+20+U(10)
+    {RATING_PUNT_RETURNS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+20+U(10)
+};
+
+// Center
+constexpr Rating_Formula C_FORMULAS[] = {
+    {RATING_PASS_BLOCKING, 52, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 8},  // A/5+52+U(8)
+    {RATING_RUN_BLOCKING, 52, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 8},  // A/5+52+U(8)
+    {RATING_DISCIPLINE, 50, {TALENT_B, 6, 1}, {TALENT_NONE, 1, 1}, 20},  // B/6+50+U(20)
+    {RATING_SPEED, 35, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+35+U(10)
+    {RATING_RECEIVING, 20, {TALENT_B, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // B/3+20
+    {RATING_POWER, 40, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+40+U(15)
+    {RATING_QUICKNESS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+20+U(15)
+    {RATING_VISION, 40, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+40+U(15)
+    {RATING_HANDS, 20, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // B/10+20+U(20)
+    {RATING_KICK_RETURNS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+20+U(10)
+    {RATING_PUNT_RETURNS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+20+U(10)
+};
+
+// Defensive end
+constexpr Rating_Formula DE_FORMULAS[] = {
+    {RATING_RUN_DEFENSE, 52, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+52+U(10)
+    {RATING_PASS_RUSH, 62, {TALENT_A, 4, 1}, {TALENT_NONE, 1, 1}, 0},  // A/4+62
+    {RATING_PASS_COVERAGE, 48, {TALENT_A, 10, 1}, {TALENT_NONE, 1, 1}, 10},  // A/10+48+U(10)
+    {RATING_TURNOVERS, 53, {TALENT_A, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // A/10+53+U(20)
+    {RATING_TACKLING, 55, {TALENT_A, 4, 1}, {TALENT_NONE, 1, 1}, 12},  // A/4+55+U(12)
+    {RATING_SPEED, 35, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+35+U(10)
+    {RATING_RECEIVING, 20, {TALENT_B, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // B/3+20
+    {RATING_POWER, 40, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+40+U(15)
+    {RATING_QUICKNESS, 30, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+30+U(15)
+    {RATING_VISION, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+20+U(15)
+    {RATING_HANDS, 20, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // B/10+20+U(20)
+    {RATING_KICK_RETURNS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+20+U(10)
+    {RATING_PUNT_RETURNS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+20+U(10)
+};
+
+// Defensive tackle
+constexpr Rating_Formula DT_FORMULAS[] = {
+    {RATING_RUN_DEFENSE, 58, {TALENT_A, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // A/3+58
+    {RATING_PASS_RUSH, 50, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // A/5+50+U(15)
+    {RATING_PASS_COVERAGE, 45, {TALENT_A, 10, 1}, {TALENT_NONE, 1, 1}, 10},  // A/10+45+U(10)
+    {RATING_TURNOVERS, 50, {TALENT_A, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // A/10+50+U(20)
+    {RATING_TACKLING, 52, {TALENT_A, 4, 1}, {TALENT_NONE, 1, 1}, 12},  // A/4+52+U(12)
+    {RATING_SPEED, 25, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+25+U(10)
+    {RATING_RECEIVING, 15, {TALENT_B, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // B/3+15
+    {RATING_POWER, 45, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+45+U(15)
+    {RATING_QUICKNESS, 15, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+15+U(15)
+    {RATING_VISION, 15, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+15+U(15)
+    {RATING_HANDS, 15, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // B/10+15+U(20)
+    {RATING_KICK_RETURNS, 15, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+15+U(10)
+    {RATING_PUNT_RETURNS, 15, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+15+U(10)
+};
+
+// Linebacker
+constexpr Rating_Formula LB_FORMULAS[] = {
+    {RATING_RUN_DEFENSE, 50, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // A/5+50+U(15)
+    {RATING_PASS_RUSH, 50, {TALENT_A, 8, 1}, {TALENT_NONE, 1, 1}, 20},  // A/8+50+U(20)
+    {RATING_PASS_COVERAGE, 50, {TALENT_A, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // A/10+50+U(20)
+    {RATING_TURNOVERS, 53, {TALENT_A, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // A/10+53+U(20)
+    {RATING_TACKLING, 58, {TALENT_A, 4, 1}, {TALENT_NONE, 1, 1}, 10},  // A/4+58+U(10)
+    {RATING_SPEED, 45, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+45+U(10)
+    {RATING_RECEIVING, 30, {TALENT_B, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // B/3+30
+    {RATING_POWER, 40, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+40+U(15)
+    {RATING_QUICKNESS, 35, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+35+U(15)
+    {RATING_VISION, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+20+U(15)
+    {RATING_HANDS, 30, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // B/10+30+U(20)
+    {RATING_KICK_RETURNS, 25, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+25+U(10)
+    {RATING_PUNT_RETURNS, 25, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+25+U(10)
+};
+
+// Cornerback
+constexpr Rating_Formula CB_FORMULAS[] = {
+    {RATING_RUN_DEFENSE, 50, {TALENT_NONE, 1, 1}, {TALENT_NONE, 1, 1}, 20},  // 50+U(20)
+    {RATING_PASS_RUSH, 50, {TALENT_NONE, 1, 1}, {TALENT_NONE, 1, 1}, 25},  // 50+U(25)
+    {RATING_PASS_COVERAGE, 63, {TALENT_A, 4, 1}, {TALENT_NONE, 1, 1}, 0},  // A/4+63
+    {RATING_TURNOVERS, 53, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 20},  // A/5+53+U(20)
+    {RATING_TACKLING, 51, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+51+U(10)
+    {RATING_SPEED, 70, {TALENT_B, 6, 1}, {TALENT_NONE, 1, 1}, 8},  // B/6+70+U(8)
+    {RATING_RECEIVING, 40, {TALENT_B, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // B/3+40
+    {RATING_POWER, 30, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+30+U(15)
+    {RATING_QUICKNESS, 45, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+45+U(15)
+    {RATING_VISION, 30, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+30+U(15)
+    {RATING_HANDS, 40, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // B/10+40+U(20)
+    {RATING_KICK_RETURNS, 50, {TALENT_B, 4, 1}, {TALENT_NONE, 1, 1}, 10},  // B/4+50+U(10)
+    {RATING_PUNT_RETURNS, 50, {TALENT_B, 4, 1}, {TALENT_NONE, 1, 1}, 10},  // B/4+50+U(10)
+};
+
+// Safety
+constexpr Rating_Formula S_FORMULAS[] = {
+    {RATING_RUN_DEFENSE, 55, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // A/5+55+U(10)
+    {RATING_PASS_RUSH, 52, {TALENT_NONE, 1, 1}, {TALENT_NONE, 1, 1}, 25},  // 52+U(25)
+    {RATING_PASS_COVERAGE, 57, {TALENT_A, 4, 1}, {TALENT_NONE, 1, 1}, 0},  // A/4+57
+    {RATING_TURNOVERS, 53, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // A/5+53+U(15)
+    {RATING_TACKLING, 55, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // A/5+55+U(15)
+    {RATING_SPEED, 63, {TALENT_B, 6, 1}, {TALENT_NONE, 1, 1}, 10},  // B/6+63+U(10)
+    {RATING_RECEIVING, 40, {TALENT_B, 3, 1}, {TALENT_NONE, 1, 1}, 0},  // B/3+40
+    {RATING_POWER, 30, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+30+U(15)
+    {RATING_QUICKNESS, 45, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+45+U(15)
+    {RATING_VISION, 30, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+30+U(15)
+    {RATING_HANDS, 40, {TALENT_B, 10, 1}, {TALENT_NONE, 1, 1}, 20},  // B/10+40+U(20)
+    {RATING_KICK_RETURNS, 50, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+50+U(10)
+    {RATING_PUNT_RETURNS, 50, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+50+U(10)
+};
+
+// Kicker
+constexpr Rating_Formula K_FORMULAS[] = {
+    {RATING_FG_ACCURACY, 50, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 20},  // A/5+50+U(20)
+    {RATING_FG_DISTANCE, 50, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 20},  // A/5+50+U(20)
+    {RATING_PUNT_ACCURACY, 30, {TALENT_A, 7, 1}, {TALENT_NONE, 1, 1}, 20},  // A/7+30+U(20)
+    {RATING_PUNT_DISTANCE, 30, {TALENT_A, 7, 1}, {TALENT_NONE, 1, 1}, 20},  // A/7+30+U(20)
+    {RATING_RUN_DEFENSE, 25, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+25+U(10)
+    {RATING_PASS_RUSH, 15, {TALENT_NONE, 1, 1}, {TALENT_NONE, 1, 1}, 25},  // 15+U(25)
+    {RATING_PASS_COVERAGE, 15, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+15+U(15)
+    {RATING_TURNOVERS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 20},  // B/5+20+U(20)
+    {RATING_TACKLING, 30, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // 30+B/5+U(15)
+};
+
+// Punter
+constexpr Rating_Formula P_FORMULAS[] = {
+    {RATING_FG_ACCURACY, 30, {TALENT_A, 7, 1}, {TALENT_NONE, 1, 1}, 20},  // A/7+30+U(20)
+    {RATING_FG_DISTANCE, 30, {TALENT_A, 7, 1}, {TALENT_NONE, 1, 1}, 20},  // A/7+30+U(20)
+    {RATING_PUNT_ACCURACY, 50, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 20},  // A/5+50+U(20)
+    {RATING_PUNT_DISTANCE, 50, {TALENT_A, 5, 1}, {TALENT_NONE, 1, 1}, 20},  // A/5+50+U(20)
+    {RATING_RUN_DEFENSE, 25, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 10},  // B/5+25+U(10)
+    {RATING_PASS_RUSH, 15, {TALENT_NONE, 1, 1}, {TALENT_NONE, 1, 1}, 25},  // 15+U(25)
+    {RATING_PASS_COVERAGE, 15, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // B/5+15+U(15)
+    {RATING_TURNOVERS, 20, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 20},  // B/5+20+U(20)
+    {RATING_TACKLING, 25, {TALENT_B, 5, 1}, {TALENT_NONE, 1, 1}, 15},  // 25+B/5+U(15)
+};
+
+template <int N>
+constexpr Position_Formulas Row(const Rating_Formula (&formulas)[N]) {
+    return {formulas, N};
+}
+
+} // namespace
+
+const Position_Formulas POSITION_RATING_FORMULAS[15] = {
+    Row(QB_FORMULAS), Row(RB_FORMULAS), Row(FB_FORMULAS), Row(TE_FORMULAS), Row(WR_FORMULAS), Row(T_FORMULAS), Row(G_FORMULAS), Row(C_FORMULAS),
+    Row(DE_FORMULAS), Row(DT_FORMULAS), Row(LB_FORMULAS), Row(CB_FORMULAS), Row(S_FORMULAS), Row(K_FORMULAS), Row(P_FORMULAS),
+};
