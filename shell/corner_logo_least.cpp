@@ -1,0 +1,65 @@
+// The corner logo and the watched-game test.
+#include "shell/corner_logo_least.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "league/preferences.h"
+#include "league/schedule.h"
+#include "league/structure.h"
+#include "shell/image_cache.h"
+#include "shell/main_window_geometry.h"
+#include "shell/status_bars_least.h"
+#include "shell/team_logo.h"
+
+namespace {
+constexpr int SIMULATING_PREFERENCE = 33;
+constexpr int WEEK_PREFERENCE = 23;
+constexpr int LOGO_RIGHT_MARGIN = 8;
+RECT corner_logo_rect{0, 0, 0, 0};
+
+// The logo entry, loaded (rows kept, so it is not read at every paint); a logo that does
+// not decode gives way to the filler.
+IMAGE_CACHE_ENTRY* Load_Logo(DC_HANDLE dc, int team, char* specification, int size) {
+    char file[TEAM_LOGO_PATH_SIZE];
+    Get_Team_Logo_File(file, team);
+    for (const char* name : {(const char*)file, FILLER_LOGO_FILE}) {
+        std::snprintf(specification, (size_t)size, "%s:L", name);
+        Draw_Cached_Image(specification, nullptr, 0, 0, -1, -1);
+        IMAGE_CACHE_ENTRY* e = Find_Image_Cache_Entry(specification);
+        if (e && e->bitmap)
+            return e;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Draw_Corner_Team_Logo(DC_HANDLE dc) {
+    if (!dc)
+        return;
+    char specification[TEAM_LOGO_PATH_SIZE + 4];
+    IMAGE_CACHE_ENTRY* e = Load_Logo(dc, Get_Selected_Team(), specification, (int)sizeof specification);
+    if (!e)
+        return;
+    int client_width = 0, client_height = 0;
+    Get_Main_Window_Client_Size(&client_width, &client_height);
+    int right = client_width - LOGO_RIGHT_MARGIN;
+    int bottom = client_height - Get_Status_Bars_Height();
+    corner_logo_rect = {right - e->width, bottom - e->height, right, bottom};
+    Blit_Cache_Entry(dc, e, 255, corner_logo_rect.left, corner_logo_rect.top, -1, -1, 0, 0, -1, -1);
+}
+
+void Get_Corner_Logo_Rect(RECT* rect) {
+    if (rect)
+        *rect = corner_logo_rect;
+}
+
+bool Is_Watched_Game_Being_Played() {
+    if (!Get_User_Preference(SIMULATING_PREFERENCE))
+        return false;
+    int week = Get_User_Preference(WEEK_PREFERENCE);
+    for (int team = 0; team < 36; ++team)
+        if (Get_Calendar_PBP_Flag(team, week))
+            return true;
+    return false;
+}

@@ -1,0 +1,82 @@
+// Making, releasing and blurring memory bitmaps.
+#include "shell/dib_section.h"
+
+#include <agg_renderer_base.h>
+#include <agg_blur.h>
+#include <agg_pixfmt_rgb.h>
+#include <agg_pixfmt_rgba.h>
+#include <agg_rendering_buffer.h>
+#include <cstring>
+
+#include "league/log.h"
+
+int SimpleCreateDIBSectionDC(DC_HANDLE reference, DIB_SECTION_DC* record, int bytes_per_pixel, int width,
+                             int height) {
+    if (!record)
+        return 0;
+    std::memset(record, 0, sizeof *record);
+    if (!reference)
+        return 0;
+    record->width = width;
+    record->height = height;
+    record->bits_per_pixel = 8 * bytes_per_pixel;
+    record->bytes_per_pixel = bytes_per_pixel;
+    record->filler = (4 - (width * bytes_per_pixel) % 4) % 4;
+    record->stride = width * bytes_per_pixel + record->filler;
+    record->dc = Create_Memory_DC(reference);
+    if (!record->dc) {
+        Log_Error("Unable to create DC in SimpleCreateDIBSectionDC(%d,%d,%d)", width, height, bytes_per_pixel);
+        return 0;
+    }
+    record->bitmap = Create_DIB_Section(width, height, bytes_per_pixel, &record->bits);
+    if (!record->bitmap) {
+        Log_Error("Unable to create bitmap in SimpleCreateDIBSectionDC(%d,%d)", width, height);
+        Delete_DC(record->dc);
+        std::memset(record, 0, sizeof *record);
+        return 0;
+    }
+    BITMAP_PIXELS pixels;
+    if (Get_Bitmap_Pixels(record->bitmap, &pixels))
+        record->stride = pixels.stride;
+    record->previous = Select_Bitmap(record->dc, record->bitmap);
+    if (!record->previous) {
+        Log_Error("Unable to select HBITMAP SimpleCreateDIBSectionDC(%d,%d)", width, height);
+        Delete_Bitmap(record->bitmap);
+        Delete_DC(record->dc);
+        std::memset(record, 0, sizeof *record);
+        return 0;
+    }
+    return 1;
+}
+
+int Simple_Delete_DIB_Section_DC(DIB_SECTION_DC* record) {
+    if (!record || !record->dc)
+        return 0;
+    int ok = 1;
+    Select_Bitmap(record->dc, record->previous);
+    if (!Delete_Bitmap(record->bitmap)) {
+        Log_Error("Unable to delete bitmap in Draw_Button_Noise()");
+        ok = 0;
+    }
+    if (!Delete_DC(record->dc)) {
+        Log_Error("Unable to delete DC in Draw_Button_Noise()");
+        ok = 0;
+    }
+    std::memset(record, 0, sizeof *record);
+    return ok;
+}
+
+void Blur_DIB_Section(DIB_SECTION_DC* record, double radius_x, double radius_y) {
+    if (!record || !record->bits)
+        return;
+    unsigned rx = radius_x > 254 ? 254 : radius_x < 0 ? 0 : (unsigned)radius_x;
+    unsigned ry = radius_y > 254 ? 254 : radius_y < 0 ? 0 : (unsigned)radius_y;
+    agg::rendering_buffer buffer(record->bits, (unsigned)record->width, (unsigned)record->height, record->stride);
+    if (record->bytes_per_pixel == 3) {
+        agg::pixfmt_bgr24 pixels(buffer);
+        agg::stack_blur_rgb24(pixels, rx, ry);
+    } else {
+        agg::pixfmt_bgra32_pre pixels(buffer);
+        agg::stack_blur_rgba32(pixels, rx, ry);
+    }
+}

@@ -1,0 +1,36 @@
+// Skins: the folder of page art ("skins\<name>\...") and the colours that go with it.
+// The skin name travels with the saved league; a name that could lead a path out of the
+// skins folder is drawn as "ice" (the stored name is kept).
+#pragma once
+#include "platform/gdi.h"
+
+constexpr int SKIN_PATH_SIZE = 260;
+
+bool Is_Earth_Skin();
+bool Is_Fire_Skin();
+bool Is_Ice_Or_Fire_Skin();
+// The skin folder name used for paths: the stored name, or "ice" when it is empty or
+// holds a separator or "..".
+void Get_Skin_Folder_Name(char* out, int size);
+// Rewrites name in place to "skins\<skin>\<name>"; 0 (name emptied) when the result
+// does not fit in size bytes or name itself climbs out with "..".
+int Get_Skin_File_Path(char* name, int size);
+COLORREF Get_Skin_Background_Colour();
+
+// True when a name from saved or typed text is safe inside a folder: no separator, no
+// "..", not empty.
+bool Is_Plain_File_Name(const char* name);
+
+// Page colour pairs: light text on dark art, or dark text with the dark-text preference.
+enum PAGE_COLOUR {
+    PAGE_HIGHLIGHT,
+    PAGE_PLAIN,
+    PAGE_TAN,
+    PAGE_PINK,
+    PAGE_PINK_BLUE,
+    PAGE_OLIVE,
+    PAGE_GREY,
+    PAGE_ROSE,
+};
+constexpr int DARK_TEXT_PREFERENCE = 201;
+COLORREF Get_Page_Colour(PAGE_COLOUR which);

@@ -1,0 +1,86 @@
+// Team logo file names and the team table index.
+#include "shell/team_logo.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <cstring>
+#include <strings.h>
+
+#include "league/preferences.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+#include "platform/files.h"
+#include "shell/skins.h"
+
+namespace {
+struct SHARED_CITY {
+    const char* city;
+    const char* nickname;   // null: any other club of the city
+    const char* name;
+};
+// Cities that have held two clubs; the first matching row wins.
+constexpr SHARED_CITY SHARED_CITIES[] = {
+    {"New York", "Jets", "NY1"},       {"New York", nullptr, "NY2"},
+    {"Los Angeles", "Raiders", "LA1"}, {"Los Angeles", nullptr, "LA2"},
+    {"St. Louis", "Cardinals", "STL2"}, {"Baltimore", "Colts", "BAL2"},
+    {"Houston", "Oilers", "HOU2"},
+};
+
+constexpr const char* TEAM_TABLE[TEAM_TABLE_SIZE] = {
+    "ARZ", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "CLE", "DAL", "DEN", "DET",
+    "GB",  "HOU", "IND", "JAC", "KC",  "LA",  "MIA", "MIN", "NE",  "NO",  "NYG",
+    "NYJ", "OAK", "PHI", "PIT", "SD",  "SF",  "SEA", "TB",  "TEN", "WAS"};
+
+constexpr int START_YEAR_STAT = 3;
+constexpr int SEASON_INDEX_PREFERENCE = 22;
+}  // namespace
+
+void Get_Team_Logo_File(char* buffer, int team) {
+    if (!buffer)
+        return;
+    char city[32] = "";
+    char nickname[32] = "";
+    Get_Team_String(city, team, 1);
+    Get_Team_String(nickname, team, 2);
+    const char* name = city;
+    for (const SHARED_CITY& s : SHARED_CITIES) {
+        if (strcasecmp(city, s.city))
+            continue;
+        if (!s.nickname || !strcasecmp(nickname, s.nickname)) {
+            name = s.name;
+            break;
+        }
+    }
+    // A city name from the league file never leads out of the logos folder. GIF logos
+    // are not looked for: they cannot be drawn.
+    if (Is_Plain_File_Name(name)) {
+        for (const char* ext : {"png", "jpg"}) {
+            std::snprintf(buffer, TEAM_LOGO_PATH_SIZE, "logos\\%s.%s", name, ext);
+            if (Game_File_Exists(buffer))
+                return;
+        }
+    }
+    safe_strncpy(buffer, FILLER_LOGO_FILE, TEAM_LOGO_PATH_SIZE);
+}
+
+void Get_Team_Table_Abbreviation(int row, char* destination) {
+    if (!destination)
+        return;
+    safe_strncpy(destination, row >= 0 && row < TEAM_TABLE_SIZE ? TEAM_TABLE[row] : "", 8);
+}
+
+int Get_Team_Table_Index(const char* abbreviation) {
+    if (!abbreviation)
+        return 26;
+    int year = Get_Universe_Stat(START_YEAR_STAT) + Get_User_Preference(SEASON_INDEX_PREFERENCE);
+    if (!strcasecmp(abbreviation, "BAL") && year <= 1983)
+        return 13;
+    if (!strcasecmp(abbreviation, "LAR") || !strcasecmp(abbreviation, "OAK"))
+        return 16;
+    if ((!strcasecmp(abbreviation, "STL") && year <= 1987) || !strcasecmp(abbreviation, "PHX"))
+        return 0;
+    for (int row = 0; row < TEAM_TABLE_SIZE; ++row)
+        if (!strcasecmp(abbreviation, TEAM_TABLE[row]))
+            return row;
+    return 26;
+}

@@ -1,0 +1,16 @@
+// Team pictures: the logo file of a club's city and the built-in team table whose row
+// numbers name the helmet pictures.
+#pragma once
+
+constexpr int TEAM_LOGO_PATH_SIZE = 64;
+constexpr const char* FILLER_LOGO_FILE = "logos\\LOGO_filler.png";
+
+// The first existing "logos\<name>.png" or ".jpg" (the name from the club's city, with
+// the cities that held two clubs told apart), else the filler logo. buffer holds
+// TEAM_LOGO_PATH_SIZE bytes.
+void Get_Team_Logo_File(char* buffer, int team);
+
+constexpr int TEAM_TABLE_SIZE = 32;
+void Get_Team_Table_Abbreviation(int row, char* destination);
+// Row 0..31 of the team table for an abbreviation, as of the current season.
+int Get_Team_Table_Index(const char* abbreviation);
