@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "league/text_tables.h"
 #include "league/text_utils.h"
@@ -23,95 +24,66 @@ const char* Cardinal_Tens(int64_t n) {
     return Get_String_Table_Text(STRING_CARDINAL_TENS + static_cast<int>(n / 10) - 2);
 }
 
-// Words of a non-negative number; groups recurse on the quotient and remainder.
-void Write_Cardinal(char* out, int64_t n) {
-    char high[TEXT_BUFFER_SIZE];
-    char low[TEXT_BUFFER_SIZE];
-    if (n < 20) {
-        safe_strncpy(out, Cardinal_Word(n), TEXT_BUFFER_SIZE);
-        return;
-    }
-    struct Group {
-        int64_t size;
-        const char* name;
-    };
-    static const Group GROUPS[] = {{1000000000, "billion"}, {1000000, "million"}};
-    for (const Group& group : GROUPS) {
+const char* Ordinal_Word(int64_t n) {
+    return Get_String_Table_Text(STRING_ORDINAL_WORDS + static_cast<int>(n) - 1);
+}
+
+const char* Ordinal_Ten_Stem(int64_t n) {
+    return Get_String_Table_Text(STRING_ORDINAL_TEN_STEMS + static_cast<int>(n / 10) - 2);
+}
+
+// A digit group: the words of the quotient, then the group's name, then the words of the
+// remainder (joined with "and" when the remainder is below 100).
+struct Word_Group {
+    int64_t size;
+    const char* exact;
+    const char* joined;
+    const char* joined_small;
+};
+
+constexpr Word_Group CARDINAL_GROUPS[] = {
+    {1000000000, "%s billion", "%s billion %s", "%s billion %s"},
+    {1000000, "%s million", "%s million %s", "%s million %s"},
+    {1000, "%s thousand", "%s thousand %s", "%s thousand and %s"},
+    {100, "%s hundred", "%s hundred and %s", "%s hundred and %s"},
+};
+
+constexpr Word_Group ORDINAL_GROUPS[] = {
+    {1000, "%s thousandth", "%s thousand %s", "%s thousand and %s"},
+    {100, "%s hundredth", "%s hundred and %s", "%s hundred and %s"},
+};
+
+// Words of a non-negative number; an ordinal takes its ending from the last group.
+// Recursion depth is bounded by the number of groups.
+void Write_Words(char* out, int64_t n, bool ordinal) {
+    const Word_Group* groups = ordinal ? ORDINAL_GROUPS : CARDINAL_GROUPS;
+    size_t count = ordinal ? std::size(ORDINAL_GROUPS) : std::size(CARDINAL_GROUPS);
+    for (size_t i = 0; i < count; ++i) {
+        const Word_Group& group = groups[i];
         if (n < group.size)
             continue;
-        Write_Cardinal(high, n / group.size);
-        if (n % group.size == 0) {
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s %s", high, group.name);
-        } else {
-            Write_Cardinal(low, n % group.size);
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s %s %s", high, group.name, low);
-        }
-        return;
-    }
-    if (n >= 1000) {
-        Write_Cardinal(high, n / 1000);
-        int64_t rest = n % 1000;
+        char high[TEXT_BUFFER_SIZE];
+        Write_Words(high, n / group.size, false);
+        int64_t rest = n % group.size;
         if (rest == 0) {
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s thousand", high);
-        } else {
-            Write_Cardinal(low, rest);
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, rest >= 100 ? "%s thousand %s" : "%s thousand and %s",
-                                  high, low);
+            Format_String_Bounded(out, TEXT_BUFFER_SIZE, group.exact, high);
+            return;
         }
+        char low[TEXT_BUFFER_SIZE];
+        Write_Words(low, rest, ordinal);
+        Format_String_Bounded(out, TEXT_BUFFER_SIZE, rest >= 100 ? group.joined : group.joined_small, high, low);
         return;
     }
-    if (n >= 100) {
-        Write_Cardinal(high, n / 100);
-        if (n % 100 == 0) {
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s hundred", high);
-        } else {
-            Write_Cardinal(low, n % 100);
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s hundred and %s", high, low);
-        }
-        return;
-    }
-    if (n % 10 == 0)
+    if (n < 20)
+        safe_strncpy(out, ordinal ? Ordinal_Word(n) : Cardinal_Word(n), TEXT_BUFFER_SIZE);
+    else if (ordinal && n % 10 == 0)
+        Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%sieth", Ordinal_Ten_Stem(n));
+    else if (ordinal)
+        Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%sy-%s", Ordinal_Ten_Stem(n), Ordinal_Word(n % 10));
+    else if (n % 10 == 0)
         safe_strncpy(out, Cardinal_Tens(n), TEXT_BUFFER_SIZE);
     else
         Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s-%s", Cardinal_Tens(n), Cardinal_Word(n % 10));
-}
-
-// Ordinal words of 1..999,999.
-void Write_Ordinal(char* out, int n) {
-    char high[TEXT_BUFFER_SIZE];
-    char low[TEXT_BUFFER_SIZE];
-    if (n >= 1000) {
-        Write_Cardinal(high, n / 1000);
-        int rest = n % 1000;
-        if (rest == 0) {
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s thousandth", high);
-        } else {
-            Write_Ordinal(low, rest);
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, rest >= 100 ? "%s thousand %s" : "%s thousand and %s",
-                                  high, low);
-        }
-        return;
-    }
-    if (n >= 100) {
-        Write_Cardinal(high, n / 100);
-        if (n % 100 == 0) {
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s hundredth", high);
-        } else {
-            Write_Ordinal(low, n % 100);
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s hundred and %s", high, low);
-        }
-        return;
-    }
-    if (n < 20) {
-        safe_strncpy(out, Get_String_Table_Text(STRING_ORDINAL_WORDS + n - 1), TEXT_BUFFER_SIZE);
-        return;
-    }
-    const char* stem = Get_String_Table_Text(STRING_ORDINAL_TEN_STEMS + n / 10 - 2);
-    if (n % 10 == 0)
-        Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%sieth", stem);
-    else
-        Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%sy-%s", stem,
-                              Get_String_Table_Text(STRING_ORDINAL_WORDS + n % 10 - 1));
 }
 }  // namespace
 
@@ -187,7 +159,7 @@ void Number_To_Words(char* out, int n) {
         Format_String_Bounded(out, TEXT_BUFFER_SIZE, "Cardinal error: %d", n);
         return;
     }
-    Write_Cardinal(out, n);
+    Write_Words(out, n, false);
 }
 
 void Number_To_Ordinal_Words(char* out, int n) {
@@ -195,7 +167,7 @@ void Number_To_Ordinal_Words(char* out, int n) {
         Format_String_Bounded(out, TEXT_BUFFER_SIZE, "Ordinal error: %d", n);
         return;
     }
-    Write_Ordinal(out, n);
+    Write_Words(out, n, true);
 }
 
 void Format_Month_Day(int day_of_year, char* out) {

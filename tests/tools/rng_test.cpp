@@ -1,0 +1,54 @@
+// reviz-tool rng: the seeded sequence one number a line, and its refusals.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+// The tool sits in the build tree beside the game folder the tests are told about.
+std::string Tool_Path() {
+    const char* game = std::getenv("REVIZ_GAME_DIR");
+    return std::string(game ? game : "game") + "/../tools/reviz-tool";
+}
+
+struct Run_Result {
+    int status;
+    std::string output;
+};
+
+Run_Result Run_Tool(const std::string& args) {
+    std::string command = Tool_Path() + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    Run_Result result{-1, ""};
+    if (!pipe)
+        return result;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        result.output += buffer;
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+}  // namespace
+
+TEST(RngTool, PrintsTheSeededSequence) {
+    Run_Result run = Run_Tool("rng --seed 12345 -n 3");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "3490534064\n556046109\n1094189687\n");
+    run = Run_Tool("rng -n 2 --seed 4357");
+    EXPECT_EQ(run.output, "2867219139\n1585203162\n");
+    EXPECT_EQ(Run_Tool("rng --seed 4294967295 -n 0").output, "");
+}
+
+TEST(RngTool, RefusesBadArguments) {
+    const char* cases[] = {"rng", "rng --seed 1", "rng --seed -1 -n 3", "rng --seed 4294967296 -n 1",
+                           "rng --seed 1 -n x", "rng --seed 1 -n", "rng --colour 1 -n 1"};
+    for (const char* args : cases) {
+        Run_Result run = Run_Tool(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(run.output, "") << args;
+    }
+}
