@@ -246,7 +246,10 @@ Gdi_Font* Make_Font(const FONT_REQUEST& request) {
     font->metrics.average_char_width = m.averageCharWidth();
     font->metrics.max_char_width = m.maxWidth();
     font->metrics.weight = weight;
-    font->face_used = QFontInfo(q).family().toStdString();
+    // The family may carry its foundry ("URW Gothic [UKWN]") when several provide it.
+    QString family = QFontInfo(q).family();
+    int foundry = family.indexOf(QStringLiteral(" ["));
+    font->face_used = (foundry > 0 ? family.left(foundry) : family).toStdString();
     return font;
 }
 }  // namespace
