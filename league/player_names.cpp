@@ -225,7 +225,11 @@ void Get_Player_College(TNUM nTeam, INDEX nSlot, char* out) {
 void Get_Player_College_Display_Name(TNUM nTeam, INDEX nSlot, char* out) {
     Get_Player_College(nTeam, nSlot, out);
     for (const College_Display_Name& entry : COLLEGE_DISPLAY_NAMES) {
-        if (strcasecmp(out, entry.stored) == 0) {
+        // Three of the long names do not fit the 23-character field: what the record
+        // holds of them is their first 23 characters.
+        char stored_form[COLLEGE_SIZE];
+        Store_Text_Field(stored_form, COLLEGE_SIZE, entry.stored);
+        if (strcasecmp(out, stored_form) == 0) {
             std::strcpy(out, entry.shown);
             return;
         }
