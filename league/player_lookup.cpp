@@ -293,17 +293,20 @@ bool Find_Player_By_Name(uint16_t* location, const char* fullName) {
 
 bool Get_Player_ID_Team_And_Slot(TNUM* team, INDEX* slot, int nPlayerID) {
     uint16_t location = 0;
-    return Split_Answer(Find_Player_By_ID(&location, nPlayerID), location, team, slot);
+    bool found = Find_Player_By_ID(&location, nPlayerID);
+    return Split_Answer(found, location, team, slot);
 }
 
 bool Get_Database_ID_Team_And_Slot(TNUM* team, INDEX* slot, const char* key) {
     uint16_t location = 0;
-    return Split_Answer(Find_Player_By_Database_ID(&location, key), location, team, slot);
+    bool found = Find_Player_By_Database_ID(&location, key);
+    return Split_Answer(found, location, team, slot);
 }
 
 bool Get_Player_Name_Team_And_Slot(TNUM* team, INDEX* slot, const char* fullName) {
     uint16_t location = 0;
-    return Split_Answer(Find_Player_By_Name(&location, fullName), location, team, slot);
+    bool found = Find_Player_By_Name(&location, fullName);
+    return Split_Answer(found, location, team, slot);
 }
 
 int Get_Player_ID_Hash_Fill() {
