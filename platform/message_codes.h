@@ -23,6 +23,8 @@ constexpr unsigned MB_DEFMASK = 0xF00;
 constexpr unsigned MB_APPLMODAL = 0x0000;
 constexpr unsigned MB_SYSTEMMODAL = 0x1000;
 constexpr unsigned MB_TASKMODAL = 0x2000;
+constexpr unsigned MB_SETFOREGROUND = 0x10000;
+constexpr unsigned MB_TOPMOST = 0x40000;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

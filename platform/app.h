@@ -1,0 +1,21 @@
+// The program's message loop and its main window. The loop runs until a quit request;
+// Process_Pending_Messages handles what is waiting and returns (long operations call it
+// through Pump_Messages). A quit request is kept until the loop ends, wherever it was
+// seen, so a window closed during a long operation still ends the program.
+#pragma once
+#include "platform/window.h"
+
+// The window the game's code means by "the main window"; null until it exists.
+void Set_Main_Window(WINDOW_HANDLE window);
+WINDOW_HANDLE Get_Main_Window();
+
+// Runs until a quit request (at once when one is pending); returns its exit code.
+int Run_Message_Loop();
+// Handles every waiting message and returns without waiting for more.
+void Process_Pending_Messages();
+
+void Post_Quit_Message(int exit_code);
+bool Is_Quit_Requested();
+int Get_Quit_Code();
+// For tests that end one loop and start another.
+void Clear_Quit_Request();

@@ -1,0 +1,897 @@
+// Windows: the table of live handles, window classes, creation and destruction, the
+// message entry points, window data, text, geometry and painting. A handle is a number
+// that is never reused, so a stale handle from a destroyed dialog finds nothing
+// instead of someone else's window.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gdi_qt.h"
+#include "platform/timer.h"
+#include "platform/window_record.h"
+#include "platform/window_widgets.h"
+
+namespace {
+std::unordered_map<uintptr_t, Window_Record*>& Live_Windows() {
+    static std::unordered_map<uintptr_t, Window_Record*> live;
+    return live;
+}
+uintptr_t next_handle = 0x10000;
+
+struct Class_Name_Less {
+    bool operator()(const std::string& a, const std::string& b) const {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    }
+};
+std::map<std::string, WINDOW_CLASS, Class_Name_Less>& Window_Classes() {
+    static std::map<std::string, WINDOW_CLASS, Class_Name_Less> classes;
+    return classes;
+}
+// The class names kept alive for WINDOW_CLASS::name pointers given by callers.
+std::map<std::string, std::string, Class_Name_Less>& Class_Name_Store() {
+    static std::map<std::string, std::string, Class_Name_Less> names;
+    return names;
+}
+
+const char* QT_HANDLE_PROPERTY = "reviz_window_handle";
+
+QWidget* Parent_Client(Window_Record* parent) {
+    if (!parent)
+        return nullptr;
+    return parent->client ? parent->client.data() : parent->widget.data();
+}
+
+void Destroy_Record(Window_Record* r, bool delete_widget) {
+    WINDOW_HANDLE h = r->handle;
+    if (r->kind == Window_Kind::Dialog && r->modal && !r->dialog_ended) {
+        r->dialog_ended = true;
+        if (r->widget)
+            QMetaObject::invokeMethod(r->widget, "reject", Qt::QueuedConnection);
+    }
+    Send_To_Window(h, WM_DESTROY, 0, 0);
+    // The procedure may have destroyed the window itself.
+    if (!Find_Window_Record(h))
+        return;
+    std::vector<WINDOW_HANDLE> children = r->children;
+    for (WINDOW_HANDLE c : children)
+        if (Window_Record* cr = Find_Window_Record(c))
+            Destroy_Record(cr, false);
+    Kill_Window_Timers(h);
+    if (Window_Record* p = Find_Window_Record(r->parent)) {
+        auto& list = p->children;
+        list.erase(std::remove(list.begin(), list.end(), h), list.end());
+    }
+    Live_Windows().erase((uintptr_t)h);
+    if (delete_widget && r->widget) {
+        QWidget* w = r->widget;
+        w->hide();
+        // Later: the window may be going away from inside one of its own events.
+        w->setProperty(QT_HANDLE_PROPERTY, QVariant());
+        w->deleteLater();
+    }
+    if (r->owned_font)
+        Delete_Font(r->owned_font);
+    delete r;
+}
+}  // namespace
+
+Window_Record* Find_Window_Record(WINDOW_HANDLE window) {
+    if (!window)
+        return nullptr;
+    auto it = Live_Windows().find((uintptr_t)window);
+    return it == Live_Windows().end() ? nullptr : it->second;
+}
+
+Window_Record* New_Window_Record(Window_Kind kind, const char* class_name, WINDOW_HANDLE parent) {
+    auto* r = new Window_Record;
+    r->handle = (WINDOW_HANDLE)next_handle;
+    next_handle += 16;
+    r->kind = kind;
+    r->class_name = class_name ? class_name : "";
+    r->parent = parent;
+    Live_Windows()[(uintptr_t)r->handle] = r;
+    if (Window_Record* p = Find_Window_Record(parent))
+        p->children.push_back(r->handle);
+    return r;
+}
+
+void Bind_Widget(QWidget* widget, WINDOW_HANDLE window) {
+    if (widget)
+        widget->setProperty(QT_HANDLE_PROPERTY, QVariant::fromValue<qulonglong>((uintptr_t)window));
+}
+
+WINDOW_HANDLE Find_Widget_Handle(const QObject* widget) {
+    for (const QObject* o = widget; o; o = o->parent()) {
+        QVariant v = o->property(QT_HANDLE_PROPERTY);
+        if (v.isValid()) {
+            auto h = (WINDOW_HANDLE)(uintptr_t)v.toULongLong();
+            return Find_Window_Record(h) ? h : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+Window_Record* Find_Widget_Record(const QObject* widget) {
+    return Find_Window_Record(Find_Widget_Handle(widget));
+}
+
+bool Register_Window_Class(const WINDOW_CLASS& window_class) {
+    if (!window_class.name || !window_class.procedure)
+        return false;
+    std::string& name = Class_Name_Store()[window_class.name];
+    name = window_class.name;
+    WINDOW_CLASS stored = window_class;
+    stored.name = name.c_str();
+    Window_Classes()[name] = stored;
+    return true;
+}
+
+WINDOW_HANDLE Create_Window(const char* class_name, const char* title, unsigned style, int x, int y,
+                            int width, int height, WINDOW_HANDLE parent, int id, void* param) {
+    if (!class_name)
+        return nullptr;
+    Window_Record* parent_record = Find_Window_Record(parent);
+    bool child = (style & WS_CHILD) && parent_record;
+    Window_Record* r = nullptr;
+    Window_Kind control_kind;
+    if (child && Find_Control_Kind(class_name, &control_kind)) {
+        r = New_Window_Record(control_kind, Canonical_Control_Class(control_kind), parent);
+        r->style = style;
+        r->id = id;
+        r->procedure = Control_Window_Proc;
+        if (!Create_Control_Widget(r, Parent_Client(parent_record), title)) {
+            Destroy_Record(r, true);
+            return nullptr;
+        }
+        r->widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    } else {
+        auto it = Window_Classes().find(class_name);
+        if (it == Window_Classes().end())
+            return nullptr;
+        const WINDOW_CLASS& wc = it->second;
+        r = New_Window_Record(child ? Window_Kind::Child : Window_Kind::Frame, wc.name, parent);
+        r->style = style;
+        r->id = child ? id : 0;
+        r->procedure = wc.procedure;
+        r->class_style = wc.style;
+        r->class_background = wc.background;
+        r->class_cursor = wc.cursor;
+        r->paints_by_procedure = true;
+        r->text = title ? title : "";
+        if (child) {
+            Make_Child_Widget(r, Parent_Client(parent_record));
+            r->widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+        } else {
+            Make_Frame_Widgets(r, parent_record ? parent_record->widget.data() : nullptr);
+            r->top_level = true;
+            RECT work = Get_Work_Area();
+            if (x == CW_USEDEFAULT || width == CW_USEDEFAULT) {
+                x = work.left + 40;
+                y = work.top + 40;
+                width = std::max(320, (work.right - work.left) * 3 / 4);
+                height = std::max(240, (work.bottom - work.top) * 3 / 4);
+            }
+            r->widget->setWindowTitle(Qt_Text(r->text.c_str()));
+            Move_Window(r->handle, x, y, width, height, false);
+        }
+        if (r->class_cursor)
+            Apply_Class_Cursor(r);
+    }
+    if (style & WS_DISABLED)
+        Enable_Window(r->handle, false);
+    WINDOW_HANDLE h = r->handle;
+    CREATE_RECORD create{param, parent, x, y, width, height, style, title};
+    if (r->kind == Window_Kind::Frame || r->kind == Window_Kind::Child) {
+        if (Send_To_Window(h, WM_CREATE, 0, (LPARAM)&create) == -1) {
+            Destroy_Window(h);
+            return nullptr;
+        }
+    }
+    if (!Find_Window_Record(h))
+        return nullptr;
+    if (style & WS_VISIBLE)
+        Show_Window(h, SW_SHOW);
+    return h;
+}
+
+bool Destroy_Window(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r)
+        return false;
+    Destroy_Record(r, true);
+    return true;
+}
+
+bool Is_Window(WINDOW_HANDLE window) { return Find_Window_Record(window) != nullptr; }
+
+LRESULT Send_To_Window(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r)
+        return 0;
+    if (!r->procedure)
+        return Def_Window_Proc(window, message, wparam, lparam);
+    return r->procedure(window, message, wparam, lparam);
+}
+
+LRESULT Send_Message(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
+    return Send_To_Window(window, message, wparam, lparam);
+}
+
+LRESULT Call_Window_Proc(WINDOW_PROC procedure, WINDOW_HANDLE window, unsigned message, WPARAM wparam,
+                         LPARAM lparam) {
+    if (!procedure)
+        return Def_Window_Proc(window, message, wparam, lparam);
+    return procedure(window, message, wparam, lparam);
+}
+
+void Notify_Parent_Command(WINDOW_HANDLE control, unsigned code) {
+    Window_Record* r = Find_Window_Record(control);
+    if (!r || !r->parent)
+        return;
+    Send_To_Window(r->parent, WM_COMMAND, Make_WParam((unsigned)r->id, code), (LPARAM)control);
+}
+
+LRESULT Notify_Parent(WINDOW_HANDLE control, NOTIFY_HEADER* header, int code) {
+    Window_Record* r = Find_Window_Record(control);
+    if (!r || !r->parent)
+        return 0;
+    header->from = control;
+    header->id_from = (uintptr_t)r->id;
+    header->code = code;
+    return Send_To_Window(r->parent, WM_NOTIFY, (WPARAM)r->id, (LPARAM)header);
+}
+
+LRESULT Def_Window_Proc(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r)
+        return 0;
+    switch (message) {
+    case WM_CLOSE:
+        Destroy_Window(window);
+        return 0;
+    case WM_SETTEXT: {
+        r->text = lparam ? (const char*)lparam : "";
+        if (r->top_level && r->widget)
+            r->widget->setWindowTitle(Qt_Text(r->text.c_str()));
+        return 1;
+    }
+    case WM_GETTEXT:
+        return Copy_Text_Out(r->text, (char*)lparam, (int)wparam);
+    case WM_GETTEXTLENGTH:
+        return (LRESULT)r->text.size();
+    case WM_SETFONT:
+        r->font = (FONT_HANDLE)wparam;
+        if (r->widget)
+            r->widget->setFont(Get_Font_QFont(r->font));
+        if (lparam && r->widget)
+            r->widget->update();
+        return 0;
+    case WM_GETFONT:
+        return (LRESULT)r->font;
+    case WM_ERASEBKGND: {
+        if (!r->class_background)
+            return 0;
+        auto dc = (DC_HANDLE)wparam;
+        BRUSH_HANDLE brush = Create_Solid_Brush(Get_System_Colour(r->class_background - 1));
+        RECT all{0, 0, r->back_store.width(), r->back_store.height()};
+        Fill_Rect_With_Brush(dc, &all, brush);
+        Delete_Brush(brush);
+        return 1;
+    }
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    default:
+        return 0;
+    }
+}
+
+intptr_t Get_Window_Long(WINDOW_HANDLE window, int index) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r)
+        return 0;
+    switch (index) {
+    case GWLP_WNDPROC: return (intptr_t)r->procedure;
+    case GWLP_ID: return r->id;
+    case GWL_STYLE: return (intptr_t)r->style;
+    case GWLP_USERDATA: return r->user_data;
+    }
+    if (r->kind != Window_Kind::Dialog)
+        return 0;
+    switch (index) {
+    case DWLP_MSGRESULT: return r->message_result;
+    case DWLP_DLGPROC: return (intptr_t)r->dialog_procedure;
+    case DWLP_USER: return r->dialog_user;
+    }
+    return 0;
+}
+
+intptr_t Set_Window_Long(WINDOW_HANDLE window, int index, intptr_t value) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r)
+        return 0;
+    intptr_t old = Get_Window_Long(window, index);
+    switch (index) {
+    case GWLP_WNDPROC: r->procedure = (WINDOW_PROC)value; break;
+    case GWLP_ID: r->id = (int)value; break;
+    case GWL_STYLE: r->style = (unsigned)value; break;
+    case GWLP_USERDATA: r->user_data = value; break;
+    case DWLP_MSGRESULT: if (r->kind == Window_Kind::Dialog) r->message_result = value; break;
+    case DWLP_DLGPROC: if (r->kind == Window_Kind::Dialog) r->dialog_procedure = (WINDOW_PROC)value; break;
+    case DWLP_USER: if (r->kind == Window_Kind::Dialog) r->dialog_user = value; break;
+    }
+    return old;
+}
+
+WINDOW_HANDLE Get_Parent(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    return r ? r->parent : nullptr;
+}
+
+int Get_Control_Id(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    return r ? r->id : 0;
+}
+
+int Get_Class_Name(WINDOW_HANDLE window, char* buffer, int size) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r)
+        return 0;
+    return Copy_Text_Out(r->class_name, buffer, size);
+}
+
+namespace {
+bool Enum_Children(Window_Record* r, bool (*callback)(WINDOW_HANDLE, LPARAM), LPARAM param) {
+    std::vector<WINDOW_HANDLE> children = r->children;
+    for (WINDOW_HANDLE c : children) {
+        Window_Record* cr = Find_Window_Record(c);
+        if (!cr || cr->top_level)
+            continue;
+        if (!callback(c, param))
+            return false;
+        if (Window_Record* again = Find_Window_Record(c))
+            if (!Enum_Children(again, callback, param))
+                return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool Enum_Child_Windows(WINDOW_HANDLE parent, bool (*callback)(WINDOW_HANDLE child, LPARAM param),
+                        LPARAM param) {
+    Window_Record* r = Find_Window_Record(parent);
+    if (!r || !callback)
+        return false;
+    return Enum_Children(r, callback, param);
+}
+
+bool Set_Window_Text(WINDOW_HANDLE window, const char* text) {
+    if (!Is_Window(window))
+        return false;
+    return Send_To_Window(window, WM_SETTEXT, 0, (LPARAM)(text ? text : "")) != 0;
+}
+
+int Get_Window_Text(WINDOW_HANDLE window, char* buffer, int size) {
+    if (buffer && size > 0)
+        buffer[0] = 0;
+    if (!Is_Window(window))
+        return 0;
+    return (int)Send_To_Window(window, WM_GETTEXT, (WPARAM)size, (LPARAM)buffer);
+}
+
+int Get_Window_Text_Length(WINDOW_HANDLE window) {
+    return (int)Send_To_Window(window, WM_GETTEXTLENGTH, 0, 0);
+}
+
+bool Show_Window(WINDOW_HANDLE window, int command) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return false;
+    QWidget* w = r->widget;
+    bool was_visible = w->isVisible() || (!r->top_level && !w->isHidden());
+    switch (command) {
+    case SW_HIDE: w->hide(); break;
+    case SW_SHOWMAXIMIZED: w->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: w->showMinimized(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: w->showNormal(); break;
+    default: w->show(); break;
+    }
+    return was_visible;
+}
+
+bool Is_Window_Visible(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    return r && r->widget && r->widget->isVisible();
+}
+
+bool Enable_Window(WINDOW_HANDLE window, bool enable) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r)
+        return false;
+    bool was_disabled = r->user_disabled;
+    r->user_disabled = !enable;
+    // A top-level window keeps its look when disabled (as the owner of a dialog does);
+    // only its input is refused.
+    if (r->widget && !r->top_level)
+        r->widget->setEnabled(enable);
+    if (was_disabled == enable)
+        Send_To_Window(window, WM_ENABLE, enable ? 1 : 0, 0);
+    return was_disabled;
+}
+
+bool Is_Window_Enabled(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    return r && !r->user_disabled && r->modal_disable_count == 0;
+}
+
+bool Is_Iconic(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    return r && r->widget && r->widget->isMinimized();
+}
+
+bool Is_Zoomed(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    return r && r->widget && r->widget->isMaximized();
+}
+
+WINDOW_HANDLE Set_Focus(WINDOW_HANDLE window) {
+    WINDOW_HANDLE before = Get_Focus();
+    Window_Record* r = Find_Window_Record(window);
+    if (r && r->widget) {
+        QWidget* target = r->client ? r->client.data() : r->widget.data();
+        target->setFocus(Qt::OtherFocusReason);
+    }
+    return before;
+}
+
+WINDOW_HANDLE Get_Focus() { return Find_Widget_Handle(QApplication::focusWidget()); }
+
+WINDOW_HANDLE Get_Active_Window() { return Find_Widget_Handle(QApplication::activeWindow()); }
+
+namespace {
+RECT To_Rect(const QRect& q) { return RECT{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()}; }
+
+QRect Screen_Rect_Of(Window_Record* r) {
+    QWidget* w = r->widget;
+    if (r->top_level)
+        return w->frameGeometry();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+}  // namespace
+
+bool Get_Window_Rect(WINDOW_HANDLE window, RECT* rect) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !rect)
+        return false;
+    *rect = To_Rect(Screen_Rect_Of(r));
+    return true;
+}
+
+bool Get_Client_Rect(WINDOW_HANDLE window, RECT* rect) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !rect)
+        return false;
+    QWidget* c = r->client ? r->client.data() : r->widget.data();
+    *rect = RECT{0, 0, c->width(), c->height()};
+    return true;
+}
+
+bool Get_Window_Placement(WINDOW_HANDLE window, WINDOW_PLACEMENT* placement) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !placement)
+        return false;
+    QWidget* w = r->widget;
+    placement->show_command = w->isMinimized() ? SW_SHOWMINIMIZED
+                              : w->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    QRect normal = w->isMinimized() || w->isMaximized() ? w->normalGeometry() : w->frameGeometry();
+    if (!normal.isValid())
+        normal = w->frameGeometry();
+    placement->normal = To_Rect(normal);
+    return true;
+}
+
+bool Move_Window(WINDOW_HANDLE window, int x, int y, int width, int height, bool repaint) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return false;
+    QWidget* w = r->widget;
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (r->top_level) {
+        // The frame may carry decorations the toolkit adds around the widget.
+        QSize extra = w->frameGeometry().size() - w->geometry().size();
+        w->resize(std::max(1, width - extra.width()), std::max(1, height - extra.height()));
+        w->move(x, y);
+    } else {
+        w->setGeometry(x, y, width, height);
+    }
+    if (repaint)
+        w->update();
+    return true;
+}
+
+bool Set_Window_Pos(WINDOW_HANDLE window, int x, int y, int width, int height, unsigned flags) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return false;
+    RECT now;
+    Get_Window_Rect(window, &now);
+    if (!r->top_level) {
+        POINT p{now.left, now.top};
+        if (Window_Record* parent = Find_Window_Record(r->parent))
+            Screen_To_Client(parent->handle, &p);
+        now = RECT{p.x, p.y, p.x + (now.right - now.left), p.y + (now.bottom - now.top)};
+    }
+    if (flags & SWP_NOMOVE) {
+        x = now.left;
+        y = now.top;
+    }
+    if (flags & SWP_NOSIZE) {
+        width = now.right - now.left;
+        height = now.bottom - now.top;
+    }
+    if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+        Move_Window(window, x, y, width, height, !(flags & SWP_NOREDRAW));
+    if (flags & SWP_SHOWWINDOW)
+        Show_Window(window, SW_SHOW);
+    if (flags & SWP_HIDEWINDOW)
+        Show_Window(window, SW_HIDE);
+    return true;
+}
+
+bool Screen_To_Client(WINDOW_HANDLE window, POINT* point) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !point)
+        return false;
+    QWidget* c = r->client ? r->client.data() : r->widget.data();
+    QPoint p = c->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+    return true;
+}
+
+bool Client_To_Screen(WINDOW_HANDLE window, POINT* point) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !point)
+        return false;
+    QWidget* c = r->client ? r->client.data() : r->widget.data();
+    QPoint p = c->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+    return true;
+}
+
+RECT Get_Work_Area() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return RECT{0, 0, 1024, 768};
+    return To_Rect(screen->availableGeometry());
+}
+
+int Get_System_Metrics(int index) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QStyle* style = QApplication::style();
+    switch (index) {
+    case SM_CXSCREEN: return screen ? screen->geometry().width() : 1024;
+    case SM_CYSCREEN: return screen ? screen->geometry().height() : 768;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVSCROLL: return style ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 16;
+    case SM_CYCAPTION: return style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 22;
+    case SM_CYMENU: {
+        QMenuBar probe;
+        probe.addMenu(QStringLiteral("&Game"));
+        return probe.sizeHint().height();
+    }
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    }
+    return 0;
+}
+
+COLORREF Get_System_Colour(int index) {
+    QPalette p = QApplication::palette();
+    switch (index) {
+    case COLOR_WINDOW: return Colour_From_Qt(p.color(QPalette::Base));
+    case COLOR_WINDOWTEXT: return Colour_From_Qt(p.color(QPalette::Text));
+    case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
+    case COLOR_HIGHLIGHT: return Colour_From_Qt(p.color(QPalette::Highlight));
+    case COLOR_HIGHLIGHTTEXT: return Colour_From_Qt(p.color(QPalette::HighlightedText));
+    case COLOR_BTNFACE: return Colour_From_Qt(p.color(QPalette::Button));
+    case COLOR_BTNTEXT: return Colour_From_Qt(p.color(QPalette::ButtonText));
+    case COLOR_GRAYTEXT: return Colour_From_Qt(p.color(QPalette::Disabled, QPalette::Text));
+    case COLOR_SCROLLBAR: return Colour_From_Qt(p.color(QPalette::Mid));
+    case COLOR_BACKGROUND: return Colour_From_Qt(p.color(QPalette::Dark));
+    }
+    return Colour_From_Qt(p.color(QPalette::Window));
+}
+
+// ---- Painting ---------------------------------------------------------------------------
+
+namespace {
+QWidget* Paint_Widget(Window_Record* r) { return r->client ? r->client.data() : r->widget.data(); }
+
+QRect Client_Rect_Of(Window_Record* r) {
+    QWidget* c = Paint_Widget(r);
+    return c ? c->rect() : QRect();
+}
+}  // namespace
+
+bool Invalidate_Rect(WINDOW_HANDLE window, const RECT* rect, bool erase) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return false;
+    QWidget* c = Paint_Widget(r);
+    QRect area = rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1))
+                      : Client_Rect_Of(r);
+    area &= Client_Rect_Of(r);
+    if (area.isEmpty())
+        return true;
+    if (r->paints_by_procedure) {
+        r->invalid += area;
+        r->erase_pending = r->erase_pending || erase;
+    }
+    c->update(area);
+    return true;
+}
+
+bool Update_Window(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return false;
+    QWidget* c = Paint_Widget(r);
+    // A window asked to update from inside its own painting has nothing more to paint.
+    if (r->in_paint || !c->isVisible())
+        return true;
+    if (r->paints_by_procedure) {
+        if (!r->invalid.isEmpty())
+            c->repaint(r->invalid);
+    } else {
+        c->repaint();
+    }
+    return true;
+}
+
+bool Redraw_Whole_Window(WINDOW_HANDLE window) {
+    return Invalidate_Rect(window, nullptr, false) && Update_Window(window);
+}
+
+void Resize_Back_Store(Window_Record* r, QSize size) {
+    if (r->back_store.size() == size)
+        return;
+    QImage fresh(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    fresh.fill(Qt_Colour(Get_System_Colour(r->kind == Window_Kind::Dialog ? COLOR_BTNFACE : COLOR_WINDOW)));
+    if (!r->back_store.isNull()) {
+        QPainter p(&fresh);
+        p.drawImage(0, 0, r->back_store);
+    }
+    r->back_store = fresh;
+    r->invalid += QRect(QPoint(0, 0), size);
+    r->erase_pending = true;
+}
+
+void Paint_Procedure_Window(Window_Record* r, QWidget* widget, const QRegion& region) {
+    WINDOW_HANDLE h = r->handle;
+    if (r->in_paint)
+        return;
+    if (r->back_store.size() != widget->size())
+        Resize_Back_Store(r, widget->size());
+    // Parts drawn through Get_DC only need showing; everything else Qt asks for, and
+    // everything invalidated, goes through the procedure.
+    QRegion show_only = r->present_only - r->invalid;
+    QRegion needs_paint = region - show_only;
+    if (!needs_paint.isEmpty()) {
+        bool erase = r->erase_pending || !(needs_paint - r->invalid).isEmpty();
+        r->in_paint = true;
+        r->paint_rect = needs_paint.boundingRect() & QRect(QPoint(0, 0), r->back_store.size());
+        r->invalid -= r->paint_rect;
+        if (r->invalid.isEmpty())
+            r->erase_pending = false;
+        if (erase) {
+            DC_HANDLE dc = Create_Image_DC(&r->back_store);
+            RECT clip = To_Rect(r->paint_rect);
+            Set_DC_Clip_Rect(dc, &clip);
+            Send_To_Window(h, WM_ERASEBKGND, (WPARAM)dc, 0);
+            Delete_DC(dc);
+        }
+        Send_To_Window(h, WM_PAINT, 0, 0);
+        if (!Find_Window_Record(h))
+            return;
+        r->in_paint = false;
+    }
+    r->present_only -= region;
+    QPainter painter(widget);
+    painter.setClipRegion(region);
+    painter.drawImage(0, 0, r->back_store);
+}
+
+DC_HANDLE Begin_Paint(WINDOW_HANDLE window, PAINT_RECORD* paint) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->paints_by_procedure || r->back_store.isNull())
+        return nullptr;
+    DC_HANDLE dc = Create_Image_DC(&r->back_store);
+    QRect area = r->in_paint ? r->paint_rect : QRect();
+    RECT clip = To_Rect(area);
+    Set_DC_Clip_Rect(dc, &clip);
+    if (r->font)
+        Select_Font(dc, r->font);
+    if (paint) {
+        paint->dc = dc;
+        paint->erase = false;
+        paint->paint = clip;
+    }
+    return dc;
+}
+
+bool End_Paint(WINDOW_HANDLE window, const PAINT_RECORD* paint) {
+    if (!paint || !paint->dc)
+        return false;
+    Delete_DC(paint->dc);
+    return true;
+}
+
+namespace {
+// The nearest window up the parent chain with a back store, and where the given window
+// lies in its client area.
+Window_Record* Find_Store_Owner(Window_Record* r, QRect* place) {
+    QWidget* start = Paint_Widget(r);
+    for (Window_Record* w = r; w; w = Find_Window_Record(w->parent)) {
+        if (w->paints_by_procedure) {
+            QWidget* owner = Paint_Widget(w);
+            *place = QRect(start->mapTo(owner, QPoint(0, 0)), start->size());
+            if (w == r)
+                *place = owner->rect();
+            return w;
+        }
+        if (w->top_level)
+            break;
+    }
+    return nullptr;
+}
+}  // namespace
+
+DC_HANDLE Get_DC(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return nullptr;
+    QRect place;
+    Window_Record* owner = Find_Store_Owner(r, &place);
+    if (!owner)
+        return nullptr;
+    if (owner->back_store.size() != Paint_Widget(owner)->size())
+        Resize_Back_Store(owner, Paint_Widget(owner)->size());
+    DC_HANDLE dc = Create_Image_DC(&owner->back_store);
+    Set_DC_Origin(dc, place.left(), place.top());
+    RECT clip = To_Rect(place);
+    Set_DC_Clip_Rect(dc, &clip);
+    if (r->font)
+        Select_Font(dc, r->font);
+    return dc;
+}
+
+int Release_DC(WINDOW_HANDLE window, DC_HANDLE dc) {
+    if (!dc)
+        return 0;
+    Delete_DC(dc);
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return 1;
+    QRect place;
+    if (Window_Record* owner = Find_Store_Owner(r, &place)) {
+        owner->present_only += place;
+        Paint_Widget(owner)->update(place);
+    }
+    return 1;
+}
+
+BITMAP_HANDLE Capture_Window(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !r->widget->isVisible())
+        return nullptr;
+    QWidget* c = r->kind == Window_Kind::Frame ? Paint_Widget(r) : r->widget.data();
+    QImage shot = c->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    BITMAP_HANDLE bitmap = Create_Bitmap(shot.width(), shot.height());
+    QImage* target = Get_Bitmap_Image(bitmap);
+    if (!target)
+        return nullptr;
+    QPainter p(target);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, shot);
+    return bitmap;
+}
+
+// ---- Colours and text ----------------------------------------------------------------
+
+QColor Qt_Colour(COLORREF colour) {
+    return QColor(Get_Red_Value(colour), Get_Green_Value(colour), Get_Blue_Value(colour));
+}
+
+COLORREF Colour_From_Qt(const QColor& colour) { return RGB(colour.red(), colour.green(), colour.blue()); }
+
+Control_Colours Ask_Control_Colours(WINDOW_HANDLE control, unsigned message) {
+    Control_Colours out;
+    Window_Record* r = Find_Window_Record(control);
+    if (!r)
+        return out;
+    WINDOW_HANDLE asked = r->kind == Window_Kind::Dialog ? control : r->parent;
+    if (!asked)
+        return out;
+    // The high byte of a colour is never set by RGB(), so it marks "not set".
+    constexpr COLORREF UNSET = 0xFF000000;
+    static DC_HANDLE dc = Create_Memory_DC(nullptr);
+    Set_Text_Colour(dc, UNSET);
+    Set_Background_Mode(dc, OPAQUE);
+    LRESULT answer = Send_To_Window(asked, message, (WPARAM)dc, (LPARAM)control);
+    if (answer) {
+        auto brush = (BRUSH_HANDLE)answer;
+        out.has_brush = !brush->null;
+        out.brush_colour = brush->colour;
+        if (!brush->pattern.isNull())
+            out.brush_colour = Colour_From_Qt(brush->pattern.pixelColor(0, 0));
+    }
+    COLORREF text = Get_Text_Colour(dc);
+    out.text_set = text != UNSET;
+    out.text_colour = text;
+    out.transparent = Set_Background_Mode(dc, OPAQUE) == TRANSPARENT;
+    return out;
+}
+
+QString Qt_Text(const char* text, int count) { return Convert_Game_Text(text ? text : "", count); }
+
+std::string Game_Text(const QString& text) {
+    static std::unordered_map<char16_t, char> high = [] {
+        std::unordered_map<char16_t, char> map;
+        for (int c = 0x80; c < 0x100; ++c) {
+            char byte = (char)c;
+            QString one = Convert_Game_Text(&byte, 1);
+            if (one.size() == 1)
+                map[one[0].unicode()] = byte;
+        }
+        return map;
+    }();
+    std::string out;
+    out.reserve((size_t)text.size());
+    for (QChar ch : text) {
+        char16_t u = ch.unicode();
+        if (u < 0x80) {
+            out.push_back((char)u);
+            continue;
+        }
+        auto it = high.find(u);
+        out.push_back(it == high.end() ? '?' : it->second);
+    }
+    return out;
+}
+
+int Copy_Text_Out(const std::string& text, char* buffer, int size) {
+    if (!buffer || size <= 0)
+        return 0;
+    int n = std::min((int)text.size(), size - 1);
+    std::memcpy(buffer, text.data(), (size_t)n);
+    buffer[n] = 0;
+    return n;
+}
+
+Window_Record* Find_Child_By_Id(Window_Record* parent, int id) {
+    if (!parent)
+        return nullptr;
+    for (WINDOW_HANDLE c : parent->children) {
+        Window_Record* cr = Find_Window_Record(c);
+        if (cr && !cr->top_level && cr->id == id)
+            return cr;
+    }
+    return nullptr;
+}
