@@ -4,11 +4,18 @@
 // until those land: fill them in where they stand, never reorder them.
 #include "league/after_load.h"
 
+#include "league/game_record.h"
 #include "league/load_ranges.h"
+#include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/preferences.h"
+#include "league/ratings.h"
 #include "league/savefile.h"
+#include "league/season_lines.h"
 #include "league/services.h"
+#include "league/structure.h"
 #include "league/universe.h"
+#include "players/roster_upkeep.h"
 
 namespace {
 constexpr int PREFERENCE_SEASON_INDEX = 22;
@@ -25,16 +32,22 @@ constexpr int FIRST_CALENDAR_SEASON = 1998;
 // --- steps of the file (Load_Game_File) ---
 
 // The block is new: the number of teams counted for the old one is stale.
-void Forget_Team_Count() {}
+void Forget_Team_Count() {
+    Set_Team_Count_Cache(-1);
+}
 
 // Files of 2180..3600 predate the new-game defaults.
 void Apply_New_Game_Defaults_To_Old_File() {}
 
 // Lookup of players by full name, database identifier and player identifier.
-void Rebuild_Player_Lookup_Tables() {}
+void Rebuild_Player_Lookups() {
+    Rebuild_Player_Lookup_Tables();
+}
 
 // Position codes 15 and up are not positions of this game.
-void Remove_Invalid_Position_Players() {}
+void Remove_Players_Without_Position() {
+    Remove_Invalid_Position_Players();
+}
 
 // Files before 1400 stored ratings on an older scale.
 void Repair_Old_Player_Ratings() {}
@@ -48,7 +61,9 @@ void Enable_Season_Lines_For_Moves() {
 }
 
 // Season lines no player links any longer.
-void Free_Unlinked_Season_Lines() {}
+void Free_Unlinked_Season_Lines() {
+    Erase_Orphan_Season_Lines();
+}
 
 // The upgrade steps of the file's numbering, in version order.
 void Run_Upgrade_Steps(int version) {}
@@ -75,7 +90,9 @@ void Recount_Team_Results() {}
 // --- steps of a full load (Load_Game) ---
 
 // The engine must not keep pointing into the game record of the league just replaced.
-void Forget_Game_In_Play() {}
+void Forget_Game_In_Play() {
+    Set_Current_Game(nullptr);
+}
 
 // Old saves hold the calendar year in the season index; the start year is then 1998.
 void Convert_Calendar_Season_Index() {
@@ -99,9 +116,13 @@ void Clear_Span_Guard() {
 }
 
 // Team numbers follow the alphabetical order of the teams.
-void Restore_Team_Order() {}
+void Restore_Team_Order() {
+    Sort_Teams_By_Name();
+}
 
-void Refresh_Team_Count() {}
+void Refresh_Team_Count() {
+    Update_Team_Count_Cache();
+}
 
 void Show_Fantasy_Draft_Menu_State() {
     Set_Fantasy_Draft_Menu(Universe.header.universe_stats[UNIVERSE_STAT_FANTASY_DRAFT] >= 1);
@@ -110,9 +131,14 @@ void Show_Fantasy_Draft_Menu_State() {
 // Career leaders of the all-time lists.
 void Update_Career_Leaders() {}
 
-void Fill_Missing_Player_Ratings() {}
+// Ratings that older files or imports left empty take their defaults.
+void Fill_Missing_Ratings() {
+    Fill_Missing_Player_Ratings();
+}
 
-void Renumber_Duplicate_Player_Ids() {}
+void Renumber_Duplicate_Player_Ids() {
+    Sanity_Check_Player_IDs();
+}
 
 // Skill players' speed below 40 is the mark of an old rating bug.
 void Repair_Skill_Player_Speeds() {}
@@ -123,8 +149,8 @@ void Run_File_After_Load_Steps(int version) {
     Repair_Index_Ranges(&Universe);                      // before any step indexes with the file's values
     if (version >= 2180 && version <= 3600)
         Apply_New_Game_Defaults_To_Old_File();
-    Rebuild_Player_Lookup_Tables();
-    Remove_Invalid_Position_Players();
+    Rebuild_Player_Lookups();
+    Remove_Players_Without_Position();
     if (version < 1400)
         Repair_Old_Player_Ratings();
     if (version >= 2180 && version <= 2501)
@@ -148,10 +174,10 @@ void Run_Game_After_Load_Steps() {
     Clear_Span_Guard();
     Restore_Team_Order();
     Refresh_Team_Count();
-    Rebuild_Player_Lookup_Tables();
+    Rebuild_Player_Lookups();
     Show_Fantasy_Draft_Menu_State();
     Update_Career_Leaders();
-    Fill_Missing_Player_Ratings();
+    Fill_Missing_Ratings();
     Renumber_Duplicate_Player_Ids();
     Repair_Skill_Player_Speeds();
 }

@@ -130,7 +130,7 @@ TEST_F(IndexRangeTest, FileWithBadValuesLoadsRepaired) {
     ASSERT_EQ(Save_Game("bad-values.brx", nullptr), 0);
     Clear_Universe_Data();
 
-    EXPECT_EQ(Load_Game("bad-values.brx"), 1);
+    EXPECT_EQ(Load_Game_File("bad-values.brx"), 1);
     EXPECT_TRUE(Get_Headless_Messages().empty());
     EXPECT_EQ(Universe.teams[3].schedule[2].values[3], -1);
     EXPECT_EQ(Universe.teams[3].schedule[2].values[0], 0);

@@ -3,6 +3,7 @@
 // leader lists, HTML text in the work area), made the same way for the same seed. It is
 // not a playable league; it gives the file code the kind of bytes a real league has.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -63,6 +64,7 @@ inline void Fill_Sample_Block(UNIVERSE_DATA* block, uint64_t seed) {
         std::snprintf(h.division_names[i], 12, "%s %s", i < 4 ? "AFC" : "NFC", compass[i % 4]);
 
     int player_id = 1;
+    int next_line = 0;
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
         TEAM_STRUCTURE& team = block->teams[t];
         bool league_team = t < 32;
@@ -78,25 +80,42 @@ inline void Fill_Sample_Block(UNIVERSE_DATA* block, uint64_t seed) {
             Put_Name(d, team.strings[s], 32);
         int players = t == FREE_AGENT_TEAM ? 100 : t == HALL_OF_FAME_TEAM ? 60 : d.Between(46, 60);
         for (int p = 0; p < players; ++p) {
-            uint8_t* r = reinterpret_cast<uint8_t*>(&team.players[p]);
-            Put_Name(d, reinterpret_cast<char*>(r), 16);
-            Put_Name(d, reinterpret_cast<char*>(r + 16), 20);
-            r[44] = static_cast<uint8_t>(d.Between(0, 20));
-            r[45] = static_cast<uint8_t>(d.Between(0, 20));
-            Put_Int(r + 48, player_id++);                 // identifier
-            Put_Int(r + 52, d.Between(0, 14));            // position
-            Put_Int(r + 56, d.Between(68, 80));           // height
-            Put_Int(r + 60, d.Between(180, 330));         // weight
-            Put_Int(r + 64, d.Between(430, 520));         // forty time
-            Put_Int(r + 68, d.Between(1975, 1998) * 1000 + d.Between(1, 365));
+            PLAYER_STRUCTURE& r = team.players[p];
+            Put_Name(d, r.last_name, sizeof r.last_name);
+            Put_Name(d, r.first_name, sizeof r.first_name);
+            std::snprintf(r.database_id, sizeof r.database_id, "DB%06d", player_id);
+            r.uniform_number = static_cast<uint8_t>(d.Between(1, 99));
+            r.expanded_position = static_cast<uint8_t>(d.Between(0, 42));
+            int age = d.Between(21, 38);
+            r.vital_stats[0] = player_id++;
+            r.vital_stats[1] = d.Between(0, 14);          // position
+            r.vital_stats[2] = d.Between(68, 80);         // height
+            r.vital_stats[3] = d.Between(180, 330);       // weight
+            r.vital_stats[4] = d.Between(430, 520);       // forty time
+            r.vital_stats[5] = (2019 - age) * 1000 + d.Between(1, 365);
             for (int v = 6; v < 30; ++v)
-                Put_Int(r + 48 + 4 * v, d.Between(0, v < 12 ? 5000 : 30));
-            for (int k = 0; k < 40; ++k)                  // ratings
-                Put_Float(r + 168 + 4 * k, static_cast<float>(d.Between(200, 990)) / 10.0f);
-            for (int k = 0; k < 90; ++k)                  // statistics, mostly small counts
-                Put_Short(r + 328 + 2 * k, static_cast<int16_t>(d.Next() % 4 == 0 ? d.Between(0, 400) : 0));
-            for (int k = 0; k < 30; ++k)                  // season line links
-                Put_Short(r + 508 + 2 * k, static_cast<int16_t>(k < 5 ? d.Between(0, 32767) : -1));
+                r.vital_stats[v] = d.Between(0, v < 12 ? 5000 : 30);
+            for (int row = 0; row < 4; ++row)
+                for (int k = 0; k < 20; ++k)
+                    r.season_stats[row][k] = d.Next() % 4 == 0 ? d.Between(0, 400 * (row + 1)) : 0;
+            // Every season of his career on a line of its own, linked from the record.
+            int seasons = std::min(age - 20, 30);
+            for (int k = 0; k < 30; ++k) {
+                bool linked = k < seasons && next_line < NUMBER_OF_SEASON_LINES;
+                r.season_links[k] = linked ? next_line : -1;
+                if (!linked)
+                    continue;
+                uint8_t* line = reinterpret_cast<uint8_t*>(&block->season_lines[next_line++]);
+                Put_Int(line, 2019 - seasons + 1 + k);   // year
+                Put_Int(line + 4, 0);                    // level
+                line[8] = static_cast<uint8_t>(t < 32 ? t : d.Between(0, 31));
+                for (int st = 0; st < 20; ++st)
+                    Put_Int(line + 12 + 4 * st, d.Next() % 3 == 0 ? d.Between(0, 1500) : 0);
+            }
+            r.current_season_line = seasons > 0 ? r.season_links[seasons - 1] : -1;
+            for (float& rating : r.ratings)
+                rating = static_cast<float>(d.Between(200, 990)) / 10.0f;
+            Put_Name(d, r.college, sizeof r.college);
         }
         for (int c = 0; c < 8; ++c)
             for (int row = 0; row < 3; ++row)
@@ -210,15 +229,6 @@ inline void Fill_Sample_Block(UNIVERSE_DATA* block, uint64_t seed) {
         block->playoff_scores[s] = s < 12 ? d.Between(0, 40) : 0;
     for (int k = 0; k < 6; ++k)
         block->season_calendar[k] = 17 + k;
-
-    for (int l = 0; l < 21000; ++l) {
-        uint8_t* line = reinterpret_cast<uint8_t*>(&block->season_lines[l]);
-        Put_Int(line, d.Between(1998, 2019));        // year
-        Put_Int(line + 4, d.Between(0, 12));         // level
-        line[8] = static_cast<uint8_t>(d.Between(0, 31));
-        for (int s = 0; s < 20; ++s)
-            Put_Int(line + 12 + 4 * s, d.Next() % 3 == 0 ? d.Between(0, 1500) : 0);
-    }
 
     uint8_t* work = block->work_area;
     for (size_t i = 0; i < FANTASY_DRAFT_STATE_SIZE; i += 4)
