@@ -237,8 +237,7 @@ int Get_Text_Face(DC_HANDLE dc, char* buffer, int size);
 
 // ---- Shapes ----------------------------------------------------------------------
 
-// Outline with the pen, inside with the brush, covering left..right-1 and top..bottom-1;
-// with the null pen the inside ends one pixel earlier on the right and the bottom.
+// Outline with the pen, inside with the brush, covering left..right-1 and top..bottom-1.
 bool Draw_Rectangle(DC_HANDLE dc, int left, int top, int right, int bottom);
 bool Draw_Ellipse(DC_HANDLE dc, int left, int top, int right, int bottom);
 bool Fill_Rect_With_Brush(DC_HANDLE dc, const RECT* rect, BRUSH_HANDLE brush);

@@ -1,7 +1,7 @@
 // Rectangles, ellipses, lines, polygons and pixels on a device context, aliased as the
-// pages expect them: a rectangle covers left..right-1, a line leaves out its end pixel,
-// and with the null pen a filled shape ends one pixel short on the right and bottom
-// (the pages' Fill_Rectangle counts on that).
+// pages expect them: a shape covers left..right-1 and top..bottom-1 (with or without an
+// outline; the pages' Fill_Rectangle passes right + 1 to include its right edge), and a
+// line leaves out its end pixel.
 #include <QPainterPath>
 #include <algorithm>
 #include <cstdlib>
@@ -111,7 +111,7 @@ bool Draw_Rectangle(DC_HANDLE dc, int left, int top, int right, int bottom) {
     if (bottom < top)
         std::swap(top, bottom);
     if (!Has_Pen(dc)) {
-        Fill_With_Brush(dc, left, top, right - 1, bottom - 1);
+        Fill_With_Brush(dc, left, top, right, bottom);
         return true;
     }
     const Gdi_Pen* pen = dc->state.pen;
@@ -140,8 +140,7 @@ bool Draw_Ellipse(DC_HANDLE dc, int left, int top, int right, int bottom) {
         return false;
     painter.setRenderHint(QPainter::Antialiasing, false);
     bool pen = Has_Pen(dc);
-    int shrink = pen ? 0 : 1;
-    QRectF box(left, top, right - left - shrink, bottom - top - shrink);
+    QRectF box(left, top, right - left, bottom - top);
     if (Has_Brush(dc)) {
         QPainterPath path;
         path.addEllipse(box);

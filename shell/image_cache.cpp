@@ -12,7 +12,9 @@ IMAGE_CACHE_ENTRY BACKGROUND_SLOTS[BACKGROUND_SLOT_COUNT];
 IMAGE_CACHE_ENTRY WINDOW_SLOT;
 
 namespace {
-int use_counter = 0;
+// Starts above the 0 of empty entries, so that the first image drawn is not taken for the
+// least recently used one while entries are still free.
+int use_counter = 1;
 // Until the caches are set up nothing is loaded and emptying frees no bitmap.
 bool gdi_valid = false;
 

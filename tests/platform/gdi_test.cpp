@@ -227,17 +227,16 @@ TEST(Text, GameBytesAreCp1252) {
 }
 
 TEST(Shapes, RectanglesFollowThePenConventions) {
-    // With the null pen the fill stops one pixel short of right and bottom; with a pen the
-    // outline covers left..right-1.
+    // A rectangle covers left..right-1 and top..bottom-1, outlined or not.
     Canvas c(20, 20);
     BRUSH_HANDLE red = Create_Solid_Brush(RGB(255, 0, 0));
     Select_Brush(c.dc, red);
     Select_Pen(c.dc, Get_Null_Pen());
     Draw_Rectangle(c.dc, 2, 2, 6, 6);
     EXPECT_EQ(c.At(2, 2), RGB(255, 0, 0));
-    EXPECT_EQ(c.At(4, 4), RGB(255, 0, 0));
-    EXPECT_EQ(c.At(5, 5), RGB(255, 255, 255));
-    EXPECT_EQ(c.Count_Not(RGB(255, 255, 255), {0, 0, 20, 20}), 9);
+    EXPECT_EQ(c.At(5, 5), RGB(255, 0, 0));
+    EXPECT_EQ(c.At(6, 6), RGB(255, 255, 255));
+    EXPECT_EQ(c.Count_Not(RGB(255, 255, 255), {0, 0, 20, 20}), 16);
 
     PEN_HANDLE blue = Create_Pen(PS_SOLID, 1, RGB(0, 0, 255));
     Select_Pen(c.dc, blue);
