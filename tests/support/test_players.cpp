@@ -23,6 +23,7 @@ void Set_Up_Player_League(int teams) {
     Set_Universe_Stat(3, 2020);
     Set_User_Preference(22, 0);
     Set_User_Preference(23, 0);
+    Set_User_Preference(36, 7);  // no college draft running
 }
 
 void Put_Player(int team, int slot, int id, int position) {

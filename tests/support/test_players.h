@@ -4,7 +4,7 @@
 #include "league/universe.h"
 
 // Clears the league and sets up teams 0..teams-1 as computer-run league teams in the
-// 2020 season, week 0, with the lookup tables and name pools emptied.
+// 2020 season, week 0, no draft running, with the lookup tables and name pools emptied.
 void Set_Up_Player_League(int teams);
 
 // A player in a slot: identifier, position, names "F<id>" and "L<id>", every rating 60.
