@@ -16,6 +16,7 @@
 #include "platform/window_record.h"
 
 namespace {
+constexpr int STUCK_AFTER_MS = 3000;
 bool started = false;
 std::map<int, std::deque<Dialog_Script>> dialog_scripts;
 std::deque<Message_Box_Script> box_scripts;
@@ -120,8 +121,9 @@ void Responder_Dialog_Opening(WINDOW_HANDLE dialog, int dialog_id) {
         script(dialog);
         if (!Is_Open_Dialog(dialog))
             return;
-        // Give what the script posted one pass of the loop before calling it stuck.
-        QTimer::singleShot(0, Find_Window_Record(dialog)->widget.data(), [dialog, dialog_id] {
+        // The script may end the dialog through something it started (a posted message,
+        // a timer); past this grace the dialog counts as stuck and is closed.
+        QTimer::singleShot(STUCK_AFTER_MS, Find_Window_Record(dialog)->widget.data(), [dialog, dialog_id] {
             if (!Is_Open_Dialog(dialog))
                 return;
             Report_Responder_Failure("dialog %d was left open by its script", dialog_id);

@@ -1,0 +1,369 @@
+// Dialogs from templates on the offscreen platform, driven by the responder: controls
+// made from the template, the parameter and the result, Escape / Enter / close box,
+// unscripted dialogs, the owner and the main window while a dialog runs, colour
+// messages and the order in which a dialog and its controls paint.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "platform/timer.h"
+#include "tests/platform/window_fixture.h"
+
+namespace {
+// ---- A small form ------------------------------------------------------------------------
+const DIALOG_ITEM FORM_ITEMS[] = {
+    {IDOK, CONTROL_DEFAULT_BUTTON, "&OK", 90, 96, 50, 14, 0},
+    {IDCANCEL, CONTROL_PUSH_BUTTON, "&Cancel", 145, 96, 50, 14, 0},
+    {1004, CONTROL_STATIC_TEXT, "Name:", 10, 10, 60, 10, 0},
+    {1001, CONTROL_EDIT, "", 10, 20, 80, 12, 0},
+    {1002, CONTROL_CHECK_BOX, "&Retired", 10, 40, 80, 10, 0},
+    {1003, CONTROL_COMBO_BOX, "", 100, 20, 80, 60, 0},
+};
+const DIALOG_TEMPLATE FORM = {500, "Form", 200, 116, nullptr, 0, WS_CAPTION | WS_SYSMENU, FORM_ITEMS, 6};
+
+struct Form_State {
+    std::string text_at_ok;
+    LPARAM param = 0;
+    int init_focus_control = 0;
+} form;
+
+LRESULT Form_Proc(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        form.param = lparam;
+        form.init_focus_control = Get_Control_Id((WINDOW_HANDLE)wparam);
+        Set_Dlg_Item_Text(dialog, 1001, (const char*)lparam);
+        const char* names[] = {"Ice", "Fire", "Earth"};
+        for (int i = 0; i < 3; ++i) {
+            int at = (int)Send_Dlg_Item_Message(dialog, 1003, CB_ADDSTRING, 0, (LPARAM)names[i]);
+            Send_Dlg_Item_Message(dialog, 1003, CB_SETITEMDATA, (WPARAM)at, 100 + i);
+        }
+        return 1;
+    }
+    case WM_COMMAND:
+        if (Low_Word(wparam) == IDOK) {
+            char text[64];
+            Get_Dlg_Item_Text(dialog, 1001, text, sizeof text);
+            form.text_at_ok = text;
+            int chosen = (int)Send_Dlg_Item_Message(dialog, 1003, CB_GETCURSEL, 0, 0);
+            LRESULT data = chosen >= 0 ? Send_Dlg_Item_Message(dialog, 1003, CB_GETITEMDATA, (WPARAM)chosen, 0) : 0;
+            End_Dialog(dialog, 1000 * Is_Dlg_Button_Checked(dialog, 1002) + data);
+            return 1;
+        }
+        if (Low_Word(wparam) == IDCANCEL) {
+            End_Dialog(dialog, IDCANCEL);
+            return 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+RECT Control_Rect(WINDOW_HANDLE dialog, int id) {
+    RECT r{};
+    Get_Window_Rect(Get_Dlg_Item(dialog, id), &r);
+    POINT a{r.left, r.top}, b{r.right, r.bottom};
+    Screen_To_Client(dialog, &a);
+    Screen_To_Client(dialog, &b);
+    return RECT{a.x, a.y, b.x, b.y};
+}
+
+COLORREF Pixel_At(BITMAP_HANDLE bitmap, int x, int y) {
+    BITMAP_PIXELS p{};
+    if (!Get_Bitmap_Pixels(bitmap, &p) || x < 0 || y < 0 || x >= p.width || y >= p.height)
+        return 0xFFFFFFFF;
+    const uint8_t* px = p.bits + (size_t)y * (size_t)p.stride + (size_t)x * 4;
+    return RGB(px[2], px[1], px[0]);
+}
+
+class Dialogs : public Window_Test {};
+}  // namespace
+
+TEST_F(Dialogs, TemplateControlsParameterAndResult) {
+    Script_Dialog(500, [](WINDOW_HANDLE dialog) {
+        char cls[32];
+        struct {
+            int id;
+            const char* class_name;
+        } classes[] = {{IDOK, "Button"}, {1001, "Edit"}, {1002, "Button"}, {1003, "ComboBox"}, {1004, "Static"}};
+        for (const auto& c : classes) {
+            Get_Class_Name(Get_Dlg_Item(dialog, c.id), cls, sizeof cls);
+            EXPECT_STREQ(cls, c.class_name) << c.id;
+        }
+        // Positions come from dialog units through the dialog font.
+        RECT expected{10, 20, 90, 32};
+        Map_Dialog_Rect(dialog, &expected);
+        RECT actual = Control_Rect(dialog, 1001);
+        EXPECT_EQ(actual.left, expected.left);
+        EXPECT_EQ(actual.top, expected.top);
+        EXPECT_EQ(actual.right, expected.right);
+        EXPECT_EQ(actual.bottom, expected.bottom);
+
+        char text[64];
+        Get_Dlg_Item_Text(dialog, 1001, text, sizeof text);
+        EXPECT_STREQ(text, "Herrera");
+        EXPECT_EQ(Send_Dlg_Item_Message(dialog, 1003, CB_GETCURSEL, 0, 0), CB_ERR);
+        Set_Dlg_Item_Text(dialog, 1001, "Ferris");
+        Send_Dlg_Item_Message(dialog, 1002, BM_CLICK, 0, 0);
+        Send_Dlg_Item_Message(dialog, 1003, CB_SETCURSEL, 2, 0);
+        Send_Dlg_Item_Message(dialog, IDOK, BM_CLICK, 0, 0);
+    });
+    LRESULT result = Dialog_Box_Param(&FORM, nullptr, Form_Proc, (LPARAM) "Herrera");
+    EXPECT_EQ(result, 1000 + 102);
+    EXPECT_EQ(form.text_at_ok, "Ferris");
+    EXPECT_EQ(form.init_focus_control, IDOK);
+}
+
+TEST_F(Dialogs, KeysAndCloseBoxReachTheProcedure) {
+    struct Case {
+        const char* name;
+        void (*act)(WINDOW_HANDLE dialog);
+        LRESULT expected;
+    } cases[] = {
+        {"Escape", [](WINDOW_HANDLE d) { Press_Dialog_Key(d, VK_ESCAPE); }, IDCANCEL},
+        {"close box", [](WINDOW_HANDLE d) { Send_Message(d, WM_CLOSE, 0, 0); }, IDCANCEL},
+        {"Enter in the edit", [](WINDOW_HANDLE d) {
+             Set_Focus(Get_Dlg_Item(d, 1001));
+             Press_Dialog_Key(d, VK_RETURN);
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        Script_Dialog(500, c.act);
+        EXPECT_EQ(Dialog_Box_Param(&FORM, nullptr, Form_Proc, (LPARAM) ""), c.expected) << c.name;
+    }
+}
+
+TEST_F(Dialogs, UnscriptedOrStuckDialogsFailWithoutHanging) {
+    std::vector<std::string> failures;
+    Set_Responder_Failure_Handler([&](const char* m) { failures.push_back(m); });
+    EXPECT_EQ(Dialog_Box_Param(&FORM, nullptr, Form_Proc, (LPARAM) ""), 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("dialog 500 opened with nothing scripted"), std::string::npos);
+
+    Script_Dialog(500, [](WINDOW_HANDLE) {});
+    EXPECT_EQ(Dialog_Box_Param(&FORM, nullptr, Form_Proc, (LPARAM) ""), 0);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[1].find("left open"), std::string::npos);
+}
+
+// ---- The main window while a dialog runs ------------------------------------------------
+
+namespace {
+struct Main_State {
+    int paints = 0;
+    int timers = 0;
+    WINDOW_HANDLE dialog = nullptr;
+} main_state;
+
+LRESULT Main_Proc(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINT_RECORD paint;
+        Begin_Paint(window, &paint);
+        ++main_state.paints;
+        End_Paint(window, &paint);
+        return 0;
+    }
+    case WM_TIMER:
+        // Only the dialog's own loop can deliver this while the dialog is up.
+        ++main_state.timers;
+        Kill_Timer(window, wparam);
+        End_Dialog(main_state.dialog, 77);
+        return 0;
+    }
+    return Def_Window_Proc(window, message, wparam, lparam);
+}
+
+WINDOW_HANDLE Make_Main_Window() {
+    static bool registered = Register_Window_Class({"Dialog Test Main", CS_HREDRAW | CS_VREDRAW, Main_Proc, 0, nullptr});
+    (void)registered;
+    return Create_Window("Dialog Test Main", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 640, 480, nullptr, 0,
+                         nullptr);
+}
+}  // namespace
+
+TEST_F(Dialogs, OwnerIsDisabledWhileMainWindowKeepsPaintingAndTiming) {
+    WINDOW_HANDLE main_window = Make_Main_Window();
+    ASSERT_TRUE(main_window);
+    Process_Pending_Messages();
+    EXPECT_TRUE(Is_Window_Enabled(main_window));
+    main_state = {};
+    Script_Dialog(500, [main_window](WINDOW_HANDLE dialog) {
+        EXPECT_FALSE(Is_Window_Enabled(main_window));
+        int before = main_state.paints;
+        Invalidate_Rect(main_window, nullptr, false);
+        Update_Window(main_window);
+        EXPECT_EQ(main_state.paints, before + 1) << "an update paints at once, dialog or not";
+        main_state.dialog = dialog;
+        Set_Timer(main_window, 7, 1, nullptr);
+    });
+    EXPECT_EQ(Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) ""), 77);
+    EXPECT_EQ(main_state.timers, 1);
+    EXPECT_TRUE(Is_Window_Enabled(main_window));
+    Destroy_Window(main_window);
+}
+
+// ---- Colours and painting order --------------------------------------------------------
+
+namespace {
+const DIALOG_ITEM COLOUR_ITEMS[] = {
+    {1, CONTROL_STATIC_TEXT, "Label", 10, 10, 100, 10, 0},
+    {2, CONTROL_GROUP_BOX, "Group", 120, 4, 70, 40, 0},
+    {3, CONTROL_CHECK_BOX, "Check", 10, 24, 60, 10, 0},
+    {4, CONTROL_RADIO_BUTTON, "Radio", 10, 36, 60, 10, WS_GROUP},
+    {5, CONTROL_TRACKBAR, "", 10, 50, 80, 15, 0},
+    {6, CONTROL_EDIT, "read only", 10, 70, 80, 12, ES_READONLY},
+    {7, CONTROL_EDIT, "", 100, 70, 80, 12, 0},
+    {8, CONTROL_COMBO_BOX, "", 100, 50, 80, 50, 0},
+    {9, CONTROL_SCROLL_BAR, "", 190, 50, 8, 40, SBS_VERT},
+    {10, CONTROL_PUSH_BUTTON, "Push", 100, 90, 50, 14, 0},
+    {11, CONTROL_PICTURE, "", 10, 90, 40, 20, 0},
+};
+const DIALOG_TEMPLATE COLOURS = {501, "Colours", 210, 120, nullptr, 0, WS_CAPTION, COLOUR_ITEMS, 11};
+
+struct Colour_State {
+    bool answer = true;
+    std::map<int, std::vector<unsigned>> asked;  // control id (0: the dialog) -> messages
+    BRUSH_HANDLE dialog_brush = nullptr;
+    BRUSH_HANDLE static_brush = nullptr;
+    BRUSH_HANDLE scroll_brush = nullptr;
+} colours;
+
+constexpr COLORREF DIALOG_RED = RGB(200, 30, 30);
+constexpr COLORREF STATIC_GREEN = RGB(30, 180, 60);
+constexpr COLORREF PAINT_BLUE = RGB(20, 40, 220);
+
+LRESULT Colour_Proc(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam) {
+    if (message >= WM_CTLCOLORDLG && message <= WM_CTLCOLORSTATIC) {
+        auto control = (WINDOW_HANDLE)lparam;
+        colours.asked[control == dialog ? 0 : Get_Control_Id(control)].push_back(message);
+        if (!colours.answer)
+            return 0;
+        if (message == WM_CTLCOLORDLG)
+            return (LRESULT)colours.dialog_brush;
+        if (message == WM_CTLCOLORSCROLLBAR)
+            return (LRESULT)colours.scroll_brush;
+        Set_Background_Mode((DC_HANDLE)wparam, TRANSPARENT);
+        Set_Text_Colour((DC_HANDLE)wparam, RGB(255, 255, 255));
+        return (LRESULT)colours.static_brush;
+    }
+    if (message == WM_PAINT) {
+        // The dialog paints first: over the picture and under the label.
+        PAINT_RECORD paint;
+        DC_HANDLE dc = Begin_Paint(dialog, &paint);
+        BRUSH_HANDLE blue = Create_Solid_Brush(PAINT_BLUE);
+        for (int id : {1, 11}) {
+            RECT r = Control_Rect(dialog, id);
+            Fill_Rect_With_Brush(dc, &r, blue);
+        }
+        Delete_Brush(blue);
+        End_Paint(dialog, &paint);
+        return 1;
+    }
+    if (message == WM_COMMAND && Low_Word(wparam) == IDCANCEL)
+        End_Dialog(dialog, 0);
+    return 0;
+}
+
+class Dialog_Colours : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        colours = {};
+        colours.dialog_brush = Create_Solid_Brush(DIALOG_RED);
+        colours.static_brush = Create_Solid_Brush(STATIC_GREEN);
+        colours.scroll_brush = Create_Solid_Brush(RGB(0, 0, 90));
+    }
+    void TearDown() override {
+        Delete_Brush(colours.dialog_brush);
+        Delete_Brush(colours.static_brush);
+        Delete_Brush(colours.scroll_brush);
+        Window_Test::TearDown();
+    }
+};
+}  // namespace
+
+TEST_F(Dialog_Colours, EachKindAsksItsMessageAndTakesTheAnswer) {
+    WINDOW_HANDLE dialog = Create_Dialog_Param(&COLOURS, nullptr, Colour_Proc, 0);
+    Show_Window(dialog, SW_SHOW);
+    BITMAP_HANDLE shot = Capture_Window(dialog);
+    ASSERT_TRUE(shot);
+    struct Case {
+        int id;
+        unsigned message;  // 0: never asked
+    } cases[] = {
+        {0, WM_CTLCOLORDLG},        {1, WM_CTLCOLORSTATIC}, {2, WM_CTLCOLORSTATIC}, {3, WM_CTLCOLORSTATIC},
+        {4, WM_CTLCOLORSTATIC},     {5, WM_CTLCOLORSTATIC}, {6, WM_CTLCOLORSTATIC}, {7, 0},
+        {8, 0},                     {9, WM_CTLCOLORSCROLLBAR}, {10, 0},         {11, 0},
+    };
+    for (const Case& c : cases) {
+        const auto& asked = colours.asked[c.id];
+        if (c.message == 0) {
+            EXPECT_TRUE(asked.empty()) << "control " << c.id;
+        } else {
+            ASSERT_FALSE(asked.empty()) << "control " << c.id;
+            for (unsigned m : asked)
+                EXPECT_EQ(m, c.message) << "control " << c.id;
+        }
+    }
+    RECT label = Control_Rect(dialog, 1);
+    RECT picture = Control_Rect(dialog, 11);
+    RECT edit = Control_Rect(dialog, 7);
+    EXPECT_EQ(Pixel_At(shot, 2, 2), DIALOG_RED);
+    EXPECT_EQ(Pixel_At(shot, label.right - 3, label.bottom - 2), STATIC_GREEN) << "the label draws over the dialog";
+    EXPECT_EQ(Pixel_At(shot, (picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2), PAINT_BLUE)
+        << "a picture draws nothing itself";
+    EXPECT_EQ(Pixel_At(shot, edit.right - 4, (edit.top + edit.bottom) / 2), RGB(255, 255, 255));
+    Delete_Bitmap(shot);
+    Destroy_Window(dialog);
+}
+
+TEST_F(Dialog_Colours, NoAnswerKeepsSystemColours) {
+    colours.answer = false;
+    WINDOW_HANDLE dialog = Create_Dialog_Param(&COLOURS, nullptr, Colour_Proc, 0);
+    Show_Window(dialog, SW_SHOW);
+    BITMAP_HANDLE shot = Capture_Window(dialog);
+    ASSERT_TRUE(shot);
+    RECT label = Control_Rect(dialog, 1);
+    RECT edit = Control_Rect(dialog, 6);
+    COLORREF face = Get_System_Colour(COLOR_BTNFACE);
+    EXPECT_EQ(Pixel_At(shot, 2, 2), face);
+    EXPECT_EQ(Pixel_At(shot, label.right - 3, label.bottom - 2), face);
+    EXPECT_EQ(Pixel_At(shot, edit.right - 4, (edit.top + edit.bottom) / 2), RGB(255, 255, 255))
+        << "a read-only edit stays white";
+    Delete_Bitmap(shot);
+    Destroy_Window(dialog);
+}
+
+TEST_F(Dialogs, UpdatePaintsAtOnceAndInvalidateWaits) {
+    static int paints;
+    paints = 0;
+    WINDOW_PROC counting = [](WINDOW_HANDLE d, unsigned m, WPARAM, LPARAM) -> LRESULT {
+        if (m == WM_PAINT) {
+            PAINT_RECORD p;
+            Begin_Paint(d, &p);
+            ++paints;
+            End_Paint(d, &p);
+            return 1;
+        }
+        return 0;
+    };
+    WINDOW_HANDLE dialog = Create_Dialog_Param(&FORM, nullptr, counting, 0);
+    Show_Window(dialog, SW_SHOW);
+    Process_Pending_Messages();
+    int before = paints;
+    RECT part{0, 0, 20, 20};
+    Invalidate_Rect(dialog, &part, false);
+    EXPECT_EQ(paints, before);
+    Update_Window(dialog);
+    EXPECT_EQ(paints, before + 1);
+    Update_Window(dialog);
+    EXPECT_EQ(paints, before + 1) << "nothing left to paint";
+    Destroy_Window(dialog);
+    EXPECT_FALSE(Is_Window(dialog));
+}
