@@ -8,9 +8,11 @@
 #include <vector>
 #include <zlib.h>
 
+#include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
 #include "league/services.h"
@@ -235,6 +237,35 @@ TEST(PlayerRecord, ReturnersFollowTheirPlayersWithinATeam) {
     Swap_Players(0, 9, 1, 0);
     EXPECT_EQ(Get_Player_ID(0, 9), 200);
     EXPECT_EQ(Get_Team_Returner(0, PUNT_RETURNER), 9) << "a swap between teams leaves the returner slots";
+}
+
+TEST(PlayerRecord, SwapDuringAWatchedGameSwapsTheGameLines) {
+    Set_Up_Player_League(2);
+    Put_Player(0, 1, 11, 4);
+    Put_Player(0, 2, 12, 4);
+    Schedule_Game(1, 0, 0, 0);
+    GAME_STRUCTURE& game = Universe.games[0];
+    game.visitor = 0;
+    game.home = 1;
+    game.player_lines[0][1][0] = 3;
+    game.player_lines[0][2][0] = 8;
+    Set_Current_Game(&game);
+
+    // Games are being simulated but nobody watches this one: the lines stay.
+    Set_User_Preference(33, 1);
+    Swap_Players(0, 1, 0, 2);
+    EXPECT_EQ(game.player_lines[0][1][0], 3);
+
+    Set_Calendar_PBP_Flag(0, 0, 1);
+    Swap_Players(0, 1, 0, 2);
+    EXPECT_EQ(Get_Player_ID(0, 1), 11);
+    EXPECT_EQ(game.player_lines[0][1][0], 8) << "each line follows its player";
+    EXPECT_EQ(game.player_lines[0][2][0], 3);
+
+    Set_User_Preference(33, 0);
+    Swap_Players(0, 1, 0, 2);
+    EXPECT_EQ(game.player_lines[0][1][0], 8) << "no simulation running";
+    Set_Current_Game(nullptr);
 }
 
 TEST(PlayerRecord, RemovingAndCompactingKeepRostersPacked) {
