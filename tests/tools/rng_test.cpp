@@ -4,14 +4,14 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
-// The tool sits in the build tree beside the game folder the tests are told about.
+// The test programs sit in <build>/tests, the tool in <build>/tools.
 std::string Tool_Path() {
-    const char* game = std::getenv("REVIZ_GAME_DIR");
-    return std::string(game ? game : "game") + "/../tools/reviz-tool";
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    return (self.parent_path().parent_path() / "tools" / "reviz-tool").string();
 }
 
 struct Run_Result {
