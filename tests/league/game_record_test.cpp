@@ -217,3 +217,16 @@ TEST(GameRecords, PlayedGamesCountFromRecordZero) {
     Clear_All_Game_Records();
     EXPECT_EQ(Count_Played_Games(), 0);
 }
+
+TEST(GameRecords, PlaysFromScrimmage) {
+    Logged_Lines log;
+    struct Case {
+        uint32_t result;
+        int scrimmage;
+    } cases[] = {{0, 1}, {9, 1}, {14, 1}, {15, 0}, {31, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Is_Play_From_Scrimmage(c.result << 25 | 0x00402301u), c.scrimmage) << c.result;
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(Is_Play_From_Scrimmage(32u << 25), 0);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Unhandled PLAY_RESULT in Is_Play_From_Scrimmage()"});
+}
