@@ -157,11 +157,17 @@ std::string Edit_Text(Window_Record* r) {
     return r->text;
 }
 
+// Setting the text always tells the parent, even when the text stays the same (the
+// multi-line editor tells on every setting by itself).
 void Set_Edit_Text(Window_Record* r, const char* text) {
-    if (QLineEdit* line = Line_Of(r))
+    bool same = Edit_Text(r) == (text ? text : "");
+    if (QLineEdit* line = Line_Of(r)) {
         line->setText(Edit_Text_From_Game(text, false));
-    else if (QPlainTextEdit* multi = Multi_Of(r))
+        if (same)
+            Notify_Parent_Command(r->handle, EN_CHANGE);
+    } else if (QPlainTextEdit* multi = Multi_Of(r)) {
         multi->setPlainText(Edit_Text_From_Game(text, true));
+    }
 }
 
 QWidget* Create_Edit(Window_Record* r, QWidget* parent, const QString& title) {

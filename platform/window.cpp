@@ -153,6 +153,9 @@ WINDOW_HANDLE Create_Window(const char* class_name, const char* title, unsigned 
             return nullptr;
         }
         r->widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+        // A status bar places itself along its parent's bottom, whatever it was given.
+        if (control_kind == Window_Kind::Status_Bar)
+            Send_To_Window(r->handle, WM_SIZE, 0, 0);
     } else {
         auto it = Window_Classes().find(class_name);
         if (it == Window_Classes().end())
