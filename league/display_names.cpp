@@ -10,6 +10,17 @@ namespace {
 constexpr int NUMBER_OF_POSITIONS = 15;
 constexpr int ANY_POSITION = 15;
 constexpr int LAST_DEPTH_SLOT = FIRST_EXPANDED_POSITION + NUMBER_OF_DEPTH_SLOT_TEXTS - 1;
+
+// Slots 0..14 are the positions' own texts from the string table; 15..42 the expanded
+// slots' table; 43 and above leave the caller's text as it was.
+void Write_Depth_Slot_Text(int number, char* out, int first_string, const char* Depth_Slot_Text::*column) {
+    if (number < 0)
+        out[0] = '\0';
+    else if (number < NUMBER_OF_POSITIONS)
+        safe_strncpy(out, Get_String_Table_Text(first_string + number), TEXT_BUFFER_SIZE);
+    else if (number <= LAST_DEPTH_SLOT)
+        safe_strncpy(out, DEPTH_SLOT_TEXTS[number - FIRST_EXPANDED_POSITION].*column, TEXT_BUFFER_SIZE);
+}
 }  // namespace
 
 void Get_Position_Name(int position, char* out) {
@@ -27,23 +38,12 @@ void Get_Position_Name_Lower(int position, char* out) {
         *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
 }
 
-// Slots 43 and above leave the caller's text as it was.
 void Get_Depth_Slot_Abbreviation(int number, char* out) {
-    if (number < 0)
-        out[0] = '\0';
-    else if (number < NUMBER_OF_POSITIONS)
-        safe_strncpy(out, Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + number), TEXT_BUFFER_SIZE);
-    else if (number <= LAST_DEPTH_SLOT)
-        safe_strncpy(out, DEPTH_SLOT_TEXTS[number - FIRST_EXPANDED_POSITION].abbreviation, TEXT_BUFFER_SIZE);
+    Write_Depth_Slot_Text(number, out, STRING_POSITION_ABBREVIATIONS, &Depth_Slot_Text::abbreviation);
 }
 
 void Get_Depth_Slot_Name(int number, char* out) {
-    if (number < 0)
-        out[0] = '\0';
-    else if (number < NUMBER_OF_POSITIONS)
-        safe_strncpy(out, Get_String_Table_Text(STRING_POSITION_NAMES + number), TEXT_BUFFER_SIZE);
-    else if (number <= LAST_DEPTH_SLOT)
-        safe_strncpy(out, DEPTH_SLOT_TEXTS[number - FIRST_EXPANDED_POSITION].name, TEXT_BUFFER_SIZE);
+    Write_Depth_Slot_Text(number, out, STRING_POSITION_NAMES, &Depth_Slot_Text::name);
 }
 
 void Get_Player_Rating_Name(int rating, char* out) {
