@@ -55,8 +55,11 @@ MENU_HANDLE Root_Of(MENU_HANDLE menu) {
 }
 
 void Fill_Actions(MENU_HANDLE menu, QWidget* target) {
-    for (QAction* a : target->actions())
+    for (QAction* a : target->actions()) {
         target->removeAction(a);
+        if (a->parent() == target)
+            delete a;
+    }
     for (const Menu_Item& item : menu->items) {
         QAction* action;
         if (item.flags & MF_SEPARATOR) {

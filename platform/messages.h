@@ -108,7 +108,8 @@ constexpr unsigned VK_RIGHT = 0x27;
 constexpr unsigned VK_DOWN = 0x28;
 constexpr unsigned VK_INSERT = 0x2D;
 constexpr unsigned VK_DELETE = 0x2E;
-constexpr unsigned VK_F1 = 0x70;
+constexpr unsigned VK_F1 = 0x70;  // F1..F12 are 0x70..0x7B
+constexpr unsigned VK_F2 = 0x71;
 constexpr unsigned VK_F12 = 0x7B;
 constexpr unsigned VK_OEM_2 = 0xBF;  // the "/?" key
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/gdi_qt.h"
+#include "platform/menu.h"
 #include "platform/timer.h"
 #include "platform/window_record.h"
 #include "platform/window_widgets.h"
@@ -66,6 +67,9 @@ void Destroy_Record(Window_Record* r, bool delete_widget) {
         if (Window_Record* cr = Find_Window_Record(c))
             Destroy_Record(cr, false);
     Kill_Window_Timers(h);
+    // A window's menu goes with it.
+    if (r->menu)
+        Destroy_Menu(r->menu);
     if (Window_Record* p = Find_Window_Record(r->parent)) {
         auto& list = p->children;
         list.erase(std::remove(list.begin(), list.end(), h), list.end());
