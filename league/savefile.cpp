@@ -34,6 +34,7 @@
 
 namespace {
 int game_loaded = 0;
+Game_File_Facts last_facts;
 int file_threads = 0;
 Save_Fault injected_fault = Save_Fault::None;
 int injected_fault_stream = 0;
@@ -437,7 +438,8 @@ int Read_Compressed_Universe(FILE* file, UNIVERSE_DATA* block, const char* title
     return ok ? 1 : 0;
 }
 
-int Read_Game_File_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts* facts) {
+namespace {
+int Read_File_Into_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts* facts) {
     *facts = Game_File_Facts{};
     char text[1200];
     FILE* file = path ? Open_Game_File(path, "rb") : nullptr;
@@ -485,7 +487,21 @@ int Read_Game_File_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts
     std::fclose(file);
     if (result && layout_size < CURRENT_LAYOUT_SIZE)
         std::memset(reinterpret_cast<uint8_t*>(block) + layout_size, 0, CURRENT_LAYOUT_SIZE - layout_size);
+    if (result && layout_size == CURRENT_LAYOUT_SIZE)
+        facts->teams_checksum = Get_Block_Checksum(*block);
     return result;
+}
+
+}  // namespace
+
+int Read_Game_File_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts* facts) {
+    int result = Read_File_Into_Block(path, block, facts);
+    last_facts = *facts;
+    return result;
+}
+
+const Game_File_Facts& Get_Last_Game_File_Facts() {
+    return last_facts;
 }
 
 int Load_Game_File(const char* path) {
@@ -506,7 +522,7 @@ int Load_Game_File(const char* path) {
         if (!Convert_Universe_80_Slots(scratch.get()))
             return 0;
     } else if (version >= FIRST_CHECKED_VERSION &&
-               scratch->preferences.ints[CHECKSUM_PREFERENCE] != Get_Block_Checksum(*scratch)) {
+               scratch->preferences.ints[CHECKSUM_PREFERENCE] != facts.teams_checksum) {
         Message_Box("Game data has changed since last written to disk.\n\nThe file may have been edited, or corrupted.",
                     "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     }

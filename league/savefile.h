@@ -62,12 +62,15 @@ struct Game_File_Facts {
     bool header_read = false;
     int streams = 0;          // streams that went into the block
     size_t layout_size = 0;   // bytes the file's version must fill
+    int32_t teams_checksum = 0;  // Get_Block_Checksum of the teams as read (current layout only)
 };
 
 // Steps 1..5 of a load: opens the file, checks the header, forms the version, refuses the
 // unsupported one and reads the streams into block (not the live league). No conversion, no
 // after-load steps. Returns 1 when every stream was read and filled the version's layout.
 int Read_Game_File_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts* facts);
+// The facts of the file most recently opened by a read or a load.
+const Game_File_Facts& Get_Last_Game_File_Facts();
 
 // Reads the streams that follow the header into block, until layout_size bytes are filled
 // (at most 100 streams). Returns 1 only when the streams filled exactly layout_size bytes.

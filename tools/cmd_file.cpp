@@ -44,10 +44,9 @@ int Info(const std::vector<std::string>& args) {
         Tool_Print_Usage();
         return 2;
     }
-    // The facts of the file's own streams, then the league as the game loads it.
-    auto block = New_Block();
-    Game_File_Facts facts;
-    if (!block || !Read_Game_File_Block(args[0].c_str(), block.get(), &facts) || !Load_Game(args[0].c_str())) {
+    int loaded = Load_Game(args[0].c_str());
+    const Game_File_Facts& facts = Get_Last_Game_File_Facts();
+    if (!loaded) {
         if (facts.header_read)
             std::printf("version: %d\n", facts.version);
         std::fprintf(stderr, "reviz-tool: could not load %s\n", args[0].c_str());
@@ -57,7 +56,9 @@ int Info(const std::vector<std::string>& args) {
     std::printf("streams: %d\n", facts.streams);
     std::printf("teams: %d\n", Count_Used_Team_Slots(Universe));
     std::printf("checksum: %d\n", Get_User_Preference(CHECKSUM_PREFERENCE));
-    std::printf("checksum-now: %d\n", Get_Universe_Checksum());
+    // The teams as the file holds them: the load's own steps (team order, ratings) may
+    // change the league after it was read.
+    std::printf("checksum-now: %d\n", facts.teams_checksum);
     return 0;
 }
 
