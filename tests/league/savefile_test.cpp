@@ -12,6 +12,7 @@
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/services.h"
+#include "league/structure.h"
 #include "league/universe.h"
 #include "platform/debug_output.h"
 #include "tests/support/sample_block.h"
@@ -411,6 +412,7 @@ TEST_F(SaveFileTest, BadFilesFailWithTheirMessagesAndChangeNothing) {
     std::memcpy(before.get(), &Universe, sizeof(UNIVERSE_DATA));
     for (int loaded = 0; loaded <= 1; ++loaded) {
         Set_Game_Loaded(loaded);
+        Set_Team_Count_Cache(17 + loaded);
         for (const auto& c : cases) {
             if (!c.file.empty() || std::string(c.what) == "empty")
                 Write_Whole_File(c.name, c.file);
@@ -419,6 +421,7 @@ TEST_F(SaveFileTest, BadFilesFailWithTheirMessagesAndChangeNothing) {
             EXPECT_EQ(Captions(), c.captions) << c.what;
             EXPECT_TRUE(Same_Block(Universe, *before)) << c.what;
             EXPECT_EQ(Is_Game_Loaded(), loaded) << c.what;
+            EXPECT_EQ(Get_Team_Count_Cache(), 17 + loaded) << c.what;
             EXPECT_FALSE(Get_Headless_Progress().open) << c.what;
         }
     }
