@@ -12,7 +12,6 @@
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/ratings.h"
-#include "league/season_lines.h"
 #include "league/season_stats.h"
 #include "players/name_pools.h"
 #include "players/rating_formulas.h"
