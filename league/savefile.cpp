@@ -5,7 +5,6 @@
 #include "league/savefile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -405,17 +404,19 @@ int Read_Compressed_Universe(FILE* file, UNIVERSE_DATA* block, const char* title
         *streams_read = 0;
     if (layout_size > CURRENT_LAYOUT_SIZE)
         return 0;
+    bool progress = title && *title;
+    if (progress)
+        Open_Progress_Window(title, NUMBER_OF_FILE_STREAMS);
     std::vector<Stream_Frame> frames;
     try {
         frames.reserve(NUMBER_OF_FILE_STREAMS);
         Read_Stream_Frames(file, &frames);
     } catch (const std::bad_alloc&) {
+        if (progress)
+            Close_Progress_Window();
         Show_Insufficient_Memory();
         return 0;
     }
-    bool progress = title && *title;
-    if (progress)
-        Open_Progress_Window(title, NUMBER_OF_FILE_STREAMS);
 
     uint8_t* out = reinterpret_cast<uint8_t*>(block);
     int steps = 0;
