@@ -18,9 +18,10 @@ struct CURSOR_RECORD {
 };
 
 namespace {
+// Cursors live for the whole run; the table is never torn down with them.
 std::map<int, CURSOR_RECORD*>& Cursors() {
-    static std::map<int, CURSOR_RECORD*> cursors;
-    return cursors;
+    static auto* cursors = new std::map<int, CURSOR_RECORD*>;
+    return *cursors;
 }
 CURSOR_HANDLE current = nullptr;
 

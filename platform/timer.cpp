@@ -15,8 +15,8 @@ struct Timer_Entry {
     TIMER_PROC callback;
 };
 std::map<std::pair<uintptr_t, uintptr_t>, Timer_Entry>& Timers() {
-    static std::map<std::pair<uintptr_t, uintptr_t>, Timer_Entry> timers;
-    return timers;
+    static auto* timers = new std::map<std::pair<uintptr_t, uintptr_t>, Timer_Entry>;
+    return *timers;
 }
 uintptr_t next_free_id = 0x7F00;
 

@@ -22,9 +22,10 @@
 #include "platform/window_widgets.h"
 
 namespace {
+// Never torn down: windows still open at exit stay reachable through it.
 std::unordered_map<uintptr_t, Window_Record*>& Live_Windows() {
-    static std::unordered_map<uintptr_t, Window_Record*> live;
-    return live;
+    static auto* live = new std::unordered_map<uintptr_t, Window_Record*>;
+    return *live;
 }
 uintptr_t next_handle = 0x10000;
 
