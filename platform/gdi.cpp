@@ -1,6 +1,12 @@
 // Device contexts and the objects selected in them: bitmaps, pens and brushes, saved
 // states, origins and clipping. Objects are counted references so that a context never
 // points at freed memory, whatever order the game deletes things in.
+#include <QApplication>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 #include <cstring>
 
 #include "platform/gdi_qt.h"
@@ -424,3 +430,35 @@ GDI_OBJECT_COUNTS Get_Gdi_Object_Counts() { return live_counts; }
 // Fonts are counted in gdi_text.cpp through these.
 void Count_Font_Created() { ++live_counts.fonts; }
 void Count_Font_Freed() { --live_counts.fonts; }
+
+namespace {
+QApplication* headless_app = nullptr;
+}
+
+void Start_Headless_Drawing() {
+    if (QCoreApplication::instance())
+        return;
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        // Qt wants a private runtime folder and warns without one.
+        std::string dir = "/tmp/reviz-runtime-" + std::to_string(getuid());
+        mkdir(dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    }
+    static int argc = 1;
+    static char name[] = "reviz";
+    static char* argv[] = {name, nullptr};
+    headless_app = new QApplication(argc, argv);
+}
+
+void Stop_Headless_Drawing() {
+    delete headless_app;
+    headless_app = nullptr;
+}
+
+bool Save_Bitmap_As_PNG(BITMAP_HANDLE bitmap, const char* path) {
+    if (!bitmap || !path)
+        return false;
+    return bitmap->image.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(path), "PNG");
+}

@@ -262,6 +262,16 @@ bool Alpha_Blend(DC_HANDLE dest, int x, int y, int width, int height, DC_HANDLE 
                  int source_y, int source_width, int source_height, int constant_alpha,
                  int alpha_format);
 
+// ---- Sessions and files ----------------------------------------------------------
+
+// Brings the toolkit up for drawing when nothing has yet (tools, benchmarks): on the
+// offscreen platform unless another is set. Does nothing when it is already up.
+void Start_Headless_Drawing();
+// Takes down what Start_Headless_Drawing brought up (call before leaving main).
+void Stop_Headless_Drawing();
+// Writes the bitmap as a PNG (straight alpha, as viewers expect).
+bool Save_Bitmap_As_PNG(BITMAP_HANDLE bitmap, const char* path);
+
 // ---- Checks ----------------------------------------------------------------------
 
 // Live object counts, for tests that look for leaks.
