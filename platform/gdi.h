@@ -262,6 +262,11 @@ bool Alpha_Blend(DC_HANDLE dest, int x, int y, int width, int height, DC_HANDLE 
                  int source_y, int source_width, int source_height, int constant_alpha,
                  int alpha_format);
 
+// A solid colour blended source-over through an 8-bit coverage mask (one byte a pixel,
+// top row first): the drop shadows of vector figures.
+bool Blend_Colour_Through_Mask(DC_HANDLE dest, int x, int y, int width, int height, const uint8_t* mask,
+                               int mask_stride, COLORREF colour);
+
 // ---- Sessions and files ----------------------------------------------------------
 
 // Brings the toolkit up for drawing when nothing has yet (tools, benchmarks): on the

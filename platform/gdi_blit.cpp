@@ -93,10 +93,54 @@ QImage Source_Part(DC_HANDLE source, int sx, int sy, int sw, int sh) {
     return part;
 }
 
+// x * y / 255 rounded, without a division.
+inline uint32_t Mul_255_Fast(uint32_t x, uint32_t y) {
+    uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Premultiplied 32-bit source over a 32-bit target: the common case of every page, so
+// it skips transparent pixels and copies opaque ones.
+void Blend_Rows_32(QImage& dest, const QImage& source, const BLIT_AREA& a, uint32_t constant_alpha,
+                   bool per_pixel) {
+    for (int y = 0; y < a.h; ++y) {
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(source.constScanLine(a.sy + y)) + a.sx;
+        uint32_t* d = reinterpret_cast<uint32_t*>(dest.scanLine(a.dy + y)) + a.dx;
+        for (int x = 0; x < a.w; ++x) {
+            uint32_t p = s[x];
+            if (!per_pixel)
+                p |= 0xFF000000u;
+            if (constant_alpha != 255) {
+                p = Mul_255_Fast(p & 255, constant_alpha) | (Mul_255_Fast((p >> 8) & 255, constant_alpha) << 8) |
+                    (Mul_255_Fast((p >> 16) & 255, constant_alpha) << 16) |
+                    (Mul_255_Fast(p >> 24, constant_alpha) << 24);
+            }
+            uint32_t sa = p >> 24;
+            if (sa == 0) {
+                if (p == 0)
+                    continue;
+            } else if (sa == 255) {
+                d[x] = p;
+                continue;
+            }
+            uint32_t keep = 255 - sa, q = d[x];
+            uint32_t b = (p & 255) + Mul_255_Fast(q & 255, keep);
+            uint32_t g = ((p >> 8) & 255) + Mul_255_Fast((q >> 8) & 255, keep);
+            uint32_t r = ((p >> 16) & 255) + Mul_255_Fast((q >> 16) & 255, keep);
+            uint32_t al = sa + Mul_255_Fast(q >> 24, keep);
+            d[x] = std::min(b, 255u) | (std::min(g, 255u) << 8) | (std::min(r, 255u) << 16) | (std::min(al, 255u) << 24);
+        }
+    }
+}
+
 void Blend_Rows(QImage& dest, const QImage& source, const BLIT_AREA& a, int constant_alpha,
                 bool per_pixel) {
     int dbpp = dest.format() == QImage::Format_BGR888 ? 3 : 4;
     int sbpp = source.format() == QImage::Format_BGR888 ? 3 : 4;
+    if (dbpp == 4 && sbpp == 4) {
+        Blend_Rows_32(dest, source, a, (uint32_t)constant_alpha, per_pixel);
+        return;
+    }
     for (int y = 0; y < a.h; ++y) {
         const uint8_t* s = source.constScanLine(a.sy + y);
         uint8_t* d = dest.scanLine(a.dy + y) + a.dx * dbpp;
@@ -104,8 +148,6 @@ void Blend_Rows(QImage& dest, const QImage& source, const BLIT_AREA& a, int cons
             uint8_t px[4];
             Read_Pixel(s, a.sx + x, sbpp, px);
             int sa = per_pixel ? Mul_255(px[3], constant_alpha) : constant_alpha;
-            if (sa == 0 && per_pixel && px[0] == 0 && px[1] == 0 && px[2] == 0)
-                continue;
             int keep = 255 - sa;
             for (int c = 0; c < 3; ++c)
                 d[c] = (uint8_t)std::min(255, Mul_255(px[c], constant_alpha) + Mul_255(d[c], keep));
@@ -182,5 +224,35 @@ bool Alpha_Blend(DC_HANDLE dest, int x, int y, int width, int height, DC_HANDLE 
     }
     if (Clip_Blit(Get_DC_Bounds(dest), part, a))
         Blend_Rows(*d, part, a, constant_alpha, per_pixel);
+    return true;
+}
+
+bool Blend_Colour_Through_Mask(DC_HANDLE dest, int x, int y, int width, int height, const uint8_t* mask,
+                               int mask_stride, COLORREF colour) {
+    QImage* d = Get_DC_Image(dest);
+    if (!d || !mask || width <= 0 || height <= 0)
+        return false;
+    QRect bounds = Get_DC_Bounds(dest);
+    int dx0 = x + dest->state.origin.x, dy0 = y + dest->state.origin.y;
+    int x0 = std::max(dx0, bounds.left()), y0 = std::max(dy0, bounds.top());
+    int x1 = std::min(dx0 + width, bounds.right() + 1), y1 = std::min(dy0 + height, bounds.bottom() + 1);
+    int dbpp = d->format() == QImage::Format_BGR888 ? 3 : 4;
+    uint32_t c[3] = {(uint32_t)Get_Blue_Value(colour), (uint32_t)Get_Green_Value(colour),
+                     (uint32_t)Get_Red_Value(colour)};
+    for (int py = y0; py < y1; ++py) {
+        const uint8_t* m = mask + (size_t)(py - dy0) * mask_stride - dx0;
+        uint8_t* row = d->scanLine(py);
+        for (int px = x0; px < x1; ++px) {
+            uint32_t a = m[px];
+            if (!a)
+                continue;
+            uint8_t* p = row + px * dbpp;
+            uint32_t keep = 255 - a;
+            for (int k = 0; k < 3; ++k)
+                p[k] = (uint8_t)std::min(255u, Mul_255_Fast(c[k], a) + Mul_255_Fast(p[k], keep));
+            if (dbpp == 4)
+                p[3] = (uint8_t)std::min(255u, a + Mul_255_Fast(p[3], keep));
+        }
+    }
     return true;
 }

@@ -6,9 +6,11 @@
 #include <agg_conv_curve.h>
 #include <agg_conv_stroke.h>
 #include <agg_path_length.h>
+#include <agg_pixfmt_gray.h>
 #include <agg_pixfmt_rgba.h>
 #include <agg_rasterizer_scanline_aa.h>
 #include <agg_renderer_base.h>
+#include <agg_blur.h>
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
 #include <agg_scanline_u.h>
@@ -18,6 +20,7 @@
 #include <agg_trans_affine.h>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "league/log.h"
 #include "league/services.h"
@@ -181,23 +184,24 @@ void Render_Slot(Base& base, Pixels& pixels, PATH_RECORD* r, int slot, const agg
     }
 }
 
-// A black silhouette of the rendering, blurred and blended down and to the right.
+// A black silhouette of the rendering, blurred and blended down and to the right. Only
+// its alpha carries anything, so the blur runs on one channel.
 void Draw_Shadow(DC_HANDLE dc, DIB_SECTION_DC& image, int radius, int x, int y) {
-    DIB_SECTION_DC shadow;
-    if (!SimpleCreateDIBSectionDC(dc, &shadow, 4, image.width, image.height))
-        return;
+    std::vector<uint8_t> alpha((size_t)image.width * image.height);
     for (int row = 0; row < image.height; ++row) {
         const uint8_t* s = image.bits + (size_t)row * image.stride;
-        uint8_t* d = shadow.bits + (size_t)row * shadow.stride;
+        uint8_t* d = alpha.data() + (size_t)row * image.width;
         for (int col = 0; col < image.width; ++col)
-            d[4 * col + 3] = s[4 * col + 3];
+            d[col] = s[4 * col + 3];
     }
-    Blur_DIB_Section(&shadow, radius, radius);
+    agg::rendering_buffer buffer(alpha.data(), (unsigned)image.width, (unsigned)image.height, image.width);
+    agg::pixfmt_gray8 plane(buffer);
+    unsigned r = radius > 254 ? 254u : (unsigned)radius;
+    agg::stack_blur_gray8(plane, r, r);
     int offset = 2 * radius / 3;
-    int w = shadow.width - offset, h = shadow.height - offset;
+    int w = image.width - offset, h = image.height - offset;
     if (w > 0 && h > 0)
-        Alpha_Blend(dc, x + offset, y + offset, w, h, shadow.dc, 0, 0, w, h, 255, AC_SRC_ALPHA);
-    Simple_Delete_DIB_Section_DC(&shadow);
+        Blend_Colour_Through_Mask(dc, x + offset, y + offset, w, h, alpha.data(), image.width, RGB(0, 0, 0));
 }
 }  // namespace
 
