@@ -147,13 +147,13 @@ void Repair_Skill_Player_Speeds() {}
 void Run_File_After_Load_Steps(int version) {
     Forget_Team_Count();
     Repair_Index_Ranges(&Universe);                      // before any step indexes with the file's values
-    if (version >= 2180 && version <= 3600)
+    if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= 3600)
         Apply_New_Game_Defaults_To_Old_File();
     Rebuild_Player_Lookups();
     Remove_Players_Without_Position();
     if (version < 1400)
         Repair_Old_Player_Ratings();
-    if (version >= 2180 && version <= 2501)
+    if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= 2501)
         Set_Up_Missed_College_Draft();                   // also: week in the playoffs, no draft running
     Enable_Season_Lines_For_Moves();
     Free_Unlinked_Season_Lines();
