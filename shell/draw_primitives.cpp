@@ -58,6 +58,24 @@ int Draw_Scaled_Fitted_Text(DC_HANDLE dc, RECT* page_rect, const char* text, int
     return Draw_Fitted_Text(dc, page_rect, text, DT_WORDBREAK | DT_CENTER, first_font);
 }
 
+void Screen_To_Client_Rect(WINDOW_HANDLE window, RECT* rect) {
+    if (!rect)
+        return;
+    POINT top_left{rect->left, rect->top}, bottom_right{rect->right, rect->bottom};
+    Screen_To_Client(window, &top_left);
+    Screen_To_Client(window, &bottom_right);
+    *rect = {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
+}
+
+int Draw_Text_Over_Control(WINDOW_HANDLE dialog, DC_HANDLE dc, const char* text, unsigned format,
+                           WINDOW_HANDLE control) {
+    RECT rect;
+    if (!dialog || !control || !Get_Window_Rect(control, &rect))
+        return 0;
+    Screen_To_Client_Rect(dialog, &rect);
+    return Draw_Fitted_Text(dc, &rect, text, format, -1);
+}
+
 int Draw_Shadowed_Text(DC_HANDLE dc, const char* text, COLORREF colour, const RECT* page_rect, unsigned format) {
     if (!dc || !page_rect)
         return 0;

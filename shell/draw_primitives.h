@@ -3,6 +3,7 @@
 // outlines, and the blurred random noise texture under play diagrams and buttons.
 #pragma once
 #include "platform/gdi.h"
+#include "platform/window.h"
 
 // Application fonts tried by the fitting, largest first.
 constexpr int FITTING_FONT_COUNT = 10;
@@ -12,6 +13,11 @@ extern const int FITTING_FONTS[FITTING_FONT_COUNT];
 int Draw_Fitted_Text(DC_HANDLE dc, const RECT* rect, const char* text, unsigned format, int first_font);
 // The page rectangle is enlarged in place, then narrowed by a twentieth at each side.
 int Draw_Scaled_Fitted_Text(DC_HANDLE dc, RECT* page_rect, const char* text, int ignored, int first_font);
+// Fitted text over a control's rectangle (in the dialog's client coordinates).
+int Draw_Text_Over_Control(WINDOW_HANDLE dialog, DC_HANDLE dc, const char* text, unsigned format,
+                           WINDOW_HANDLE control);
+// Both corners from screen to the window's client coordinates.
+void Screen_To_Client_Rect(WINDOW_HANDLE window, RECT* rect);
 int Draw_Shadowed_Text(DC_HANDLE dc, const char* text, COLORREF colour, const RECT* page_rect, unsigned format);
 int Draw_Shadowed_Scaled_Text(DC_HANDLE dc, const char* text, const RECT* page_rect, unsigned format);
 

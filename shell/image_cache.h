@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/gdi.h"
+#include "platform/window.h"
 
 constexpr int IMAGE_CACHE_SIZE = 40;
 constexpr int BACKGROUND_SLOT_COUNT = 2;
@@ -63,6 +64,10 @@ int Blit_Cache_Entry(DC_HANDLE dc, IMAGE_CACHE_ENTRY* entry, int alpha, int x, i
 
 // Drawing in pixels through the general cache.
 int Draw_Cached_Image(const char* specification, DC_HANDLE dc, int x, int y, int width, int height);
+// Stretched over a dialog control's client-relative rectangle, or at the image's own size
+// centred on it; 0 when the dialog, context or control is missing.
+int Draw_Image_In_Control(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* specification);
+int Draw_Image_At_Control_Center(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* specification);
 // Drawing in page space: returns the height in pixels, or the page-space height used.
 int Draw_Centered_Cached_Image(DC_HANDLE dc, const char* specification, int x, int y);
 int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* specification, int x, int y, int width, int height,
@@ -71,8 +76,8 @@ int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* specification, int x, int y,
 // Backgrounds.
 int Draw_Page_Background(DC_HANDLE dc);
 int Draw_Background_Image(DC_HANDLE dc, const char* name, int alpha, int left, int top, int right, int bottom);
-// A full-window background over a window's client area of the given size.
-int Draw_Window_Background(int client_width, int client_height, DC_HANDLE dc, const char* specification);
+// A full-window background stretched over a dialog's or child window's client area.
+int Draw_Window_Background(WINDOW_HANDLE window, DC_HANDLE dc, const char* specification);
 
 // The built-in logo pattern picture.
 extern const uint8_t LOGO_PATTERN_JPEG[];

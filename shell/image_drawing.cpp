@@ -6,6 +6,7 @@
 
 #include "league/log.h"
 #include "league/random.h"
+#include "platform/dialog.h"
 #include "shell/back_buffer.h"
 #include "shell/corner_logo_least.h"
 #include "shell/draw_primitives.h"
@@ -54,6 +55,35 @@ int Draw_Cached_Image(const char* specification, DC_HANDLE dc, int x, int y, int
     if (!e || !dc)
         return 0;
     return Blit_Cache_Entry(dc, e, 255, x, y, width, height, 0, 0, -1, -1);
+}
+
+namespace {
+bool Control_Rect(WINDOW_HANDLE dialog, int control_id, RECT* rect) {
+    WINDOW_HANDLE control = dialog ? Get_Dlg_Item(dialog, control_id) : nullptr;
+    if (!control || !Get_Window_Rect(control, rect))
+        return false;
+    Screen_To_Client_Rect(dialog, rect);
+    return true;
+}
+}  // namespace
+
+int Draw_Image_In_Control(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* specification) {
+    RECT r;
+    if (!dc || !Control_Rect(dialog, control_id, &r))
+        return 0;
+    return Draw_Cached_Image(specification, dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+int Draw_Image_At_Control_Center(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* specification) {
+    RECT r;
+    if (!dc || !Control_Rect(dialog, control_id, &r))
+        return 0;
+    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(specification, dc);
+    if (!e)
+        return 0;
+    int x = (r.left + r.right) / 2 - e->width / 2;
+    int y = (r.top + r.bottom) / 2 - e->height / 2;
+    return Blit_Cache_Entry(dc, e, 255, x, y, -1, -1, 0, 0, -1, -1);
 }
 
 int Draw_Centered_Cached_Image(DC_HANDLE dc, const char* specification, int x, int y) {
@@ -147,9 +177,12 @@ int Draw_Background_Image(DC_HANDLE dc, const char* name, int alpha, int left, i
     return Blit_Cache_Entry(dc, e, alpha, left, top, w, h, left, top, w, h);
 }
 
-int Draw_Window_Background(int client_width, int client_height, DC_HANDLE dc, const char* specification) {
-    if (!dc || !specification)
+int Draw_Window_Background(WINDOW_HANDLE window, DC_HANDLE dc, const char* specification) {
+    RECT client;
+    if (!dc || !specification || !window || !Get_Client_Rect(window, &client))
         return 0;
+    int client_width = client.right - client.left;
+    int client_height = client.bottom - client.top;
     if (strcasecmp(WINDOW_SLOT.name, specification)) {
         Empty_Cache_Entry(&WINDOW_SLOT);
         Load_File_Into_Bitmap_Cache(dc, specification, &WINDOW_SLOT);

@@ -1,33 +1,70 @@
-// The main window's last reported sizes.
+// The main window's handle and sizes, and the two operations on it that the page space
+// owns.
 #include "shell/main_window_geometry.h"
 
+#include "shell/news_page_least.h"
+#include "shell/page_space.h"
+
 namespace {
-bool window_exists = false;
+WINDOW_HANDLE main_window = nullptr;
+bool reported = false;
 RECT outer_rect{0, 0, 0, 0};
 int client_width = 0;
 int client_height = 0;
+
+bool Window_Is_Up() { return main_window && Is_Window(main_window); }
 }  // namespace
 
+void Set_Main_Window_Handle(WINDOW_HANDLE window) { main_window = window; }
+WINDOW_HANDLE Get_Main_Window_Handle() { return Window_Is_Up() ? main_window : nullptr; }
+
 void Set_Main_Window_Geometry(const RECT& outer, int width, int height) {
-    window_exists = true;
+    reported = true;
     outer_rect = outer;
     client_width = width;
     client_height = height;
 }
 
 void Clear_Main_Window_Geometry() {
-    window_exists = false;
+    reported = false;
     outer_rect = {0, 0, 0, 0};
     client_width = client_height = 0;
 }
 
-bool Main_Window_Exists() { return window_exists; }
+bool Main_Window_Exists() { return Window_Is_Up() || reported; }
 
-RECT Get_Main_Window_Outer_Rect() { return outer_rect; }
+RECT Get_Main_Window_Outer_Rect() {
+    RECT r = outer_rect;
+    if (Window_Is_Up())
+        Get_Window_Rect(main_window, &r);
+    return r;
+}
 
 void Get_Main_Window_Client_Size(int* width, int* height) {
+    int w = client_width, h = client_height;
+    RECT client;
+    if (Window_Is_Up() && Get_Client_Rect(main_window, &client)) {
+        w = client.right - client.left;
+        h = client.bottom - client.top;
+    }
     if (width)
-        *width = client_width;
+        *width = w;
     if (height)
-        *height = client_height;
+        *height = h;
+}
+
+void Redraw_Main_Window() {
+    Set_Last_Drawn_Page(-1);
+    if (Window_Is_Up())
+        Redraw_Whole_Window(main_window);
+}
+
+void Resize_Window_Scaled(WINDOW_HANDLE window) {
+    RECT r;
+    if (!window || !Get_Window_Rect(window, &r))
+        return;
+    RECT area = Get_Page_Area();
+    int width = Enlarge_X_Coordinate(&area, r.right - r.left);
+    int height = Enlarge_Y_Coordinate(&area, r.bottom - r.top);
+    Set_Window_Pos(window, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }

@@ -1,12 +1,22 @@
-// The main window's sizes as the drawing code reads them: its outer rectangle (frame,
-// caption and menu included) and its client size. The main window reports them on every
-// size change; with no main window (tools, tests) there is none and the page space is
+// The main window as the drawing code sees it: its outer rectangle (frame, caption and
+// menu included) and its client size, read from the window at every call once the main
+// window has registered its handle. Without a window (tools, tests) sizes may be
+// reported by hand instead; with neither there is no main window and the page space is
 // used unscaled.
 #pragma once
 #include "platform/gdi.h"
+#include "platform/window.h"
 
+void Set_Main_Window_Handle(WINDOW_HANDLE window);
+WINDOW_HANDLE Get_Main_Window_Handle();
 void Set_Main_Window_Geometry(const RECT& outer, int client_width, int client_height);
 void Clear_Main_Window_Geometry();
 bool Main_Window_Exists();
 RECT Get_Main_Window_Outer_Rect();
 void Get_Main_Window_Client_Size(int* width, int* height);
+
+// Marks the page as not drawn and repaints the main window whole at once.
+void Redraw_Main_Window();
+// Takes the window's present outer size as a page-space size and resizes the window to
+// its enlargement, without moving it.
+void Resize_Window_Scaled(WINDOW_HANDLE window);

@@ -1,0 +1,54 @@
+// The main window's caption and the page's season caption through the league's year.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "league/preferences.h"
+#include "league/standings.h"
+#include "league/text_utils.h"
+#include "league/universe.h"
+#include "shell/captions.h"
+
+TEST(Captions, FollowTheLeaguesDate) {
+    Set_Universe_Stat(3, 2020);
+    Set_User_Preference(22, 1);
+    Set_Season_Calendar_Value(0, 17);
+    Set_Season_Calendar_Value(5, 22);
+    Set_Universe_Stat(4, 0);
+    char long3[TEXT_BUFFER_SIZE], long18[TEXT_BUFFER_SIZE], short3[TEXT_BUFFER_SIZE];
+    Get_Week_Long_Name(3, long3);
+    Get_Week_Long_Name(18, long18);
+    Get_Week_Name(3, short3);
+    struct Case {
+        int week;
+        std::string title, first, second;
+    } cases[] = {
+        {3, std::string("Ruzoveri Reviz 21 (2021, ") + long3 + ")", "2021", short3},
+        {18, std::string("Ruzoveri Reviz 21 (2021 ") + long18 + ")", "2021", ""},
+        {22, "Ruzoveri Reviz 21 (2021-2022 Offseason)", "2021-2022", "Offseason"},
+        {100, "Ruzoveri Reviz 21 (2020-2021 Offseason)", "2020-2021", "Offseason"},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(23, c.week);
+        char title[CAPTION_SIZE], first[32], second[32];
+        Format_Main_Window_Title(title);
+        Format_Season_Caption(first, second);
+        EXPECT_EQ(title, c.title) << c.week;
+        EXPECT_EQ(first, c.first) << c.week;
+        if (!c.second.empty())
+            EXPECT_EQ(second, c.second) << c.week;
+    }
+    // A running fantasy draft shows its round and pick, counted from 1.
+    Set_Universe_Stat(4, 1);
+    int32_t position[2] = {2, 5};
+    std::memcpy(Universe.work_area + WORK_FANTASY_DRAFT_STATE + 8, position, sizeof position);
+    char title[CAPTION_SIZE], first[32], second[32];
+    Format_Main_Window_Title(title);
+    Format_Season_Caption(first, second);
+    EXPECT_STREQ(title, "Ruzoveri Reviz 21 (Fantasy Draft: Round 3, Pick 6)");
+    EXPECT_STREQ(first, "Round 3");
+    EXPECT_STREQ(second, "Pick 6");
+    Set_Universe_Stat(4, 0);
+    std::memset(Universe.work_area + WORK_FANTASY_DRAFT_STATE, 0, 16);
+}
