@@ -1,0 +1,17 @@
+// Playing a named sound effect.
+#include "shell/sound_effects.h"
+
+#include <cstdio>
+
+#include "league/preferences.h"
+#include "platform/sound.h"
+
+int Play_Sound(const char* name) {
+    if (!name || !Get_User_Preference(SOUND_PREFERENCE))
+        return 0;
+    char path[260];
+    int n = std::snprintf(path, sizeof path, "sound/%s", name);
+    if (n < 0 || n >= (int)sizeof path)
+        return 0;
+    return Play_Sound_File(path) ? 1 : 0;
+}
