@@ -85,6 +85,8 @@ void Destroy_Record(Window_Record* r, bool delete_widget) {
     }
     if (r->owned_font)
         Delete_Font(r->owned_font);
+    for (FONT_HANDLE f : r->attached_fonts)
+        Delete_Font(f);
     delete r;
 }
 }  // namespace
@@ -518,7 +520,12 @@ bool Move_Window(WINDOW_HANDLE window, int x, int y, int width, int height, bool
     if (r->top_level) {
         // The frame may carry decorations the toolkit adds around the widget.
         QSize extra = w->frameGeometry().size() - w->geometry().size();
-        w->resize(std::max(1, width - extra.width()), std::max(1, height - extra.height()));
+        QSize size(std::max(1, width - extra.width()), std::max(1, height - extra.height()));
+        // A dialog without a sizing frame keeps a fixed size, which only the program moves.
+        if (w->minimumSize() == w->maximumSize())
+            w->setFixedSize(size);
+        else
+            w->resize(size);
         w->move(x, y);
     } else {
         w->setGeometry(x, y, width, height);
@@ -733,9 +740,9 @@ DC_HANDLE Begin_Paint(WINDOW_HANDLE window, PAINT_RECORD* paint) {
     DC_HANDLE dc = Create_Image_DC(&r->back_store);
     QRect area = r->in_paint ? r->paint_rect : QRect();
     RECT clip = To_Rect(area);
+    // A fresh context has the default font, whatever the window was given with
+    // WM_SETFONT; the procedure selects what it draws with.
     Set_DC_Clip_Rect(dc, &clip);
-    if (r->font)
-        Select_Font(dc, r->font);
     if (paint) {
         paint->dc = dc;
         paint->erase = false;
@@ -785,8 +792,6 @@ DC_HANDLE Get_DC(WINDOW_HANDLE window) {
     Set_DC_Origin(dc, place.left(), place.top());
     RECT clip = To_Rect(place);
     Set_DC_Clip_Rect(dc, &clip);
-    if (r->font)
-        Select_Font(dc, r->font);
     return dc;
 }
 
@@ -891,6 +896,14 @@ int Copy_Text_Out(const std::string& text, char* buffer, int size) {
     std::memcpy(buffer, text.data(), (size_t)n);
     buffer[n] = 0;
     return n;
+}
+
+bool Delete_Font_With_Window(WINDOW_HANDLE window, FONT_HANDLE font) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !font)
+        return false;
+    r->attached_fonts.push_back(font);
+    return true;
 }
 
 Window_Record* Find_Child_By_Id(Window_Record* parent, int id) {

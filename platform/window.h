@@ -110,6 +110,9 @@ bool End_Paint(WINDOW_HANDLE window, const PAINT_RECORD* paint);
 DC_HANDLE Get_DC(WINDOW_HANDLE window);
 int Release_DC(WINDOW_HANDLE window, DC_HANDLE dc);
 
+// Deletes the font when the window is destroyed (fonts made for one dialog's opening).
+bool Delete_Font_With_Window(WINDOW_HANDLE window, FONT_HANDLE font);
+
 // The window as it is on screen, its children included, as a new 32-bit bitmap (the
 // caller deletes it); null for a dead or hidden window.
 BITMAP_HANDLE Capture_Window(WINDOW_HANDLE window);

@@ -60,6 +60,7 @@ struct Window_Record {
     intptr_t message_result = 0;
     FONT_HANDLE font = nullptr;
     FONT_HANDLE owned_font = nullptr;    // made for a dialog from its template; deleted with it
+    std::vector<FONT_HANDLE> attached_fonts;
     int class_background = 0;
     CURSOR_HANDLE class_cursor = nullptr;
     MENU_HANDLE menu = nullptr;

@@ -1,0 +1,8 @@
+// The games page's cached tables, emptied after every dialog.
+#include "shell/games_page_least.h"
+
+#include <cstring>
+
+int GAMES_PAGE_TABLES[2][GAMES_PAGE_TABLE_SIZE] = {};
+
+void Clear_Games_Page_Tables() { std::memset(GAMES_PAGE_TABLES, 0, sizeof GAMES_PAGE_TABLES); }

@@ -1,0 +1,234 @@
+// Help pages, the About dialog, launching addresses, saved games of earlier editions and
+// the reminder page. The help folder sits in the working directory; its page names are
+// fixed by the table below and the pages are the program's own.
+#include "shell/help_pages.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <strings.h>
+
+#include "league/services.h"
+#include "league/text_utils.h"
+#include "news/fame_file.h"
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "platform/files.h"
+#include "platform/message_codes.h"
+#include "platform/shell_open.h"
+#include "shell/app_fonts.h"
+#include "shell/dialog_common.h"
+#include "shell/dialog_look.h"
+#include "shell/dialog_table.h"
+#include "shell/message_box.h"
+#include "shell/open_with_shell_least.h"
+#include "shell/player_list_least.h"
+
+const char* const UPDATE_PAGE_ADDRESS = "https://valtenna.example/ruzoveri-reviz/update";
+const char* const SOCIAL_PAGE_ADDRESS = "https://social.example/valtenna";
+const char* const REMINDER_PAGE_ADDRESS = "https://valtenna.example/ruzoveri-reviz/news";
+
+namespace {
+struct Help_Page {
+    int argument;
+    const char* page;
+};
+
+const Help_Page HELP_PAGES[] = {
+    {0, "contents"},          {104, "simulator"},      {105, "newgame"},        {111, "trades"},
+    {116, "expenses"},        {118, "resumegame"},     {119, "offense"},        {120, "savegame"},
+    {127, "scouting"},        {128, "defense"},        {130, "freeagents"},     {133, "concessions"},
+    {135, "tickets"},         {137, "changeposition"}, {139, "halloffame"},     {140, "findplayers"},
+    {146, "stadiumeditor"},   {147, "options"},        {150, "editplayer"},     {159, "leagueeditor"},
+    {160, "cityeditor"},      {162, "specialteams"},   {165, "fantasyDraft"},   {169, "draftorder"},
+    {170, "collegedraft"},    {172, "editcolumns"},    {173, "tradingblock"},   {174, "history"},
+    {175, "advanced"},        {185, "playdesigner"},   {195, "saveplaybook"},   {196, "loadplaybook"},
+    {200, "editratings"},     {1010, "gamemode"},      {40030, "standings"},    {40032, "leaders"},
+    {40034, "finances"},      {40036, "calendar"},     {40037, "object"},       {40074, "object"},
+    {40069, "playoffs"},      {40070, "draft"},        {40086, "games"},
+};
+
+// The weekday names as the shared string table numbers them (21 Monday .. 27 Sunday).
+const char* const WEEKDAY_NAMES[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+constexpr int ABOUT_DONE = 1;
+constexpr int ABOUT_SOCIAL = 1459;
+constexpr int ABOUT_UPDATE = 1222;
+constexpr int ABOUT_VERSION = 1352;
+constexpr int ABOUT_DATE = 1480;
+constexpr int ABOUT_NOTICE = 1481;
+
+const DIALOG_ITEM ABOUT_ITEMS[] = {
+    {ABOUT_VERSION, CONTROL_STATIC_TEXT, "", 10, 10, 200, 10, SS_CENTER},
+    {ABOUT_DATE, CONTROL_STATIC_TEXT, "", 10, 24, 200, 10, SS_CENTER},
+    {ABOUT_NOTICE, CONTROL_STATIC_TEXT,
+     "Ruzoveri Reviz is a game by Valtenna. This copy is licensed to its owner for play on one computer "
+     "at a time.",
+     10, 40, 200, 28, SS_CENTER},
+    {ABOUT_SOCIAL, CONTROL_PUSH_BUTTON, "&Follow Valtenna", 10, 76, 95, 14, 0},
+    {ABOUT_UPDATE, CONTROL_PUSH_BUTTON, "&Check for a Free Update", 115, 76, 95, 14, 0},
+    {ABOUT_DONE, CONTROL_DEFAULT_BUTTON, "&Done", 85, 96, 50, 14, 0},
+};
+
+int Count_Saved_Games(const char* folder, bool copy) {
+    std::error_code error;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        bool saved_game = name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".brx") == 0;
+        if (!saved_game || entry.is_directory(error))
+            continue;
+        ++count;
+        // Never over a file of that name: such a copy is skipped.
+        if (copy)
+            std::filesystem::copy_file(entry.path(), name, std::filesystem::copy_options::skip_existing, error);
+    }
+    return count;
+}
+}  // namespace
+
+const char* Get_Help_Page_Name(int argument) {
+    if (argument == 114) {
+        int kind = Get_Sortable_List_Kind();
+        return kind == 1 ? "freeagents" : kind == 2 ? "collegedraft" : "roster";
+    }
+    for (const Help_Page& page : HELP_PAGES)
+        if (page.argument == argument)
+            return page.page;
+    return "playing";
+}
+
+int Show_Help(int argument) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Help\\%s.htm", Get_Help_Page_Name(argument));
+    std::string path = Resolve_Game_Path(name);
+    // Without a readable working directory the page is named relative to it all the same.
+    char folder[260];
+    if (getcwd(folder, sizeof folder))
+        path = std::string(folder) + "/" + path;
+    return Open_With_Desktop(path.c_str());
+}
+
+void Show_Program_File_Date(WINDOW_HANDLE dialog) {
+    struct stat info {};
+    if (stat("/proc/self/exe", &info) != 0)
+        return;
+    // The file's own date as stored, without a time-zone conversion.
+    time_t when = info.st_mtime;
+    struct tm date {};
+    gmtime_r(&when, &date);
+    char text[128];
+    std::snprintf(text, sizeof text, "Created: %s, %s %d, %d", WEEKDAY_NAMES[(date.tm_wday + 6) % 7],
+                  Get_String_Table_Text(43 + date.tm_mon), date.tm_mday, date.tm_year + 1900);
+    Set_Dlg_Item_Text(dialog, ABOUT_DATE, text);
+}
+
+int Launch_URL(WINDOW_HANDLE owner, const char* target) {
+    (void)owner;
+    int result = Open_With_Desktop(target);
+    if (result <= 32)
+        Show_System_Error(result == 2 ? ENOENT : EIO, "Error Launching URL", "Error %d.  Could not access: \"%s\"",
+                          result, target ? target : "");
+    return result;
+}
+
+int Get_Old_Edition_Folders(char folders[][512], int count) {
+    const char* home = std::getenv("HOME");
+    int n = 0;
+    // Sixteen earlier editions, 2005 to 2020, each in its own folder under the home folder.
+    for (int year = 2005; year <= 2020 && n < count; ++year, ++n)
+        std::snprintf(folders[n], 512, "%s/Valtenna/Ruzoveri Reviz %d", home ? home : ".", year);
+    return n;
+}
+
+int Import_Old_Saved_Games() {
+    char folders[16][512];
+    int folder_count = Get_Old_Edition_Folders(folders, 16);
+    int found = 0;
+    for (int i = 0; i < folder_count; ++i)
+        found += Count_Saved_Games(folders[i], false);
+    if (found == 0)
+        return 0;
+    char question[1024];
+    std::snprintf(question, sizeof question,
+                  "Ruzoveri Reviz has found %d Saved Game File%s from previous versions.\n\nWould you like to copy "
+                  "%s to the Ruzoveri Reviz %s folder?",
+                  found, found == 1 ? "" : "s", found == 1 ? "this file" : "those files", "21");
+    if (User_Message_Dialog("Saved Game Files", question, nullptr, "Yes", "No", nullptr) != 6)
+        return 0;
+    for (int i = 0; i < folder_count; ++i)
+        Count_Saved_Games(folders[i], true);
+    return 1;
+}
+
+void Show_Reminder_Page() {
+    auto record = std::make_unique<FAME_FILE>();
+    Read_Fame_File(record.get());
+    if (record->values[REMINDER_OFF_SLOT] == REMINDER_OFF_VALUE)
+        return;
+    time_t now = std::time(nullptr);
+    struct tm date {};
+    localtime_r(&now, &date);
+    int year = date.tm_year + 1900, month = date.tm_mon + 1;
+    if (year < 2022 || (year == 2022 && month < 9))
+        return;
+    Read_Fame_File(record.get());
+    int countdown = record->values[REMINDER_COUNTDOWN_SLOT];
+    if (countdown == 0) {
+        Launch_URL(nullptr, REMINDER_PAGE_ADDRESS);
+        countdown = 5;
+    }
+    Read_Fame_File(record.get());
+    record->values[REMINDER_COUNTDOWN_SLOT] = countdown - 1;
+    Write_Fame_File(record.get());
+}
+
+const DIALOG_TEMPLATE ABOUT_TEMPLATE = {ABOUT_DIALOG_ID, "About Ruzoveri Reviz", 220, 116, nullptr, 0,
+                                        WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, ABOUT_ITEMS, 6};
+
+LRESULT About_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        Set_Dialog_Font(dialog);
+        Center_Window(dialog, Get_Parent(dialog) ? Get_Parent(dialog) : Get_Main_Window());
+        FONT_HANDLE font = Get_App_Font(MESSAGE_FONT);
+        Set_Window_Long(dialog, DWLP_USER, (intptr_t)font);
+        for (int id : {ABOUT_DONE, ABOUT_SOCIAL, ABOUT_UPDATE})
+            Send_Dlg_Item_Message(dialog, id, WM_SETFONT, (WPARAM)font, 1);
+        char version[128];
+        std::snprintf(version, sizeof version, "%s %d (Version %d.%d.%d)", "Ruzoveri Reviz", 21, 18, 0, 4);
+        Set_Dlg_Item_Text(dialog, ABOUT_VERSION, version);
+        Show_Program_File_Date(dialog);
+        return 1;
+    }
+    case WM_COMMAND:
+        switch (Low_Word(wparam)) {
+        case IDOK:
+        case IDCANCEL:
+            End_Dialog(dialog, 1);
+            return 1;
+        case ABOUT_UPDATE:
+            Open_With_Shell(Get_Main_Window(), UPDATE_PAGE_ADDRESS);
+            return 1;
+        case ABOUT_SOCIAL:
+            Open_With_Shell(Get_Main_Window(), SOCIAL_PAGE_ADDRESS);
+            return 1;
+        }
+        return 0;
+    case WM_DESTROY:
+        Release_App_Font((FONT_HANDLE)Get_Window_Long(dialog, DWLP_USER));
+        return 0;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return (LRESULT)Handle_Dialog_Ctl_Color(message, dialog, (WINDOW_HANDLE)lparam, (DC_HANDLE)wparam);
+    }
+    return 0;
+}

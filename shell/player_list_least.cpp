@@ -1,0 +1,9 @@
+// The sortable list's kind.
+#include "shell/player_list_least.h"
+
+namespace {
+int list_kind = 0;
+}  // namespace
+
+int Get_Sortable_List_Kind() { return list_kind; }
+void Set_Sortable_List_Kind(int kind) { list_kind = kind; }

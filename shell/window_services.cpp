@@ -1,0 +1,20 @@
+// The real window services.
+#include "shell/window_services.h"
+
+#include "platform/app.h"
+#include "shell/message_box.h"
+#include "shell/progress_window.h"
+
+void Add_Window_Services(Shell_Services* services) {
+    services->message_box = Program_Message_Box;
+    services->open_progress_window = Show_Progress_Window;
+    services->step_progress_window = [](int steps) { Advance_Progress_Window(steps); };
+    services->close_progress_window = Destroy_Progress_Window;
+    services->pump_messages = Process_Pending_Messages;
+}
+
+void Install_Window_Services() {
+    Shell_Services services;
+    Add_Window_Services(&services);
+    Install_Shell_Services(services);
+}
