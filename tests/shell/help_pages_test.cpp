@@ -1,0 +1,153 @@
+// Help pages by argument, launching with its failure message, the About dialog, saved
+// games of earlier editions and the reminder page's countdown in the career file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "league/services.h"
+#include "news/fame_file.h"
+#include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "platform/shell_open.h"
+#include "shell/dialog_dispatch.h"
+#include "shell/dialog_look.h"
+#include "shell/help_pages.h"
+#include "shell/player_list_least.h"
+#include "tests/platform/window_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+class Help : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        Clear_Recorded_Shell_Opens();
+        Clear_Headless_Messages();
+    }
+    void TearDown() override {
+        Clear_Recorded_Shell_Opens();
+        Set_Sortable_List_Kind(0);
+        Window_Test::TearDown();
+    }
+    Scoped_Work_Dir dir;
+};
+
+bool Ends_With(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+void Write_Career_Slots(int countdown, int off) {
+    auto record = std::make_unique<FAME_FILE>();
+    record->values[REMINDER_COUNTDOWN_SLOT] = countdown;
+    record->values[REMINDER_OFF_SLOT] = off;
+    ASSERT_EQ(Write_Fame_File(record.get()), 1);
+}
+
+int Countdown_Slot() {
+    auto record = std::make_unique<FAME_FILE>();
+    Read_Fame_File(record.get());
+    return record->values[REMINDER_COUNTDOWN_SLOT];
+}
+}  // namespace
+
+TEST_F(Help, PagesByArgument) {
+    struct Case {
+        int argument;
+        int list_kind;
+        const char* page;
+    } cases[] = {
+        {0, 0, "contents"},      {114, 0, "roster"},       {114, 1, "freeagents"}, {114, 2, "collegedraft"},
+        {130, 0, "freeagents"},  {165, 0, "fantasyDraft"}, {1010, 0, "gamemode"},  {40074, 0, "object"},
+        {40037, 0, "object"},    {40086, 0, "games"},      {99999, 0, "playing"},  {110, 0, "playing"},
+    };
+    for (const Case& c : cases) {
+        Set_Sortable_List_Kind(c.list_kind);
+        Clear_Recorded_Shell_Opens();
+        Show_Help(c.argument);
+        ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u) << c.argument;
+        const std::string& path = Get_Recorded_Shell_Opens()[0];
+        EXPECT_TRUE(Ends_With(path, std::string("/Help/") + c.page + ".htm")) << path;
+        EXPECT_EQ(path.rfind(std::filesystem::current_path().string(), 0), 0u) << path;
+    }
+}
+
+TEST_F(Help, LaunchFailureIsReported) {
+    EXPECT_LE(Launch_URL(nullptr, "manual.htm"), 32);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Error Launching URL");
+    EXPECT_EQ(Get_Headless_Messages()[0].text.rfind("Error 2.  Could not access: \"manual.htm\"\n\n", 0), 0u);
+    Write_Whole_File("manual.htm", "<html></html>");
+    EXPECT_GT(Launch_URL(nullptr, "manual.htm"), 32);
+    EXPECT_EQ(Get_Headless_Messages().size(), 1u);
+}
+
+TEST_F(Help, AboutDialog) {
+    Create_Dialog_Brushes();
+    Script_Dialog(ABOUT_DIALOG_ID, [](WINDOW_HANDLE d) {
+        char text[128];
+        Get_Dlg_Item_Text(d, 1352, text, sizeof text);
+        EXPECT_STREQ(text, "Ruzoveri Reviz 21 (Version 18.0.4)");
+        Get_Dlg_Item_Text(d, 1480, text, sizeof text);
+        EXPECT_EQ(std::string(text).rfind("Created: ", 0), 0u) << text;
+        Get_Window_Text(d, text, sizeof text);
+        EXPECT_STREQ(text, "About Ruzoveri Reviz");
+        Send_Dlg_Item_Message(d, 1222, BM_CLICK, 0, 0);
+        Send_Dlg_Item_Message(d, 1, BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(Do_Dialog(nullptr, ABOUT_DIALOG_ID, 0), 1);
+    ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u);
+    EXPECT_EQ(Get_Recorded_Shell_Opens()[0], UPDATE_PAGE_ADDRESS);
+    Delete_Dialog_Brushes();
+}
+
+TEST_F(Help, SavedGamesOfEarlierEditions) {
+    std::string home = (dir.Path() / "home").string();
+    const char* old_home = std::getenv("HOME");
+    std::string kept_home = old_home ? old_home : "";
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(Import_Old_Saved_Games(), 0) << "none found: no question";
+    EXPECT_TRUE(Get_Shown_Message_Boxes().empty());
+
+    std::filesystem::create_directories(home + "/Valtenna/Ruzoveri Reviz 2007");
+    std::filesystem::create_directories(home + "/Valtenna/Ruzoveri Reviz 2019/sub.brx");
+    Write_Whole_File(home + "/Valtenna/Ruzoveri Reviz 2007/Dynasty.BRX", "old");
+    Script_Message_Box(IDNO);
+    EXPECT_EQ(Import_Old_Saved_Games(), 0);
+    ASSERT_EQ(Get_Shown_Message_Boxes().size(), 1u);
+    EXPECT_EQ(Get_Shown_Message_Boxes()[0].text,
+              "Ruzoveri Reviz has found 1 Saved Game File from previous versions.\n\nWould you like to copy this "
+              "file to the Ruzoveri Reviz 21 folder?");
+    EXPECT_FALSE(std::filesystem::exists("Dynasty.BRX"));
+
+    Write_Whole_File(home + "/Valtenna/Ruzoveri Reviz 2019/Rebuild.brx", "older");
+    Write_Whole_File("Rebuild.brx", "mine");
+    Script_Message_Box(IDYES);
+    EXPECT_EQ(Import_Old_Saved_Games(), 1);
+    EXPECT_NE(Get_Shown_Message_Boxes()[1].text.find("found 2 Saved Game Files"), std::string::npos);
+    EXPECT_NE(Get_Shown_Message_Boxes()[1].text.find("copy those files"), std::string::npos);
+    EXPECT_EQ(Read_Whole_File("Dynasty.BRX"), "old");
+    EXPECT_EQ(Read_Whole_File("Rebuild.brx"), "mine") << "an existing file is left alone";
+    if (old_home)
+        setenv("HOME", kept_home.c_str(), 1);
+}
+
+TEST_F(Help, ReminderEveryFifthStart) {
+    struct Case {
+        int countdown;
+        int off;
+        bool opens;
+        int next;
+    } cases[] = {
+        {0, 0, true, 4}, {4, 0, false, 3}, {1, 0, false, 0}, {-3, 0, false, -4}, {0, REMINDER_OFF_VALUE, false, 0},
+    };
+    for (const Case& c : cases) {
+        Write_Career_Slots(c.countdown, c.off);
+        Clear_Recorded_Shell_Opens();
+        Show_Reminder_Page();
+        EXPECT_EQ(Get_Recorded_Shell_Opens().size(), c.opens ? 1u : 0u) << c.countdown;
+        EXPECT_EQ(Countdown_Slot(), c.next) << c.countdown;
+    }
+}
