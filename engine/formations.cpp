@@ -1,0 +1,183 @@
+// Formations: where each slot stands and who fills it. A slot names a position and a
+// depth among the team's healthy players of that position; the team's lineup of each
+// formation stores the chosen players' identifiers, and the snap puts them on the field.
+#include "engine/formations.h"
+
+#include <cstring>
+
+#include "engine/playbooks.h"
+#include "frontoffice/depth_services_least.h"
+#include "league/log.h"
+#include "league/player.h"
+#include "league/player_lookup.h"
+#include "league/player_names.h"
+#include "league/roster.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+
+namespace {
+constexpr int SLOT_POSITION = 0;
+constexpr int SLOT_DEPTH = 1;
+constexpr int THIRD_WIDE_RECEIVER = 2;
+
+bool Is_Valid_Formation(int formation) {
+    return formation >= 0 && formation < NUMBER_OF_FORMATIONS;
+}
+
+bool Is_Valid_Slot(int slot) {
+    return slot >= 0 && slot < FORMATION_SLOTS;
+}
+
+bool Is_Team_Record(int team) {
+    return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS;
+}
+
+int Weeks_Out(TNUM team, INDEX slot) {
+    return Get_Player_Vital_Stat(team, slot, VITAL_WEEKS_OUT);
+}
+
+// A returner hurt or kicking the ball himself hands the job to the third receiver.
+INDEX Find_Returner(TNUM team, int kind) {
+    INDEX returner = Get_Team_Returner(team, kind);
+    if (returner != NO_PLAYER && Weeks_Out(team, returner) > 0)
+        returner = Get_Team_Returner(team, 1 - kind);
+    if (returner == NO_PLAYER || Weeks_Out(team, returner) > 0 || Get_Position_Unit(team, returner) == UNIT_SPECIAL_TEAMS)
+        return Find_Formation_Player(team, POS_WR, THIRD_WIDE_RECEIVER);
+    return returner;
+}
+
+int Side_Team(const GAME_STRUCTURE* game, int side) {
+    return side == 1 ? game->home : game->visitor;
+}
+}  // namespace
+
+void Get_Formation_Coordinate(int formation, int slot, double* x, double* y) {
+    double px = 0;
+    double py = 0;
+    if (!Is_Valid_Formation(formation))
+        Log_Error("Invalid nFormation in Get_Formation_Coordinate(%d,%d)", formation, slot);
+    else if (Is_Valid_Slot(slot)) {
+        px = FORMATION_TABLE[formation].slots[slot].x;
+        py = FORMATION_TABLE[formation].slots[slot].y;
+    }
+    if (x)
+        *x = px;
+    if (y)
+        *y = py;
+}
+
+int Get_Formation_Slot_Position(int formation, int slot, int which) {
+    if (!Is_Valid_Formation(formation) || !Is_Valid_Slot(slot))
+        return 0;
+    const FORMATION_SLOT& s = FORMATION_TABLE[formation].slots[slot];
+    return which == SLOT_DEPTH ? s.depth : s.position;
+}
+
+void Get_Formation_Name(char* out, int formation) {
+    if (formation < 0)
+        formation = 0;
+    if (formation >= NUMBER_OF_FORMATIONS)
+        formation = NUMBER_OF_FORMATIONS - 1;
+    safe_strncpy(out, FORMATION_TABLE[formation].name, FORMATION_NAME_SIZE);
+}
+
+int Is_Shotgun_Formation(int formation) {
+    switch (formation) {
+    case 8: case 9: case 10: case 11: case 12: case 15: case 17: case 18: case 19: case 21:
+    case FORMATION_PUNT: case FORMATION_FIELD_GOAL: case FORMATION_CONVERSION_KICK:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+INDEX Find_Formation_Player(TNUM team, int position, int depth) {
+    if (position == FORMATION_RETURNER)
+        return Find_Returner(team, depth);
+    if (position < 0 || position >= NUMBER_OF_POSITIONS)
+        return NO_PLAYER;
+    if (depth >= Count_Healthy_Position_Players(team, position))
+        return NO_PLAYER;
+    INDEX player = Get_Team_Uninjured_Position_Player(team, position, depth);
+    if (player != NO_PLAYER)
+        return player;
+    Fill_Minimum_Positions(team);
+    return Get_Team_Uninjured_Position_Player(team, position, depth);
+}
+
+INDEX Find_Formation_Slot_Player(TNUM team, int formation, int slot, int resting) {
+    int position = Get_Formation_Slot_Position(formation, slot, SLOT_POSITION);
+    int depth = Get_Formation_Slot_Position(formation, slot, SLOT_DEPTH);
+    if (resting && formation < FIRST_KICKING_FORMATION && position == POS_QB)
+        ++depth;
+    return Find_Formation_Player(team, position, depth);
+}
+
+void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id) {
+    if (!Is_Team_Record(team) || !Is_Valid_Formation(formation) || !Is_Valid_Slot(slot))
+        return;
+    Universe.teams[team].depth_chart[formation][slot] = player_id;
+}
+
+INDEX Get_Formation_Lineup_Player(TNUM team, int formation, int slot) {
+    if (!Is_Team_Record(team) || !Is_Valid_Formation(formation) || !Is_Valid_Slot(slot))
+        return NO_PLAYER;
+    int id = Universe.teams[team].depth_chart[formation][slot];
+    if (id <= 0)
+        return NO_PLAYER;
+    uint16_t location;
+    if (!Find_Player_By_ID(&location, id) || Get_Location_Team(location) != team)
+        return NO_PLAYER;
+    return Get_Location_Slot(location);
+}
+
+INDEX Get_Nth_Position_Player(TNUM team, int position, int n) {
+    if (n < Count_Team_Position_Players(team, position))
+        return Find_Team_Position_Player(team, position, n);
+    return NO_PLAYER;
+}
+
+void Put_Formation_Players_On_Field(GAME_STRUCTURE* game, int side) {
+    if (!game || side < 0 || side > 1)
+        return;
+    TNUM team = static_cast<TNUM>(Side_Team(game, side));
+    int formation = game->formation[side];
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+        INDEX player = Get_Formation_Lineup_Player(team, formation, slot);
+        game->on_field[side][slot] = player;
+        if (player != NO_PLAYER)
+            Set_Player_Vital_Stat(team, player, VITAL_WORK_MARK, 1);
+    }
+}
+
+void Set_Play_Formations(GAME_STRUCTURE* game) {
+    if (!game)
+        return;
+    int offense_side = game->offense == game->home ? 1 : 0;
+    int defense_side = 1 - offense_side;
+    int offense = game->offense;
+    int defense = Side_Team(game, defense_side);
+    int call = game->current_play.offensive_play;
+    int defensive_call = game->current_play.defensive_play;
+    int down = static_cast<int8_t>(game->situation & 0xFF);
+    int& offense_formation = game->formation[offense_side];
+    int& defense_formation = game->formation[defense_side];
+    if (down == 8 || down == 9) {
+        offense_formation = Get_Kickoff_Play_Type(call) == PLAY_ONSIDE_KICK ? FORMATION_ONSIDE_KICKOFF : FORMATION_KICKOFF;
+        defense_formation = FORMATION_KICKOFF_RETURN;
+        return;
+    }
+    int type = Get_Offensive_Play_Type(offense, call);
+    if (down == 11 && type == PLAY_FIELD_GOAL) {
+        offense_formation = FORMATION_CONVERSION_KICK;
+        defense_formation = FORMATION_KICK_DEFENSE;
+        return;
+    }
+    offense_formation = Get_Offensive_Play_Formation(offense, call);
+    if (down != 11 && type == PLAY_PUNT)
+        defense_formation = FORMATION_PUNT_RETURN;
+    else if (down != 11 && type == PLAY_FIELD_GOAL)
+        defense_formation = FORMATION_KICK_DEFENSE;
+    else
+        defense_formation = Get_Defensive_Play_Formation(defense, defensive_call);
+}

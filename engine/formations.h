@@ -1,0 +1,59 @@
+// Formations: the 48 fixed alignments of eleven players (offense 0..21, defense 22..38,
+// kicking units 39..47), where each slot stands and which player fills it, the team's
+// lineup of every formation, and the choice of both sides' formations for a snap.
+#pragma once
+#include "league/universe.h"
+
+constexpr int NUMBER_OF_FORMATIONS = 48;
+constexpr int FORMATION_SLOTS = 11;
+constexpr int FORMATION_NAME_SIZE = 32;
+constexpr int FIRST_DEFENSIVE_FORMATION = 22;
+constexpr int FIRST_KICKING_FORMATION = 39;
+// Position code of a kick or punt returner slot; its depth is the returner kind.
+constexpr int FORMATION_RETURNER = 15;
+
+// Formations the engine asks for by name.
+constexpr int FORMATION_PRO_SET = 3;
+constexpr int FORMATION_4_3 = 22;
+constexpr int FORMATION_3_4 = 25;
+constexpr int FORMATION_KICKOFF = 39;
+constexpr int FORMATION_ONSIDE_KICKOFF = 40;
+constexpr int FORMATION_PUNT = 41;
+constexpr int FORMATION_FIELD_GOAL = 42;
+constexpr int FORMATION_CONVERSION_KICK = 43;
+constexpr int FORMATION_KICKOFF_RETURN = 44;
+constexpr int FORMATION_PUNT_RETURN = 46;
+constexpr int FORMATION_KICK_DEFENSE = 47;
+
+// x across the field from the ball (negative to the offense's left), y from the line of
+// scrimmage (negative in the offensive backfield), both in yards.
+struct FORMATION_SLOT {
+    int position;
+    int depth;
+    double x;
+    double y;
+};
+
+struct FORMATION_RECORD {
+    const char* name;
+    FORMATION_SLOT slots[FORMATION_SLOTS];
+};
+
+extern const FORMATION_RECORD FORMATION_TABLE[NUMBER_OF_FORMATIONS];
+
+void Get_Formation_Coordinate(int formation, int slot, double* x, double* y);
+// which 0: position code, 1: depth.
+int Get_Formation_Slot_Position(int formation, int slot, int which);
+// out: FORMATION_NAME_SIZE bytes.
+void Get_Formation_Name(char* out, int formation);
+int Is_Shotgun_Formation(int formation);
+
+INDEX Find_Formation_Player(TNUM team, int position, int depth);
+// resting: the backup quarterback takes the quarterback's place outside the kicking units.
+INDEX Find_Formation_Slot_Player(TNUM team, int formation, int slot, int resting);
+void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id);
+INDEX Get_Formation_Lineup_Player(TNUM team, int formation, int slot);
+INDEX Get_Nth_Position_Player(TNUM team, int position, int n);
+
+void Put_Formation_Players_On_Field(GAME_STRUCTURE* game, int side);
+void Set_Play_Formations(GAME_STRUCTURE* game);
