@@ -116,6 +116,7 @@ struct Control_Colours {
     bool transparent = false;
 };
 Control_Colours Ask_Control_Colours(WINDOW_HANDLE control, unsigned message);
+RECT Rect_From_Qt(const QRect& rect);
 QColor Qt_Colour(COLORREF colour);
 QCursor Get_Qt_Cursor(CURSOR_HANDLE cursor);
 COLORREF Colour_From_Qt(const QColor& colour);

@@ -1,0 +1,177 @@
+// Where windows are: frame and client rectangles, moving and sizing (a top-level window
+// in screen coordinates, a child in its parent's client area), the work area, and the
+// system's metrics and colours as the toolkit's style and palette give them.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+#include "platform/window_record.h"
+
+RECT Rect_From_Qt(const QRect& q) { return RECT{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()}; }
+
+namespace {
+QRect Screen_Rect_Of(Window_Record* r) {
+    QWidget* w = r->widget;
+    if (r->top_level)
+        return w->frameGeometry();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+}  // namespace
+
+bool Get_Window_Rect(WINDOW_HANDLE window, RECT* rect) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !rect)
+        return false;
+    *rect = Rect_From_Qt(Screen_Rect_Of(r));
+    return true;
+}
+
+bool Get_Client_Rect(WINDOW_HANDLE window, RECT* rect) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !rect)
+        return false;
+    QWidget* c = r->client ? r->client.data() : r->widget.data();
+    *rect = RECT{0, 0, c->width(), c->height()};
+    return true;
+}
+
+bool Get_Window_Placement(WINDOW_HANDLE window, WINDOW_PLACEMENT* placement) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !placement)
+        return false;
+    QWidget* w = r->widget;
+    placement->show_command = w->isMinimized() ? SW_SHOWMINIMIZED
+                              : w->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    QRect normal = w->isMinimized() || w->isMaximized() ? w->normalGeometry() : w->frameGeometry();
+    if (!normal.isValid())
+        normal = w->frameGeometry();
+    placement->normal = Rect_From_Qt(normal);
+    return true;
+}
+
+bool Move_Window(WINDOW_HANDLE window, int x, int y, int width, int height, bool repaint) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return false;
+    QWidget* w = r->widget;
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (r->top_level) {
+        // The frame may carry decorations the toolkit adds around the widget.
+        QSize extra = w->frameGeometry().size() - w->geometry().size();
+        QSize size(std::max(1, width - extra.width()), std::max(1, height - extra.height()));
+        // A dialog without a sizing frame keeps a fixed size, which only the program moves.
+        if (w->minimumSize() == w->maximumSize())
+            w->setFixedSize(size);
+        else
+            w->resize(size);
+        w->move(x, y);
+    } else {
+        w->setGeometry(x, y, width, height);
+    }
+    if (repaint)
+        w->update();
+    return true;
+}
+
+bool Set_Window_Pos(WINDOW_HANDLE window, int x, int y, int width, int height, unsigned flags) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget)
+        return false;
+    RECT now;
+    Get_Window_Rect(window, &now);
+    if (!r->top_level) {
+        POINT p{now.left, now.top};
+        if (Window_Record* parent = Find_Window_Record(r->parent))
+            Screen_To_Client(parent->handle, &p);
+        now = RECT{p.x, p.y, p.x + (now.right - now.left), p.y + (now.bottom - now.top)};
+    }
+    if (flags & SWP_NOMOVE) {
+        x = now.left;
+        y = now.top;
+    }
+    if (flags & SWP_NOSIZE) {
+        width = now.right - now.left;
+        height = now.bottom - now.top;
+    }
+    if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+        Move_Window(window, x, y, width, height, !(flags & SWP_NOREDRAW));
+    if (flags & SWP_SHOWWINDOW)
+        Show_Window(window, SW_SHOW);
+    if (flags & SWP_HIDEWINDOW)
+        Show_Window(window, SW_HIDE);
+    return true;
+}
+
+bool Screen_To_Client(WINDOW_HANDLE window, POINT* point) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !point)
+        return false;
+    QWidget* c = r->client ? r->client.data() : r->widget.data();
+    QPoint p = c->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+    return true;
+}
+
+bool Client_To_Screen(WINDOW_HANDLE window, POINT* point) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !point)
+        return false;
+    QWidget* c = r->client ? r->client.data() : r->widget.data();
+    QPoint p = c->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+    return true;
+}
+
+RECT Get_Work_Area() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return RECT{0, 0, 1024, 768};
+    return Rect_From_Qt(screen->availableGeometry());
+}
+
+int Get_System_Metrics(int index) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QStyle* style = QApplication::style();
+    switch (index) {
+    case SM_CXSCREEN: return screen ? screen->geometry().width() : 1024;
+    case SM_CYSCREEN: return screen ? screen->geometry().height() : 768;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVSCROLL: return style ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 16;
+    case SM_CYCAPTION: return style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 22;
+    case SM_CYMENU: {
+        QMenuBar probe;
+        probe.addMenu(QStringLiteral("&Game"));
+        return probe.sizeHint().height();
+    }
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    }
+    return 0;
+}
+
+COLORREF Get_System_Colour(int index) {
+    QPalette p = QApplication::palette();
+    switch (index) {
+    case COLOR_WINDOW: return Colour_From_Qt(p.color(QPalette::Base));
+    case COLOR_WINDOWTEXT: return Colour_From_Qt(p.color(QPalette::Text));
+    case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
+    case COLOR_HIGHLIGHT: return Colour_From_Qt(p.color(QPalette::Highlight));
+    case COLOR_HIGHLIGHTTEXT: return Colour_From_Qt(p.color(QPalette::HighlightedText));
+    case COLOR_BTNFACE: return Colour_From_Qt(p.color(QPalette::Button));
+    case COLOR_BTNTEXT: return Colour_From_Qt(p.color(QPalette::ButtonText));
+    case COLOR_GRAYTEXT: return Colour_From_Qt(p.color(QPalette::Disabled, QPalette::Text));
+    case COLOR_SCROLLBAR: return Colour_From_Qt(p.color(QPalette::Mid));
+    case COLOR_BACKGROUND: return Colour_From_Qt(p.color(QPalette::Dark));
+    }
+    return Colour_From_Qt(p.color(QPalette::Window));
+}
