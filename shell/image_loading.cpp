@@ -30,6 +30,20 @@ IMAGE_FORMAT Format_Of(const char* file_name) {
 
 bool Has_Flag(const char* flags, char letter) { return std::strchr(flags, letter) != nullptr; }
 
+// Picture names come from the league file and from typed text: a name may go down into
+// folders of the game but never up or out of it.
+bool Stays_In_Game_Folder(const char* name) {
+    if (name[0] == '/' || name[0] == '\\')
+        return false;
+    for (const char* p = name; (p = std::strstr(p, "..")); p += 2) {
+        bool starts = p == name || p[-1] == '/' || p[-1] == '\\';
+        bool ends = p[2] == 0 || p[2] == '/' || p[2] == '\\';
+        if (starts && ends)
+            return false;
+    }
+    return true;
+}
+
 // Three quarters of the way toward RGB(102,102,153).
 void Tint_Rows(IMAGE_ROWS& rows) {
     for (int y = 0; y < rows.height; ++y) {
@@ -236,6 +250,8 @@ int Load_File_Into_Bitmap_Cache(DC_HANDLE dc, const char* specification, IMAGE_C
     if (colon)
         safe_strncpy(flags, colon + 1, (int)sizeof flags);
 
+    if (!Stays_In_Game_Folder(file_name))
+        return 0;
     int loaded = 0;
     bool built_in = !strcasecmp(file_name, LOGO_PATTERN_IMAGE);
     IMAGE_FORMAT format = built_in ? FORMAT_JPEG : Format_Of(file_name);

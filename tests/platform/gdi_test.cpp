@@ -211,6 +211,34 @@ TEST(Text, AlignmentPlacesInkAndClipsToTheBox) {
     Delete_Font(f);
 }
 
+TEST(Text, TabsGoToTheirStops) {
+    Canvas c(300, 40);
+    FONT_HANDLE f = Make_Font("Arial", 16);
+    Select_Font(c.dc, f);
+    Set_Background_Mode(c.dc, TRANSPARENT);
+    TEXT_METRICS m;
+    Get_Text_Metrics(c.dc, &m);
+    SIZE b;
+    Get_Text_Extent(c.dc, "b", -1, &b);
+    RECT r{0, 0, 300, 40};
+    Draw_Text(c.dc, "a\tb", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+    EXPECT_EQ(r.right, 8 * m.average_char_width + b.cx);
+    // Explicit stops: the text after the tab starts at the stop, measured from the origin.
+    int stops[] = {150};
+    Tabbed_Text_Out(c.dc, 10, 5, "a\tb", -1, 1, stops, 10);
+    int first_after_a = -1;
+    for (int x = 30; x < 300 && first_after_a < 0; ++x)
+        for (int y = 0; y < 40; ++y)
+            if (c.At(x, y) != RGB(255, 255, 255)) {
+                first_after_a = x;
+                break;
+            }
+    EXPECT_GE(first_after_a, 160);
+    EXPECT_LE(first_after_a, 163);
+    Select_Font(c.dc, Get_Default_Font());
+    Delete_Font(f);
+}
+
 TEST(Text, GameBytesAreCp1252) {
     // 0x80 is the euro sign, 0xE9 e-acute: both draw as real glyphs, unlike a raw control byte.
     Canvas c(100, 40);

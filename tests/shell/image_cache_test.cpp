@@ -135,6 +135,8 @@ TEST(ImageLoading, RefusalsLeaveAnEmptyEntry) {
         {"cut.png", 0, 0, 0},
         {"text.bmp", 0, 0, 0},
         {"missing.jpg", 0, 0, 0},
+        {"sub/../big16.bmp", 0, 0, 0},           // never up a folder
+        {"/etc/big16.bmp", 0, 0, 0},
         {"ValtennaLogoPattern.jpg", 1, 48, 48},  // built in: no file needed
     };
     for (const Case& c : cases) {
