@@ -3,6 +3,7 @@
 // that is never reused, so a stale handle from a destroyed dialog finds nothing
 // instead of someone else's window.
 #include <QApplication>
+#include <QDialog>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -48,10 +49,11 @@ QWidget* Parent_Client(Window_Record* parent) {
 
 void Destroy_Record(Window_Record* r, bool delete_widget) {
     WINDOW_HANDLE h = r->handle;
+    // A modal dialog destroyed from outside (its owner went) ends its loop with 0.
     if (r->kind == Window_Kind::Dialog && r->modal && !r->dialog_ended) {
         r->dialog_ended = true;
-        if (r->widget)
-            QMetaObject::invokeMethod(r->widget, "reject", Qt::QueuedConnection);
+        if (auto* dialog = qobject_cast<QDialog*>(r->widget.data()))
+            dialog->done(0);
     }
     Send_To_Window(h, WM_DESTROY, 0, 0);
     // The procedure may have destroyed the window itself.

@@ -367,3 +367,13 @@ TEST_F(Dialogs, UpdatePaintsAtOnceAndInvalidateWaits) {
     Destroy_Window(dialog);
     EXPECT_FALSE(Is_Window(dialog));
 }
+
+TEST_F(Dialogs, DestroyingTheOwnerEndsItsDialog) {
+    WINDOW_HANDLE main_window = Make_Main_Window();
+    Script_Dialog(500, [main_window](WINDOW_HANDLE dialog) {
+        Destroy_Window(main_window);
+        EXPECT_FALSE(Is_Window(dialog)) << "owned windows go with their owner";
+    });
+    EXPECT_EQ(Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) ""), 0);
+    EXPECT_FALSE(Is_Window(main_window));
+}
