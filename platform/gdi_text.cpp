@@ -205,6 +205,8 @@ void Set_Up_Text_Painter(DC_HANDLE dc, QPainter& painter) {
 }
 
 Gdi_Font* Make_Font(const FONT_REQUEST& request) {
+    // Fonts need the toolkit up; a tool that draws before starting it gets it here.
+    Start_Headless_Drawing();
     auto* font = new Gdi_Font;
     font->request = request;
     const FACE_SUBSTITUTE* sub = Find_Substitute(request.face);
