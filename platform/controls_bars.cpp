@@ -118,6 +118,8 @@ void Paint_Status_Bar(Window_Record* r) {
     DC_HANDLE dc = Begin_Paint(r->handle, &paint);
     if (!dc)
         return;
+    if (r->font)
+        Select_Font(dc, r->font);
     QImage* image = Get_DC_Image(dc);
     Status_Data* d = Status_Of(r);
     {

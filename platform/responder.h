@@ -1,8 +1,10 @@
 // The scripted responder: tests (and the offscreen render tool) say beforehand what to
 // do when a dialog or a message box opens, since nobody can click offscreen. A script
 // runs from a zero-delay timer inside the dialog's own loop and may read and set
-// controls, send commands and end the dialog. Anything modal that opens with nothing
-// scripted is a failure at once and is closed, so a test never hangs.
+// controls, send commands and end the dialog (at once, or through something it starts,
+// such as a timer). Anything modal that opens with nothing scripted is a failure at once
+// and is closed; a dialog its script leaves open is a failure after a short grace and is
+// closed too, so a test never hangs.
 #pragma once
 #include <functional>
 #include <string>
