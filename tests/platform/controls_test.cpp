@@ -4,6 +4,7 @@
 // the progress bar's range and step, up-down clicks with a buddy, and status-bar parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -318,4 +319,101 @@ TEST_F(Controls, TrackbarReportsTheUsersMovesOnly) {
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.back().message, WM_HSCROLL);
     EXPECT_EQ(notices.back().id, 20);
+}
+
+namespace {
+// Owner-drawn lists and tab stops, seen on the captured dialog.
+const DIALOG_ITEM DRAWN_ITEMS[] = {
+    {30, CONTROL_LIST_BOX, "", 10, 10, 150, 60, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS},
+    {31, CONTROL_COMBO_BOX, "", 10, 80, 150, 60, CBS_OWNERDRAWFIXED | CBS_HASSTRINGS},
+    {32, CONTROL_LIST_BOX, "", 170, 10, 150, 60, LBS_USETABSTOPS},
+};
+const DIALOG_TEMPLATE DRAWN = {601, "Drawn", 330, 150, nullptr, 0, WS_CAPTION, DRAWN_ITEMS, 3};
+
+struct Drawn_State {
+    std::vector<int> measured;
+    std::vector<std::pair<int, uintptr_t>> drawn;  // (control id, item data)
+} drawn_state;
+
+LRESULT Drawn_Proc(WINDOW_HANDLE, unsigned message, WPARAM, LPARAM lparam) {
+    if (message == WM_MEASUREITEM) {
+        auto* m = (MEASURE_ITEM_RECORD*)lparam;
+        drawn_state.measured.push_back((int)m->control_id);
+        m->item_height = 21;
+        return 1;
+    }
+    if (message == WM_DRAWITEM) {
+        auto* d = (DRAW_ITEM_RECORD*)lparam;
+        drawn_state.drawn.push_back({(int)d->control_id, d->item_data});
+        BRUSH_HANDLE red = Create_Solid_Brush(RGB(255, 0, 0));
+        Fill_Rect_With_Brush(d->dc, &d->rect, red);
+        Delete_Brush(red);
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
+
+TEST_F(Controls, OwnerDrawnItemsAndTabStopsAreDrawnWhereTheySay) {
+    drawn_state = {};
+    WINDOW_HANDLE d = Create_Dialog_Param(&DRAWN, nullptr, Drawn_Proc, 0);
+    EXPECT_EQ(drawn_state.measured, (std::vector<int>{30, 31})) << "asked once each, when made";
+    for (int id : {30, 31}) {
+        unsigned add = id == 30 ? LB_ADDSTRING : CB_ADDSTRING;
+        unsigned set_data = id == 30 ? LB_SETITEMDATA : CB_SETITEMDATA;
+        for (int i = 0; i < 2; ++i) {
+            Send_Dlg_Item_Message(d, id, add, 0, (LPARAM) "team");
+            Send_Dlg_Item_Message(d, id, set_data, (WPARAM)i, 1000 + i);
+        }
+    }
+    EXPECT_EQ(Send_Dlg_Item_Message(d, 30, LB_GETITEMHEIGHT, 0, 0), 21);
+    Send_Dlg_Item_Message(d, 31, CB_SETCURSEL, 1, 0);
+    int stop = 60;
+    Send_Dlg_Item_Message(d, 32, LB_SETTABSTOPS, 1, (LPARAM)&stop);
+    Send_Dlg_Item_Message(d, 32, LB_ADDSTRING, 0, (LPARAM) "I\tI");
+    Show_Window(d, SW_SHOW);
+    BITMAP_HANDLE shot = Capture_Window(d);
+    ASSERT_TRUE(shot);
+    auto has = [](const std::pair<int, uintptr_t>& x) {
+        const auto& drawn = drawn_state.drawn;
+        return std::find(drawn.begin(), drawn.end(), x) != drawn.end();
+    };
+    EXPECT_TRUE(has({30, 1000}));
+    EXPECT_TRUE(has({30, 1001}));
+    EXPECT_TRUE(has({31, 1001})) << "the closed combo shows its choice through the parent";
+
+    BITMAP_PIXELS p{};
+    Get_Bitmap_Pixels(shot, &p);
+    auto pixel = [&p](int x, int y) {
+        const uint8_t* px = p.bits + (size_t)y * (size_t)p.stride + (size_t)x * 4;
+        return RGB(px[2], px[1], px[0]);
+    };
+    RECT list{};
+    Get_Window_Rect(Get_Dlg_Item(d, 30), &list);
+    POINT corner{list.left, list.top};
+    Screen_To_Client(d, &corner);
+    EXPECT_EQ(pixel(corner.x + 40, corner.y + 8), RGB(255, 0, 0)) << "the first item, as the parent drew it";
+
+    // The second "I" starts at the tab stop: 60 dialog units of the dialog's font.
+    RECT tabbed{};
+    Get_Window_Rect(Get_Dlg_Item(d, 32), &tabbed);
+    POINT origin{tabbed.left, tabbed.top};
+    Screen_To_Client(d, &origin);
+    RECT units{0, 0, stop, 8};
+    Map_Dialog_Rect(d, &units);
+    std::vector<int> ink;
+    for (int x = origin.x + 2; x < origin.x + 220 && x < p.width; ++x)
+        for (int y = origin.y + 2; y < origin.y + 14; ++y)
+            if (Get_Red_Value(pixel(x, y)) < 100) {
+                ink.push_back(x - origin.x);
+                break;
+            }
+    ASSERT_GE(ink.size(), 2u);
+    int second = -1;
+    for (size_t i = 1; i < ink.size(); ++i)
+        if (ink[i] - ink[i - 1] > 10)
+            second = ink[i];
+    EXPECT_NEAR(second, units.right, 8) << "the text after the tab starts at the stop";
+    Delete_Bitmap(shot);
+    Destroy_Window(d);
 }
