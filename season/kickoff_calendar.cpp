@@ -4,6 +4,7 @@
 #include "season/kickoff_calendar.h"
 
 #include "season/kickoff_calendar_tables.h"
+#include "season/schedule_templates_tables.h"
 
 namespace {
 constexpr int SUNDAY = 6;
@@ -29,11 +30,21 @@ int Get_Schedule_Template_Value_Cycle1(int week, int game, int field) {
     if (week < 0 || week >= TEMPLATE_WEEKS || game < 0 || game >= TEMPLATE_GAMES)
         return 0;
     const Kickoff_Slot& slot = KICKOFF_CALENDAR[week][game];
-    if (field == TEMPLATE_DAY)
+    const Template_Game& row = SCHEDULE_TEMPLATES[KICKOFF_CALENDAR_TEMPLATE][week][game];
+    switch (field) {
+    case TEMPLATE_AWAY_SLOT:
+        return row.away;
+    case TEMPLATE_HOME_SLOT:
+        return row.home;
+    case TEMPLATE_DAY:
         return Get_Day_Number(week, slot.day);
-    if (field == TEMPLATE_KICKOFF)
+    case TEMPLATE_KICKOFF:
         return slot.time;
-    return 0;
+    case TEMPLATE_CODE:
+        return row.kind;
+    default:
+        return 0;
+    }
 }
 
 int Get_Weekday_From_Day(int day) {

@@ -1,20 +1,246 @@
-// The season driver and its season-state queries.
+// The season driver. A span keeps its state in the league block (the guard, the target
+// week, the running flag), so it travels inside every file saved during it; a load clears
+// the guard and the flag. A span begun in the regular season stops at the first playoff
+// week, and none runs past the last week of the season calendar.
 #include "season/season_driver.h"
 
+#include <cstdint>
+
 #include "league/game_date.h"
+#include "league/log.h"
+#include "league/player_lookup.h"
+#include "league/preferences.h"
+#include "league/savefile.h"
+#include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/universe.h"
+#include "frontoffice/team_finance_model.h"
+#include "players/college_draft.h"
+#include "season/all_time_leaders.h"
+#include "season/neighbour_services.h"
+#include "season/offseason.h"
+#include "season/playoffs.h"
+#include "season/week_games.h"
 
 namespace {
-constexpr int SHORT_TITLE_GAME = 9;
 constexpr int CONFERENCE_CHAMPION_SLOT = 28;
+constexpr int STAT_START_YEAR = 3;
+constexpr int STAT_FANTASY_DRAFT = 4;
+constexpr int STAT_INTERCEPTION_RETURN_TDS = 12;
+constexpr int STAT_FUMBLE_RETURN_TDS = 13;
+constexpr int PREFERENCE_SCOUTING_FACTOR = 16;
+constexpr int PREFERENCE_NEWS_PAGE = 26;
+constexpr int PREFERENCE_DRAFT_PAGE_YEAR = 39;
+constexpr int STANDINGS_PAGE = 40030;
+constexpr int PLAYOFFS_PAGE = 40069;
+constexpr int CHAMPIONS_PAGE = 40074;
+constexpr int TRADING_DEADLINE_WEEK = 12;
+constexpr int COMPUTER_TRADE_ROUNDS = 3;
+constexpr int SMALL_DRAFT_POOL = 100;
+constexpr int MB_YESNO = 0x4;
+constexpr int MB_TASKMODAL = 0x2000;
+constexpr int IDYES = 6;
+
+int Week() {
+    return Get_Week_Index();
+}
+
+void Advance_Week() {
+    Set_Current_Week(Week() + 1);
+    Set_Main_Window_Title();
+}
+
+bool Running() {
+    return Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) == 1;
+}
+
+int Target_Week() {
+    return Get_Universe_Short(SHORT_TARGET_WEEK);
+}
+
+// The weeks before the games: money, signings, run-pass balance and the careers snapshot.
+void Prepare_Week() {
+    Compute_League_Economy_Index();
+    Compute_League_Media_Payment();
+    Auto_Sign_Free_Agents();
+    Set_Computer_Offensive_Balance();
+    Update_All_Time_Leader_Careers(1);
+}
+
+void Upkeep_After_Week() {
+    Pay_League_Media_Shares();
+    Rebuild_All_Time_Leaders();
+    Advance_All_Injuries();
+    Auto_Set_Computer_Depth_Charts(0);
+    Run_Computer_Roster_Moves();
+    if (Week() < TRADING_DEADLINE_WEEK) {
+        Store_Weekly_Team_Ranks();
+        for (int round = 0; round < COMPUTER_TRADE_ROUNDS; ++round)
+            Run_Computer_Trades();
+    }
+}
+
+// Playoff weeks without a game (a round without teams, the weeks after the final) are
+// passed over until a round is scheduled or the calendar ends.
+void Schedule_Next_Playoff_Round() {
+    int last_week = Get_Season_Calendar_Value(5);
+    while (Schedule_Playoff_Round() == 0 && Week() <= last_week)
+        Advance_Week();
+}
+
+void Run_Week_Loop() {
+    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_Main_Window_Title();
+    if (Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY) == 0)
+        Auto_Set_Computer_Depth_Charts(0);
+    while (Running() && Week() < Target_Week()) {
+        if (Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY) == 0)
+            Prepare_Week();
+        Play_Todays_Games();
+        if (!Running() || Week() >= Target_Week())
+            break;
+        Upkeep_After_Week();
+        Advance_Week();
+        int base = Get_Playoff_Base_Week();
+        if (Week() < base)
+            continue;
+        if (Week() == base) {
+            Seed_Playoffs();
+            if (Get_User_Preference(PREFERENCE_NEWS_PAGE) == STANDINGS_PAGE)
+                Show_News_Page(PLAYOFFS_PAGE);
+        }
+        Schedule_Next_Playoff_Round();
+    }
+    Log_Message("Return TDs (Interception):     %3d\nReturn TDs (Fumble Receovery): %3d",
+                Get_Universe_Stat(STAT_INTERCEPTION_RETURN_TDS), Get_Universe_Stat(STAT_FUMBLE_RETURN_TDS));
+    Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 0);
+    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_Main_Window_Title();
+}
+
+void Report_Span_Injuries() {
+    int first = Get_User_Preference(PREFERENCE_INJURY_REPORT);
+    if (first == 0)
+        return;
+    uint16_t location = 0;
+    if (Find_Player_By_ID(&location, first))
+        Report_User_Injuries();
+    for (int k = 0; k < INJURY_REPORT_PLACES; ++k)
+        Set_User_Preference(PREFERENCE_INJURY_REPORT + k, 0);
+}
+
+void End_Span() {
+    Auto_Set_Computer_Depth_Charts(0);
+    Report_Span_Injuries();
+    Build_Play_Menu();
+    if (Week() >= Get_Season_Calendar_Value(0)) {
+        Update_All_Time_Leaders(3);
+        if (Get_Draft_Pool_Size() <= SMALL_DRAFT_POOL)
+            Setup_College_Draft();
+        Set_Draft_Order();
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(STAT_START_YEAR) + Get_Season_Number() + 1);
+    }
+    if (Season_Is_Over()) {
+        if (Get_Best_User_Team() != NO_TEAM)
+            Show_News_Page(CHAMPIONS_PAGE);
+        Clear_All_Suspensions();
+    }
+    Set_User_Preference(PREFERENCE_SIMULATE_ALL, 0);
+    Redraw_Main_Window();
+    Build_Play_Menu();
+    Build_Ticker_Messages();
+    Set_Universe_Short(SHORT_SPAN_GUARD, 0);
+    Set_Universe_Short(SHORT_TARGET_WEEK, 0);
+    Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 0);
+}
 }  // namespace
 
 int Season_Is_Over() {
-    int week = Get_Week_Index();
+    int week = Week();
     if (week == 0 || week == OFFSEASON_WEEK || week < Get_Season_Calendar_Value(0))
         return 0;
     bool title_game = Get_Universe_Short(SHORT_TITLE_GAME) != 0 && Get_Number_Of_Leagues() != 1;
     return Get_Playoff_Team(title_game ? CHAMPION_SLOT : CONFERENCE_CHAMPION_SLOT) != NO_TEAM;
+}
+
+int Simulation_In_Progress() {
+    return Running() && Week() < Target_Week() ? 1 : 0;
+}
+
+void Play_Weeks(int n) {
+    if (Get_Universe_Short(SHORT_SPAN_GUARD) != 0)
+        return;
+    Set_Universe_Short(SHORT_SPAN_GUARD, 1);
+    if (Get_Universe_Stat(STAT_FANTASY_DRAFT) >= 1) {
+        Message_Box_Printf("Fantasy Draft",
+                           "Ruzoveri Reviz can't play games during the Fantasy Draft.\n\nTo abort the Fantasy Draft (or "
+                           "finish it automatically), choose \"End Fantasy Draft...\" from the Tools Menu.");
+        Set_Universe_Short(SHORT_SPAN_GUARD, 0);
+        return;
+    }
+    // A season whose schedule could not be built has no calendar: nothing can be played
+    // until the league is changed.
+    if (Get_Season_Calendar_Value(0) == 0 && Week() != OFFSEASON_WEEK) {
+        Message_Box_Printf("Season Schedule",
+                           "This season has no schedule. Move or erase teams in the League Editor so that a "
+                           "schedule can be made.");
+        Set_Universe_Short(SHORT_SPAN_GUARD, 0);
+        return;
+    }
+    if (Season_Is_Over())
+        Set_Draft_Order();
+    if (Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0 &&
+        Message_Box("Would you like to turn Commissioner Mode off before proceeding?", "Commissioner Mode",
+                    MB_YESNO | MB_TASKMODAL) == IDYES)
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    int target = Week() + n;
+    Set_Universe_Short(SHORT_TARGET_WEEK, target);
+    Build_Game_Menu(0);
+    Stop_News_Ticker();
+    if (Get_User_Preference(PREFERENCE_AUTO_SAVE) != 0 && Week() % 4 < n &&
+        Save_Game(AUTO_SAVE_NAME, nullptr) != 0)
+        Message_Box_Printf("Auto Save", "Ruzoveri Reviz could not auto-save the game file!");
+    int base = Get_Playoff_Base_Week();
+    if (target > base && Week() < base)
+        target = base;
+    int last = Get_Season_Calendar_Value(5) + 1;
+    if (target > last)
+        target = last;
+    Set_Universe_Short(SHORT_TARGET_WEEK, target);
+    if (Season_Is_Over()) {
+        Set_Draft_Order();
+        Log_Timing_Line("Off-Season Started");
+        Process_Offseason();
+    } else if (Week() != OFFSEASON_WEEK) {
+        Run_Week_Loop();
+    }
+    End_Span();
+}
+
+void Stop_Simulation_After_This_Week() {
+    Leave_Play_By_Play();
+    Set_User_Preference(PREFERENCE_SEVERAL_SEASONS, 0);
+    Set_Universe_Short(SHORT_TARGET_WEEK, Week() + 1);
+}
+
+void Play_Multiple_Seasons(int n) {
+    Set_User_Preference(PREFERENCE_SEVERAL_SEASONS, 1);
+    int end = Get_Season_Number() + n;
+    while (Get_Season_Number() < end && Get_User_Preference(PREFERENCE_SEVERAL_SEASONS) == 1) {
+        int week = Week();
+        int season = Get_Season_Number();
+        Play_Weeks(22);
+        // A span that moved neither the week nor the season (no off-season yet, no
+        // schedule) would repeat for ever.
+        if (Week() == week && Get_Season_Number() == season)
+            break;
+    }
+    Set_User_Preference(PREFERENCE_SEVERAL_SEASONS, 0);
+}
+
+void Refresh_Main_Views() {
+    Redraw_Main_Window();
+    Build_Play_Menu();
+    Build_Ticker_Messages();
 }

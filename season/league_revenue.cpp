@@ -1,0 +1,32 @@
+// The league revenue index: the average cap room of the league teams, in dollars, per
+// mille of the cap, scaled so that room of 6% of the cap reads 1000.
+#include "season/league_revenue.h"
+
+#include <cstdint>
+
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/structure.h"
+#include "league/team_finances.h"
+
+namespace {
+constexpr int STAT_SALARY_CAP = 2;
+constexpr int FINANCE_CAP_ROOM = 90;
+}  // namespace
+
+int Get_League_Revenue_Index() {
+    int teams = Get_Number_Of_Teams();
+    if (teams == 0)
+        return 0;
+    int64_t room = 0;
+    for (int team = 0; team < teams; ++team)
+        room += int64_t{Get_Team_Financial_Stat(team, FINANCE_CAP_ROOM)} * 1000;
+    int64_t average = room / teams;
+    if (average > INT32_MAX)
+        average = INT32_MAX;
+    if (average < INT32_MIN)
+        average = INT32_MIN;
+    int cap = Get_Universe_Stat(STAT_SALARY_CAP);
+    int share = cap == 0 ? 0 : Round_Mul_Div(static_cast<int>(average), 1000, cap);
+    return Round_Mul_Div(share, 1000, 60);
+}

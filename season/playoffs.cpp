@@ -1,0 +1,184 @@
+// The playoffs. A seed placed in a later round's slot waits there, so the position table
+// pairs the seeds so that each round is full. The second round is seeded anew: the best
+// remaining team meets the lowest one. A tied playoff game advances the visitor.
+#include "season/playoffs.h"
+
+#include <initializer_list>
+
+#include "league/game_date.h"
+#include "league/player.h"
+#include "league/preferences.h"
+#include "league/schedule.h"
+#include "league/standings.h"
+#include "league/structure.h"
+
+namespace {
+constexpr int SHORT_TITLE_GAME = 9;
+constexpr int FIRST_ROUND_SLOT[4] = {0, 16, 24, 28};
+constexpr int ROUND_PAIRS[4] = {8, 4, 2, 1};
+
+// Slots of seeds 1..n of conference 0; conference 1 has the same layout on its own half
+// of each round (the row for three seeds is our own: seed 1 waits for the winner of
+// seeds 2 and 3, so every seed has a way to the conference title).
+constexpr int SEED_SLOTS[MAX_CONFERENCE_SEEDS + 1][2][MAX_CONFERENCE_SEEDS] = {
+    {},
+    {{28}, {29}},
+    {{24, 25}, {26, 27}},
+    {{25, 16, 17}, {27, 20, 21}},
+    {{17, 19, 18, 16}, {21, 23, 22, 20}},
+    {{17, 19, 18, 1, 0}, {21, 23, 22, 9, 8}},
+    {{17, 19, 5, 1, 0, 4}, {21, 23, 13, 9, 8, 12}},
+    {{19, 3, 5, 1, 0, 4, 2}, {23, 11, 13, 9, 8, 12, 10}},
+    {{7, 3, 5, 1, 0, 4, 2, 6}, {15, 11, 13, 9, 8, 12, 10, 14}},
+};
+
+int Title_Game_Switch() {
+    return Get_Universe_Short(SHORT_TITLE_GAME);
+}
+
+// The highest-keyed team of the candidates not yet seeded; ties keep the first.
+int Best_Unseeded(const int* candidates, int count, const bool* seeded) {
+    int best = NO_TEAM;
+    int best_value = 0;
+    for (int k = 0; k < count; ++k) {
+        int team = candidates[k];
+        if (team == NO_TEAM || team < 0 || team >= MAX_LEAGUE_TEAMS || seeded[team])
+            continue;
+        int value = Get_Team_Division_Race_Value(team);
+        if (best == NO_TEAM || value > best_value) {
+            best = team;
+            best_value = value;
+        }
+    }
+    return best;
+}
+
+// The week at which the second-round pairs (16, 18) and (20, 22) are reseeded.
+void Reseed_Second_Round() {
+    for (int first : {16, 20}) {
+        int a = Get_Playoff_Team(first);
+        int b = Get_Playoff_Team(first + 2);
+        if (a == NO_TEAM || b == NO_TEAM)
+            continue;
+        if (Get_Playoff_Standing_Key(a) > Get_Playoff_Standing_Key(b))
+            Swap_Playoff_Slots(first, first + 2);
+    }
+}
+}  // namespace
+
+int Get_Playoff_Base_Week() {
+    int first_playoff_week = Get_Season_Calendar_Value(0);
+    return first_playoff_week > 2 ? first_playoff_week : 2;
+}
+
+int Get_Playoff_Seed_Slot(int seeds, int conference, int seed) {
+    if (seeds < 1 || seeds > MAX_CONFERENCE_SEEDS || conference < 0 || conference > 1 || seed < 1 || seed > seeds)
+        return -1;
+    return SEED_SLOTS[seeds][conference][seed - 1];
+}
+
+int Get_Playoff_Standing_Key(int team) {
+    int place = Get_Team_Division_Standing(team);
+    return (place == 0 ? DIVISION_LEADER_BONUS : 0) + Get_Team_Division_Race_Value(team);
+}
+
+void Swap_Playoff_Slots(int a, int b) {
+    int team = Get_Playoff_Team(a);
+    int score = Get_Playoff_Score(a);
+    Set_Playoff_Team(a, Get_Playoff_Team(b));
+    Set_Playoff_Score(a, Get_Playoff_Score(b));
+    Set_Playoff_Team(b, team);
+    Set_Playoff_Score(b, score);
+}
+
+void Seed_Playoffs() {
+    for (int slot = 0; slot < NUMBER_OF_PLAYOFF_SLOTS; ++slot) {
+        Set_Playoff_Team(slot, NO_TEAM);
+        Set_Playoff_Score(slot, 0);
+    }
+    int leagues = Get_Number_Of_Leagues();
+    int wild_cards = Get_Universe_Stat(WILD_CARD_TEAMS);
+    for (int conference = 0; conference < leagues && conference < 2; ++conference) {
+        int divisions = Count_League_Divisions(conference);
+        int seeds = divisions + wild_cards;
+        if (seeds > MAX_CONFERENCE_SEEDS)
+            seeds = MAX_CONFERENCE_SEEDS;
+        bool seeded[MAX_LEAGUE_TEAMS] = {};
+        int seed_team[MAX_CONFERENCE_SEEDS];
+        int count = 0;
+        int leaders[4];
+        for (int k = 0; k < 4; ++k) {
+            leaders[k] = k < divisions ? Universe.division_standings[4 * conference + k][0] : NO_TEAM;
+        }
+        for (int k = 0; k < divisions && count < seeds; ++k) {
+            int team = Best_Unseeded(leaders, divisions, seeded);
+            if (team == NO_TEAM)
+                break;
+            seeded[team] = true;
+            seed_team[count++] = team;
+        }
+        int members[MAX_LEAGUE_TEAMS];
+        int teams = Count_League_Teams(conference);
+        for (int k = 0; k < teams && k < MAX_LEAGUE_TEAMS; ++k)
+            members[k] = Get_Nth_Team_In_Conference(conference, k);
+        while (count < seeds) {
+            int team = Best_Unseeded(members, teams, seeded);
+            if (team == NO_TEAM)
+                break;
+            seeded[team] = true;
+            seed_team[count++] = team;
+        }
+        for (int s = 0; s < count; ++s)
+            Set_Playoff_Team(Get_Playoff_Seed_Slot(seeds, conference, s + 1), seed_team[s]);
+    }
+}
+
+int Schedule_Playoff_Round() {
+    int week = Get_Week_Index();
+    int round = week - Get_Playoff_Base_Week();
+    if (round < 0 || round >= 4 || (round == 3 && Title_Game_Switch() == 0))
+        return 0;
+    if (round == 1)
+        Reseed_Second_Round();
+    int games = 0;
+    for (int k = 0; k < ROUND_PAIRS[round]; ++k) {
+        int a = FIRST_ROUND_SLOT[round] + 2 * k;
+        int first = Get_Playoff_Team(a);
+        int second = Get_Playoff_Team(a + 1);
+        if (first == NO_TEAM || second == NO_TEAM)
+            continue;
+        bool second_home = Get_Playoff_Standing_Key(second) > Get_Playoff_Standing_Key(first);
+        int home = second_home ? second : first;
+        int visitor = second_home ? first : second;
+        games += Schedule_Game(home, visitor, week, k);
+    }
+    return games;
+}
+
+void Record_Playoff_Result(const GAME_STRUCTURE* game) {
+    if (game == nullptr)
+        return;
+    int visitor = game->visitor;
+    int home = game->home;
+    int visitor_score = game->score[0];
+    int home_score = game->score[1];
+    int loser = home_score < visitor_score ? home : visitor;
+    int winner = home_score > visitor_score ? home : visitor;
+    int loser_slot = Find_Playoff_Slot(loser);
+    if (loser_slot >= 0)
+        Set_Playoff_Score(loser_slot, loser == home ? home_score : visitor_score);
+    int slot = Find_Playoff_Slot(winner);
+    if (slot < 0)
+        return;
+    Set_Playoff_Score(slot, winner == home ? home_score : visitor_score);
+    int next = 16 + slot / 2;
+    if (next >= NUMBER_OF_PLAYOFF_SLOTS)
+        return;
+    Set_Playoff_Team(next, winner);
+    if (next == CHAMPION_SLOT)
+        for (int player = 0; player < PLAYERS_PER_TEAM; ++player) {
+            PLAYER_STRUCTURE& record = Universe.teams[winner].players[player];
+            if (record.titles < 255)
+                ++record.titles;
+        }
+}

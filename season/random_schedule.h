@@ -1,0 +1,19 @@
+// The random schedule generator: any league and any number of games, drawn week by week
+// with a home team biased against home surpluses and a visitor biased toward its own
+// division and against repeated meetings.
+#pragma once
+
+constexpr int RANDOM_SCHEDULE_DRAW_LIMIT = 2000;
+
+// 1 when the whole season was placed; 0 when an attempt failed (its games stay until the
+// next attempt clears them).
+int Generate_Random_Schedule();
+int Choose_Schedule_Home_Team();
+int Has_Too_Many_Home_Games(int team);
+// A visitor for home; possibly one that does not fit, which the caller tests.
+int Choose_Schedule_Opponent(int home);
+int Reject_Schedule_Pairing(int visitor, int home);
+// Weeks of a random season: G, or G + 1 from 1990 with a week off for each team.
+int Get_Random_Schedule_Weeks();
+// The weeks off of an odd league: byes[k] for each week 0..weeks-1.
+void Plan_Random_Schedule_Byes(int teams, int weeks, int* byes);

@@ -1,0 +1,162 @@
+// Playing a week's games. A game whose record is already finished is never played again,
+// so a second call in the same week (or a resumed save) plays only what is left, the
+// interrupted game first in its own record. A game without a usable record is left open
+// and logged: an index of 300 or worse would otherwise be stored in both schedules and
+// read back as a game record.
+#include "season/week_games.h"
+
+#include "frontoffice/game_settlement.h"
+#include "league/game_date.h"
+#include "league/game_record.h"
+#include "league/log.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/schedule.h"
+#include "league/season_stats.h"
+#include "league/services.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/team_totals.h"
+#include "league/text_utils.h"
+#include "league/player.h"
+#include "season/neighbour_services.h"
+#include "season/playoffs.h"
+#include "season/score_ticker.h"
+
+namespace {
+constexpr int PREFERENCE_WAITING_FOR_USER = 17;
+constexpr int PREFERENCE_WEEK_UNDER_WAY = 20;
+constexpr int PREFERENCE_CURRENT_GAME_RECORD = 21;
+constexpr int PREFERENCE_SIMULATION_RUNNING = 33;
+constexpr int PREFERENCE_SHOWN_GAME_RECORD = 34;
+constexpr int SHORT_TARGET_WEEK = 8;
+constexpr int CALENDAR_PAGE = 40036;
+constexpr int CATEGORY_RUSHING = 0;
+constexpr int CATEGORY_PASSING = 3;
+
+Game_Engine game_engine;
+
+int Play_One_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
+    if (game_engine.play_game == nullptr) {
+        Log_Message("Play_Todays_Games(): no game engine; %d at %d in week %d left open", visitor, home, week);
+        return 0;
+    }
+    return game_engine.play_game(home, visitor, week, game);
+}
+
+// The record a week's game is played in, or -1 when there is none to use.
+int Choose_Game_Record() {
+    int record = Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY) != 0 ? Get_User_Preference(PREFERENCE_CURRENT_GAME_RECORD)
+                                                                    : Count_Played_Games();
+    return record >= 0 && record < NUMBER_OF_GAME_RECORDS ? record : NO_GAME_RECORD;
+}
+
+void Log_Game_Without_Record(int home, int visitor, int week) {
+    char home_name[TEXT_BUFFER_SIZE], visitor_name[TEXT_BUFFER_SIZE];
+    Get_Team_Full_Name(home, home_name);
+    Get_Team_Full_Name(visitor, visitor_name);
+    Log_Message("Play_Todays_Games(): no game record left for %s at %s in week %d; the game is not played",
+                visitor_name, home_name, week);
+}
+
+// After a finished game: result, bracket, money, standings, ticker and screen.
+void Close_Game(GAME_STRUCTURE* game, int week, int games_today) {
+    if (game_engine.finish_game != nullptr)
+        game_engine.finish_game(game, week);
+    if (week >= Get_Playoff_Base_Week())
+        Record_Playoff_Result(game);
+    Settle_Game_Finances(game);
+    Rebuild_Division_Standings();
+    if (Get_Week_Index() < Get_Playoff_Base_Week())
+        Seed_Playoffs();
+    Set_Ticker_Game_Score(game, games_today);
+    Redraw_Main_Window();
+    if (game_engine.draw_scoreboard != nullptr)
+        game_engine.draw_scoreboard(game);
+    Pump_Messages();
+}
+
+bool Span_Stopped() {
+    return Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) == 0 ||
+           Get_Week_Index() >= Get_Universe_Short(SHORT_TARGET_WEEK);
+}
+
+bool Is_Watched(const GAME_STRUCTURE* game, int week) {
+    return Get_Calendar_PBP_Flag(game->visitor, week) != 0 || Get_Calendar_PBP_Flag(game->home, week) != 0;
+}
+}  // namespace
+
+void Install_Game_Engine(const Game_Engine& engine) {
+    game_engine = engine;
+}
+
+const Game_Engine& Get_Game_Engine() {
+    return game_engine;
+}
+
+void Update_League_Play_Averages() {
+    Set_Universe_Short(0, 420);
+    Set_Universe_Short(1, 625);
+    Set_Universe_Short(2, 1120);
+    Set_Universe_Short(3, 2350);
+    if (Count_League_Games_Played() == 0)
+        return;
+    auto total = [](int category, int statistic) { return Get_League_Totals_Stat(category, 0, statistic); };
+    Set_Universe_Short(0, Round_Mul_Div(total(CATEGORY_RUSHING, 8), 100, total(CATEGORY_RUSHING, 7)));
+    Set_Universe_Short(1, total(CATEGORY_PASSING, 101));
+    Set_Universe_Short(2, Round_Mul_Div(total(CATEGORY_PASSING, 5), 100, total(CATEGORY_PASSING, 3)));
+    Set_Universe_Short(3, Round_Mul_Div(total(CATEGORY_PASSING, 5), 1000,
+                                        total(CATEGORY_RUSHING, 8) + total(CATEGORY_PASSING, 8)));
+}
+
+void Play_Todays_Games() {
+    int teams = Get_Number_Of_Teams();
+    int week = Get_Week_Index();
+    int games_today = 0;
+    Clear_Ticker_Scores();
+    Enable_Derived_Stat_Caches();
+    Update_League_Play_Averages();
+    for (int home = 0; home < teams; ++home) {
+        int code = week < WEEKS_PER_SCHEDULE ? Get_Team_Schedule_Stat(home, week, SCHEDULE_OPPONENT) : 0;
+        int stored = code > 0 ? Get_Team_Schedule_Stat(home, week, SCHEDULE_GAME_RECORD) : NO_GAME_RECORD;
+        bool finished = stored >= 0 && stored < NUMBER_OF_GAME_RECORDS && Is_Game_Index_Played(stored);
+        if (code > 0 && !finished) {
+            int visitor = code - 1;
+            int record = Choose_Game_Record();
+            if (record == NO_GAME_RECORD) {
+                Log_Game_Without_Record(home, visitor, week);
+            } else {
+                Set_Team_Schedule_Stat(home, week, SCHEDULE_GAME_RECORD, record);
+                Set_Team_Schedule_Stat(visitor, week, SCHEDULE_GAME_RECORD, record);
+                Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, record);
+                GAME_STRUCTURE* game = Get_Game_Record(record);
+                if (Play_One_Game(home, visitor, week, game))
+                    Close_Game(game, week, games_today++);
+            }
+        }
+        if (Span_Stopped())
+            break;
+    }
+    Disable_Derived_Stat_Caches();
+    Sanity_Check_Player_IDs();
+}
+
+void Leave_Play_By_Play() {
+    int week = Get_Week_Index();
+    bool running = Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) != 0;
+    GAME_STRUCTURE* game = Get_Current_Game();
+    if (!(running && game != nullptr && Is_Watched(game, week))) {
+        int shown = Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD);
+        game = shown == NO_GAME_RECORD ? nullptr : Get_Game_Record(shown);
+    }
+    Set_User_Preference(PREFERENCE_WAITING_FOR_USER, 0);
+    if (!running || game == nullptr || !Is_Watched(game, week))
+        return;
+    Set_Calendar_PBP_Flag(game->home, week, 0);
+    if (game_engine.call_offensive_play != nullptr)
+        game->current_play.offensive_play = static_cast<int8_t>(game_engine.call_offensive_play(game));
+    if (game_engine.find_defensive_play != nullptr)
+        game->current_play.defensive_play = static_cast<int8_t>(game_engine.find_defensive_play(game));
+    Show_News_Page(CALENDAR_PAGE);
+}
