@@ -285,7 +285,8 @@ LRESULT Find_Item(Window_Record* r, int start, const char* text, bool exact) {
         }
         QByteArray bytes = Item_Bytes(r, i);
         QString item = Qt_Text(bytes.constData(), (int)bytes.size());
-        bool hit = exact ? item.compare(wanted, Qt::CaseInsensitive) == 0 : item.startsWith(wanted, Qt::CaseInsensitive);
+        bool hit = exact ? item.compare(wanted, Qt::CaseInsensitive) == 0
+                         : item.startsWith(wanted, Qt::CaseInsensitive);
         if (hit)
             return i;
     }

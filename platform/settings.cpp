@@ -18,7 +18,9 @@ std::unique_ptr<QSettings> Open_File() {
     return std::make_unique<QSettings>(QString::fromStdString(Get_Settings_File_Path()), QSettings::IniFormat);
 }
 
-QString Value_Path(SETTINGS_KEY key, const char* name) { return key->group + QLatin1Char('/') + QString::fromUtf8(name); }
+QString Value_Path(SETTINGS_KEY key, const char* name) {
+    return key->group + QLatin1Char('/') + QString::fromUtf8(name);
+}
 
 // Marks a key that exists with no value yet.
 const char* KEY_MARKER = ".key";

@@ -270,5 +270,6 @@ void Redraw_Child_Rect(WINDOW_HANDLE window, WINDOW_HANDLE child) {
 }
 
 bool Register_Report_Window_Class() {
-    return Register_Window_Class({"ReportWindow", CS_HREDRAW | CS_VREDRAW, Player_Card_Dialog, 0, Load_Cursor(IDC_ARROW)});
+    return Register_Window_Class(
+        {"ReportWindow", CS_HREDRAW | CS_VREDRAW, Player_Card_Dialog, 0, Load_Cursor(IDC_ARROW)});
 }

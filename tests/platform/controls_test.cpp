@@ -212,7 +212,8 @@ TEST_F(Controls, ListViewColumnsItemsStatesAndSort) {
     }
     EXPECT_TRUE(notices.empty()) << "filling tells nothing";
 
-    LIST_VIEW_ITEM select{LVIF_STATE, 1, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED, nullptr, 0, 0, 0};
+    unsigned both = LVIS_SELECTED | LVIS_FOCUSED;
+    LIST_VIEW_ITEM select{LVIF_STATE, 1, 0, both, both, nullptr, 0, 0, 0};
     Item(16, LVM_SETITEMSTATE, 1, (LPARAM)&select);
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.back().code, LVN_ITEMCHANGED);

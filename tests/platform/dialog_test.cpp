@@ -180,7 +180,8 @@ LRESULT Main_Proc(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM 
 }
 
 WINDOW_HANDLE Make_Main_Window() {
-    static bool registered = Register_Window_Class({"Dialog Test Main", CS_HREDRAW | CS_VREDRAW, Main_Proc, 0, nullptr});
+    static bool registered =
+        Register_Window_Class({"Dialog Test Main", CS_HREDRAW | CS_VREDRAW, Main_Proc, 0, nullptr});
     (void)registered;
     return Create_Window("Dialog Test Main", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 640, 480, nullptr, 0,
                          nullptr);
