@@ -1,48 +1,56 @@
-// Making players: identifiers, ratings for a position, ratings read back from the
-// statistics estimates, and a whole veteran of a wanted quality for an empty slot. The
-// ratings come from four talents drawn around the position's draft talent and one
-// formula per rating; the veteran is drawn again until his overall clears a threshold.
+// Making players. A creation attempt builds the whole player (identity, ratings, growth
+// fields) and is then judged: a player better than the league's talent allows is
+// rejected, and in 2020 a prospect must fall in the class's window (the fixed top
+// prospects in a narrow one around their rank). Prospects may be made younger, the more
+// likely the older they are; a prospect arrives with his college seasons.
 #include "players/player_creation.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "league/game_date.h"
+#include "league/log.h"
 #include "league/player.h"
-#include "league/player_lookup.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/ratings.h"
+#include "league/season_lines.h"
 #include "league/season_stats.h"
+#include "league/services.h"
+#include "league/text_utils.h"
+#include "platform/files.h"
+#include "platform/message_codes.h"
+#include "players/aging.h"
+#include "players/line_reader.h"
 #include "players/name_pools.h"
+#include "players/player_value.h"
+#include "players/predicted_stats.h"
 #include "players/rating_formulas.h"
+#include "players/rating_repairs.h"
 #include "players/salaries.h"
+#include "players/season_history.h"
 
 namespace {
 
-constexpr int START_YEAR_STAT = 3;      // UNIVERSE_STAT 3
-constexpr int FIXED_GROWTH_STAT = 6;    // UNIVERSE_STAT 6
-constexpr int SEASON_INDEX = 22;        // USER_PREFERENCE 22
-constexpr int TALENT_BASE_SHORT = 20;   // header shorts 20..34
-constexpr int TALENT_SPREAD_SHORT = 35; // header shorts 35..49
-
-// Which statistics estimate stands for each rating (row 3).
-constexpr int RATING_ESTIMATE_CODE[NUMBER_OF_RATINGS] = {
-    208, 209, 200, 201, 202, 203, 204, 227, 228, 229, 230, 206, 207, 231,
-    232, 210, 211, 212, 215, 216, 217, 218, 219, 220, 221, 223, 222,
-};
-
-// Average height (inches) and weight (pounds) of a position in today's league.
-constexpr int POSITION_HEIGHT[NUMBER_OF_POSITIONS] = {75, 72, 72, 76, 73, 78, 76, 76, 76, 75, 74, 71, 72, 72, 74};
-constexpr int POSITION_WEIGHT[NUMBER_OF_POSITIONS] = {222, 226, 237, 252, 198, 315, 320, 311, 278, 304, 243, 195, 199, 201, 214};
-
-constexpr int DAYS_IN_MONTH[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int FIXED_GROWTH_STAT = 6;      // UNIVERSE_STAT 6
+constexpr int TALENT_ADJUSTMENT = 19;     // UNIVERSE_STAT 19, percent
+constexpr int TALENT_BASE_SHORT = 20;     // header shorts 20..34
+constexpr int TALENT_SPREAD_SHORT = 35;   // header shorts 35..49
+constexpr int GROWTH_BONUS_SHORT = 50;    // header shorts 50..64
+constexpr int CREATION_ATTEMPTS = 10000;
+constexpr int QUALITY_ATTEMPTS = 501;
 
 int U(int n) {
     return Get_Random_Int(n);
 }
 
-int Current_Year() {
-    return Get_Universe_Stat(START_YEAR_STAT) + Get_User_Preference(SEASON_INDEX);
+// U(n) - U(n), the first draw first.
+int Spread(int n) {
+    int up = U(n);
+    int down = U(n);
+    return up - down;
 }
 
 int Talent_Value(const Talent_Term& term, const int talents[5]) {
@@ -51,94 +59,93 @@ int Talent_Value(const Talent_Term& term, const int talents[5]) {
     return term.sign * (talents[term.talent] / term.divisor);
 }
 
-// A birthday that makes the player the given age today: the birth year moves back one
-// for a birthday from September on, which has not come yet when the season starts.
-void Assign_Birthday_For_Age(TNUM team, INDEX slot, int age) {
-    int day = U(365) % 365;
-    int month = 0;
-    while (month < 11 && day >= DAYS_IN_MONTH[month]) {
-        day -= DAYS_IN_MONTH[month];
-        ++month;
-    }
-    int year = Current_Year() - age;
-    if (month + 1 >= 9)
-        --year;
-    Set_Player_Vital_Stat(team, slot, VITAL_BIRTH_DATE, year * 10000 + (month + 1) * 100 + day + 1);
+int Position_Of(TNUM team, INDEX slot) {
+    return Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
 }
 
-void Assign_Names(TNUM team, INDEX slot) {
-    char first[FIRST_NAME_SIZE];
-    if (!Pop_First_Name(first)) {
-        Load_First_Name_Pool();
-        if (!Pop_First_Name(first))
-            std::strcpy(first, "John");
-    }
-    char last[LAST_NAME_SIZE];
-    Get_Random_Last_Name(last);
-    Set_Player_First_Name(team, slot, first);
-    Set_Player_Last_Name(team, slot, last);
+bool Is_Fixed_Prospect(TNUM team, INDEX slot) {
+    return team == FIRST_DRAFT_POOL_TEAM && slot >= 0 && slot < NUMBER_OF_FIXED_PROSPECTS &&
+           Get_Current_Year() == FIXED_PROSPECT_YEAR;
 }
 
-// One veteran of the position: identity, growth fields, contract and fresh ratings.
-void Create_Veteran_Player(TNUM team, INDEX slot, int expanded_position) {
-    int position = Translate_Expanded_Position(expanded_position);
-    Clear_Player(team, slot);
-    PLAYER_STRUCTURE* p = Get_Player_Record(team, slot);
-    p->expanded_position = static_cast<uint8_t>(expanded_position);
-    Set_Player_Vital_Stat(team, slot, VITAL_PLAYER_ID, Generate_Player_ID(team, slot));
-    Set_Player_Vital_Stat(team, slot, VITAL_POSITION, position);
-    Set_Player_Vital_Stat(team, slot, VITAL_WEEKS_WITH_TEAM, 22);
-    Set_Player_Vital_Stat(team, slot, VITAL_INJURY, -1);
-    Set_Player_Vital_Stat(team, slot, VITAL_DESTINATION_TEAM, NO_TEAM);
-    if (position >= 0 && position < NUMBER_OF_POSITIONS) {
-        Set_Player_Vital_Stat(team, slot, VITAL_HEIGHT, POSITION_HEIGHT[position]);
-        Set_Player_Vital_Stat(team, slot, VITAL_WEIGHT, POSITION_WEIGHT[position]);
-    }
-    Set_Player_Vital_Stat(team, slot, VITAL_DECLINE_RATE, 100);
-    Set_Player_Vital_Stat(team, slot, VITAL_GROWTH_RATE, 100);
-    Set_Player_Vital_Stat(team, slot, VITAL_GROWTH_END_AGE, 25);
-    Set_Player_Vital_Stat(team, slot, VITAL_DECLINE_START_AGE, 30);
-    Set_Player_Vital_Stat(team, slot, VITAL_COLLEGE_PROSPECT, 1);
-    Generate_Player_Ratings(team, slot);
-    Assign_Birthday_For_Age(team, slot, 21 + U(12));
-    Set_Player_Vital_Stat(team, slot, VITAL_EXPERIENCE, 0);
-    Set_Player_Vital_Stat(team, slot, VITAL_SALARY, Get_Minimum_Salary(0));
-    Set_Player_Vital_Stat(team, slot, VITAL_SIGNING_BONUS, 0);
-    Set_Player_Vital_Stat(team, slot, VITAL_CONTRACT_YEARS_LEFT, 1);
-    Set_Player_Vital_Stat(team, slot, VITAL_CONTRACT_LENGTH, 1);
-    Assign_Names(team, slot);
+// A birth date that makes the player this old today.
+void Set_Age(TNUM team, INDEX slot, int age) {
+    Set_Player_Vital_Stat(team, slot, VITAL_BIRTH_DATE, (Get_Calendar_Year() - age) * 10000 + 101);
 }
 
-} // namespace
-
-int Generate_Player_ID(TNUM nTeam, INDEX nSlot) {
-    // Wraps like the 32-bit arithmetic it was made with: a league of many seasons
-    // overflows the second stage's base.
-    uint32_t base = static_cast<uint32_t>(Get_User_Preference(SEASON_INDEX)) * 10000u +
-                    static_cast<uint32_t>(nTeam * 100 + nSlot + 10101);
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        int id = static_cast<int>(base * 256u + Get_Random_Number() % 256u);
-        if (!Find_Player_By_ID(nullptr, id))
-            return id;
-    }
-    for (int attempt = 0; attempt < 10000; ++attempt) {
-        int id = static_cast<int>(base * 4096u + Get_Random_Number() % 4096u);
-        if (!Find_Player_By_ID(nullptr, id))
-            return id;
-    }
-    return static_cast<int>(Get_Random_Number() & 0x0FFFFFFFu);
+void Set_Lineman_Projection_Stats(TNUM team, INDEX slot) {
+    int position = Position_Of(team, slot);
+    if (position != POS_T && position != POS_G && position != POS_C)
+        return;
+    int sacks = Round_Mul_Div(Get_Position_Baseline_Stat(position, 4),
+                              100 - Get_Player_Stat(team, slot, SEASON_PROJECTION, 6), 30);
+    Set_Player_Stat(team, slot, SEASON_PROJECTION, 4, sacks);
+    Set_Player_Stat(team, slot, SEASON_PROJECTION, 7, Get_Position_Baseline_Stat(position, 7));
+    Set_Player_Stat(team, slot, SEASON_PROJECTION, 8,
+                    Round_Mul_Div(Get_Player_Stat(team, slot, SEASON_PROJECTION, 5),
+                                  Get_Position_Baseline_Stat(position, 8), 70));
 }
+
+// An older prospect, above all a well-graded one, may really be an underclassman.
+void Adjust_Prospect_Eligibility(TNUM team, INDEX slot) {
+    int age = Get_Player_Age(team, slot);
+    int d = age < 21 ? 0 : 40 * (age - 20) * (age - 20);
+    int g = Get_Player_Vital_Stat(team, slot, VITAL_SCOUTING_SCORE);
+    g = g / 10 > g - 50 ? g / 10 : g - 50;
+    int f = Round_Mul_Div(d, g, 100);
+    int r = U(100);
+    int years = r < f / 12 ? 2 : r < f ? 1 : 0;
+    if (years == 0)
+        return;
+    Set_Player_Vital_Stat(team, slot, VITAL_BIRTH_DATE, Get_Player_Vital_Stat(team, slot, VITAL_BIRTH_DATE) + 10000 * years);
+    Set_Player_Vital_Stat(team, slot, VITAL_EXPERIENCE, -1 - years);
+    Set_Player_Vital_Stat(team, slot, VITAL_GROWTH_END_AGE,
+                          Get_Player_Vital_Stat(team, slot, VITAL_GROWTH_END_AGE) - years);
+}
+
+void Take_Fixed_Prospect_Row(TNUM team, INDEX slot) {
+    const Fixed_Prospect& row = FIXED_PROSPECTS[slot];
+    Set_Player_First_Name(team, slot, row.first_name);
+    Set_Player_Last_Name(team, slot, row.last_name);
+    char college[COLLEGE_SIZE];
+    safe_strncpy(college, row.college, COLLEGE_SIZE);
+    Set_Player_College(team, slot, college);
+    if (row.height > 0)
+        Set_Player_Vital_Stat(team, slot, VITAL_HEIGHT, row.height);
+    if (row.weight > 0)
+        Set_Player_Vital_Stat(team, slot, VITAL_WEIGHT, row.weight);
+    Set_Player_Vital_Stat(team, slot, VITAL_BIRTH_DATE, row.birth_year * 10000 + row.birth_month * 100 + row.birth_day);
+    Set_Player_Vital_Stat(team, slot, VITAL_EXPERIENCE, row.experience > 30 ? 30 : row.experience);
+}
+
+// The 2020 window of a prospect; the fixed ones are then set to their rank.
+bool Passes_2020_Window(TNUM team, INDEX slot, bool fixed) {
+    float overall = Get_Player_Overall_Rating(team, slot);
+    float potential = Get_Player_Potential(team, slot);
+    if (!fixed)
+        return overall >= 58.0f && potential >= 64.0f && overall <= 71.0f && potential <= 81.0f;
+    int t = slot == 0 ? 82 : slot <= 2 ? 81 : 80 - slot / 10;
+    Set_Player_Vital_Stat(team, slot, VITAL_COLLEGE_PROSPECT, 0);
+    float low = static_cast<float>(t);
+    if (!(overall >= low - 3.0f && potential >= low + 3.0f && overall <= low + 3.0f && potential <= low + 13.0f))
+        return false;
+    Set_Player_Overall_Rating(team, slot, low);
+    Adjust_Player_To_Potential(team, slot, t + 28 - Get_Player_Age(team, slot));
+    return true;
+}
+
+}  // namespace
 
 void Generate_Player_Ratings(TNUM nTeam, INDEX nSlot) {
     if (Get_Player_Record(nTeam, nSlot) == nullptr)
         return;
-    int health = 75 + U(20) - U(20);
+    int health = 75 + Spread(20);
     Set_Player_Rating(nTeam, nSlot, static_cast<float>(health), RATING_HEALTH);
-    Set_Player_Rating(nTeam, nSlot, static_cast<float>(health / 2 + 37 + U(10) - U(10)), RATING_DURABILITY);
+    Set_Player_Rating(nTeam, nSlot, static_cast<float>(health / 2 + 37 + Spread(10)), RATING_DURABILITY);
     for (int n = RATING_ACCURACY; n < NUMBER_OF_RATINGS; ++n)
         Set_Player_Rating(nTeam, nSlot, static_cast<float>(20 + U(11)), n);
 
-    int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    int position = Position_Of(nTeam, nSlot);
     if (position < 0 || position >= NUMBER_OF_POSITIONS)
         return;
     int base = Get_Universe_Short(TALENT_BASE_SHORT + position);
@@ -157,32 +164,189 @@ void Generate_Player_Ratings(TNUM nTeam, INDEX nSlot) {
     }
 }
 
-float Get_Player_Rating_From_Stats(TNUM nTeam, INDEX nSlot, int nRating) {
-    if (nRating < 0 || nRating >= NUMBER_OF_RATINGS)
-        return 0.0f;
-    // Linemen carry their blocking grades as stored projection statistics.
-    if (Get_Player_Position_Category(nTeam, nSlot) == CATEGORY_LINEMAN) {
-        if (nRating == RATING_PASS_BLOCKING)
-            return static_cast<float>(Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, 6));
-        if (nRating == RATING_RUN_BLOCKING)
-            return static_cast<float>(Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, 5));
+void Set_Position_Template_Ratings(TNUM nTeam, INDEX nSlot) {
+    int position = Position_Of(nTeam, nSlot);
+    if (position < 0 || position >= NUMBER_OF_POSITIONS)
+        return;
+    for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+        Set_Player_Rating(nTeam, nSlot, static_cast<float>(POSITION_TEMPLATE_RATINGS[position][n]), n);
+}
+
+void Set_Player_Growth_Fields(TNUM nTeam, INDEX nSlot) {
+    int decline = Get_Position_Decline_Age(Position_Of(nTeam, nSlot));
+    if (Get_Universe_Stat(FIXED_GROWTH_STAT) != 0) {
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DECLINE_RATE, 100);
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE, 100);
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE, 25);
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DECLINE_START_AGE, decline);
+        return;
     }
-    return static_cast<float>(Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, RATING_ESTIMATE_CODE[nRating]));
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DECLINE_START_AGE, decline + Spread(5));
+    int peak = 25 + Spread(5);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE, peak < 23 ? 23 : peak);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE, 1000 / (10 + Spread(7)));
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DECLINE_RATE, 1000 / (10 + Spread(7)));
+}
+
+void Reset_Player_Vital_Fields(TNUM nTeam, INDEX nSlot) {
+    if (Is_Valid_Player(nTeam, nSlot))
+        return;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_WEEKS_WITH_TEAM, 22);
+}
+
+void Init_New_Player(TNUM nTeam, INDEX nSlot) {
+    Reset_Player_Vital_Fields(nTeam, nSlot);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_WEEKS_OUT, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY, -1);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_SLOT, 0);
+    Assign_Player_ID(nTeam, nSlot);
+    Set_Player_Growth_Fields(nTeam, nSlot);
+}
+
+void Create_Player_Vitals(TNUM nTeam, INDEX nSlot) {
+    Init_New_Player(nTeam, nSlot);
+    int position = Position_Of(nTeam, nSlot);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_HEIGHT, Get_Random_Player_Height(position));
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_WEIGHT, Get_Random_Player_Weight(nTeam, nSlot));
+    int r = U(100);
+    Set_Age(nTeam, nSlot, r < 2 ? 24 : r < 15 ? 23 : r < 35 ? 22 : 21);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE, -1);
+    Assign_Random_College(nTeam, nSlot);
+    Assign_Uniform_Number(nTeam, nSlot);
+    Assign_Random_Birthday(nTeam, nSlot);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_COLLEGE_PROSPECT, 1);
+}
+
+int Is_Player_Too_Good(TNUM nTeam, INDEX nSlot) {
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return 0;
+    int position = Position_Of(nTeam, nSlot);
+    if (position < 0 || position >= NUMBER_OF_POSITIONS)
+        return 0;
+    int cap = Get_Universe_Short(TALENT_BASE_SHORT + position) / 20 + Get_Universe_Stat(TALENT_ADJUSTMENT) / 20 + 85;
+    if (Get_Current_Year() == FIXED_PROSPECT_YEAR)
+        cap -= 3;
+    if (position == POS_QB)
+        cap += 1;
+    else if (position == POS_FB)
+        cap -= 3;
+    else if (position == POS_TE || position == POS_DT)
+        cap -= 1;
+    if (Get_Player_Overall_Rating(nTeam, nSlot) > static_cast<float>(cap))
+        return 1;
+    int potential_cap = cap + Get_Universe_Short(GROWTH_BONUS_SHORT + position) / 20 + 6;
+    return Get_Player_Potential(nTeam, nSlot) > static_cast<float>(potential_cap) ? 1 : 0;
+}
+
+int Try_Create_Player(TNUM nTeam, INDEX nSlot, int nExpandedPosition, int nSeasons) {
+    PLAYER_STRUCTURE* record = Get_Player_Record(nTeam, nSlot);
+    if (record == nullptr)
+        return 0;
+    bool fixed = Is_Fixed_Prospect(nTeam, nSlot);
+    int expanded = fixed ? FIXED_PROSPECTS[nSlot].expanded_position : nExpandedPosition;
+    int position = Translate_Expanded_Position(expanded);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION, position);
+    record->expanded_position = static_cast<uint8_t>(expanded);
+    Create_Player_Vitals(nTeam, nSlot);
+    Generate_Player_Ratings(nTeam, nSlot);
+    Reset_Player_Season_Line_Links(nTeam, nSlot);
+
+    bool pool = nTeam >= FIRST_DRAFT_POOL_TEAM;
+    if (Get_Current_Year() != FIXED_PROSPECT_YEAR || !pool) {
+        if (Is_Player_Too_Good(nTeam, nSlot))
+            return 0;
+    } else if (fixed) {
+        if (!Passes_2020_Window(nTeam, nSlot, true))
+            return 0;
+    } else {
+        if (Is_Player_Too_Good(nTeam, nSlot) || !Passes_2020_Window(nTeam, nSlot, false))
+            return 0;
+    }
+
+    if (position >= 0 && position < NUMBER_OF_POSITIONS) {
+        int growth = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE);
+        int grown = growth + Get_Universe_Short(GROWTH_BONUS_SHORT + position);
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE, grown < growth / 2 ? growth / 2 : grown);
+    }
+    Set_Lineman_Projection_Stats(nTeam, nSlot);
+    Assign_Random_Name(nTeam, nSlot);
+    if (fixed) {
+        Take_Fixed_Prospect_Row(nTeam, nSlot);
+    } else {
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE, -1);
+        Adjust_Prospect_Eligibility(nTeam, nSlot);
+    }
+    if (record->first_name[0] == '\0' && record->last_name[0] == '\0')
+        return 0;
+    if (nSeasons > 0)
+        Generate_Player_Season_History(nTeam, nSlot, nSeasons);
+    return 1;
+}
+
+void Fabricate_Position_Player(TNUM nTeam, INDEX nSlot, int nExpandedPosition, int nSeasons) {
+    for (int attempt = 0; attempt < CREATION_ATTEMPTS; ++attempt)
+        if (Try_Create_Player(nTeam, nSlot, nExpandedPosition, nSeasons))
+            return;
+    const char* name = nExpandedPosition >= 0 && nExpandedPosition < NUMBER_OF_POSITIONS
+                           ? Get_String_Table_Text(28 + nExpandedPosition)
+                           : nExpandedPosition == POS_ANY ? "Any Position" : "<Error>";
+    Log_Message("Fabricate_Position_Player() unable to create %s after %d attempts.", name, CREATION_ATTEMPTS);
+}
+
+void Create_Veteran_Player(TNUM nTeam, INDEX nSlot, float fQuality, int nExpandedPosition) {
+    Fabricate_Position_Player(nTeam, nSlot, nExpandedPosition, 0);
+    int age = 21 + U(12);
+    Set_Age(nTeam, nSlot, age);
+    // The age's share is a whole-number division: within 21..32 it is nothing, so the
+    // veteran keeps his ratings and the quality only sets how good he must come out.
+    float x = static_cast<float>((age - 80) / 200) * fQuality;
+    if (x < -0.7f)
+        x = -0.7f;
+    Modify_Player_Ratings(nTeam, nSlot, x, false);
+    Assign_Random_Birthday(nTeam, nSlot);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, Get_Minimum_Salary(0));
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, 1);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, 1);
 }
 
 void Fabricate_Player_Of_Quality(TNUM nTeam, INDEX nSlot, int nPosition, float fQuality) {
     if (Get_Player_Record(nTeam, nSlot) == nullptr)
         return;
     float threshold = 70.0f - 11.0f * fQuality;
-    for (int attempt = 0; attempt < 501; ++attempt) {
-        Create_Veteran_Player(nTeam, nSlot, nPosition);
-        float overall = Compute_Player_Overall_Rating(nTeam, nSlot);
-        if (overall < 25.0f) {
-            Generate_Player_Ratings(nTeam, nSlot);
-            overall = Compute_Player_Overall_Rating(nTeam, nSlot);
-        }
-        if (overall > threshold)
+    float quality = fQuality;
+    for (int attempt = 0; attempt < QUALITY_ATTEMPTS; ++attempt) {
+        if (attempt >= 51)
+            quality += 0.05f;
+        Create_Veteran_Player(nTeam, nSlot, quality, nPosition);
+        if (Get_Player_Overall_Rating(nTeam, nSlot) > threshold)
             return;
     }
     Set_Player_Overall_Rating(nTeam, nSlot, threshold);
+}
+
+void Read_Draft_Talent_File() {
+    FILE* file = Open_Game_File(DRAFT_TALENT_FILE, "rt");
+    if (file == nullptr) {
+        Message_Box("Input/DraftTalent.txt file is missing.", "Missing File", MB_OK);
+        return;
+    }
+    char line[LINE_LIMIT];
+    char field[TEXT_BUFFER_SIZE];
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+        line[0] = '\0';
+        Read_Line_Limit("Draft Talent File", line, file, LINE_LIMIT);
+        const int shorts[3] = {TALENT_BASE_SHORT, TALENT_SPREAD_SHORT, GROWTH_BONUS_SHORT};
+        for (int k = 0; k < 3; ++k) {
+            Split_Field(field, line, ',');
+            Set_Universe_Short(shorts[k] + position, std::atoi(field));
+        }
+    }
+    std::fclose(file);
 }

@@ -1,5 +1,4 @@
-// Roster upkeep done after a league is loaded.
+// The load-time repairs of the league's rosters, under the name the league's loader
+// includes; they live with the rating repairs.
 #pragma once
-
-// Removes every player whose position is not one of the 15 and closes up the rosters.
-void Remove_Invalid_Position_Players();
+#include "players/rating_repairs.h"

@@ -1,53 +1,444 @@
-// The league minimum salary by season year and years of service, and amounts restated
-// at the base salary cap. Thousands of dollars throughout.
+// Salaries and contracts. A player's demand starts from his value, corrected for his age,
+// for a potential he has not reached, for his years of service and for his bargaining
+// position, converted from the base cap to league money and averaged with what players
+// like him are paid; then the owner's difficulty, the player's fame, the league's cap
+// room and the economy move it, and a non-quarterback is kept below a tenth of the cap.
 #include "players/salaries.h"
 
+#include <cstdint>
+
 #include "frontoffice/finances.h"
+#include "frontoffice/team_finance_model.h"
+#include "league/game_date.h"
+#include "league/log.h"
 #include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/ratings.h"
+#include "league/schedule.h"
+#include "league/season_stats.h"
+#include "league/services.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "league/team_finances.h"
+#include "platform/message_codes.h"
+#include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "players/player_value.h"
+#include "players/salaries_tables.h"
+#include "players/yearly_step.h"
+#include "season/league_revenue.h"
+#include "season/season_driver.h"
 
 namespace {
 
-constexpr int START_YEAR_STAT = 3;    // UNIVERSE_STAT 3
-constexpr int SALARY_CAP_STAT = 2;    // UNIVERSE_STAT 2, dollars
-constexpr int INFLATION_STAT = 9;     // UNIVERSE_STAT 9, 1000 = base season
-constexpr int SEASON_INDEX = 22;      // USER_PREFERENCE 22
+constexpr int SALARY_CAP_STAT = 2;      // UNIVERSE_STAT 2, dollars
+constexpr int INFLATION_STAT = 9;       // UNIVERSE_STAT 9, 1000 = base season
+constexpr int ECONOMY_STAT = 11;        // UNIVERSE_STAT 11, 1000 = even
+constexpr int DEMAND_ADJUSTMENT = 15;   // UNIVERSE_STAT 15, percent
+constexpr int DIFFICULTY = 25;          // USER_PREFERENCE 25
+constexpr int DRAFT_ROUND = 36;         // USER_PREFERENCE 36
+constexpr int DRAFT_PICK = 37;          // USER_PREFERENCE 37
+constexpr int OWNER_MODE = 51;          // USER_PREFERENCE 51
 constexpr int BASE_CAP = 55000000;
-constexpr int REFERENCE_CAP = 198200000;
+constexpr int REFERENCE_CAP = 198200000;  // the 2020 cap, dollars
+constexpr int HOLDOUT = 185;
+constexpr int CORRUPT_AMOUNT = 193245;   // larger than any real contract, thousands
+constexpr int LAST_CALENDAR_MARK = 5;
 
-constexpr int FIRST_TABLE_YEAR = 2015;
-constexpr int TABLE_YEARS = 6;
-constexpr int SERVICE_STEPS = 11;  // 0..10 years, 10 standing for more
-// The collective agreement's minimums of 2015..2020; other years inflate 2019's.
-constexpr int MINIMUM_SALARIES[TABLE_YEARS][SERVICE_STEPS] = {
-    {435, 510, 585, 660, 745, 745, 745, 870, 870, 870, 970},
-    {450, 525, 600, 675, 760, 760, 760, 885, 885, 885, 985},
-    {465, 540, 615, 690, 775, 775, 775, 900, 900, 900, 1000},
-    {480, 555, 630, 705, 790, 790, 790, 915, 915, 915, 1015},
-    {495, 570, 645, 720, 805, 805, 805, 930, 930, 930, 1030},
-    {480, 585, 660, 735, 820, 820, 820, 945, 945, 945, 1045},
-};
-constexpr int INFLATED_ROW = 2019 - FIRST_TABLE_YEAR;
+bool Is_Draft_Pool_Player(TNUM team) {
+    return team >= FIRST_DRAFT_POOL_TEAM && team < TOTAL_NUMBER_OF_TEAMS;
+}
 
-} // namespace
+int Vital(TNUM team, INDEX slot, int code) {
+    return Get_Player_Vital_Stat(team, slot, code);
+}
+
+int Floor_At_Minimum(TNUM team, INDEX slot, int amount) {
+    int minimum = Get_Player_Minimum_Salary(team, slot);
+    return amount > minimum ? Round_Up_To_Five(amount) : minimum;
+}
+
+int Truncated_Overall(TNUM team, INDEX slot) {
+    return static_cast<int>(Get_Player_Overall_Rating(team, slot));
+}
+
+int Current_Draft_Round() {
+    int round = Get_User_Preference(DRAFT_ROUND);
+    return round < 0 ? 0 : round > DRAFT_ROUNDS - 1 ? DRAFT_ROUNDS - 1 : round;
+}
+
+// Steps 1..7 of the salary demand: the player's own figure in league money.
+int Converted_Demand(TNUM team, INDEX slot, int value) {
+    if (value == 0)
+        value = Get_Player_Value(team, slot);
+    int e = Apply_Salary_Age_Factor(value, Get_Player_Age(team, slot));
+    int p = static_cast<int>(Get_Player_Potential(team, slot));
+    int o = Truncated_Overall(team, slot);
+    // A player who has not grown into his potential is paid for what he is.
+    if (p > o)
+        e = Round_Mul_Div(e, o * o, p * p);
+    int service = 100 * Vital(team, slot, VITAL_EXPERIENCE);
+    if (e < service)
+        e = e + (e + service) / 2;
+    int week = Get_Week_Index();
+    if (team == FREE_AGENT_TEAM && week <= Get_Season_Calendar_Value(LAST_CALENDAR_MARK))
+        e = Round_Mul_Div(e, 5, week + 7);
+    if (Vital(team, slot, VITAL_WEEKS_OUT) > 0 && Vital(team, slot, VITAL_INJURY) == HOLDOUT) {
+        int f = 35 * Get_Team_Current_Losses(team) - 100 * Get_Team_Current_Wins(team) + 1250;
+        if (f > 1000)
+            e = Round_Mul_Div(e, f, 1000);
+    }
+    return Convert_From_Base_Cap(e);
+}
+
+// The weighted cap charge of the league's players at his position; false when nobody is
+// close enough to him to count.
+bool Weighted_Market_Salary(TNUM team, INDEX slot, int* result) {
+    int position = Vital(team, slot, VITAL_POSITION);
+    int age = Get_Player_Age(team, slot);
+    int overall = static_cast<int>(Get_Position_Overall_Rating(team, slot, position));
+    int64_t sum = 0;
+    int64_t weights = 0;
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
+        TNUM other = static_cast<TNUM>(t);
+        if (!Is_Active_Team(t))
+            continue;
+        int players = Get_Number_Of_Players(other);
+        for (int s = 0; s < players; ++s) {
+            INDEX o = static_cast<INDEX>(s);
+            if (Vital(other, o, VITAL_POSITION) != position)
+                continue;
+            int age_gap = Get_Player_Age(other, o) - age;
+            int rating_gap = static_cast<int>(Get_Position_Overall_Rating(other, o, position)) - overall;
+            int w = 5 - (age_gap < 0 ? -age_gap : age_gap) / 4 - (rating_gap < 0 ? -rating_gap : rating_gap);
+            if (w <= 0)
+                continue;
+            sum += int64_t{w} * Vital(other, o, VITAL_CAP_IMPACT);
+            weights += w;
+        }
+    }
+    if (weights == 0)
+        return false;
+    *result = static_cast<int>(sum / weights);
+    return true;
+}
+
+int Economy_Index() {
+    int b = Get_Universe_Stat(ECONOMY_STAT);
+    if (b < 500 || b > 2000)
+        b = Compute_League_Economy_Index();
+    return b;
+}
+
+void Add_To_Team_Cash(int team, int64_t dollars) {
+    int64_t cash = int64_t{Get_Team_Financial_Stat(team, FINANCE_CASH)} + dollars;
+    if (cash < -100000000)
+        cash = -100000000;
+    if (cash > 1000000000)
+        cash = 1000000000;
+    Set_Team_Financial_Stat(team, FINANCE_CASH, static_cast<int>(cash));
+}
+
+int Rookie_Scale(const int anchors[7][3], int round, int pick) {
+    if (round < 0)
+        round = 0;
+    if (round > DRAFT_ROUNDS - 1)
+        round = DRAFT_ROUNDS - 1;
+    const int* a = anchors[round];
+    int half = Get_Number_Of_Teams() / 2;
+    int amount;
+    if (pick < half)
+        amount = a[0] - Round_Mul_Div(a[0] - a[1], pick, half);
+    else
+        amount = a[1] - Round_Mul_Div(a[1] - a[2], pick - half, half);
+    return Convert_From_Base_Cap(amount);
+}
+
+int Prospect_Bonus(TNUM team, INDEX slot) {
+    int best = Update_Draft_Pool_Grades();
+    int round = Current_Draft_Round();
+    return Round_Mul_Div(Get_Rookie_Signing_Bonus(round, Get_User_Preference(DRAFT_PICK)),
+                         Vital(team, slot, VITAL_SCOUTING_SCORE), best);
+}
+
+int Inflated_Reference_Cap() {
+    return Round_Mul_Div(Get_Universe_Stat(INFLATION_STAT), REFERENCE_CAP, 1000);
+}
+
+}  // namespace
+
+int Round_Up_To_Five(int x) {
+    return x - ((x + 4) % 5) + 4;
+}
+
+int Convert_From_Base_Cap(int nAmount) {
+    return Apply_Inflation_Factor(Round_Mul_Div(nAmount, REFERENCE_CAP, BASE_CAP));
+}
+
+int Apply_Salary_Age_Factor(int nAmount, int nAge) {
+    int step = nAge - SALARY_AGE_FIRST;
+    if (step < 0)
+        step = 0;
+    if (step > SALARY_AGE_STEPS - 1)
+        step = SALARY_AGE_STEPS - 1;
+    return Round_Mul_Div(nAmount, SALARY_AGE_FACTORS[step], 100);
+}
 
 int Get_Minimum_Salary(int nYearsOfService) {
     int service = nYearsOfService < 0 ? 0 : (nYearsOfService > 10 ? 10 : nYearsOfService);
-    int row = Get_Universe_Stat(START_YEAR_STAT) + Get_User_Preference(SEASON_INDEX) - FIRST_TABLE_YEAR;
-    if (row >= 0 && row < TABLE_YEARS)
+    int row = Get_Current_Year() - MINIMUM_SALARY_FIRST_YEAR;
+    if (row >= 0 && row < MINIMUM_SALARY_YEARS)
         return MINIMUM_SALARIES[row][service];
-    return Apply_Inflation_Factor(MINIMUM_SALARIES[INFLATED_ROW][service]);
+    return Apply_Inflation_Factor(MINIMUM_SALARIES[MINIMUM_SALARY_INFLATED_YEAR - MINIMUM_SALARY_FIRST_YEAR][service]);
 }
 
 int Get_Player_Minimum_Salary(TNUM nTeam, INDEX nSlot) {
-    int service = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE);
+    int service = Vital(nTeam, nSlot, VITAL_EXPERIENCE);
     return Get_Minimum_Salary(service < 0 ? 0 : service);
+}
+
+int Get_Position_Market_Salary(TNUM nTeam, INDEX nSlot) {
+    int market;
+    // Nobody comparable: the player's own converted demand stands for the market.
+    if (!Weighted_Market_Salary(nTeam, nSlot, &market))
+        market = Converted_Demand(nTeam, nSlot, 0);
+    return market;
+}
+
+int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
+    int m = Converted_Demand(nTeam, nSlot, nValue);
+    int market;
+    if (!Weighted_Market_Salary(nTeam, nSlot, &market))
+        market = m;
+    int u = (m + 2 * market) / 3;
+    int difficulty = Get_User_Preference(DIFFICULTY);
+    bool human = Is_Human_Team(nTeam) != 0;
+    if (human || nTeam == FREE_AGENT_TEAM)
+        u = Round_Mul_Div(u, difficulty + 10, 10);
+    if (human) {
+        // Famous players ask more of a human owner, more so at the higher levels.
+        const PLAYER_STRUCTURE* p = Get_Player_Record(nTeam, nSlot);
+        int f = Get_Player_Career_Value(nTeam, nSlot) + 3 * (p != nullptr ? p->titles : 0);
+        if (f > 37)
+            u = Round_Mul_Div(u, 1000 + Round_Mul_Div(f - 37, (difficulty + 1) * 1000, 185), 1000);
+    }
+    u = Round_Mul_Div(u, Get_League_Revenue_Index() + 2000, 3000);
+    if (Get_User_Preference(OWNER_MODE) != 0)
+        u = Round_Mul_Div(u, Economy_Index() + 1000, 2000);
+    int cap = Get_Universe_Stat(SALARY_CAP_STAT);
+    int tenth = cap / 10000;
+    if (Vital(nTeam, nSlot, VITAL_POSITION) != POS_QB && cap != 0 && u > tenth)
+        u = u / 2 + tenth / 2;
+    u = Round_Mul_Div(u, 100 + Get_Universe_Stat(DEMAND_ADJUSTMENT), 100);
+    return Floor_At_Minimum(nTeam, nSlot, u);
+}
+
+int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
+    int b;
+    if (Is_Draft_Pool_Player(nTeam)) {
+        b = Prospect_Bonus(nTeam, nSlot);
+    } else {
+        int s = Get_Player_Salary_Demand(nTeam, nSlot, nValue);
+        int l = s / 2 - Get_Player_Minimum_Salary(nTeam, nSlot);
+        int a = Get_Player_Age(nTeam, nSlot) - 10;
+        b = a != 0 ? Round_Mul_Div(l, 17, a) : 0;
+    }
+    b = Round_Mul_Div(b, 100 + Get_Universe_Stat(DEMAND_ADJUSTMENT), 100);
+    b -= b % Get_Money_Step(Get_Universe_Stat(INFLATION_STAT));
+    return b < 0 ? 0 : b;
+}
+
+void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return;
+    int years = Vital(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT);
+    if (years < 1)
+        years = 1;
+    int wanted = Get_Contract_Length_Demand(nTeam, nSlot);
+    int held_bonus = Vital(nTeam, nSlot, VITAL_SIGNING_BONUS);
+    int salary, bonus;
+    if (Is_Draft_Pool_Player(nTeam)) {
+        salary = Get_Rookie_Scale_Salary(Current_Draft_Round(), Get_User_Preference(DRAFT_PICK));
+        bonus = Prospect_Bonus(nTeam, nSlot);
+    } else {
+        if (nValue == 0)
+            nValue = Get_Player_Value(nTeam, nSlot);
+        bonus = Get_Player_Bonus_Demand(nTeam, nSlot, nValue);
+        salary = Get_Player_Salary_Demand(nTeam, nSlot, nValue);
+    }
+    int k = bonus > held_bonus ? bonus : held_bonus;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, k);
+    if (wanted > 0 && years > wanted) {
+        // Young players want more for each year beyond the length they ask, and the bonus
+        // spread over the longer contract is added back.
+        int age_short = 27 - Get_Player_Age(nTeam, nSlot);
+        int e = 1000 + 20 * (years - wanted) * (age_short > 0 ? age_short : 0);
+        salary = Round_Mul_Div(salary, e, 1000) + k / wanted - k / years;
+    }
+    if (k > bonus) {
+        // A larger bonus already held is credited back with 12 percent a year.
+        int x = k - bonus;
+        for (int y = 0; y < years; ++y)
+            x = Round_Mul_Div(x, 1120, 1000);
+        salary -= x / years;
+    }
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, Floor_At_Minimum(nTeam, nSlot, salary));
+}
+
+int Get_Rookie_Signing_Bonus(int nRound, int nPick) {
+    return Rookie_Scale(ROOKIE_BONUS_ANCHORS, nRound, nPick);
+}
+
+int Get_Rookie_Scale_Salary(int nRound, int nPick) {
+    return Rookie_Scale(ROOKIE_SALARY_ANCHORS, nRound, nPick);
+}
+
+int Update_Draft_Pool_Grades() {
+    int best = 0;
+    int size = Get_Draft_Pool_Size();
+    for (int n = 0; n < size; ++n) {
+        TNUM team = NO_TEAM;
+        INDEX slot = NO_PLAYER;
+        Get_Draft_Pool_Player(n, &team, &slot);
+        int grade = Get_Player_Stat(team, slot, SEASON_PROJECTION, 299);
+        Set_Player_Vital_Stat(team, slot, VITAL_SCOUTING_SCORE, grade);
+        if (grade > best)
+            best = grade;
+    }
+    return best;
 }
 
 int Scale_To_League_Cap(int nAmount) {
     int cap = Get_Universe_Stat(SALARY_CAP_STAT);
     if (cap == 0)
-        cap = Round_Mul_Div(REFERENCE_CAP, Get_Universe_Stat(INFLATION_STAT), 1000);
+        cap = Inflated_Reference_Cap();
     return Round_Mul_Div(nAmount, BASE_CAP, cap);
+}
+
+int Get_Team_Draft_Pick_Costs(TNUM nTeam) {
+    if (Season_Is_Over())
+        Set_Draft_Order();
+    else
+        Project_Draft_Order();
+    int teams = Get_Number_Of_Teams();
+    int cost = 0;
+    for (int round = 0; round < DRAFT_ROUNDS; ++round)
+        for (int k = 0; k < teams; ++k) {
+            TNUM issuer = Get_Draft_Order_Team(k);
+            if (issuer < 0 || issuer >= MAX_LEAGUE_TEAMS || Get_Draft_Pick_Owner(0, round, issuer) != nTeam)
+                continue;
+            cost += Get_Rookie_Scale_Salary(round, k) + Get_Rookie_Signing_Bonus(round, k) / 4;
+        }
+    return cost;
+}
+
+void Check_Corrupt_Salary_Data() {
+    int limit = Round_Mul_Div(Inflated_Reference_Cap(), 1, 3000);
+    bool corrupt = false;
+    for (int t = 0; t < MAX_LEAGUE_TEAMS && !corrupt; ++t) {
+        if (!Is_Active_Team(t))
+            continue;
+        int players = Get_Number_Of_Players(static_cast<TNUM>(t));
+        for (int s = 0; s < players && !corrupt; ++s)
+            corrupt = Vital(static_cast<TNUM>(t), static_cast<INDEX>(s), VITAL_SALARY) > limit;
+    }
+    if (!corrupt)
+        return;
+    if (Message_Box("Ruzoveri Reviz has found corrupt salary data, due to a bug in a previous version of Ruzoveri "
+                    "Reviz.\n\nWould you like Ruzoveri Reviz to automatically fix this data?",
+                    "Fix salary data?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
+        if (!Is_Active_Team(t))
+            continue;
+        TNUM team = static_cast<TNUM>(t);
+        int players = Get_Number_Of_Players(team);
+        for (int s = 0; s < players; ++s) {
+            INDEX slot = static_cast<INDEX>(s);
+            if (Vital(team, slot, VITAL_SALARY) > limit)
+                Set_Player_Vital_Stat(team, slot, VITAL_SALARY, Get_Player_Salary_Demand(team, slot, 0));
+        }
+    }
+    if (Message_Box("Fix negative team cash levels caused by corrupt salary data?", "Fix cash levels?",
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t)
+        if (Is_Active_Team(t) && Get_Team_Financial_Stat(t, FINANCE_CASH) < 0)
+            Set_Team_Financial_Stat(t, FINANCE_CASH, Get_Default_Team_Cash());
+}
+
+void Repair_Contract_Values() {
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
+        if (!Is_Active_Team(t))
+            continue;
+        TNUM team = static_cast<TNUM>(t);
+        int players = Get_Number_Of_Players(team);
+        for (int s = 0; s < players; ++s) {
+            INDEX slot = static_cast<INDEX>(s);
+            int value = 0;
+            int bonus = Vital(team, slot, VITAL_SIGNING_BONUS);
+            if (bonus > CORRUPT_AMOUNT || bonus < -CORRUPT_AMOUNT) {
+                value = Get_Player_Value(team, slot);
+                Set_Player_Vital_Stat(team, slot, VITAL_SIGNING_BONUS, Get_Player_Bonus_Demand(team, slot, value));
+            }
+            int length = Vital(team, slot, VITAL_CONTRACT_LENGTH);
+            if (length > CORRUPT_AMOUNT || length < -CORRUPT_AMOUNT)
+                Compute_Contract_Demand(team, slot, value);
+        }
+    }
+}
+
+void Recompute_Player_Contract_Fields(TNUM nTeam, INDEX nSlot) {
+    int length = Get_Contract_Length_Demand(nTeam, nSlot);
+    if (length <= 0)
+        return;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, length);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 0);
+    int left = Vital(nTeam, nSlot, VITAL_EXPERIENCE) % length;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, left > 0 ? left : length);
+    Compute_Contract_Demand(nTeam, nSlot, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, length * Vital(nTeam, nSlot, VITAL_SALARY) / 3);
+}
+
+void Recompute_All_Contract_Fields() {
+    int steps = 0;
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
+        if (Is_Active_Team(t)) {
+            TNUM team = static_cast<TNUM>(t);
+            int players = Get_Number_Of_Players(team);
+            for (int s = 0; s < players; ++s)
+                Recompute_Player_Contract_Fields(team, static_cast<INDEX>(s));
+        }
+        if (t % 3 == 2 && steps < 10) {
+            Step_Progress_Window(1);
+            ++steps;
+        }
+    }
+}
+
+void Rescale_Salaries_To_Cap() {
+    int cap = Get_Universe_Stat(SALARY_CAP_STAT);
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
+        if (!Is_Active_Team(t))
+            continue;
+        TNUM team = static_cast<TNUM>(t);
+        int payroll = Get_Team_Financial_Stat(t, FINANCE_PAYROLL);
+        int target = Round_Mul_Div(cap / 1000, 90, 100);
+        if (target == 0)
+            target = Round_Mul_Div(Get_Universe_Stat(INFLATION_STAT), REFERENCE_CAP / 1000, 1000);
+        Add_To_Team_Cash(t, (int64_t{target} - payroll) * 1000);
+        int n = payroll != 0 ? Round_Mul_Div(target, 1000, payroll) : 0;
+        int players = Get_Number_Of_Players(team);
+        for (int s = 0; s < players; ++s) {
+            INDEX slot = static_cast<INDEX>(s);
+            int salary = Round_Mul_Div(Vital(team, slot, VITAL_SALARY), n, 1000);
+            Set_Player_Vital_Stat(team, slot, VITAL_SALARY, Floor_At_Minimum(team, slot, salary));
+            // A bonus is money already promised: rescaled, never raised to a minimum salary,
+            // so a player without one keeps none.
+            int bonus = Round_Mul_Div(Vital(team, slot, VITAL_SIGNING_BONUS), n, 1000);
+            Set_Player_Vital_Stat(team, slot, VITAL_SIGNING_BONUS, bonus > 0 ? Round_Up_To_Five(bonus) : bonus);
+        }
+    }
 }

@@ -1,0 +1,33 @@
+// Line reading with a limit. The files are opened in text mode, where a line ends in one
+// newline; a carriage return before it (a file written on another system) is part of the
+// line ending, not of the text.
+#include "players/line_reader.h"
+
+#include "league/services.h"
+
+namespace {
+bool warned_this_run = false;
+}  // namespace
+
+int Read_Line_Limit(const char* label, char* buffer, FILE* file, int limit) {
+    int length = 0;
+    bool too_long = false;
+    int c;
+    while ((c = std::fgetc(file)) != EOF) {
+        if (c == '\n')
+            break;
+        if (length < limit - 1)
+            buffer[length++] = static_cast<char>(c);
+        else
+            too_long = true;
+    }
+    if (length > 0 && buffer[length - 1] == '\r')
+        --length;
+    buffer[length] = '\0';
+    if (too_long && !warned_this_run) {
+        warned_this_run = true;
+        Message_Box_Printf("Read_Line_Limit", "Line too long in %s.\n\nLimit = %d characters.\n\nExtra character(s) ignored.",
+                           label, limit);
+    }
+    return c == EOF ? 1 : 0;
+}

@@ -1,0 +1,275 @@
+// Player value. The rating value is a convex curve weighted by position; the value of a
+// player blends the value of his overall and his potential with the worth of last
+// season's statistics (statistics count for more as he gains experience) and loses a
+// twelfth per year past his position's decline age. Statistics worth is counted in
+// dollars and compressed to the scale of the rating values.
+#include "players/player_value.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "league/game_date.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/random.h"
+#include "league/ratings.h"
+#include "league/season_stats.h"
+#include "players/aging.h"
+#include "players/player_creation.h"
+
+namespace {
+
+constexpr float POSITION_VALUE_FACTORS[NUMBER_OF_POSITIONS] = {
+    2.0f, 1.1f, 0.75f, 0.9f, 1.2f, 1.2f, 1.0f, 1.08f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f, 0.35f, 0.17f,
+};
+
+// Derived statistic codes.
+constexpr int STAT_PASSER_RATING = 100;
+constexpr int STAT_COMPLETION_PERCENTAGE = 101;
+constexpr int STAT_PUNTING_AVERAGE = 115;
+constexpr int STAT_CONVERSION_PER_MILLE = 120;
+constexpr int STAT_FIELD_GOALS_MADE = 121;
+constexpr int STAT_FIELD_GOALS_ATTEMPTED = 122;
+constexpr int STAT_KICK_RETURN_VALUE = 302;
+constexpr int STAT_PUNT_RETURN_VALUE = 303;
+
+// Historical average codes.
+constexpr int HISTORY_COMPLETION = 101;
+constexpr int HISTORY_TOUCHDOWNS = 105;
+constexpr int HISTORY_INTERCEPTIONS = 107;
+constexpr int HISTORY_YARDS_PER_COMPLETION = 109;
+
+// a / b to the nearest whole number, halves away from zero (b not 0).
+int64_t Round_Div(int64_t a, int64_t b) {
+    bool negative = (a < 0) != (b < 0);
+    uint64_t p = a < 0 ? 0u - static_cast<uint64_t>(a) : static_cast<uint64_t>(a);
+    uint64_t d = b < 0 ? 0u - static_cast<uint64_t>(b) : static_cast<uint64_t>(b);
+    uint64_t q = p / d;
+    if (2 * (p % d) >= d)
+        ++q;
+    return negative ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
+}
+
+int Stat(TNUM team, INDEX slot, int season, int code) {
+    return Get_Player_Stat(team, slot, season, code);
+}
+
+int64_t Skill_Player_Worth(TNUM team, INDEX slot, int season, int position) {
+    int64_t w = 0;
+    if (position == POS_QB) {
+        int rating = Stat(team, slot, season, STAT_PASSER_RATING);
+        int floor = Get_League_Average_Passer_Rating() - 200;
+        if (rating > floor)
+            w = Round_Div(int64_t{rating - floor} * Stat(team, slot, season, 2) * 36 * 2125,
+                          Stat(team, slot, season, STAT_COMPLETION_PERCENTAGE) + 1500);
+    }
+    int rushing_yards = Stat(team, slot, season, 8);
+    if (rushing_yards > 500)
+        w += int64_t{3000} * rushing_yards - 1500000;
+    w += int64_t{50000} * Stat(team, slot, season, 9);
+    if (position == POS_FB)
+        w = Round_Div(w * 85, 100);
+    int receiving_yards = Stat(team, slot, season, 11);
+    int receiving_touchdowns = Stat(team, slot, season, 12);
+    w += int64_t{2200} * receiving_yards + int64_t{55000} * receiving_touchdowns;
+    if (position != POS_QB) {
+        int after_catch = Stat(team, slot, season, 6);
+        w += int64_t{500} * (after_catch != 0 ? after_catch : receiving_yards / 3);
+        int targets = Stat(team, slot, season, 4);
+        int first_downs = Stat(team, slot, season, 5);
+        if (targets > 0 && first_downs > 0)
+            w += int64_t{1000} * first_downs - int64_t{370} * targets;
+        if (targets > 0)
+            w += int64_t{1000} * Stat(team, slot, season, 10) - int64_t{570} * targets;
+    }
+    if (position == POS_TE)
+        w += int64_t{800} * receiving_yards + int64_t{20000} * receiving_touchdowns;
+    if (position != POS_QB) {
+        int blocking = static_cast<int>(0.5f * Get_Player_Rating(team, slot, RATING_RUN_BLOCKING) +
+                                        0.5f * Get_Player_Rating(team, slot, RATING_PASS_BLOCKING));
+        if (blocking > 70)
+            w += int64_t{blocking - 70} * 30000 * (position == POS_TE ? 3 : position == POS_FB ? 2 : 1);
+        if (position == POS_FB || position == POS_TE)
+            w += 250000;
+    }
+    return w;
+}
+
+int64_t Lineman_Worth(TNUM team, INDEX slot, int season) {
+    int pass = static_cast<int>(4.5f * Get_Player_Rating(team, slot, RATING_PASS_BLOCKING));
+    int both = static_cast<int>(static_cast<float>(pass) + 4.5f * Get_Player_Rating(team, slot, RATING_RUN_BLOCKING));
+    int o = static_cast<int>(static_cast<float>(both) + Get_Player_Rating(team, slot, RATING_DISCIPLINE));
+    int64_t w = 0;
+    if (o > 350) {
+        int64_t p = int64_t{o - 350} * (o - 450);
+        w = 15 * (p > 0 ? p : 0);
+    }
+    // A projection is a full season already; a played season counts its share of games.
+    if (season != SEASON_PROJECTION) {
+        int games = Stat(team, slot, season, 0);
+        int starts = Stat(team, slot, season, 1);
+        w = Round_Div(w * ((games < 16 ? games : 16) + (starts < 16 ? starts : 16) + 16), 48);
+    }
+    return w;
+}
+
+int64_t Defender_Worth(TNUM team, INDEX slot, int season, int position) {
+    int tackles = Stat(team, slot, season, 2) + Stat(team, slot, season, 3) / 2;
+    int defensed = Stat(team, slot, season, 6);
+    int64_t w = int64_t{200000} * Stat(team, slot, season, 7) + int64_t{25000} * tackles +
+                int64_t{100000} * Stat(team, slot, season, 4) + int64_t{75000} * defensed;
+    if (position == POS_DT)
+        w += int64_t{7500} * tackles + int64_t{25000} * defensed;
+    return w;
+}
+
+int64_t Kicker_Worth(TNUM team, INDEX slot, int season) {
+    int made = Stat(team, slot, season, STAT_FIELD_GOALS_MADE);
+    // Long attempts count a third less, short ones a half or a third more.
+    int adjusted = Stat(team, slot, season, STAT_FIELD_GOALS_ATTEMPTED) - Stat(team, slot, season, 16) / 3 +
+                   Stat(team, slot, season, 12) / 3 + Stat(team, slot, season, 10) / 2;
+    int p = adjusted != 0 ? Round_Mul_Div(made, 1000, adjusted) - 650 : -650;
+    int u = Round_Mul_Div(p, 1500000, 300);
+    int v = Round_Mul_Div(made, u, 30);
+    int conversions = 100 * Stat(team, slot, season, 8);
+    int missed = 1000 - Stat(team, slot, season, STAT_CONVERSION_PER_MILLE);
+    int f = 1000 - (conversions < missed ? conversions : missed);
+    return Round_Mul_Div(v, f, 1000);
+}
+
+int64_t Punter_Worth(TNUM team, INDEX slot, int season) {
+    int punts = Stat(team, slot, season, 2);
+    int64_t gross = int64_t{Stat(team, slot, season, STAT_PUNTING_AVERAGE)} * 6000 - 2100000;
+    return Round_Div(gross * (punts < 80 ? punts : 80), 80);
+}
+
+}  // namespace
+
+int Get_Rating_Value(TNUM nTeam, INDEX nSlot, float fOverall) {
+    float x = fOverall;
+    if (x < 70.0f)
+        x = 2.0f * x - 70.0f;
+    float v;
+    if (x >= 65.0f) {
+        float d = x - 65.0f;
+        v = 15.0f * (d * d) + 306.25f;
+    } else {
+        float above = x - 30.0f > 0.0f ? x - 30.0f : 0.0f;
+        v = 0.25f * (above * above);
+    }
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return static_cast<int>(v);
+    int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    if (position < 0)
+        position = 0;
+    if (position >= NUMBER_OF_POSITIONS)
+        position = NUMBER_OF_POSITIONS - 1;
+    v = v * POSITION_VALUE_FACTORS[position];
+    // Running backs lost their worth in the passing era, stepwise from 1996 to 2015.
+    if (position == POS_RB) {
+        int year = Get_Current_Year();
+        if (year > 1995) {
+            int behind = 2015 - year;
+            if (behind < 0)
+                behind = 0;
+            if (behind > 20)
+                behind = 20;
+            v = v * static_cast<float>(50 - behind) / 50.0f;
+        }
+    }
+    return static_cast<int>(v);
+}
+
+float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return 0.0f;
+    int years = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE) - Get_Player_Age(nTeam, nSlot);
+    float overall;
+    if (years > 0) {
+        float saved[NUMBER_OF_RATINGS];
+        for (int i = 0; i < NUMBER_OF_RATINGS; ++i)
+            saved[i] = Get_Player_Rating(nTeam, nSlot, i);
+        for (int y = 0; y < years; ++y)
+            Age_Player_Ratings(nTeam, nSlot, false);
+        overall = Get_Player_Overall_Rating(nTeam, nSlot);
+        for (int i = 0; i < NUMBER_OF_RATINGS; ++i)
+            Set_Player_Rating(nTeam, nSlot, saved[i], i);
+    } else {
+        overall = Get_Player_Overall_Rating(nTeam, nSlot);
+    }
+    return static_cast<float>(static_cast<int>(overall));
+}
+
+int Get_League_Average_Passer_Rating() {
+    int year = Get_Current_Year();
+    int c = Get_Historical_Average_Stat(HISTORY_COMPLETION, year);
+    int yc = Get_Historical_Average_Stat(HISTORY_YARDS_PER_COMPLETION, year);
+    int t = Get_Historical_Average_Stat(HISTORY_TOUCHDOWNS, year);
+    int i = Get_Historical_Average_Stat(HISTORY_INTERCEPTIONS, year);
+    int y = Round_Mul_Div(yc, c, 1000);
+    return (5 * c + Round_Mul_Div(25, y - 300, 10) + 20 * t - 25 * i + 875) / 6;
+}
+
+int Get_Player_Stat_Worth(TNUM nTeam, INDEX nSlot, int nSeason) {
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return 0;
+    int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    int64_t w = 0;
+    switch (Get_Position_Category(position)) {
+    case CATEGORY_SKILL:
+        w = Skill_Player_Worth(nTeam, nSlot, nSeason, position);
+        break;
+    case CATEGORY_LINEMAN:
+        w = Lineman_Worth(nTeam, nSlot, nSeason);
+        break;
+    case CATEGORY_DEFENDER:
+        w = Defender_Worth(nTeam, nSlot, nSeason, position);
+        break;
+    case CATEGORY_KICKER:
+        w = position == POS_K ? Kicker_Worth(nTeam, nSlot, nSeason) : Punter_Worth(nTeam, nSlot, nSeason);
+        break;
+    default:
+        break;
+    }
+    // Thousands of dollars; beyond 1,500 one for one, below it a third, so both pieces
+    // give 500 where they meet.
+    int64_t k = w / 1000;
+    int64_t result = k > 1500 ? k - 1000 : k / 3;
+    if (result < 0)
+        return 0;
+    return result > INT32_MAX ? INT32_MAX : static_cast<int>(result);
+}
+
+int Get_Player_Return_Worth(TNUM nTeam, INDEX nSlot, int nSeason) {
+    if (!Is_Returner_Position(nTeam, nSlot))
+        return 0;
+    int s = Get_Player_Stat(nTeam, nSlot, nSeason, STAT_KICK_RETURN_VALUE) +
+            Get_Player_Stat(nTeam, nSlot, nSeason, STAT_PUNT_RETURN_VALUE);
+    return s <= 100 ? s / 2 : s - 50;
+}
+
+int Get_Player_Value(TNUM nTeam, INDEX nSlot) {
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return 0;
+    int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    float overall = Get_Position_Overall_Rating(nTeam, nSlot, position);
+    if (overall < 25.0f) {
+        Generate_Player_Ratings(nTeam, nSlot);
+        overall = Get_Position_Overall_Rating(nTeam, nSlot, position);
+    }
+    float potential = Get_Player_Potential(nTeam, nSlot);
+    int a = (Get_Rating_Value(nTeam, nSlot, static_cast<float>(static_cast<int>(overall))) +
+             Get_Rating_Value(nTeam, nSlot, static_cast<float>(static_cast<int>(potential)))) /
+            2;
+    // A rookie is judged on his ratings; a veteran's statistics weigh 30 percent.
+    int w = 88 - 12 * Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE);
+    if (w < 70)
+        w = 70;
+    int s = Get_Player_Stat_Worth(nTeam, nSlot, SEASON_PREVIOUS) + Get_Player_Return_Worth(nTeam, nSlot, SEASON_PREVIOUS);
+    int v = Round_Mul_Div(a, w, 100) + Round_Mul_Div(s, 100 - w, 100);
+    int d = Get_Position_Decline_Age(position);
+    int age = Get_Player_Age(nTeam, nSlot);
+    if (age > d)
+        v = Round_Mul_Div(v, d + 12 - age, 12);
+    return v;
+}

@@ -1,0 +1,18 @@
+// What a player is worth: the value of a rating level, his potential (the overall he
+// will have at his peak start), the worth of a season's statistics and his value, which
+// every trade, release, draft choice and salary demand starts from.
+#pragma once
+#include "league/universe.h"
+
+// The worth of an overall rating for the player's position; without a valid player the
+// bare curve. Worthless at 50 and below, steep above 70.
+int Get_Rating_Value(TNUM nTeam, INDEX nSlot, float fOverall);
+// A whole number held in a float; 0 for an empty or invalid slot. Leaves the ratings as
+// they were (apart from the repairs a read makes).
+float Get_Player_Potential(TNUM nTeam, INDEX nSlot);
+int Get_Player_Value(TNUM nTeam, INDEX nSlot);
+// Worth of one season row (0 current .. 3 projected, 4.. stored lines), 0 or more.
+int Get_Player_Stat_Worth(TNUM nTeam, INDEX nSlot, int nSeason);
+int Get_Player_Return_Worth(TNUM nTeam, INDEX nSlot, int nSeason);
+// The league's passer rating of the current year, in tenths.
+int Get_League_Average_Passer_Rating();

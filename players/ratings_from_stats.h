@@ -1,0 +1,9 @@
+// Ratings read from statistics: a database built from real seasons carries one rating
+// value per derived statistic code of a player's projection row; these turn them into
+// the player's 27 ratings.
+#pragma once
+#include "league/universe.h"
+
+float Get_Player_Rating_From_Stats(TNUM nTeam, INDEX nSlot, int nRating);
+void Set_Player_Ratings_From_Stats(TNUM nTeam, INDEX nSlot);
+void Set_All_Player_Ratings_From_Stats();
