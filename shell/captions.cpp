@@ -65,7 +65,7 @@ void Format_Main_Window_Title(char* buffer) {
 void Set_Main_Window_Title() {
     char caption[CAPTION_SIZE];
     Format_Main_Window_Title(caption);
-    if (WINDOW_HANDLE window = Get_Main_Window_Handle())
+    if (WINDOW_HANDLE window = Get_Main_Window())
         Set_Window_Text(window, caption);
 }
 

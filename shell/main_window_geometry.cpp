@@ -6,17 +6,13 @@
 #include "shell/page_space.h"
 
 namespace {
-WINDOW_HANDLE main_window = nullptr;
 bool reported = false;
 RECT outer_rect{0, 0, 0, 0};
 int client_width = 0;
 int client_height = 0;
 
-bool Window_Is_Up() { return main_window && Is_Window(main_window); }
+bool Window_Is_Up() { return Get_Main_Window() != nullptr; }
 }  // namespace
-
-void Set_Main_Window_Handle(WINDOW_HANDLE window) { main_window = window; }
-WINDOW_HANDLE Get_Main_Window_Handle() { return Window_Is_Up() ? main_window : nullptr; }
 
 void Set_Main_Window_Geometry(const RECT& outer, int width, int height) {
     reported = true;
@@ -36,14 +32,14 @@ bool Main_Window_Exists() { return Window_Is_Up() || reported; }
 RECT Get_Main_Window_Outer_Rect() {
     RECT r = outer_rect;
     if (Window_Is_Up())
-        Get_Window_Rect(main_window, &r);
+        Get_Window_Rect(Get_Main_Window(), &r);
     return r;
 }
 
 void Get_Main_Window_Client_Size(int* width, int* height) {
     int w = client_width, h = client_height;
     RECT client;
-    if (Window_Is_Up() && Get_Client_Rect(main_window, &client)) {
+    if (Window_Is_Up() && Get_Client_Rect(Get_Main_Window(), &client)) {
         w = client.right - client.left;
         h = client.bottom - client.top;
     }
@@ -56,7 +52,7 @@ void Get_Main_Window_Client_Size(int* width, int* height) {
 void Redraw_Main_Window() {
     Set_Last_Drawn_Page(-1);
     if (Window_Is_Up())
-        Redraw_Whole_Window(main_window);
+        Redraw_Whole_Window(Get_Main_Window());
 }
 
 void Resize_Window_Scaled(WINDOW_HANDLE window) {

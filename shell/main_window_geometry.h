@@ -1,14 +1,11 @@
 // The main window as the drawing code sees it: its outer rectangle (frame, caption and
-// menu included) and its client size, read from the window at every call once the main
-// window has registered its handle. Without a window (tools, tests) sizes may be
-// reported by hand instead; with neither there is no main window and the page space is
-// used unscaled.
+// menu included) and its client size, read at every call from the window the platform
+// knows as the main window. Without one (tools, tests) sizes may be reported by hand
+// instead; with neither there is no main window and the page space is used unscaled.
 #pragma once
+#include "platform/app.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
-
-void Set_Main_Window_Handle(WINDOW_HANDLE window);
-WINDOW_HANDLE Get_Main_Window_Handle();
 void Set_Main_Window_Geometry(const RECT& outer, int client_width, int client_height);
 void Clear_Main_Window_Geometry();
 bool Main_Window_Exists();

@@ -1,7 +1,9 @@
-// reviz-tool render-test OUTDIR: draws the graphics kit offscreen and writes PNGs to look
-// at: the primitives, a line in each of the 36 application fonts, fitted text over the
-// fitting list, pictures from each loader, and vector paths (dots, squiggles, gradients,
-// shadow, blur). OUTDIR becomes the working directory (sample pictures, debug.txt).
+// reviz-tool render-test OUTDIR: makes a main window and its back buffer offscreen, then
+// writes PNGs to look at: the primitives, a line in each of the 36 application fonts,
+// fitted text over the fitting list, pictures from each loader, vector paths (dots,
+// squiggles, gradients, shadow, blur), the message dialog 41008 with a one-line text, a
+// long wrapped text and three long buttons, and the progress window. OUTDIR becomes the
+// working directory (sample pictures, debug.txt).
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,21 +14,29 @@
 
 #include "league/preferences.h"
 #include "league/random.h"
+#include "platform/app.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/images.h"
+#include "platform/responder.h"
+#include "platform/window.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/dib_section.h"
+#include "shell/dialog_look.h"
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
+#include "shell/message_box.h"
 #include "shell/page_space.h"
 #include "shell/path_rendering.h"
+#include "shell/progress_window.h"
 #include "tools/tool_commands.h"
 
 namespace {
 constexpr int CLIENT_WIDTH = 1024;
 constexpr int CLIENT_HEIGHT = 676;
+constexpr int IDOK_RESULT = 6;
 
 // A canvas of its own for pictures larger than the page.
 struct Sheet {
@@ -64,18 +74,77 @@ void Label(DC_HANDLE dc, int font, int x, int y, const char* text, COLORREF colo
     Release_App_Font(f);
 }
 
-// The main window stand-in and its back buffer. When the window code can make a real
-// (offscreen) main window, it is made here instead and reports its geometry itself;
-// the message dialog 41008 and the progress window are drawn from it in Draw_Dialogs.
+LRESULT Main_Window_Procedure(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
+    return Def_Window_Proc(window, message, wparam, lparam);
+}
+
+// A real main window (offscreen, so without a frame: 1024 x 676 inside and out), its
+// back buffer, and the dialogs' skin brushes.
 bool Make_Main_Window() {
-    RECT outer{0, 0, CLIENT_WIDTH + 16, CLIENT_HEIGHT + 59};
-    Set_Main_Window_Geometry(outer, CLIENT_WIDTH, CLIENT_HEIGHT);
+    Register_Window_Class({"RenderTestMainWindow", 0, Main_Window_Procedure, 0, nullptr});
+    WINDOW_HANDLE window = Create_Window("RenderTestMainWindow", "Ruzoveri Reviz 21", WS_OVERLAPPEDWINDOW, 0, 0,
+                                         CLIENT_WIDTH, CLIENT_HEIGHT, nullptr, 0, nullptr);
+    if (!window)
+        return false;
+    Set_Main_Window(window);
+    Show_Window(window, SW_SHOW);
+    Process_Pending_Messages();
     Init_Image_Caches();
+    Create_Dialog_Brushes();
     return Create_Main_Window_Back_Buffer() == 1;
 }
 
+void Close_Main_Window() {
+    Destroy_Main_Window_Back_Buffer();
+    Delete_Dialog_Brushes();
+    if (WINDOW_HANDLE window = Get_Main_Window())
+        Destroy_Window(window);
+    Set_Main_Window(nullptr);
+    Process_Pending_Messages();
+}
+
+// Saves what a window shows, its children included.
+void Save_Window_Picture(WINDOW_HANDLE window, const char* name) {
+    BITMAP_HANDLE picture = window ? Capture_Window(window) : nullptr;
+    bool ok = picture && Save_Bitmap_As_PNG(picture, name);
+    std::printf("%s: %s\n", ok ? "wrote" : "failed", name);
+    Delete_Bitmap(picture);
+}
+
+// The message dialog 41008 for a one-line text, a long wrapped text and three long
+// buttons, each captured once it is open; and the progress window part way.
 void Draw_Dialogs() {
-    std::printf("skipped: message dialog 41008 and progress window (no windows in this build)\n");
+    Start_Responder();
+    struct Message {
+        const char* picture;
+        const char* caption;
+        const char* text;
+        const char* buttons[3];
+    } messages[] = {
+        {"message_one_line.png", "Quick Message", "The league was saved.", {"&OK", nullptr, nullptr}},
+        {"message_wrapped.png", "Trade Offer",
+         "The Memphis Hounds have offered their first round pick and a starting linebacker for your backup "
+         "quarterback. Their general manager says the offer stands until the end of the week, and that he "
+         "will not raise it. Do you accept the trade?",
+         {"&Yes", "&No", nullptr}},
+        {"message_three_buttons.png", "Contract", "Renew his contract?",
+         {"&Renew for four more seasons", "Let him test &free agency", "&Decide after the draft"}},
+    };
+    for (const Message& m : messages) {
+        const char* picture = m.picture;
+        Script_Dialog(MESSAGE_DIALOG_ID, [picture](WINDOW_HANDLE dialog) {
+            Save_Window_Picture(dialog, picture);
+            End_Dialog(dialog, IDOK_RESULT);
+        });
+        User_Message_Dialog(m.caption, m.text, nullptr, m.buttons[0], m.buttons[1], m.buttons[2]);
+    }
+    if (Show_Progress_Window("Loading League", 3)) {
+        Advance_Progress_Window(2);
+        Process_Pending_Messages();
+        Save_Window_Picture(Get_Progress_Window(), "progress.png");
+        Destroy_Progress_Window();
+    }
+    Clear_Responder();
 }
 
 void Draw_Primitives() {
@@ -402,7 +471,7 @@ int Run_Render_Test(const std::vector<std::string>& args) {
     Draw_Images();
     Draw_Paths();
     Draw_Dialogs();
-    Destroy_Main_Window_Back_Buffer();
+    Close_Main_Window();
     Free_Image_Caches();
     Free_App_Fonts(1);
     Stop_Headless_Drawing();

@@ -53,7 +53,7 @@ TEST(WindowDrawing, PageAreaIsReadFromTheRegisteredMainWindow) {
     Test_Windows windows;
     Clear_Main_Window_Geometry();
     EXPECT_FALSE(Main_Window_Exists());
-    Set_Main_Window_Handle(windows.frame);
+    Set_Main_Window(windows.frame);
     RECT client, outer;
     Get_Client_Rect(windows.frame, &client);
     Get_Window_Rect(windows.frame, &outer);
@@ -62,7 +62,7 @@ TEST(WindowDrawing, PageAreaIsReadFromTheRegisteredMainWindow) {
     EXPECT_EQ(area.right, client.right);
     EXPECT_EQ(area.bottom, client.bottom);
     EXPECT_EQ(Get_Main_Window_Outer_Rect().right, outer.right);
-    Set_Main_Window_Handle(nullptr);
+    Set_Main_Window(nullptr);
     EXPECT_FALSE(Main_Window_Exists());
 }
 

@@ -21,6 +21,8 @@ TEST(RenderTestTool, WritesEveryPicture) {
         {"primitives.png", 1024, 676}, {"fonts.png", 1400, 1560}, {"fitted.png", 1024, 700},
         {"images.png", 1024, 420},     {"paths.png", 1024, 600},
     };
+    const char* windows[] = {"message_one_line.png", "message_wrapped.png", "message_three_buttons.png",
+                             "progress.png"};
     for (const Case& c : cases) {
         FILE* f = std::fopen((out + "/" + c.name).c_str(), "rb");
         ASSERT_NE(f, nullptr) << c.name;
@@ -30,6 +32,15 @@ TEST(RenderTestTool, WritesEveryPicture) {
         EXPECT_EQ(info.width, c.width) << c.name;
         EXPECT_EQ(info.height, c.height) << c.name;
         EXPECT_NE(run.output.find(std::string("wrote: ") + c.name), std::string::npos) << c.name;
+    }
+    // The dialogs were captured while open (their sizes are their layout's business).
+    for (const char* name : windows) {
+        FILE* f = std::fopen((out + "/" + name).c_str(), "rb");
+        ASSERT_NE(f, nullptr) << name;
+        IMAGE_INFO info{};
+        EXPECT_EQ(Decode_PNG(f, &info, nullptr, 0), IMAGE_OK) << name;
+        std::fclose(f);
+        EXPECT_GT(info.width, 100) << name;
     }
     // Every loader drew its sample; the greyscale JPEG is refused.
     EXPECT_NE(run.output.find("samples/sample16.bmp: drawn"), std::string::npos);
