@@ -4,58 +4,58 @@
 #include "league/log.h"
 
 const DIALOG_TABLE_ENTRY DIALOG_TABLE[] = {
-    {103, &ABOUT_TEMPLATE, About_Dialog, -1},  // About (Part 6.106)
-    {104, &SEASON_SIMULATOR_TEMPLATE, Season_Simulator_Dialog, -1},  // Simulation Tool (Part 0.11)
-    {105, &NEW_GAME_TEMPLATE, New_Game_Dialog, -1},  // New Game (Part 0.9)
-    {110, &WELCOME_TEMPLATE, Welcome_Dialog, -1},  // Welcome to... (Part 6.101)
-    {111, &TRADES_TEMPLATE, Trades_Dialog, -1},  // Trades (Part 5.124)
-    {114, &SORTABLE_STATS_TEMPLATE, Sortable_Stats_Dialog, 0},  // Sortable Stats (Part 0.8)
-    {116, &EXPENSES_TEMPLATE, Expenses_Dialog, -1},  // Expenses (Part 5.106)
-    {118, &RESUME_GAME_TEMPLATE, Resume_Game_Dialog, -1},  // Resume Game (Part 0.9)
-    {119, &OFFENSE_TEMPLATE, Offense_Dialog, -1},  // Offense (Part 0.8)
-    {120, &SAVE_GAME_TEMPLATE, Save_Game_Dialog, -1},  // Save Game (Part 0.9)
-    {127, &PLAYER_CARD_TEMPLATE, Player_Card_Dialog, -1},  // player card (Part 0.8)
-    {128, &DEFENSE_TEMPLATE, Defense_Dialog, -1},  // Defense (Part 0.8)
-    {130, &SORTABLE_STATS_TEMPLATE, Sortable_Stats_Dialog, 1},  // free agents (Part 0.8)
-    {131, &OTHER_TEAM_TEMPLATE, Other_Team_Dialog, -1},  // Other Team (Part 0.9)
-    {132, &CONTRACT_OFFER_TEMPLATE, Contract_Offer_Dialog, -1},  // Contract Offer (Part 0.8)
-    {133, &CONCESSIONS_TEMPLATE, Concessions_Dialog, -1},  // Concessions (Part 5.106)
-    {135, &TICKETS_TEMPLATE, Tickets_Dialog, -1},  // Tickets (Part 5.106)
-    {137, &CHANGE_POSITION_TEMPLATE, Change_Position_Dialog, -1},  // position change (Part 0.8)
-    {138, &TRADE_OFFER_RESPONSE_TEMPLATE, Trade_Offer_Response_Dialog, -1},  // Trade Offer Response (Part 5.126)
-    {139, &HALL_OF_FAME_TEMPLATE, Hall_Of_Fame_Dialog, -1},  // Hall Of Fame (Part 0.8)
-    {140, &FIND_PLAYERS_TEMPLATE, Find_Players_Dialog, -1},  // Find Players (Part 6.109)
-    {143, &CHOOSE_STAT_TEMPLATE, Choose_Stat_Dialog, -1},  // Choose Stat (Part 0.9)
-    {144, &LEADER_HEADING_TEMPLATE, Choose_Stat_Dialog, -1},  // Leader Heading (Part 0.9)
-    {145, &CHOOSE_STAT_COLUMN_TEMPLATE, Choose_Stat_Dialog, -1},  // Choose Stat (Part 0.9)
-    {146, &STADIUM_EDITOR_TEMPLATE, Stadium_Editor_Dialog, -1},  // Stadium Editor (Part 0.9)
-    {147, &OPTIONS_TEMPLATE, Options_Dialog, -1},  // Options (Part 6.141)
-    {149, &TRADE_HINT_TEMPLATE, Trade_Hint_Dialog, -1},  // Trade Hint (Part 0.8)
-    {150, &EDIT_PLAYER_TEMPLATE, Edit_Player_Dialog, -1},  // Edit Player (Part 0.8)
-    {152, &TRADE_OFFER_TEMPLATE, Trade_Offer_Dialog, -1},  // Trade Offer (Part 5.126)
-    {158, &INJURY_CONTINGENCY_TEMPLATE, Injury_Contingency_Dialog, -1},  // Injury Contingency (Part 0.9)
-    {159, &LEAGUE_EDITOR_TEMPLATE, League_Editor_Dialog, -1},  // League Editor (Part 0.9)
-    {160, &CITY_EDITOR_TEMPLATE, City_Editor_Dialog, -1},  // city editor (Part 0.9)
-    {161, &RENAME_CITY_TEMPLATE, Rename_City_Dialog, -1},  // Rename City (Part 0.9)
-    {162, &SPECIAL_TEAMS_TEMPLATE, Special_Teams_Dialog, -1},  // Special Teams (Part 0.8)
-    {163, &CALENDAR_HEADING_TEMPLATE, Choose_Stat_Dialog, -1},  // calendar heading (Part 0.9)
-    {164, &DATABASE_NOTES_TEMPLATE, Database_Notes_Dialog, -1},  // Database Notes (Part 0.9)
-    {165, &START_FANTASY_DRAFT_TEMPLATE, Start_Fantasy_Draft_Dialog, -1},  // Start Fantasy Draft (Part 0.8)
-    {169, &FANTASY_DRAFT_ORDER_TEMPLATE, Fantasy_Draft_Order_Dialog, -1},  // Fantasy Draft Order (Part 0.8)
-    {170, &SORTABLE_STATS_TEMPLATE, Sortable_Stats_Dialog, 2},  // college draft (Part 0.8)
-    {172, &STAT_COLUMN_CHOOSER_TEMPLATE, Stat_Column_Chooser_Dialog, -1},  // Stat Column Chooser (Part 6.110)
-    {173, &TRADING_BLOCK_TEMPLATE, Trading_Block_Dialog, -1},  // Trading Block (Part 5.125)
-    {174, &HISTORY_TEMPLATE, History_Dialog, -1},  // History (Part 5.106)
-    {175, &ADVANCED_TOOLS_TEMPLATE, Advanced_Tools_Dialog, -1},  // Advanced Tools (Part 0.9)
-    {179, &PLAY_MULTIPLE_SEASONS_TEMPLATE, Play_Multiple_Seasons_Dialog, -1},  // Play Multiple Seasons (Part 0.9)
-    {181, &GAME_MATCHUP_TEMPLATE, Game_Matchup_Dialog, -1},  // game matchup (Part 0.9)
-    {182, &VIEW_ENCYCLOPEDIA_TEMPLATE, View_Encyclopedia_Dialog, -1},  // View Encyclopedia (Part 0.9)
-    {183, &CHOOSE_EXPORT_FOLDER_TEMPLATE, Choose_Export_Folder_Dialog, -1},  // Choose Export Folder (Part 0.9)
-    {185, &PLAYBOOK_EDITOR_TEMPLATE, Playbook_Editor_Dialog, -1},  // Playbook Editor (Part 0.8)
-    {195, &SAVE_PLAYBOOK_TEMPLATE, Save_Playbook_Dialog, -1},  // Save Playbook (Part 0.8)
-    {196, &LOAD_PLAYBOOK_TEMPLATE, Load_Playbook_Dialog, -1},  // Load Playbook (Part 0.8)
-    {200, &EDIT_RATINGS_TEMPLATE, Edit_Ratings_Dialog, -1},  // Edit Ratings (Part 0.8)
-    {41008, &MESSAGE_DIALOG_TEMPLATE, Message_Dialog, -1},  // message dialog (Part 6.104)
+    {103, &ABOUT_TEMPLATE, About_Dialog, -1},  // About
+    {104, &SEASON_SIMULATOR_TEMPLATE, Season_Simulator_Dialog, -1},  // Simulation Tool
+    {105, &NEW_GAME_TEMPLATE, New_Game_Dialog, -1},  // New Game
+    {110, &WELCOME_TEMPLATE, Welcome_Dialog, -1},  // Welcome to...
+    {111, &TRADES_TEMPLATE, Trades_Dialog, -1},  // Trades
+    {114, &SORTABLE_STATS_TEMPLATE, Sortable_Stats_Dialog, 0},  // Sortable Stats
+    {116, &EXPENSES_TEMPLATE, Expenses_Dialog, -1},  // Expenses
+    {118, &RESUME_GAME_TEMPLATE, Resume_Game_Dialog, -1},  // Resume Game
+    {119, &OFFENSE_TEMPLATE, Offense_Dialog, -1},  // Offense
+    {120, &SAVE_GAME_TEMPLATE, Save_Game_Dialog, -1},  // Save Game
+    {127, &PLAYER_CARD_TEMPLATE, Player_Card_Dialog, -1},  // player card
+    {128, &DEFENSE_TEMPLATE, Defense_Dialog, -1},  // Defense
+    {130, &SORTABLE_STATS_TEMPLATE, Sortable_Stats_Dialog, 1},  // free agents
+    {131, &OTHER_TEAM_TEMPLATE, Other_Team_Dialog, -1},  // Other Team
+    {132, &CONTRACT_OFFER_TEMPLATE, Contract_Offer_Dialog, -1},  // Contract Offer
+    {133, &CONCESSIONS_TEMPLATE, Concessions_Dialog, -1},  // Concessions
+    {135, &TICKETS_TEMPLATE, Tickets_Dialog, -1},  // Tickets
+    {137, &CHANGE_POSITION_TEMPLATE, Change_Position_Dialog, -1},  // position change
+    {138, &TRADE_OFFER_RESPONSE_TEMPLATE, Trade_Offer_Response_Dialog, -1},  // Trade Offer Response
+    {139, &HALL_OF_FAME_TEMPLATE, Hall_Of_Fame_Dialog, -1},  // Hall Of Fame
+    {140, &FIND_PLAYERS_TEMPLATE, Find_Players_Dialog, -1},  // Find Players
+    {143, &CHOOSE_STAT_TEMPLATE, Choose_Stat_Dialog, -1},  // Choose Stat
+    {144, &LEADER_HEADING_TEMPLATE, Choose_Stat_Dialog, -1},  // Leader Heading
+    {145, &CHOOSE_STAT_COLUMN_TEMPLATE, Choose_Stat_Dialog, -1},  // Choose Stat
+    {146, &STADIUM_EDITOR_TEMPLATE, Stadium_Editor_Dialog, -1},  // Stadium Editor
+    {147, &OPTIONS_TEMPLATE, Options_Dialog, -1},  // Options
+    {149, &TRADE_HINT_TEMPLATE, Trade_Hint_Dialog, -1},  // Trade Hint
+    {150, &EDIT_PLAYER_TEMPLATE, Edit_Player_Dialog, -1},  // Edit Player
+    {152, &TRADE_OFFER_TEMPLATE, Trade_Offer_Dialog, -1},  // Trade Offer
+    {158, &INJURY_CONTINGENCY_TEMPLATE, Injury_Contingency_Dialog, -1},  // Injury Contingency
+    {159, &LEAGUE_EDITOR_TEMPLATE, League_Editor_Dialog, -1},  // League Editor
+    {160, &CITY_EDITOR_TEMPLATE, City_Editor_Dialog, -1},  // city editor
+    {161, &RENAME_CITY_TEMPLATE, Rename_City_Dialog, -1},  // Rename City
+    {162, &SPECIAL_TEAMS_TEMPLATE, Special_Teams_Dialog, -1},  // Special Teams
+    {163, &CALENDAR_HEADING_TEMPLATE, Choose_Stat_Dialog, -1},  // calendar heading
+    {164, &DATABASE_NOTES_TEMPLATE, Database_Notes_Dialog, -1},  // Database Notes
+    {165, &START_FANTASY_DRAFT_TEMPLATE, Start_Fantasy_Draft_Dialog, -1},  // Start Fantasy Draft
+    {169, &FANTASY_DRAFT_ORDER_TEMPLATE, Fantasy_Draft_Order_Dialog, -1},  // Fantasy Draft Order
+    {170, &SORTABLE_STATS_TEMPLATE, Sortable_Stats_Dialog, 2},  // college draft
+    {172, &STAT_COLUMN_CHOOSER_TEMPLATE, Stat_Column_Chooser_Dialog, -1},  // Stat Column Chooser
+    {173, &TRADING_BLOCK_TEMPLATE, Trading_Block_Dialog, -1},  // Trading Block
+    {174, &HISTORY_TEMPLATE, History_Dialog, -1},  // History
+    {175, &ADVANCED_TOOLS_TEMPLATE, Advanced_Tools_Dialog, -1},  // Advanced Tools
+    {179, &PLAY_MULTIPLE_SEASONS_TEMPLATE, Play_Multiple_Seasons_Dialog, -1},  // Play Multiple Seasons
+    {181, &GAME_MATCHUP_TEMPLATE, Game_Matchup_Dialog, -1},  // game matchup
+    {182, &VIEW_ENCYCLOPEDIA_TEMPLATE, View_Encyclopedia_Dialog, -1},  // View Encyclopedia
+    {183, &CHOOSE_EXPORT_FOLDER_TEMPLATE, Choose_Export_Folder_Dialog, -1},  // Choose Export Folder
+    {185, &PLAYBOOK_EDITOR_TEMPLATE, Playbook_Editor_Dialog, -1},  // Playbook Editor
+    {195, &SAVE_PLAYBOOK_TEMPLATE, Save_Playbook_Dialog, -1},  // Save Playbook
+    {196, &LOAD_PLAYBOOK_TEMPLATE, Load_Playbook_Dialog, -1},  // Load Playbook
+    {200, &EDIT_RATINGS_TEMPLATE, Edit_Ratings_Dialog, -1},  // Edit Ratings
+    {41008, &MESSAGE_DIALOG_TEMPLATE, Message_Dialog, -1},  // message dialog
 };
 const int DIALOG_TABLE_SIZE = (int)(sizeof DIALOG_TABLE / sizeof DIALOG_TABLE[0]);
 

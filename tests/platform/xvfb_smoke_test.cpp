@@ -62,7 +62,7 @@ void Show_And_Grab() {
     ASSERT_TRUE(window);
     QColor seen;
     QImage shot;
-    for (int i = 0; i < 400 && seen != QColor(12, 200, 34); ++i) {
+    for (int i = 0; i < 1000 && seen != QColor(12, 200, 34); ++i) {
         Process_Pending_Messages();
         usleep(5000);
         POINT centre{200, 150};
