@@ -502,6 +502,12 @@ LRESULT Combo_Message(Window_Record* r, unsigned message, WPARAM wparam, LPARAM 
         if (index != -1)
             Data_Of(r)->item_height = (int)lparam;
         return 0;
+    case WM_SETFONT:
+        // The closed box keeps the height of its font, whatever the template gave.
+        r->font = (FONT_HANDLE)wparam;
+        c->setFont(Get_Font_QFont(r->font));
+        c->setFixedHeight(c->sizeHint().height());
+        return 0;
     case WM_SETTEXT:
         if (c->isEditable())
             c->setEditText(Qt_Text(lparam ? (const char*)lparam : ""));
