@@ -8,6 +8,7 @@
 #include "league/standings.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
+#include "players/college_draft.h"
 #include "shell/captions.h"
 
 TEST(Captions, FollowTheLeaguesDate) {
@@ -16,28 +17,32 @@ TEST(Captions, FollowTheLeaguesDate) {
     Set_Season_Calendar_Value(0, 17);
     Set_Season_Calendar_Value(5, 22);
     Set_Universe_Stat(4, 0);
-    char long3[TEXT_BUFFER_SIZE], long18[TEXT_BUFFER_SIZE], short3[TEXT_BUFFER_SIZE];
-    Get_Week_Long_Name(3, long3);
-    Get_Week_Long_Name(18, long18);
-    Get_Week_Name(3, short3);
+    Set_User_Preference(36, DRAFT_ROUNDS);  // the draft round: no college draft running
+    // Week names are the text utilities' own; "{long}" and "{short}" stand for them.
     struct Case {
         int week;
         std::string title, first, second;
     } cases[] = {
-        {3, std::string("Ruzoveri Reviz 21 (2021, ") + long3 + ")", "2021", short3},
-        {18, std::string("Ruzoveri Reviz 21 (2021 ") + long18 + ")", "2021", ""},
+        {3, "Ruzoveri Reviz 21 (2021, {long})", "2021", "{short}"},
+        {18, "Ruzoveri Reviz 21 (2021 {long})", "2021", "{short}"},
         {22, "Ruzoveri Reviz 21 (2021-2022 Offseason)", "2021-2022", "Offseason"},
         {100, "Ruzoveri Reviz 21 (2020-2021 Offseason)", "2020-2021", "Offseason"},
     };
-    for (const Case& c : cases) {
+    for (Case c : cases) {
         Set_User_Preference(23, c.week);
+        char long_name[TEXT_BUFFER_SIZE], short_name[TEXT_BUFFER_SIZE];
+        Get_Week_Long_Name(c.week, long_name);
+        Get_Week_Name(c.week, short_name);
+        if (size_t at = c.title.find("{long}"); at != std::string::npos)
+            c.title.replace(at, 6, long_name);
+        if (c.second == "{short}")
+            c.second = short_name;
         char title[CAPTION_SIZE], first[32], second[32];
         Format_Main_Window_Title(title);
         Format_Season_Caption(first, second);
         EXPECT_EQ(title, c.title) << c.week;
         EXPECT_EQ(first, c.first) << c.week;
-        if (!c.second.empty())
-            EXPECT_EQ(second, c.second) << c.week;
+        EXPECT_EQ(second, c.second) << c.week;
     }
     // A running fantasy draft shows its round and pick, counted from 1.
     Set_Universe_Stat(4, 1);
