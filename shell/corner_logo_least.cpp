@@ -20,13 +20,13 @@ RECT corner_logo_rect{0, 0, 0, 0};
 
 // The logo entry, loaded (rows kept, so it is not read at every paint); a logo that does
 // not decode gives way to the filler.
-IMAGE_CACHE_ENTRY* Load_Logo(DC_HANDLE dc, int team, char* specification, int size) {
+IMAGE_CACHE_ENTRY* Load_Logo(DC_HANDLE dc, int team, char* image_name, int size) {
     char file[TEAM_LOGO_PATH_SIZE];
     Get_Team_Logo_File(file, team);
     for (const char* name : {(const char*)file, FILLER_LOGO_FILE}) {
-        std::snprintf(specification, (size_t)size, "%s:L", name);
-        Draw_Cached_Image(specification, nullptr, 0, 0, -1, -1);
-        IMAGE_CACHE_ENTRY* e = Find_Image_Cache_Entry(specification);
+        std::snprintf(image_name, (size_t)size, "%s:L", name);
+        Draw_Cached_Image(image_name, nullptr, 0, 0, -1, -1);
+        IMAGE_CACHE_ENTRY* e = Find_Image_Cache_Entry(image_name);
         if (e && e->bitmap)
             return e;
     }
@@ -37,8 +37,8 @@ IMAGE_CACHE_ENTRY* Load_Logo(DC_HANDLE dc, int team, char* specification, int si
 void Draw_Corner_Team_Logo(DC_HANDLE dc) {
     if (!dc)
         return;
-    char specification[TEAM_LOGO_PATH_SIZE + 4];
-    IMAGE_CACHE_ENTRY* e = Load_Logo(dc, Get_Selected_Team(), specification, (int)sizeof specification);
+    char image_name[TEAM_LOGO_PATH_SIZE + 4];
+    IMAGE_CACHE_ENTRY* e = Load_Logo(dc, Get_Selected_Team(), image_name, (int)sizeof image_name);
     if (!e)
         return;
     int client_width = 0, client_height = 0;

@@ -58,14 +58,14 @@ void Free_Image_Caches() {
     Number_Slots();
 }
 
-IMAGE_CACHE_ENTRY* Find_Cache_Entry(IMAGE_CACHE_ENTRY* entries, int count, const char* specification) {
+IMAGE_CACHE_ENTRY* Find_Cache_Entry(IMAGE_CACHE_ENTRY* entries, int count, const char* image_name) {
     if (!entries || count <= 0)
         return nullptr;
     IMAGE_CACHE_ENTRY* oldest = nullptr;
     IMAGE_CACHE_ENTRY* marked = nullptr;
     for (int i = 0; i < count; ++i) {
         IMAGE_CACHE_ENTRY* e = &entries[i];
-        if (specification && !strcasecmp(e->name, specification))
+        if (image_name && !strcasecmp(e->name, image_name))
             return e;
         if (!oldest || e->last_use < oldest->last_use)
             oldest = e;
@@ -78,16 +78,16 @@ IMAGE_CACHE_ENTRY* Find_Cache_Entry(IMAGE_CACHE_ENTRY* entries, int count, const
     return oldest;
 }
 
-IMAGE_CACHE_ENTRY* Find_Image_Cache_Entry(const char* specification) {
-    if (!specification)
+IMAGE_CACHE_ENTRY* Find_Image_Cache_Entry(const char* image_name) {
+    if (!image_name)
         return nullptr;
-    if (!strcasecmp(WINDOW_SLOT.name, specification))
+    if (!strcasecmp(WINDOW_SLOT.name, image_name))
         return &WINDOW_SLOT;
     for (IMAGE_CACHE_ENTRY& e : BACKGROUND_SLOTS)
-        if (!strcasecmp(e.name, specification))
+        if (!strcasecmp(e.name, image_name))
             return &e;
     for (IMAGE_CACHE_ENTRY& e : IMAGE_CACHE)
-        if (!strcasecmp(e.name, specification))
+        if (!strcasecmp(e.name, image_name))
             return &e;
     return nullptr;
 }

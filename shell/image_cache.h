@@ -51,9 +51,9 @@ extern IMAGE_CACHE_ENTRY WINDOW_SLOT;
 
 void Init_Image_Caches();
 void Free_Image_Caches();
-IMAGE_CACHE_ENTRY* Find_Cache_Entry(IMAGE_CACHE_ENTRY* entries, int count, const char* specification);
-IMAGE_CACHE_ENTRY* Find_Image_Cache_Entry(const char* specification);
-int Load_File_Into_Bitmap_Cache(DC_HANDLE dc, const char* specification, IMAGE_CACHE_ENTRY* entry);
+IMAGE_CACHE_ENTRY* Find_Cache_Entry(IMAGE_CACHE_ENTRY* entries, int count, const char* image_name);
+IMAGE_CACHE_ENTRY* Find_Image_Cache_Entry(const char* image_name);
+int Load_File_Into_Bitmap_Cache(DC_HANDLE dc, const char* image_name, IMAGE_CACHE_ENTRY* entry);
 // buffer null: size only; *buffer null: rows allocated (padded to 4 bytes, free with
 // std::free); otherwise unpadded rows written there. 4-byte pixels are premultiplied
 // unless the name holds ".png-cached.png".
@@ -63,21 +63,21 @@ int Blit_Cache_Entry(DC_HANDLE dc, IMAGE_CACHE_ENTRY* entry, int alpha, int x, i
                      int source_x, int source_y, int source_width, int source_height);
 
 // Drawing in pixels through the general cache.
-int Draw_Cached_Image(const char* specification, DC_HANDLE dc, int x, int y, int width, int height);
+int Draw_Cached_Image(const char* image_name, DC_HANDLE dc, int x, int y, int width, int height);
 // Stretched over a dialog control's client-relative rectangle, or at the image's own size
 // centred on it; 0 when the dialog, context or control is missing.
-int Draw_Image_In_Control(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* specification);
-int Draw_Image_At_Control_Center(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* specification);
+int Draw_Image_In_Control(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* image_name);
+int Draw_Image_At_Control_Center(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* image_name);
 // Drawing in page space: returns the height in pixels, or the page-space height used.
-int Draw_Centered_Cached_Image(DC_HANDLE dc, const char* specification, int x, int y);
-int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* specification, int x, int y, int width, int height,
+int Draw_Centered_Cached_Image(DC_HANDLE dc, const char* image_name, int x, int y);
+int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* image_name, int x, int y, int width, int height,
                           int keep_aspect);
 
 // Backgrounds.
 int Draw_Page_Background(DC_HANDLE dc);
 int Draw_Background_Image(DC_HANDLE dc, const char* name, int alpha, int left, int top, int right, int bottom);
 // A full-window background stretched over a dialog's or child window's client area.
-int Draw_Window_Background(WINDOW_HANDLE window, DC_HANDLE dc, const char* specification);
+int Draw_Window_Background(WINDOW_HANDLE window, DC_HANDLE dc, const char* image_name);
 
 // The built-in logo pattern picture.
 extern const uint8_t LOGO_PATTERN_JPEG[];

@@ -24,21 +24,21 @@ constexpr COLORREF MISSING_BACKGROUND = RGB(128, 0, 0);
 // The general cache's entry for an image, read from its file again when it is not held:
 // another name, a name beginning with "0", or no kept rows (so an image cached without
 // L or D is read at every draw, into the same entry).
-IMAGE_CACHE_ENTRY* Get_Drawable_Entry(const char* specification, DC_HANDLE dc) {
-    if (!specification || !*specification)
+IMAGE_CACHE_ENTRY* Get_Drawable_Entry(const char* image_name, DC_HANDLE dc) {
+    if (!image_name || !*image_name)
         return nullptr;
-    IMAGE_CACHE_ENTRY* e = Find_Cache_Entry(IMAGE_CACHE, IMAGE_CACHE_SIZE, specification);
-    if (strcasecmp(e->name, specification) || e->name[0] == '0' || !e->pixels)
-        if (!Load_File_Into_Bitmap_Cache(dc, specification, e))
+    IMAGE_CACHE_ENTRY* e = Find_Cache_Entry(IMAGE_CACHE, IMAGE_CACHE_SIZE, image_name);
+    if (strcasecmp(e->name, image_name) || e->name[0] == '0' || !e->pixels)
+        if (!Load_File_Into_Bitmap_Cache(dc, image_name, e))
             return nullptr;
     return e;
 }
 
 // Background slots load only when the image is not there at all.
-IMAGE_CACHE_ENTRY* Get_Background_Entry(const char* specification, DC_HANDLE dc) {
-    IMAGE_CACHE_ENTRY* e = Find_Cache_Entry(BACKGROUND_SLOTS, BACKGROUND_SLOT_COUNT, specification);
-    if (e->name[0] == '0' || (!e->bitmap && !e->pixels) || strcasecmp(e->name, specification))
-        Load_File_Into_Bitmap_Cache(dc, specification, e);
+IMAGE_CACHE_ENTRY* Get_Background_Entry(const char* image_name, DC_HANDLE dc) {
+    IMAGE_CACHE_ENTRY* e = Find_Cache_Entry(BACKGROUND_SLOTS, BACKGROUND_SLOT_COUNT, image_name);
+    if (e->name[0] == '0' || (!e->bitmap && !e->pixels) || strcasecmp(e->name, image_name))
+        Load_File_Into_Bitmap_Cache(dc, image_name, e);
     return e;
 }
 
@@ -50,8 +50,8 @@ RECT Back_Buffer_Rect() {
 }
 }  // namespace
 
-int Draw_Cached_Image(const char* specification, DC_HANDLE dc, int x, int y, int width, int height) {
-    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(specification, dc);
+int Draw_Cached_Image(const char* image_name, DC_HANDLE dc, int x, int y, int width, int height) {
+    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(image_name, dc);
     if (!e || !dc)
         return 0;
     return Blit_Cache_Entry(dc, e, 255, x, y, width, height, 0, 0, -1, -1);
@@ -67,18 +67,18 @@ bool Control_Rect(WINDOW_HANDLE dialog, int control_id, RECT* rect) {
 }
 }  // namespace
 
-int Draw_Image_In_Control(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* specification) {
+int Draw_Image_In_Control(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* image_name) {
     RECT r;
     if (!dc || !Control_Rect(dialog, control_id, &r))
         return 0;
-    return Draw_Cached_Image(specification, dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return Draw_Cached_Image(image_name, dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-int Draw_Image_At_Control_Center(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* specification) {
+int Draw_Image_At_Control_Center(WINDOW_HANDLE dialog, DC_HANDLE dc, int control_id, const char* image_name) {
     RECT r;
     if (!dc || !Control_Rect(dialog, control_id, &r))
         return 0;
-    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(specification, dc);
+    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(image_name, dc);
     if (!e)
         return 0;
     int x = (r.left + r.right) / 2 - e->width / 2;
@@ -86,8 +86,8 @@ int Draw_Image_At_Control_Center(WINDOW_HANDLE dialog, DC_HANDLE dc, int control
     return Blit_Cache_Entry(dc, e, 255, x, y, -1, -1, 0, 0, -1, -1);
 }
 
-int Draw_Centered_Cached_Image(DC_HANDLE dc, const char* specification, int x, int y) {
-    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(specification, dc);
+int Draw_Centered_Cached_Image(DC_HANDLE dc, const char* image_name, int x, int y) {
+    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(image_name, dc);
     if (!e || !dc)
         return 0;
     RECT area = Get_Page_Area();
@@ -98,9 +98,9 @@ int Draw_Centered_Cached_Image(DC_HANDLE dc, const char* specification, int x, i
     return e->height;
 }
 
-int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* specification, int x, int y, int width, int height,
+int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* image_name, int x, int y, int width, int height,
                           int keep_aspect) {
-    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(specification, dc);
+    IMAGE_CACHE_ENTRY* e = Get_Drawable_Entry(image_name, dc);
     if (!e || !dc)
         return 0;
     RECT box = {x, y, x + width, y + height};
@@ -123,9 +123,9 @@ int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* specification, int x, int y,
 }
 
 int Draw_Page_Background(DC_HANDLE dc) {
-    char specification[IMAGE_NAME_SIZE];
-    std::snprintf(specification, sizeof specification, "%s:B", Get_Page_Background_Name());
-    IMAGE_CACHE_ENTRY* e = Get_Background_Entry(specification, dc);
+    char image_name[IMAGE_NAME_SIZE];
+    std::snprintf(image_name, sizeof image_name, "%s:B", Get_Page_Background_Name());
+    IMAGE_CACHE_ENTRY* e = Get_Background_Entry(image_name, dc);
     if (!e->bitmap && !e->pixels)
         return 0;
     int result = 1;
@@ -146,9 +146,9 @@ int Draw_Page_Background(DC_HANDLE dc) {
 int Draw_Background_Image(DC_HANDLE dc, const char* name, int alpha, int left, int top, int right, int bottom) {
     IMAGE_CACHE_ENTRY* e;
     if (name) {
-        char specification[IMAGE_NAME_SIZE];
-        std::snprintf(specification, sizeof specification, "%s:B", name);
-        e = Get_Background_Entry(specification, dc);
+        char image_name[IMAGE_NAME_SIZE];
+        std::snprintf(image_name, sizeof image_name, "%s:B", name);
+        e = Get_Background_Entry(image_name, dc);
     } else {
         e = &BACKGROUND_SLOTS[0];
     }
@@ -177,15 +177,15 @@ int Draw_Background_Image(DC_HANDLE dc, const char* name, int alpha, int left, i
     return Blit_Cache_Entry(dc, e, alpha, left, top, w, h, left, top, w, h);
 }
 
-int Draw_Window_Background(WINDOW_HANDLE window, DC_HANDLE dc, const char* specification) {
+int Draw_Window_Background(WINDOW_HANDLE window, DC_HANDLE dc, const char* image_name) {
     RECT client;
-    if (!dc || !specification || !window || !Get_Client_Rect(window, &client))
+    if (!dc || !image_name || !window || !Get_Client_Rect(window, &client))
         return 0;
     int client_width = client.right - client.left;
     int client_height = client.bottom - client.top;
-    if (strcasecmp(WINDOW_SLOT.name, specification)) {
+    if (strcasecmp(WINDOW_SLOT.name, image_name)) {
         Empty_Cache_Entry(&WINDOW_SLOT);
-        Load_File_Into_Bitmap_Cache(dc, specification, &WINDOW_SLOT);
+        Load_File_Into_Bitmap_Cache(dc, image_name, &WINDOW_SLOT);
     }
     if (!WINDOW_SLOT.bitmap) {
         Fill_Rectangle(dc, 0, 0, client_width - 1, client_height - 1, Get_Skin_Background_Colour());

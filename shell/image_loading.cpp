@@ -230,8 +230,8 @@ int Load_PNG_File(uint8_t** buffer, const char* file_name, int* width, int* heig
     return 1;
 }
 
-int Load_File_Into_Bitmap_Cache(DC_HANDLE dc, const char* specification, IMAGE_CACHE_ENTRY* entry) {
-    if (!entry || !specification)
+int Load_File_Into_Bitmap_Cache(DC_HANDLE dc, const char* image_name, IMAGE_CACHE_ENTRY* entry) {
+    if (!entry || !image_name)
         return 0;
     // Whatever was there goes, so that a failure leaves no image.
     Empty_Cache_Entry(entry);
@@ -239,11 +239,11 @@ int Load_File_Into_Bitmap_Cache(DC_HANDLE dc, const char* specification, IMAGE_C
         return 0;
     char file_name[256];
     char flags[IMAGE_FLAGS_SIZE] = "";
-    const char* colon = std::strchr(specification, ':');
-    size_t name_length = colon ? (size_t)(colon - specification) : std::strlen(specification);
+    const char* colon = std::strchr(image_name, ':');
+    size_t name_length = colon ? (size_t)(colon - image_name) : std::strlen(image_name);
     if (name_length >= sizeof file_name)
         name_length = sizeof file_name - 1;
-    std::memcpy(file_name, specification, name_length);
+    std::memcpy(file_name, image_name, name_length);
     file_name[name_length] = 0;
     for (char* p = file_name; *p; ++p)
         *p = (char)std::tolower((unsigned char)*p);
@@ -278,7 +278,7 @@ int Load_File_Into_Bitmap_Cache(DC_HANDLE dc, const char* specification, IMAGE_C
         Empty_Cache_Entry(entry);
         return 0;
     }
-    safe_strncpy(entry->name, specification, IMAGE_NAME_SIZE);
+    safe_strncpy(entry->name, image_name, IMAGE_NAME_SIZE);
     safe_strncpy(entry->flags, flags, IMAGE_FLAGS_SIZE);
     if (format == FORMAT_PNG && entry->header.bits_per_pixel == 32 && !Has_Flag(entry->flags, 'A'))
         safe_strncat(entry->flags, "A", IMAGE_FLAGS_SIZE);

@@ -320,7 +320,7 @@ void Draw_Images() {
     for (int i = 0; i < 8; ++i)
         Fill_Rectangle(sheet.dc, 128 * i, 200, 128 * i + 63, 419, RGB(240, 240, 240));
     struct Sample {
-        const char* specification;
+        const char* image_name;
         const char* label;
     } samples[] = {
         {"samples/sample24.bmp", "BMP 24"}, {"samples/sample16.bmp", "BMP 16"},
@@ -330,10 +330,10 @@ void Draw_Images() {
     };
     int x = 4;
     for (const Sample& s : samples) {
-        int drawn = Draw_Cached_Image(s.specification, sheet.dc, x, 10, -1, -1);
+        int drawn = Draw_Cached_Image(s.image_name, sheet.dc, x, 10, -1, -1);
         Label(sheet.dc, 0, x, 95, s.label, RGB(255, 255, 255));
-        Draw_Cached_Image(s.specification, sheet.dc, x, 200, 124, 200);  // stretched
-        std::printf("%s: %s\n", s.specification, drawn ? "drawn" : "not drawn");
+        Draw_Cached_Image(s.image_name, sheet.dc, x, 200, 124, 200);  // stretched
+        std::printf("%s: %s\n", s.image_name, drawn ? "drawn" : "not drawn");
         x += 128;
     }
     // The built-in pattern, tiled.

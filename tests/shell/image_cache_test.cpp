@@ -126,7 +126,7 @@ TEST(ImageLoading, RefusalsLeaveAnEmptyEntry) {
     Write_Whole_File("cut.png", bytes.substr(0, bytes.size() / 2));
     Write_Whole_File("text.bmp", "BMnot really");
     struct Case {
-        const char* specification;
+        const char* image_name;
         int loaded, width, height;
     } cases[] = {
         {"wide.bmp", 0, 0, 0},
@@ -141,11 +141,11 @@ TEST(ImageLoading, RefusalsLeaveAnEmptyEntry) {
     };
     for (const Case& c : cases) {
         IMAGE_CACHE_ENTRY* e = &IMAGE_CACHE[5];
-        EXPECT_EQ(Load_File_Into_Bitmap_Cache(nullptr, c.specification, e), c.loaded) << c.specification;
-        EXPECT_EQ(e->width, c.width) << c.specification;
-        EXPECT_EQ(e->height, c.height) << c.specification;
-        EXPECT_EQ(e->bitmap != nullptr, c.loaded == 1) << c.specification;
-        EXPECT_EQ(std::strlen(e->name) > 0, c.loaded == 1) << c.specification;
+        EXPECT_EQ(Load_File_Into_Bitmap_Cache(nullptr, c.image_name, e), c.loaded) << c.image_name;
+        EXPECT_EQ(e->width, c.width) << c.image_name;
+        EXPECT_EQ(e->height, c.height) << c.image_name;
+        EXPECT_EQ(e->bitmap != nullptr, c.loaded == 1) << c.image_name;
+        EXPECT_EQ(std::strlen(e->name) > 0, c.loaded == 1) << c.image_name;
         EXPECT_EQ(e->slot, 2005);
     }
 }
