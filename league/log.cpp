@@ -52,28 +52,33 @@ void Remember_Error_Line(const char* line, int n) {
     }
     ERROR_HISTORY[LOG_TEXT_SIZE - 1] = 0;
 }
+
+// Formats the message into text, writes its log line (with prefix) and returns the
+// line's length; the line stays in line for the error history.
+int Log_Formatted_Line(char* text, char* line, const char* prefix, const char* format, va_list args) {
+    std::vsnprintf(text, LOG_TEXT_SIZE, format, args);
+    int n = Format_Log_Line(line, prefix, text);
+    Write_Log_Line(line, n);
+    return n;
+}
 }  // namespace
 
 void Log_Message(const char* format, ...) {
     char text[LOG_TEXT_SIZE];
+    char line[LOG_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    Log_Formatted_Line(text, line, "", format, args);
     va_end(args);
-    char line[LOG_TEXT_SIZE];
-    int n = Format_Log_Line(line, "", text);
-    Write_Log_Line(line, n);
 }
 
 int Log_Error(const char* format, ...) {
     char text[LOG_TEXT_SIZE];
+    char line[LOG_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    int n = Log_Formatted_Line(text, line, "ERROR: ", format, args);
     va_end(args);
-    char line[LOG_TEXT_SIZE];
-    int n = Format_Log_Line(line, "ERROR: ", text);
-    Write_Log_Line(line, n);
     Remember_Error_Line(line, n);
 
     if ((COMMAND_LINE_FLAGS & SHOW_SYSTEM_ERRORS) && prompting_switch) {
