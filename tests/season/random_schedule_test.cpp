@@ -1,0 +1,148 @@
+// The random schedule generator: weeks, weeks off and games per team for even and odd
+// leagues, repeatability under a seed, and leagues smaller than their season.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/schedule.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "season/random_schedule.h"
+#include "tools/fixture_league.h"
+
+namespace {
+constexpr int STAT_START_YEAR = 3;
+
+void Make_League(int teams, int games, int year) {
+    Fixture_Options options;
+    options.teams = teams;
+    options.seed = 4;
+    options.rosters = false;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Set_Universe_Stat(STAT_START_YEAR, year - Get_User_Preference(22));
+    Set_Universe_Stat(GAMES_PER_SEASON_STAT, games);
+}
+
+// Attempts fail by chance (the last free teams of a week may be unlikely partners), so the
+// builder tries again, as here.
+int Generate_As_The_Builder_Does() {
+    for (int attempt = 0; attempt < 1000; ++attempt)
+        if (Generate_Random_Schedule())
+            return 1;
+    return 0;
+}
+
+std::vector<int> Snapshot(int teams) {
+    std::vector<int> codes;
+    for (int team = 0; team < teams; ++team)
+        for (int week = 0; week < WEEKS_PER_SCHEDULE; ++week)
+            codes.push_back(Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT));
+    return codes;
+}
+
+struct Tally {
+    std::vector<int> games, byes, off_in_week;
+};
+
+Tally Count(int teams, int weeks) {
+    Tally t{std::vector<int>(static_cast<size_t>(teams)), std::vector<int>(static_cast<size_t>(teams)),
+            std::vector<int>(static_cast<size_t>(weeks))};
+    for (int team = 0; team < teams; ++team)
+        for (int week = 0; week < weeks; ++week) {
+            bool game = Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT) != 0;
+            ++(game ? t.games : t.byes)[static_cast<size_t>(team)];
+            t.off_in_week[static_cast<size_t>(week)] += !game;
+        }
+    return t;
+}
+}  // namespace
+
+TEST(RandomSchedule, ByePlanOfOddLeagues) {
+    struct Case {
+        int teams, weeks;
+        std::vector<int> byes;
+    } cases[] = {
+        {31, 17, {1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1}},
+        {29, 17, {1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1}},
+        {31, 16, {1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1}},
+        {15, 16, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> byes(static_cast<size_t>(c.weeks));
+        Plan_Random_Schedule_Byes(c.teams, c.weeks, byes.data());
+        EXPECT_EQ(byes, c.byes) << c.teams << "/" << c.weeks;
+    }
+}
+
+TEST(RandomSchedule, SeasonsOfEvenAndOddLeagues) {
+    struct Case {
+        int teams, games, year, weeks;
+        int week_off;  // -1 none
+    } cases[] = {{20, 16, 1985, 16, -1}, {20, 16, 2005, 17, 8}, {29, 16, 2005, 17, -1},
+                 {31, 16, 1985, 16, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.teams << " teams, " << c.year);
+        Make_League(c.teams, c.games, c.year);
+        Seed_Random_Number(21);
+        ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
+        Tally t = Count(c.teams, c.weeks);
+        for (int week = c.weeks; week < WEEKS_PER_SCHEDULE; ++week)
+            for (int team = 0; team < c.teams; ++team)
+                EXPECT_EQ(Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT), 0);
+        if (c.teams % 2 == 0) {
+            for (int week = 0; week < c.weeks; ++week)
+                EXPECT_EQ(t.off_in_week[static_cast<size_t>(week)], week == c.week_off ? c.teams : 0) << week;
+            continue;
+        }
+        std::vector<int> plan(static_cast<size_t>(c.weeks));
+        Plan_Random_Schedule_Byes(c.teams, c.weeks, plan.data());
+        EXPECT_EQ(t.off_in_week, plan);
+        int without_bye = 0;
+        for (int team = 0; team < c.teams; ++team) {
+            EXPECT_LE(t.byes[static_cast<size_t>(team)], 1);
+            without_bye += t.byes[static_cast<size_t>(team)] == 0;
+        }
+        // Before 1990 the 31-team season has 31 weeks off to give in 16 weeks: 30 teams get one.
+        EXPECT_EQ(without_bye, c.teams == 31 && c.year < 1990 ? 1 : 0);
+    }
+    // Two teams of one division meet every week (from different conferences they would
+    // hardly ever be drawn together).
+    Make_League(2, 12, 1985);
+    Set_Team_Stat(1, TEAM_DIVISION, Get_Team_Division(0));
+    Seed_Random_Number(2);
+    ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
+    EXPECT_EQ(Count(2, 12).games, std::vector<int>({12, 12}));
+}
+
+TEST(RandomSchedule, SameSeedSameSeason) {
+    Make_League(24, 16, 2010);
+    Seed_Random_Number(77);
+    ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
+    std::vector<int> first = Snapshot(24);
+    Seed_Random_Number(77);
+    ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
+    EXPECT_EQ(Snapshot(24), first);
+    Seed_Random_Number(78);
+    ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
+    EXPECT_NE(Snapshot(24), first);
+}
+
+// With more weeks than teams the plan runs out of teams without a week off: the weeks
+// after that have none planned, one team sits out each of them, and the season is made.
+TEST(RandomSchedule, LeagueSmallerThanItsSeasonStillGetsOne) {
+    struct Case {
+        int teams, games, year;
+    } cases[] = {{15, 16, 1985}, {3, 16, 2005}, {5, 12, 1985}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.teams);
+        Make_League(c.teams, c.games, c.year);
+        int weeks = c.year >= 1990 ? c.games + 1 : c.games;
+        Seed_Random_Number(8);
+        ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
+        Tally t = Count(c.teams, weeks);
+        for (int week = 0; week < weeks; ++week)
+            EXPECT_EQ(t.off_in_week[static_cast<size_t>(week)], 1) << week;
+    }
+}
