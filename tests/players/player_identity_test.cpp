@@ -1,0 +1,208 @@
+// Player identity and invented seasons: average sizes by era, heights and weights,
+// birthdays that keep the age, identifiers (with the late-league stage that must still
+// find a usable one), uniform numbers by position, colleges, and the college seasons a
+// prospect arrives with.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "league/player.h"
+#include "league/player_lookup.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/ratings.h"
+#include "league/season_lines.h"
+#include "league/season_stats.h"
+#include "players/player_identity.h"
+#include "players/season_history.h"
+#include "tests/support/planted_draws.h"
+#include "tests/support/test_players.h"
+
+TEST(PlayerIdentity, AverageSizesFollowTheEra) {
+    Set_Up_Player_League(1);
+    struct Case {
+        int year, position;
+        uint32_t tenths_draw;
+        int height, weight;
+    } cases[] = {
+        {1960, 5, Draw_For(5, 10), 77, 255},  // 76.6 inches: one more inch on a draw below 6
+        {1960, 5, Draw_For(6, 10), 76, 255},
+        {2020, 6, 0, 76, 320},                // 75.9 after 2006
+        {1990, 0, TOP_DRAW, 74, 216},         // 74.7; the top draw reads 10, below nothing
+    };
+    for (const Case& c : cases) {
+        Set_Universe_Stat(3, c.year);
+        Plant_Draws({c.tenths_draw});
+        EXPECT_EQ(Get_Average_Height(c.position), c.height) << c.year << " " << c.position;
+        EXPECT_EQ(Get_Average_Weight(c.position), c.weight) << c.year << " " << c.position;
+    }
+    EXPECT_EQ(Get_Average_Height(15), 0);
+    EXPECT_EQ(Get_Average_Weight(15), 0);
+}
+
+TEST(PlayerIdentity, HeightWeightAndBirthday) {
+    Set_Up_Player_League(1);
+    Put_Player(0, 0, 1, 5);
+    // A tackle of 2020: 77.8 inches; four draws of 0 and the tenths draw of 0 give 78.
+    Plant_Draws({0, 0, 0, 0, 0});
+    int height = Get_Random_Player_Height(5);
+    EXPECT_EQ(height, 78);
+    Set_Player_Vital_Stat(0, 0, VITAL_HEIGHT, 80);
+    // 315 x 80/78 x 80/78 = 331, with no spread from two equal draws.
+    Plant_Draws({0, Draw_For(35, 70), Draw_For(35, 70)});
+    EXPECT_EQ(Get_Random_Player_Weight(0, 0), 331);
+
+    Set_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE, 19980101);
+    for (int day : {0, 250, 364}) {
+        Plant_Draws({Draw_For(day, 365)});
+        Assign_Random_Birthday(0, 0);
+        EXPECT_EQ(Get_Player_Age(0, 0), 22) << day;
+    }
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE), 19971231) << "a December birthday falls a year earlier";
+}
+
+TEST(PlayerIdentity, IdentifiersStayUsableInALongLeague) {
+    Set_Up_Player_League(2);
+    // Season 60, team 1, slot 7: every byte of the first stage taken. The second stage's
+    // products pass 2^31 from season 52 on, so the last stage must find the identifier.
+    Set_User_Preference(22, 60);
+    int64_t base = 60 * 10000 + 1 * 100 + 7 + 10101;
+    for (int b = 0; b < 256; ++b)
+        Put_Player(FREE_AGENT_TEAM + b / 100, b % 100, static_cast<int>(base * 256 + b), 4);
+    Rebuild_Player_Lookup_Tables();
+    int id = Generate_Player_ID(1, 7);
+    EXPECT_GT(id, 0);
+    EXPECT_LT(id, 1 << 28);
+    EXPECT_FALSE(Find_Player_By_ID(nullptr, id));
+}
+
+TEST(PlayerIdentity, UniformNumbersByPosition) {
+    Set_Up_Player_League(1);
+    struct Range {
+        int position, low, high;
+    } ranges[] = {{0, 1, 19}, {5, 60, 79}, {6, 60, 79}, {13, 1, 19}, {12, 20, 49}};
+    for (const Range& r : ranges)
+        for (int i = 0; i < 200; ++i) {
+            int number = Get_Random_Uniform_Number(r.position);
+            EXPECT_GE(number, r.low) << r.position;
+            EXPECT_LE(number, r.high) << r.position;
+        }
+    Plant_Draws({Draw_For(8, 99)});
+    EXPECT_EQ(Get_Random_Uniform_Number(13), 19) << "r = 9: the kicker's 10..19 band";
+
+    Put_Player(0, 0, 1, 13);
+    EXPECT_EQ(Is_Uniform_Number_Taken(0, 0), 1) << "0 is never free";
+    Get_Player_Record(0, 0)->uniform_number = 7;
+    EXPECT_EQ(Is_Uniform_Number_Taken(0, 7), 1);
+    EXPECT_EQ(Is_Uniform_Number_Taken(0, 8), 0);
+    Put_Player(0, 1, 2, 13);
+    Plant_Draws({Draw_For(14, 99), Draw_For(15, 99)});
+    Assign_Uniform_Number(0, 1);
+    EXPECT_EQ(Get_Player_Record(0, 1)->uniform_number, 8) << "7 taken, the next draw";
+    Put_Player(FIRST_DRAFT_POOL_TEAM, 0, 3, 13);
+    Assign_Uniform_Number(FIRST_DRAFT_POOL_TEAM, 0);
+    EXPECT_EQ(Get_Player_Record(FIRST_DRAFT_POOL_TEAM, 0)->uniform_number, 0) << "no number before the draft";
+}
+
+TEST(PlayerIdentity, CollegesFavourTheProminent) {
+    Set_Up_Player_League(1);
+    char name[COLLEGE_SIZE];
+    Get_College_Name(-4, name);
+    EXPECT_STREQ(name, "Florida State");
+    Get_College_Name(120, name);
+    EXPECT_STREQ(name, "Wesleyan University");
+    Get_College_Name(500, name);
+    EXPECT_STREQ(name, "Wesleyan University");
+    for (int i = 0; i < NUMBER_OF_COLLEGES; ++i)
+        EXPECT_NE(COLLEGE_NAMES[i][0], '\0') << i;
+    Put_Player(0, 0, 1, 0);
+    Plant_Draws({Draw_For(40, 121), Draw_For(5, 121)});
+    Assign_Random_College(0, 0);
+    Get_Player_College(0, 0, name);
+    EXPECT_STREQ(name, "Texas A+M") << "the smaller of the two draws";
+}
+
+TEST(SeasonHistory, CollegeSeasonsOfAProspect) {
+    Set_Up_Player_League(1);
+    Set_Universe_Stat(3, 2021);
+    struct Case {
+        int experience, seasons;
+    } cases[] = {{-1, 4}, {-3, 2}, {-4, 1}, {0, 4}};
+    int slot = 0;
+    for (const Case& c : cases) {
+        INDEX s = static_cast<INDEX>(slot++);
+        Put_Player(FIRST_DRAFT_POOL_TEAM, s, 10 + s, 0);
+        Reset_Player_Season_Line_Links(FIRST_DRAFT_POOL_TEAM, s);
+        Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, s, VITAL_EXPERIENCE, c.experience);
+        Generate_Player_Season_History(FIRST_DRAFT_POOL_TEAM, s, 1);
+        ASSERT_EQ(Count_Player_Season_Lines(FIRST_DRAFT_POOL_TEAM, s), c.seasons) << c.experience;
+        for (int k = 0; k < c.seasons; ++k) {
+            int line = Get_Player_Season_Line(FIRST_DRAFT_POOL_TEAM, s, k);
+            EXPECT_EQ(Universe.season_lines[line].year, 2021 - c.seasons + k + 1);
+            EXPECT_EQ(Universe.season_lines[line].level, k - c.seasons) << "the class number";
+            EXPECT_EQ(Universe.season_lines[line].team, NO_TEAM);
+        }
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(Get_Player_Stat(FIRST_DRAFT_POOL_TEAM, s, SEASON_CURRENT, i), 0) << "the work row is left empty";
+    }
+    Put_Player(FREE_AGENT_TEAM, 0, 2, 0);
+    Reset_Player_Season_Line_Links(FREE_AGENT_TEAM, 0);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_EXPERIENCE, -1);
+    Generate_Player_Season_History(FREE_AGENT_TEAM, 0, 1);
+    EXPECT_EQ(Count_Player_Season_Lines(FREE_AGENT_TEAM, 0), 0) << "a free agent keeps no college lines";
+}
+
+TEST(SeasonHistory, StatisticsFromRatings) {
+    Set_Up_Player_League(1);
+    // A quarterback with Accuracy 80 and G = 10 (ten starts) throws 317 passes.
+    Put_Player(0, 0, 1, 0);
+    Set_Player_Rating(0, 0, 80.0f, 2);
+    Generate_Season_Stats_From_Ratings(0, 0, 10, 10, 0);
+    EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 2), 317);
+    EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 3), 221) << "(80/300 + 0.43) x 317.6";
+    EXPECT_FLOAT_EQ(Get_Player_Rating(0, 0, 2), 80.0f) << "the offset comes off again";
+
+    // A lineman's line holds nothing but returns; the shift is undone as the accessor
+    // reads it, so a rating taken below 20 comes back higher.
+    Put_Player(0, 1, 2, 5);
+    Set_Player_Rating(0, 1, 22.0f, 9);
+    Generate_Season_Stats_From_Ratings(0, 1, 10, 10, -12);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Get_Player_Stat(0, 1, SEASON_CURRENT, i), 0) << i;
+    EXPECT_FLOAT_EQ(Get_Player_Rating(0, 1, 9), 32.0f);
+
+    // Every game missed: the variation turns every statistic to 0.
+    Put_Player(0, 2, 3, 4);
+    Set_Player_Stat(0, 2, SEASON_CURRENT, 10, 40);
+    Set_Player_Stat(0, 2, SEASON_CURRENT, 11, 500);
+    Randomize_Generated_Stat_Line(0, 2, 0);
+    EXPECT_EQ(Get_Player_Stat(0, 2, SEASON_CURRENT, 10), 0);
+    EXPECT_EQ(Get_Player_Stat(0, 2, SEASON_CURRENT, 11), 0);
+}
+
+TEST(SeasonHistory, ValidationByGroup) {
+    Set_Up_Player_League(1);
+    Put_Player(0, 0, 1, 5);
+    const int line[][2] = {{10, 10}, {11, 97}, {14, 2}, {15, 70}, {16, 1}, {17, -3}, {18, 5}, {19, 1}};
+    for (const auto& s : line)
+        Set_Player_Stat(0, 0, SEASON_CURRENT, s[0], s[1]);
+    Validate_Generated_Stat_Line(0, 0);
+    struct Expect {
+        int stat, value;
+    } expected[] = {{11, 90}, {15, 62}, {16, 0}, {17, 0}, {18, 0}, {19, 0}};
+    for (const Expect& e : expected)
+        EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, e.stat), e.value) << e.stat;
+
+    Put_Player(0, 1, 2, 13);
+    Set_Player_Stat(0, 1, SEASON_CURRENT, 10, 4);
+    Set_Player_Stat(0, 1, SEASON_CURRENT, 11, 6);
+    Validate_Generated_Stat_Line(0, 1);
+    EXPECT_EQ(Get_Player_Stat(0, 1, SEASON_CURRENT, 11), 4) << "no more made than tried";
+
+    Put_Player(0, 2, 3, 10);
+    Set_Player_Stat(0, 2, SEASON_CURRENT, 4, -2);
+    Set_Player_Stat(0, 2, SEASON_CURRENT, 11, 3);
+    Validate_Generated_Stat_Line(0, 2);
+    EXPECT_EQ(Get_Player_Stat(0, 2, SEASON_CURRENT, 4), 0);
+    EXPECT_EQ(Get_Player_Stat(0, 2, SEASON_CURRENT, 10), 3);
+}

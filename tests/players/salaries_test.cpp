@@ -1,0 +1,234 @@
+// Salaries and contracts: the rookie scale anchors, the salary demand's steps for a free
+// agent, a holdout and a non-quarterback near the cap, the bonus demand, the contract
+// for more years than wanted, the contract length asked, the rescaling of contracts to
+// a new cap and the repair of corrupt salaries with the user's consent.
+#include <gtest/gtest.h>
+
+#include "league/player.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/ratings.h"
+#include "league/schedule.h"
+#include "league/services.h"
+#include "league/standings.h"
+#include "league/team_finances.h"
+#include "platform/message_codes.h"
+#include "players/player_value.h"
+#include "players/salaries.h"
+#include "players/yearly_step.h"
+#include "tests/support/test_players.h"
+
+namespace {
+
+void Set_Age(int team, int slot, int age) {
+    Set_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_BIRTH_DATE,
+                          (2020 - age) * 10000 + 101);
+}
+
+// A league of the given teams in the 2020 off-season at the base inflation, no cap.
+void Set_Up_Money_League(int teams) {
+    Set_Up_Player_League(teams);
+    Set_Universe_Stat(9, 1000);
+    Set_User_Preference(23, 100);
+    Set_Season_Calendar_Value(5, 22);
+}
+
+// A veteran of five seasons at his peak, aged 30.
+void Put_Veteran(int team, int slot, int position, int age = 30) {
+    Put_Player(team, slot, 1000 + team * 100 + slot, position);
+    TNUM t = static_cast<TNUM>(team);
+    INDEX s = static_cast<INDEX>(slot);
+    Set_Age(team, slot, age);
+    Set_Player_Vital_Stat(t, s, VITAL_EXPERIENCE, 5);
+    Set_Player_Vital_Stat(t, s, VITAL_GROWTH_END_AGE, 25);
+    Set_Player_Vital_Stat(t, s, VITAL_DECLINE_START_AGE, 31);
+    Set_Player_Vital_Stat(t, s, VITAL_CONTRACT_LENGTH, 1);
+}
+
+}  // namespace
+
+TEST(Salaries, RookieScaleByRoundAndPick) {
+    Set_Up_Money_League(32);
+    struct Case {
+        int round, pick, bonus, salary;
+    } cases[] = {
+        {0, 0, 24054, 3002},   // M(6675), M(833)
+        {0, 16, 7910, 1503},   // the middle anchors exactly
+        {0, 31, 5560, 1218},   // M(2195 - round(695 x 15 / 16)) = M(1543); M(338)
+        {6, 31, 79, 721},      // M(22), M(200)
+        {9, 31, 79, 721},      // a round past the last reads as the last
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Get_Rookie_Signing_Bonus(c.round, c.pick), c.bonus) << c.round << " " << c.pick;
+        EXPECT_EQ(Get_Rookie_Scale_Salary(c.round, c.pick), c.salary) << c.round << " " << c.pick;
+    }
+}
+
+TEST(Salaries, RoundingToFiveAndTheAgeFactor) {
+    struct Case {
+        int x, rounded;
+    } fives[] = {{1001, 1005}, {1005, 1005}, {1006, 1010}, {0, 0}};
+    for (const Case& c : fives)
+        EXPECT_EQ(Round_Up_To_Five(c.x), c.rounded) << c.x;
+    struct Age_Case {
+        int age, amount;
+    } ages[] = {{17, 750}, {20, 750}, {27, 920}, {31, 1000}, {39, 840}, {45, 840}};
+    for (const Age_Case& c : ages)
+        EXPECT_EQ(Apply_Salary_Age_Factor(1000, c.age), c.amount) << c.age;
+}
+
+TEST(Salaries, FreeAgentDemandByWeekAndDifficulty) {
+    Set_Up_Money_League(1);
+    Put_Veteran(FREE_AGENT_TEAM, 0, 1);
+    // Nobody of his position in the league: the market is his own converted demand;
+    // without a cap the revenue index is 0, so two thirds of it remain.
+    EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10000), 24025);
+    Set_User_Preference(23, 3);
+    EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10000), 12015) << "in week 3 half: 5 / (3 + 7)";
+    Set_User_Preference(23, 100);
+    Set_User_Preference(25, 3);
+    EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10000), 31235) << "a free agent asks more at Brixo";
+    Set_User_Preference(25, 0);
+    EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10), Get_Player_Minimum_Salary(FREE_AGENT_TEAM, 0));
+}
+
+TEST(Salaries, HoldoutAsksMoreOfALosingTeam) {
+    Set_Up_Money_League(1);
+    Put_Veteran(0, 0, 1);  // his cap charge is 0, and he is the whole market of his position
+    Set_Player_Vital_Stat(0, 0, VITAL_INJURY, 185);
+    Set_Player_Vital_Stat(0, 0, VITAL_WEEKS_OUT, 2);
+    struct Case {
+        int wins, losses, demand;
+    } cases[] = {{12, 4, 8010}, {4, 12, 10170}};
+    for (const Case& c : cases) {
+        Set_Team_Yearly_Char(0, 0, YEARLY_WINS, c.wins);
+        Set_Team_Yearly_Char(0, 0, YEARLY_LOSSES, c.losses);
+        EXPECT_EQ(Get_Player_Salary_Demand(0, 0, 10000), c.demand) << c.wins << "-" << c.losses;
+    }
+    Set_Player_Vital_Stat(0, 0, VITAL_WEEKS_OUT, 0);
+    EXPECT_EQ(Get_Player_Salary_Demand(0, 0, 10000), 8010) << "a contented player asks the 12-4 figure";
+}
+
+TEST(Salaries, OnlyAQuarterbackMayAskMoreThanATenthOfTheCap) {
+    Set_Up_Money_League(1);
+    Set_Universe_Stat(2, 100000000);  // a tenth of it is 10,000 thousand
+    Put_Veteran(FREE_AGENT_TEAM, 0, 0);
+    Put_Veteran(FREE_AGENT_TEAM, 1, 10);
+    int quarterback = Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 12000);
+    int linebacker = Get_Player_Salary_Demand(FREE_AGENT_TEAM, 1, 12000);
+    ASSERT_GT(quarterback, 10000);
+    EXPECT_NEAR(linebacker, quarterback / 2 + 5000, 5);
+}
+
+TEST(Salaries, BonusDemandFollowsAgeAndTheMoneyStep) {
+    Set_Up_Money_League(1);
+    for (int age : {27, 37}) {
+        Put_Veteran(FREE_AGENT_TEAM, 0, 4, age);
+        int salary = Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 30000);
+        int above = salary / 2 - Get_Player_Minimum_Salary(FREE_AGENT_TEAM, 0);
+        int bonus = age == 27 ? above : Round_Mul_Div(above, 17, 27);
+        EXPECT_EQ(Get_Player_Bonus_Demand(FREE_AGENT_TEAM, 0, 30000), bonus - bonus % 100) << age;
+    }
+    Put_Veteran(FREE_AGENT_TEAM, 0, 4);
+    EXPECT_EQ(Get_Player_Bonus_Demand(FREE_AGENT_TEAM, 0, 10), 0) << "half the minimum is less than the minimum";
+}
+
+TEST(Salaries, ContractForTheYearsWantedOrMore) {
+    Set_Up_Money_League(1);
+    Put_Veteran(FREE_AGENT_TEAM, 0, 4, 24);
+    int wanted = Get_Contract_Length_Demand(FREE_AGENT_TEAM, 0);
+    int salary = Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 30000);
+    int bonus = Get_Player_Bonus_Demand(FREE_AGENT_TEAM, 0, 30000);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_CONTRACT_YEARS_LEFT, wanted);
+    Compute_Contract_Demand(FREE_AGENT_TEAM, 0, 30000);
+    EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_SALARY), salary);
+    EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_SIGNING_BONUS), bonus);
+
+    // Two years more from a 24-year-old: 6 percent more a year, and the bonus spread over
+    // more years comes back.
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_CONTRACT_YEARS_LEFT, wanted + 2);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_SIGNING_BONUS, 0);
+    Compute_Contract_Demand(FREE_AGENT_TEAM, 0, 30000);
+    int longer = Round_Mul_Div(salary, 1120, 1000) + bonus / wanted - bonus / (wanted + 2);
+    EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_SALARY), Round_Up_To_Five(longer));
+
+    // A larger bonus already held is kept and paid back out of the salary.
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_CONTRACT_YEARS_LEFT, wanted);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_SIGNING_BONUS, bonus + 1000);
+    Compute_Contract_Demand(FREE_AGENT_TEAM, 0, 30000);
+    int credit = 1000;
+    for (int y = 0; y < wanted; ++y)
+        credit = Round_Mul_Div(credit, 1120, 1000);
+    EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_SIGNING_BONUS), bonus + 1000);
+    EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_SALARY), Round_Up_To_Five(salary - credit / wanted));
+}
+
+TEST(Salaries, ContractLengthAsked) {
+    Set_Up_Money_League(1);
+    Put_Veteran(0, 0, 1, 39);  // twelve years past a running back's 27: worth nothing
+    EXPECT_EQ(Get_Player_Value(0, 0), 0);
+    EXPECT_EQ(Get_Contract_Length_Demand(0, 0), 2) << "300 shortened to 60: the floor of 2";
+    Put_Veteran(FREE_AGENT_TEAM, 0, 1, 39);
+    Set_User_Preference(23, 3);
+    EXPECT_EQ(Get_Contract_Length_Demand(FREE_AGENT_TEAM, 0), 1) << "a free agent in season takes one year";
+    Put_Player(FIRST_DRAFT_POOL_TEAM, 0, 77, 3);
+    EXPECT_EQ(Get_Contract_Length_Demand(FIRST_DRAFT_POOL_TEAM, 0), 4);
+    EXPECT_EQ(Get_Contract_Length_Demand(0, 60), 0);
+}
+
+TEST(Salaries, RescalingToANewCapLeavesAbsentBonusesAlone) {
+    struct Case {
+        int cap, salary_a, bonus_a, salary_b, bonus_b, cash;
+    } cases[] = {
+        {100000000, 60000, 0, 20000, 20000, 85500000},  // n = 20 times
+        {2000000, 1200, 0, 480, 400, -2700000},         // n = 0.4: the second salary floors at 480
+    };
+    for (const Case& c : cases) {
+        Set_Up_Money_League(1);
+        Set_User_Preference(51, 1);
+        Set_Team_Financial_Stat(0, 68, 0);
+        Put_Player(0, 0, 1, 4);
+        Put_Player(0, 1, 2, 10);
+        const int contracts[2][3] = {{3000, 0, 1}, {1000, 1000, 2}};  // payroll 3,000 + 1,500
+        for (int s = 0; s < 2; ++s) {
+            Set_Player_Vital_Stat(0, static_cast<INDEX>(s), VITAL_SALARY, contracts[s][0]);
+            Set_Player_Vital_Stat(0, static_cast<INDEX>(s), VITAL_SIGNING_BONUS, contracts[s][1]);
+            Set_Player_Vital_Stat(0, static_cast<INDEX>(s), VITAL_CONTRACT_LENGTH, contracts[s][2]);
+        }
+        Set_Universe_Stat(2, c.cap);
+        Rescale_Salaries_To_Cap();
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), c.salary_a) << c.cap;
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), c.bonus_a) << "no bonus was paid, " << c.cap;
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_SALARY), c.salary_b) << c.cap;
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_SIGNING_BONUS), c.bonus_b) << c.cap;
+        EXPECT_EQ(Get_Team_Financial_Stat(0, 68), c.cash) << c.cap;
+    }
+}
+
+TEST(Salaries, CorruptSalariesAreFixedOnlyWithConsent) {
+    Set_Up_Money_League(1);
+    Set_User_Preference(51, 1);
+    Put_Veteran(0, 0, 4);
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 66068);  // above a third of the inflated 2020 cap
+    Set_Team_Financial_Stat(0, 68, -5000000);
+    Clear_Headless_Messages();
+    Queue_Message_Box_Answer(IDNO);
+    Check_Corrupt_Salary_Data();
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), 66068);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Fix salary data?");
+
+    int demand = Get_Player_Salary_Demand(0, 0, 0);
+    Queue_Message_Box_Answer(IDYES);
+    Queue_Message_Box_Answer(IDYES);
+    Check_Corrupt_Salary_Data();
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), demand);
+    ASSERT_EQ(Get_Headless_Messages().size(), 3u);
+    EXPECT_EQ(Get_Headless_Messages()[2].caption, "Fix cash levels?");
+    EXPECT_EQ(Get_Team_Financial_Stat(0, 68), 24775000);
+
+    Clear_Headless_Messages();
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 66067);
+    Check_Corrupt_Salary_Data();
+    EXPECT_TRUE(Get_Headless_Messages().empty()) << "a salary at the limit is not corrupt";
+}
