@@ -112,7 +112,8 @@ int Set_Inflation_Factor_From_Cap() {
     int64_t cap = Get_Universe_Stat(STAT_SALARY_CAP);
     if (cap == 0)
         cap = Get_Season_Salary_Cap(Season_Year());
-    int factor = static_cast<int>(((cap + BASE_CAP / 2) * 1000) / BASE_CAP);
+    // Rounded to the nearest: half of 198,200,000 / 1000 added before the division.
+    int factor = static_cast<int>(((cap + BASE_CAP / 2000) * 1000) / BASE_CAP);
     Set_Universe_Stat(STAT_INFLATION, factor);
     return factor;
 }

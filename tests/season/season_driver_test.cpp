@@ -1,12 +1,31 @@
-// The season is over once the champion's bracket slot holds a team.
+// The season driver: spans of weeks from the first kickoff to the champion, the guard
+// against nested spans, the refusals, and the state queries.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "league/game_date.h"
+#include "league/game_record.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
+#include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "season/season_driver.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/season_fixture.h"
 #include "tools/fixture_league.h"
+
+namespace {
+int Games_Scheduled(int first_week, int last_week) {
+    int games = 0;
+    for (int week = first_week; week <= last_week; ++week)
+        for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+            games += Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT) > 0;
+    return games;
+}
+}  // namespace
 
 TEST(SeasonState, OverWhenTheChampionsSlotIsFilled) {
     struct Case {
@@ -36,4 +55,77 @@ TEST(SeasonState, OverWhenTheChampionsSlotIsFilled) {
         Set_User_Preference(23, c.week);
         EXPECT_EQ(Season_Is_Over(), c.over) << c.what;
     }
+}
+
+// A 2019 season: the regular season stops at the first playoff week with the first round
+// scheduled, the playoffs run to week W + 6, and the next command finds the season over.
+TEST(SeasonDriver, SeasonFromFirstKickoffToChampion) {
+    Logged_Lines log;
+    Make_Season_League(32, 2019);
+    Install_Quick_Engine();
+    ASSERT_EQ(Get_Season_Calendar_Value(0), 17);
+    Play_Weeks(3);
+    EXPECT_EQ(Get_Week_Index(), 3);
+    EXPECT_EQ(Get_Quick_Games_Played(), Games_Scheduled(0, 2));
+    Play_Weeks(22);
+    EXPECT_EQ(Get_Week_Index(), 17);
+    EXPECT_EQ(Get_Quick_Games_Played(), 256);
+    EXPECT_EQ(Count_Played_Games(), 256);
+    EXPECT_EQ(Games_Scheduled(17, 17), 4);
+    EXPECT_EQ(Season_Is_Over(), 0);
+    Play_Weeks(22);
+    EXPECT_EQ(Get_Week_Index(), 23);
+    EXPECT_EQ(Get_Quick_Games_Played(), 267);
+    EXPECT_EQ(Season_Is_Over(), 1);
+    EXPECT_NE(Get_Playoff_Team(CHAMPION_SLOT), NO_TEAM);
+    EXPECT_EQ(Get_Universe_Short(SHORT_SPAN_GUARD), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATION_RUNNING), 0);
+    // After the champion: the off-season's turn, which plays nothing.
+    log.Clear();
+    Play_Weeks(1);
+    EXPECT_EQ(Get_Quick_Games_Played(), 267);
+    EXPECT_EQ(Get_Week_Index(), 23);
+    bool noted = false;
+    for (const std::string& line : log.Messages())
+        noted = noted || line.find("off-season is not built") != std::string::npos;
+    EXPECT_TRUE(noted);
+}
+
+TEST(SeasonDriver, SpansThatPlayNothing) {
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    // A nested span is turned away.
+    Set_Universe_Short(SHORT_SPAN_GUARD, 1);
+    Play_Weeks(4);
+    EXPECT_EQ(Get_Week_Index(), 0);
+    Set_Universe_Short(SHORT_SPAN_GUARD, 0);
+    // So is a fantasy draft, with its message.
+    Clear_Headless_Messages();
+    Set_Universe_Stat(4, 1);
+    Play_Weeks(4);
+    EXPECT_EQ(Get_Week_Index(), 0);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Fantasy Draft");
+    Set_Universe_Stat(4, 0);
+    // A season without a schedule waits for the League Editor.
+    Clear_Headless_Messages();
+    Set_Season_Calendar_Value(0, 0);
+    Play_Weeks(4);
+    EXPECT_EQ(Get_Week_Index(), 0);
+    EXPECT_EQ(Get_Quick_Games_Played(), 0);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_NE(Get_Headless_Messages()[0].text.find("League Editor"), std::string::npos);
+    EXPECT_EQ(Get_Universe_Short(SHORT_SPAN_GUARD), 0);
+}
+
+TEST(SeasonDriver, StopEndsTheSpanAfterThisWeek) {
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_Universe_Short(SHORT_TARGET_WEEK, 10);
+    EXPECT_EQ(Simulation_In_Progress(), 1);
+    Stop_Simulation_After_This_Week();
+    EXPECT_EQ(Get_Universe_Short(SHORT_TARGET_WEEK), 1);
+    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    EXPECT_EQ(Simulation_In_Progress(), 0);
 }

@@ -1,0 +1,117 @@
+// League rules by season year, with the worked figures of the cap, its yearly update and
+// the inflation factor.
+#include <gtest/gtest.h>
+
+#include "league/preferences.h"
+#include "league/universe.h"
+#include "season/season_rules.h"
+#include "tools/fixture_league.h"
+
+namespace {
+constexpr int STAT_SALARY_CAP = 2;
+constexpr int STAT_START_YEAR = 3;
+constexpr int STAT_INFLATION = 9;
+constexpr int STAT_ECONOMY = 11;
+
+void Set_Year(int year, int season_index) {
+    Set_User_Preference(22, season_index);
+    Set_Universe_Stat(STAT_START_YEAR, year - season_index);
+}
+}  // namespace
+
+TEST(SeasonRules, SettingsByYear) {
+    struct Case {
+        int year, games, wild_cards, overtime_games, playoff_overtime, overtime_rules, two_point, hash, length,
+            touchback, kickoff, missed_spot, title;
+    } cases[] = {
+        {1955, 12, 0, 0, 2, 0, 0, 0, 15, 0, 2, 2, 0}, {1966, 14, 0, 0, 2, 0, 0, 0, 15, 0, 2, 2, 1},
+        {1970, 14, 1, 0, 2, 0, 0, 0, 15, 0, 2, 2, 1}, {1974, 14, 1, 1, 2, 0, 0, 0, 15, 0, 1, 1, 1},
+        {1978, 16, 2, 1, 2, 0, 0, 0, 15, 0, 1, 1, 1}, {1990, 16, 3, 1, 2, 0, 0, 0, 15, 0, 1, 1, 1},
+        {1994, 16, 3, 1, 2, 0, 1, 0, 15, 0, 0, 0, 1}, {2002, 16, 2, 1, 2, 0, 1, 0, 15, 0, 0, 0, 1},
+        {2010, 16, 2, 1, 3, 0, 1, 0, 15, 0, 0, 0, 1}, {2011, 16, 2, 1, 3, 0, 1, 0, 15, 0, 1, 0, 1},
+        {2013, 16, 2, 1, 3, 1, 1, 0, 15, 0, 1, 0, 1}, {2015, 16, 2, 1, 3, 1, 1, 1, 15, 0, 1, 0, 1},
+        {2016, 16, 2, 1, 3, 1, 1, 1, 15, 1, 1, 0, 1}, {2017, 16, 2, 1, 3, 1, 1, 1, 10, 1, 1, 0, 1},
+        {2020, 16, 3, 1, 3, 1, 1, 1, 10, 1, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        Clear_Universe_Data();
+        Set_Year(c.year, 0);
+        Set_Universe_Stat(GAMES_PER_SEASON_STAT, 20);
+        Apply_Season_Rules();
+        EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), c.games);
+        EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), c.wild_cards);
+        EXPECT_EQ(Get_User_Preference(175), c.overtime_games);
+        EXPECT_EQ(Get_User_Preference(46), c.playoff_overtime);
+        EXPECT_EQ(Get_User_Preference(45), c.overtime_rules);
+        EXPECT_EQ(Get_User_Preference(174), c.two_point);
+        EXPECT_EQ(Get_User_Preference(199), c.hash);
+        EXPECT_EQ(Get_User_Preference(88), c.length);
+        EXPECT_EQ(Get_User_Preference(198), c.touchback);
+        EXPECT_EQ(Get_User_Preference(200), c.kickoff);
+        EXPECT_EQ(Get_User_Preference(202), c.missed_spot);
+        EXPECT_EQ(Get_Universe_Short(9), c.title);
+    }
+}
+
+TEST(SeasonRules, SalaryCapOfAYear) {
+    struct Case {
+        int year, cap;
+    } cases[] = {{1994, 34600000}, {2006, 102000000}, {2020, 198200000}, {1993, 33216000}, {1970, 12989298},
+                 {1951, 5980523},  {2021, 204146000}, {2050, 376580000}, {2090, 376580000}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Get_Season_Salary_Cap(c.year), c.cap) << c.year;
+}
+
+TEST(SeasonRules, CapMovesUpByTheMoneyStep) {
+    struct Case {
+        const char* what;
+        int year, cap, owner_mode, economy, new_cap;
+    } cases[] = {
+        {"raise under 2% ignored", 2014, 130500000, 0, 1000, 130500000},
+        {"raise rounded to the step", 2014, 120000000, 0, 1000, 133000000},
+        {"owner mode scales the raise", 2014, 110000000, 1, 1200, 137600000},
+        {"no cap stays none", 2014, 0, 0, 1000, 0},
+        {"a cap never falls", 2011, 128000000, 0, 1000, 128000000},
+        {"no cap table before 1994", 1990, 20000000, 0, 1000, 20000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear_Universe_Data();
+        Set_Year(c.year, 3);
+        Set_Universe_Stat(STAT_SALARY_CAP, c.cap);
+        Set_Universe_Stat(STAT_INFLATION, 1000);
+        Set_Universe_Stat(STAT_ECONOMY, c.economy);
+        Set_User_Preference(51, c.owner_mode);
+        Update_Salary_Cap();
+        EXPECT_EQ(Get_Universe_Stat(STAT_SALARY_CAP), c.new_cap);
+    }
+}
+
+TEST(SeasonRules, InflationFollowsTheCap) {
+    Clear_Universe_Data();
+    Set_Year(2020, 0);
+    Set_Universe_Stat(STAT_SALARY_CAP, 198200000);
+    EXPECT_EQ(Set_Inflation_Factor_From_Cap(), 1000);
+    Set_Universe_Stat(STAT_SALARY_CAP, 34600000);
+    EXPECT_EQ(Set_Inflation_Factor_From_Cap(), 175);
+    // Without a cap the year's cap stands in.
+    Set_Universe_Stat(STAT_SALARY_CAP, 0);
+    Set_Year(1994, 0);
+    EXPECT_EQ(Set_Inflation_Factor_From_Cap(), 175);
+    EXPECT_EQ(Get_Universe_Stat(STAT_INFLATION), 175);
+}
+
+TEST(SeasonRules, ConferencesSwapOnlyWhenPlayedInto1970) {
+    Fixture_Options options;
+    options.teams = 8;
+    options.rosters = false;
+    for (int season_index : {0, 2}) {
+        ASSERT_TRUE(Build_Fixture_League(options));
+        int before = Universe.teams[0].team_stats[0];
+        Set_Year(1970, season_index);
+        Apply_Season_Rules();
+        int after = Universe.teams[0].team_stats[0];
+        EXPECT_EQ(before / 4 != after / 4, season_index > 0) << season_index;
+    }
+}

@@ -1,0 +1,61 @@
+// The season tests' league and quick engine.
+#include "tests/support/season_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "league/preferences.h"
+#include "league/schedule.h"
+#include "league/standings.h"
+#include "season/new_season.h"
+#include "season/season_rules.h"
+#include "season/week_games.h"
+#include "tools/fixture_league.h"
+
+namespace {
+int quick_games = 0;
+
+int Quick_Play(int home, int visitor, int week, GAME_STRUCTURE* game) {
+    if (game == nullptr)
+        return 0;
+    *game = GAME_STRUCTURE{};
+    game->visitor = static_cast<TNUM>(visitor);
+    game->home = static_cast<TNUM>(home);
+    game->week = static_cast<int16_t>(week);
+    game->year = 2019;
+    game->score[0] = 10 + visitor % 5;
+    game->score[1] = 20 + home % 7;
+    game->elapsed = 3600;
+    game->attendance = 60000;
+    ++quick_games;
+    return 1;
+}
+
+void Quick_Finish(GAME_STRUCTURE* game, int week) {
+    Add_Team_Win(game->home, 1);
+    Add_Team_Loss(game->visitor, 0);
+}
+}  // namespace
+
+void Make_Season_League(int teams, int year) {
+    Fixture_Options options;
+    options.teams = teams;
+    options.seed = 2;
+    options.rosters = false;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Set_User_Preference(22, 0);
+    Set_Universe_Stat(3, year);
+    Apply_Season_Rules();
+    Start_Season(0);
+}
+
+void Install_Quick_Engine() {
+    quick_games = 0;
+    Game_Engine engine;
+    engine.play_game = Quick_Play;
+    engine.finish_game = Quick_Finish;
+    Install_Game_Engine(engine);
+}
+
+int Get_Quick_Games_Played() {
+    return quick_games;
+}

@@ -1,0 +1,10 @@
+// Test support for the season tests: a fixture league set up for a season of a given
+// year, and a stand-in game engine that plays every game to a fixed result at once.
+#pragma once
+#include "league/universe.h"
+
+void Make_Season_League(int teams, int year);
+// Installs the stand-in engine and counts its games from 0. The home team wins 20 + its
+// number mod 7 to 10 + the visitor's number mod 5 in front of 60,000 fans.
+void Install_Quick_Engine();
+int Get_Quick_Games_Played();
