@@ -1,6 +1,9 @@
 // The season subcommands of reviz-tool:
-//   make-schedule FILE --year Y --seed S   builds and prints the regular season of year Y
-// The league is loaded from FILE (any saved game or fixture); nothing is saved.
+//   make-schedule FILE --year Y --seed S          builds and prints the regular season of year Y
+//   play-season FILE --seed S --out OUT           plays from the current week to the champion
+//   play-weeks FILE --weeks N --seed S --out OUT  plays one span, as the Play menu would
+// The league is loaded from FILE (any saved game or fixture); make-schedule saves nothing.
+// The games need the game engine installed for the week (Install_Game_Engine).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "league/game_date.h"
+#include "league/text_utils.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
@@ -16,7 +20,9 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "season/schedule_builder.h"
+#include "season/season_driver.h"
 #include "season/season_rules.h"
+#include "season/week_games.h"
 #include "tools/tool_commands.h"
 
 namespace {
@@ -38,7 +44,7 @@ struct Season_Options {
     std::string file;
     long year = -1;
     long seed = -1;
-    long weeks = -1;
+    long weeks = -100;
     std::string out;
 };
 
@@ -124,5 +130,111 @@ int Run_Make_Schedule(const std::vector<std::string>& args) {
     return 0;
 }
 
+// Loads the league and seeds the generator; false (with a message) when it cannot play.
+bool Prepare_Play(const char* command, const Season_Options& options) {
+    if (!Load_Game(options.file.c_str())) {
+        std::fprintf(stderr, "%s: could not load %s\n", command, options.file.c_str());
+        return false;
+    }
+    if (Get_Game_Engine().play_game == nullptr) {
+        std::fprintf(stderr, "%s: no game engine is installed\n", command);
+        return false;
+    }
+    Seed_Random_Number(static_cast<uint32_t>(options.seed));
+    return true;
+}
+
+int Save_Result(const char* command, const std::string& out) {
+    if (Save_Game(out.c_str(), nullptr) != 0) {
+        std::fprintf(stderr, "%s: could not save %s\n", command, out.c_str());
+        return 1;
+    }
+    std::printf("saved: %s\n", out.c_str());
+    return 0;
+}
+
+void Print_Standings() {
+    int teams = Get_Number_Of_Teams();
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
+        if (Count_Division_Teams(division) == 0)
+            continue;
+        char name[TEXT_BUFFER_SIZE];
+        Get_Division_Name(division, name);
+        std::printf("division %s:\n", name);
+        for (int place = 0; place < DIVISION_PLACES; ++place)
+            for (int team = 0; team < teams; ++team)
+                if (Get_Team_Division(team) == division && Get_Team_Division_Standing(team) == place) {
+                    char full[TEXT_BUFFER_SIZE];
+                    Get_Team_Full_Name(team, full);
+                    std::printf("  %s %d-%d-%d\n", full, Get_Team_Current_Wins(team), Get_Team_Current_Losses(team),
+                                Get_Team_Current_Ties(team));
+                }
+    }
+}
+
+void Print_Playoffs() {
+    const int rounds[][2] = {{0, 8}, {16, 4}, {24, 2}, {28, 1}};
+    for (int r = 0; r < 4; ++r) {
+        std::string line;
+        for (int k = 0; k < rounds[r][1]; ++k) {
+            int a = rounds[r][0] + 2 * k;
+            int first = Get_Playoff_Team(a), second = Get_Playoff_Team(a + 1);
+            if (first == NO_TEAM || second == NO_TEAM)
+                continue;
+            char x[TEXT_BUFFER_SIZE], y[TEXT_BUFFER_SIZE];
+            Get_Team_Full_Name(first, x);
+            Get_Team_Full_Name(second, y);
+            line += std::string(line.empty() ? "" : "; ") + x + " " + std::to_string(Get_Playoff_Score(a)) + " - " +
+                    y + " " + std::to_string(Get_Playoff_Score(a + 1));
+        }
+        if (!line.empty())
+            std::printf("round %d: %s\n", r + 1, line.c_str());
+    }
+    char champion[TEXT_BUFFER_SIZE] = "none";
+    int slot = Get_Universe_Short(SHORT_TITLE_GAME) != 0 && Get_Number_Of_Leagues() != 1 ? CHAMPION_SLOT : 28;
+    if (Get_Playoff_Team(slot) != NO_TEAM)
+        Get_Team_Full_Name(Get_Playoff_Team(slot), champion);
+    std::printf("champion: %s\n", champion);
+}
+
+int Run_Play_Season(const std::vector<std::string>& args) {
+    Season_Options options;
+    if (!Parse_Options("play-season", args, &options) || options.file.empty() || options.seed < 0 ||
+        options.out.empty()) {
+        std::fprintf(stderr, "usage: reviz-tool play-season FILE --seed S --out OUT\n");
+        return 2;
+    }
+    if (!Prepare_Play("play-season", options))
+        return 1;
+    // Spans of the Play menu's "rest of season" until the champion is known; a span that
+    // moves nothing (no schedule, the off-season) ends the run.
+    while (!Season_Is_Over()) {
+        int week = Get_Week_Index();
+        Play_Weeks(22);
+        if (Get_Week_Index() == week)
+            break;
+    }
+    std::printf("week: %d\n", Get_Week_Index());
+    Print_Standings();
+    Print_Playoffs();
+    return Save_Result("play-season", options.out);
+}
+
+int Run_Play_Weeks(const std::vector<std::string>& args) {
+    Season_Options options;
+    if (!Parse_Options("play-weeks", args, &options) || options.file.empty() || options.seed < 0 ||
+        options.out.empty() || options.weeks == -100) {
+        std::fprintf(stderr, "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT\n");
+        return 2;
+    }
+    if (!Prepare_Play("play-weeks", options))
+        return 1;
+    Play_Weeks(static_cast<int>(options.weeks));
+    std::printf("week: %d\nseason over: %d\n", Get_Week_Index(), Season_Is_Over());
+    return Save_Result("play-weeks", options.out);
+}
+
+const Tool_Command play_season_command("play-season", "FILE --seed S --out OUT", Run_Play_Season);
+const Tool_Command play_weeks_command("play-weeks", "FILE --weeks N --seed S --out OUT", Run_Play_Weeks);
 const Tool_Command make_schedule_command("make-schedule", "FILE --year Y --seed S", Run_Make_Schedule);
 }  // namespace
