@@ -5,20 +5,20 @@
 #include <memory>
 #include <new>
 
+#include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/structure.h"
 #include "league/universe.h"
 #include "tools/tool_commands.h"
 
 namespace {
-constexpr int TEAM_STAT_CONTROL = 2;
-
-int Count_Used_Team_Slots(const UNIVERSE_DATA& block) {
-    int teams = 0;
-    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t)
-        if (block.teams[t].team_stats[TEAM_STAT_CONTROL] != -1)
-            ++teams;
-    return teams;
+// Players on the league teams' rosters (free agents, hall of fame and draft pool apart).
+int Count_League_Players() {
+    int players = 0;
+    for (int t = 0; t < Get_Number_Of_Teams(); ++t)
+        players += Get_Number_Of_Players(static_cast<TNUM>(t));
+    return players;
 }
 
 std::unique_ptr<UNIVERSE_DATA> New_Block() {
@@ -54,7 +54,8 @@ int Info(const std::vector<std::string>& args) {
     }
     std::printf("version: %d\n", facts.version);
     std::printf("streams: %d\n", facts.streams);
-    std::printf("teams: %d\n", Count_Used_Team_Slots(Universe));
+    std::printf("teams: %d\n", Get_Number_Of_Teams());
+    std::printf("players: %d\n", Count_League_Players());
     std::printf("checksum: %d\n", Get_User_Preference(CHECKSUM_PREFERENCE));
     // The teams as the file holds them: the load's own steps (team order, ratings) may
     // change the league after it was read.

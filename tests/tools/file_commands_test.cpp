@@ -1,7 +1,6 @@
 // reviz-tool new-empty, info and roundtrip on real files: their exact output lines, and
 // their refusals of files that do not load.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -10,38 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/structure.h"
 #include "league/universe.h"
 #include "tests/support/sample_block.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
 
 namespace {
-// The test programs sit in <build>/tests, the tool in <build>/tools.
-std::string Tool_Path() {
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    return (self.parent_path().parent_path() / "tools" / "reviz-tool").string();
-}
-
-struct Run_Result {
-    int status;
-    std::string output;
-};
-
-Run_Result Run_Tool(const std::string& args) {
-    std::string command = Tool_Path() + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    Run_Result result{-1, ""};
-    if (!pipe)
-        return result;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        result.output += buffer;
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
 // A current-layout file of block written stream by stream with plain zlib, as another
 // writer could make it (the stored checksum is whatever the block holds).
 void Write_Plain_File(const std::string& path, const UNIVERSE_DATA& block) {
@@ -60,17 +37,24 @@ void Write_Plain_File(const std::string& path, const UNIVERSE_DATA& block) {
     Write_Whole_File(path, file);
 }
 
-std::string Info_Lines(int version, int streams, int teams, int32_t stored, int32_t now) {
+std::string Info_Lines(int version, int streams, int teams, int players, int32_t stored, int32_t now) {
     char text[256];
-    std::snprintf(text, sizeof text, "version: %d\nstreams: %d\nteams: %d\nchecksum: %d\nchecksum-now: %d\n", version,
-                  streams, teams, stored, now);
+    std::snprintf(text, sizeof text, "version: %d\nstreams: %d\nteams: %d\nplayers: %d\nchecksum: %d\nchecksum-now: %d\n",
+                  version, streams, teams, players, stored, now);
     return text;
+}
+
+int Count_League_Players() {
+    int players = 0;
+    for (int t = 0; t < Get_Number_Of_Teams(); ++t)
+        players += Get_Number_Of_Players(static_cast<TNUM>(t));
+    return players;
 }
 
 class FileCommandsTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(Tool_Path()))
+        if (!std::filesystem::exists(Get_Tool_Path()))
             GTEST_SKIP() << "reviz-tool is not built";
     }
     Scoped_Work_Dir dir;
@@ -81,8 +65,8 @@ TEST_F(FileCommandsTest, NewEmptyInfoAndRoundtrip) {
     int32_t empty_checksum = Get_Universe_Checksum();
 
     EXPECT_EQ(Run_Tool("new-empty empty.dat").status, 0);
-    EXPECT_EQ(Run_Tool("info empty.dat").output, Info_Lines(1800, 100, 0, empty_checksum, empty_checksum));
-    Run_Result round = Run_Tool("roundtrip empty.dat again.dat");
+    EXPECT_EQ(Run_Tool("info empty.dat").output, Info_Lines(1800, 100, 0, 0, empty_checksum, empty_checksum));
+    Tool_Run_Result round = Run_Tool("roundtrip empty.dat again.dat");
     EXPECT_EQ(round.status, 0);
     EXPECT_EQ(round.output, "identical: yes\n");
     EXPECT_EQ(Read_Whole_File("again.dat"), Read_Whole_File("empty.dat"));
@@ -95,9 +79,11 @@ TEST_F(FileCommandsTest, NewEmptyInfoAndRoundtrip) {
     Write_Plain_File("league.brx", *block);
     std::memcpy(&Universe, block.get(), sizeof(UNIVERSE_DATA));
     int32_t now = Get_Universe_Checksum();
-    EXPECT_EQ(Run_Tool("info LEAGUE.BRX").output, Info_Lines(1800, 100, 32, 5, now));
+    int players = Count_League_Players();
+    EXPECT_GT(players, 0);
+    EXPECT_EQ(Run_Tool("info LEAGUE.BRX").output, Info_Lines(1800, 100, 32, players, 5, now));
     EXPECT_EQ(Run_Tool("roundtrip league.brx saved.brx").output, "identical: yes\n");
-    EXPECT_EQ(Run_Tool("info saved.brx").output, Info_Lines(1800, 100, 32, now, now));
+    EXPECT_EQ(Run_Tool("info saved.brx").output, Info_Lines(1800, 100, 32, players, now, now));
 }
 
 TEST_F(FileCommandsTest, RefusesWhatDoesNotLoad) {
@@ -119,7 +105,7 @@ TEST_F(FileCommandsTest, RefusesWhatDoesNotLoad) {
         {"roundtrip one.brx", 2, ""},
     };
     for (const auto& c : cases) {
-        Run_Result run = Run_Tool(c.args);
+        Tool_Run_Result run = Run_Tool(c.args);
         EXPECT_EQ(run.status, c.status) << c.args;
         EXPECT_EQ(run.output, c.output) << c.args;
     }
