@@ -1,0 +1,203 @@
+// reviz-tool commands on players: make a draft class in a fixture league, show a team's
+// depth chart, and describe one player. Commands that create players store the name
+// files' line counts first, as the database builder does, so names come from the whole
+// lists. Run them in the game folder, or name it with --game.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frontoffice/depth_chart.h"
+#include "league/log.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/ratings.h"
+#include "league/savefile.h"
+#include "league/structure.h"
+#include "league/text_utils.h"
+#include "players/draft_class.h"
+#include "players/name_pools.h"
+#include "players/player_value.h"
+#include "tools/fixture_league.h"
+#include "tools/tool_commands.h"
+
+namespace {
+
+constexpr int FIRST_NAME_LINES = 92;  // USER_PREFERENCE 92
+constexpr int LAST_NAME_LINES = 93;   // USER_PREFERENCE 93
+
+bool Parse_Number(const std::string& text, long low, long high, long* value) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < low || parsed > high)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+// Options "--name value" and the plain arguments in order; false on a bad option.
+struct Arguments {
+    std::vector<std::pair<std::string, std::string>> options;
+    std::vector<std::string> plain;
+    const std::string* Find(const char* name) const {
+        for (const auto& o : options)
+            if (o.first == name)
+                return &o.second;
+        return nullptr;
+    }
+};
+
+bool Split_Arguments(const char* command, const std::vector<std::string>& args,
+                     std::initializer_list<const char*> known, Arguments* out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) != 0) {
+            out->plain.push_back(args[i]);
+            continue;
+        }
+        bool is_known = false;
+        for (const char* k : known)
+            is_known = is_known || args[i] == k;
+        if (!is_known || i + 1 >= args.size()) {
+            std::fprintf(stderr, "%s: %s %s\n", command, is_known ? "missing value after" : "unknown option",
+                         args[i].c_str());
+            return false;
+        }
+        out->options.emplace_back(args[i], args[i + 1]);
+        ++i;
+    }
+    return true;
+}
+
+bool Enter_Game_Folder(const char* command, const Arguments& a) {
+    const std::string* folder = a.Find("--game");
+    if (folder != nullptr && chdir(folder->c_str()) != 0) {
+        std::fprintf(stderr, "%s: no game folder %s\n", command, folder->c_str());
+        return false;
+    }
+    return true;
+}
+
+void Store_Name_File_Counts() {
+    Set_User_Preference(FIRST_NAME_LINES, Count_File_Lines(FIRST_NAME_FILE));
+    Set_User_Preference(LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));
+}
+
+void Print_Prospect(TNUM team, INDEX slot) {
+    char position[8];
+    Get_Player_Position_Name(position, team, slot);
+    char name[FULL_NAME_SIZE];
+    Get_Player_Full_Name(team, slot, name);
+    int overall = static_cast<int>(Get_Player_Overall_Rating(team, slot));
+    int potential = static_cast<int>(Get_Player_Potential(team, slot));
+    std::printf("%-2s %-31s %2d %2d %3d %2d %2d\n", position, name, Get_Player_Age(team, slot),
+                Get_Player_Vital_Stat(team, slot, VITAL_HEIGHT), Get_Player_Vital_Stat(team, slot, VITAL_WEIGHT),
+                overall, potential);
+}
+
+int Run_Make_Class(const std::vector<std::string>& args) {
+    Arguments a;
+    if (!Split_Arguments("make-class", args, {"--year", "--teams", "--seed", "--game"}, &a))
+        return 2;
+    long year = 0, teams = 0, seed = 0;
+    const std::string* y = a.Find("--year");
+    const std::string* t = a.Find("--teams");
+    const std::string* s = a.Find("--seed");
+    if (!a.plain.empty() || !y || !t || !s || !Parse_Number(*y, 1920, 2100, &year) ||
+        !Parse_Number(*t, 2, 36, &teams) || !Parse_Number(*s, 0, 0xFFFFFFFFl, &seed)) {
+        std::fprintf(stderr, "usage: reviz-tool make-class --year Y --teams N --seed S [--game DIR]\n");
+        return 2;
+    }
+    if (!Enter_Game_Folder("make-class", a))
+        return 1;
+    Fixture_Options options;
+    options.teams = static_cast<int>(teams);
+    options.seed = static_cast<uint32_t>(seed);
+    options.start_year = static_cast<int>(year);
+    if (!Build_Fixture_League(options)) {
+        std::fprintf(stderr, "make-class: could not build the league\n");
+        return 1;
+    }
+    Store_Name_File_Counts();
+    Seed_Random_Number(static_cast<uint32_t>(seed));
+    Clear_Name_Pools();
+    // A class of its own: the fixture's prospects leave the pool first.
+    Clear_Draft_Pool();
+    Create_Draft_Class();
+    Rank_Draft_Class();
+    int size = Get_Draft_Pool_Size();
+    for (int n = 0; n < size; ++n) {
+        TNUM team = NO_TEAM;
+        INDEX slot = NO_PLAYER;
+        Get_Draft_Pool_Player(n, &team, &slot);
+        Print_Prospect(team, slot);
+    }
+    return 0;
+}
+
+bool Load_League(const char* command, const std::string& path) {
+    if (!Load_Game(path.c_str())) {
+        std::fprintf(stderr, "%s: could not load %s\n", command, path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// "Kick Returns" becomes "kick_returns".
+std::string Rating_Key(int rating) {
+    char name[TEXT_BUFFER_SIZE];
+    Get_Player_Rating_Name(rating, name);
+    std::string key;
+    for (const char* c = name; *c; ++c)
+        key += *c == ' ' ? '_' : static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+    return key;
+}
+
+int Run_Player(const std::vector<std::string>& args) {
+    Arguments a;
+    long team = 0, slot = 0;
+    if (!Split_Arguments("player", args, {"--game"}, &a) || a.plain.size() != 3 ||
+        !Parse_Number(a.plain[1], 0, TOTAL_NUMBER_OF_TEAMS - 1, &team) ||
+        !Parse_Number(a.plain[2], 0, PLAYERS_PER_TEAM - 1, &slot)) {
+        std::fprintf(stderr, "usage: reviz-tool player FILE TEAM SLOT [--game DIR]\n");
+        return 2;
+    }
+    if (!Enter_Game_Folder("player", a) || !Load_League("player", a.plain[0]))
+        return 1;
+    TNUM t = static_cast<TNUM>(team);
+    INDEX s = static_cast<INDEX>(slot);
+    if (!Is_Valid_Player(t, s)) {
+        std::fprintf(stderr, "player: no player in team %ld slot %ld\n", team, slot);
+        return 1;
+    }
+    char name[FULL_NAME_SIZE];
+    Get_Player_Full_Name(t, s, name);
+    char position[8];
+    Get_Player_Position_Name(position, t, s);
+    std::printf("name: %s\n", name);
+    std::printf("position: %s\n", position);
+    std::printf("age: %d\n", Get_Player_Age(t, s));
+    // The value reads the overall first, which draws new ratings for a player below 25.
+    int value = Get_Player_Value(t, s);
+    std::printf("overall: %d\n", static_cast<int>(Get_Player_Overall_Rating(t, s)));
+    std::printf("potential: %d\n", static_cast<int>(Get_Player_Potential(t, s)));
+    std::printf("value: %d\n", value);
+    std::printf("salary: %d\n", Get_Player_Vital_Stat(t, s, VITAL_SALARY));
+    std::printf("bonus: %d\n", Get_Player_Vital_Stat(t, s, VITAL_SIGNING_BONUS));
+    std::printf("years: %d\n", Get_Player_Vital_Stat(t, s, VITAL_CONTRACT_YEARS_LEFT));
+    for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+        std::printf("rating.%s: %.1f\n", Rating_Key(n).c_str(), static_cast<double>(Get_Player_Rating(t, s, n)));
+    return 0;
+}
+
+const Tool_Command make_class_command("make-class", "--year Y --teams N --seed S [--game DIR]", Run_Make_Class);
+const Tool_Command player_command("player", "FILE TEAM SLOT [--game DIR]", Run_Player);
+
+}  // namespace
