@@ -30,14 +30,24 @@ int Is_Playoff_Game(const GAME_STRUCTURE* game) {
     return game->week >= Get_Season_Calendar_Value(0);
 }
 
+// The League Editor stores only the four rules; anything else in a file plays as sudden
+// death.
 int Get_Overtime_Rule(const GAME_STRUCTURE* game) {
-    return Get_User_Preference(Is_Playoff_Game(game) ? PREFERENCE_PLAYOFF_OVERTIME_RULE : PREFERENCE_OVERTIME_RULE);
+    int rule = Get_User_Preference(Is_Playoff_Game(game) ? PREFERENCE_PLAYOFF_OVERTIME_RULE : PREFERENCE_OVERTIME_RULE);
+    if (rule < OVERTIME_SUDDEN_DEATH || rule > OVERTIME_SIX_POINT_THRESHOLD_NO_TIES)
+        return OVERTIME_SUDDEN_DEATH;
+    return rule;
 }
 
+// The editor offers 15, 10 or 5 minutes. Any other stored length plays as 15: a period of
+// no length would never end a timed overtime (and the clock divides by it).
 int Get_Overtime_Period_Length(const GAME_STRUCTURE* game) {
     if (Is_Playoff_Game(game))
         return PLAYOFF_OVERTIME_PERIOD;
-    return 60 * Get_User_Preference(PREFERENCE_OVERTIME_MINUTES);
+    int minutes = Get_User_Preference(PREFERENCE_OVERTIME_MINUTES);
+    if (minutes != 5 && minutes != 10 && minutes != 15)
+        return PLAYOFF_OVERTIME_PERIOD;
+    return 60 * minutes;
 }
 
 int Is_Game_Over(const GAME_STRUCTURE* game) {
@@ -64,8 +74,12 @@ int Is_Game_Over(const GAME_STRUCTURE* game) {
     case OVERTIME_SIX_POINT_THRESHOLD_NO_TIES:
         return !(Short_Lead_Awaits_Reply(game) || e <= REGULATION_SECONDS || v == h);
     default:
-        // Sudden death, and any rule the editor never stores: one timed period at most,
-        // so every game ends.
+        // Sudden death: the first score, or one timed period at most.
         return (e > REGULATION_SECONDS && v != h) || e >= end_of_period;
     }
+}
+
+int Is_Overtime_Timed(const GAME_STRUCTURE* game) {
+    int rule = Get_Overtime_Rule(game);
+    return rule != OVERTIME_SUDDEN_DEATH_NO_TIES && rule != OVERTIME_SIX_POINT_THRESHOLD_NO_TIES;
 }

@@ -13,7 +13,11 @@ constexpr int OVERTIME_SUDDEN_DEATH_NO_TIES = 2;
 constexpr int OVERTIME_SIX_POINT_THRESHOLD_NO_TIES = 3;
 
 int Is_Playoff_Game(const GAME_STRUCTURE* game);
+// 0..3; a stored rule outside them counts as sudden death.
 int Get_Overtime_Rule(const GAME_STRUCTURE* game);
-// Seconds of one overtime period: 900 in the playoffs, the league's setting otherwise.
+// 0 for the untimed rules (no ties): overtime plays on until there is a winner.
+int Is_Overtime_Timed(const GAME_STRUCTURE* game);
+// Seconds of one overtime period: 900 in the playoffs, the league's setting of 5, 10 or
+// 15 minutes otherwise (15 for any other stored value).
 int Get_Overtime_Period_Length(const GAME_STRUCTURE* game);
 int Is_Game_Over(const GAME_STRUCTURE* game);

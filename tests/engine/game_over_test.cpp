@@ -84,3 +84,39 @@ TEST(GameOver, PlayoffGamesReadThePlayoffRule) {
     EXPECT_EQ(Get_Overtime_Rule(&game), 3);
     EXPECT_EQ(Get_Overtime_Period_Length(&game), 900);
 }
+
+// A rule outside the four plays as sudden death, and an overtime length other than 5, 10
+// or 15 minutes as 15: before, a length of 0 never ended a tied game (and divided by zero
+// in the clock).
+TEST(GameOver, StoredRulesOutsideTheEditorsChoices) {
+    struct Case {
+        const char* what;
+        int rule, minutes, elapsed, visitor, home;
+        int over, rule_read, length;
+    } cases[] = {
+        {"rule 9 ends at the first score", 9, 10, 3700, 17, 14, 1, 0, 600},
+        {"rule -1 ends at the first score", -1, 10, 3700, 17, 14, 1, 0, 600},
+        {"rule 4 is timed", 4, 10, 4200, 14, 14, 1, 0, 600},
+        {"no length: fifteen minutes, still on", 0, 0, 4200, 14, 14, 0, 0, 900},
+        {"no length: fifteen minutes, over", 0, 0, 4500, 14, 14, 1, 0, 900},
+        {"seven minutes: fifteen", 1, 7, 4400, 14, 14, 0, 1, 900},
+        {"five minutes", 1, 5, 3900, 14, 14, 1, 1, 300},
+    };
+    for (const Case& c : cases) {
+        Clear_Universe_Data();
+        Set_Season_Calendar_Value(0, PLAYOFF_WEEK);
+        Set_User_Preference(45, c.rule);
+        Set_User_Preference(88, c.minutes);
+        Set_User_Preference(175, 1);
+        GAME_STRUCTURE game{};
+        game.week = 3;
+        game.elapsed = static_cast<int16_t>(c.elapsed);
+        game.score[0] = c.visitor;
+        game.score[1] = c.home;
+        EXPECT_EQ(Is_Game_Over(&game), c.over) << c.what;
+        EXPECT_EQ(Get_Overtime_Rule(&game), c.rule_read) << c.what;
+        EXPECT_EQ(Get_Overtime_Period_Length(&game), c.length) << c.what;
+        EXPECT_TRUE(Is_Overtime_Timed(&game)) << c.what;
+        EXPECT_GE(Get_Game_Period(&game), 5) << c.what;
+    }
+}
