@@ -1,5 +1,384 @@
-// Team unit strength ratings. The defensive-front choice weighs the depth and quality of
-// the linebackers against the tackles; until the unit ratings come every front stays.
+// Team unit strength ratings, computed on demand from the players in the key places of
+// each unit; nothing is cached. A place without a player reads 20 for every rating and 39
+// as his overall, so a thin roster weakens its unit instead of failing.
 #include "league/unit_strength.h"
 
-void Choose_Team_Defensive_Front(int team) {}
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "league/game_date.h"
+#include "league/game_record.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/ratings.h"
+#include "league/roster.h"
+#include "league/schedule.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+
+namespace {
+constexpr int START_YEAR = 3;
+constexpr int PREFERENCE_SEASON_INDEX = 22;
+constexpr int PREFERENCE_ALL_COMPUTER_RUN = 96;
+constexpr int SCANNED_GAME_RECORDS = 288;
+constexpr int UNIT_STARTERS[3] = {11, 11, 2};
+constexpr int NEUTRAL_BALANCE = 10;
+
+// Teams past the pseudo-teams have no record: every place reads as empty.
+TNUM Team_Record(int team) {
+    return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? static_cast<TNUM>(team) : NO_TEAM;
+}
+
+struct Unit_Reader {
+    TNUM team;
+
+    INDEX Player(int position, int n) const { return Find_Team_Position_Player(team, position, n); }
+    int R(INDEX p, int rating) const { return static_cast<int>(Get_Player_Rating(team, p, rating)); }
+    int Rush(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_BALL_CARRIER)); }
+    int Rec(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_RECEIVER)); }
+    float Overall(INDEX p) const {
+        return Get_Position_Overall_Rating(team, p, Get_Player_Vital_Stat(team, p, VITAL_POSITION));
+    }
+    int OV(INDEX p) const { return static_cast<int>(Overall(p)); }
+};
+
+// The running total plus half of a blend's excess over 75, in single precision.
+int Add_Half_Excess(int total, int blend) {
+    if (blend <= 75)
+        return total;
+    return static_cast<int>(static_cast<float>(total) + 0.5f * static_cast<float>(blend - 75));
+}
+
+int Current_Year() {
+    return Get_Universe_Stat(START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+}
+
+bool Is_Rated_Team(int team) {
+    return Is_Valid_Team(team) != 0;
+}
+
+template <typename Figure>
+int Rank_By(int team, Figure figure) {
+    if (!Is_Rated_Team(team))
+        return 0;
+    int own = figure(team);
+    int teams = Get_Number_Of_Teams();
+    int rank = 0;
+    for (int t = 0; t < teams; ++t)
+        if (figure(t) > own)
+            ++rank;
+    return rank;
+}
+
+void Points_For_And_Against(int team, int* points_for, int* points_against) {
+    *points_for = 0;
+    *points_against = 0;
+    for (int n = 0; n < SCANNED_GAME_RECORDS; ++n) {
+        const GAME_STRUCTURE* game = Get_Game_Record(n);
+        for (int side = 0; side < 2; ++side) {
+            if ((side == 0 ? game->visitor : game->home) != team)
+                continue;
+            *points_for += game->score[side];
+            *points_against += game->score[1 - side];
+        }
+    }
+}
+
+int Balance_Step(int difference) {
+    int balance = NEUTRAL_BALANCE;
+    if (difference >= 120)
+        balance = NEUTRAL_BALANCE + (difference - 60) / 60;
+    else if (difference <= -120)
+        balance = NEUTRAL_BALANCE - (std::abs(difference) - 60) / 60;
+    return std::clamp(balance, 0, 20);
+}
+
+bool Nickname_Is(int team, const char* nickname) {
+    char text[TEAM_STRING_SIZE];
+    Get_Team_String(text, team, TEAM_NICKNAME);
+    return Find_Text_No_Case(text, nickname) == 0 && std::strlen(text) == std::strlen(nickname);
+}
+}  // namespace
+
+int Get_Team_Special_Teams_Rating(int team) {
+    Unit_Reader u{Team_Record(team)};
+    INDEX k = u.Player(POS_K, 0);
+    INDEX p = u.Player(POS_P, 0);
+    INDEX kick_returner = NO_PLAYER;
+    INDEX punt_returner = NO_PLAYER;
+    if (u.team != NO_TEAM) {
+        kick_returner = Get_Team_Returner(team, KICK_RETURNER);
+        punt_returner = Get_Team_Returner(team, PUNT_RETURNER);
+    }
+    int kicking = (u.OV(k) + 2 * u.R(k, RATING_FG_ACCURACY) + u.R(k, RATING_FG_DISTANCE)) / 2;
+    int punting = (u.OV(p) + u.R(p, RATING_PUNT_DISTANCE)) / 2;
+    return 3 * (kicking + punting + u.R(punt_returner, RATING_PUNT_RETURNS) / 2 +
+                u.R(kick_returner, RATING_KICK_RETURNS) / 2) -
+           277;
+}
+
+int Get_Team_Run_Defense_Rating(int team) {
+    Unit_Reader u{Team_Record(team)};
+    INDEX de1 = u.Player(POS_DE, 0), de2 = u.Player(POS_DE, 1);
+    INDEX dt1 = u.Player(POS_DT, 0), dt2 = u.Player(POS_DT, 1);
+    INDEX lb[4] = {u.Player(POS_LB, 0), u.Player(POS_LB, 1), u.Player(POS_LB, 2), u.Player(POS_LB, 3)};
+    INDEX s1 = u.Player(POS_S, 0), s2 = u.Player(POS_S, 1);
+    int t = u.R(de1, RATING_RUN_DEFENSE) + u.R(de2, RATING_RUN_DEFENSE) + u.R(dt1, RATING_RUN_DEFENSE) +
+            u.R(dt2, RATING_RUN_DEFENSE);
+    for (INDEX p : lb)
+        t += u.R(p, RATING_RUN_DEFENSE);
+    t += (u.R(s1, RATING_RUN_DEFENSE) + u.R(s2, RATING_RUN_DEFENSE)) / 2;
+    t += (u.OV(de1) + u.OV(de2) + u.OV(dt1) + u.OV(dt2)) / 2;
+    t += (u.OV(lb[0]) + u.OV(lb[1]) + u.OV(lb[2]) + u.OV(lb[3])) / 2;
+    return 12 * t / 13 - 102;
+}
+
+int Get_Team_Pass_Defense_Rating(int team) {
+    Unit_Reader u{Team_Record(team)};
+    INDEX de1 = u.Player(POS_DE, 0), de2 = u.Player(POS_DE, 1);
+    INDEX dt1 = u.Player(POS_DT, 0), dt2 = u.Player(POS_DT, 1);
+    INDEX lb[4] = {u.Player(POS_LB, 0), u.Player(POS_LB, 1), u.Player(POS_LB, 2), u.Player(POS_LB, 3)};
+    INDEX s1 = u.Player(POS_S, 0), s2 = u.Player(POS_S, 1);
+    INDEX cb1 = u.Player(POS_CB, 0), cb2 = u.Player(POS_CB, 1);
+    int t = u.R(cb1, RATING_PASS_COVERAGE) + u.R(cb2, RATING_PASS_COVERAGE) + u.OV(cb1) + u.OV(cb2) + u.OV(s1) +
+            u.OV(s2);
+    t += (u.R(s1, RATING_PASS_COVERAGE) + u.R(s2, RATING_PASS_COVERAGE)) / 2;
+    t += (u.R(de1, RATING_PASS_RUSH) + u.R(de2, RATING_PASS_RUSH) + u.R(dt1, RATING_PASS_RUSH) +
+          u.R(dt2, RATING_PASS_RUSH)) /
+         2;
+    t += (u.R(lb[0], RATING_PASS_RUSH) + u.R(lb[1], RATING_PASS_RUSH) + u.R(lb[2], RATING_PASS_RUSH) +
+          u.R(lb[3], RATING_PASS_RUSH)) /
+         2;
+    // An elite pass rusher on the edge counts beyond his share of the line.
+    t += std::max(0, u.R(de1, RATING_PASS_RUSH) - 90);
+    t += std::max(0, u.R(de2, RATING_PASS_RUSH) - 90);
+    return 10 * t / 11 - 35;
+}
+
+int Get_Team_Passing_Offense_Rating(int team) {
+    Unit_Reader u{Team_Record(team)};
+    INDEX qb = u.Player(POS_QB, 0), rb1 = u.Player(POS_RB, 0), fb1 = u.Player(POS_FB, 0);
+    INDEX te1 = u.Player(POS_TE, 0), te2 = u.Player(POS_TE, 1);
+    INDEX wr[5];
+    for (int n = 0; n < 5; ++n)
+        wr[n] = u.Player(POS_WR, n);
+    INDEX t1 = u.Player(POS_T, 0), t2 = u.Player(POS_T, 1), g1 = u.Player(POS_G, 0), g2 = u.Player(POS_G, 1);
+    INDEX c1 = u.Player(POS_C, 0);
+    int s = 2 * (u.OV(qb) + u.R(qb, RATING_ACCURACY) + u.R(qb, RATING_DISTANCE) + u.R(qb, RATING_CONTROL) +
+                 u.R(qb, RATING_RED_ZONE));
+    s += u.Rec(wr[0]) + u.Rec(wr[1]) + u.OV(wr[0]) + u.OV(wr[1]);
+    s += (u.Rec(wr[2]) + u.Rec(wr[3]) + u.Rec(wr[4]) + u.OV(wr[2]) + u.OV(wr[3]) + u.OV(wr[4])) / 3;
+    s += u.R(t1, RATING_PASS_BLOCKING) + u.R(t2, RATING_PASS_BLOCKING);
+    s += 2 * (u.R(g1, RATING_PASS_BLOCKING) + u.R(g2, RATING_PASS_BLOCKING) + u.R(c1, RATING_PASS_BLOCKING)) / 3;
+    int tight_end = u.Rec(te1);
+    if (tight_end > 75)
+        s += tight_end - 75;
+    s = Add_Half_Excess(s, u.Rec(te2));
+    s = Add_Half_Excess(s, u.Rec(rb1));
+    s = Add_Half_Excess(s, u.Rec(fb1));
+    return 10 * s / 20 - 46;
+}
+
+int Get_Team_Rushing_Offense_Rating(int team) {
+    Unit_Reader u{Team_Record(team)};
+    int year = Current_Year();
+    INDEX qb = u.Player(POS_QB, 0), rb1 = u.Player(POS_RB, 0), rb2 = u.Player(POS_RB, 1);
+    INDEX fb1 = u.Player(POS_FB, 0), te1 = u.Player(POS_TE, 0), te2 = u.Player(POS_TE, 1);
+    INDEX t1 = u.Player(POS_T, 0), t2 = u.Player(POS_T, 1), g1 = u.Player(POS_G, 0), g2 = u.Player(POS_G, 1);
+    INDEX c1 = u.Player(POS_C, 0);
+    int line = (3 * (u.R(t1, RATING_RUN_BLOCKING) + u.R(t2, RATING_RUN_BLOCKING) + u.R(c1, RATING_RUN_BLOCKING)) +
+                4 * (u.R(g1, RATING_RUN_BLOCKING) + u.R(g2, RATING_RUN_BLOCKING)) + 2 * u.R(te1, RATING_RUN_BLOCKING) +
+                u.R(te2, RATING_RUN_BLOCKING) + u.R(fb1, RATING_RUN_BLOCKING)) /
+               7;
+    // The older the game, the more it ran through its backs.
+    int z = u.OV(rb1) + u.Rush(rb1);
+    if (year < 2000)
+        z += u.Rush(rb1);
+    if (year < 1985)
+        z += u.Rush(fb1);
+    z += (u.OV(c1) + u.OV(t1) + u.OV(t2) + u.OV(g1) + u.OV(g2)) / 5 + line;
+    z = Add_Half_Excess(z, u.Rush(qb));
+    z = Add_Half_Excess(z, u.Rush(rb2));
+    int divisor = year >= 2000 ? 6 : (year >= 1985 ? 7 : 8);
+    return 12 * z / divisor - 217;
+}
+
+int Get_Team_Starters_Rating(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return 0;
+    Unit_Reader u{static_cast<TNUM>(team)};
+    int sum = 0;
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+        INDEX s = static_cast<INDEX>(slot);
+        int position = Get_Player_Vital_Stat(u.team, s, VITAL_POSITION);
+        int unit = Get_Unit_Of_Position(position);
+        if (unit < 0 || unit > 2)
+            continue;
+        int first = Get_First_Unit_Player(u.team, unit);
+        if (slot <= first + UNIT_STARTERS[unit] - 1)
+            sum += position == POS_QB ? 2 * u.OV(s) : u.OV(s);
+    }
+    return sum / 25;
+}
+
+int Get_Team_Overall_Rating(int team) {
+    if (!Is_Rated_Team(team))
+        return 0;
+    int ro = Get_Team_Rushing_Offense_Rating(team);
+    int po = Get_Team_Passing_Offense_Rating(team);
+    int rd = Get_Team_Run_Defense_Rating(team);
+    int pd = Get_Team_Pass_Defense_Rating(team);
+    int st = Get_Team_Special_Teams_Rating(team);
+    int sr = Get_Team_Starters_Rating(team);
+    return (3 * (st + 3 * rd + 5 * po) + 13 * pd + 10 * ro) / 5 + 2 * sr;
+}
+
+int Get_Team_Power_Rating(int team) {
+    if (!Is_Rated_Team(team))
+        return 0;
+    TNUM t = static_cast<TNUM>(team);
+    int form = Count_Team_Game_Results(t, 5, 1) + Count_Team_Game_Results(t, 3, 1) + Count_Team_Game_Results(t, 1, 1) +
+               2 * (Get_Team_Current_Wins(team) - Get_Team_Current_Losses(team)) - Count_Team_Game_Results(t, 1, 2) -
+               Count_Team_Game_Results(t, 3, 2) - Count_Team_Game_Results(t, 5, 2);
+    int points_for, points_against;
+    Points_For_And_Against(team, &points_for, &points_against);
+    return Get_Team_Overall_Rating(team) + 15 * form + 2 * (points_for - points_against);
+}
+
+int Get_Team_Offense_Rating(int team) {
+    return 7 * Get_Team_Passing_Offense_Rating(team) + 3 * Get_Team_Rushing_Offense_Rating(team);
+}
+
+int Get_Team_Defense_Rating(int team) {
+    return 4 * Get_Team_Run_Defense_Rating(team) + 6 * Get_Team_Pass_Defense_Rating(team);
+}
+
+int Get_Team_Unit_Rating(int team, int code) {
+    switch (code) {
+    case UNIT_RATING_RUSHING_OFFENSE:
+        return Get_Team_Rushing_Offense_Rating(team);
+    case UNIT_RATING_PASSING_OFFENSE:
+        return Get_Team_Passing_Offense_Rating(team);
+    case UNIT_RATING_RUN_DEFENSE:
+        return Get_Team_Run_Defense_Rating(team);
+    case UNIT_RATING_PASS_DEFENSE:
+        return Get_Team_Pass_Defense_Rating(team);
+    case UNIT_RATING_SPECIAL_TEAMS:
+        return Get_Team_Special_Teams_Rating(team);
+    default:
+        return 0;
+    }
+}
+
+int Get_Team_Overall_Rank(int team) {
+    return Rank_By(team, Get_Team_Overall_Rating);
+}
+
+int Get_Team_Power_Rank(int team) {
+    return Rank_By(team, Get_Team_Power_Rating);
+}
+
+int Get_Team_Offense_Rank(int team) {
+    return Rank_By(team, Get_Team_Offense_Rating);
+}
+
+int Get_Team_Defense_Rank(int team) {
+    return Rank_By(team, Get_Team_Defense_Rating);
+}
+
+int Get_Team_Stat_Rank(int team, int code) {
+    if (code < UNIT_RATING_RUSHING_OFFENSE || code > UNIT_RATING_SPECIAL_TEAMS)
+        return 0;
+    return Rank_By(team, [code](int t) { return Get_Team_Unit_Rating(t, code); });
+}
+
+int Get_Team_Pass_Run_Balance(int team) {
+    TNUM t = Team_Record(team);
+    auto healthy = [t](int position, int n) {
+        return t == NO_TEAM ? NO_PLAYER : Get_Team_Uninjured_Position_Player(t, position, n);
+    };
+    auto rating = [t](INDEX p, int code) { return Get_Player_Rating(t, p, code); };
+    INDEX qb = healthy(POS_QB, 0), rb = healthy(POS_RB, 0), te = healthy(POS_TE, 0);
+    INDEX wr0 = healthy(POS_WR, 0), wr1 = healthy(POS_WR, 1), wr2 = healthy(POS_WR, 2);
+    INDEX t0 = healthy(POS_T, 0), g0 = healthy(POS_G, 0), c0 = healthy(POS_C, 0), g1 = healthy(POS_G, 1);
+    INDEX t1 = healthy(POS_T, 1);
+    int a = static_cast<int>(10.0f * rating(qb, RATING_PASSER));
+    a = static_cast<int>(static_cast<float>(a) + 4.0f * rating(wr0, RATING_RECEIVER));
+    a = static_cast<int>(static_cast<float>(a) + 3.0f * rating(wr1, RATING_RECEIVER));
+    a = static_cast<int>(static_cast<float>(a) + 2.0f * rating(wr2, RATING_RECEIVER));
+    a = static_cast<int>(static_cast<float>(a) + 2.0f * rating(te, RATING_RECEIVER));
+    a = static_cast<int>(static_cast<float>(a) + rating(rb, RATING_RECEIVER));
+    a = static_cast<int>(static_cast<float>(a) + rating(t0, RATING_PASS_BLOCKING));
+    for (INDEX p : {g0, c0, g1, t1})
+        a = static_cast<int>(static_cast<float>(a) + 0.5f * rating(p, RATING_PASS_BLOCKING));
+    int r = static_cast<int>(10.0f * rating(rb, RATING_BALL_CARRIER) +
+                             static_cast<float>(static_cast<int>(2.0f * rating(qb, RATING_BALL_CARRIER))));
+    for (INDEX p : {t0, g0, c0, g1, t1})
+        r = static_cast<int>(static_cast<float>(r) + rating(p, RATING_RUN_BLOCKING));
+    return a - (r + 600);
+}
+
+void Set_Computer_Offensive_Balance() {
+    int teams = Get_Number_Of_Teams();
+    if (teams <= 0)
+        return;
+    int balance[MAX_LEAGUE_TEAMS] = {};
+    int sum = 0;
+    for (int team = 0; team < teams && team < MAX_LEAGUE_TEAMS; ++team) {
+        balance[team] = Get_Team_Pass_Run_Balance(team);
+        sum += balance[team];
+    }
+    int mean = sum / teams;
+    bool everyone = Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN) != 0;
+    for (int team = 0; team < teams && team < MAX_LEAGUE_TEAMS; ++team)
+        if (everyone || Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_COMPUTER)
+            Set_Team_Stat(team, TEAM_RUN_PASS_BALANCE, Balance_Step(balance[team] - mean));
+}
+
+void Set_Default_Offensive_Balance() {
+    for (int team = 0; team < 32; ++team)
+        Set_Team_Stat(team, TEAM_RUN_PASS_BALANCE, NEUTRAL_BALANCE);
+}
+
+void Choose_Team_Defensive_Front(int team) {
+    Unit_Reader u{Team_Record(team)};
+    float fourth_linebacker = u.Overall(u.Player(POS_LB, 3));
+    float second_tackle = u.Overall(u.Player(POS_DT, 1));
+    int linebackers = static_cast<int>(static_cast<float>(Count_Team_Position_Players(u.team, POS_LB) - 5) + fourth_linebacker);
+    int tackles = static_cast<int>(static_cast<float>(Count_Team_Position_Players(u.team, POS_DT) - 2) + second_tackle);
+    if (linebackers > tackles + 3)
+        Set_Team_Defensive_Front(team, FRONT_3_4);
+    else if (tackles > linebackers + 3)
+        Set_Team_Defensive_Front(team, FRONT_4_3);
+}
+
+void Assign_Default_Defensive_Fronts() {
+    static const int THREE_FOUR_TEAMS[] = {0, 2, 8, 11, 12, 13, 15, 24, 25, 26, 31};
+    static const int FOUR_THREE_BEFORE_2010[] = {0, 3, 9, 11, 15, 31};
+    int teams = Get_Number_Of_Teams();
+    int start = Get_Universe_Stat(START_YEAR);
+    Choose_Computer_Defensive_Fronts();
+    if (start >= 2008 && teams == 32) {
+        for (int team = 0; team < 32; ++team)
+            Set_Team_Stat(team, TEAM_DEFENSIVE_FRONT, FRONT_4_3);
+        for (int team : THREE_FOUR_TEAMS)
+            Set_Team_Stat(team, TEAM_DEFENSIVE_FRONT, FRONT_3_4);
+        if (start < 2010)
+            for (int team : FOUR_THREE_BEFORE_2010)
+                Set_Team_Stat(team, TEAM_DEFENSIVE_FRONT, FRONT_4_3);
+        if (start < 2011)
+            Set_Team_Stat(21, TEAM_DEFENSIVE_FRONT, FRONT_3_4);
+        return;
+    }
+    for (int team = 0; team < teams; ++team) {
+        bool three_four = (Nickname_Is(team, "Steelers") && start >= 1982) ||
+                          (Nickname_Is(team, "Giants") && start >= 1984 && start <= 1990) ||
+                          (Nickname_Is(team, "Bills") && start >= 1991 && start <= 1997) ||
+                          (Nickname_Is(team, "Patriots") && start >= 2000);
+        if (three_four)
+            Set_Team_Stat(team, TEAM_DEFENSIVE_FRONT, FRONT_3_4);
+    }
+}

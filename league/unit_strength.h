@@ -1,6 +1,41 @@
-// Team unit strength. So far only the computer's choice of a defensive front.
+// Team unit strength: integer figures for special teams, run and pass defense, passing and
+// rushing offense, the starters, an overall rating built from them and a power rating
+// that adds recent results, with the league ranks of each; and the two coaching defaults
+// taken from them, the computer teams' run-pass balance and the defensive front.
 #pragma once
 
+// Codes of Get_Team_Unit_Rating and Get_Team_Stat_Rank.
+constexpr int UNIT_RATING_RUSHING_OFFENSE = 40;
+constexpr int UNIT_RATING_PASSING_OFFENSE = 41;
+constexpr int UNIT_RATING_RUN_DEFENSE = 42;
+constexpr int UNIT_RATING_PASS_DEFENSE = 43;
+constexpr int UNIT_RATING_SPECIAL_TEAMS = 44;
+
+int Get_Team_Special_Teams_Rating(int team);
+int Get_Team_Run_Defense_Rating(int team);
+int Get_Team_Pass_Defense_Rating(int team);
+int Get_Team_Passing_Offense_Rating(int team);
+int Get_Team_Rushing_Offense_Rating(int team);
+// 0 for team numbers of 36 or more.
+int Get_Team_Starters_Rating(int team);
+// 0 for a number that is neither a league team in use nor a pseudo-team.
+int Get_Team_Overall_Rating(int team);
+int Get_Team_Power_Rating(int team);
+int Get_Team_Offense_Rating(int team);
+int Get_Team_Defense_Rating(int team);
+int Get_Team_Unit_Rating(int team, int code);
+
+// The number of league teams with a strictly greater figure: 0 is the best.
+int Get_Team_Overall_Rank(int team);
+int Get_Team_Power_Rank(int team);
+int Get_Team_Offense_Rank(int team);
+int Get_Team_Defense_Rank(int team);
+int Get_Team_Stat_Rank(int team, int code);
+
+int Get_Team_Pass_Run_Balance(int team);
+void Set_Computer_Offensive_Balance();
+void Set_Default_Offensive_Balance();
 // Chooses between the 3-4 and the 4-3 from the team's linebackers and tackles and stores
 // it through Set_Team_Defensive_Front; may leave the front as it is.
 void Choose_Team_Defensive_Front(int team);
+void Assign_Default_Defensive_Fronts();

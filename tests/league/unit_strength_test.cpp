@@ -1,0 +1,197 @@
+// Team unit strength: the worked figures of the unit ratings, a missing player's reading,
+// the computer teams' run-pass balance steps, the defensive-front choices and the ranks.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/ratings.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/unit_strength.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/test_players.h"
+
+namespace {
+void Rate(int team, int slot, std::initializer_list<std::pair<int, float>> ratings) {
+    for (const auto& [rating, value] : ratings)
+        Set_Player_Rating(static_cast<TNUM>(team), static_cast<INDEX>(slot), value, rating);
+}
+
+void Rate_All(int team, int slot, float value) {
+    for (int rating = 0; rating < NUMBER_OF_RATINGS; ++rating)
+        Set_Player_Rating(static_cast<TNUM>(team), static_cast<INDEX>(slot), value, rating);
+}
+}  // namespace
+
+TEST(UnitStrength, SpecialTeams) {
+    Logged_Lines log;
+    Set_Up_Player_League(1);
+    // A kicker of FG accuracy 80 needs a distance of 77 for an overall of 75.
+    Put_Player(0, 0, 1, POS_K);
+    Rate(0, 0, {{RATING_FG_ACCURACY, 80}, {RATING_FG_DISTANCE, 77}});
+    Put_Player(0, 1, 2, POS_P);
+    Rate(0, 1, {{RATING_PUNT_DISTANCE, 72}, {RATING_PUNT_ACCURACY, 64}});
+    Put_Player(0, 2, 3, POS_WR);
+    Rate(0, 2, {{RATING_PUNT_RETURNS, 64}});
+    Put_Player(0, 3, 4, POS_RB);
+    Rate(0, 3, {{RATING_KICK_RETURNS, 60}});
+    Set_Team_Returner(0, KICK_RETURNER, 3);
+    Set_Team_Returner(0, PUNT_RETURNER, 2);
+    ASSERT_EQ(static_cast<int>(Get_Position_Overall_Rating(0, 0, POS_K)), 75);
+    ASSERT_EQ(static_cast<int>(Get_Position_Overall_Rating(0, 1, POS_P)), 68);
+    EXPECT_EQ(Get_Team_Special_Teams_Rating(0), 3 * (312 / 2 + 140 / 2 + 64 / 2 + 60 / 2) - 277);
+    EXPECT_EQ(Get_Team_Unit_Rating(0, UNIT_RATING_SPECIAL_TEAMS), 587);
+}
+
+// Only two defensive ends: every other place reads 20 and an overall of 39.
+TEST(UnitStrength, PassDefenseCountsAnElitePassRusher) {
+    struct Case {
+        float first, second;
+        int rating;
+    } cases[] = {{95, 88, 303}, {90, 88, 296}};
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        Put_Player(0, 0, 1, POS_DE);
+        Put_Player(0, 1, 2, POS_DE);
+        Rate(0, 0, {{RATING_PASS_RUSH, c.first}});
+        Rate(0, 1, {{RATING_PASS_RUSH, c.second}});
+        EXPECT_EQ(Get_Team_Pass_Defense_Rating(0), c.rating) << c.first;
+    }
+}
+
+// Every rating, blend and overall that the rating reads is 70: the backs' red zone and the
+// linemen's discipline are set to bring their overalls to 70.
+TEST(UnitStrength, RushingOffenseByEra) {
+    const int rusher_positions[] = {POS_QB, POS_RB, POS_RB, POS_FB, POS_TE, POS_TE, POS_T, POS_T, POS_G, POS_G, POS_C};
+    for (int year : {1980, 1990, 2005}) {
+        Set_Up_Player_League(1);
+        Set_Universe_Stat(3, year);
+        int slot = 0;
+        for (int position : rusher_positions) {
+            Put_Player(0, slot, 100 + slot, position);
+            Rate_All(0, slot, 70);
+            if (position == POS_RB)
+                Rate(0, slot, {{RATING_RED_ZONE, 50}, {RATING_RECEIVING, 20}});
+            if (position == POS_T || position == POS_G || position == POS_C)
+                Rate(0, slot, {{RATING_DISCIPLINE, 50}});
+            ++slot;
+        }
+        ASSERT_EQ(static_cast<int>(Get_Position_Overall_Rating(0, 1, POS_RB)), 70);
+        ASSERT_EQ(static_cast<int>(Get_Position_Overall_Rating(0, 6, POS_T)), 70);
+        EXPECT_EQ(Get_Team_Rushing_Offense_Rating(0), 623) << year;
+    }
+    Set_Up_Player_League(1);
+    Set_Universe_Stat(3, 2005);
+    EXPECT_EQ(Get_Team_Rushing_Offense_Rating(0), 12 * (39 + 20 + 39 + 60) / 6 - 217) << "nobody on the roster";
+}
+
+TEST(UnitStrength, MissingPlacesReadTwentyAndThirtyNine) {
+    Set_Up_Player_League(1);
+    // Nine front players, safeties and all: run defense of ratings 20 and overalls 39.
+    EXPECT_EQ(Get_Team_Run_Defense_Rating(0), 12 * (8 * 20 + 20 + 4 * 39 / 2 + 4 * 39 / 2) / 13 - 102);
+    EXPECT_EQ(Get_Team_Starters_Rating(36), 0);
+    EXPECT_EQ(Get_Team_Overall_Rating(5), 0) << "a free league slot";
+    EXPECT_EQ(Get_Team_Power_Rating(99), 0);
+    EXPECT_EQ(Get_Team_Unit_Rating(0, 45), 0);
+}
+
+TEST(UnitStrength, RanksShareTiesAndIgnoreUnknownCodes) {
+    Set_Up_Player_League(3);
+    Update_Team_Count_Cache();
+    Put_Player(1, 0, 1, POS_K);
+    Rate(1, 0, {{RATING_FG_ACCURACY, 99}, {RATING_FG_DISTANCE, 99}});
+    EXPECT_EQ(Get_Team_Stat_Rank(1, UNIT_RATING_SPECIAL_TEAMS), 0);
+    EXPECT_EQ(Get_Team_Stat_Rank(0, UNIT_RATING_SPECIAL_TEAMS), 1);
+    EXPECT_EQ(Get_Team_Stat_Rank(2, UNIT_RATING_SPECIAL_TEAMS), 1) << "equal figures share a rank";
+    for (int team = 0; team < 3; ++team)
+        EXPECT_EQ(Get_Team_Stat_Rank(team, 45), 0);
+    EXPECT_EQ(Get_Team_Overall_Rank(7), 0);
+}
+
+// Two teams alike but for the first tackle: his pass blocking raises the balance by its
+// amount, his run blocking lowers it, so the teams lie d above and below the mean.
+TEST(UnitStrength, ComputerOffensiveBalanceSteps) {
+    struct Case {
+        int d;
+        int above, below;
+    } cases[] = {{0, 10, 10}, {119, 10, 10}, {120, 11, 9}, {180, 12, 8}, {900, 20, 0}};
+    for (const Case& c : cases) {
+        Logged_Lines log;
+        Set_Up_Player_League(2);
+        Update_Team_Count_Cache();
+        Put_Player(0, 0, 1, POS_T);
+        Put_Player(1, 0, 2, POS_T);
+        Rate(0, 0, {{RATING_PASS_BLOCKING, 20.0f + c.d}, {RATING_RUN_BLOCKING, 20}});
+        Rate(1, 0, {{RATING_PASS_BLOCKING, 20}, {RATING_RUN_BLOCKING, 20.0f + c.d}});
+        ASSERT_EQ(Get_Team_Pass_Run_Balance(0) - Get_Team_Pass_Run_Balance(1), 2 * c.d);
+        Set_Computer_Offensive_Balance();
+        EXPECT_EQ(Get_Team_Stat(0, TEAM_RUN_PASS_BALANCE), c.above) << c.d;
+        EXPECT_EQ(Get_Team_Stat(1, TEAM_RUN_PASS_BALANCE), c.below) << c.d;
+    }
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Team_Stat(1, TEAM_RUN_PASS_BALANCE, 13);
+    Set_Computer_Offensive_Balance();
+    EXPECT_EQ(Get_Team_Stat(1, TEAM_RUN_PASS_BALANCE), 13) << "a human-run team keeps its balance";
+    Set_Default_Offensive_Balance();
+    EXPECT_EQ(Get_Team_Stat(1, TEAM_RUN_PASS_BALANCE), 10);
+}
+
+TEST(UnitStrength, DefensiveFrontFromLinebackersAndTackles) {
+    struct Case {
+        const char* what;
+        int linebackers, tackles;
+        float fourth_linebacker, second_tackle;
+        int front;
+    } cases[] = {
+        {"deep at linebacker", 7, 2, 75, 60, FRONT_3_4},
+        {"deep at tackle", 4, 4, 60, 75, FRONT_4_3},
+        {"within three: unchanged", 5, 2, 72, 74, -1},
+    };
+    for (const Case& c : cases) {
+        for (int start : {FRONT_4_3, FRONT_3_4}) {
+            Set_Up_Player_League(1);
+            Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, start);
+            int slot = 0;
+            for (int n = 0; n < c.linebackers; ++n, ++slot) {
+                Put_Player(0, slot, 100 + slot, POS_LB);
+                Rate_All(0, slot, n == 3 ? c.fourth_linebacker : 60);
+            }
+            for (int n = 0; n < c.tackles; ++n, ++slot) {
+                Put_Player(0, slot, 100 + slot, POS_DT);
+                Rate_All(0, slot, n == 1 ? c.second_tackle : 60);
+            }
+            Choose_Team_Defensive_Front(0);
+            EXPECT_EQ(Get_Team_Stat(0, TEAM_DEFENSIVE_FRONT), c.front < 0 ? start : c.front) << c.what;
+        }
+    }
+}
+
+TEST(UnitStrength, DefaultDefensiveFronts) {
+    Set_Up_Player_League(3);
+    Update_Team_Count_Cache();
+    Set_Universe_Stat(3, 1985);
+    Set_Team_String("Giants", 0, TEAM_NICKNAME);
+    Set_Team_String("Raiders", 1, TEAM_NICKNAME);
+    Set_Team_String("bills", 2, TEAM_NICKNAME);
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Team_Stat(1, TEAM_DEFENSIVE_FRONT, FRONT_3_4);
+    Assign_Default_Defensive_Fronts();
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_DEFENSIVE_FRONT), FRONT_3_4);
+    EXPECT_EQ(Get_Team_Stat(1, TEAM_DEFENSIVE_FRONT), FRONT_3_4) << "keeps its front";
+    EXPECT_EQ(Get_Team_Stat(2, TEAM_DEFENSIVE_FRONT), FRONT_4_3) << "the Bills' 3-4 came later";
+
+    Set_Up_Player_League(32);
+    Update_Team_Count_Cache();
+    for (int year : {2009, 2010, 2012}) {
+        Set_Universe_Stat(3, year);
+        Assign_Default_Defensive_Fronts();
+        int three_four = 0;
+        for (int team = 0; team < 32; ++team)
+            three_four += Get_Team_Stat(team, TEAM_DEFENSIVE_FRONT) == FRONT_3_4;
+        EXPECT_EQ(three_four, year == 2009 ? 8 : (year == 2010 ? 12 : 11)) << year;
+        EXPECT_EQ(Get_Team_Stat(21, TEAM_DEFENSIVE_FRONT), year < 2011 ? FRONT_3_4 : FRONT_4_3) << year;
+    }
+}
