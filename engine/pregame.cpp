@@ -1,5 +1,295 @@
-// Pre-game set-up: rosters, weather, attendance and the lineups of both sides. The
-// lineups are the formation code's; until it comes a refresh leaves them as they are.
+// Pre-game set-up. The weather draws come in a fixed order (sky, two temperature draws,
+// the title-game draw when it applies, then the wind outdoors), since every later draw of
+// the season depends on it. Attendance is what the home market will pay for this matchup
+// at this ticket price, limited by the stadium.
 #include "engine/pregame.h"
 
-void Update_Lineups_For_Score(GAME_STRUCTURE* game) {}
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/formations.h"
+#include "engine/game_driver.h"
+#include "engine/situational_decisions.h"
+#include "engine/stat_crediting.h"
+#include "frontoffice/depth_services_least.h"
+#include "frontoffice/market_least.h"
+#include "league/game_date.h"
+#include "league/log.h"
+#include "league/player.h"
+#include "league/player_lookup.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/roster.h"
+#include "league/schedule.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/team_finances.h"
+
+namespace {
+constexpr int START_YEAR = 3;
+constexpr int INFLATION_STAT = 9;
+constexpr int PREFERENCE_SEASON_INDEX = 22;
+constexpr int CITY_ALTITUDE = 4;
+constexpr int CITY_LONGITUDE = 5;
+constexpr int CITY_LATITUDE = 6;
+constexpr int STADIUM_DOMED = 1;
+constexpr int STADIUM_CONVERTIBLE = 2;
+constexpr int FINANCE_FAN_LOYALTY = 0;
+constexpr int FINANCE_TICKET_PRICE = 1;
+constexpr int SEASON_STAT_GAMES_STARTED = 1;
+constexpr int BASE_OFFENSE_FORMATIONS[4] = {1, 4, 7, 18};
+constexpr int CALENDAR_TITLE_GAME = 4;
+constexpr int CALENDAR_AFTER_TITLE_GAME = 5;
+
+int Random_Below(int n) {
+    return static_cast<int>(Get_Random_Real() * n);
+}
+
+int Get_Game_Month(int week) {
+    int day = week == OFFSEASON_WEEK ? OFFSEASON_DAY : 7 * week + FIRST_SEASON_DAY;
+    int month, day_of_month;
+    Split_Day_Of_Year(day, &month, &day_of_month);
+    return month;
+}
+
+TNUM Side_Team(const GAME_STRUCTURE* game, int side) {
+    return side == 1 ? game->home : game->visitor;
+}
+
+// A watched game's human-run teams choose their own lineups.
+bool Is_Side_Protected(const GAME_STRUCTURE* game, int side) {
+    int team = Side_Team(game, side);
+    return Is_Game_Watched(game) && team >= 0 && team < MAX_LEAGUE_TEAMS &&
+           Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN && !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
+}
+
+bool Is_Team_Player(int team, int id) {
+    uint16_t location;
+    return id > 0 && Find_Player_By_ID(&location, id) && Get_Location_Team(location) == team;
+}
+
+// The healthy player who fits a position best and is not in the formation yet; -1 when no
+// one has a value above 0.
+int Find_Lineup_Substitute(int team, int formation, int position) {
+    TNUM t = static_cast<TNUM>(team);
+    int best = -1;
+    int best_value = 0;
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+        INDEX s = static_cast<INDEX>(slot);
+        if (Get_Player_ID(t, s) == 0 || Get_Player_Vital_Stat(t, s, VITAL_WEEKS_OUT) > 0 ||
+            Is_Player_In_Formation(team, formation, slot))
+            continue;
+        int value = Get_Depth_Value(team, slot, position, 0);
+        if (value > best_value) {
+            best = slot;
+            best_value = value;
+        }
+    }
+    return best;
+}
+
+void Credit_Lineup_Starters(GAME_STRUCTURE* game, int team, int formation) {
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+        int id = Universe.teams[team].depth_chart[formation][slot];
+        uint16_t location;
+        int roster_slot = NO_PLAYER;
+        if (Find_Player_By_ID(&location, id) && Get_Location_Team(location) == team)
+            roster_slot = Get_Location_Slot(location);
+        if (roster_slot < 0 || roster_slot >= PLAYERS_PER_TEAM) {
+            Log_Error("Bad nPlayer %d,%d in Credit_Game_Starters()", team, roster_slot);
+            continue;
+        }
+        Credit_Player_Game_Stat(game, team, roster_slot, CREDIT_ANY_GROUP, SEASON_STAT_GAMES_STARTED, 1);
+    }
+}
+}  // namespace
+
+void Prepare_Game(GAME_STRUCTURE* game) {
+    game->week = static_cast<int16_t>(Get_User_Preference(PREFERENCE_WEEK));
+    game->year = static_cast<int16_t>(Get_Universe_Stat(START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX));
+    Set_Game_Weather(game);
+    Compute_Game_Attendance(game);
+    Update_Lineups_For_Score(game);
+    Credit_Game_Starters(game);
+    Clear_Game_Player_Flags(game);
+}
+
+void Record_Game_Rosters(GAME_STRUCTURE* game) {
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < GAME_ROSTER_PLACES; ++slot)
+            game->player_ids[side][slot] = Get_Player_ID(Side_Team(game, side), static_cast<INDEX>(slot));
+}
+
+void Set_Game_Weather(GAME_STRUCTURE* game) {
+    int home = game->home;
+    int month = Get_Game_Month(game->week);
+    int sky = Get_Game_Sky_Value(home, month);
+    int temperature = Get_Game_Temperature(home, month, sky);
+    int structure = Get_Team_Stadium_Stat(home, STADIUM_STRUCTURE);
+    bool indoors = false;
+    if (game->week + 1 == Get_Season_Calendar_Value(CALENDAR_TITLE_GAME)) {
+        temperature = 62 + Random_Below(20);
+        // The title game goes to a domed stadium every other year.
+        indoors = game->year % 2 == 0;
+    } else if (game->week + 1 == Get_Season_Calendar_Value(CALENDAR_AFTER_TITLE_GAME)) {
+        temperature = 72 + Random_Below(15);
+    }
+    indoors = indoors || structure == STADIUM_DOMED || (structure == STADIUM_CONVERTIBLE && sky > 90) ||
+              temperature < 55 || temperature + sky / 10 > 88;
+    game->sky = static_cast<int16_t>(sky);
+    if (indoors) {
+        game->wind_speed = -1;
+        game->wind_direction = -1;
+        game->temperature = static_cast<int16_t>((temperature + 730) / 11);
+        return;
+    }
+    int wind = Random_Below(12);
+    wind += Random_Below(12) - 7;
+    game->wind_speed = static_cast<int16_t>(std::max(wind, 0));
+    game->wind_direction = static_cast<int16_t>(Random_Below(360));
+    game->temperature = static_cast<int16_t>(temperature);
+}
+
+int Get_Game_Sky_Value(int home, int month) {
+    int sky = Random_Below(145);
+    int longitude = Get_Team_City_Stat(home, CITY_LONGITUDE);
+    // The West is drier, most of all in July.
+    if (longitude > 100000) {
+        int dryness = 250 - (7 - std::abs(month - 6)) * (longitude / 1000 - 100);
+        sky = Round_Mul_Div(sky, dryness, 250);
+    }
+    return sky;
+}
+
+int Get_Game_Temperature(int home, int month, int sky) {
+    int latitude = std::clamp(Get_Team_City_Stat(home, CITY_LATITUDE), 23000, 46000);
+    int longitude = std::clamp(Get_Team_City_Stat(home, CITY_LONGITUDE), 75000, 122000);
+    int months_from_july = std::abs(month - 6);
+    // Western cities count as further south.
+    if (longitude > 100000)
+        latitude -= (longitude - 100000) / 2;
+    int t = 92 - (latitude - 16500) * 10 * months_from_july / 25500;
+    // The Pacific coast stays mild.
+    if (longitude > 116500)
+        t = (t + 70) / 2;
+    int warmer = Random_Below(10);
+    int colder = Random_Below(10);
+    t = t + warmer - colder - Get_Team_City_Stat(home, CITY_ALTITUDE) / 300;
+    if (sky > 100)
+        t = Round_Mul_Div(t, 480, sky + 400);
+    return t;
+}
+
+void Compute_Game_Attendance(GAME_STRUCTURE* game) {
+    int home = game->home;
+    int visitor = game->visitor;
+    int price = Get_Team_Financial_Stat(home, FINANCE_TICKET_PRICE);
+    int week = game->week;
+    bool late = week > std::max(Get_Season_Calendar_Value(0), Get_Season_Calendar_Value(2));
+    int streak = Get_Team_Winning_Streak(static_cast<TNUM>(home)) - Get_Team_Losing_Streak(static_cast<TNUM>(home));
+    int factor = streak > 0 ? 1000 + 30 * streak : 1000 + 20 * streak;
+    int home_record = Round_Mul_Div(1000, Get_Team_Current_Wins(home) + 10, Get_Team_Current_Losses(home) + 10);
+    int visitor_record = Round_Mul_Div(1000, Get_Team_Current_Wins(visitor) + 10, Get_Team_Current_Losses(visitor) + 10);
+    int paid = Round_Mul_Div(Get_Team_Ticket_Value(home), factor, 1000);
+    paid = Round_Mul_Div(paid, home_record, 1000);
+    paid = Round_Mul_Div(paid, visitor_record + 1000, 2000);
+    paid = Round_Mul_Div(paid, Get_Team_Financial_Stat(visitor, FINANCE_FAN_LOYALTY) + 1000, 2000);
+    int market = Round_Mul_Div(Get_Team_Market_Size(home), Get_Team_Stadium_Quality(home), 1000);
+    int demand = Round_Mul_Div(market, paid - price, paid);
+    if (Get_Team_Division(home) == Get_Team_Division(visitor))
+        demand = Round_Mul_Div(demand, 1200, 1000);
+    if (late)
+        demand = Round_Mul_Div(demand, 1500, 1000);
+    int floor_price = std::max(Round_Mul_Div(5000, Get_Universe_Stat(INFLATION_STAT), 1000), Round_Mul_Div(paid, 55, 100));
+    int capacity = Get_Team_Stadium_Stat(home, STADIUM_CAPACITY);
+    int attendance;
+    if (demand < capacity) {
+        int share = price == 0 ? 0 : Round_Mul_Div(70, floor_price, price);
+        attendance = Round_Mul_Div(capacity, share, 100) + Round_Mul_Div(demand, 100 - share, 100);
+        if (price > floor_price)
+            attendance = Round_Mul_Div(attendance, floor_price, price);
+    } else {
+        attendance = Round_Mul_Div(capacity, 4, 5) + demand / 5;
+        if (attendance > Round_Mul_Div(capacity, 105, 100))
+            attendance = capacity + attendance / 21;
+        attendance = std::min(attendance, Round_Mul_Div(capacity, 110, 100));
+    }
+    game->attendance = std::max(attendance, 0);
+}
+
+int Get_Team_Stadium_Quality(int team) {
+    int comfort = Get_Team_Stadium_Stat(team, STADIUM_COMFORT);
+    int convenience = Get_Team_Stadium_Stat(team, STADIUM_CONVENIENCE);
+    int sight_lines = Get_Team_Stadium_Stat(team, STADIUM_SIGHT_LINES);
+    return (2 * (convenience + comfort) + sight_lines) / 5;
+}
+
+void Update_Lineups_For_Score(GAME_STRUCTURE* game) {
+    Rest_Starters(game, 0);
+    Rest_Starters(game, 1);
+}
+
+void Rest_Starters(GAME_STRUCTURE* game, int side) {
+    if (!game || side < 0 || side > 1)
+        return;
+    int resting = Is_Game_Decided(game) && !Is_Side_Protected(game, side);
+    Set_Team_Formation_Lineups(Side_Team(game, side), resting);
+}
+
+int Set_Team_Formation_Lineups(int team, int resting) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return 0;
+    TNUM t = static_cast<TNUM>(team);
+    for (int formation = 0; formation < NUMBER_OF_FORMATIONS; ++formation) {
+        int32_t* lineup = Universe.teams[team].depth_chart[formation];
+        for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
+            lineup[slot] = -1;
+        for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+            INDEX player = Find_Formation_Slot_Player(t, formation, slot, resting);
+            lineup[slot] = player == NO_PLAYER ? -1 : Get_Player_ID(t, player);
+        }
+        for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+            if (Is_Team_Player(team, lineup[slot]))
+                continue;
+            int substitute = Find_Lineup_Substitute(team, formation, Get_Formation_Slot_Position(formation, slot, 0));
+            if (substitute < 0)
+                return 0;
+            lineup[slot] = Get_Player_ID(t, static_cast<INDEX>(substitute));
+        }
+    }
+    return 1;
+}
+
+int Is_Player_In_Formation(int team, int formation, int slot) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || formation < 0 || formation >= NUMBER_OF_FORMATIONS)
+        return 0;
+    int id = Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot));
+    if (id <= 0)
+        return 0;
+    for (int k = 0; k < FORMATION_SLOTS; ++k)
+        if (Universe.teams[team].depth_chart[formation][k] == id)
+            return 1;
+    return 0;
+}
+
+void Credit_Game_Starters(GAME_STRUCTURE* game) {
+    for (int side = 0; side < 2; ++side) {
+        int team = Side_Team(game, side);
+        if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS) {
+            Log_Error("Bad nPlayer %d,%d in Credit_Game_Starters()", team, 0);
+            continue;
+        }
+        int set = std::clamp(Get_Team_Stat(team, TEAM_OFFENSIVE_SET), 0, 3);
+        int defense = Get_Team_Stat(team, TEAM_DEFENSIVE_FRONT) == FRONT_3_4 ? FORMATION_3_4 : FORMATION_4_3;
+        Credit_Lineup_Starters(game, team, BASE_OFFENSE_FORMATIONS[set]);
+        Credit_Lineup_Starters(game, team, defense);
+    }
+}
+
+void Clear_Game_Player_Flags(GAME_STRUCTURE* game) {
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+            Set_Player_Vital_Stat(Side_Team(game, side), static_cast<INDEX>(slot), VITAL_WORK_MARK, 0);
+}
