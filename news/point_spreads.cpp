@@ -1,0 +1,56 @@
+// Point spreads. The home field is worth 2.7 points; large spreads bend toward at most
+// 29.5. Results are taken to a multiple of 5 tenths by truncating division, so spreads
+// below -2 lean up to 4 tenths toward zero.
+#include "news/point_spreads.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/structure.h"
+#include "league/unit_strength.h"
+
+namespace {
+constexpr int FIRST_AVERAGE_YEAR = 1951;
+constexpr int AVERAGE_YEARS = 70;
+constexpr float SCORING_AVERAGES[AVERAGE_YEARS] = {
+    22.9f, 21.9f, 22.3f, 21.5f, 21.9f, 20.8f, 20.4f, 19.8f, 22.6f, 21.3f,  // 1951
+    21.6f, 21.5f, 22.3f, 22.0f, 22.0f, 23.1f, 21.7f, 21.8f, 20.5f, 20.9f,  // 1961
+    19.3f, 19.4f, 20.3f, 19.5f, 18.2f, 20.6f, 19.2f, 17.2f, 18.3f, 20.1f,  // 1971
+    20.5f, 20.7f, 20.2f, 21.8f, 21.2f, 21.5f, 20.5f, 21.6f, 20.3f, 20.6f,  // 1981
+    20.1f, 19.0f, 18.7f, 18.7f, 20.3f, 21.5f, 20.4f, 20.7f, 21.3f, 20.8f,  // 1991
+    20.7f, 20.2f, 21.7f, 20.8f, 21.5f, 20.6f, 20.7f, 21.7f, 22.0f, 21.5f,  // 2001
+    22.0f, 22.2f, 22.8f, 23.4f, 22.6f, 22.8f, 22.7f, 22.3f, 22.8f, 22.8f,  // 2011
+};
+
+int To_Half_Points(int tenths) {
+    return tenths - (tenths + 2) % 5 + 2;
+}
+}  // namespace
+
+float Get_League_Scoring_Average() {
+    int year = Get_Universe_Stat(3) + Get_User_Preference(22);
+    year = std::clamp(year, FIRST_AVERAGE_YEAR, FIRST_AVERAGE_YEAR + AVERAGE_YEARS - 1);
+    return SCORING_AVERAGES[year - FIRST_AVERAGE_YEAR];
+}
+
+int Get_Point_Spread(int visitor, int home) {
+    int teams = Get_Number_Of_Teams();
+    int strength = Round_Mul_Div(35, Get_Team_Overall_Rating(visitor) - Get_Team_Overall_Rating(home), 2200);
+    int form = teams == 0 ? 0 : Round_Mul_Div(70, Get_Team_Power_Rank(home) - Get_Team_Power_Rank(visitor), teams);
+    int spread = strength + form - 27;
+    if (std::abs(spread) >= 96)
+        spread = Round_Mul_Div(spread, 295, std::abs(spread) + 200);
+    return To_Half_Points(spread);
+}
+
+int Compute_Over_Under(int team_a, int team_b) {
+    int teams = Get_Number_Of_Teams();
+    int offense = teams - 1 - Get_Team_Offense_Rank(team_a) - Get_Team_Offense_Rank(team_b);
+    int defense = teams - 1 - Get_Team_Defense_Rank(team_a) - Get_Team_Defense_Rank(team_b);
+    int offense_share = Round_Mul_Div(1000, offense, teams + 1);
+    int defense_share = Round_Mul_Div(1000, defense, teams + 1);
+    int total = static_cast<int>(Get_League_Scoring_Average() * 2.0f * 10.0f);
+    return To_Half_Points(Round_Mul_Div(total, offense_share + 7000, defense_share + 7000));
+}

@@ -1,0 +1,173 @@
+// The game driver: a whole game between two fixture teams, its reproducibility, the snaps
+// it records, a span stopped before the game and resumed, invalid teams, a watched game
+// with a human side, and the standings after the game.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/game_driver.h"
+#include "engine/game_over.h"
+#include "engine/default_playbooks.h"
+#include "league/game_record.h"
+#include "league/player.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/schedule.h"
+#include "league/season_stats.h"
+#include "league/services.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "platform/message_codes.h"
+#include "tests/support/log_lines.h"
+#include "tools/fixture_league.h"
+
+namespace {
+constexpr int WEEK = 1;
+constexpr int HOME = 2;
+constexpr int VISITOR = 3;
+
+// A fixture league with playbooks, a span running for the week, and the two teams.
+void Set_Up_Game_League(uint32_t seed) {
+    Fixture_Options options;
+    options.teams = 8;
+    options.seed = 7;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    for (int team = 0; team < 8; ++team)
+        Reset_Team_Playbooks(team);
+    Set_User_Preference(PREFERENCE_WEEK, WEEK);
+    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK + 1);
+    Seed_Random_Number(seed);
+}
+
+GAME_STRUCTURE Play(uint32_t seed) {
+    Set_Up_Game_League(seed);
+    GAME_STRUCTURE* record = Get_Game_Record(0);
+    EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
+    return *record;
+}
+
+int Snap_To_Goal(const GAME_PLAY& play) {
+    return static_cast<int8_t>((play.result_word >> 16) & 0xFF);
+}
+}  // namespace
+
+TEST(GameDriver, AGameRunsToItsEnd) {
+    Logged_Lines log;
+    Clear_Headless_Messages();
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        GAME_STRUCTURE game = Play(seed);
+        EXPECT_TRUE(Is_Game_Over(&game)) << seed;
+        EXPECT_GE(game.elapsed, REGULATION_SECONDS) << seed;
+        EXPECT_GT(game.play_count, 100) << seed;
+        EXPECT_LE(game.play_count, MAX_RECORDED_PLAYS) << seed;
+        EXPECT_EQ(game.home, HOME);
+        EXPECT_EQ(game.visitor, VISITOR);
+        EXPECT_NE(game.spread, 0) << "the point spread is stored + 1000";
+        int clock = 0;
+        for (int n = 0; n < game.play_count; ++n) {
+            const GAME_PLAY& play = game.plays[n];
+            EXPECT_GE(Snap_To_Goal(play), 1) << seed << ": snap " << n;
+            EXPECT_LE(Snap_To_Goal(play), 99) << seed << ": snap " << n;
+            EXPECT_LT(Get_Play_Result(play.result_word), NO_RESULT) << seed << ": snap " << n;
+            EXPECT_GE(play.clock, clock) << seed << ": snap " << n;
+            clock = play.clock;
+        }
+        EXPECT_EQ(Get_Snaps_Run(), std::max<int>(game.play_count, Get_Snaps_Run()));
+    }
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(Get_Headless_Messages().empty()) << "two computer teams play without a question";
+}
+
+TEST(GameDriver, SameSeedSameGame) {
+    GAME_STRUCTURE first = Play(42);
+    GAME_STRUCTURE second = Play(42);
+    EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
+    GAME_STRUCTURE other = Play(43);
+    EXPECT_NE(std::memcmp(&first, &other, sizeof first), 0);
+}
+
+TEST(GameDriver, StoppedSpanLeavesTheGameToResume) {
+    GAME_STRUCTURE straight = Play(5);
+    Set_Up_Game_League(5);
+    GAME_STRUCTURE* record = Get_Game_Record(0);
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK);
+    EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 0);
+    EXPECT_FALSE(Is_Game_Over(record));
+    EXPECT_EQ(record->play_count, 0);
+    EXPECT_EQ(Get_Team_Current_Wins(HOME) + Get_Team_Current_Losses(HOME), 0);
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK + 1);
+    Set_User_Preference(PREFERENCE_RESUMING_GAME, 1);
+    EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_RESUMING_GAME), 0);
+    EXPECT_EQ(std::memcmp(record, &straight, sizeof straight), 0) << "the resumed game is the same game";
+    Set_User_Preference(PREFERENCE_RESUMING_GAME, 1);
+    EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 0) << "a finished record is not played again";
+    Set_User_Preference(PREFERENCE_RESUMING_GAME, 0);
+}
+
+TEST(GameDriver, InvalidTeamsPlayNothing) {
+    Logged_Lines log;
+    Set_Up_Game_League(1);
+    GAME_STRUCTURE* record = Get_Game_Record(0);
+    std::memset(record, 0x5A, sizeof *record);
+    EXPECT_EQ(Play_Game(20, VISITOR, WEEK, record), 0);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Invalid TNUM parameter to Play_Game(20,3,1,)"});
+    GAME_STRUCTURE empty{};
+    EXPECT_EQ(std::memcmp(record, &empty, sizeof empty), 0) << "the record stays cleared";
+    EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, nullptr), 0);
+}
+
+TEST(GameDriver, FinishedGameGoesIntoTheStandings) {
+    Set_Up_Game_League(8);
+    GAME_STRUCTURE* record = Get_Game_Record(0);
+    Set_Calendar_PBP_Flag(HOME, 5, 1);
+    ASSERT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
+    Finish_Game(record, WEEK);
+    int home_won = record->score[1] > record->score[0];
+    int tied = record->score[1] == record->score[0];
+    EXPECT_EQ(Get_Team_Current_Wins(HOME), home_won);
+    EXPECT_EQ(Get_Team_Home_Wins(HOME), home_won);
+    EXPECT_EQ(Get_Team_Current_Losses(VISITOR), home_won);
+    EXPECT_EQ(Get_Team_Current_Ties(VISITOR), tied);
+    EXPECT_EQ(Get_Calendar_PBP_Flag(HOME, 5), 0) << "every week's flag is cleared";
+    int games = 0;
+    for (int slot = 0; slot < Get_Number_Of_Players(HOME); ++slot)
+        games += Get_Player_Stat(HOME, static_cast<INDEX>(slot), SEASON_CURRENT, 0);
+    EXPECT_GE(games, 22) << "everyone who took the field played the game";
+}
+
+// The home team is run by a human and the game is watched: nobody is at a window to call
+// its plays, so the computer's calls stand, but the try after its touchdowns is asked.
+TEST(GameDriver, WatchedGameWithAHumanSide) {
+    Logged_Lines log;
+    Set_Up_Game_League(3);
+    Set_Team_Stat(HOME, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(174, 1);
+    Set_Calendar_PBP_Flag(HOME, WEEK, 1);
+    Clear_Headless_Messages();
+    for (int n = 0; n < 20; ++n)
+        Queue_Message_Box_Answer(IDNO);
+    GAME_STRUCTURE* record = Get_Game_Record(0);
+    ASSERT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
+    int asked = 0;
+    for (const Headless_Message& m : Get_Headless_Messages())
+        asked += m.caption == "Point After Touchdown";
+    int home_tries = 0, events = 0;
+    for (int n = 0; n < record->play_count; ++n) {
+        const GAME_PLAY& play = record->plays[n];
+        bool home_ball = play.result_word & (1u << 24);
+        if ((play.result_word & 0xFF) == CONVERSION_ATTEMPT && home_ball) {
+            ++home_tries;
+            int result = Get_Play_Result(play.result_word);
+            EXPECT_TRUE(result == RESULT_EXTRA_POINT_GOOD || result == RESULT_EXTRA_POINT_MISSED) << n;
+        }
+        for (const GAME_EVENT& event : play.events)
+            events += event.type != 255;
+    }
+    EXPECT_EQ(asked, home_tries);
+    EXPECT_GT(events, 0) << "a watched game records its commentary";
+}
