@@ -1,0 +1,185 @@
+// reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT]:
+// loads a league, sets up a span of play as the season driver would for week W (the
+// league's current week by default), plays one game between the two teams (a number or
+// an abbreviation) and reports the final score, the snaps run and the overtime periods.
+// --record writes the finished game record's bytes.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/default_playbooks.h"
+#include "engine/game_driver.h"
+#include "engine/game_over.h"
+#include "engine/playbooks.h"
+#include "league/game_record.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/savefile.h"
+#include "league/schedule.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+#include "tools/tool_commands.h"
+
+namespace {
+// The league's running averages the engine calibrates against, at their values before any
+// game of a season is played.
+constexpr int CALIBRATION_DEFAULTS[4] = {420, 625, 1120, 2350};
+
+bool Parse_Number(const std::string& text, long low, long high, long* value) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < low || parsed > high)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+int Find_Team(const std::string& text) {
+    long number;
+    if (Parse_Number(text, 0, MAX_LEAGUE_TEAMS - 1, &number))
+        return Is_Active_Team(static_cast<int>(number)) ? static_cast<int>(number) : -1;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < MAX_LEAGUE_TEAMS && teams > 0; ++team) {
+        if (!Is_Active_Team(team))
+            continue;
+        char abbreviation[TEAM_STRING_SIZE];
+        Get_Team_String(abbreviation, team, TEAM_ABBREVIATION);
+        if (abbreviation[0] && Find_Text_No_Case(abbreviation, text.c_str()) == 0 && text.size() == std::strlen(abbreviation))
+            return team;
+    }
+    return -1;
+}
+
+int Find_Free_Game_Record() {
+    for (int n = 0; n < NUMBER_OF_GAME_RECORDS; ++n)
+        if (!Is_Game_Index_Played(n))
+            return n;
+    return -1;
+}
+
+// A league made without playbooks (a test fixture) plays from the default playbook.
+void Give_Playbook_If_Empty(int team) {
+    for (int play = 0; play < STORED_OFFENSIVE_PLAYS; ++play)
+        if (Get_Offensive_Play_Record(team, play)->name[0])
+            return;
+    Reset_Team_Playbooks(team);
+}
+
+int Count_Overtime_Periods(const GAME_STRUCTURE* game) {
+    int beyond = game->elapsed - REGULATION_SECONDS;
+    if (beyond <= 0)
+        return 0;
+    int length = Get_Overtime_Period_Length(game);
+    return (beyond + length - 1) / length;
+}
+
+std::string Abbreviation(int team) {
+    char text[TEAM_STRING_SIZE];
+    Get_Team_String(text, team, TEAM_ABBREVIATION);
+    return text;
+}
+
+int Run_Play_Game(const std::vector<std::string>& args) {
+    std::string file, home_text, visitor_text, record_path;
+    long seed = -1, week = -1;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool option = a == "--home" || a == "--visitor" || a == "--seed" || a == "--week" || a == "--record";
+        if (option && i + 1 >= args.size()) {
+            std::fprintf(stderr, "play-game: missing value after %s\n", a.c_str());
+            return 2;
+        }
+        if (a == "--home")
+            home_text = args[++i];
+        else if (a == "--visitor")
+            visitor_text = args[++i];
+        else if (a == "--record")
+            record_path = args[++i];
+        else if (a == "--seed") {
+            if (!Parse_Number(args[++i], 0, 0xFFFFFFFFl, &seed)) {
+                std::fprintf(stderr, "play-game: bad seed %s\n", args[i].c_str());
+                return 2;
+            }
+        } else if (a == "--week") {
+            if (!Parse_Number(args[++i], 0, WEEKS_PER_SCHEDULE - 1, &week)) {
+                std::fprintf(stderr, "play-game: bad week %s\n", args[i].c_str());
+                return 2;
+            }
+        } else if (file.empty() && a[0] != '-') {
+            file = a;
+        } else {
+            std::fprintf(stderr, "play-game: unknown argument %s\n", a.c_str());
+            return 2;
+        }
+    }
+    if (file.empty() || home_text.empty() || visitor_text.empty() || seed < 0) {
+        std::fprintf(stderr, "usage: reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT]\n");
+        return 2;
+    }
+    if (!Load_Game(file.c_str())) {
+        std::fprintf(stderr, "play-game: could not load %s\n", file.c_str());
+        return 1;
+    }
+    int home = Find_Team(home_text);
+    int visitor = Find_Team(visitor_text);
+    if (home < 0 || visitor < 0 || home == visitor) {
+        std::fprintf(stderr, "play-game: no such pair of teams: %s at %s\n", visitor_text.c_str(), home_text.c_str());
+        return 2;
+    }
+    if (week < 0)
+        week = Get_User_Preference(PREFERENCE_WEEK);
+    if (week >= Get_Season_Calendar_Value(0)) {
+        std::fprintf(stderr, "play-game: week %ld is not a regular-season week\n", week);
+        return 2;
+    }
+    int record = Find_Free_Game_Record();
+    if (record < 0) {
+        std::fprintf(stderr, "play-game: every game record holds a finished game\n");
+        return 1;
+    }
+    Give_Playbook_If_Empty(home);
+    Give_Playbook_If_Empty(visitor);
+    Set_User_Preference(PREFERENCE_WEEK, static_cast<int>(week));
+    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_GAME_RECORD_PLAYED, record);
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, static_cast<int>(week) + 1);
+    for (int n = 0; n < 4; ++n)
+        if (Get_Universe_Short(n) == 0)
+            Set_Universe_Short(n, CALIBRATION_DEFAULTS[n]);
+    Seed_Random_Number(static_cast<uint32_t>(seed));
+    GAME_STRUCTURE* game = Get_Game_Record(record);
+    if (Play_Game(home, visitor, static_cast<int>(week), game))
+        Finish_Game(game, static_cast<int>(week));
+    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    if (!Is_Game_Over(game)) {
+        std::fprintf(stderr, "play-game: the game did not finish\n");
+        return 1;
+    }
+    if (!record_path.empty()) {
+        FILE* out = std::fopen(record_path.c_str(), "wb");
+        if (!out || std::fwrite(game, sizeof *game, 1, out) != 1) {
+            std::fprintf(stderr, "play-game: could not write %s\n", record_path.c_str());
+            if (out)
+                std::fclose(out);
+            return 1;
+        }
+        std::fclose(out);
+    }
+    std::printf("final: %s %d %s %d\n", Abbreviation(visitor).c_str(), game->score[0], Abbreviation(home).c_str(),
+                game->score[1]);
+    std::printf("snaps: %d\n", Get_Snaps_Run());
+    std::printf("overtime-periods: %d\n", Count_Overtime_Periods(game));
+    return 0;
+}
+
+const Tool_Command play_game_command("play-game", "FILE --home T --visitor T --seed S [--week W] [--record OUT]",
+                                     Run_Play_Game);
+}  // namespace
