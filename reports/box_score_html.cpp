@@ -1,0 +1,568 @@
+// The box score's HTML tables, fragment by fragment. Every number comes from the game
+// record: the team tables from the per-side statistics and totals, the player rows from
+// the game lines and from the recorded plays, which are walked once per side. Averages
+// and percentages are in tenths or whole percent, 0 when there is nothing to divide by.
+#include "reports/box_score_html.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/game_driver.h"
+#include "engine/play_texts.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/random.h"
+#include "league/season_stats.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+
+namespace {
+constexpr int MODE_OFFENSE = 0;
+constexpr int MODE_DEFENSE = 2;
+constexpr int CELL_SIZE = 32;
+
+// The statistics of one side as the tables name them.
+int B(const GAME_STRUCTURE* game, int side, int n) { return game->team_game_stats[side][n]; }
+int T(const GAME_STRUCTURE* game, int side, int n) { return game->team_game_totals[side][n]; }
+
+TNUM Side_Team(const GAME_STRUCTURE* game, int side) { return side == 0 ? game->visitor : game->home; }
+
+void Get_Abbreviation(const GAME_STRUCTURE* game, int side, char* out) {
+    out[0] = '\0';
+    TNUM team = Side_Team(game, side);
+    if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS)
+        Get_Team_String(out, team, TEAM_ABBREVIATION);
+}
+
+// Tenths print as whole and tenth with the sign on the whole part only, so -5 tenths
+// read "0.5": the way these tables have always shown them.
+void Format_Tenths(char* out, int tenths) {
+    std::snprintf(out, CELL_SIZE, "%d.%01d", tenths / 10, std::abs(tenths % 10));
+}
+
+void Format_Count(char* out, int value) {
+    std::snprintf(out, CELL_SIZE, "%d", value);
+}
+
+int Play_Side(const GAME_PLAY& play) { return Get_Play_Home_Bit(&play); }
+int Play_Result(const GAME_PLAY& play) { return Get_Play_Result(play.result_word); }
+
+int Recorded_Play_Count(const GAME_STRUCTURE* game) {
+    return std::clamp<int>(game->play_count, 0, MAX_RECORDED_PLAYS);
+}
+
+// What one recorded play adds to a player's count for (mode, selector): 1 for a counted
+// play, its nYard1 for a yards selector, 0 when the play does not concern him.
+int Play_Contribution(const GAME_PLAY& play, int side, int player_id, int mode, int selector) {
+    int result = Play_Result(play);
+    if (mode == MODE_OFFENSE) {
+        if (Play_Side(play) != side)
+            return 0;
+        bool completion = result == RESULT_COMPLETE || result == RESULT_TOUCHDOWN_PASS;
+        bool rush = result >= RESULT_SAFETY && result <= RESULT_TOUCHDOWN_RUN;
+        switch (selector) {
+        case 3: return play.player2 == player_id && completion ? 1 : 0;
+        case 5: return play.player2 == player_id && completion ? play.yards1 : 0;
+        case 7: return play.player1 == player_id && rush ? 1 : 0;
+        case 8: return play.player1 == player_id && rush ? play.yards1 : 0;
+        default: return 0;
+        }
+    }
+    if (mode == MODE_DEFENSE) {
+        if (Play_Side(play) == side || play.player1 != player_id)
+            return 0;
+        if (selector == 6)
+            return result == RESULT_KNOCKED_DOWN ? 1 : 0;
+        if (selector == 8)
+            return result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN ? 1 : 0;
+    }
+    return 0;
+}
+
+// A player's offensive line of the game, gathered from the recorded plays of his side.
+struct OFFENSE_LINE {
+    int completions = 0, passing_yards = 0, passing_touchdowns = 0;
+    int rushes = 0, rushing_yards = 0, rushing_touchdowns = 0, fumbles = 0;
+    int receptions = 0, receiving_yards = 0, receiving_touchdowns = 0;
+};
+
+struct DEFENSE_LINE {
+    int passes_defensed = 0, fumbles_recovered = 0;
+};
+
+// The side's roster slots in identifier order, so each play finds its two players
+// without a walk of the roster.
+struct SIDE_ROSTER {
+    TNUM team;
+    int size;
+    int ids[PLAYERS_PER_TEAM];
+    int order[PLAYERS_PER_TEAM];
+
+    int Find(int player_id) const {
+        int low = 0, high = size;
+        while (low < high) {
+            int middle = (low + high) / 2;
+            if (ids[order[middle]] < player_id)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        // The first slot of an identifier wins, as a walk of the roster would find it.
+        return low < size && ids[order[low]] == player_id ? order[low] : -1;
+    }
+};
+
+void Load_Side_Roster(const GAME_STRUCTURE* game, int side, SIDE_ROSTER* roster) {
+    roster->team = Side_Team(game, side);
+    roster->size = std::clamp(Get_Number_Of_Players(roster->team), 0, PLAYERS_PER_TEAM);
+    for (int slot = 0; slot < roster->size; ++slot) {
+        roster->ids[slot] = Get_Player_ID(roster->team, static_cast<INDEX>(slot));
+        roster->order[slot] = slot;
+    }
+    std::stable_sort(roster->order, roster->order + roster->size,
+                     [roster](int a, int b) { return roster->ids[a] < roster->ids[b]; });
+}
+
+void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& roster, OFFENSE_LINE* lines) {
+    int plays = Recorded_Play_Count(game);
+    for (int n = 0; n < plays; ++n) {
+        const GAME_PLAY& play = game->plays[n];
+        if (Play_Side(play) != side)
+            continue;
+        int result = Play_Result(play);
+        int p1 = roster.Find(play.player1);
+        int p2 = roster.Find(play.player2);
+        if (p2 >= 0) {
+            OFFENSE_LINE& line = lines[p2];
+            line.completions += Play_Contribution(play, side, play.player2, MODE_OFFENSE, 3);
+            line.passing_yards += Play_Contribution(play, side, play.player2, MODE_OFFENSE, 5);
+            if (result == RESULT_TOUCHDOWN_PASS)
+                ++line.passing_touchdowns;
+            if (result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN)
+                ++line.fumbles;
+        }
+        if (p1 >= 0) {
+            OFFENSE_LINE& line = lines[p1];
+            line.rushes += Play_Contribution(play, side, play.player1, MODE_OFFENSE, 7);
+            line.rushing_yards += Play_Contribution(play, side, play.player1, MODE_OFFENSE, 8);
+            if (result == RESULT_TOUCHDOWN_RUN)
+                ++line.rushing_touchdowns;
+            if (result == RESULT_COMPLETE || result == RESULT_TOUCHDOWN_PASS) {
+                ++line.receptions;
+                line.receiving_yards += play.yards1;
+                if (result == RESULT_TOUCHDOWN_PASS)
+                    ++line.receiving_touchdowns;
+            }
+        }
+    }
+}
+
+void Tally_Defense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& roster, DEFENSE_LINE* lines) {
+    int plays = Recorded_Play_Count(game);
+    for (int n = 0; n < plays; ++n) {
+        const GAME_PLAY& play = game->plays[n];
+        int p1 = roster.Find(play.player1);
+        if (p1 < 0)
+            continue;
+        lines[p1].passes_defensed += Play_Contribution(play, side, play.player1, MODE_DEFENSE, 6);
+        lines[p1].fumbles_recovered += Play_Contribution(play, side, play.player1, MODE_DEFENSE, 8);
+    }
+}
+
+// The box writer of one operation: the buffer's length is read once and then followed
+// fragment by fragment, so a long table does not measure the buffer again and again.
+class Box_Writer {
+public:
+    Box_Writer() : buffer_(Get_Box_Score_Buffer()) {
+        buffer_[BOX_SCORE_BUFFER_SIZE - 1] = '\0';
+        length_ = static_cast<int>(std::strlen(buffer_));
+    }
+    void Append(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        va_list args;
+        va_start(args, format);
+        Append_Formatted(format, args);
+        va_end(args);
+    }
+    void Append_Formatted(const char* format, va_list args) {
+        int at = std::min(length_, BOX_SCORE_APPEND_LIMIT);
+        int room = BOX_SCORE_BUFFER_SIZE - at;
+        int written = std::vsnprintf(buffer_ + at, static_cast<size_t>(room), format, args);
+        if (written < 0) {
+            buffer_[at] = '\0';
+            written = 0;
+        }
+        length_ = at + std::min(written, room - 1);
+    }
+
+private:
+    char* buffer_;
+    int length_;
+};
+
+const char* Row_Opener(int row) {
+    return row % 2 == 0 ? "<TR class=none>" : "<TR class=highlight>";
+}
+
+void Append_Table_Start(Box_Writer& out, const char* header_class) {
+    out.Append("<TABLE class=table1 cellSpacing=0 cellPadding=0 align=\"center\" width=970><TBODY><TR class=%s>\n",
+               header_class);
+}
+
+void Append_Team_Stat_Row(Box_Writer& out, const GAME_STRUCTURE* game, int row, const char* label) {
+    out.Append("%s", Row_Opener(row));
+    out.Append("<TD class=lml>%s</TD>\n", label);
+    for (int s = 0; s < 2; ++s) {
+        int other = 1 - s;
+        switch (row) {
+        case 0: out.Append("<TD class=lmc>%d (%d First Downs)</TD>", B(game, s, 0), T(game, s, 4)); break;
+        case 1: {
+            int average = Round_Mul_Div(T(game, s, 6), 10, T(game, s, 5));
+            out.Append("<TD class=lmc>%d for %d yards (%d.%01d avg)</TD>", T(game, s, 5), T(game, s, 6), average / 10,
+                       std::abs(average % 10));
+            break;
+        }
+        case 2: {
+            out.Append("<TD class=lmc>%d-for-%d (%d%%)", T(game, s, 8), T(game, s, 7),
+                       Round_Mul_Div(T(game, s, 8), 100, T(game, s, 7)));
+            int touchdowns = Count_Side_Plays(game, s, RESULT_TOUCHDOWN_PASS, nullptr);
+            int interceptions = Count_Side_Plays(game, s, RESULT_INTERCEPTED, nullptr) +
+                                Count_Side_Plays(game, s, RESULT_INTERCEPTION_TOUCHDOWN, nullptr);
+            if (touchdowns != 0)
+                out.Append(", %d TD", touchdowns);
+            if (interceptions != 0)
+                out.Append(", %d INT", interceptions);
+            out.Append("</TD>");
+            break;
+        }
+        case 3: {
+            int per_play = Round_Mul_Div(T(game, s, 9), 10, T(game, s, 7));
+            out.Append("<TD class=lmc>%d yards (%d.%01d per play)</TD>", T(game, s, 9), per_play / 10,
+                       std::abs(per_play % 10));
+            break;
+        }
+        case 4:
+            out.Append("<TD class=lmc>%d time%s for %d yards</TD>", T(game, other, 11), T(game, other, 11) == 1 ? "" : "s",
+                       T(game, other, 0));
+            break;
+        case 5: out.Append("<TD class=lmc>%d</TD>", T(game, s, 10)); break;
+        case 6: out.Append("<TD class=lmc>%d (%d lost)</TD>", B(game, s, 7), B(game, s, 8)); break;
+        case 7:
+            out.Append("<TD class=lmc>%d %s for %d yards</TD>", T(game, s, 12), T(game, s, 12) == 1 ? "penalty" : "penalties",
+                       T(game, s, 13));
+            break;
+        case 8: {
+            int average = Round_Mul_Div(T(game, s, 1), 10, B(game, s, 6));
+            out.Append("<TD class=lmc>%d punt%s for %d yards (%d.%01d avg)</TD>", B(game, s, 6), B(game, s, 6) == 1 ? "" : "s",
+                       T(game, s, 1), average / 10, std::abs(average % 10));
+            break;
+        }
+        case 9:
+        case 10: {
+            int returns = B(game, s, row == 9 ? 4 : 5);
+            int yards = T(game, s, row == 9 ? 2 : 3);
+            int average = Round_Mul_Div(yards, 10, returns);
+            out.Append("<TD class=lmc>%d return%s for %d yards (%d.%01d avg)</TD>", returns, returns == 1 ? "" : "s", yards,
+                       average / 10, std::abs(average % 10));
+            break;
+        }
+        case 11: {
+            char made[TEXT_BUFFER_SIZE];
+            char missed[TEXT_BUFFER_SIZE];
+            int good = Count_Side_Plays(game, s, RESULT_FIELD_GOAL_GOOD, made);
+            int wide = Count_Side_Plays(game, s, RESULT_FIELD_GOAL_MISSED, missed);
+            out.Append("<TD class=lmc>%d Made%s, %d Missed%s</TD>", good, made, wide, missed);
+            break;
+        }
+        case 12:
+        case 13: {
+            int tries = T(game, s, row == 12 ? 14 : 16);
+            int made = T(game, s, row == 12 ? 15 : 17);
+            out.Append("<TD class=lmc>%d for %d (%d%%)</TD>", made, tries, Round_Mul_Div(made, 100, tries));
+            break;
+        }
+        case 14:
+            out.Append("<TD class=lmc>%d for %d (%d FG, %d TD)</TD>", B(game, s, 2) + B(game, s, 3), B(game, s, 1),
+                       B(game, s, 3), B(game, s, 2));
+            break;
+        case 15: out.Append("<TD class=lmc>%d:%02d</TD>", T(game, s, 18) / 60, T(game, s, 18) % 60); break;
+        }
+    }
+    out.Append("</TR>");
+}
+
+const char* const TEAM_STAT_LABELS[16] = {
+    "Plays From Scrimmage", "Rushing",   "Pass Plays",   "Passing",     "Sacked",     "Turnovers",
+    "Fumbles",              "Penalties", "Punts",        "Punt Returns", "Kick Returns", "Field Goals",
+    "Third Down",           "Fourth Down", "Red Zone",   "Time of Possession",
+};
+
+const char* Player_Row_Opener(int rows_written) {
+    return rows_written % 2 == 0 ? "<TR class=\"highlight\">" : "<TR>";
+}
+
+void Append_Player_Name_Cells(Box_Writer& out, const GAME_STRUCTURE* game, int side, TNUM team, int slot) {
+    char name[FULL_NAME_SIZE];
+    char abbreviation[TEAM_STRING_SIZE];
+    char position[8];
+    Get_Player_Full_Name(team, static_cast<INDEX>(slot), name);
+    Get_Abbreviation(game, side, abbreviation);
+    Get_Player_Position_Name(position, team, static_cast<INDEX>(slot));
+    out.Append("<TD class=lml>%s</TD>\n", name);
+    out.Append("<TD class=lmc>%s</TD>", abbreviation);
+    out.Append("<TD class=lmc>%s</TD>", position);
+}
+
+void Append_Offense_Side(Box_Writer& out, GAME_STRUCTURE* game, int side) {
+    out.Append("<TABLE cellSpacing=0 cellPadding=0 border=0 align=\"center\" width=968><TBODY><TR class=header0>\n");
+    out.Append("<TD width=\"282\" bgcolor=\"#FFFFFF\" class=ltc></TD>");
+    out.Append("<TD width=\"271\" class=ltc>Passing</TD>");
+    out.Append("<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>");
+    out.Append("<TD width=\"222\" bgcolor=\"#996699\" class=ltc>Rushing</TD>");
+    out.Append("<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>");
+    out.Append("<TD width=\"178\" class=ltc>Receiving</TD>");
+    out.Append("</TBODY></TABLE>\n");
+    Append_Table_Start(out, "header1");
+    out.Append("<TD width=\"188\" class=ltl></TD>\n");
+    static const char* const COLUMNS[] = {"Team", "Pos", "Cmp", "Att", "Yds", "TD",  "Int", "Rtg", "Att",
+                                          "Yds",  "Avg", "TD",  "Fum", "Rec", "Yds", "Avg", "TD"};
+    constexpr int column_count = sizeof COLUMNS / sizeof COLUMNS[0];
+    for (int c = 0; c < column_count; ++c)
+        out.Append(c + 1 < column_count ? "<TD width=\"46\" class=ltc>%s</TD>" : "<TD width=\"46\" class=ltc>%s</TD></TR>",
+                   COLUMNS[c]);
+
+    SIDE_ROSTER roster;
+    OFFENSE_LINE lines[PLAYERS_PER_TEAM];
+    Load_Side_Roster(game, side, &roster);
+    Tally_Offense(game, side, roster, lines);
+    int rows = 0;
+    for (int slot = 0; slot < roster.size; ++slot) {
+        const OFFENSE_LINE& line = lines[slot];
+        int completions = line.completions;
+        int attempts = std::max(Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 0), completions);
+        int interceptions = Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 4);
+        if (attempts <= 0 && line.rushes <= 0 && line.receptions <= 0 && line.fumbles <= 0)
+            continue;
+        char cells[17][CELL_SIZE] = {};
+        if (attempts != 0) {
+            Format_Count(cells[2], completions);
+            Format_Count(cells[3], attempts);
+            Format_Count(cells[4], line.passing_yards);
+            Format_Count(cells[5], line.passing_touchdowns);
+            Format_Count(cells[6], interceptions);
+            Format_Tenths(cells[7], Compute_Passer_Rating(attempts, completions, line.passing_yards,
+                                                          line.passing_touchdowns, interceptions));
+        }
+        if (line.rushes != 0) {
+            Format_Count(cells[8], line.rushes);
+            Format_Count(cells[9], line.rushing_yards);
+            Format_Tenths(cells[10], Round_Mul_Div(line.rushing_yards, 10, line.rushes));
+            Format_Count(cells[11], line.rushing_touchdowns);
+            Format_Count(cells[12], line.fumbles);
+        }
+        if (line.receptions != 0) {
+            Format_Count(cells[13], line.receptions);
+            Format_Count(cells[14], line.receiving_yards);
+            Format_Tenths(cells[15], Round_Mul_Div(line.receiving_yards, 10, line.receptions));
+            Format_Count(cells[16], line.receiving_touchdowns);
+        }
+        out.Append("%s", Player_Row_Opener(rows++));
+        Append_Player_Name_Cells(out, game, side, roster.team, slot);
+        for (int c = 2; c < 16; ++c)
+            out.Append("<TD class=lmc>%s</TD>", cells[c]);
+        out.Append("<TD class=lmc>%s</TD></TR>", cells[16]);
+    }
+    out.Append("</TBODY></TABLE><BR>\n");
+}
+
+void Append_Defense_Side(Box_Writer& out, GAME_STRUCTURE* game, int side) {
+    Append_Table_Start(out, "header1");
+    out.Append("<TD width=\"188\" class=ltl></TD>\n");
+    out.Append("<TD width=\"46\" class=ltc>Team</TD>");
+    out.Append("<TD width=\"46\" class=ltc>Position</TD>");
+    out.Append("<TD width=\"85\" class=ltc>Tackles</TD>");
+    out.Append("<TD width=\"85\" class=ltc>Assists</TD>");
+    out.Append("<TD width=\"85\" class=ltc>Sacks</TD>");
+    out.Append("<TD width=\"100\" class=ltc>Passes<br>Defensed</TD>");
+    out.Append("<TD width=\"120\" class=ltc>Fumbles<br>Recovered</TD>");
+    out.Append("<TD width=\"120\" class=ltc>Interceptions</TD>");
+    out.Append("<TD width=\"95\" class=ltc>Defensive<br>Touchdowns</TD>");
+
+    SIDE_ROSTER roster;
+    DEFENSE_LINE lines[PLAYERS_PER_TEAM];
+    Load_Side_Roster(game, side, &roster);
+    Tally_Defense(game, side, roster, lines);
+    int rows = 0;
+    for (int slot = 0; slot < roster.size; ++slot) {
+        // Tackles, assists, half sacks, passes defensed, fumbles recovered, interceptions,
+        // defensive touchdowns: the columns in order.
+        int values[7] = {
+            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 2),
+            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 3),
+            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 0),
+            lines[slot].passes_defensed,
+            lines[slot].fumbles_recovered,
+            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 1),
+            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 4),
+        };
+        if (std::none_of(values, values + 7, [](int v) { return v > 0; }))
+            continue;
+        char cells[7][CELL_SIZE] = {};
+        for (int c = 0; c < 7; ++c) {
+            if (values[c] == 0)
+                continue;
+            if (c == 2)
+                Format_Tenths(cells[c], values[c] * 5);
+            else
+                Format_Count(cells[c], values[c]);
+        }
+        out.Append("%s", Player_Row_Opener(rows++));
+        Append_Player_Name_Cells(out, game, side, roster.team, slot);
+        for (int c = 0; c < 6; ++c)
+            out.Append("<TD class=lmc>%s</TD>", cells[c]);
+        out.Append("<TD class=lmc>%s</TD></TR>", cells[6]);
+    }
+    out.Append("</TBODY></TABLE><BR>\n");
+}
+}  // namespace
+
+char* Get_Box_Score_Buffer() {
+    return reinterpret_cast<char*>(Universe.work_area + WORK_HTML_BOX_TABLES);
+}
+
+void Append_Box_Score_Fragment(const char* format, ...) {
+    Box_Writer out;
+    va_list args;
+    va_start(args, format);
+    out.Append_Formatted(format, args);
+    va_end(args);
+}
+
+int Get_Game_Player_Stat(const GAME_STRUCTURE* game, int side, int slot, int category, int counter) {
+    if (side < 0 || side > 1 || counter < 0 || counter >= GAME_LINE_COUNTERS)
+        return 0;
+    TNUM team = Side_Team(game, side);
+    if (!Get_Player_Record(team, static_cast<INDEX>(slot)))
+        return 0;
+    if (Get_Player_Category(team, static_cast<INDEX>(slot)) != category)
+        return 0;
+    int player_id = Get_Player_ID(team, static_cast<INDEX>(slot));
+    for (int i = 0; i < GAME_ROSTER_PLACES; ++i)
+        if (game->player_ids[side][i] == player_id)
+            return game->player_lines[side][i][counter];
+    return 0;
+}
+
+int Count_Player_Plays(const GAME_STRUCTURE* game, int side, int slot, int mode, int selector) {
+    TNUM team = Side_Team(game, side);
+    if (!Get_Player_Record(team, static_cast<INDEX>(slot)))
+        return 0;
+    int player_id = Get_Player_ID(team, static_cast<INDEX>(slot));
+    int total = 0;
+    int plays = Recorded_Play_Count(game);
+    for (int n = 0; n < plays; ++n)
+        total += Play_Contribution(game->plays[n], side, player_id, mode, selector);
+    return total;
+}
+
+int Count_Side_Plays(const GAME_STRUCTURE* game, int side, int result, char* text) {
+    bool distances = text && (result == RESULT_FIELD_GOAL_GOOD || result == RESULT_FIELD_GOAL_MISSED);
+    if (text)
+        text[0] = '\0';
+    int count = 0;
+    int plays = Recorded_Play_Count(game);
+    for (int n = 0; n < plays; ++n) {
+        const GAME_PLAY& play = game->plays[n];
+        if (Play_Side(play) != side || Play_Result(play) != result)
+            continue;
+        if (distances)
+            Append_Format(text, TEXT_BUFFER_SIZE, count == 0 ? " (%d" : ", %d", play.yards1);
+        ++count;
+    }
+    if (distances && count > 0)
+        safe_strncat(text, ")", TEXT_BUFFER_SIZE);
+    return count;
+}
+
+const char* Get_Quarter_Label(int elapsed) {
+    static const char* const LABELS[5] = {"1st Q", "2nd Q", "3rd Q", "4th Q", "OT"};
+    int period = std::clamp((elapsed - 1) / 900 + 1, 1, 5);
+    return LABELS[period - 1];
+}
+
+const char* Get_Play_Result_Name(int result) {
+    switch (result) {
+    case 0: case 1: case 4: case 6: return "Pass";
+    case 2: case 7: return "Interception";
+    case 3: case 5: return "Sack";
+    case 8: return "Safety";
+    case 9: case 10: case 11: case 12: return "Rush";
+    case 13: case 14: return "Fumble";
+    case 15: return "Field Goal";
+    case 16: return "Missed Field Goal";
+    case 17: case 18: case 19: case 20: return "Punt Return";
+    case 21: case 22: case 23: case 24: case 25: case 26: return "Kickoff";
+    case 27: case 28: return "Point After";
+    case 29: case 30: return "Conversion";
+    case 31: return "Penalty";
+    default: return "";
+    }
+}
+
+void Write_Play_Row_Html(GAME_STRUCTURE* game) {
+    const GAME_PLAY* play = &game->current_play;
+    int result = Get_Play_Result(play->result_word);
+    int side = Get_Play_Home_Bit(play);
+    // Returns of interceptions, fumbles and kicks, and safeties, score for the side
+    // without the ball.
+    if (result == RESULT_INTERCEPTION_TOUCHDOWN || result == RESULT_SAFETY || result == RESULT_FUMBLE_TOUCHDOWN ||
+        result == RESULT_PUNT_RETURN_TOUCHDOWN || result == RESULT_KICKOFF_RETURN_TOUCHDOWN)
+        side = 1 - side;
+    char abbreviation[TEAM_STRING_SIZE];
+    char clock[TEXT_BUFFER_SIZE];
+    char sentence[TEXT_BUFFER_SIZE];
+    Get_Abbreviation(game, side, abbreviation);
+    Get_Game_Clock_String(game, 1, clock);
+    Write_Play_Summary_Sentence(game, play, sentence);
+    Box_Writer out;
+    out.Append("<TR class=%s>", side == 0 ? "none" : "highlight");
+    out.Append("<TD width=\"6%%\" class=lml>%s</TD>\n", abbreviation);
+    out.Append("<TD width=\"6%%\" class=lmc>%s</TD>", Get_Quarter_Label(game->elapsed));
+    out.Append("<TD width=\"6%%\" class=lmc>%s</TD>", clock);
+    out.Append("<TD width=\"20%%\" class=lmc>%s</TD>", Get_Play_Result_Name(result));
+    out.Append("<TD width=\"50%%\" class=lmc>%s</TD>", sentence);
+    out.Append("<TD width=\"6%%\" class=lmc>%d</TD>", game->score[0]);
+    out.Append("<TD width=\"6%%\" class=lmc>%d</TD></TR>", game->score[1]);
+}
+
+void Write_Team_Stats_Html(GAME_STRUCTURE* game) {
+    char visitor[TEAM_STRING_SIZE] = "";
+    char home[TEAM_STRING_SIZE] = "";
+    // The draft-pool pseudo-teams have no nickname to show.
+    if (game->visitor >= 0 && game->visitor < FIRST_DRAFT_POOL_TEAM)
+        Get_Team_String(visitor, game->visitor, TEAM_NICKNAME);
+    if (game->home >= 0 && game->home < FIRST_DRAFT_POOL_TEAM)
+        Get_Team_String(home, game->home, TEAM_NICKNAME);
+    Box_Writer out;
+    Append_Table_Start(out, "header0");
+    out.Append("<TD width=\"33%%\" class=ltl>Team Stats</TD>\n");
+    out.Append("<TD width=\"34%%\" class=ltc>%s</TD>", visitor);
+    out.Append("<TD width=\"33%%\" class=ltr>%s</TD></TR>", home);
+    for (int row = 0; row < 16; ++row)
+        Append_Team_Stat_Row(out, game, row, TEAM_STAT_LABELS[row]);
+    out.Append("</TBODY></TABLE><BR>\n");
+}
+
+void Write_Offense_Box_Score_Html(GAME_STRUCTURE* game) {
+    Box_Writer out;
+    Append_Offense_Side(out, game, 0);
+    Append_Offense_Side(out, game, 1);
+}
+
+void Write_Defense_Box_Score_Html(GAME_STRUCTURE* game) {
+    Box_Writer out;
+    Append_Defense_Side(out, game, 0);
+    Append_Defense_Side(out, game, 1);
+}
