@@ -19,6 +19,7 @@
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "league/structure.h"
+#include "league/team.h"
 #include "league/text_utils.h"
 #include "players/draft_class.h"
 #include "players/name_pools.h"
@@ -197,7 +198,49 @@ int Run_Player(const std::vector<std::string>& args) {
     return 0;
 }
 
+// The roster in depth-chart order; a starter's line ends with the position his slot needs.
+int Run_Depth_Chart(const std::vector<std::string>& args) {
+    Arguments a;
+    long team = 0;
+    if (!Split_Arguments("depth-chart", args, {"--game"}, &a) || a.plain.size() != 2 ||
+        !Parse_Number(a.plain[1], 0, MAX_LEAGUE_TEAMS - 1, &team)) {
+        std::fprintf(stderr, "usage: reviz-tool depth-chart FILE TEAM [--game DIR]\n");
+        return 2;
+    }
+    if (!Enter_Game_Folder("depth-chart", a) || !Load_League("depth-chart", a.plain[0]))
+        return 1;
+    if (!Is_Active_Team(static_cast<int>(team))) {
+        std::fprintf(stderr, "depth-chart: no team %ld in this league\n", team);
+        return 1;
+    }
+    TNUM t = static_cast<TNUM>(team);
+    Auto_Set_Team_Depth_Chart(t);
+    int players = Get_Number_Of_Players(t);
+    int starters_left[3] = {UNIT_STARTERS[0], UNIT_STARTERS[1], UNIT_STARTERS[2]};
+    int unit_slot[3] = {0, 0, 0};
+    for (int s = 0; s < players; ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        char position[8];
+        Get_Player_Position_Name(position, t, slot);
+        char name[FULL_NAME_SIZE];
+        Get_Player_Full_Name(t, slot, name);
+        int unit = Get_Position_Unit(t, slot);
+        if (unit >= 0 && unit <= 2 && starters_left[unit] > 0) {
+            // String-table entries 59..73 are the position abbreviations.
+            std::printf("%2d %-2s %-31s %s\n", s, position, name,
+                        Get_String_Table_Text(59 + Get_Unit_Slot_Position(t, unit, unit_slot[unit])));
+            --starters_left[unit];
+            ++unit_slot[unit];
+        } else {
+            std::printf("%2d %-2s %s\n", s, position, name);
+        }
+    }
+    std::printf("kick returner: %d\npunt returner: %d\n", Get_Team_Returner(t, 0), Get_Team_Returner(t, 1));
+    return 0;
+}
+
 const Tool_Command make_class_command("make-class", "--year Y --teams N --seed S [--game DIR]", Run_Make_Class);
+const Tool_Command depth_chart_command("depth-chart", "FILE TEAM [--game DIR]", Run_Depth_Chart);
 const Tool_Command player_command("player", "FILE TEAM SLOT [--game DIR]", Run_Player);
 
 }  // namespace

@@ -1,0 +1,83 @@
+// Roster trimming. The position with the most healthy players beyond a full roster's count
+// gives up its least worthy player: worth is the player's value weighted by the square of
+// his overall, less what he costs against the cap. A league team releases him to the free
+// agents; a pseudo-team's player retires.
+#include "frontoffice/roster_moves.h"
+
+#include "frontoffice/depth_chart.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/random.h"
+#include "league/ratings.h"
+#include "league/roster.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "players/player_creation.h"
+#include "players/player_value.h"
+
+namespace {
+constexpr int SMALLEST_TRIMMED_ROSTER = 51;
+constexpr int FIRST_TRIMMED_SLOT = 97;
+
+void Let_Go(TNUM team, INDEX slot) {
+    if (team < MAX_LEAGUE_TEAMS)
+        Release_Player_To_Free_Agents(team, slot);
+    else
+        Remove_Player_And_Lines(team, slot);
+}
+}  // namespace
+
+int Find_Surplus_Position(TNUM nTeam) {
+    int last = nTeam == FREE_AGENT_TEAM ? POS_P : POS_S;
+    int best_position = POS_QB;
+    int best = 0;
+    for (int position = POS_QB; position <= last; ++position) {
+        int score = Count_Healthy_Position_Players(nTeam, position) * 11 - POSITION_FULL_COUNT[position] * 10;
+        if (position == POS_QB || score >= best) {
+            best = score;
+            best_position = position;
+        }
+    }
+    return best_position;
+}
+
+INDEX Choose_Player_To_Release(TNUM nTeam) {
+    int position = Find_Surplus_Position(nTeam);
+    int players = Get_Number_Of_Players(nTeam);
+    bool league_team = Is_Active_Team(nTeam) != 0;
+    INDEX chosen = NO_PLAYER;
+    int lowest = 0;
+    for (int s = 0; s < players; ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        if (Get_Player_Vital_Stat(nTeam, slot, VITAL_POSITION) != position)
+            continue;
+        float overall = Get_Position_Overall_Rating(nTeam, slot, position);
+        if (overall < 25.0f) {
+            Generate_Player_Ratings(nTeam, slot);
+            overall = Get_Position_Overall_Rating(nTeam, slot, position);
+        }
+        int r = static_cast<int>(overall);
+        int score = Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500);
+        if (league_team)
+            score -= Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT_SCALED);
+        if (chosen == NO_PLAYER || score < lowest) {
+            lowest = score;
+            chosen = slot;
+        }
+    }
+    return chosen;
+}
+
+void Trim_Computer_Roster(TNUM nTeam) {
+    if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || Is_Human_Team(nTeam))
+        return;
+    for (int s = FIRST_TRIMMED_SLOT; s < PLAYERS_PER_TEAM; ++s) {
+        if (Get_Player_ID(nTeam, static_cast<INDEX>(s)) == 0 ||
+            Get_Number_Of_Players(nTeam) <= SMALLEST_TRIMMED_ROSTER)
+            continue;
+        // Nobody at the surplus position (few healthy players): no cut this time.
+        INDEX slot = Choose_Player_To_Release(nTeam);
+        if (slot != NO_PLAYER)
+            Let_Go(nTeam, slot);
+    }
+}
