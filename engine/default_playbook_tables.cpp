@@ -191,6 +191,11 @@ const DEFENSE_TEMPLATE DEFAULT_DEFENSIVE_PLAYS[DEFENSIVE_PLAYS] = {
      "Five DBs play a deep zone with two more shadowing the two best receivers."},  // 29
 };
 
+const char* const DEFAULT_OFFENSIVE_FOLDER_NAMES[OFFENSIVE_FOLDERS] = {
+    "Inside Runs", "Outside Runs", "Short Passes", "Medium Passes", "Long Passes", "Trick/Special",
+};
+const char* const DEFAULT_DEFENSIVE_FOLDER_NAMES[DEFENSIVE_FOLDERS] = {"Balanced", "Run Defense", "Pass Defense"};
+
 const char* const DEFAULT_PLAYBOOK_FILE_NAMES[NUMBER_OF_DEFAULT_PLAYBOOK_FILES] = {
     "Single Back", "Smash Mouth", "Running QB", "West Coast Scramble", "Pistol", "Pistol Scramble", "Vertical Passing",
 };

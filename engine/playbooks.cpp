@@ -20,29 +20,6 @@ constexpr int ROUTE_NAME_SIZE = 32;
 const OFFENSIVE_PLAY EMPTY_OFFENSIVE_PLAY{};
 const DEFENSIVE_PLAY EMPTY_DEFENSIVE_PLAY{};
 
-OFFENSIVE_PLAY Make_Offensive_Play(const PLAY_TEMPLATE& t) {
-    OFFENSIVE_PLAY play{};
-    safe_strncpy(play.name, t.name, sizeof play.name);
-    play.formation = static_cast<int8_t>(t.formation);
-    play.type = t.type;
-    play.carrier = t.carrier;
-    play.hole = t.hole;
-    for (int r = 0; r < PLAY_RECEIVERS; ++r)
-        play.routes[r] = t.routes[r];
-    safe_strncpy(play.description, t.description, sizeof play.description);
-    return play;
-}
-
-DEFENSIVE_PLAY Make_Defensive_Play(const DEFENSE_TEMPLATE& t) {
-    DEFENSIVE_PLAY play{};
-    safe_strncpy(play.name, t.name, sizeof play.name);
-    play.formation = t.formation;
-    for (int s = 0; s < 11; ++s)
-        play.roles[s] = t.roles[s];
-    safe_strncpy(play.description, t.description, sizeof play.description);
-    return play;
-}
-
 struct Built_In_Records {
     OFFENSIVE_PLAY offense[OFFENSIVE_PLAYS];
     DEFENSIVE_PLAY defense[DEFENSIVE_PLAYS];
@@ -112,6 +89,30 @@ void Get_Segment_Ends(const FIELD_POINT* points, int segment, FIELD_POINT* start
         *end = e;
 }
 }  // namespace
+
+OFFENSIVE_PLAY Make_Offensive_Play(const PLAY_TEMPLATE& t) {
+    OFFENSIVE_PLAY play{};
+    safe_strncpy(play.name, t.name, sizeof play.name);
+    play.formation = static_cast<int8_t>(t.formation);
+    play.alternate_hole = static_cast<int8_t>(t.alternate_hole);
+    play.type = t.type;
+    play.carrier = t.carrier;
+    play.hole = t.hole;
+    for (int r = 0; r < PLAY_RECEIVERS; ++r)
+        play.routes[r] = t.routes[r];
+    safe_strncpy(play.description, t.description, sizeof play.description);
+    return play;
+}
+
+DEFENSIVE_PLAY Make_Defensive_Play(const DEFENSE_TEMPLATE& t) {
+    DEFENSIVE_PLAY play{};
+    safe_strncpy(play.name, t.name, sizeof play.name);
+    play.formation = t.formation;
+    for (int s = 0; s < 11; ++s)
+        play.roles[s] = t.roles[s];
+    safe_strncpy(play.description, t.description, sizeof play.description);
+    return play;
+}
 
 OFFENSIVE_PLAYBOOK* Get_Offensive_Playbook(int team) {
     if (!Is_Team_Region(team))

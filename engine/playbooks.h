@@ -190,6 +190,7 @@ struct PLAY_TEMPLATE {
     int hole;
     int routes[PLAY_RECEIVERS];
     const char* description;
+    int alternate_hole = 0;
 };
 struct DEFENSE_TEMPLATE {
     const char* name;
@@ -218,6 +219,10 @@ extern const PASS_ROUTE PASS_ROUTES[NUMBER_OF_ROUTES];
 extern const DEFENSIVE_ROLE DEFENSIVE_ROLES[NUMBER_OF_ROLES];
 extern const char* const PLAY_TYPE_NAMES[NUMBER_OF_PLAY_TYPES];
 extern const char* const RUN_HOLE_NAMES[10];
+
+// A record made from its template; card bytes and reserved bytes zero.
+OFFENSIVE_PLAY Make_Offensive_Play(const PLAY_TEMPLATE& play);
+DEFENSIVE_PLAY Make_Defensive_Play(const DEFENSE_TEMPLATE& play);
 
 // The team's regions; null for a team outside 0..40.
 OFFENSIVE_PLAYBOOK* Get_Offensive_Playbook(int team);

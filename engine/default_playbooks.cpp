@@ -1,0 +1,111 @@
+// Default playbooks. Every league team first gets the built-in playbook; then each team
+// of the table (numbers 0..31, seasons from 2016) reads the offensive playbook file named
+// for its number and season over its offensive region. A missing file leaves the built-in
+// plays. The offensive set follows the team's scheme model whatever the file.
+#include "engine/default_playbooks.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/offensive_play_calling.h"
+#include "engine/playbooks.h"
+#include "league/preferences.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+#include "platform/files.h"
+
+namespace {
+constexpr int START_YEAR = 3;
+constexpr int PREFERENCE_SEASON_INDEX = 22;
+constexpr const char* OFFENSIVE_NOTES = "The default offensive playbook includes 20 running plays and 34 passing plays.";
+constexpr const char* DEFENSIVE_NOTES = "The default defensive playbook is primarily built around the 4-3 formation.";
+
+// Only the text and its terminator are written: the rest of the field keeps its bytes.
+void Write_Text(char* field, const char* text) {
+    std::memcpy(field, text, std::strlen(text) + 1);
+}
+
+void Copy_Table_Name(int band, int team, char* out) {
+    if (team < 0 || team >= PLAYBOOK_TABLE_TEAMS) {
+        out[0] = '\0';
+        return;
+    }
+    safe_strncpy(out, DEFAULT_PLAYBOOK_FILE_NAMES[DEFAULT_PLAYBOOK_BY_YEAR[band][team]], PLAYBOOK_FILE_NAME_SIZE);
+}
+
+void Read_Offensive_Playbook_File(int team, const char* name) {
+    char path[128];
+    std::snprintf(path, sizeof path, "%s%s%s", PLAYBOOK_FOLDER, name, OFFENSIVE_PLAYBOOK_EXTENSION);
+    FILE* file = Open_Game_File(path, "rb");
+    if (!file)
+        return;
+    // A short file replaces only the bytes it holds.
+    size_t read = std::fread(Universe.teams[team].offensive_playbook, 1, sizeof(OFFENSIVE_PLAYBOOK), file);
+    (void)read;
+    std::fclose(file);
+}
+}  // namespace
+
+void Reset_Team_Playbooks(int team) {
+    OFFENSIVE_PLAYBOOK* offense = Get_Offensive_Playbook(team);
+    DEFENSIVE_PLAYBOOK* defense = Get_Defensive_Playbook(team);
+    if (!offense || !defense)
+        return;
+    for (int folder = 0; folder < OFFENSIVE_FOLDERS; ++folder)
+        Write_Text(offense->folders[folder], DEFAULT_OFFENSIVE_FOLDER_NAMES[folder]);
+    Write_Text(offense->notes, OFFENSIVE_NOTES);
+    for (int play = 0; play < STORED_OFFENSIVE_PLAYS; ++play)
+        offense->plays[play] = *Get_Default_Offensive_Play(play);
+    for (int folder = 0; folder < DEFENSIVE_FOLDERS; ++folder)
+        Write_Text(defense->folders[folder], DEFAULT_DEFENSIVE_FOLDER_NAMES[folder]);
+    Write_Text(defense->notes, DEFENSIVE_NOTES);
+    for (int play = 0; play < DEFENSIVE_PLAYS; ++play)
+        defense->plays[play] = *Get_Default_Defensive_Play(play);
+    Clear_Team_Play_Usage(team, 0);
+    for (int play = 0; play < DEFENSIVE_PLAYS; ++play)
+        Clear_Play_Usage_Entry(team, 1, play);
+}
+
+void Get_Default_Playbook_2016(int team, char* out) {
+    Copy_Table_Name(0, team, out);
+}
+
+void Get_Default_Playbook_2017(int team, char* out) {
+    Copy_Table_Name(1, team, out);
+}
+
+void Get_Default_Playbook_2018(int team, char* out) {
+    Copy_Table_Name(2, team, out);
+}
+
+void Get_Default_Playbook_2019(int team, char* out) {
+    Copy_Table_Name(3, team, out);
+}
+
+void Get_Default_Playbook_2020(int team, char* out) {
+    Copy_Table_Name(4, team, out);
+}
+
+void Get_Default_Playbook_For_Year(int team, int year, char* out) {
+    if (year < PLAYBOOK_TABLE_FIRST_YEAR) {
+        out[0] = '\0';
+        return;
+    }
+    int band = year - PLAYBOOK_TABLE_FIRST_YEAR;
+    Copy_Table_Name(band < PLAYBOOK_TABLE_BANDS ? band : PLAYBOOK_TABLE_BANDS - 1, team, out);
+}
+
+void Load_Default_Playbooks() {
+    int teams = Update_Team_Count_Cache();
+    for (int team = 0; team < teams; ++team)
+        Reset_Team_Playbooks(team);
+    int year = Get_Universe_Stat(START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    for (int team = 0; team < teams; ++team) {
+        char name[PLAYBOOK_FILE_NAME_SIZE];
+        Get_Default_Playbook_For_Year(team, year, name);
+        if (name[0])
+            Read_Offensive_Playbook_File(team, name);
+        Set_Team_Stat(team, TEAM_OFFENSIVE_SET, Get_Default_Offensive_System(team));
+    }
+}
