@@ -3,6 +3,7 @@
 // the removal of players without a known position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -188,13 +189,18 @@ TEST(CollegeDraft, RunsWhileThePoolHoldsProspects) {
         Clear_Player(static_cast<TNUM>(t), 0);
         Clear_Player(static_cast<TNUM>(t), 1);
     }
+    // The end of the draft sets up the new season, which has messages of its own.
+    auto draft_messages = [] {
+        return std::count_if(Get_Headless_Messages().begin(), Get_Headless_Messages().end(),
+                             [](const Headless_Message& m) { return m.caption == "College Draft"; });
+    };
     EXPECT_EQ(College_Draft_In_Progress(), 0);
-    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    ASSERT_FALSE(Get_Headless_Messages().empty());
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "College Draft");
     EXPECT_EQ(Get_User_Preference(36), 7);
     EXPECT_EQ(Get_User_Preference(37), 0);
     EXPECT_EQ(College_Draft_In_Progress(), 0);
-    EXPECT_EQ(Get_Headless_Messages().size(), 1u) << "the draft ends once";
+    EXPECT_EQ(draft_messages(), 1) << "the draft ends once";
 }
 
 TEST(RosterUpkeep, PlayersWithoutAKnownPositionAreRemoved) {
