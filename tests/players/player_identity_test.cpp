@@ -4,7 +4,10 @@
 // prospect arrives with.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "league/player.h"
 #include "league/player_lookup.h"
@@ -13,10 +16,38 @@
 #include "league/ratings.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
+#include "players/name_pools.h"
 #include "players/player_identity.h"
 #include "players/season_history.h"
 #include "tests/support/planted_draws.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
+
+TEST(NamePools, ShuffleTakesTheTopDrawAsTheLastSlot) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "names");
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "N" + std::to_string(i) + "\n";
+    Write_Whole_File(dir.File("names/first.txt"), text);
+    Set_Up_Player_League(1);
+    Set_User_Preference(92, 100);
+    // No lines skipped; then the shuffle's first draw is the top one (slot 100, past the
+    // pool: the last slot) and every later draw names its own slot.
+    std::vector<uint32_t> draws(100, 0);
+    draws.push_back(TOP_DRAW);
+    for (int j = 1; j < 100; ++j)
+        draws.push_back(Draw_For(j, 100));
+    Plant_Draws(draws);
+    Load_First_Name_Pool();
+    char name[FIRST_NAME_SIZE];
+    ASSERT_TRUE(Pop_First_Name(name));
+    EXPECT_STREQ(name, "N99");
+    for (int i = 1; i < 99; ++i)
+        ASSERT_TRUE(Pop_First_Name(name));
+    ASSERT_TRUE(Pop_First_Name(name));
+    EXPECT_STREQ(name, "N0");
+}
 
 TEST(PlayerIdentity, AverageSizesFollowTheEra) {
     Set_Up_Player_League(1);

@@ -4,13 +4,17 @@
 // a new cap and the repair of corrupt salaries with the user's consent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/ratings.h"
 #include "league/schedule.h"
+#include "league/season_stats.h"
 #include "league/services.h"
 #include "league/standings.h"
+#include "league/structure.h"
 #include "league/team_finances.h"
 #include "platform/message_codes.h"
 #include "players/player_value.h"
@@ -231,4 +235,58 @@ TEST(Salaries, CorruptSalariesAreFixedOnlyWithConsent) {
     Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 66067);
     Check_Corrupt_Salary_Data();
     EXPECT_TRUE(Get_Headless_Messages().empty()) << "a salary at the limit is not corrupt";
+}
+
+TEST(Salaries, DraftPickCostsFollowTheProjectedOrder) {
+    Set_Up_Money_League(2);
+    Set_User_Preference(23, 3);
+    Set_Season_Calendar_Value(0, 18);  // the season runs: the projected order
+    for (int slot = 0; slot < 31; ++slot)
+        Set_Playoff_Team(slot, NO_TEAM);
+    for (int draft = 0; draft < 3; ++draft)
+        for (int round = 0; round < 7; ++round)
+            for (int team = 0; team < 2; ++team)
+                Set_Draft_Pick_Owner(draft, round, team, team);
+    Set_Team_Yearly_Int(0, 0, YEARLY_WEEKLY_RANK, 1);  // the worse team picks first
+    auto cost_at = [](int k) {
+        int cost = 0;
+        for (int round = 0; round < 7; ++round)
+            cost += Get_Rookie_Scale_Salary(round, k) + Get_Rookie_Signing_Bonus(round, k) / 4;
+        return cost;
+    };
+    EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), cost_at(0));
+    EXPECT_EQ(Get_Team_Draft_Pick_Costs(1), cost_at(1));
+    Set_Draft_Pick_Owner(0, 0, 1, 0);  // team 0 holds team 1's first-round pick too
+    EXPECT_EQ(Get_Team_Draft_Pick_Costs(0),
+              cost_at(0) + Get_Rookie_Scale_Salary(0, 1) + Get_Rookie_Signing_Bonus(0, 1) / 4);
+}
+
+TEST(Salaries, ProspectsBonusByGradeAndRookieSalary) {
+    Set_Up_Money_League(32);
+    Set_User_Preference(36, 0);
+    Set_User_Preference(37, 0);
+    Put_Player(FIRST_DRAFT_POOL_TEAM, 0, 1, 4);
+    Put_Player(FIRST_DRAFT_POOL_TEAM + 1, 0, 2, 4);
+    for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+        Set_Player_Rating(FIRST_DRAFT_POOL_TEAM + 1, 0, 80.0f, n);
+    int best = Update_Draft_Pool_Grades();
+    int grades[2];
+    for (int k = 0; k < 2; ++k) {
+        TNUM team = static_cast<TNUM>(FIRST_DRAFT_POOL_TEAM + k);
+        grades[k] = Get_Player_Vital_Stat(team, 0, VITAL_SCOUTING_SCORE);
+        EXPECT_EQ(grades[k], Get_Player_Stat(team, 0, SEASON_PROJECTION, 299)) << "the draft grade";
+    }
+    EXPECT_EQ(best, std::max(grades[0], grades[1]));
+    // The first pick's bonus by grade over the best grade (0 while no prospect has one),
+    // down to the money step.
+    int bonus = Round_Mul_Div(24054, grades[0], best);
+    EXPECT_EQ(Get_Player_Bonus_Demand(FIRST_DRAFT_POOL_TEAM, 0, 0), bonus - bonus % 100);
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, 0, VITAL_CONTRACT_YEARS_LEFT, 4);
+    Compute_Contract_Demand(FIRST_DRAFT_POOL_TEAM, 0, 0);
+    EXPECT_EQ(Get_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, 0, VITAL_SALARY), 3005) << "M(833) = 3,002 up to 3,005";
+    EXPECT_EQ(Get_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, 0, VITAL_SIGNING_BONUS), bonus);
+
+    Clear_Player(FIRST_DRAFT_POOL_TEAM, 0);
+    Clear_Player(FIRST_DRAFT_POOL_TEAM + 1, 0);
+    EXPECT_EQ(Update_Draft_Pool_Grades(), 0) << "an empty pool";
 }

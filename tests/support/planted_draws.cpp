@@ -21,6 +21,10 @@ uint32_t Untemper(uint32_t y) {
 }  // namespace
 
 void Plant_Draws(std::initializer_list<uint32_t> draws) {
+    Plant_Draws(std::vector<uint32_t>(draws));
+}
+
+void Plant_Draws(const std::vector<uint32_t>& draws) {
     RANDOM_STATE state{};
     int i = 0;
     for (uint32_t draw : draws)
