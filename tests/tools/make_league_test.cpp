@@ -1,0 +1,227 @@
+// The built-in league of 2019, made once in a scratch copy of the game folder: its teams,
+// divisions, cities, rosters, contracts and draft pool, the file it saves and loads back
+// without a word, and the same league again from the same seed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "league/cities.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/roster.h"
+#include "league/savefile.h"
+#include "league/standings.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/team_finances.h"
+#include "players/draft_class.h"
+#include "setup/team_record.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
+#include "tools/league_maker.h"
+
+namespace {
+constexpr uint32_t SEED = 2019;
+
+class MakeLeague : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new Scoped_Work_Dir();
+        std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game", folder_->Path(),
+                              std::filesystem::copy_options::recursive);
+        League_Maker_Options options;
+        options.year = 2019;
+        options.seed = SEED;
+        made_ = Make_League(options);
+        block_ = std::make_unique<UNIVERSE_DATA>();
+        std::memcpy(block_.get(), &Universe, sizeof(UNIVERSE_DATA));
+    }
+    static void TearDownTestSuite() {
+        block_.reset();
+        delete folder_;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(made_);
+        std::memcpy(&Universe, block_.get(), sizeof(UNIVERSE_DATA));
+    }
+
+    static Scoped_Work_Dir* folder_;
+    static int made_;
+    static std::unique_ptr<UNIVERSE_DATA> block_;
+};
+Scoped_Work_Dir* MakeLeague::folder_ = nullptr;
+int MakeLeague::made_ = 0;
+std::unique_ptr<UNIVERSE_DATA> MakeLeague::block_;
+
+std::string Team_Text(int team, int index) {
+    char text[TEAM_STRING_SIZE];
+    Get_Team_String(text, team, index);
+    return text;
+}
+
+template <typename Visit>
+void For_Each_Player(int first_team, int last_team, Visit visit) {
+    for (int t = first_team; t <= last_team; ++t)
+        for (int s = 0; s < Get_Number_Of_Players(static_cast<TNUM>(t)); ++s)
+            visit(static_cast<TNUM>(t), static_cast<INDEX>(s));
+}
+}  // namespace
+
+TEST_F(MakeLeague, ThirtyTwoFranchisesInTheirDivisionsAndCities) {
+    ASSERT_EQ(Get_Number_Of_Teams(), 32);
+    // Abbreviation: division and home city, as the 2019 season had them.
+    const std::map<std::string, std::pair<int, std::string>> expected = {
+        {"BUF", {0, "Buffalo"}},      {"MIA", {0, "Miami"}},        {"NE", {0, "Boston"}},
+        {"NYJ", {0, "New York"}},     {"BAL", {1, "Baltimore"}},    {"CIN", {1, "Cincinnati"}},
+        {"CLE", {1, "Cleveland"}},    {"PIT", {1, "Pittsburgh"}},   {"HOU", {2, "Houston"}},
+        {"IND", {2, "Indianapolis"}}, {"JAC", {2, "Jacksonville"}}, {"TEN", {2, "Nashville"}},
+        {"DEN", {3, "Denver"}},       {"KC", {3, "Kansas City"}},   {"LAC", {3, "Los Angeles"}},
+        {"OAK", {3, "Oakland"}},      {"DAL", {4, "Dallas"}},       {"NYG", {4, "New York"}},
+        {"PHI", {4, "Philadelphia"}}, {"WAS", {4, "Washington"}},   {"CHI", {5, "Chicago"}},
+        {"DET", {5, "Detroit"}},      {"GB", {5, "Green Bay"}},     {"MIN", {5, "Minneapolis"}},
+        {"ATL", {6, "Atlanta"}},      {"CAR", {6, "Charlotte"}},    {"NO", {6, "New Orleans"}},
+        {"TB", {6, "Tampa"}},         {"ARZ", {7, "Phoenix"}},      {"LA", {7, "Los Angeles"}},
+        {"SF", {7, "San Francisco"}}, {"SEA", {7, "Seattle"}},
+    };
+    std::set<std::string> seen;
+    for (int team = 0; team < 32; ++team) {
+        std::string abbreviation = Team_Text(team, TEAM_ABBREVIATION);
+        auto it = expected.find(abbreviation);
+        ASSERT_NE(it, expected.end()) << abbreviation;
+        seen.insert(abbreviation);
+        EXPECT_EQ(Get_Team_Stat(team, TEAM_DIVISION), it->second.first) << abbreviation;
+        int city = Get_Team_Stat(team, TEAM_CITY);
+        ASSERT_TRUE(City_Exists(city)) << abbreviation;
+        char name[CITY_NAME_SIZE];
+        Get_City_Name(city, name);
+        EXPECT_EQ(std::string(name), it->second.second) << abbreviation;
+        EXPECT_EQ(Get_Team_Stat(team, TEAM_TIME_ZONE), Get_City_Stat(city, CITY_TIME_ZONE)) << abbreviation;
+        EXPECT_EQ(Get_Team_Stat(team, TEAM_CONTROL), CONTROL_COMPUTER) << abbreviation;
+        EXPECT_EQ(Get_Team_Stadium_Stat(team, STADIUM_VALUE), Compute_Stadium_Value(team)) << abbreviation;
+    }
+    EXPECT_EQ(seen.size(), 32u);
+    // Alphabetical by home, then nickname.
+    EXPECT_EQ(Team_Text(0, TEAM_NICKNAME), "Cardinals");
+    EXPECT_EQ(Team_Text(16, TEAM_NICKNAME), "Chargers");
+    EXPECT_EQ(Team_Text(17, TEAM_NICKNAME), "Rams");
+    EXPECT_EQ(Team_Text(31, TEAM_NICKNAME), "Redskins");
+
+    const char* const divisions[8] = {"AFC East", "AFC North", "AFC South", "AFC West",
+                                      "NFC East", "NFC North", "NFC South", "NFC West"};
+    for (int division = 0; division < 8; ++division) {
+        char name[DIVISION_NAME_SIZE];
+        Get_Division_Name(division, name);
+        EXPECT_EQ(std::string(name), divisions[division]);
+        EXPECT_EQ(Count_Division_Teams(division), 4);
+    }
+    char conference[CONFERENCE_NAME_SIZE];
+    Get_League_Name(0, conference);
+    EXPECT_EQ(std::string(conference), "AFC");
+    Get_League_Name(1, conference);
+    EXPECT_EQ(std::string(conference), "NFC");
+}
+
+TEST_F(MakeLeague, SeasonRulesAndSettingsOf2019) {
+    EXPECT_EQ(Get_Universe_Stat(2), 188200000);
+    EXPECT_EQ(Get_Universe_Stat(9), 950);
+    EXPECT_EQ(Get_Universe_Stat(3), 2019);
+    EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), 16);
+    EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 2);
+    const int preferences[][2] = {{22, 0}, {23, 0}, {36, 7}, {37, 32}, {50, 0}, {53, 0}, {87, 15}};
+    for (const auto& p : preferences)
+        EXPECT_EQ(Get_User_Preference(p[0]), p[1]) << "preference " << p[0];
+    const int engine_shorts[4] = {420, 625, 1120, 2350};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(Get_Universe_Short(n), engine_shorts[n]);
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(Get_Season_Calendar_Value(n), 17 + n);
+    char skin[SKIN_NAME_SIZE];
+    Get_Skin_Name(skin);
+    EXPECT_EQ(std::string(skin), "ice");
+    for (int team = 0; team < 32; ++team)
+        for (int round = 0; round < 7; ++round)
+            EXPECT_EQ(Get_Draft_Pick_Owner(0, round, team), team);
+}
+
+TEST_F(MakeLeague, RostersMeetTheMinimumsWithManyNamesAndNoSharedIdentifier) {
+    int players = 0;
+    for (int team = 0; team < 32; ++team) {
+        players += Get_Number_Of_Players(static_cast<TNUM>(team));
+        for (int position = 0; position < 15; ++position)
+            EXPECT_GE(Count_Team_Position_Players(static_cast<TNUM>(team), position),
+                      NEW_TEAM_POSITION_MINIMUM[position])
+                << team << " " << position;
+    }
+    EXPECT_GE(players, 32 * 57);
+    EXPECT_EQ(Get_Draft_Pool_Size(), 291);
+    EXPECT_GT(Get_Number_Of_Players(FREE_AGENT_TEAM), 0);
+
+    std::set<std::string> last_names;
+    std::set<int> ids;
+    int everyone = 0;
+    For_Each_Player(0, TOTAL_NUMBER_OF_TEAMS - 1, [&](TNUM team, INDEX slot) {
+        last_names.insert(Get_Player_Record(team, slot)->last_name);
+        ids.insert(Get_Player_ID(team, slot));
+        ++everyone;
+    });
+    EXPECT_GT(last_names.size(), 1000u);
+    EXPECT_EQ(ids.size(), static_cast<size_t>(everyone));
+}
+
+TEST_F(MakeLeague, PayrollsNearNinetyPercentOfTheCapWithVariedContracts) {
+    int cap = Get_Universe_Stat(2);
+    std::set<int> lengths;
+    for (int team = 0; team < 32; ++team) {
+        int percent = static_cast<int>(int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000 * 100 / cap);
+        EXPECT_GE(percent, 85) << Team_Text(team, TEAM_ABBREVIATION);
+        EXPECT_LE(percent, 95) << Team_Text(team, TEAM_ABBREVIATION);
+    }
+    For_Each_Player(0, 31, [&](TNUM team, INDEX slot) {
+        lengths.insert(Get_Player_Vital_Stat(team, slot, VITAL_CONTRACT_YEARS_LEFT));
+        int age = Get_Player_Age(team, slot);
+        EXPECT_EQ(Get_Player_Vital_Stat(team, slot, VITAL_EXPERIENCE), age > 22 ? age - 22 : 0);
+        EXPECT_EQ(Get_Player_Vital_Stat(team, slot, VITAL_DRAFT_RECORD) / 10000, team + 1);
+    });
+    EXPECT_GT(lengths.size(), 1u);
+}
+
+TEST_F(MakeLeague, SavedFileLoadsWithoutAMessage) {
+    ASSERT_EQ(Save_Game("Universe-2019.dat", nullptr), 0);
+    Clear_Universe_Data();
+    Clear_Headless_Messages();
+    ASSERT_EQ(Load_Game("Universe-2019.dat"), 1);
+    EXPECT_TRUE(Get_Headless_Messages().empty()) << Get_Headless_Messages().front().text;
+    EXPECT_EQ(Get_Number_Of_Teams(), 32);
+    EXPECT_EQ(Get_Draft_Pool_Size(), 291);
+}
+
+TEST_F(MakeLeague, TheSameSeedMakesTheSameLeague) {
+    League_Maker_Options options;
+    options.seed = SEED;
+    ASSERT_TRUE(Make_League(options));
+    EXPECT_EQ(std::memcmp(&Universe, block_.get(), sizeof(UNIVERSE_DATA)), 0);
+}
+
+TEST(MakeLeagueCommand, WritesALeagueThatInfoDescribes) {
+    Scoped_Work_Dir dir;
+    std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game", dir.Path(),
+                          std::filesystem::copy_options::recursive);
+    ASSERT_EQ(Run_Tool("make-league --year 2019 --seed 1 Databases/Universe-2019.dat").status, 0);
+    Tool_Run_Result info = Run_Tool("info Databases/Universe-2019.dat");
+    ASSERT_EQ(info.status, 0);
+    EXPECT_NE(info.output.find("teams: 32\n"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("players: 18"), std::string::npos) << info.output;
+
+    EXPECT_EQ(Run_Tool("make-league --year 2019 OUT").status, 2);
+    EXPECT_EQ(Run_Tool("make-league --year 2019 --seed x OUT").status, 2);
+    EXPECT_EQ(Run_Tool("make-league --year 2019 --seed 1").status, 2);
+    EXPECT_EQ(Run_Tool("make-league --year 2018 --seed 1 OUT").status, 1) << "no teams file of 2018";
+}
