@@ -150,7 +150,7 @@ void Order_Linebackers(int team) {
 }
 
 void Refresh_Team(int team, int flag) {
-    Trim_Computer_Roster(static_cast<TNUM>(team));
+    Trim_Computer_Roster(team);
     for (int unit = DEPTH_UNIT_OFFENSE; unit <= DEPTH_UNIT_SPECIAL_TEAMS; ++unit)
         Auto_Set_Unit_Depth_Chart(team, unit, flag);
     Auto_Set_Team_Returners(team);

@@ -68,9 +68,10 @@ INDEX Choose_Player_To_Release(TNUM nTeam) {
     return chosen;
 }
 
-void Trim_Computer_Roster(TNUM nTeam) {
-    if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || Is_Human_Team(nTeam))
+void Trim_Computer_Roster(int team) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || Is_Human_Team(team))
         return;
+    TNUM nTeam = static_cast<TNUM>(team);
     for (int s = FIRST_TRIMMED_SLOT; s < PLAYERS_PER_TEAM; ++s) {
         if (Get_Player_ID(nTeam, static_cast<INDEX>(s)) == 0 ||
             Get_Number_Of_Players(nTeam) <= SMALLEST_TRIMMED_ROSTER)
