@@ -12,7 +12,7 @@
 #include "engine/situational_decisions.h"
 #include "engine/stat_crediting.h"
 #include "frontoffice/depth_services_least.h"
-#include "frontoffice/market_least.h"
+#include "frontoffice/team_finance_model.h"
 #include "league/game_date.h"
 #include "league/log.h"
 #include "league/player.h"
@@ -36,8 +36,6 @@ constexpr int CITY_LONGITUDE = 5;
 constexpr int CITY_LATITUDE = 6;
 constexpr int STADIUM_DOMED = 1;
 constexpr int STADIUM_CONVERTIBLE = 2;
-constexpr int FINANCE_FAN_LOYALTY = 0;
-constexpr int FINANCE_TICKET_PRICE = 1;
 constexpr int SEASON_STAT_GAMES_STARTED = 1;
 constexpr int BASE_OFFENSE_FORMATIONS[4] = {1, 4, 7, 18};
 constexpr int CALENDAR_TITLE_GAME = 4;

@@ -8,7 +8,7 @@
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/pregame.h"
-#include "frontoffice/market_least.h"
+#include "frontoffice/team_finance_model.h"
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
