@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/savefile.h"
+#include "platform/debug_output.h"
 #include "tools/league_maker.h"
 #include "tools/tool_commands.h"
 
@@ -59,6 +60,9 @@ int Run_Make_League(const std::vector<std::string>& args) {
         std::fprintf(stderr, "make-league: no game folder %s\n", game.c_str());
         return 1;
     }
+    // The build runs this command: the log stays in the folder's "debug.txt" instead of
+    // filling the build's output.
+    Set_Debugger_Output_Sink([](const char*) {});
     League_Maker_Options options;
     options.year = static_cast<int>(year);
     options.seed = static_cast<uint32_t>(seed);
