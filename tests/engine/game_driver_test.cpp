@@ -140,14 +140,17 @@ TEST(GameDriver, FinishedGameGoesIntoTheStandings) {
     EXPECT_GE(games, 22) << "everyone who took the field played the game";
 }
 
-// The home team is run by a human and the game is watched: nobody is at a window to call
-// its plays, so the computer's calls stand, but the try after its touchdowns is asked.
+// The home team is run by a human and the game is watched, the games page the one shown:
+// nobody is at a window to call its plays or click on, so the computer's calls stand and
+// the game never waits (it used to wait for a message that never came), but the try after
+// its touchdowns is asked.
 TEST(GameDriver, WatchedGameWithAHumanSide) {
     Logged_Lines log;
     Set_Up_Game_League(3);
     Set_Team_Stat(HOME, TEAM_CONTROL, CONTROL_HUMAN);
     Set_User_Preference(174, 1);
     Set_Calendar_PBP_Flag(HOME, WEEK, 1);
+    Set_User_Preference(26, 40086);
     Clear_Headless_Messages();
     for (int n = 0; n < 20; ++n)
         Queue_Message_Box_Answer(IDNO);
