@@ -1,36 +1,233 @@
 // Offensive play calling. The special snaps are settled first (kickoff kind, the try,
-// kicks at the end of a half or of an overtime possession, kneeling, fourth down); any
-// other snap draws a run or a pass among the playbook's plays of that category that fit
-// the situation. The weighing by ratings, tendencies and repetition comes with the plays.
+// kicks at the end of a half or of an overtime possession, kneeling); any other snap
+// draws a run, a draw or a pass from the run tendency of the men on the field, the score
+// and the clock, and the yards it wants, and the playbook's plays of that category are
+// weighed by distance, repetition, the team's set and the carrier's workload. The draws
+// happen in a fixed order and only where the rules reach them: the defensive caller runs
+// this caller five times more, and every later draw of the game depends on the count.
 #include "engine/offensive_play_calling.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/game_clock.h"
 #include "engine/game_driver.h"
+#include "engine/default_playbooks.h"
+#include "engine/formations.h"
+#include "engine/game_over.h"
+#include "engine/playbook_predicates.h"
 #include "engine/playbooks.h"
 #include "engine/situational_decisions.h"
+#include "engine/weighted_choice.h"
+#include "league/game_date.h"
 #include "league/game_record.h"
+#include "league/log.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
 #include "league/random.h"
+#include "league/ratings.h"
+#include "league/roster.h"
+#include "league/schedule.h"
+#include "league/season_stats.h"
+#include "league/team.h"
 #include "league/text_utils.h"
+#include "players/player_creation.h"
 #include "reports/team_table.h"
 
 namespace {
 constexpr int SIDES = 2;
-constexpr int PASS_SHARE_PER_MILLE = 550;
+constexpr int PREFERENCE_DIFFICULTY = 25;
+constexpr int BASE_WEIGHT = 4096;
+constexpr int REDUNDANCY_FLOOR = 500;
+constexpr int CALIBRATION_SHORT_PASS_PER_RUSH = 3;
+// Rating 27: the ball-carrier composite.
+constexpr int RATING_CARRYING = RATING_BALL_CARRIER;
 
 int offensive_calls[SIDES][OFFENSIVE_PLAYS];
 int defensive_calls[SIDES][DEFENSIVE_PLAYS];
 int last_offensive_call = -1;
 int last_defensive_call = -1;
 
-bool Is_Allowed_Kicking_Formation(const GAME_STRUCTURE* game, int formation) {
-    if (formation == 41)
-        return Should_Punt(game) != 0;
-    if (formation == 42)
-        return Should_Kick_Field_Goal(game) != 0;
-    return true;
+int Offense_Trails_By(const GAME_STRUCTURE* game) {
+    return game->score[Get_Defense_Side(game)] - game->score[Get_Offense_Side(game)];
+}
+
+bool Is_Scrimmage_Down(int down) {
+    return down >= 0 && down <= 3;
+}
+
+int Team_Balance(int team) {
+    return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? Get_Team_Stat(team, TEAM_RUN_PASS_BALANCE) : 0;
+}
+
+int Week_Index() {
+    return Get_User_Preference(PREFERENCE_WEEK);
+}
+
+// The x in 0..n-1 of a random fraction: "random below n" where the rules ask for a fraction.
+int Random_Fraction_Below(int n) {
+    return static_cast<int>(Get_Random_Fraction() * n);
+}
+
+// "Hail Mary" whatever its case; the whole name must match.
+bool Is_Hail_Mary(const char* name) {
+    static const char HAIL_MARY[] = "Hail Mary";
+    return std::strlen(name) == sizeof HAIL_MARY - 1 && Find_Text_No_Case(name, HAIL_MARY) == 0;
+}
+
+// B halved n times; past 31 halvings nothing is left.
+int Halve(int value, int times) {
+    return times >= 31 ? 0 : value >> times;
+}
+
+int Player_Position(TNUM team, INDEX slot) {
+    return Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
+}
+
+// The workload cut of a quarterback carrier: big runners take more snaps.
+int Quarterback_Run_Weight(const GAME_STRUCTURE* game, TNUM team, INDEX carrier, int w) {
+    int q = static_cast<int>(Get_Player_Rating(team, carrier, RATING_CARRYING));
+    int k = std::max(q - 55, (q - 5) * (q - 65) / 20);
+    float power = Get_Player_Rating(team, carrier, RATING_POWER);
+    if (game->to_go < 3 && static_cast<int>(power) > 50)
+        k = static_cast<int>(static_cast<float>(k) + static_cast<float>(3 - game->to_go) * (power - 50.0f));
+    if (game->to_goal < 7)
+        k = Round_Mul_Div(k, 8, game->to_goal + 1);
+    k = std::max(0, k + k / 2);
+    return Round_Mul_Div(w, k, 100);
+}
+
+// The weight of play p for the requested category and need; 0 when it is not eligible.
+int Weigh_Offensive_Play(GAME_STRUCTURE* game, int p, int category, int need, int* threat) {
+    TNUM offense = game->offense;
+    if (p == KNEEL_DOWN_PLAY || p == HARD_CODED_PUNT_PLAY || p == HARD_CODED_FIELD_GOAL_PLAY)
+        return 0;
+    if (!Is_Valid_Offensive_Play(offense, p) || Get_Play_Call_Category(offense, p) != category)
+        return 0;
+    const OFFENSIVE_PLAY* play = Get_Offensive_Play_Record(offense, p);
+    if (play->formation == FORMATION_PUNT && !Should_Punt(game))
+        return 0;
+    if (play->formation == FORMATION_FIELD_GOAL && !Should_Kick_Field_Goal(game))
+        return 0;
+    if (p == last_offensive_call)
+        return 0;
+    int yards = Get_Play_Yardage(offense, p);
+    if (yards > need && yards > game->to_goal + 5)
+        return 0;
+
+    int base = BASE_WEIGHT;
+    if (game->to_go < 30 && (Get_Time_Left_In_Half(game) > 15 || game->to_goal < 30) && Is_Hail_Mary(play->name))
+        base = 0;
+    int n = std::abs(yards - need);
+    if (need > 10)
+        n /= 3;
+    else if (need > 4)
+        n /= 2;
+    if (need < yards && yards < 2 * need)
+        n /= std::max(1, (need + 1) / 2);
+    base = Halve(base, n);
+
+    int m = Get_Offensive_Play_Redundancy_Modifier(game, p);
+    int w = Round_Mul_Div(base * m, m, 1000000);
+    w = Round_Mul_Div(w, Get_Team_Offensive_System_Match(offense, play->formation), 1000);
+
+    int side = Get_Offense_Side(game);
+    int carrier_slot = play->carrier - 1;
+    INDEX carrier = carrier_slot >= 0 && carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
+    int position = Player_Position(offense, carrier);
+    if (offense >= 0 && offense < TOTAL_NUMBER_OF_TEAMS &&
+        Get_Team_Stat(offense, TEAM_OFFENSIVE_SET) == SET_TWO_RUNNING_BACKS &&
+        carrier == Find_Team_Position_Player(offense, POS_RB, 1))
+        w *= 2;
+    if (category == CATEGORY_PASS) {
+        if (position == POS_FB) {
+            w = Round_Mul_Div(w, 35, 100);
+        } else if (position == POS_TE) {
+            w = Round_Mul_Div(w, 65, 100);
+            int limit = 50 * (Get_Team_Games_Played(offense) + 1);
+            int yards_caught = Get_Player_Stat(offense, carrier, SEASON_CURRENT, 11);
+            if (yards_caught > limit)
+                w = Round_Mul_Div(w, limit, yards_caught);
+        }
+        INDEX first_receiver = Find_Team_Position_Player(offense, POS_WR, 0);
+        if (first_receiver != NO_PLAYER && carrier == first_receiver) {
+            if (*threat < 0)
+                *threat = Get_Receiver_Threat(game);
+            if (*threat > 0)
+                w = Round_Mul_Div(w, 8, *threat + 8);
+        }
+    } else if (position == POS_FB) {
+        w = Round_Mul_Div(w, Get_Player_Stat(offense, carrier, SEASON_PROJECTION, 7) + 10, 35);
+    } else if (position == POS_RB) {
+        w = Get_Player_Play_Weight(offense, carrier, w);
+    } else if (position == POS_QB) {
+        w = Quarterback_Run_Weight(game, offense, carrier, w);
+    }
+    if (w < 0) {
+        Log_Error("Negative nChance in Find_Offensive_Play()");
+        w = 0;
+    }
+    return w;
+}
+
+// With nothing to weigh the offense keeps play 0; an empty slot 0 hands the call to the
+// next named play of the team's own book, so the snap never runs an empty record.
+int First_Named_Play_From(int team, int start) {
+    for (int k = 0; k < STORED_OFFENSIVE_PLAYS; ++k) {
+        int p = (start + k) % STORED_OFFENSIVE_PLAYS;
+        if (Get_Offensive_Play_Record(team, p)->name[0])
+            return p;
+    }
+    return start;
+}
+
+// The composites of Evaluate_Offense_Tendency, all single precision.
+float Rushing_Composite(TNUM team, INDEX slot, int position) {
+    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
+    float e = 0.2f * r(RATING_SPEED) + 0.2f * r(RATING_POWER) + 0.25f * r(RATING_QUICKNESS) + 0.25f * r(RATING_VISION) +
+              0.1f * r(RATING_HANDS);
+    return position == POS_QB ? (r(RATING_MOBILITY) + e) * 0.5f : e;
+}
+
+float Receiving_Composite(TNUM team, INDEX slot) {
+    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
+    return 0.1f * (r(RATING_SPEED) + r(RATING_QUICKNESS) + r(RATING_POWER) + r(RATING_VISION) + r(RATING_HANDS) +
+                   r(RATING_RED_ZONE)) +
+           0.4f * r(RATING_RECEIVING);
+}
+
+float Passing_Composite(TNUM team, INDEX slot) {
+    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
+    return 0.3f * r(RATING_ACCURACY) + 0.3f * r(RATING_CONTROL) + 0.2f * r(RATING_DISTANCE) + 0.2f * r(RATING_RED_ZONE);
+}
+
+int Positive(float x) {
+    return static_cast<int>(std::max(0.0f, x));
+}
+
+// The overall of a wide receiver for the threat; a roster without him reads 0. A rating
+// set that has gone bad is made again first, as the player card does.
+int Receiver_Overall(TNUM team, INDEX slot) {
+    if (slot == NO_PLAYER)
+        return 0;
+    int position = Player_Position(team, slot);
+    float overall = Get_Position_Overall_Rating(team, slot, position);
+    if (overall < 25.0f) {
+        Generate_Player_Ratings(team, slot);
+        overall = Get_Position_Overall_Rating(team, slot, position);
+    }
+    return static_cast<int>(overall);
+}
+
+void Add_Usage(int16_t& counter, int amount) {
+    counter = static_cast<int16_t>(static_cast<uint16_t>(counter) + static_cast<uint16_t>(amount));
+}
+
+void Add_Usage(uint8_t& counter) {
+    counter = static_cast<uint8_t>(counter + 1);
 }
 }  // namespace
 
@@ -54,6 +251,11 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
     if (down == CONVERSION_ATTEMPT) {
         if (!Choose_Two_Point_Conversion(game))
             return HARD_CODED_FIELD_GOAL_PLAY;
+        int u = Random_Fraction_Below(100);
+        if (u < 6 * Team_Balance(game->offense))
+            return Find_Offensive_Play(game, CATEGORY_PASS, 3);
+        if (u % 10 == 8 || u % 10 == 9)
+            return Find_Offensive_Play(game, CATEGORY_DRAW, 2);
         return Find_Offensive_Play(game, CATEGORY_RUN, 2);
     }
     if (down == DOWN_KICKOFF) {
@@ -63,44 +265,302 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
     }
     if (down == DOWN_FREE_KICK)
         return NORMAL_KICKOFF_PLAY;
-    bool scrimmage_down = down >= 0 && down <= 3;
-    if (scrimmage_down && Is_Overtime_Possession_Done(game) && to_goal <= Get_Field_Goal_Range(game) - 10)
+    if (Is_Scrimmage_Down(down) && Is_Overtime_Possession_Done(game) && to_goal <= Get_Field_Goal_Range(game) - 10)
         return HARD_CODED_FIELD_GOAL_PLAY;
-    if (scrimmage_down && Is_Last_Play_Of_Half(game)) {
-        int behind = game->score[Get_Defense_Side(game)] - game->score[Get_Offense_Side(game)];
-        if ((behind <= 3 || game->elapsed < HALF_LENGTH) && to_goal <= Get_Field_Goal_Range(game) + 12)
+
+    int category;
+    int need;
+    bool first_half = game->elapsed < HALF_LENGTH;
+    if (Is_Scrimmage_Down(down) && Is_Last_Play_Of_Half(game)) {
+        int range = Get_Field_Goal_Range(game);
+        if ((Offense_Trails_By(game) <= 3 || first_half) && to_goal <= range + 12)
             return HARD_CODED_FIELD_GOAL_PLAY;
+        if (first_half || to_goal >= 50 || to_goal <= 2) {
+            category = CATEGORY_RUN;
+            need = game->to_go;
+        } else {
+            category = CATEGORY_PASS;
+            need = to_goal + 3;
+        }
+        return Find_Offensive_Play(game, category, std::min(need, to_goal + 5) - 1);
     }
     if (Should_Kneel(game))
         return KNEEL_DOWN_PLAY;
-    if (down == 3) {
+
+    int tendency = Evaluate_Offense_Tendency(game);
+    if (Get_Random_Int(1000) >= tendency)
+        category = CATEGORY_PASS;
+    else if (Get_Random_Int(1000) < tendency)
+        category = CATEGORY_RUN;
+    else
+        category = Get_Random_Int(100) < 25 && game->to_go > 4 ? CATEGORY_DRAW : CATEGORY_RUN;
+    need = game->to_go;
+
+    int trailing = Offense_Trails_By(game);
+    if (Get_Time_Left_In_Half(game) < 60 && Is_Scrimmage_Down(down) && trailing >= 0 && trailing <= 15 &&
+        game->timeouts[Get_Offense_Side(game)] <= 0 && !(Is_Last_Seconds_Of_Half(game) && to_goal <= 1))
+        category = CATEGORY_PASS;
+    switch (down) {
+    case 0:
+        if (Get_Random_Int(1000) < 700)
+            need /= 2;
+        else if (category == CATEGORY_PASS && Get_Random_Int(1000) < 400 - 20 * game->to_go)
+            need = game->to_go + 15;
+        break;
+    case 1:
+        if (Get_Random_Int(1000) < 350 && category == CATEGORY_RUN)
+            need /= 2;
+        else if (category == CATEGORY_PASS && Get_Random_Int(1000) < 400 - 60 * game->to_go)
+            need = game->to_go + 15;
+        break;
+    case 2:
+        if (category == CATEGORY_PASS && Get_Random_Int(1000) < 200)
+            need *= 2;
+        break;
+    case 3:
         if (Should_Kick_Field_Goal(game))
             return HARD_CODED_FIELD_GOAL_PLAY;
         if (Should_Punt(game))
             return HARD_CODED_PUNT_PLAY;
+        break;
+    default:
+        break;
     }
-    int category = Get_Random_Int(1000) < PASS_SHARE_PER_MILLE ? CATEGORY_PASS : CATEGORY_RUN;
-    return Find_Offensive_Play(game, category, std::min<int>(game->to_go, to_goal + 5) - 1);
+    return Find_Offensive_Play(game, category, std::min(need, to_goal + 5) - 1);
+}
+
+void Weigh_Offensive_Plays(GAME_STRUCTURE* game, int category, int yards_needed, int weights[OFFENSIVE_PLAYS]) {
+    int threat = -1;
+    for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
+        weights[p] = Weigh_Offensive_Play(game, p, category, yards_needed, &threat);
 }
 
 int Find_Offensive_Play(GAME_STRUCTURE* game, int category, int yards_needed) {
-    int offense = game->offense;
-    int candidates[OFFENSIVE_PLAYS];
-    int count = 0;
-    for (int play = 0; play < OFFENSIVE_PLAYS; ++play) {
-        if (play == KNEEL_DOWN_PLAY || play == HARD_CODED_PUNT_PLAY || play == HARD_CODED_FIELD_GOAL_PLAY)
+    int totals[OFFENSIVE_PLAYS];
+    Weigh_Offensive_Plays(game, category, yards_needed, totals);
+    for (int p = 1; p < OFFENSIVE_PLAYS; ++p)
+        totals[p] += totals[p - 1];
+    int total = totals[OFFENSIVE_PLAYS - 1];
+    int draw = static_cast<int>(Get_Random_Fraction() * total);
+    int play = total > 0 ? Pick_By_Running_Total(totals, OFFENSIVE_PLAYS, draw) : First_Named_Play_From(game->offense, 0);
+    if (play == HARD_CODED_PUNT_PLAY)
+        Log_Error("Find_Offensive_Play() returned HARD_CODED_PUNT_PLAY");
+    else if (play == HARD_CODED_FIELD_GOAL_PLAY)
+        Log_Error("Find_Offensive_Play() returned HARD_CODED_FIELD_GOAL_PLAY");
+    return play;
+}
+
+int Evaluate_Offense_Tendency(GAME_STRUCTURE* game) {
+    TNUM offense = game->offense;
+    int side = Get_Offense_Side(game);
+    int run = 40;
+    int pass = 60;
+    for (int slot = 0; slot <= 5; ++slot) {
+        INDEX player = game->on_field[side][slot];
+        if (player == NO_PLAYER)
             continue;
-        if (!Is_Valid_Offensive_Play(offense, play) || Get_Play_Call_Category(offense, play) != category)
-            continue;
-        if (!Is_Allowed_Kicking_Formation(game, Get_Offensive_Play_Formation(offense, play)))
-            continue;
-        if (play == last_offensive_call)
-            continue;
-        candidates[count++] = play;
+        int position = Player_Position(offense, player);
+        switch (position) {
+        case POS_QB:
+            run += Positive((Rushing_Composite(offense, player, position) - 70.0f) * 1.7f);
+            pass += static_cast<int>((Passing_Composite(offense, player) - 60.0f) * 3.0f);
+            break;
+        case POS_RB: {
+            int e = static_cast<int>(Rushing_Composite(offense, player, position) - 55.0f);
+            run += Get_Player_Play_Weight(offense, player, Positive(static_cast<float>(e) * 3.2f));
+            pass += Positive(Receiving_Composite(offense, player) - 60.0f);
+            break;
+        }
+        case POS_FB:
+            run += Positive(Rushing_Composite(offense, player, position) - 70.0f);
+            pass += Positive(Receiving_Composite(offense, player) - 60.0f);
+            break;
+        case POS_TE:
+            pass += Positive((Receiving_Composite(offense, player) - 60.0f) * 3.0f);
+            break;
+        case POS_WR:
+            pass += Positive((Receiving_Composite(offense, player) - 55.0f) * 5.0f);
+            break;
+        default:
+            break;
+        }
     }
-    if (count == 0)
+    int down = Get_Game_Down_Byte(game);
+    if (game->elapsed >= HALF_LENGTH && game->elapsed < REGULATION_SECONDS) {
+        int trailing = Offense_Trails_By(game);
+        pass = Round_Mul_Div(pass, trailing + 28, 28);
+        int left = Get_Time_Left_In_Half(game);
+        if (left < 300) {
+            if (trailing < 0)
+                pass = Round_Mul_Div(pass, left, 900);
+            if ((trailing >= 9 && trailing <= 16) || (trailing >= 0 && trailing <= 8 && left < 120))
+                pass = Round_Mul_Div(pass, 900, left);
+        }
+    }
+    if (down == 0)
+        run = Round_Mul_Div(run, 120, 100);
+    else if ((down == 2 || down == 3) && game->to_go < 3)
+        run = Round_Mul_Div(run, (down + 4) * 25, 100);
+    int m = std::max(2, 11 - 4 * down);
+    if (game->to_go > m)
+        pass = Round_Mul_Div(pass, game->to_go, m);
+    if (game->to_goal > 90)
+        pass = Round_Mul_Div(pass, (110 - game->to_goal) * 50, 1000);
+    if (Is_Hurry_Up(game))
+        run /= 20;
+    else if (Is_Clock_Kill_Situation(game))
+        pass = 0;
+    if (game->to_goal < 20) {
+        pass = Round_Mul_Div(pass, (game->to_goal + 30) * 20, 1000);
+        if (game->to_goal < 5)
+            run = Round_Mul_Div(6 * run, 1, game->to_goal + 1);
+    }
+    int balance = Team_Balance(offense);
+    if (balance > 10)
+        run = Round_Mul_Div(run, 20 - balance, 10);
+    else if (balance < 10)
+        pass = Round_Mul_Div(pass, balance, 10);
+    if (Week_Index() > 3) {
+        int factor = Get_Historical_Year_Factor(game->year);
+        int league = Get_Universe_Short(CALIBRATION_SHORT_PASS_PER_RUSH);
+        pass = Round_Mul_Div(pass, factor, league);
+        run = Round_Mul_Div(run, league, factor);
+    }
+    if (run + pass == 0)
         return 0;
-    return candidates[std::min(Get_Random_Int(count), count - 1)];
+    return Round_Mul_Div(run, 1000, run + pass);
+}
+
+int Get_Offensive_Play_Redundancy_Modifier(const GAME_STRUCTURE* game, int play) {
+    int n = Get_Offensive_Play_Call_Count(Get_Offense_Side(game), play) + 20;
+    int m = Round_Mul_Div(20000, 1, n);
+    if (Is_Game_Watched(game)) {
+        int e = 25 * (Get_User_Preference(PREFERENCE_DIFFICULTY) + 1);
+        int offense = game->offense;
+        bool human = offense >= 0 && offense < MAX_LEAGUE_TEAMS && Get_Team_Stat(offense, TEAM_CONTROL) == CONTROL_HUMAN &&
+                     !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
+        m = human ? m - e : m + e;
+    }
+    if (m < 0)
+        Log_Error("Negative nModifier calculated by Get_Offensive_Play_Redundancy_Modifier()");
+    return std::max(m, REDUNDANCY_FLOOR);
+}
+
+int Get_Offensive_Formation_System_Match(int set, int formation) {
+    if (formation >= FORMATION_PUNT && formation <= FORMATION_CONVERSION_KICK)
+        return 750;
+    if (formation < 0 || formation > 21) {
+        Log_Error("Invalid formation in Get_Offensive_Formation_System_Match(%d, [%d])", set, formation);
+        return 750;
+    }
+    // A stored set outside the four is read as "Traditional" rather than past the table.
+    if (set < 0 || set >= NUMBER_OF_OFFENSIVE_SETS)
+        set = 0;
+    return OFFENSIVE_SET_MATCH[formation][set];
+}
+
+int Get_Team_Offensive_System_Match(int team, int formation) {
+    int set = team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? Get_Team_Stat(team, TEAM_OFFENSIVE_SET) : 0;
+    int match = Get_Offensive_Formation_System_Match(set, formation);
+    if (match < 0)
+        Log_Error("Negative nMatch calculated by Get_Team_Offensive_System_Match()");
+    return std::max(match, 100);
+}
+
+int Get_Play_Yardage(int team, int play) {
+    const OFFENSIVE_PLAY* record = Get_Offensive_Play_Record(team, play);
+    int hole = record->hole;
+    int base = hole / 2 + 1;
+    int carrier = record->carrier - 1;
+    switch (record->type) {
+    case PLAY_RUSH:
+    case PLAY_COUNTER: {
+        int yards = base;
+        if (carrier == 0 && hole > 3)
+            yards += 2;
+        if (carrier == 1)
+            yards += 2;
+        if (carrier == 2)
+            yards += 1;
+        if (carrier > 2)
+            yards += hole > 7 ? 5 : 3;
+        if (Play_Has_Lead_Block(team, play))
+            yards -= 2;
+        return std::max(yards, 1);
+    }
+    case PLAY_TOSS:
+    case PLAY_TRAP:
+        return base + 2;
+    case PLAY_SWEEP:
+    case PLAY_END_AROUND:
+        return base + 5;
+    case PLAY_DRAW:
+    case PLAY_DOUBLE_REVERSE:
+    case PLAY_REVERSE:
+        return base + 8;
+    case PLAY_PASS: case PLAY_ROLLOUT: case PLAY_BOOTLEG: case PLAY_SCREEN: case PLAY_FLEA_FLICKER:
+    case PLAY_HALFBACK_PASS: case PLAY_RECEIVER_PASS: case PLAY_FAKE_REVERSE: {
+        int depth = Get_Play_Route_Depth_Target(team, play);
+        return depth > 0 ? depth : depth + 8;
+    }
+    case PLAY_PUNT:
+    case PLAY_FIELD_GOAL:
+        return -1;
+    default:
+        Log_Error("Unhandled nPlayType in Get_Play_Yardage()");
+        return base;
+    }
+}
+
+int Get_Play_Route_Depth_Target(int team, int play) {
+    int receiver = Get_Offensive_Play_Ball_Carrier(team, play) - 1;
+    return Get_Route_Depth_Average(Get_Offensive_Play_Route(team, play, receiver));
+}
+
+int Get_Play_Category(int team, int play) {
+    int type = Get_Offensive_Play_Type(team, play);
+    if (type == PLAY_DRAW)
+        return 2;
+    if (Is_Run_Play(team, play))
+        return Get_Offensive_Play_Run_Hole(team, play) >= 4 ? 1 : 0;
+    int route = Get_Offensive_Play_Route(team, play, Get_Offensive_Play_Ball_Carrier(team, play) - 1);
+    if (route < 0 || route >= NUMBER_OF_ROUTES)
+        return 3;
+    int depth = Get_Route_Depth_Average(route);
+    return depth < 8 ? 3 : depth < 15 ? 4 : 5;
+}
+
+int Get_Receiver_Threat(GAME_STRUCTURE* game) {
+    TNUM offense = game->offense;
+    INDEX first = Find_Team_Position_Player(offense, POS_WR, 0);
+    if (first == NO_PLAYER)
+        return 0;
+    INDEX second = Find_Team_Position_Player(offense, POS_WR, 1);
+    int h = Receiver_Overall(offense, first);
+    // Without a second receiver there is nobody for the first to stand out against.
+    int m = second == NO_PLAYER ? h : Receiver_Overall(offense, second);
+    int w = 0;
+    if (first < GAME_ROSTER_PLACES) {
+        const int16_t* line = game->player_lines[Get_Offense_Side(game)][first];
+        int u = line[3] + 5 * line[2] + 25 * line[4];
+        int v = game->elapsed + 900;
+        w = v == 0 ? 0 : Round_Mul_Div(u, 2700, v);
+    }
+    w += (h - m) * 10;
+    return w < 120 ? 0 : (w - 100) / 5 + 1;
+}
+
+int Get_Player_Play_Weight(int team, int player, int weight) {
+    TNUM t = static_cast<TNUM>(team);
+    INDEX p = static_cast<INDEX>(player);
+    int games = Get_Player_Stat(t, p, SEASON_CURRENT, 0) + 1;
+    float durability = Get_Player_Rating(t, p, RATING_DURABILITY);
+    int c = Round_Mul_Div(13 * games, static_cast<int>(durability), 85);
+    int year = Get_Season_Year();
+    int allowance = c + (year < 2017 ? (2017 - year) * 3 : 0);
+    int limit = std::min(allowance, (c + 240) / 2);
+    int attempts = Get_Player_Stat(t, p, SEASON_CURRENT, 7);
+    return attempts > limit ? Round_Mul_Div(weight, limit, attempts) : weight;
 }
 
 int Get_Default_Offensive_System(int team) {
@@ -116,7 +576,53 @@ int Get_Default_Offensive_System(int team) {
     return 0;
 }
 
-void Update_Play_Usage_Stats(GAME_STRUCTURE* game) {}
+void Update_Play_Usage_Stats(GAME_STRUCTURE* game) {
+    int call = game->current_play.offensive_play;
+    int defense_call = game->current_play.defensive_play;
+    if (call < 0 || call >= FIRST_BUILT_IN_PLAY)
+        return;
+    TNUM offense = game->offense;
+    TNUM defense = Get_Game_Defense_Team(game);
+    OFFENSIVE_PLAYBOOK* book = Get_Offensive_Playbook(offense);
+    DEFENSIVE_PLAYBOOK* defense_book = Get_Defensive_Playbook(defense);
+    int category = Get_Play_Category(offense, call);
+    uint32_t word = game->current_play.result_word;
+    int down = static_cast<int8_t>(word & 0xFF);
+    int to_go = static_cast<int8_t>((word >> 8) & 0xFF);
+    bool situations[OFFENSIVE_SITUATIONS] = {true, down == 2 || down == 3, to_go < 4, to_go > 10,
+                                             Is_Blitz_Play(defense, defense_call) != 0};
+    bool defense_row = defense_book && defense_call >= 0 && defense_call < DEFENSIVE_PLAYS;
+    bool turnover = (game->situation & (SITUATION_TURNOVER | SITUATION_TURNOVER_RESERVED)) != 0;
+    int result = Get_Current_Play_Result(game);
+    bool touchdown = result == RESULT_TOUCHDOWN_PASS || result == RESULT_TOUCHDOWN_RUN ||
+                     result == RESULT_PUNT_RETURN_TOUCHDOWN || result == RESULT_KICKOFF_RETURN_TOUCHDOWN;
+    bool first_down = game->gain >= to_go;
+    bool sack = result == RESULT_SACKED || result == RESULT_SACK_FUMBLE_LOST;
+    auto count = [&](int16_t& plays, int16_t& yards, uint8_t& turnovers, uint8_t& touchdowns, uint8_t& firsts,
+                     uint8_t& sacks) {
+        Add_Usage(plays, 1);
+        if (turnover) {
+            Add_Usage(turnovers);
+            return;
+        }
+        Add_Usage(yards, game->gain);
+        if (touchdown)
+            Add_Usage(touchdowns);
+        if (first_down)
+            Add_Usage(firsts);
+        if (sack)
+            Add_Usage(sacks);
+    };
+    if (defense_row)
+        count(defense_book->usage_plays[defense_call][category], defense_book->usage_yards[defense_call][category],
+              defense_book->usage_turnovers[defense_call][category], defense_book->usage_touchdowns[defense_call][category],
+              defense_book->usage_first_downs[defense_call][category], defense_book->usage_sacks[defense_call][category]);
+    if (book)
+        for (int s = 0; s < OFFENSIVE_SITUATIONS; ++s)
+            if (situations[s])
+                count(book->usage_plays[call][s], book->usage_yards[call][s], book->usage_turnovers[call][s],
+                      book->usage_touchdowns[call][s], book->usage_first_downs[call][s], book->usage_sacks[call][s]);
+}
 
 void Count_Offensive_Play_Call(GAME_STRUCTURE* game, int play) {
     last_offensive_call = play;
@@ -155,4 +661,20 @@ int Get_Last_Offensive_Call() {
 
 int Get_Last_Defensive_Call() {
     return last_defensive_call;
+}
+
+int Check_Team_Playbook(int team) {
+    if (!Get_Offensive_Playbook(team))
+        return 0;
+    bool offense = false, defense = false;
+    for (int p = 0; p < STORED_OFFENSIVE_PLAYS && !offense; ++p)
+        offense = Get_Offensive_Play_Record(team, p)->name[0] != '\0';
+    for (int p = 0; p < DEFENSIVE_PLAYS && !defense; ++p)
+        defense = Get_Defensive_Play_Record(team, p)->name[0] != '\0';
+    if (offense && defense)
+        return 0;
+    Log_Message("Team %d has no plays in its %s playbook: the default playbook is given", team,
+                offense ? "defensive" : "offensive");
+    Reset_Team_Playbooks(team);
+    return 1;
 }

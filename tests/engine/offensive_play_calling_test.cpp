@@ -1,0 +1,238 @@
+// Offensive play calling: which plays a situation makes eligible (the Hail Mary, never
+// the same play twice, kicks only when wanted), the weighted pick that never lands on a
+// play of weight 0, the two-point try by the team's balance, the repetition modifier of
+// a watched game, the nominal yards and categories of plays, and the run tendency.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/default_playbooks.h"
+#include "engine/formations.h"
+#include "engine/game_clock.h"
+#include "engine/game_driver.h"
+#include "engine/offensive_play_calling.h"
+#include "engine/playbooks.h"
+#include "engine/pregame.h"
+#include "engine/weighted_choice.h"
+#include "league/game_record.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/schedule.h"
+#include "league/team.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/planted_draws.h"
+#include "tools/fixture_league.h"
+
+namespace {
+constexpr int HOME = 2;
+constexpr int VISITOR = 3;
+constexpr int HAIL_MARY_PLAY = 49;
+constexpr int END_AROUND_PLAY = 52;
+
+struct Snap {
+    int down = 0, to_go = 10, to_goal = 70;
+    int elapsed = 600;
+};
+
+// A fixture league on the default playbook; game record 0 at a snap of the home team.
+GAME_STRUCTURE* Set_Up_Snap(const Snap& s) {
+    Fixture_Options options;
+    options.teams = 4;
+    options.seed = 5;
+    Build_Fixture_League(options);
+    for (int team = 0; team < 4; ++team)
+        Reset_Team_Playbooks(team);
+    Set_User_Preference(PREFERENCE_WEEK, 1);
+    Seed_Random_Number(9);
+    GAME_STRUCTURE* game = Get_Game_Record(0);
+    std::memset(game, 0, sizeof *game);
+    game->home = HOME;
+    game->visitor = VISITOR;
+    Record_Game_Rosters(game);
+    Prepare_Game(game);
+    game->offense = HOME;
+    game->situation = s.down;
+    game->to_go = static_cast<int8_t>(s.to_go);
+    game->to_goal = static_cast<int8_t>(s.to_goal);
+    game->elapsed = static_cast<int16_t>(s.elapsed);
+    game->timeouts[0] = game->timeouts[1] = 3;
+    Clear_Play_Call_Counts();
+    Set_Default_Formations(game);
+    return game;
+}
+
+// The draw whose random fraction x n truncates to k.
+uint32_t Fraction_Draw(int k, int n) {
+    return static_cast<uint32_t>(std::ceil(k * 4294967296.0 / n));
+}
+
+int Weight(GAME_STRUCTURE* game, int category, int need, int play) {
+    int weights[OFFENSIVE_PLAYS];
+    Weigh_Offensive_Plays(game, category, need, weights);
+    return weights[play];
+}
+}  // namespace
+
+TEST(OffensivePlayCalling, HailMaryGate) {
+    struct Case {
+        const char* what;
+        int to_go, to_goal, elapsed;
+        bool eligible;
+    } cases[] = {
+        {"29 to go with time left", 29, 70, 600, false},
+        {"30 to go", 30, 70, 600, true},
+        {"15 s left in the half, 30 to goal", 10, 30, 1785, true},
+        {"16 s left in the half", 10, 30, 1784, false},
+        {"15 s left but 29 to goal", 10, 29, 1785, false},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Set_Up_Snap({1, c.to_go, c.to_goal, c.elapsed});
+        EXPECT_EQ(Weight(game, CATEGORY_PASS, 40, HAIL_MARY_PLAY) > 0, c.eligible) << c.what;
+    }
+}
+
+TEST(OffensivePlayCalling, EligiblePlays) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    int weights[OFFENSIVE_PLAYS];
+    Weigh_Offensive_Plays(game, CATEGORY_RUN, 9, weights);
+    EXPECT_GT(weights[0], 0);
+    EXPECT_EQ(weights[21], 0) << "a screen is no run";
+    EXPECT_EQ(weights[END_AROUND_PLAY], 0) << "end-arounds form their own category";
+    EXPECT_EQ(weights[FAKE_PUNT_RUN_PLAY], 0) << "a fake punt only when a punt is wanted";
+    EXPECT_EQ(weights[KNEEL_DOWN_PLAY], 0);
+    Count_Offensive_Play_Call(game, 0);
+    EXPECT_EQ(Weight(game, CATEGORY_RUN, 9, 0), 0) << "never the last call again, whichever side made it";
+    game->situation = 3;
+    game->to_go = 8;
+    game->to_goal = 60;
+    EXPECT_GT(Weight(game, CATEGORY_RUN, 7, FAKE_PUNT_RUN_PLAY), 0) << "fourth and 8 at midfield: a punt is wanted";
+
+    // Over a whole game no play chosen by weight follows itself.
+    GAME_STRUCTURE* played = Set_Up_Snap({});
+    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, 2);
+    ASSERT_EQ(Play_Game(HOME, VISITOR, 1, played), 1);
+    for (int n = 1; n < played->play_count; ++n) {
+        const GAME_PLAY& play = played->plays[n];
+        int down = play.result_word & 0xFF;
+        if (down > 3 || play.offensive_play >= KNEEL_DOWN_PLAY)
+            continue;
+        EXPECT_NE(play.offensive_play, played->plays[n - 1].offensive_play) << "snap " << n;
+        EXPECT_NE(Get_Offensive_Play_Type(HOME, play.offensive_play), PLAY_END_AROUND) << "snap " << n;
+    }
+}
+
+// Weights 0, 5, 0, 4: no draw lands on a play of weight 0, the top draw included.
+TEST(OffensivePlayCalling, RunningTotalSkipsWeightZero) {
+    const int totals[] = {0, 5, 5, 9};
+    struct Case {
+        int draw, pick;
+    } cases[] = {{0, 1}, {4, 1}, {5, 3}, {8, 3}, {9, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Pick_By_Running_Total(totals, 4, c.draw), c.pick) << c.draw;
+
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    Count_Offensive_Play_Call(game, 0);
+    Plant_Draws({0});
+    EXPECT_NE(Find_Offensive_Play(game, CATEGORY_RUN, 9), 0) << "play 0 was the last call";
+    Plant_Draws({TOP_DRAW});
+    int play = Find_Offensive_Play(game, CATEGORY_RUN, 9);
+    EXPECT_GT(Weight(game, CATEGORY_RUN, 9, play), 0);
+}
+
+TEST(OffensivePlayCalling, NothingToWeighKeepsANamedPlay) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    constexpr int SPIKES = PLAY_SPIKE;  // a category no play of the book falls in
+    EXPECT_EQ(Find_Offensive_Play(game, SPIKES, 5), 0);
+    Get_Offensive_Playbook(HOME)->plays[0].name[0] = '\0';
+    Get_Offensive_Playbook(HOME)->plays[1].name[0] = '\0';
+    EXPECT_EQ(Find_Offensive_Play(game, SPIKES, 5), 2) << "slot 0 empty: the next named play";
+}
+
+// A try for two (from the 15, where draws are in reach): the balance decides the
+// category by one random fraction u in 0..99.
+TEST(OffensivePlayCalling, TwoPointTryByBalance) {
+    struct Case {
+        int balance, u;
+        int category;
+    } cases[] = {
+        {20, 99, CATEGORY_PASS}, {0, 0, CATEGORY_RUN},   {0, 8, CATEGORY_DRAW},
+        {0, 19, CATEGORY_DRAW},  {5, 29, CATEGORY_PASS}, {5, 30, CATEGORY_RUN},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Set_Up_Snap({CONVERSION_ATTEMPT, 15, 15, 1000});
+        Set_User_Preference(174, 1);
+        game->score[0] = 14;
+        game->score[1] = 12;  // two behind after the touchdown
+        Set_Team_Stat(HOME, TEAM_RUN_PASS_BALANCE, c.balance);
+        Plant_Draws({Fraction_Draw(c.u, 100), 0});
+        int play = Call_Offensive_Play(game);
+        EXPECT_EQ(Get_Play_Call_Category(HOME, play), c.category) << c.balance << " " << c.u;
+    }
+}
+
+TEST(OffensivePlayCalling, RepetitionModifier) {
+    struct Case {
+        const char* what;
+        bool watched;
+        int control, calls;
+        int modifier;
+    } cases[] = {
+        {"unwatched", false, CONTROL_COMPUTER, 0, 1000},
+        {"unwatched, called five times", false, CONTROL_COMPUTER, 5, 800},
+        {"watched, computer offense at Brixo", true, CONTROL_COMPUTER, 0, 1100},
+        {"watched, human offense at Brixo", true, CONTROL_HUMAN, 0, 900},
+        {"called often", false, CONTROL_COMPUTER, 30, 500},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Set_Up_Snap({});
+        Set_User_Preference(25, 3);
+        Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, c.watched);
+        Set_Calendar_PBP_Flag(HOME, 1, c.watched);
+        Set_Team_Stat(HOME, TEAM_CONTROL, c.control);
+        for (int n = 0; n < c.calls; ++n)
+            Count_Offensive_Play_Call(game, 7);
+        EXPECT_EQ(Get_Offensive_Play_Redundancy_Modifier(game, 7), c.modifier) << c.what;
+        Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    }
+}
+
+TEST(OffensivePlayCalling, YardsAndCategoryOfAPlay) {
+    struct Case {
+        int play;
+        int yards, category;
+    } cases[] = {
+        {0, 3, 0},    // Pro 21 Dive: hole 1, the halfback (+2)
+        {1, 1, 0},    // Pro 20 Blast: hole 0 +2 - 2 for the lead block
+        {4, 1, 0},    // QB Sneak
+        {2, 4, 0},    // Pro 22 Trap: hole 2, + 2
+        {14, 10, 1},  // Ace 28 Sweep: hole 8, + 5
+        {7, 9, 2},    // Pistol 21 Draw: + 8
+        {21, 6, 3},   // Pro 9-9-Screen: route depth -2, + 8
+        {43, 31, 5},  // Gun 6-6-Bomb: the go route
+        {HARD_CODED_PUNT_PLAY, -1, 3},
+    };
+    Logged_Lines log;
+    Set_Up_Snap({});
+    for (const Case& c : cases) {
+        EXPECT_EQ(Get_Play_Yardage(HOME, c.play), c.yards) << c.play;
+        EXPECT_EQ(Get_Play_Category(HOME, c.play), c.category) << c.play;
+    }
+}
+
+TEST(OffensivePlayCalling, RunTendency) {
+    GAME_STRUCTURE* game = Set_Up_Snap({1, 3, 40, 3550});
+    game->score[1] = 10;
+    EXPECT_EQ(Evaluate_Offense_Tendency(game), 1000) << "running out the clock: no passes";
+    game->score[1] = 0;
+    game->score[0] = 0;
+    game->elapsed = 600;
+    int neutral = Evaluate_Offense_Tendency(game);
+    EXPECT_GT(neutral, 0);
+    EXPECT_LT(neutral, 1000);
+    game->to_go = 15;
+    EXPECT_LT(Evaluate_Offense_Tendency(game), neutral) << "long yardage passes more";
+    Set_Team_Stat(HOME, TEAM_RUN_PASS_BALANCE, 20);
+    EXPECT_EQ(Evaluate_Offense_Tendency(game), 0) << "balance 20 never runs";
+}
