@@ -1,0 +1,55 @@
+// Scoreboard arithmetic. Quarter scores are summed from the recorded plays by the clock at
+// each snap; a try snapped on the very second a quarter ended belongs to the quarter of
+// its touchdown.
+#include "news/scoreboard.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "league/structure.h"
+#include "league/text_utils.h"
+
+namespace {
+int Get_Result(uint32_t result_word) { return static_cast<int>((result_word >> 25) & 0x7F); }
+int Get_Home_Bit(uint32_t result_word) { return static_cast<int>((result_word >> 24) & 1u); }
+}  // namespace
+
+void Add_Play_Result_Points(int home_had_ball, int result, int points[2]) {
+    int with_ball = home_had_ball ? 1 : 0;
+    int other = 1 - with_ball;
+    switch (result) {
+    case 6: case 12: points[with_ball] += 6; break;            // touchdown pass or run
+    case 7: case 14: case 19: case 23: points[other] += 6; break;  // return touchdowns
+    case 8: points[other] += 2; break;                         // safety
+    case 29: points[with_ball] += 2; break;                    // two-point conversion
+    case 15: points[with_ball] += 3; break;                    // field goal
+    case 27: points[with_ball] += 1; break;                    // extra point
+    default: break;
+    }
+}
+
+int Get_Quarter_Score(const GAME_STRUCTURE* game, int period, int side) {
+    if (side < 0 || side > 1)
+        return 0;
+    int last = game->elapsed > 3600 ? 4 : 3;
+    int points[2] = {0, 0};
+    for (const GAME_PLAY& play : game->plays) {
+        int result = Get_Result(play.result_word);
+        int t = play.clock;
+        if (result == 27 || result == 29)
+            --t;
+        if (std::clamp(t / 900, 0, last) == period)
+            Add_Play_Result_Points(Get_Home_Bit(play.result_word), result, points);
+    }
+    return points[side];
+}
+
+void Get_Game_Title(const GAME_STRUCTURE* game, char* out) {
+    Get_Week_Long_Name(game->week, out);
+    if (std::strcmp(out, "Conference Championship") != 0)
+        return;
+    int conference = game->home >= 0 && game->home < MAX_LEAGUE_TEAMS ? Get_Team_Division(game->home) / 4 : -1;
+    char name[TEXT_BUFFER_SIZE] = "";
+    Get_League_Name(conference, name);
+    Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s Title Game", name);
+}
