@@ -1,24 +1,247 @@
-// Defensive play calling. Until the matchup weighing comes, the defense draws one of the
-// valid plays of its playbook; a defense without plays lines up in its base call 0.
+// Defensive play calling. The matchup table is built once, after the coin toss, from the
+// kicking team's offensive plays against the receiving team's defensive plays; both
+// defenses read it all game with their own play numbers. The chooser weighs each of its
+// thirty plays by how it rated against five predicted offensive calls, by how well its
+// formation suits the situation and the team's front, and boosts double teams against a
+// standout receiver. The five predictions draw like real calls, and one more number is
+// drawn and set aside before the choice, so whether a defense is asked changes every
+// later draw of the game.
 #include "engine/defensive_play_calling.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
+#include "engine/formations.h"
+#include "engine/game_clock.h"
 #include "engine/game_driver.h"
+#include "engine/game_over.h"
+#include "engine/offensive_play_calling.h"
+#include "engine/play_matchups.h"
+#include "engine/playbook_predicates.h"
 #include "engine/playbooks.h"
+#include "engine/situational_decisions.h"
+#include "engine/weighted_choice.h"
 #include "league/game_record.h"
+#include "league/log.h"
 #include "league/random.h"
+#include "league/services.h"
+#include "league/team.h"
 
-void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {}
+namespace {
+constexpr int PREDICTED_CALLS = 5;
+constexpr int REDUNDANCY_FLOOR = 500;
+constexpr int FORMATION_KICKOFF_RETURN_UNIT = 44;
+constexpr int FORMATION_FIELD_GOAL_DEFENSE = 47;
+constexpr int FORMATION_PREVENT = 36;
+constexpr int FORMATION_4_4 = 37;
+constexpr int FORMATION_5_2 = 28;
+constexpr int LAST_DEFENSIVE_FORMATION = 38;
+
+int matchup[OFFENSIVE_PLAYS][DEFENSIVE_PLAYS];
+
+int Team_Front(int team) {
+    return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? Get_Team_Stat(team, TEAM_DEFENSIVE_FRONT) : 0;
+}
+
+// Formations by the distance value of downs one to four.
+int First_Down_Formation(int distance) {
+    return distance > 10 ? 27 : distance >= 6 ? 22 : 29;
+}
+
+int Second_Down_Formation(int distance) {
+    return distance > 6 ? 25 : distance >= 4 ? 22 : 29;
+}
+
+int Late_Down_Formation(int distance) {
+    if (distance >= 22)
+        return FORMATION_PREVENT;
+    if (distance >= 15)
+        return 35;
+    if (distance >= 10)
+        return 34;
+    if (distance >= 7)
+        return 30;
+    if (distance >= 4)
+        return 25;
+    if (distance >= 2)
+        return FORMATION_5_2;
+    return FORMATION_4_4;
+}
+
+// With every weight 0 the draw may land on an empty slot; the defense then lines up in
+// the next named play of its book, so the snap never runs an empty record.
+int Named_Defensive_Play_From(int team, int start) {
+    for (int k = 0; k < DEFENSIVE_PLAYS; ++k) {
+        int d = (start + k) % DEFENSIVE_PLAYS;
+        if (Get_Defensive_Play_Record(team, d)->name[0])
+            return d;
+    }
+    return start;
+}
+}  // namespace
+
+float Get_Run_Pass_Mix_Factor(const GAME_STRUCTURE* game) {
+    int side = Get_Offense_Side(game);
+    int runs = game->team_game_totals[side][5];
+    int passes = game->team_game_totals[side][7];
+    float snaps = static_cast<float>(std::max(runs + passes, 1));
+    float ratio = static_cast<float>(passes) / snaps;
+    float f = 1.0f;
+    if (ratio > 0.65f)
+        f = static_cast<float>(2.0 - (1.0 - static_cast<double>(ratio)) / 0.35);
+    else if (ratio < 0.55f)
+        f = ratio / 0.55f;
+    f = std::max(f, 1.0f - snaps / 10.0f);
+    return std::min(f, 1.0f + snaps / 10.0f);
+}
+
+int Set_Team_Formations(GAME_STRUCTURE* game) {
+    int to_goal = game->to_goal;
+    int distance = std::min<int>(game->to_go, to_goal);
+    int lead = game->score[Get_Defense_Side(game)] - game->score[Get_Offense_Side(game)];
+    bool close = lead <= 3 || game->elapsed < HALF_LENGTH;
+    int range = Get_Field_Goal_Range(game);
+    int mix = static_cast<int>(Get_Run_Pass_Mix_Factor(game) * 10.0f);
+    int down = Get_Game_Down_Byte(game);
+    if (game->elapsed >= REGULATION_SECONDS && down >= 0 && down <= 3 && to_goal < range / 2)
+        return FORMATION_FIELD_GOAL_DEFENSE;
+    if (to_goal == 1)
+        return FORMATION_4_4;
+    if (to_goal == 2)
+        return FORMATION_5_2;
+    if (Get_Time_Left_In_Game(game) < 120 && Get_Game_Period(game) == 4 && lead > 0 && to_goal >= (close ? 50 : 30))
+        return FORMATION_PREVENT;
+    distance += (Is_Hurry_Up(game) && to_goal > 10 ? 3 : 0) + (mix - 10) / 2;
+    switch (down) {
+    case 0:
+        return First_Down_Formation(distance);
+    case 1:
+        return Second_Down_Formation(distance);
+    case 2:
+    case 3:
+        return Late_Down_Formation(distance);
+    case DOWN_KICKOFF:
+    case DOWN_FREE_KICK:
+        return FORMATION_KICKOFF_RETURN_UNIT;
+    case CONVERSION_ATTEMPT:
+        return FORMATION_4_4;
+    default:
+        Message_Box_Printf("Set_Team_Formations()", "Unrecognized Down Flag: %d", down);
+        return -1;
+    }
+}
+
+void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
+    TNUM offense = game->offense;
+    TNUM defense = Get_Game_Defense_Team(game);
+    // The table and every call of the game read both playbooks: a team whose book lost
+    // all its plays plays from the default one.
+    Check_Team_Playbook(offense);
+    Check_Team_Playbook(defense);
+    for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
+        for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
+            matchup[o][d] = Rate_Defensive_Play_Against(offense, o, defense, d);
+    // Each column is scaled so that its average over the team's own 54 plays is 1000.
+    for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
+        int sum = 0;
+        for (int o = 0; o < STORED_OFFENSIVE_PLAYS; ++o)
+            sum += matchup[o][d];
+        int factor = Round_Mul_Div(54000000, 1, sum);
+        for (int o = 0; o < STORED_OFFENSIVE_PLAYS; ++o)
+            matchup[o][d] = Round_Mul_Div(matchup[o][d], factor, 1000);
+    }
+}
+
+int Get_Play_Matchup(int offensive_play, int defensive_play) {
+    if (offensive_play < 0 || offensive_play >= OFFENSIVE_PLAYS || defensive_play < 0 || defensive_play >= DEFENSIVE_PLAYS)
+        return 0;
+    return matchup[offensive_play][defensive_play];
+}
+
+int Rate_Defensive_Play_Against(int offense, int offensive_play, int defense, int defensive_play) {
+    if (!Is_Valid_Defensive_Play(defense, defensive_play))
+        return 0;
+    float focus = static_cast<float>(
+        Get_Defensive_Formation_Pass_Focus(Get_Defensive_Play_Formation(defense, defensive_play)));
+    if (Is_Pass_Play(offense, offensive_play)) {
+        float v = Get_Pass_Pressure_Factor(offense, offensive_play, defense, defensive_play) * 1000.0f;
+        if (focus < 1000.0f)
+            v = v * focus / 1000.0f;
+        return static_cast<int>(v);
+    }
+    if (Is_Run_Play(offense, offensive_play)) {
+        float v = static_cast<float>(Get_Game_Pass_Rush_Multiplier(offense, offensive_play, defense, defensive_play)) /
+                  1000.0f * 1000.0f;
+        if (focus > 1000.0f)
+            v = v * 1000.0f / focus;
+        return static_cast<int>(v);
+    }
+    return 1000;
+}
 
 int Find_Defensive_Play(GAME_STRUCTURE* game) {
-    int defense = Get_Game_Defense_Team(game);
-    int candidates[DEFENSIVE_PLAYS];
-    int count = 0;
-    for (int play = 0; play < DEFENSIVE_PLAYS; ++play)
-        if (Is_Valid_Defensive_Play(defense, play))
-            candidates[count++] = play;
-    if (count == 0)
-        return 0;
-    return candidates[std::min(Get_Random_Int(count), count - 1)];
+    TNUM defense = Get_Game_Defense_Team(game);
+    int threat = Get_Receiver_Threat(game);
+    int predicted[PREDICTED_CALLS];
+    for (int& call : predicted)
+        call = Call_Offensive_Play(game);
+    int situation = Set_Team_Formations(game);
+    bool fit_in_use = Is_Defensive_Formation(situation);
+    int front = Team_Front(defense);
+    int totals[DEFENSIVE_PLAYS];
+    int total = 0;
+    for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
+        int formation = Get_Defensive_Play_Formation(defense, d);
+        int fit = fit_in_use ? Get_Formation_Pass_Focus_Match(situation, formation) : 1000;
+        int front_match = Get_Defensive_Formation_System_Match(front, formation);
+        int g = 1000;
+        for (int call : predicted)
+            g = Round_Mul_Div(g, Get_Play_Matchup(call, d), 1000);
+        int w = Round_Mul_Div(fit, g, 1000);
+        w = Round_Mul_Div(front_match, w, 1000);
+        if (threat > 0 && Has_Double_Team_Role(defense, d))
+            w *= threat + 1;
+        total += w;
+        totals[d] = total;
+    }
+    Get_Random_Number();
+    double u = Get_Random_Fraction();
+    if (total == 0)
+        return Named_Defensive_Play_From(defense, std::min(static_cast<int>(u * DEFENSIVE_PLAYS), DEFENSIVE_PLAYS - 1));
+    return Pick_By_Running_Total(totals, DEFENSIVE_PLAYS, static_cast<int>(u * total));
+}
+
+int Get_Defensive_Play_Redundancy_Modifier(const GAME_STRUCTURE* game, int defensive_play) {
+    int n = Get_Defensive_Play_Call_Count(Get_Defense_Side(game), defensive_play) + 50;
+    int m = Round_Mul_Div(50000, 1, n);
+    if (m < 0)
+        Log_Error("Negative nModifier calculated by Get_Defensive_Play_Redundancy_Modifier()");
+    return std::max(m, REDUNDANCY_FLOOR);
+}
+
+int Get_Defensive_Formation_System_Match(int front, int formation) {
+    if (!Is_Defensive_Formation(formation)) {
+        Log_Error("Invalid formation in Get_Defensive_Formation_System_Match(%d, [%d])", front, formation);
+        return 500;
+    }
+    // A stored front other than "3-4" is read as "4-3".
+    return DEFENSIVE_FORMATION_MATCH[formation - FIRST_DEFENSIVE_FORMATION][front == 1 ? 1 : 0];
+}
+
+int Get_Defensive_Formation_Pass_Focus(int formation) {
+    if (!Is_Defensive_Formation(formation)) {
+        Log_Error("Invalid nFormation in Get_Defensive_Formation_Pass_Focus()");
+        return 1000;
+    }
+    return DEFENSIVE_FORMATION_MATCH[formation - FIRST_DEFENSIVE_FORMATION][2];
+}
+
+int Get_Formation_Pass_Focus_Match(int formation_a, int formation_b) {
+    int gap = std::abs(Get_Defensive_Formation_Pass_Focus(formation_a) - Get_Defensive_Formation_Pass_Focus(formation_b));
+    return Round_Mul_Div(1000, std::max(0, 150 - gap), 150);
+}
+
+int Is_Defensive_Formation(int formation) {
+    return formation >= FIRST_DEFENSIVE_FORMATION && formation <= LAST_DEFENSIVE_FORMATION;
 }

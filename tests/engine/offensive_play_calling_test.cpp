@@ -4,7 +4,6 @@
 // a watched game, the nominal yards and categories of plays, and the run tendency.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 
 #include "engine/default_playbooks.h"
@@ -13,59 +12,21 @@
 #include "engine/game_driver.h"
 #include "engine/offensive_play_calling.h"
 #include "engine/playbooks.h"
-#include "engine/pregame.h"
 #include "engine/weighted_choice.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/schedule.h"
 #include "league/team.h"
+#include "tests/support/game_snap.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/planted_draws.h"
-#include "tools/fixture_league.h"
 
 namespace {
-constexpr int HOME = 2;
-constexpr int VISITOR = 3;
+constexpr int HOME = SNAP_HOME;
+constexpr int VISITOR = SNAP_VISITOR;
 constexpr int HAIL_MARY_PLAY = 49;
 constexpr int END_AROUND_PLAY = 52;
-
-struct Snap {
-    int down = 0, to_go = 10, to_goal = 70;
-    int elapsed = 600;
-};
-
-// A fixture league on the default playbook; game record 0 at a snap of the home team.
-GAME_STRUCTURE* Set_Up_Snap(const Snap& s) {
-    Fixture_Options options;
-    options.teams = 4;
-    options.seed = 5;
-    Build_Fixture_League(options);
-    for (int team = 0; team < 4; ++team)
-        Reset_Team_Playbooks(team);
-    Set_User_Preference(PREFERENCE_WEEK, 1);
-    Seed_Random_Number(9);
-    GAME_STRUCTURE* game = Get_Game_Record(0);
-    std::memset(game, 0, sizeof *game);
-    game->home = HOME;
-    game->visitor = VISITOR;
-    Record_Game_Rosters(game);
-    Prepare_Game(game);
-    game->offense = HOME;
-    game->situation = s.down;
-    game->to_go = static_cast<int8_t>(s.to_go);
-    game->to_goal = static_cast<int8_t>(s.to_goal);
-    game->elapsed = static_cast<int16_t>(s.elapsed);
-    game->timeouts[0] = game->timeouts[1] = 3;
-    Clear_Play_Call_Counts();
-    Set_Default_Formations(game);
-    return game;
-}
-
-// The draw whose random fraction x n truncates to k.
-uint32_t Fraction_Draw(int k, int n) {
-    return static_cast<uint32_t>(std::ceil(k * 4294967296.0 / n));
-}
 
 int Weight(GAME_STRUCTURE* game, int category, int need, int play) {
     int weights[OFFENSIVE_PLAYS];

@@ -1,0 +1,18 @@
+// Coverage and pass-rush matchups: one offensive play against one defensive play turned
+// into numbers (how well the eleven responsibilities cover the primary route, how much
+// rush they bring, how well they meet a run at its hole), from the two play records and
+// the formation spots alone; and the same numbers for the current snap, scaled by how
+// often each side has called its play this game.
+#pragma once
+#include "league/universe.h"
+
+float Get_Pass_Coverage_Multiplier(int offense, int offensive_play, int defense, int defensive_play);
+float Get_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, int defensive_play);
+float Get_Pass_Pressure_Factor(int offense, int offensive_play, int defense, int defensive_play);
+// Per mille, at least 100: the defense's value against a run.
+int Get_Game_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, int defensive_play);
+
+float Get_Play_Coverage_Factor(const GAME_STRUCTURE* game, int offensive_play, int defensive_play);
+float Get_Play_Rush_Factor(const GAME_STRUCTURE* game, int offensive_play, int defensive_play);
+// 0.70422536 .. 1.42.
+float Get_Play_Run_Defense_Factor(const GAME_STRUCTURE* game, int offensive_play, int defensive_play);
