@@ -1,0 +1,79 @@
+// Watched-game queries. A game is watched while a span of weeks is being played and
+// either team has asked for the play-by-play of this week's game; the games page's
+// files are named by the season the shown game belongs to, which in the off-season is
+// the one just finished.
+#include "engine/watched_game.h"
+
+#include "engine/game_clock.h"
+#include "engine/game_driver.h"
+#include "engine/game_over.h"
+#include "league/game_record.h"
+#include "league/log.h"
+#include "league/preferences.h"
+#include "league/schedule.h"
+#include "league/text_utils.h"
+
+namespace {
+constexpr int STAT_START_YEAR = 3;
+constexpr int PREFERENCE_SEASON_INDEX = 22;
+constexpr int PREFERENCE_SHOWN_GAME = 34;
+constexpr int OFFSEASON_WEEK = 100;
+
+void Format_Viewed_File_Name(const char* pattern, char* out) {
+    int year = Get_Universe_Stat(STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    if (Get_User_Preference(PREFERENCE_WEEK) == OFFSEASON_WEEK)
+        --year;
+    Format_String_Bounded(out, GAME_FILE_NAME_SIZE, pattern, year % 100, Get_User_Preference(PREFERENCE_SHOWN_GAME));
+}
+}  // namespace
+
+int Is_Watched_Game(const GAME_STRUCTURE* game) {
+    if (!Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) || !game)
+        return 0;
+    int week = Get_User_Preference(PREFERENCE_WEEK);
+    return Get_Calendar_PBP_Flag(game->visitor, week) || Get_Calendar_PBP_Flag(game->home, week) ? 1 : 0;
+}
+
+int Is_Fast_Forward() {
+    return Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD) > 0 ? 1 : 0;
+}
+
+int Get_Play_Call_State() {
+    const GAME_STRUCTURE* game = Get_Current_Game();
+    if (!game)
+        return CALL_STATE_NO_GAME;
+    const GAME_PLAY& play = game->current_play;
+    if (play.offensive_play == -1) {
+        int down = Get_Game_Down_Byte(game);
+        return down == DOWN_KICKOFF || down == DOWN_FREE_KICK ? CALL_STATE_WAITING_FOR_KICKOFF
+                                                              : CALL_STATE_WAITING_FOR_OFFENSE;
+    }
+    return play.defensive_play == -1 ? CALL_STATE_WAITING_FOR_DEFENSE : CALL_STATE_CALLED;
+}
+
+int Get_Overtime_Length(const GAME_STRUCTURE* game) {
+    return Get_Overtime_Period_Length(game);
+}
+
+int Check_Runoff_Ends_Half(const GAME_STRUCTURE* game) {
+    return game->runoff >= Get_Time_Left_In_Half(game) ? 1 : 0;
+}
+
+int Valid_Receiving_Route(int route) {
+    // The receiving routes, with "Block & Release" (36) and the built-in "Screen" (55).
+    if ((route >= 0 && route <= 36) || route == 55)
+        return 1;
+    // Fakes, blocks, handoffs, reverses, rollouts and the rush route.
+    if ((route >= 37 && route <= 51) || route == 54)
+        return 0;
+    Log_Error("Unhandled nPassRoute in Valid_Receiving_Route([%d])", route);
+    return 0;
+}
+
+void Get_Viewed_Box_Score_File_Name(char* out) {
+    Format_Viewed_File_Name("Output\\Box-%02d-%03d.htm", out);
+}
+
+void Get_Viewed_Recap_File_Name(char* out) {
+    Format_Viewed_File_Name("Output\\Recap-%02d-%03d.htm", out);
+}

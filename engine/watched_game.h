@@ -1,0 +1,25 @@
+// Watched-game queries: whether a game is watched or being fast-forwarded, which calls
+// the running game waits for, overtime length, whether a snap's runoff ends the half,
+// which routes are receiving routes, and the HTML files of the game the games page shows.
+#pragma once
+#include "league/universe.h"
+
+// Play-call states of the running game.
+constexpr int CALL_STATE_NO_GAME = 0;
+constexpr int CALL_STATE_WAITING_FOR_OFFENSE = 1;
+constexpr int CALL_STATE_WAITING_FOR_DEFENSE = 2;
+constexpr int CALL_STATE_WAITING_FOR_KICKOFF = 3;
+constexpr int CALL_STATE_CALLED = 4;
+
+constexpr int GAME_FILE_NAME_SIZE = 64;
+
+int Is_Watched_Game(const GAME_STRUCTURE* game);
+int Is_Fast_Forward();
+int Get_Play_Call_State();
+// Seconds of an overtime period of the game.
+int Get_Overtime_Length(const GAME_STRUCTURE* game);
+int Check_Runoff_Ends_Half(const GAME_STRUCTURE* game);
+int Valid_Receiving_Route(int route);
+// out: GAME_FILE_NAME_SIZE bytes.
+void Get_Viewed_Box_Score_File_Name(char* out);
+void Get_Viewed_Recap_File_Name(char* out);
