@@ -5,6 +5,7 @@
 
 #include "engine/defensive_play_calling.h"
 #include "engine/game_driver.h"
+#include "engine/game_view.h"
 #include "engine/offensive_play_calling.h"
 #include "engine/playbooks.h"
 #include "engine/watched_game.h"

@@ -1,16 +1,11 @@
-// Watched-game queries. A game is watched while a span of weeks is being played and
-// either team has asked for the play-by-play of this week's game; the games page's
-// files are named by the season the shown game belongs to, which in the off-season is
-// the one just finished.
+// Watched-game queries. The games page's files are named by the season the shown game
+// belongs to, which in the off-season is the one just finished.
 #include "engine/watched_game.h"
 
-#include "engine/game_clock.h"
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
 #include "league/game_record.h"
-#include "league/log.h"
 #include "league/preferences.h"
-#include "league/schedule.h"
 #include "league/text_utils.h"
 
 namespace {
@@ -26,13 +21,6 @@ void Format_Viewed_File_Name(const char* pattern, char* out) {
     Format_String_Bounded(out, GAME_FILE_NAME_SIZE, pattern, year % 100, Get_User_Preference(PREFERENCE_SHOWN_GAME));
 }
 }  // namespace
-
-int Is_Watched_Game(const GAME_STRUCTURE* game) {
-    if (!Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) || !game)
-        return 0;
-    int week = Get_User_Preference(PREFERENCE_WEEK);
-    return Get_Calendar_PBP_Flag(game->visitor, week) || Get_Calendar_PBP_Flag(game->home, week) ? 1 : 0;
-}
 
 int Is_Fast_Forward() {
     return Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD) > 0 ? 1 : 0;
@@ -53,21 +41,6 @@ int Get_Play_Call_State() {
 
 int Get_Overtime_Length(const GAME_STRUCTURE* game) {
     return Get_Overtime_Period_Length(game);
-}
-
-int Check_Runoff_Ends_Half(const GAME_STRUCTURE* game) {
-    return game->runoff >= Get_Time_Left_In_Half(game) ? 1 : 0;
-}
-
-int Valid_Receiving_Route(int route) {
-    // The receiving routes, with "Block & Release" (36) and the built-in "Screen" (55).
-    if ((route >= 0 && route <= 36) || route == 55)
-        return 1;
-    // Fakes, blocks, handoffs, reverses, rollouts and the rush route.
-    if ((route >= 37 && route <= 51) || route == 54)
-        return 0;
-    Log_Error("Unhandled nPassRoute in Valid_Receiving_Route([%d])", route);
-    return 0;
 }
 
 void Get_Viewed_Box_Score_File_Name(char* out) {

@@ -1,6 +1,6 @@
-// Watched-game queries: whether a game is watched or being fast-forwarded, which calls
-// the running game waits for, overtime length, whether a snap's runoff ends the half,
-// which routes are receiving routes, and the HTML files of the game the games page shows.
+// Watched-game queries: whether a fast-forward is under way, which calls the running
+// game waits for, overtime length and the HTML files of the game the games page shows.
+// Whether a game is watched, and the runoff and route questions, are the game view's.
 #pragma once
 #include "league/universe.h"
 
@@ -13,13 +13,10 @@ constexpr int CALL_STATE_CALLED = 4;
 
 constexpr int GAME_FILE_NAME_SIZE = 64;
 
-int Is_Watched_Game(const GAME_STRUCTURE* game);
 int Is_Fast_Forward();
 int Get_Play_Call_State();
 // Seconds of an overtime period of the game.
 int Get_Overtime_Length(const GAME_STRUCTURE* game);
-int Check_Runoff_Ends_Half(const GAME_STRUCTURE* game);
-int Valid_Receiving_Route(int route);
 // out: GAME_FILE_NAME_SIZE bytes.
 void Get_Viewed_Box_Score_File_Name(char* out);
 void Get_Viewed_Recap_File_Name(char* out);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_driver.h"
+#include "engine/game_view.h"
 #include "engine/watched_game.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
