@@ -222,8 +222,12 @@ TEST(LeagueStructure, SelectedTeamAndCountCache) {
 }
 
 TEST(LeagueStructure, DefensiveFrontChanges) {
+    // Full rosters: a front change re-sets the defense from the players the team has.
+    Fixture_Options options;
+    options.teams = 2;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, FRONT_4_3);
     Logged_Lines log;
-    Build_Teams({0, 4});
     Set_Team_Defensive_Front(0, FRONT_3_4);
     EXPECT_EQ(Get_Team_Stat(0, TEAM_DEFENSIVE_FRONT), FRONT_3_4);
     Set_Team_Defensive_Front(NO_TEAM, FRONT_3_4);

@@ -85,6 +85,7 @@ TEST(TeamRecord, BadArgumentsAreReportedAndChangeNothing) {
         std::function<int()> run;
         int result;
         const char* error;  // "" when nothing is logged
+        const char* second_error = nullptr;
     } cases[] = {
         {"Set_Team_Stat(NO_TEAM)", [] { Set_Team_Stat(NO_TEAM, 2, 1); return 0; }, 0, ""},
         {"Set_Team_Stat index 60", [] { Set_Team_Stat(5, 60, 1); return 0; }, 0, "nStat out of bounds in Set_Team_Stat(<5>,60,1)"},
@@ -96,7 +97,10 @@ TEST(TeamRecord, BadArgumentsAreReportedAndChangeNothing) {
         {"Set_Team_String(41)", [] { Set_Team_String("x", 41, 1); return 0; }, 0, "nTeam out of bounds in Set_Team_String()"},
         {"Get_Team_Stadium_Stat(41)", [] { return Get_Team_Stadium_Stat(41, 0); }, 0, "nTeam out of bounds in Get_Team_Stadium_Stat(41,0)"},
         {"Set_Team_Stadium_Stat(37)", [] { Set_Team_Stadium_Stat(37, 0, 5); return 0; }, 0, "nTeam out of bounds in Set_Team_Stadium_Stat(37,0,5)"},
-        {"Get_Team_Returner(41)", [] { return static_cast<int>(Get_Team_Returner(41, 0)); }, 0, "nTeam out of bounds in Get_Team_Returner(41,0)"},
+        // A bad team asks the front office, whose search finds no one (slot 5) and whose
+        // store is refused in turn.
+        {"Get_Team_Returner(41)", [] { return static_cast<int>(Get_Team_Returner(41, 0)); }, 5,
+         "nTeam out of bounds in Get_Team_Returner(41,0)", "nTeam out of bounds in Set_Team_Returner(41,0,5)"},
         {"Set_Team_Returner(-1)", [] { Set_Team_Returner(-1, 0, 3); return 0; }, 0, "nTeam out of bounds in Set_Team_Returner(-1,0,3)"},
         {"Erase_Team of a free slot", [] { return Erase_Team(5, 1); }, 0, "Invalid nTeam passed to Erase_Team()."},
         {"Erase_Team(36)", [] { return Erase_Team(36, 1); }, 0, "Invalid nTeam passed to Erase_Team()."},
@@ -113,6 +117,8 @@ TEST(TeamRecord, BadArgumentsAreReportedAndChangeNothing) {
         std::vector<std::string> expected;
         if (*c.error)
             expected.push_back(c.error);
+        if (c.second_error)
+            expected.push_back(c.second_error);
         EXPECT_EQ(log.Errors(), expected) << c.call;
         EXPECT_TRUE(League_Equals(*before)) << c.call << " changed the league";
     }
@@ -154,7 +160,9 @@ TEST(TeamRecord, ReturnerWhoChangedPositionIsReplaced) {
     INDEX chosen = Get_Team_Returner(0, KICK_RETURNER);
     EXPECT_NE(chosen, kick);
     EXPECT_NE(Get_Player_Vital_Stat(0, chosen, VITAL_POSITION), 0);
-    EXPECT_EQ(Universe.teams[0].returners[KICK_RETURNER], kick) << "the stored slot stays";
+    // The front office's choice is stored, so the next read finds him directly.
+    EXPECT_EQ(Universe.teams[0].returners[KICK_RETURNER], chosen);
+    EXPECT_EQ(Get_Team_Returner(0, KICK_RETURNER), chosen);
 }
 
 TEST(TeamRecord, ReleasedPlayerJoinsTheFreeAgents) {
