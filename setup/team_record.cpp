@@ -11,7 +11,7 @@
 
 #include "engine/default_playbooks.h"
 #include "frontoffice/depth_chart.h"
-#include "frontoffice/roster_refresh_least.h"
+#include "frontoffice/roster_moves.h"
 #include "frontoffice/team_finance_setup.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/cities.h"

@@ -59,7 +59,7 @@ std::vector<int> Player_Ids(int team) {
 }
 }  // namespace
 
-TEST(TeamRecord, AddNewTeamMakesTheThirtySixthTeamAndNoMore) {
+TEST(NewTeam, AddNewTeamMakesTheThirtySixthTeamAndNoMore) {
     Logged_Lines log;
     Copy_Name_Files(log);
     Set_Up_League(35);
@@ -93,7 +93,7 @@ TEST(TeamRecord, AddNewTeamMakesTheThirtySixthTeamAndNoMore) {
     EXPECT_EQ(std::memcmp(before.get(), &Universe, sizeof(UNIVERSE_DATA)), 0);
 }
 
-TEST(TeamRecord, FillTeamRosterKeepsItsPlayersAndAddsOnlyWhatIsMissing) {
+TEST(NewTeam, FillTeamRosterKeepsItsPlayersAndAddsOnlyWhatIsMissing) {
     Logged_Lines log;
     Copy_Name_Files(log);
     Set_Up_League(2);
@@ -126,7 +126,7 @@ TEST(TeamRecord, FillTeamRosterKeepsItsPlayersAndAddsOnlyWhatIsMissing) {
         EXPECT_GE(Count_Team_Position_Players(1, position), NEW_TEAM_POSITION_MINIMUM[position]) << position;
 }
 
-TEST(TeamRecord, StadiumValueFromBuildingMarketAndIncome) {
+TEST(NewTeam, StadiumValueFromBuildingMarketAndIncome) {
     Logged_Lines log;
     Set_Up_League(1);
     Set_City_Name(0, "Metropolis");

@@ -225,3 +225,13 @@ TEST(MakeLeagueCommand, WritesALeagueThatInfoDescribes) {
     EXPECT_EQ(Run_Tool("make-league --year 2019 --seed 1").status, 2);
     EXPECT_EQ(Run_Tool("make-league --year 2018 --seed 1 OUT").status, 1) << "no teams file of 2018";
 }
+
+// The build writes the league into its own game folder, where the game starts from it.
+TEST(MakeLeagueCommand, TheBuiltGameFolderHoldsTheLeague) {
+    Tool_Run_Result info = Run_Tool(std::string("info ") + REVIZ_GAME_DIR + "/Databases/Universe-2019.dat");
+    ASSERT_EQ(info.status, 0);
+    EXPECT_NE(info.output.find("teams: 32\n"), std::string::npos) << info.output;
+    size_t at = info.output.find("players: ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GE(std::stoi(info.output.substr(at + 9)), 32 * 57);
+}
