@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/game_record.h"
+#include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -20,6 +21,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
+#include "platform/files.h"
 
 namespace {
 // The roster minimums of a new team, QB..P.
@@ -258,6 +260,12 @@ void Set_Up_Header(const Fixture_Options& options, int teams) {
     Set_User_Preference(PREFERENCE_VIEWED_TEAM, 0);
     Set_User_Preference(PREFERENCE_USER_TEAM, 0);
     Set_User_Preference(PREFERENCE_TRADE_PARTNER, NO_TEAM);
+    // Players made later in this league draw from the name lists: keep their lengths as the
+    // league tools do, where the lists are at hand.
+    const std::pair<int, const char*> name_lists[] = {{92, "names\\first.txt"}, {93, "names\\last.txt"}};
+    for (const auto& [preference, file] : name_lists)
+        if (Game_File_Exists(file))
+            Set_User_Preference(preference, Count_File_Lines(file));
     for (int draft = 0; draft < NUMBER_OF_DRAFTS; ++draft)
         for (int round = 0; round < NUMBER_OF_DRAFT_ROUNDS; ++round)
             for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
