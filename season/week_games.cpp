@@ -5,6 +5,10 @@
 // read back as a game record.
 #include "season/week_games.h"
 
+#include "engine/defensive_play_calling.h"
+#include "engine/game_driver.h"
+#include "engine/game_view.h"
+#include "engine/offensive_play_calling.h"
 #include "frontoffice/game_settlement.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -28,14 +32,14 @@ namespace {
 constexpr int PREFERENCE_WAITING_FOR_USER = 17;
 constexpr int PREFERENCE_WEEK_UNDER_WAY = 20;
 constexpr int PREFERENCE_CURRENT_GAME_RECORD = 21;
-constexpr int PREFERENCE_SIMULATION_RUNNING = 33;
 constexpr int PREFERENCE_SHOWN_GAME_RECORD = 34;
 constexpr int SHORT_TARGET_WEEK = 8;
 constexpr int CALENDAR_PAGE = 40036;
 constexpr int CATEGORY_RUSHING = 0;
 constexpr int CATEGORY_PASSING = 3;
 
-Game_Engine game_engine;
+// The real engine unless a test puts a quicker one in its place.
+Game_Engine game_engine = {Play_Game, Finish_Game, Draw_Game_Scoreboard, Call_Offensive_Play, Find_Defensive_Play};
 
 int Play_One_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
     if (game_engine.play_game == nullptr) {

@@ -14,7 +14,8 @@ struct Game_Engine {
     int (*call_offensive_play)(GAME_STRUCTURE* game) = nullptr;
     int (*find_defensive_play)(GAME_STRUCTURE* game) = nullptr;
 };
-// Until an engine is installed no game is played (each is logged and left open).
+// The game engine is installed from the start; tests may put a stand-in in its place
+// (a null play_game leaves each game open, with a log line).
 void Install_Game_Engine(const Game_Engine& engine);
 const Game_Engine& Get_Game_Engine();
 

@@ -3,7 +3,6 @@
 //   play-season FILE --seed S --out OUT           plays from the current week to the champion
 //   play-weeks FILE --weeks N --seed S --out OUT  plays one span, as the Play menu would
 // The league is loaded from FILE (any saved game or fixture); make-schedule saves nothing.
-// The games need the game engine installed for the week (Install_Game_Engine).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
