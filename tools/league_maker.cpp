@@ -11,7 +11,6 @@
 #include <cstring>
 #include <strings.h>
 
-#include "engine/default_playbooks.h"
 #include "frontoffice/free_agent_pool.h"
 #include "frontoffice/finances.h"
 #include "frontoffice/team_finance_model.h"
