@@ -8,7 +8,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/formations.h"
+#include "engine/game_driver.h"
+#include "engine/playbooks.h"
+#include "engine/weighted_choice.h"
+#include "league/game_record.h"
 #include "league/log.h"
+#include "league/player_lookup.h"
+#include "league/random.h"
+#include "league/ratings.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -92,6 +100,151 @@ void Add_To_Team_Totals(int team, int category, int code, int amount) {
 bool Is_Regular_Season() {
     int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     return week < std::max(Get_Season_Calendar_Value(0), Get_Season_Calendar_Value(2));
+}
+
+constexpr int EXPANDED_OUTSIDE_LINEBACKER = 33;
+constexpr int DERIVED_SEASON_TACKLES = 147;
+
+// Game-line score weights of counters 0..4 by position QB .. P.
+constexpr int GAME_SCORE_WEIGHTS[NUMBER_OF_POSITIONS][GAME_LINE_COUNTERS] = {
+    {-2, 5, 1, 45, -25}, {0, 2, 5, 3, 45}, {0, 2, 5, 3, 45},   {0, 2, 5, 3, 45},   {0, 2, 5, 3, 45},
+    {0, 0, 0, 0, 0},     {0, 0, 0, 0, 0},  {0, 0, 0, 0, 0},    {20, 75, 6, 3, 45}, {20, 75, 6, 3, 45},
+    {20, 75, 6, 3, 45},  {20, 75, 6, 3, 45}, {20, 75, 6, 3, 45}, {10, 2, 40, 15, 0}, {0, 0, 0, 0, 0},
+};
+
+int Event_Group(int position) {
+    return position == POS_QB ? CATEGORY_PASSER : Get_Position_Category(position);
+}
+
+int Trunc(float x) {
+    return static_cast<int>(x);
+}
+
+int Estimate_Skill_Rate(TNUM team, INDEX slot) {
+    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
+    float f = 0.1f * (r(RATING_SPEED) + r(RATING_QUICKNESS) + r(RATING_POWER) + r(RATING_VISION) + r(RATING_HANDS) +
+                      r(RATING_RED_ZONE)) +
+              0.4f * r(RATING_RECEIVING);
+    int x = std::max(0, Trunc(f - 45.0f));
+    return x * (x / 2);
+}
+
+int Estimate_Defense_Rate(TNUM team, INDEX slot, int position, int code) {
+    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
+    switch (code) {
+    case 2: {
+        int t = Trunc(r(RATING_TACKLING));
+        int rate = std::max(1, t + t / 5 - 40);
+        // The inside linebackers make the tackles an outside one leaves.
+        if (position == POS_LB && Get_Player_Attribute_Byte(team, slot, 2) != EXPANDED_OUTSIDE_LINEBACKER)
+            rate = Round_Mul_Div(rate, 130, 100);
+        return rate;
+    }
+    case 3: {
+        int rate = std::max(1, Trunc((r(RATING_TACKLING) - 40.0f) + static_cast<float>(Trunc(r(RATING_RUN_DEFENSE) - 40.0f))) / 4);
+        return position == POS_CB || position == POS_S ? rate / 2 : rate;
+    }
+    case 4: {
+        int x = Trunc(r(RATING_PASS_RUSH) - 40.0f);
+        int q = x * x / 100;
+        if (position == POS_CB || position == POS_S)
+            return q / 4;
+        return position == POS_DT ? q / 3 : q / 2;
+    }
+    case 5: {
+        int a = Trunc(std::max(r(RATING_TACKLING) - 60.0f, 2.0f) - 1.0f);
+        a = Trunc(static_cast<float>(a) + std::max(r(RATING_TURNOVERS) - 60.0f, 2.0f));
+        a = Trunc(static_cast<float>(a) + std::max(r(RATING_PASS_RUSH) - 60.0f, 2.0f));
+        return position == POS_DE || position == POS_LB ? 2 * a : a;
+    }
+    case 6: {
+        int x = std::max(1, Trunc(r(RATING_PASS_COVERAGE) - 50.0f) / 2);
+        if (position == POS_S)
+            return Round_Mul_Div(x, 80, 100);
+        return position == POS_CB ? x : Round_Mul_Div(x, 40, 100);
+    }
+    case 7: {
+        int c = Trunc(r(RATING_PASS_COVERAGE) - 30.0f);
+        int d = Trunc(r(RATING_TURNOVERS) - 30.0f);
+        int rate = std::max(1, Round_Mul_Div(c, d, 30) * c / 10);
+        return position == POS_DE || position == POS_DT || position == POS_LB ? rate / 2 : rate;
+    }
+    case 8: {
+        int z = Trunc(static_cast<float>(Trunc(static_cast<float>(Trunc(2.0f * r(RATING_TACKLING))) + r(RATING_PASS_COVERAGE))) +
+                      r(RATING_TURNOVERS));
+        return std::max(1, (z - 160) / 20);
+    }
+    default:
+        return -1;
+    }
+}
+
+// A tackle or assist follows the gain: linemen make them at the line, the secondary
+// downfield; a linebacker is rarely the one to catch a long run.
+int Apply_Gain_Rule(const GAME_STRUCTURE* game, int position, int weight) {
+    int gain = game->gain;
+    if (gain > 5) {
+        if (position == POS_DE || position == POS_DT)
+            return gain > 9 ? 0 : weight / 2;
+        if (position == POS_CB && gain > 15)
+            return weight + weight / 2;
+        if (position == POS_S && gain > 15)
+            return weight + weight / 3;
+        if (position == POS_LB && gain > 25)
+            return weight / 3;
+        return weight;
+    }
+    if (gain < 3 && Is_Run_Play(game->offense, game->current_play.offensive_play)) {
+        switch (position) {
+        case POS_DT: return weight + weight / 2;
+        case POS_DE: return weight + weight / 3;
+        case POS_S: return weight / 2;
+        case POS_CB: return 0;
+        default: return weight;
+        }
+    }
+    return weight;
+}
+
+// A sack goes to a man the called play sends after the passer; a defender in coverage
+// never gets one, however well he rushes.
+int Apply_Sack_Rule(const GAME_STRUCTURE* game, int field_slot, int position, int weight) {
+    int role = Get_Defensive_Play_Role(Get_Game_Defense_Team(game), game->current_play.defensive_play, field_slot);
+    if (Is_Coverage_Role(role))
+        return 0;
+    if (position == POS_LB)
+        weight = std::max(1, weight * 10);
+    else if (position == POS_CB)
+        weight = std::max(1, weight * 15);
+    else if (position == POS_S)
+        weight = std::max(1, weight * 20);
+    return Is_Rush_Role(role) ? weight * 3 : weight;
+}
+
+int Event_Player_Weight(GAME_STRUCTURE* game, TNUM team, int field_slot, INDEX slot, int type, int code) {
+    if (slot < 0 || slot >= PLAYERS_PER_TEAM || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS ||
+        !Is_Valid_Player_Team(team) || Get_Player_ID(team, slot) == 0)
+        return 0;
+    if (code == -1)
+        return 1000;
+    int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
+    if (Event_Group(position) != type)
+        return 0;
+    int weight = Estimate_Player_Stat_Frequency(team, slot, code);
+    if (type != EVENT_DEFENSE)
+        return weight;
+    if (code == 4)
+        return Apply_Sack_Rule(game, field_slot, position, weight);
+    if (code == 2) {
+        int tackles = Get_Player_Stat(team, slot, SEASON_CURRENT, DERIVED_SEASON_TACKLES);
+        int games = Get_Player_Stat(team, slot, SEASON_CURRENT, 0);
+        if (tackles > 9 * games)
+            weight = Round_Mul_Div(weight, 9 * games, tackles);
+        return Apply_Gain_Rule(game, position, weight);
+    }
+    if (code == 3)
+        return Apply_Gain_Rule(game, position, weight);
+    return weight;
 }
 
 int16_t* Find_Game_Line(GAME_STRUCTURE* game, int team, int slot) {
@@ -191,4 +344,120 @@ void Set_Game_Team_Stat(GAME_STRUCTURE* game, int side, int stat, int value) {
     if (stat < 0 || stat >= 16)
         return;
     game->team_game_stats[side][stat] = static_cast<int8_t>(value);
+}
+
+void Increment_Offense_Total(GAME_STRUCTURE* game, int total, int amount) {
+    Increment_Game_Team_Total(game, Get_Offense_Side(game), total, amount);
+}
+
+void Credit_Kneel_Rush(GAME_STRUCTURE* game, int carrier, int yards, int run_side) {
+    static const int BLOCKERS[3][3] = {{6, 7, -1}, {7, 8, 9}, {9, 10, -1}};
+    TNUM offense = game->offense;
+    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, 7, 1);
+    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, 8, yards);
+    const INDEX* field = game->on_field[Get_Offense_Side(game)];
+    for (int blocker : BLOCKERS[std::clamp(run_side, 0, 2)]) {
+        if (blocker < 0 || field[blocker] == NO_PLAYER)
+            continue;
+        Credit_Player_Game_Stat(game, offense, field[blocker], CREDIT_LINE, 7, 1);
+        Credit_Player_Game_Stat(game, offense, field[blocker], CREDIT_LINE, 8, yards);
+    }
+    Increment_Offense_Total(game, GAME_TOTAL_RUSHES, 1);
+    Increment_Offense_Total(game, GAME_TOTAL_RUSHING_YARDS, yards);
+}
+
+int Estimate_Player_Stat_Frequency(int team, int slot, int code) {
+    TNUM t = static_cast<TNUM>(team);
+    INDEX s = static_cast<INDEX>(slot);
+    int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
+    int group = Get_Position_Category(position);
+    int rate = -1;
+    if (group == CATEGORY_SKILL && position != POS_QB && code == 11) {
+        rate = Estimate_Skill_Rate(t, s);
+    } else if (group == CATEGORY_LINEMAN && code == 4) {
+        rate = std::max(1, Trunc(105.0f - Get_Player_Rating(t, s, RATING_PASS_BLOCKING)));
+    } else if (group == CATEGORY_LINEMAN && (code == 10 || code == 11)) {
+        rate = std::max(1, Trunc(105.0f - Get_Player_Rating(t, s, RATING_DISCIPLINE)));
+    } else if (group == CATEGORY_DEFENDER) {
+        rate = Estimate_Defense_Rate(t, s, position, code);
+    }
+    if (rate == -1)
+        Log_Error("Unhandled stat in Estimate_Player_Stat_Frequency(TNUM nTeam, INDEX nPlayer, int nStat)");
+    return rate;
+}
+
+INDEX Choose_Game_Event_Player(GAME_STRUCTURE* game, int type, int code, int penalty) {
+    int side = type == EVENT_DEFENSE ? Get_Defense_Side(game) : Get_Offense_Side(game);
+    return Choose_Side_Event_Player(game, side, type, code, penalty);
+}
+
+INDEX Choose_Side_Event_Player(GAME_STRUCTURE* game, int side, int type, int code, int penalty) {
+    TNUM team = Get_Side_Team(game, side);
+    const INDEX* field = game->on_field[side];
+    int totals[FORMATION_SLOTS];
+    int total = 0;
+    for (int k = 0; k < FORMATION_SLOTS; ++k) {
+        total += Event_Player_Weight(game, team, k, field[k], type, code);
+        totals[k] = total;
+    }
+    int chosen;
+    double real = Get_Random_Real();
+    if (total > 0) {
+        chosen = Pick_By_Running_Total(totals, FORMATION_SLOTS, static_cast<int>(real * total));
+    } else if (type == EVENT_SKILL && code == 10) {
+        chosen = 1 + std::min(static_cast<int>(real * 5), 4);  // one of the five receivers
+    } else if (type == EVENT_DEFENSE && code == 4) {
+        // Nobody rushing has a pass rush to speak of: the sack still goes to one of the men
+        // the play sent, never to a man in coverage.
+        int rushers[FORMATION_SLOTS];
+        int count = 0;
+        TNUM defense = Get_Game_Defense_Team(game);
+        for (int k = 0; k < FORMATION_SLOTS; ++k)
+            if (!Is_Coverage_Role(Get_Defensive_Play_Role(defense, game->current_play.defensive_play, k)))
+                rushers[count++] = k;
+        chosen = count ? rushers[std::min(static_cast<int>(real * count), count - 1)] : -1;
+    } else {
+        chosen = std::min(static_cast<int>(real * FORMATION_SLOTS), FORMATION_SLOTS - 1);
+    }
+    INDEX player = chosen >= 0 ? field[chosen] : NO_PLAYER;
+    if (player == NO_PLAYER)
+        Log_Error("No player assigned in Choose_Game_Event_Player(pGame, nExpandedType=%d, nStat=%d, bPenalty=%d)", type,
+                  code, penalty);
+    return player;
+}
+
+void Raise_Player_Record_Stat(int team, int slot, int code, int value) {
+    if (!Is_Regular_Season() || slot < 0 || slot >= PLAYERS_PER_TEAM || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return;
+    TNUM t = static_cast<TNUM>(team);
+    INDEX s = static_cast<INDEX>(slot);
+    int line = Get_Current_Season_Line(t, s);
+    if (line >= 0 && Get_Season_Line_Stat(line, code) < value)
+        Set_Season_Line_Stat(line, code, value);
+    for (int row : {SEASON_CURRENT, SEASON_CAREER})
+        if (Get_Player_Stat(t, s, row, code) < value)
+            Set_Player_Stat(t, s, row, code, value);
+}
+
+int Get_Player_Game_Score(const GAME_STRUCTURE* game, int side, int slot) {
+    if (side < 0 || side >= 2 || slot < 0 || slot >= GAME_ROSTER_PLACES)
+        return 0;
+    int id = game->player_ids[side][slot];
+    TNUM team = NO_TEAM;
+    INDEX found = NO_PLAYER;
+    if (id <= 0 || !Get_Player_ID_Team_And_Slot(&team, &found, id))
+        return 0;
+    int position = team == NO_TEAM || found == NO_PLAYER ? POS_QB : Get_Player_Vital_Stat(team, found, VITAL_POSITION);
+    if (position < 0 || position >= NUMBER_OF_POSITIONS)
+        return 0;
+    int score = 0;
+    for (int counter = 0; counter < GAME_LINE_COUNTERS; ++counter)
+        score += game->player_lines[side][slot][counter] * GAME_SCORE_WEIGHTS[position][counter];
+    return score;
+}
+
+int Get_Event_Player_ID(int team, INDEX slot) {
+    if (slot == NO_PLAYER || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return -1;
+    return Get_Player_ID(static_cast<TNUM>(team), slot);
 }
