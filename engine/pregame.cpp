@@ -11,7 +11,7 @@
 #include "engine/game_driver.h"
 #include "engine/situational_decisions.h"
 #include "engine/stat_crediting.h"
-#include "frontoffice/depth_services_least.h"
+#include "frontoffice/depth_chart.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/game_date.h"
 #include "league/log.h"
@@ -229,11 +229,11 @@ void Update_Lineups_For_Score(GAME_STRUCTURE* game) {
     Rest_Starters(game, 1);
 }
 
-void Rest_Starters(GAME_STRUCTURE* game, int side) {
+int Rest_Starters(GAME_STRUCTURE* game, int side) {
     if (!game || side < 0 || side > 1)
-        return;
+        return 0;
     int resting = Is_Game_Decided(game) && !Is_Side_Protected(game, side);
-    Set_Team_Formation_Lineups(Side_Team(game, side), resting);
+    return Set_Team_Formation_Lineups(Side_Team(game, side), resting);
 }
 
 int Set_Team_Formation_Lineups(int team, int resting) {

@@ -15,7 +15,8 @@ void Compute_Game_Attendance(GAME_STRUCTURE* game);
 // Per mille, 1000 an average stadium.
 int Get_Team_Stadium_Quality(int team);
 void Update_Lineups_For_Score(GAME_STRUCTURE* game);
-void Rest_Starters(GAME_STRUCTURE* game, int side);
+// 1 when every formation of the side could be filled.
+int Rest_Starters(GAME_STRUCTURE* game, int side);
 // resting: the backup quarterback plays. 1 when every formation was filled, 0 when a slot
 // found no player (the formations not yet reached keep their lineups).
 int Set_Team_Formation_Lineups(int team, int resting);
