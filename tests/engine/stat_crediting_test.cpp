@@ -1,7 +1,25 @@
-// Game lines follow two players who trade roster slots during a game.
+// Game statistics crediting: game lines that follow two players who trade roster slots,
+// playoff statistics kept out of the season rows, an injured player's game, the draw of
+// the player credited with an event and the rates it is weighted by, the game score of a
+// passer, and a rush credited to the carrier and the linemen of its side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/game_driver.h"
 #include "engine/stat_crediting.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/ratings.h"
+#include "league/season_stats.h"
+#include "league/standings.h"
+#include "league/team_totals.h"
+#include "tests/support/game_snap.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/planted_draws.h"
+#include "tests/support/test_players.h"
 
 namespace {
 GAME_STRUCTURE Game_With_Lines() {
@@ -33,5 +51,151 @@ TEST(GameLines, SwapClearOrLeave) {
         EXPECT_EQ(game.player_lines[0][2][0], c.visitor_slot2) << c.what;
         EXPECT_EQ(game.player_lines[1][7][0], c.home_slot7) << c.what;
         EXPECT_EQ(game.player_lines[0][3][4], 34) << c.what << ": other lines stay";
+    }
+}
+
+namespace {
+// A defender of the visiting defense on the field, by position.
+INDEX Field_Defender(const GAME_STRUCTURE* game, int position, int* field_slot = nullptr) {
+    for (int k = 0; k < 11; ++k)
+        if (Get_Player_Vital_Stat(SNAP_VISITOR, game->on_field[0][k], VITAL_POSITION) == position) {
+            if (field_slot)
+                *field_slot = k;
+            return game->on_field[0][k];
+        }
+    return NO_PLAYER;
+}
+
+int Totals(int team, int category, int code) {
+    return Get_Team_Totals_Stat(team, category, 0, code);
+}
+}  // namespace
+
+// A sack in the regular season reaches the season rows; in the playoffs only the game line
+// and the team totals.
+TEST(StatCrediting, PlayoffStatisticsStayOutOfSeasonRows) {
+    struct Case {
+        const char* what;
+        int week;
+        int season;
+    } cases[] = {{"regular season", 1, 1}, {"playoffs", 18, 0}};
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Set_Up_Snap({});
+        Set_Season_Calendar_Value(0, 17);
+        Set_User_Preference(PREFERENCE_WEEK, c.week);
+        INDEX end = Field_Defender(game, POS_DE);
+        int before = Get_Player_Stat(SNAP_VISITOR, end, SEASON_CURRENT, 4);
+        int career = Get_Player_Stat(SNAP_VISITOR, end, SEASON_CAREER, 4);
+        int team = Totals(SNAP_VISITOR, TOTALS_DEFENSE, 4);
+        int allowed = Totals(SNAP_HOME, TOTALS_DEFENSE + TOTALS_OPPONENTS, 4);
+        Credit_Player_Game_Stat(game, SNAP_VISITOR, end, CREDIT_DEFENSE, 4, 2);
+        EXPECT_EQ(Get_Player_Stat(SNAP_VISITOR, end, SEASON_CURRENT, 4), before + 2 * c.season) << c.what;
+        EXPECT_EQ(Get_Player_Stat(SNAP_VISITOR, end, SEASON_CAREER, 4), career + 2 * c.season) << c.what;
+        EXPECT_EQ(game->player_lines[0][end][0], 2) << c.what;
+        EXPECT_EQ(Totals(SNAP_VISITOR, TOTALS_DEFENSE, 4), team + 2) << c.what;
+        EXPECT_EQ(Totals(SNAP_HOME, TOTALS_DEFENSE + TOTALS_OPPONENTS, 4), allowed + 2) << c.what;
+    }
+}
+
+TEST(StatCrediting, InjuredPlayerOnlyPlayedTheGame) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    INDEX end = Field_Defender(game, POS_DE);
+    Set_Player_Vital_Stat(SNAP_VISITOR, end, VITAL_WEEKS_OUT, 3);
+    int games = Get_Player_Stat(SNAP_VISITOR, end, SEASON_CURRENT, 0);
+    int tackles = Get_Player_Stat(SNAP_VISITOR, end, SEASON_CURRENT, 2);
+    Credit_Player_Game_Stat(game, SNAP_VISITOR, end, CREDIT_ANY_GROUP, 0, 1);
+    Credit_Player_Game_Stat(game, SNAP_VISITOR, end, CREDIT_DEFENSE, 2, 1);
+    EXPECT_EQ(Get_Player_Stat(SNAP_VISITOR, end, SEASON_CURRENT, 0), games + 1);
+    EXPECT_EQ(Get_Player_Stat(SNAP_VISITOR, end, SEASON_CURRENT, 2), tackles);
+    EXPECT_EQ(game->player_lines[0][end][2], 0);
+}
+
+// An empty place weighs nothing: the draw of 0 goes to the next man; the top draw to the
+// last man with weight.
+TEST(StatCrediting, ChoiceOfTheEventPlayer) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    INDEX first = game->on_field[0][1];
+    game->on_field[0][0] = NO_PLAYER;
+    INDEX last = game->on_field[0][9];
+    game->on_field[0][10] = NO_PLAYER;
+    Logged_Lines log;
+    Plant_Draws({0});
+    EXPECT_EQ(Choose_Game_Event_Player(game, EVENT_DEFENSE, -1, 0), first);
+    Plant_Draws({TOP_DRAW});
+    EXPECT_EQ(Choose_Game_Event_Player(game, EVENT_DEFENSE, -1, 0), last);
+    EXPECT_TRUE(log.Errors().empty());
+
+    // A ten-yard gain: the tackle is never a defensive tackle's.
+    game = Set_Up_Snap({});
+    game->gain = 10;
+    int slot = -1;
+    INDEX tackle = Field_Defender(game, POS_DT, &slot);
+    Seed_Random_Number(2);
+    for (int n = 0; n < 200; ++n)
+        EXPECT_NE(Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0), tackle);
+}
+
+TEST(StatCrediting, ExpectedRates) {
+    struct Case {
+        int position;
+        int code;
+        float rating;   // the one rating the rate reads
+        int rating_code;
+        int rate;
+    } cases[] = {
+        {POS_CB, 6, 70.0f, RATING_PASS_COVERAGE, 10},
+        {POS_S, 6, 70.0f, RATING_PASS_COVERAGE, 8},
+        {POS_LB, 6, 70.0f, RATING_PASS_COVERAGE, 4},
+        {POS_DE, 4, 80.0f, RATING_PASS_RUSH, 8},
+        {POS_DT, 4, 80.0f, RATING_PASS_RUSH, 5},
+        {POS_CB, 4, 80.0f, RATING_PASS_RUSH, 4},
+        {POS_T, 4, 70.0f, RATING_PASS_BLOCKING, 35},
+        {POS_T, 4, 110.0f, RATING_PASS_BLOCKING, 1},
+        {POS_G, 10, 60.0f, RATING_DISCIPLINE, 45},
+    };
+    Set_Up_Player_League(1);
+    for (const Case& c : cases) {
+        Put_Player(0, 0, 100, c.position);
+        Set_Player_Rating(0, 0, c.rating, c.rating_code);
+        EXPECT_EQ(Estimate_Player_Stat_Frequency(0, 0, c.code), c.rate) << c.position << " code " << c.code;
+    }
+    Logged_Lines log;
+    for (int position : {POS_QB, POS_K}) {
+        Put_Player(0, 0, 100, position);
+        EXPECT_EQ(Estimate_Player_Stat_Frequency(0, 0, 4), -1);
+    }
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+// 20 of 30 for 250 yards, two touchdowns and an interception: -60 + 100 + 250 + 90 - 25.
+TEST(StatCrediting, GameScoreOfAPasser) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    INDEX passer = game->on_field[1][0];
+    ASSERT_EQ(Get_Player_Vital_Stat(SNAP_HOME, passer, VITAL_POSITION), POS_QB);
+    const int16_t line[5] = {30, 20, 250, 2, 1};
+    std::copy(line, line + 5, game->player_lines[1][passer]);
+    EXPECT_EQ(Get_Player_Game_Score(game, 1, passer), 355);
+    EXPECT_EQ(Get_Player_Game_Score(game, 2, passer), 0);
+    EXPECT_EQ(Get_Player_Game_Score(game, 1, 80), 0);
+}
+
+TEST(StatCrediting, RushToCarrierAndLine) {
+    struct Case {
+        int side;
+        int blockers[3];
+    } cases[] = {{0, {6, 7, -1}}, {1, {7, 8, 9}}, {2, {9, 10, -1}}};
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Set_Up_Snap({});
+        INDEX carrier = game->on_field[1][2];
+        Credit_Kneel_Rush(game, carrier, 6, c.side);
+        EXPECT_EQ(game->player_lines[1][carrier][0], 1);
+        EXPECT_EQ(game->player_lines[1][carrier][1], 6);
+        EXPECT_EQ(game->team_game_totals[1][5], 1);
+        EXPECT_EQ(game->team_game_totals[1][6], 6);
+        for (int slot = 6; slot <= 10; ++slot) {
+            bool blocked = slot == c.blockers[0] || slot == c.blockers[1] || slot == c.blockers[2];
+            EXPECT_EQ(Get_Player_Stat(SNAP_HOME, game->on_field[1][slot], SEASON_CURRENT, 8), blocked ? 6 : 0)
+                << c.side << " slot " << slot;
+        }
     }
 }
