@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/playbooks.h"
-#include "frontoffice/depth_services_least.h"
+#include "frontoffice/roster_moves.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_lookup.h"

@@ -25,7 +25,7 @@
 #include "engine/running.h"
 #include "engine/situational_decisions.h"
 #include "engine/stat_crediting.h"
-#include "frontoffice/depth_services_least.h"
+#include "frontoffice/depth_chart.h"
 #include "league/game_record.h"
 #include "league/log.h"
 #include "league/player.h"

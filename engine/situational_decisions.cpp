@@ -9,7 +9,7 @@
 #include "engine/game_clock.h"
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
-#include "frontoffice/depth_services_least.h"
+#include "frontoffice/roster_moves.h"
 #include "league/game_record.h"
 #include "league/player_names.h"
 #include "league/preferences.h"

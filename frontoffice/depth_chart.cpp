@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "frontoffice/depth_services_least.h"
 #include "frontoffice/roster_moves.h"
 #include "league/game_date.h"
 #include "league/player.h"
@@ -18,6 +17,7 @@
 #include "league/random.h"
 #include "league/ratings.h"
 #include "league/roster.h"
+#include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "players/injuries.h"
@@ -52,25 +52,6 @@ float Overall_At(int team, int slot, int position) {
         overall = Get_Position_Overall_Rating(t, s, position);
     }
     return overall;
-}
-
-// The value of a player at a position for the depth chart.
-int Depth_Chart_Value(int team, int slot, int position, int ignore_injuries) {
-    if (!Is_Team_Number(team) || slot < 0 || slot >= PLAYERS_PER_TEAM)
-        return DEPTH_VALUE_NO_PLAYER;
-    TNUM t = static_cast<TNUM>(team);
-    INDEX s = static_cast<INDEX>(slot);
-    int own = Position_Of(team, slot);
-    int v = Get_Rating_Value(t, s, static_cast<float>(static_cast<int>(Overall_At(team, slot, own))));
-    if (!Is_Valid_Player(t, s))
-        return DEPTH_VALUE_NO_PLAYER;
-    if (position == own)
-        v += OWN_POSITION_BONUS;
-    else
-        v = Signed_Round_Sqrt(v) + Get_Position_Compatibility(t, s, position);
-    if (!ignore_injuries && Will_Miss_Next_Game(t, s))
-        v = (v + 5) * 100 / 1000 - (v < 0 ? 1 : 0);
-    return v;
 }
 
 // The human team's scouting factor over its candidates, as (numerator, denominator).
@@ -174,6 +155,24 @@ int Get_Position_Compatibility(TNUM nTeam, INDEX nSlot, int nPosition) {
     return result;
 }
 
+int Get_Depth_Value(int team, int slot, int position, int ignore_injuries) {
+    if (!Is_Team_Number(team) || slot < 0 || slot >= PLAYERS_PER_TEAM)
+        return DEPTH_VALUE_NO_PLAYER;
+    TNUM t = static_cast<TNUM>(team);
+    INDEX s = static_cast<INDEX>(slot);
+    int own = Position_Of(team, slot);
+    int v = Get_Rating_Value(t, s, static_cast<float>(static_cast<int>(Overall_At(team, slot, own))));
+    if (!Is_Valid_Player(t, s))
+        return DEPTH_VALUE_NO_PLAYER;
+    if (position == own)
+        v += OWN_POSITION_BONUS;
+    else
+        v = Signed_Round_Sqrt(v) + Get_Position_Compatibility(t, s, position);
+    if (!ignore_injuries && Will_Miss_Next_Game(t, s))
+        v = (v + 5) * 100 / 1000 - (v < 0 ? 1 : 0);
+    return v;
+}
+
 int Get_Unit_Slot_Position(int team, int unit, int n) {
     if (team == NO_TEAM)
         return 0;
@@ -239,7 +238,7 @@ void Auto_Set_Unit_Depth_Chart(int team, int unit, int flag) {
         int best_value = 0;
         int winner = -1;
         for (int s = first + n; s <= last; ++s) {
-            int value = Depth_Chart_Value(team, s, position, flag);
+            int value = Get_Depth_Value(team, s, position, flag);
             if (scouted) {
                 if (!have_scale) {
                     scale = Get_Scouting_Scale(team);
@@ -285,7 +284,7 @@ void Sort_Unit_Reserves(int team, int unit) {
         int found = -1;
         for (int s = target; s <= last; ++s) {
             int position = Position_Of(team, s);
-            int key = Depth_Chart_Value(team, s, position, 0) + (15 - position) * 100000;
+            int key = Get_Depth_Value(team, s, position, 0) + (15 - position) * 100000;
             if (key > best) {
                 best = key;
                 found = s;
@@ -331,10 +330,33 @@ void Auto_Set_Team_Returners(int team) {
     Find_Best_Returner(team, 1);
 }
 
+void Check_Team_Returners(int team) {
+    TNUM t = static_cast<TNUM>(team);
+    for (int kind = KICK_RETURNER; kind <= PUNT_RETURNER; ++kind) {
+        INDEX returner = Get_Team_Returner(team, kind);
+        if (!Is_Returner_Position(t, returner))
+            returner = Find_Best_Returner(team, kind);
+        if (!Is_Valid_Player(t, returner) || !Is_Returner_Position(t, returner))
+            Find_Best_Returner(team, kind);
+    }
+}
+
 void Auto_Set_Team_Depth_Chart(int team) {
     if (team < 0 || team >= MAX_LEAGUE_TEAMS)
         return;
     Refresh_Team(team, 0);
+}
+
+// Five batches (team numbers 0, 5, 10 ..., then 1, 6, 11 ...), a progress step after each.
+void Auto_Set_All_Depth_Charts(int flag) {
+    int teams = Get_Number_Of_Teams();
+    if (teams > MAX_LEAGUE_TEAMS)
+        teams = MAX_LEAGUE_TEAMS;
+    for (int batch = 0; batch < 5; ++batch) {
+        for (int team = batch; team < teams; team += 5)
+            Refresh_Team(team, flag);
+        Step_Progress_Window(1);
+    }
 }
 
 void Auto_Set_Computer_Depth_Charts(int flag) {

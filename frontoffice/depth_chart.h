@@ -21,6 +21,8 @@ constexpr int EXPANDED_LONG_SNAPPER = 25;
 
 // Position tables, QB..P.
 extern const int POSITION_STARTERS[15];
+// The fewest healthy players a roster may have at a position.
+extern const int POSITION_MINIMUM_COUNT[15];
 extern const int POSITION_ALLOTMENT[15];
 extern const int POSITION_FULL_COUNT[15];
 // How well a player of the row's position plays the column's, in percent.
@@ -34,6 +36,11 @@ constexpr int UNIT_STARTERS[3] = {11, 11, 2};
 
 // 0..1000 (tenths of a percent); 0 across units.
 int Get_Position_Compatibility(TNUM nTeam, INDEX nSlot, int nPosition);
+// Larger is better: above 5000 at the player's own position, elsewhere the square root of
+// his rating value plus his compatibility; a tenth for a player who will miss the next game
+// unless ignore_injuries is set; DEPTH_VALUE_NO_PLAYER for a slot without a valid player.
+// May regenerate the ratings of a player whose overall is below 25.
+int Get_Depth_Value(int team, int slot, int position, int ignore_injuries);
 int Get_Unit_Slot_Position(int team, int unit, int n);
 // 255 (NO_PLAYER) when the team has no tight end rated above 0.
 INDEX Find_Best_Tight_End(int team);
@@ -45,8 +52,13 @@ void Sort_Team_Reserves(int team);
 // kind 0 kick returner, 1 punt returner; stores and returns the slot.
 INDEX Find_Best_Returner(int team, int kind);
 void Auto_Set_Team_Returners(int team);
+// Finds a new returner for a returner slot that holds no valid player of an eligible
+// position (RB, FB, TE, WR, CB, S).
+void Check_Team_Returners(int team);
 // The whole-team refresh (trim, three units, returners, reserves, compaction) of a league
 // team 0..35 with flag 0.
 void Auto_Set_Team_Depth_Chart(int team);
+// The refresh of every league team, in five batches, each a step of the progress window.
+void Auto_Set_All_Depth_Charts(int flag);
 void Auto_Set_Computer_Depth_Charts(int flag);
 int Get_Target_Position_Count(int position);

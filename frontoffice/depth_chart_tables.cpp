@@ -5,6 +5,7 @@
 #include "league/player_names.h"
 
 const int POSITION_STARTERS[15] = {1, 1, 1, 1, 2, 2, 2, 1, 2, 2, 3, 2, 2, 1, 1};
+const int POSITION_MINIMUM_COUNT[15] = {2, 2, 1, 3, 5, 3, 3, 2, 3, 2, 5, 3, 3, 1, 1};
 const int POSITION_ALLOTMENT[15] = {2, 3, 1, 3, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
 const int POSITION_FULL_COUNT[15] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
 

@@ -2,7 +2,7 @@
 // new player always finds a slot.
 #include "frontoffice/free_agent_pool.h"
 
-#include "frontoffice/depth_services_least.h"
+#include "frontoffice/depth_chart.h"
 #include "frontoffice/free_agents.h"
 #include "league/player.h"
 #include "league/roster.h"
@@ -12,8 +12,7 @@ namespace {
 constexpr int CROWDED_POOL = 97;
 }  // namespace
 
-// Weak: the roster moves may bring the pool's upkeep together under their own file.
-__attribute__((weak)) void Replenish_Free_Agents() {
+void Replenish_Free_Agents() {
     for (int position = 0; position < 15; ++position) {
         int missing = POSITION_MINIMUM_COUNT[position] - Count_Team_Position_Players(FREE_AGENT_TEAM, position);
         for (int n = 0; n < missing; ++n) {

@@ -1,12 +1,15 @@
 // Roster trimming. The position with the most healthy players beyond a full roster's count
 // gives up its least worthy player: worth is the player's value weighted by the square of
 // his overall, less what he costs against the cap. A league team releases him to the free
-// agents; a pseudo-team's player retires.
+// agents; a pseudo-team's player retires. A computer team short of healthy players at a
+// position is brought up to the minimum with new players; signing free agents for it
+// comes with the free-agent signings.
 #include "frontoffice/roster_moves.h"
 
 #include "frontoffice/depth_chart.h"
 #include "league/player.h"
 #include "league/player_names.h"
+#include "league/preferences.h"
 #include "league/random.h"
 #include "league/ratings.h"
 #include "league/roster.h"
@@ -18,12 +21,26 @@
 namespace {
 constexpr int SMALLEST_TRIMMED_ROSTER = 51;
 constexpr int FIRST_TRIMMED_SLOT = 97;
+constexpr int CROWDED_ROSTER = 93;
+constexpr int COMMISSIONER_MODE = 50;  // USER_PREFERENCE 50
 
 void Let_Go(TNUM team, INDEX slot) {
     if (team < MAX_LEAGUE_TEAMS)
         Release_Player_To_Free_Agents(team, slot);
     else
         Remove_Player_And_Lines(team, slot);
+}
+
+// One cut, never down to 51 players; 1 when a player left.
+int Cut_Surplus_Player(TNUM team) {
+    if (Get_Number_Of_Players(team) <= SMALLEST_TRIMMED_ROSTER)
+        return 0;
+    // Nobody at the surplus position (few healthy players): no cut this time.
+    INDEX slot = Choose_Player_To_Release(team);
+    if (slot == NO_PLAYER)
+        return 0;
+    Let_Go(team, slot);
+    return 1;
 }
 }  // namespace
 
@@ -72,13 +89,31 @@ void Trim_Computer_Roster(int team) {
     if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || Is_Human_Team(team))
         return;
     TNUM nTeam = static_cast<TNUM>(team);
-    for (int s = FIRST_TRIMMED_SLOT; s < PLAYERS_PER_TEAM; ++s) {
-        if (Get_Player_ID(nTeam, static_cast<INDEX>(s)) == 0 ||
-            Get_Number_Of_Players(nTeam) <= SMALLEST_TRIMMED_ROSTER)
-            continue;
-        // Nobody at the surplus position (few healthy players): no cut this time.
-        INDEX slot = Choose_Player_To_Release(nTeam);
-        if (slot != NO_PLAYER)
-            Let_Go(nTeam, slot);
+    for (int s = FIRST_TRIMMED_SLOT; s < PLAYERS_PER_TEAM; ++s)
+        if (Get_Player_ID(nTeam, static_cast<INDEX>(s)) != 0)
+            Cut_Surplus_Player(nTeam);
+}
+
+int Fill_Minimum_Positions(TNUM team) {
+    if (!Is_Active_Team(team) || Is_Human_Team(team) || Get_User_Preference(COMMISSIONER_MODE) != 0)
+        return 0;
+    int result = 1;
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+        for (;;) {
+            int healthy = Count_Healthy_Position_Players(team, position);
+            if (healthy >= POSITION_MINIMUM_COUNT[position])
+                break;
+            result = 0;
+            if (Get_Number_Of_Players(team) > CROWDED_ROSTER)
+                Cut_Surplus_Player(team);
+            INDEX slot = Find_Empty_Player_Slot(team);
+            if (slot == NO_PLAYER)
+                break;
+            Fabricate_Player_Of_Quality(team, slot, position, 1.0f);
+            // Nothing gained (the cut took a player of this very position): give up on it.
+            if (Count_Healthy_Position_Players(team, position) <= healthy)
+                break;
+        }
     }
+    return result;
 }

@@ -1,5 +1,6 @@
-// The computer's roster moves as far as the depth charts need them: cutting a roster
-// that runs into its last slots, and which player a cut takes.
+// The computer's roster moves as far as the depth charts and the game need them: cutting a
+// roster that runs into its last slots, which player a cut takes, and keeping every
+// position at its minimum of healthy players.
 #pragma once
 #include "league/universe.h"
 
@@ -8,3 +9,7 @@ void Trim_Computer_Roster(int team);
 // The least worth player at the most overfilled position; NO_PLAYER (255) when none.
 INDEX Choose_Player_To_Release(TNUM nTeam);
 int Find_Surplus_Position(TNUM nTeam);
+// Brings every position of a computer-run league team up to POSITION_MINIMUM_COUNT healthy
+// players, creating them. 1 when no position was short; 0 after filling, and for a
+// human-run team or in Commissioner Mode, which are left alone.
+int Fill_Minimum_Positions(TNUM team);

@@ -134,9 +134,8 @@ void Pay_League_Media_Shares() {
     }
 }
 
-// The market figures are also wanted by the game's attendance, whose side may bring its own
-// until the two meet; weak, so either definition links.
-__attribute__((weak)) int Get_Team_Market_Share(int team) {
+// The market figures; the game's attendance reads them too.
+int Get_Team_Market_Share(int team) {
     int teams = Get_Number_Of_Teams();
     int x = Get_Team_City_Stat(team, CITY_X);
     int y = Get_Team_City_Stat(team, CITY_Y);
@@ -152,7 +151,7 @@ __attribute__((weak)) int Get_Team_Market_Share(int team) {
     return Round_Mul_Div(1500000, 1, Clamp_To_Int(crowding + 1500));
 }
 
-__attribute__((weak)) int Get_Team_Market_Size(int team) {
+int Get_Team_Market_Size(int team) {
     int64_t people = (int64_t{Get_Team_City_Stat(team, CITY_POPULATION)} +
                       Get_Team_City_Stat(team, CITY_REGION_POPULATION) + 3500000) /
                      2;
@@ -160,7 +159,7 @@ __attribute__((weak)) int Get_Team_Market_Size(int team) {
     return Round_Mul_Div(root * 70, Get_Team_Market_Share(team), 1000);
 }
 
-__attribute__((weak)) int Get_Team_Ticket_Value(int team) {
+int Get_Team_Ticket_Value(int team) {
     int income = Round_Mul_Div(Get_Team_City_Stat(team, CITY_INCOME), 10000, 25000);
     int value = Round_Mul_Div(Get_Team_Financial_Stat(team, FINANCE_FAN_LOYALTY), income, 1000);
     if (Is_Convertible(team))

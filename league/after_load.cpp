@@ -15,7 +15,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/universe.h"
-#include "players/roster_upkeep.h"
+#include "players/rating_repairs.h"
 
 namespace {
 constexpr int PREFERENCE_SEASON_INDEX = 22;

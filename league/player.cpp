@@ -23,6 +23,7 @@
 #include "league/services.h"
 #include "league/team.h"
 #include "players/player_creation.h"
+#include "players/player_identity.h"
 #include "players/salaries.h"
 
 namespace {

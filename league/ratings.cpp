@@ -8,6 +8,7 @@
 #include "league/log.h"
 #include "league/player.h"
 #include "players/player_creation.h"
+#include "players/ratings_from_stats.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The college draft: the draft order and whether the draft still runs. A draft whose
-// pool has run dry ends here, at the first question, by setting up the new season.
+// pool has run dry ends here, at the first question, by setting up the new season. The
+// new season also has negative years of experience cleared here.
 #include "players/college_draft.h"
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
+#include "players/draft_class.h"
 #include "season/new_season.h"
 
 namespace {
@@ -85,4 +87,18 @@ void Project_Draft_Order() {
         keys[static_cast<size_t>(t)] = Get_Team_Yearly_Int(t, season, YEARLY_WEEKLY_RANK) + hold;
     }
     Store_Draft_Order(keys);
+}
+
+void Clamp_All_Negative_Experience() {
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team <= FREE_AGENT_TEAM; ++team) {
+        if (team >= teams && team != FREE_AGENT_TEAM)
+            continue;
+        TNUM t = static_cast<TNUM>(team);
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            INDEX s = static_cast<INDEX>(slot);
+            if (Get_Player_ID(t, s) != 0 && Get_Player_Vital_Stat(t, s, VITAL_EXPERIENCE) < 0)
+                Set_Player_Vital_Stat(t, s, VITAL_EXPERIENCE, 0);
+        }
+    }
 }

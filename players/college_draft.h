@@ -1,7 +1,6 @@
 // The college draft as the rest of the league sees it: whether it is running, and the
 // order in which the teams pick (final once the season is over, projected before).
 #pragma once
-#include "players/draft_class.h"
 
 constexpr int DRAFT_ROUNDS = 7;
 
@@ -10,3 +9,6 @@ int College_Draft_In_Progress();
 // last. Projected: by the weekly rank, playoff teams held back by how far they went.
 void Set_Draft_Order();
 void Project_Draft_Order();
+// Years of experience below 0 become 0 for every player of the league teams and the free
+// agents; run when a new season is set up.
+void Clamp_All_Negative_Experience();

@@ -25,6 +25,7 @@
 #include "players/aging.h"
 #include "players/line_reader.h"
 #include "players/name_pools.h"
+#include "players/player_identity.h"
 #include "players/player_value.h"
 #include "players/predicted_stats.h"
 #include "players/rating_formulas.h"

@@ -2,12 +2,9 @@
 // league's draft talent, the growth and decline fields, one creation attempt checked
 // against a quality window, a prospect made by repeating attempts, and a grown veteran
 // of a wanted quality. Every caller that finds a player's overall below 25 regenerates
-// his ratings here. The identity and the ratings from statistics that creation uses are
-// declared with it for the league code that reaches them through this header.
+// his ratings here.
 #pragma once
 #include "league/universe.h"
-#include "players/player_identity.h"
-#include "players/ratings_from_stats.h"
 
 constexpr const char* DRAFT_TALENT_FILE = "Input/DraftTalent.txt";
 

@@ -1,6 +1,6 @@
-// Stand-ins for the import services the season calls: the timing line of the log is
-// written as the log's own format has it; copying downloaded logos and reloading a
-// season's ratings file do nothing until the import subsystem replaces them.
+// The import services the season calls: the timing line of the log, written as the log's
+// own format has it; copying downloaded logos and reloading a season's ratings file do
+// nothing until the importers come.
 #include <chrono>
 #include <ctime>
 
@@ -8,7 +8,7 @@
 #include "league/log.h"
 #include "season/neighbour_services.h"
 
-__attribute__((weak)) void Log_Timing_Line(const char* text) {
+void Log_Timing_Line(const char* text) {
     using namespace std::chrono;
     auto now = system_clock::now();
     std::time_t seconds = system_clock::to_time_t(now);
@@ -20,5 +20,5 @@ __attribute__((weak)) void Log_Timing_Line(const char* text) {
                           local.tm_sec, millisecond);
 }
 
-__attribute__((weak)) void Copy_Downloaded_Team_Logos() {}
-__attribute__((weak)) void Load_Player_Ratings_File(int quiet, const char* file_name) {}
+void Copy_Downloaded_Team_Logos() {}
+void Load_Player_Ratings_File(int quiet, const char* file_name) {}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "frontoffice/depth_chart.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -20,13 +21,17 @@
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "league/team_totals.h"
+#include "league/unit_strength.h"
 #include "league/universe.h"
 #include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "players/injuries.h"
 #include "season/neighbour_services.h"
 #include "season/playoffs.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "season/season_rules.h"
+#include "shell/captions.h"
 
 namespace {
 constexpr int STAT_START_YEAR = 3;

@@ -14,14 +14,21 @@
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
+#include "league/unit_strength.h"
 #include "league/universe.h"
+#include "frontoffice/depth_chart.h"
 #include "frontoffice/team_finance_model.h"
 #include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "players/draft_setup.h"
+#include "players/injuries.h"
 #include "season/all_time_leaders.h"
 #include "season/neighbour_services.h"
 #include "season/offseason.h"
 #include "season/playoffs.h"
 #include "season/week_games.h"
+#include "shell/captions.h"
+#include "shell/main_window_geometry.h"
 
 namespace {
 constexpr int CONFERENCE_CHAMPION_SLOT = 28;

@@ -24,9 +24,9 @@
 #include "league/team_totals.h"
 #include "league/text_utils.h"
 #include "league/player.h"
-#include "season/neighbour_services.h"
 #include "season/playoffs.h"
 #include "season/score_ticker.h"
+#include "shell/main_window_geometry.h"
 
 namespace {
 constexpr int PREFERENCE_WAITING_FOR_USER = 17;

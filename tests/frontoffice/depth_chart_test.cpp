@@ -1,8 +1,11 @@
 // Depth charts and returners: compatibility with the specialists' discount, the slots of
-// each scheme, the starters placed by value (injuries, ties, the fullback slot), the
-// linemen put on their sides, the linebacker exchange, reserves, returners, the weekly
-// refresh under Commissioner Mode, a unit short of starters, and the roster trim.
+// each scheme, the depth value, the starters placed by value (injuries, ties, the fullback
+// slot), the linemen put on their sides, the linebacker exchange, reserves, returners and
+// their check, the whole-league and weekly refreshes, a unit short of starters, the roster
+// trim and the minimum at every position.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/roster_moves.h"
@@ -10,8 +13,11 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
+#include "league/roster.h"
+#include "league/services.h"
 #include "league/standings.h"
 #include "league/team.h"
+#include "players/player_value.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -61,6 +67,32 @@ TEST(DepthChart, CompatibilityAndSlotPositions) {
     EXPECT_EQ(Get_Unit_Slot_Position(NO_TEAM, DEPTH_UNIT_OFFENSE, 0), 0);
     EXPECT_EQ(Get_Unit_Slot_Position(60, DEPTH_UNIT_OFFENSE, 2), POS_FB) << "above 40: the first scheme";
     EXPECT_EQ(Get_Target_Position_Count(POS_DE), 4);
+}
+
+TEST(DepthChart, DepthValueAtOwnAndOtherPositions) {
+    Set_Up_Player_League(1);
+    Put(0, 0, 1, POS_QB, 70.0f);
+    Put(0, 1, 2, POS_QB, 70.0f);
+    Set_Player_Vital_Stat(0, 1, VITAL_WEEKS_OUT, 2);  // misses the next game
+    const int v = Get_Rating_Value(0, 0, static_cast<float>(static_cast<int>(Get_Position_Overall_Rating(0, 0, POS_QB))));
+    ASSERT_GT(v, 0);
+    const int away = static_cast<int>(std::sqrt(static_cast<double>(v)) + 0.5) + 600;  // QB at RB: 60%
+    struct Case {
+        int team, slot, position, ignore_injuries, value;
+    } cases[] = {
+        {0, 0, POS_QB, 0, v + 5000},
+        {0, 0, POS_RB, 0, away},
+        {0, 0, POS_DE, 0, static_cast<int>(std::sqrt(static_cast<double>(v)) + 0.5)},  // across units: no compatibility
+        {0, 1, POS_QB, 0, (v + 5005) * 100 / 1000},
+        {0, 1, POS_QB, 1, v + 5000},
+        {0, 1, POS_RB, 0, (away + 5) * 100 / 1000},
+        {0, 2, POS_QB, 0, DEPTH_VALUE_NO_PLAYER},
+        {0, PLAYERS_PER_TEAM, POS_QB, 0, DEPTH_VALUE_NO_PLAYER},
+        {TOTAL_NUMBER_OF_TEAMS, 0, POS_QB, 0, DEPTH_VALUE_NO_PLAYER},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Get_Depth_Value(c.team, c.slot, c.position, c.ignore_injuries), c.value)
+            << c.team << "/" << c.slot << " at " << c.position << " ignoring injuries " << c.ignore_injuries;
 }
 
 TEST(DepthChart, LinemenGoToTheirSides) {
@@ -167,6 +199,45 @@ TEST(DepthChart, ReturnersFromEligiblePositions) {
     EXPECT_EQ(Get_Team_Returner(0, 1), 13);
 }
 
+TEST(DepthChart, ReturnerCheckReplacesOnlyAReturnerWhoCannotReturn) {
+    // Kick returns: the reserve wide receiver in slot 11 is the best returner; the running
+    // back in slot 1 is eligible too.
+    struct Case {
+        int stored, kept;
+    } cases[] = {{1, 1}, {11, 11}, {0, 11} /* the quarterback */, {20, 11} /* an empty slot */};
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        Put_Offense(0);
+        Put(0, 11, 12, POS_WR, 60.0f);
+        Set_Player_Rating(0, 11, 90.0f, RATING_KICK_RETURNS);
+        Set_Player_Rating(0, 11, 90.0f, RATING_PUNT_RETURNS);
+        Set_Team_Returner(0, 0, c.stored);
+        Set_Team_Returner(0, 1, 1);
+        Check_Team_Returners(0);
+        EXPECT_EQ(Get_Team_Returner(0, 0), c.kept) << c.stored;
+        EXPECT_EQ(Get_Team_Returner(0, 1), 1) << "an eligible punt returner stays";
+    }
+}
+
+TEST(DepthChart, WholeLeagueRefreshInFiveBatches) {
+    Set_Up_Player_League(6);
+    for (int team = 0; team < 6; ++team) {
+        Put(team, 0, 10 * team + 1, POS_QB, 60.0f);
+        Put(team, 1, 10 * team + 2, POS_QB, 90.0f);
+        Put(team, 2, 10 * team + 3, POS_DE, 60.0f);
+        Put(team, 3, 10 * team + 4, POS_K, 60.0f);
+        Put(team, 4, 10 * team + 5, POS_LB, 60.0f);  // two healthy linebackers: nobody is created
+        Put(team, 5, 10 * team + 6, POS_LB, 60.0f);
+    }
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    Open_Progress_Window("Depth Charts", 10);
+    Auto_Set_All_Depth_Charts(0);
+    EXPECT_EQ(Get_Headless_Progress().step, 5) << "one step a batch";
+    Close_Progress_Window();
+    for (int team = 0; team < 6; ++team)
+        EXPECT_EQ(Id(team, 0), 10 * team + 2) << "team " << team << ", human-run or not";
+}
+
 TEST(DepthChart, UnitShortOfStartersTakesNobodyFromTheNextUnit) {
     Set_Up_Player_League(1);
     Put(0, 0, 1, POS_QB, 60.0f);
@@ -216,4 +287,44 @@ TEST(RosterMoves, TrimmingARosterThatReachesItsLastSlots) {
     Put(0, 98, 300, POS_QB, 50.0f);
     Trim_Computer_Roster(0);
     EXPECT_EQ(Get_Number_Of_Players(0), 99) << "a human team is never trimmed";
+}
+
+TEST(RosterMoves, MinimumHealthyPlayersAtEveryPosition) {
+    const int minimum_roster = 39;
+    struct Case {
+        const char* name;
+        int players;  // put at positions QB..S in turn
+        int control, commissioner;
+        int result, players_after, cuts;
+    } cases[] = {
+        {"a computer team without players", 0, CONTROL_COMPUTER, 0, 0, minimum_roster, 0},
+        {"a human-run team", 0, CONTROL_HUMAN, 0, 0, 0, 0},
+        {"Commissioner Mode", 0, CONTROL_COMPUTER, 1, 0, 0, 0},
+        // No kicker and no punter, and more than 93 players: a cut before each new player.
+        {"a crowded roster", 95, CONTROL_COMPUTER, 0, 0, 95, 2},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        for (int s = 0; s < c.players; ++s)
+            Put(0, s, 100 + s, s % 13, 50.0f);
+        Set_Team_Stat(0, TEAM_CONTROL, c.control);
+        Set_User_Preference(50, c.commissioner);
+        EXPECT_EQ(Fill_Minimum_Positions(0), c.result) << c.name;
+        EXPECT_EQ(Get_Number_Of_Players(0), c.players_after) << c.name;
+        if (c.players_after == 0)
+            continue;
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+            EXPECT_GE(Count_Healthy_Position_Players(0, position), POSITION_MINIMUM_COUNT[position])
+                << c.name << ", position " << position;
+        EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), c.cuts) << c.name << ": the cuts go to the free agents";
+        EXPECT_EQ(Fill_Minimum_Positions(0), 1) << c.name << ": nothing short any more";
+    }
+
+    // An injured player does not count towards the minimum.
+    Set_Up_Player_League(1);
+    Fill_Minimum_Positions(0);
+    Set_Player_Vital_Stat(0, Get_Team_Uninjured_Position_Player(0, POS_K, 0), VITAL_WEEKS_OUT, 4);
+    EXPECT_EQ(Fill_Minimum_Positions(0), 0);
+    EXPECT_EQ(Get_Number_Of_Players(0), minimum_roster + 1);
+    EXPECT_EQ(Count_Healthy_Position_Players(0, POS_K), 1);
 }

@@ -19,9 +19,12 @@
 #include "league/season_stats.h"
 #include "league/services.h"
 #include "players/college_draft.h"
+#include "players/draft_class.h"
 #include "players/name_pools.h"
 #include "players/player_creation.h"
-#include "players/roster_upkeep.h"
+#include "players/player_identity.h"
+#include "players/rating_repairs.h"
+#include "players/ratings_from_stats.h"
 #include "players/salaries.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
@@ -201,6 +204,33 @@ TEST(CollegeDraft, RunsWhileThePoolHoldsProspects) {
     EXPECT_EQ(Get_User_Preference(37), 0);
     EXPECT_EQ(College_Draft_In_Progress(), 0);
     EXPECT_EQ(draft_messages(), 1) << "the draft ends once";
+}
+
+TEST(CollegeDraft, NegativeExperienceClearedForLeagueTeamsAndFreeAgents) {
+    Set_Up_Player_League(2);
+    struct Case {
+        int team, experience, after;
+    } cases[] = {
+        {0, -2, 0},
+        {1, -1, 0},
+        {0, 3, 3},
+        {FREE_AGENT_TEAM, -4, 0},
+        {2, -1, -1},                      // not a team of this league
+        {FIRST_DRAFT_POOL_TEAM, -1, -1},  // a prospect
+    };
+    int slot[TOTAL_NUMBER_OF_TEAMS] = {};
+    for (const Case& c : cases) {
+        int s = slot[c.team]++;
+        Put_Player(c.team, s, 100 + c.team * 10 + s, POS_QB);
+        Set_Player_Vital_Stat(static_cast<TNUM>(c.team), static_cast<INDEX>(s), VITAL_EXPERIENCE, c.experience);
+    }
+    Clamp_All_Negative_Experience();
+    std::fill(std::begin(slot), std::end(slot), 0);
+    for (const Case& c : cases) {
+        int s = slot[c.team]++;
+        EXPECT_EQ(Get_Player_Vital_Stat(static_cast<TNUM>(c.team), static_cast<INDEX>(s), VITAL_EXPERIENCE), c.after)
+            << "team " << c.team << ", experience " << c.experience;
+    }
 }
 
 TEST(RosterUpkeep, PlayersWithoutAKnownPositionAreRemoved) {
