@@ -11,6 +11,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include "engine/default_playbooks.h"
+#include "frontoffice/depth_chart.h"
 #include "frontoffice/free_agent_pool.h"
 #include "frontoffice/finances.h"
 #include "frontoffice/team_finance_model.h"
@@ -27,6 +29,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
+#include "league/unit_strength.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
 #include "players/college_draft.h"
@@ -275,6 +278,16 @@ void Set_Up_Season_Calendar() {
         Set_Season_Calendar_Value(n, REGULAR_SEASON_WEEKS + n);
 }
 
+// Step 7, the engine's part: every team starts from its default playbook, front and
+// offensive balance, with its depth chart set from its roster.
+void Set_Up_Team_Play() {
+    Load_Default_Playbooks();
+    Assign_Default_Defensive_Fronts();
+    Set_Default_Offensive_Balance();
+    Set_Computer_Offensive_Balance();
+    Auto_Set_All_Depth_Charts(0);
+}
+
 // Step 8: a league ready for any user's new game.
 void Hand_Over_League() {
     Set_User_Preference(PREFERENCE_COMMISSIONER, 0);
@@ -299,6 +312,7 @@ int Make_League(const League_Maker_Options& options) {
     Initialize_League_Finances();
     Setup_College_Draft();
     Set_Up_Season_Calendar();
+    Set_Up_Team_Play();
     Hand_Over_League();
     return 1;
 }
