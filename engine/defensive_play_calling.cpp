@@ -182,7 +182,7 @@ int Rate_Defensive_Play_Against(int offense, int offensive_play, int defense, in
 
 int Find_Defensive_Play(GAME_STRUCTURE* game) {
     TNUM defense = Get_Game_Defense_Team(game);
-    int threat = Get_Receiver_Threat(game);
+    int threat = Get_Snap_Receiver_Threat(game);
     int predicted[PREDICTED_CALLS];
     for (int& call : predicted)
         call = Call_Offensive_Play(game);

@@ -100,71 +100,175 @@ int Quarterback_Run_Weight(const GAME_STRUCTURE* game, TNUM team, INDEX carrier,
     return Round_Mul_Div(w, k, 100);
 }
 
-// The weight of play p for the requested category and need; 0 when it is not eligible.
-int Weigh_Offensive_Play(GAME_STRUCTURE* game, int p, int category, int need, int* threat) {
-    TNUM offense = game->offense;
-    if (p == KNEEL_DOWN_PLAY || p == HARD_CODED_PUNT_PLAY || p == HARD_CODED_FIELD_GOAL_PLAY)
-        return 0;
-    if (!Is_Valid_Offensive_Play(offense, p) || Get_Play_Call_Category(offense, p) != category)
-        return 0;
-    const OFFENSIVE_PLAY* play = Get_Offensive_Play_Record(offense, p);
-    if (play->formation == FORMATION_PUNT && !Should_Punt(game))
-        return 0;
-    if (play->formation == FORMATION_FIELD_GOAL && !Should_Kick_Field_Goal(game))
-        return 0;
-    if (p == last_offensive_call)
-        return 0;
-    int yards = Get_Play_Yardage(offense, p);
-    if (yards > need && yards > game->to_goal + 5)
-        return 0;
+// What the weighing of the playbook reads that does not depend on the category and yards
+// asked for. The defensive caller asks for five offensive calls at every snap on top of
+// the real one, and nothing they read changes within the snap, so this is worked out
+// once per snap: the snap is known by the game's situation and players and by a count
+// that moves whenever a call is counted.
+struct Play_Facts {
+    bool eligible;      // named, callable, its kick wanted, not the last call
+    int category;
+    int yards;
+    bool hail_mary;
+    int modifier;
+    int match;
+    INDEX carrier;
+    int position;
+    bool second_back;   // the second running back of a "2 Running Backs" set
+    bool first_receiver;
+};
 
-    int base = BASE_WEIGHT;
-    if (game->to_go < 30 && (Get_Time_Left_In_Half(game) > 15 || game->to_goal < 30) && Is_Hail_Mary(play->name))
-        base = 0;
-    int n = std::abs(yards - need);
+struct Snap_Key {
+    const GAME_STRUCTURE* game;
+    uint32_t generation;
+    int32_t situation, score[2], timeouts[2], formation[2];
+    int16_t elapsed;
+    int8_t to_go, to_goal;
+    TNUM offense;
+    INDEX on_field[2][FORMATION_SLOTS];
+    int32_t team_stats[2][4];
+    int32_t watched, difficulty, week;
+};
+
+struct Snap_Facts {
+    Snap_Key key;
+    bool valid = false;
+    Play_Facts plays[OFFENSIVE_PLAYS];
+    int threat = -1;    // the receiver threat, once a play needs it
+    int tendency = -1;  // the run tendency, once a call needs it
+};
+
+uint32_t snap_generation = 0;
+Snap_Facts snap_facts;
+
+Snap_Key Make_Snap_Key(const GAME_STRUCTURE* game) {
+    Snap_Key key;
+    std::memset(&key, 0, sizeof key);
+    key.game = game;
+    key.generation = snap_generation;
+    key.situation = game->situation;
+    for (int side = 0; side < 2; ++side) {
+        key.score[side] = game->score[side];
+        key.timeouts[side] = game->timeouts[side];
+        key.formation[side] = game->formation[side];
+        std::memcpy(key.on_field[side], game->on_field[side], sizeof key.on_field[side]);
+        TNUM team = side ? game->home : game->visitor;
+        if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS) {
+            key.team_stats[side][0] = Get_Team_Stat(team, TEAM_CONTROL);
+            key.team_stats[side][1] = Get_Team_Stat(team, TEAM_DEFENSIVE_FRONT);
+            key.team_stats[side][2] = Get_Team_Stat(team, TEAM_OFFENSIVE_SET);
+            key.team_stats[side][3] = Get_Team_Stat(team, TEAM_RUN_PASS_BALANCE);
+        }
+    }
+    key.elapsed = game->elapsed;
+    key.to_go = game->to_go;
+    key.to_goal = game->to_goal;
+    key.offense = game->offense;
+    key.watched = Is_Game_Watched(game);
+    key.difficulty = Get_User_Preference(PREFERENCE_DIFFICULTY);
+    key.week = Get_User_Preference(PREFERENCE_WEEK);
+    return key;
+}
+
+void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
+    TNUM offense = game->offense;
+    int side = Get_Offense_Side(game);
+    bool league_team = offense >= 0 && offense < TOTAL_NUMBER_OF_TEAMS;
+    bool two_backs = league_team && Get_Team_Stat(offense, TEAM_OFFENSIVE_SET) == SET_TWO_RUNNING_BACKS;
+    INDEX second_back = two_backs ? Find_Team_Position_Player(offense, POS_RB, 1) : NO_PLAYER;
+    INDEX first_receiver = Find_Team_Position_Player(offense, POS_WR, 0);
+    bool hail_mary_closed = game->to_go < 30 && (Get_Time_Left_In_Half(game) > 15 || game->to_goal < 30);
+    int punt_wanted = -1, field_goal_wanted = -1;
+    for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
+        Play_Facts& f = facts->plays[p];
+        f = Play_Facts{};
+        f.eligible = p != KNEEL_DOWN_PLAY && p != HARD_CODED_PUNT_PLAY && p != HARD_CODED_FIELD_GOAL_PLAY &&
+                     Is_Valid_Offensive_Play(offense, p);
+        if (!f.eligible)
+            continue;
+        f.category = Get_Play_Call_Category(offense, p);
+        const OFFENSIVE_PLAY* play = Get_Offensive_Play_Record(offense, p);
+        if (play->formation == FORMATION_PUNT) {
+            if (punt_wanted < 0)
+                punt_wanted = Should_Punt(game);
+            f.eligible = punt_wanted != 0;
+        } else if (play->formation == FORMATION_FIELD_GOAL) {
+            if (field_goal_wanted < 0)
+                field_goal_wanted = Should_Kick_Field_Goal(game);
+            f.eligible = field_goal_wanted != 0;
+        }
+        if (!f.eligible || p == last_offensive_call) {
+            f.eligible = false;
+            continue;
+        }
+        f.yards = Get_Play_Yardage(offense, p);
+        f.hail_mary = hail_mary_closed && Is_Hail_Mary(play->name);
+        f.modifier = Get_Offensive_Play_Redundancy_Modifier(game, p);
+        f.match = Get_Team_Offensive_System_Match(offense, play->formation);
+        int carrier_slot = play->carrier - 1;
+        f.carrier = carrier_slot >= 0 && carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
+        f.position = Player_Position(offense, f.carrier);
+        f.second_back = two_backs && f.carrier == second_back;
+        f.first_receiver = first_receiver != NO_PLAYER && f.carrier == first_receiver;
+    }
+}
+
+Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
+    Snap_Key key = Make_Snap_Key(game);
+    if (!snap_facts.valid || std::memcmp(&key, &snap_facts.key, sizeof key) != 0) {
+        snap_facts.key = key;
+        snap_facts.threat = -1;
+        snap_facts.tendency = -1;
+        Gather_Play_Facts(game, &snap_facts);
+        snap_facts.valid = true;
+    }
+    return snap_facts;
+}
+
+// The weight of play p for the requested category and need; 0 when it is not eligible.
+int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int need) {
+    const Play_Facts& f = facts.plays[p];
+    if (!f.eligible || f.category != category)
+        return 0;
+    if (f.yards > need && f.yards > game->to_goal + 5)
+        return 0;
+    int base = f.hail_mary ? 0 : BASE_WEIGHT;
+    int n = std::abs(f.yards - need);
     if (need > 10)
         n /= 3;
     else if (need > 4)
         n /= 2;
-    if (need < yards && yards < 2 * need)
+    if (need < f.yards && f.yards < 2 * need)
         n /= std::max(1, (need + 1) / 2);
     base = Halve(base, n);
 
-    int m = Get_Offensive_Play_Redundancy_Modifier(game, p);
-    int w = Round_Mul_Div(base * m, m, 1000000);
-    w = Round_Mul_Div(w, Get_Team_Offensive_System_Match(offense, play->formation), 1000);
-
-    int side = Get_Offense_Side(game);
-    int carrier_slot = play->carrier - 1;
-    INDEX carrier = carrier_slot >= 0 && carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
-    int position = Player_Position(offense, carrier);
-    if (offense >= 0 && offense < TOTAL_NUMBER_OF_TEAMS &&
-        Get_Team_Stat(offense, TEAM_OFFENSIVE_SET) == SET_TWO_RUNNING_BACKS &&
-        carrier == Find_Team_Position_Player(offense, POS_RB, 1))
+    TNUM offense = game->offense;
+    int w = Round_Mul_Div(base * f.modifier, f.modifier, 1000000);
+    w = Round_Mul_Div(w, f.match, 1000);
+    if (f.second_back)
         w *= 2;
     if (category == CATEGORY_PASS) {
-        if (position == POS_FB) {
+        if (f.position == POS_FB) {
             w = Round_Mul_Div(w, 35, 100);
-        } else if (position == POS_TE) {
+        } else if (f.position == POS_TE) {
             w = Round_Mul_Div(w, 65, 100);
             int limit = 50 * (Get_Team_Games_Played(offense) + 1);
-            int yards_caught = Get_Player_Stat(offense, carrier, SEASON_CURRENT, 11);
+            int yards_caught = Get_Player_Stat(offense, f.carrier, SEASON_CURRENT, 11);
             if (yards_caught > limit)
                 w = Round_Mul_Div(w, limit, yards_caught);
         }
-        INDEX first_receiver = Find_Team_Position_Player(offense, POS_WR, 0);
-        if (first_receiver != NO_PLAYER && carrier == first_receiver) {
-            if (*threat < 0)
-                *threat = Get_Receiver_Threat(game);
-            if (*threat > 0)
-                w = Round_Mul_Div(w, 8, *threat + 8);
+        if (f.first_receiver) {
+            if (facts.threat < 0)
+                facts.threat = Get_Receiver_Threat(game);
+            if (facts.threat > 0)
+                w = Round_Mul_Div(w, 8, facts.threat + 8);
         }
-    } else if (position == POS_FB) {
-        w = Round_Mul_Div(w, Get_Player_Stat(offense, carrier, SEASON_PROJECTION, 7) + 10, 35);
-    } else if (position == POS_RB) {
-        w = Get_Player_Play_Weight(offense, carrier, w);
-    } else if (position == POS_QB) {
-        w = Quarterback_Run_Weight(game, offense, carrier, w);
+    } else if (f.position == POS_FB) {
+        w = Round_Mul_Div(w, Get_Player_Stat(offense, f.carrier, SEASON_PROJECTION, 7) + 10, 35);
+    } else if (f.position == POS_RB) {
+        w = Get_Player_Play_Weight(offense, f.carrier, w);
+    } else if (f.position == POS_QB) {
+        w = Quarterback_Run_Weight(game, offense, f.carrier, w);
     }
     if (w < 0) {
         Log_Error("Negative nChance in Find_Offensive_Play()");
@@ -216,6 +320,8 @@ int Receiver_Overall(TNUM team, INDEX slot) {
     int position = Player_Position(team, slot);
     float overall = Get_Position_Overall_Rating(team, slot, position);
     if (overall < 25.0f) {
+        // Ratings made again change what the snap's calls read: its facts are gathered anew.
+        snap_facts.valid = false;
         Generate_Player_Ratings(team, slot);
         overall = Get_Position_Overall_Rating(team, slot, position);
     }
@@ -287,7 +393,10 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
     if (Should_Kneel(game))
         return KNEEL_DOWN_PLAY;
 
-    int tendency = Evaluate_Offense_Tendency(game);
+    Snap_Facts& facts = Get_Snap_Facts(game);
+    if (facts.tendency < 0)
+        facts.tendency = Evaluate_Offense_Tendency(game);
+    int tendency = facts.tendency;
     if (Get_Random_Int(1000) >= tendency)
         category = CATEGORY_PASS;
     else if (Get_Random_Int(1000) < tendency)
@@ -330,9 +439,9 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
 }
 
 void Weigh_Offensive_Plays(GAME_STRUCTURE* game, int category, int yards_needed, int weights[OFFENSIVE_PLAYS]) {
-    int threat = -1;
+    Snap_Facts& facts = Get_Snap_Facts(game);
     for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
-        weights[p] = Weigh_Offensive_Play(game, p, category, yards_needed, &threat);
+        weights[p] = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
 }
 
 int Find_Offensive_Play(GAME_STRUCTURE* game, int category, int yards_needed) {
@@ -550,6 +659,13 @@ int Get_Receiver_Threat(GAME_STRUCTURE* game) {
     return w < 120 ? 0 : (w - 100) / 5 + 1;
 }
 
+int Get_Snap_Receiver_Threat(GAME_STRUCTURE* game) {
+    Snap_Facts& facts = Get_Snap_Facts(game);
+    if (facts.threat < 0)
+        facts.threat = Get_Receiver_Threat(game);
+    return facts.threat;
+}
+
 int Get_Player_Play_Weight(int team, int player, int weight) {
     TNUM t = static_cast<TNUM>(team);
     INDEX p = static_cast<INDEX>(player);
@@ -625,18 +741,21 @@ void Update_Play_Usage_Stats(GAME_STRUCTURE* game) {
 }
 
 void Count_Offensive_Play_Call(GAME_STRUCTURE* game, int play) {
+    ++snap_generation;
     last_offensive_call = play;
     if (play >= 0 && play < OFFENSIVE_PLAYS)
         ++offensive_calls[Get_Offense_Side(game)][play];
 }
 
 void Count_Defensive_Play_Call(GAME_STRUCTURE* game, int play) {
+    ++snap_generation;
     last_defensive_call = play;
     if (play >= 0 && play < DEFENSIVE_PLAYS)
         ++defensive_calls[Get_Defense_Side(game)][play];
 }
 
 void Clear_Play_Call_Counts() {
+    ++snap_generation;
     std::memset(offensive_calls, 0, sizeof offensive_calls);
     std::memset(defensive_calls, 0, sizeof defensive_calls);
     last_offensive_call = -1;

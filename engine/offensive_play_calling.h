@@ -37,6 +37,8 @@ int Get_Play_Category(int team, int play);
 // The category Find_Offensive_Play files a play under, by its type.
 int Get_Play_Call_Category(int team, int play);
 int Get_Receiver_Threat(GAME_STRUCTURE* game);
+// The same, worked out once for the snap's several calls.
+int Get_Snap_Receiver_Threat(GAME_STRUCTURE* game);
 int Get_Player_Play_Weight(int team, int player, int weight);
 // 0 "Traditional", 1 "3 Wideouts", 2 "2 Tight Ends", 3 "2 Running Backs", from the team's
 // scheme model; 0 for a team the model table does not cover.
