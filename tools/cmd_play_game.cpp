@@ -1,7 +1,8 @@
 // reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT]:
 // loads a league, sets up a span of play as the season driver would for week W (the
 // league's current week by default), plays one game between the two teams (a number or
-// an abbreviation) and reports the final score, the snaps run and the overtime periods.
+// an abbreviation) and reports the final score, the snaps run, the overtime periods, each
+// side's team totals and the players' game lines.
 // --record writes the finished game record's bytes.
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "tools/game_totals.h"
 #include "tools/tool_commands.h"
 
 namespace {
@@ -177,6 +179,9 @@ int Run_Play_Game(const std::vector<std::string>& args) {
                 game->score[1]);
     std::printf("snaps: %d\n", Get_Snaps_Run());
     std::printf("overtime-periods: %d\n", Count_Overtime_Periods(game));
+    Print_Game_Side_Totals("visitor", Get_Game_Side_Totals(game, 0));
+    Print_Game_Side_Totals("home", Get_Game_Side_Totals(game, 1));
+    Print_Game_Player_Lines(game);
     return 0;
 }
 

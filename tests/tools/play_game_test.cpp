@@ -26,8 +26,8 @@ TEST(PlayGameTool, ReportsTheGame) {
                                      dir.File("first.bin"));
     ASSERT_EQ(first.status, 0) << first.output;
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(first.output, m,
-                                 std::regex("final: ([A-Z]+) (\\d+) ([A-Z]+) (\\d+)\nsnaps: (\\d+)\novertime-periods: (\\d+)\n")))
+    ASSERT_TRUE(std::regex_search(first.output, m,
+                                  std::regex("^final: ([A-Z]+) (\\d+) ([A-Z]+) (\\d+)\nsnaps: (\\d+)\novertime-periods: (\\d+)\n")))
         << first.output;
     EXPECT_GT(std::stoi(m[5]), 100);
 
