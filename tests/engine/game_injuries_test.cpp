@@ -77,3 +77,17 @@ TEST(GameInjuries, MarksOnlyTheSnapsOwnRecord) {
         EXPECT_FALSE(in_lineup) << "he leaves every lineup";
     }
 }
+
+// The place drawn is empty: there is nobody to carry off, however the draw comes out.
+TEST(GameInjuries, NobodyInTheDrawnPlace) {
+    GAME_STRUCTURE* game = Injury_Snap(true);
+    game->on_field[0][0] = NO_PLAYER;
+    const GAME_PLAY before = game->plays[MAX_RECORDED_PLAYS - 1];
+    char* page = reinterpret_cast<char*>(Universe.work_area + WORK_HTML_PLAY_BY_PLAY);
+    page[0] = '\0';
+    Plant_Draws(std::vector<uint32_t>(200, 0));
+    Check_For_Injury(game);
+    EXPECT_EQ(page[0], '\0') << "no injury row";
+    EXPECT_EQ(std::memcmp(&before, &game->plays[MAX_RECORDED_PLAYS - 1], sizeof before), 0);
+    EXPECT_EQ(game->current_play.events[0].type, 255);
+}

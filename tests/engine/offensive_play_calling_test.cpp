@@ -197,3 +197,20 @@ TEST(OffensivePlayCalling, RunTendency) {
     Set_Team_Stat(HOME, TEAM_RUN_PASS_BALANCE, 20);
     EXPECT_EQ(Evaluate_Offense_Tendency(game), 0) << "balance 20 never runs";
 }
+
+// A book without a single named play is replaced by the default one before the kickoff;
+// a stored set outside the four reads as "Traditional".
+TEST(OffensivePlayCalling, BrokenPlaybookAndSet) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    for (OFFENSIVE_PLAY& play : Get_Offensive_Playbook(HOME)->plays)
+        play.name[0] = '\0';
+    Logged_Lines log;
+    EXPECT_EQ(Check_Team_Playbook(HOME), 1);
+    EXPECT_STREQ(Get_Offensive_Playbook(HOME)->plays[0].name, "Pro 21 Dive");
+    EXPECT_EQ(log.Messages().size(), 1u);
+    EXPECT_EQ(Check_Team_Playbook(HOME), 0) << "a book with plays is kept";
+    EXPECT_GT(Weight(game, CATEGORY_RUN, 9, 0), 0);
+    EXPECT_EQ(Get_Offensive_Formation_System_Match(7, 3), OFFENSIVE_SET_MATCH[3][0]);
+    EXPECT_EQ(Get_Offensive_Formation_System_Match(-2, 0), OFFENSIVE_SET_MATCH[0][0]);
+    EXPECT_TRUE(log.Errors().empty());
+}
