@@ -40,10 +40,6 @@ constexpr int LAST_DEFENSIVE_FORMATION = 38;
 
 int matchup[OFFENSIVE_PLAYS][DEFENSIVE_PLAYS];
 
-int Team_Front(int team) {
-    return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? Get_Team_Stat(team, TEAM_DEFENSIVE_FRONT) : 0;
-}
-
 // Formations by the distance value of downs one to four.
 int First_Down_Formation(int distance) {
     return distance > 10 ? 27 : distance >= 6 ? 22 : 29;
@@ -188,13 +184,12 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
         call = Call_Offensive_Play(game);
     int situation = Set_Team_Formations(game);
     bool fit_in_use = Is_Defensive_Formation(situation);
-    int front = Team_Front(defense);
     int totals[DEFENSIVE_PLAYS];
     int total = 0;
     for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
         int formation = Get_Defensive_Play_Formation(defense, d);
         int fit = fit_in_use ? Get_Formation_Pass_Focus_Match(situation, formation) : 1000;
-        int front_match = Get_Defensive_Formation_System_Match(front, formation);
+        int front_match = Get_Team_Defensive_System_Match(defense, formation);
         int g = 1000;
         for (int call : predicted)
             g = Round_Mul_Div(g, Get_Play_Matchup(call, d), 1000);
@@ -227,6 +222,11 @@ int Get_Defensive_Formation_System_Match(int front, int formation) {
     }
     // A stored front other than "3-4" is read as "4-3".
     return DEFENSIVE_FORMATION_MATCH[formation - FIRST_DEFENSIVE_FORMATION][front == 1 ? 1 : 0];
+}
+
+int Get_Team_Defensive_System_Match(int team, int formation) {
+    int front = team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? Get_Team_Stat(team, TEAM_DEFENSIVE_FRONT) : 0;
+    return Get_Defensive_Formation_System_Match(front, formation);
 }
 
 int Get_Defensive_Formation_Pass_Focus(int formation) {

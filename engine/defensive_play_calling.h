@@ -20,6 +20,8 @@ int Get_Play_Matchup(int offensive_play, int defensive_play);
 int Rate_Defensive_Play_Against(int offense, int offensive_play, int defense, int defensive_play);
 int Get_Defensive_Play_Redundancy_Modifier(const GAME_STRUCTURE* game, int defensive_play);
 int Get_Defensive_Formation_System_Match(int front, int formation);
+// The match of the team's own front (front 0 for teams above 40).
+int Get_Team_Defensive_System_Match(int team, int formation);
 int Get_Defensive_Formation_Pass_Focus(int formation);
 int Get_Formation_Pass_Focus_Match(int formation_a, int formation_b);
 int Is_Defensive_Formation(int formation);
