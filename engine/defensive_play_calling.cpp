@@ -75,6 +75,80 @@ int Named_Defensive_Play_From(int team, int start) {
     }
     return start;
 }
+// What the rating of a defensive play reads of an offensive play.
+struct Offensive_Play_Facts {
+    bool pass, run;
+    int depth, screen;  // of a pass
+    int draw, hole;     // of a run
+};
+
+Offensive_Play_Facts Get_Offensive_Play_Facts(int offense, int play) {
+    Offensive_Play_Facts f{};
+    f.pass = Is_Pass_Play(offense, play) != 0;
+    f.run = !f.pass && Is_Run_Play(offense, play) != 0;
+    if (f.pass) {
+        f.depth = Get_Play_Route_Depth_Target(offense, play);
+        f.screen = Is_Screen_Pass_Play(offense, play);
+    } else if (f.run) {
+        f.draw = Get_Offensive_Play_Type(offense, play) == PLAY_DRAW;
+        f.hole = Get_Offensive_Play_Run_Hole(offense, play);
+    }
+    return f;
+}
+
+// The values one defensive play already has against a route depth or a hole.
+struct Rating_Memo {
+    static constexpr int LOWEST_DEPTH = -20;
+    static constexpr int DEPTHS = 80;
+    static constexpr int HOLES = 12;  // -1 .. 10
+    float pressure[DEPTHS][2];
+    bool has_pressure[DEPTHS][2] = {};
+    int run[2][HOLES];
+    bool has_run[2][HOLES] = {};
+};
+
+float Memo_Pressure(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo) {
+    int k = o.depth - Rating_Memo::LOWEST_DEPTH;
+    if (!memo || k < 0 || k >= Rating_Memo::DEPTHS)
+        return Get_Route_Pass_Pressure(o.depth, o.screen, defense, d);
+    int s = o.screen ? 1 : 0;
+    if (!memo->has_pressure[k][s]) {
+        memo->pressure[k][s] = Get_Route_Pass_Pressure(o.depth, o.screen, defense, d);
+        memo->has_pressure[k][s] = true;
+    }
+    return memo->pressure[k][s];
+}
+
+int Memo_Run(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo) {
+    int k = o.hole + 1;
+    if (!memo || k < 0 || k >= Rating_Memo::HOLES)
+        return Get_Hole_Run_Defense(o.draw, o.hole, defense, d);
+    if (!memo->has_run[o.draw][k]) {
+        memo->run[o.draw][k] = Get_Hole_Run_Defense(o.draw, o.hole, defense, d);
+        memo->has_run[o.draw][k] = true;
+    }
+    return memo->run[o.draw][k];
+}
+
+int Rate_Facts(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo) {
+    if (!Is_Valid_Defensive_Play(defense, d))
+        return 0;
+    float focus = static_cast<float>(Get_Defensive_Formation_Pass_Focus(Get_Defensive_Play_Formation(defense, d)));
+    // Single precision throughout.
+    if (o.pass) {
+        float v = Memo_Pressure(o, defense, d, memo) * 1000.0f;
+        if (focus < 1000.0f)
+            v = v * focus / 1000.0f;
+        return static_cast<int>(v);
+    }
+    if (o.run) {
+        float v = static_cast<float>(Memo_Run(o, defense, d, memo)) / 1000.0f * 1000.0f;
+        if (focus > 1000.0f)
+            v = v * 1000.0f / focus;
+        return static_cast<int>(v);
+    }
+    return 1000;
+}
 }  // namespace
 
 float Get_Run_Pass_Mix_Factor(const GAME_STRUCTURE* game) {
@@ -135,9 +209,15 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
     // all its plays plays from the default one.
     Check_Team_Playbook(offense);
     Check_Team_Playbook(defense);
+    Offensive_Play_Facts plays[OFFENSIVE_PLAYS];
     for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
-        for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
-            matchup[o][d] = Rate_Defensive_Play_Against(offense, o, defense, d);
+        plays[o] = Get_Offensive_Play_Facts(offense, o);
+    for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
+        // Many offensive plays share a route depth or a hole: each value is rated once.
+        Rating_Memo memo;
+        for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
+            matchup[o][d] = Rate_Facts(plays[o], defense, d, &memo);
+    }
     // Each column is scaled so that its average over the team's own 54 plays is 1000.
     for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
         int sum = 0;
@@ -156,24 +236,7 @@ int Get_Play_Matchup(int offensive_play, int defensive_play) {
 }
 
 int Rate_Defensive_Play_Against(int offense, int offensive_play, int defense, int defensive_play) {
-    if (!Is_Valid_Defensive_Play(defense, defensive_play))
-        return 0;
-    float focus = static_cast<float>(
-        Get_Defensive_Formation_Pass_Focus(Get_Defensive_Play_Formation(defense, defensive_play)));
-    if (Is_Pass_Play(offense, offensive_play)) {
-        float v = Get_Pass_Pressure_Factor(offense, offensive_play, defense, defensive_play) * 1000.0f;
-        if (focus < 1000.0f)
-            v = v * focus / 1000.0f;
-        return static_cast<int>(v);
-    }
-    if (Is_Run_Play(offense, offensive_play)) {
-        float v = static_cast<float>(Get_Game_Pass_Rush_Multiplier(offense, offensive_play, defense, defensive_play)) /
-                  1000.0f * 1000.0f;
-        if (focus > 1000.0f)
-            v = v * 1000.0f / focus;
-        return static_cast<int>(v);
-    }
-    return 1000;
+    return Rate_Facts(Get_Offensive_Play_Facts(offense, offensive_play), defense, defensive_play, nullptr);
 }
 
 int Find_Defensive_Play(GAME_STRUCTURE* game) {

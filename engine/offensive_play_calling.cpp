@@ -100,6 +100,25 @@ int Quarterback_Run_Weight(const GAME_STRUCTURE* game, TNUM team, INDEX carrier,
     return Round_Mul_Div(w, k, 100);
 }
 
+// The watched game's shift of the repetition modifier: a human offense repeats itself at
+// a cost, a computer one the more freely, by the difficulty level.
+int Redundancy_Shift(const GAME_STRUCTURE* game) {
+    if (!Is_Game_Watched(game))
+        return 0;
+    int e = 25 * (Get_User_Preference(PREFERENCE_DIFFICULTY) + 1);
+    int offense = game->offense;
+    bool human = offense >= 0 && offense < MAX_LEAGUE_TEAMS && Get_Team_Stat(offense, TEAM_CONTROL) == CONTROL_HUMAN &&
+                 !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
+    return human ? -e : e;
+}
+
+int Redundancy_Modifier(int calls, int shift) {
+    int m = Round_Mul_Div(20000, 1, calls + 20) + shift;
+    if (m < 0)
+        Log_Error("Negative nModifier calculated by Get_Offensive_Play_Redundancy_Modifier()");
+    return std::max(m, REDUNDANCY_FLOOR);
+}
+
 // What the weighing of the playbook reads that does not depend on the category and yards
 // asked for. The defensive caller asks for five offensive calls at every snap on top of
 // the real one, and nothing they read changes within the snap, so this is worked out
@@ -179,6 +198,7 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
     INDEX first_receiver = Find_Team_Position_Player(offense, POS_WR, 0);
     bool hail_mary_closed = game->to_go < 30 && (Get_Time_Left_In_Half(game) > 15 || game->to_goal < 30);
     int punt_wanted = -1, field_goal_wanted = -1;
+    int shift = Redundancy_Shift(game);
     for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
         Play_Facts& f = facts->plays[p];
         f = Play_Facts{};
@@ -203,7 +223,7 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
         }
         f.yards = Get_Play_Yardage(offense, p);
         f.hail_mary = hail_mary_closed && Is_Hail_Mary(play->name);
-        f.modifier = Get_Offensive_Play_Redundancy_Modifier(game, p);
+        f.modifier = Redundancy_Modifier(offensive_calls[side][p], shift);
         f.match = Get_Team_Offensive_System_Match(offense, play->formation);
         int carrier_slot = play->carrier - 1;
         f.carrier = carrier_slot >= 0 && carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
@@ -541,18 +561,7 @@ int Evaluate_Offense_Tendency(GAME_STRUCTURE* game) {
 }
 
 int Get_Offensive_Play_Redundancy_Modifier(const GAME_STRUCTURE* game, int play) {
-    int n = Get_Offensive_Play_Call_Count(Get_Offense_Side(game), play) + 20;
-    int m = Round_Mul_Div(20000, 1, n);
-    if (Is_Game_Watched(game)) {
-        int e = 25 * (Get_User_Preference(PREFERENCE_DIFFICULTY) + 1);
-        int offense = game->offense;
-        bool human = offense >= 0 && offense < MAX_LEAGUE_TEAMS && Get_Team_Stat(offense, TEAM_CONTROL) == CONTROL_HUMAN &&
-                     !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
-        m = human ? m - e : m + e;
-    }
-    if (m < 0)
-        Log_Error("Negative nModifier calculated by Get_Offensive_Play_Redundancy_Modifier()");
-    return std::max(m, REDUNDANCY_FLOOR);
+    return Redundancy_Modifier(Get_Offensive_Play_Call_Count(Get_Offense_Side(game), play), Redundancy_Shift(game));
 }
 
 int Get_Offensive_Formation_System_Match(int set, int formation) {

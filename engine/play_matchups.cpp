@@ -120,10 +120,8 @@ float Modifier_Ratio(const GAME_STRUCTURE* game, int offensive_play, int defensi
 }
 }  // namespace
 
-float Get_Pass_Coverage_Multiplier(int offense, int offensive_play, int defense, int defensive_play) {
-    int depth = Get_Play_Route_Depth_Target(offense, offensive_play);
-    bool screen = Is_Screen_Pass_Play(offense, offensive_play);
-    const DEFENSIVE_PLAY* play = Get_Defensive_Play_Record(defense, defensive_play);
+namespace {
+float Coverage_Of(const DEFENSIVE_PLAY* play, int depth, bool screen) {
     float sum = 1.0f;
     for (int slot = 0; slot < DEFENDERS; ++slot) {
         double x, y;
@@ -135,33 +133,48 @@ float Get_Pass_Coverage_Multiplier(int offense, int offensive_play, int defense,
     return std::max(sum, LEAST_FACTOR);
 }
 
-float Get_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, int defensive_play) {
-    int depth = Get_Play_Route_Depth_Target(offense, offensive_play);
-    bool screen = Is_Screen_Pass_Play(offense, offensive_play);
-    const DEFENSIVE_PLAY* play = Get_Defensive_Play_Record(defense, defensive_play);
+float Rush_Of(const DEFENSIVE_PLAY* play, int depth, bool screen) {
     float sum = 1000.0f;
     for (int slot = 0; slot < DEFENDERS; ++slot)
         sum += Rush_Term(play->roles[slot], depth, screen);
     return std::max(sum / 1000.0f, LEAST_FACTOR);
 }
+}  // namespace
+
+float Get_Pass_Coverage_Multiplier(int offense, int offensive_play, int defense, int defensive_play) {
+    return Coverage_Of(Get_Defensive_Play_Record(defense, defensive_play),
+                       Get_Play_Route_Depth_Target(offense, offensive_play), Is_Screen_Pass_Play(offense, offensive_play));
+}
+
+float Get_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, int defensive_play) {
+    return Rush_Of(Get_Defensive_Play_Record(defense, defensive_play), Get_Play_Route_Depth_Target(offense, offensive_play),
+                   Is_Screen_Pass_Play(offense, offensive_play));
+}
 
 float Get_Pass_Pressure_Factor(int offense, int offensive_play, int defense, int defensive_play) {
-    float coverage = Get_Pass_Coverage_Multiplier(offense, offensive_play, defense, defensive_play);
-    float rush = Get_Pass_Rush_Multiplier(offense, offensive_play, defense, defensive_play);
+    return Get_Route_Pass_Pressure(Get_Play_Route_Depth_Target(offense, offensive_play),
+                                   Is_Screen_Pass_Play(offense, offensive_play), defense, defensive_play);
+}
+
+float Get_Route_Pass_Pressure(int depth, int screen, int defense, int defensive_play) {
+    const DEFENSIVE_PLAY* play = Get_Defensive_Play_Record(defense, defensive_play);
+    float coverage = Coverage_Of(play, depth, screen);
+    float rush = Rush_Of(play, depth, screen);
     if (Has_Double_Team_Role(defense, defensive_play))
         coverage += 0.05f;
     float f = (3.0f * coverage + 3.0f * rush - 1.0f) / 5.0f;
-    int depth = Get_Play_Route_Depth_Target(offense, offensive_play);
     if (depth < 12)
         f += static_cast<float>(12 - depth) * 0.007f;
     return std::max(f, LEAST_FACTOR);
 }
 
 int Get_Game_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, int defensive_play) {
-    int type = Get_Offensive_Play_Type(offense, offensive_play);
-    int hole = Get_Offensive_Play_Run_Hole(offense, offensive_play);
+    return Get_Hole_Run_Defense(Get_Offensive_Play_Type(offense, offensive_play) == PLAY_DRAW,
+                                Get_Offensive_Play_Run_Hole(offense, offensive_play), defense, defensive_play);
+}
+
+int Get_Hole_Run_Defense(int draw, int hole, int defense, int defensive_play) {
     int offset = Get_Run_Hole_Offset(hole);
-    bool draw = type == PLAY_DRAW;
     const DEFENSIVE_PLAY* play = Get_Defensive_Play_Record(defense, defensive_play);
     int sum = 1000;
     for (int slot = 0; slot < DEFENDERS; ++slot) {

@@ -11,6 +11,10 @@ float Get_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, int
 float Get_Pass_Pressure_Factor(int offense, int offensive_play, int defense, int defensive_play);
 // Per mille, at least 100: the defense's value against a run.
 int Get_Game_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, int defensive_play);
+// The same two values from what they read of the offensive play: the primary route's
+// depth average and whether the play is a screen; whether it is a draw, and its hole.
+float Get_Route_Pass_Pressure(int depth, int screen, int defense, int defensive_play);
+int Get_Hole_Run_Defense(int draw, int hole, int defense, int defensive_play);
 
 float Get_Play_Coverage_Factor(const GAME_STRUCTURE* game, int offensive_play, int defensive_play);
 float Get_Play_Rush_Factor(const GAME_STRUCTURE* game, int offensive_play, int defensive_play);
