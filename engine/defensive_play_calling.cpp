@@ -254,8 +254,8 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
         int fit = fit_in_use ? Get_Formation_Pass_Focus_Match(situation, formation) : 1000;
         int front_match = Get_Team_Defensive_System_Match(defense, formation);
         int g = 1000;
-        for (int call : predicted)
-            g = Round_Mul_Div(g, Get_Play_Matchup(call, d), 1000);
+        for (int k = 0; k < PREDICTED_CALLS && g != 0; ++k)
+            g = Round_Mul_Div(g, Get_Play_Matchup(predicted[k], d), 1000);
         int w = Round_Mul_Div(fit, g, 1000);
         w = Round_Mul_Div(front_match, w, 1000);
         if (threat > 0 && Has_Double_Team_Role(defense, d))

@@ -149,12 +149,22 @@ struct Snap_Key {
     int32_t watched, difficulty, week;
 };
 
+// The weights of a category and need asked for before in the snap.
+struct Weighed_Plays {
+    int category, need;
+    int weights[OFFENSIVE_PLAYS];
+};
+constexpr int WEIGHED_PER_SNAP = 8;
+
 struct Snap_Facts {
     Snap_Key key;
     bool valid = false;
     Play_Facts plays[OFFENSIVE_PLAYS];
-    int threat = -1;    // the receiver threat, once a play needs it
-    int tendency = -1;  // the run tendency, once a call needs it
+    int threat = -1;        // the receiver threat, once a play needs it
+    int tendency = -1;      // the run tendency, once a call needs it
+    int team_games = -1;    // the offense's games played, once a tight end needs them
+    int weighed = 0;
+    Weighed_Plays weighed_plays[WEIGHED_PER_SNAP];
 };
 
 uint32_t snap_generation = 0;
@@ -239,6 +249,8 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         snap_facts.key = key;
         snap_facts.threat = -1;
         snap_facts.tendency = -1;
+        snap_facts.team_games = -1;
+        snap_facts.weighed = 0;
         Gather_Play_Facts(game, &snap_facts);
         snap_facts.valid = true;
     }
@@ -272,7 +284,9 @@ int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int cat
             w = Round_Mul_Div(w, 35, 100);
         } else if (f.position == POS_TE) {
             w = Round_Mul_Div(w, 65, 100);
-            int limit = 50 * (Get_Team_Games_Played(offense) + 1);
+            if (facts.team_games < 0)
+                facts.team_games = Get_Team_Games_Played(offense);
+            int limit = 50 * (facts.team_games + 1);
             int yards_caught = Get_Player_Stat(offense, f.carrier, SEASON_CURRENT, 11);
             if (yards_caught > limit)
                 w = Round_Mul_Div(w, limit, yards_caught);
@@ -460,8 +474,23 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
 
 void Weigh_Offensive_Plays(GAME_STRUCTURE* game, int category, int yards_needed, int weights[OFFENSIVE_PLAYS]) {
     Snap_Facts& facts = Get_Snap_Facts(game);
+    for (int k = 0; k < facts.weighed; ++k) {
+        const Weighed_Plays& done = facts.weighed_plays[k];
+        if (done.category == category && done.need == yards_needed) {
+            std::copy(done.weights, done.weights + OFFENSIVE_PLAYS, weights);
+            return;
+        }
+    }
     for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
         weights[p] = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
+    // A receiver's ratings made again while weighing end the snap's facts; what they
+    // gave is not kept.
+    if (facts.valid && facts.weighed < WEIGHED_PER_SNAP) {
+        Weighed_Plays& done = facts.weighed_plays[facts.weighed++];
+        done.category = category;
+        done.need = yards_needed;
+        std::copy(weights, weights + OFFENSIVE_PLAYS, done.weights);
+    }
 }
 
 int Find_Offensive_Play(GAME_STRUCTURE* game, int category, int yards_needed) {
