@@ -1,4 +1,4 @@
-// Main of the platform tests: the real layer on Qt's offscreen platform.
+// Main of the platform and shell tests: the real layer on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
