@@ -1,25 +1,26 @@
-// Commentary events. Every call draws one random number, watched or not, so that watching
-// a game changes only which phrases are drawn later; only a watched game that is not being
-// fast-forwarded records the event. The phrase of each event comes with the commentary.
+// Commentary events. Every call draws one random number, watched or not, so that an
+// unwatched game and a fast-forwarded one use the sequence alike; only a watched game that
+// is not being fast-forwarded records the event, choosing its phrase variant by the type's
+// rule (with further draws) and expanding it into the slot's line of text.
 #include "engine/commentary_events.h"
 
-#include "engine/game_driver.h"
+#include "engine/commentary_text.h"
+#include "engine/commentary_variants.h"
+#include "engine/game_view.h"
+#include "engine/watched_game.h"
 #include "league/random.h"
 
-namespace {
-constexpr int VARIANTS = 20;
-constexpr int FREE_EVENT = 255;
-}  // namespace
-
 void Add_PBP_Comment(GAME_STRUCTURE* game, int type, int num1, int num2, int num3, int player1, int player2) {
-    int variant = static_cast<int>(Get_Random_Real() * VARIANTS);
-    if (variant >= VARIANTS)
-        variant = VARIANTS - 1;
-    if (!game || !Is_Game_Watched(game) || Is_Fast_Forwarding())
+    int drawn = static_cast<int>(Get_Random_Real() * PBP_VARIANTS);
+    if (drawn >= PBP_VARIANTS)
+        drawn = PBP_VARIANTS - 1;
+    if (!game || !Is_Watched_Game(game) || Is_Fast_Forward())
         return;
-    for (GAME_EVENT& event : game->current_play.events) {
-        if (event.type != FREE_EVENT)
+    for (int slot = 0; slot < PBP_EVENT_SLOTS; ++slot) {
+        GAME_EVENT& event = game->current_play.events[slot];
+        if (event.type != FREE_PBP_EVENT)
             continue;
+        int variant = Choose_PBP_Variant(game, type, drawn, num1, num2, num3, player1, player2);
         event = GAME_EVENT{};
         event.type = static_cast<uint8_t>(type);
         event.variant = static_cast<uint8_t>(variant);
@@ -28,6 +29,7 @@ void Add_PBP_Comment(GAME_STRUCTURE* game, int type, int num1, int num2, int num
         event.number3 = static_cast<uint8_t>(num3);
         event.player1 = player1;
         event.player2 = player2;
+        Expand_PBP_Comment(game, slot);
         return;
     }
 }

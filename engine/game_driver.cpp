@@ -39,7 +39,7 @@
 #include "league/text_utils.h"
 #include "news/point_spreads.h"
 #include "platform/app.h"
-#include "reports/box_score_tables.h"
+#include "reports/box_score_html.h"
 #include "setup/game_matchup.h"
 
 namespace {
@@ -53,8 +53,6 @@ constexpr int PREFERENCE_COMPUTER_CALLS_OFFENSE = 230;
 constexpr int PREFERENCE_COMPUTER_CALLS_DEFENSE = 231;
 constexpr int GAMES_PAGE = 40086;
 constexpr int END_OF_PERIOD_EVENT = 52;
-constexpr int PLAY_HEADER_SIZE = 1024;
-constexpr int PLAY_BY_PLAY_SIZE = 75000;
 constexpr int SCHEDULE_TEAMS = 37;
 
 int snaps_run = 0;
@@ -78,12 +76,6 @@ bool Is_Kickoff_Snap(const GAME_STRUCTURE* game) {
     return down == DOWN_KICKOFF || down == DOWN_FREE_KICK;
 }
 
-void Append_Play_By_Play_Html(const char* text) {
-    char* buffer = reinterpret_cast<char*>(Universe.work_area + WORK_HTML_PLAY_BY_PLAY);
-    buffer[PLAY_BY_PLAY_SIZE - 1] = '\0';
-    if (text[0])
-        safe_strncat(buffer, text, PLAY_BY_PLAY_SIZE);
-}
 
 // The human side's calls of a watched game: asked of the games page, filled in by the
 // computer's when the side lets it call, or when the snap is a kick.
@@ -328,6 +320,12 @@ void Run_One_Play(GAME_STRUCTURE* game) {
         else
             slot.result_word &= ~(1u << 24);
     }
+    // The play being run carries the same bit: its scoring row, its sentence and the
+    // end-of-game commentary tell from it which side had the ball, also past the 256th snap.
+    if (game->offense == game->home)
+        game->current_play.result_word |= 1u << 24;
+    else
+        game->current_play.result_word &= ~(1u << 24);
     int penalty = Check_For_Penalty(game);
     if (!penalty)
         Dispatch_Play(game);

@@ -511,6 +511,18 @@ const char* Get_Play_Result_Name(int result) {
     }
 }
 
+void Write_Scoring_Plays_Header_Html(GAME_STRUCTURE* game) {
+    char visitor[TEAM_STRING_SIZE];
+    char home[TEAM_STRING_SIZE];
+    Get_Abbreviation(game, 0, visitor);
+    Get_Abbreviation(game, 1, home);
+    Box_Writer out;
+    Append_Table_Start(out, "header0");
+    out.Append("<TD colspan=5 class=ltl>Scoring Plays</TD>\n");
+    out.Append("<TD width=\"6%%\" class=ltc>%s</TD>\n", visitor);
+    out.Append("<TD width=\"6%%\" class=ltr>%s</TD></TR>\n", home);
+}
+
 void Write_Play_Row_Html(GAME_STRUCTURE* game) {
     const GAME_PLAY* play = &game->current_play;
     int result = Get_Play_Result(play->result_word);
@@ -565,4 +577,11 @@ void Write_Defense_Box_Score_Html(GAME_STRUCTURE* game) {
     Box_Writer out;
     Append_Defense_Side(out, game, 0);
     Append_Defense_Side(out, game, 1);
+}
+
+void Close_Html_Table_Body() {
+    // Both closing tags go in as one fragment under the append limit: a box score that
+    // ran long still ends its page.
+    Box_Writer out;
+    out.Append("%s%s", "<BR></TD></TR>", "</TBODY></TABLE></HTML>");
 }

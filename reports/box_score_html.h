@@ -13,10 +13,14 @@ char* Get_Box_Score_Buffer();
 // fragment replaces the previous overflowing one.
 void Append_Box_Score_Fragment(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The scoring-plays table's header, when the first half starts; a row per scoring play.
+void Write_Scoring_Plays_Header_Html(GAME_STRUCTURE* game);
 void Write_Play_Row_Html(GAME_STRUCTURE* game);
 void Write_Team_Stats_Html(GAME_STRUCTURE* game);
 void Write_Offense_Box_Score_Html(GAME_STRUCTURE* game);
 void Write_Defense_Box_Score_Html(GAME_STRUCTURE* game);
+// The page's end after the box tables; it keeps to the append limit, so it always fits.
+void Close_Html_Table_Body();
 
 // Game counter of a roster slot; 0 unless the player's category (4 for a quarterback)
 // is the one asked for and he has a line in the game.

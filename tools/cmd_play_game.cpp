@@ -13,6 +13,7 @@
 
 #include "engine/default_playbooks.h"
 #include "engine/game_driver.h"
+#include "engine/game_files.h"
 #include "engine/game_over.h"
 #include "engine/playbooks.h"
 #include "league/game_record.h"
@@ -91,6 +92,7 @@ std::string Abbreviation(int team) {
 
 int Run_Play_Game(const std::vector<std::string>& args) {
     std::string file, home_text, visitor_text, record_path;
+    bool write_files = false;
     long seed = -1, week = -1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -105,6 +107,8 @@ int Run_Play_Game(const std::vector<std::string>& args) {
             visitor_text = args[++i];
         else if (a == "--record")
             record_path = args[++i];
+        else if (a == "--files")
+            write_files = true;
         else if (a == "--seed") {
             if (!Parse_Number(args[++i], 0, 0xFFFFFFFFl, &seed)) {
                 std::fprintf(stderr, "play-game: bad seed %s\n", args[i].c_str());
@@ -123,9 +127,11 @@ int Run_Play_Game(const std::vector<std::string>& args) {
         }
     }
     if (file.empty() || home_text.empty() || visitor_text.empty() || seed < 0) {
-        std::fprintf(stderr, "usage: reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT]\n");
+        std::fprintf(stderr, "usage: reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT] [--files]\n");
         return 2;
     }
+    // The box score and recap go to Output/ only when asked for.
+    Set_Game_Files_Written(write_files ? 1 : 0);
     if (!Load_Game(file.c_str())) {
         std::fprintf(stderr, "play-game: could not load %s\n", file.c_str());
         return 1;
@@ -185,6 +191,6 @@ int Run_Play_Game(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Tool_Command play_game_command("play-game", "FILE --home T --visitor T --seed S [--week W] [--record OUT]",
+const Tool_Command play_game_command("play-game", "FILE --home T --visitor T --seed S [--week W] [--record OUT] [--files]",
                                      Run_Play_Game);
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/game_driver.h"
+#include "engine/game_files.h"
 #include "engine/game_over.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
@@ -148,6 +149,7 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool sim-games FILE --games N --seed S\n");
         return 2;
     }
+    Set_Game_Files_Written(0);  // simulations write no game files
     if (!Load_Game(file.c_str())) {
         std::fprintf(stderr, "sim-games: could not load %s\n", file.c_str());
         return 1;
