@@ -269,44 +269,31 @@ DC_HANDLE Get_Screen_DC() {
 
 // Selecting in takes a reference for the context and selecting out drops it; the
 // caller's own handle keeps the object alive.
-BITMAP_HANDLE Select_Bitmap(DC_HANDLE dc, BITMAP_HANDLE bitmap) {
-    if (!dc || !bitmap)
-        return nullptr;
-    Gdi_Bitmap* old = dc->state.bitmap;
-    Retain_Bitmap(bitmap);
-    dc->state.bitmap = bitmap;
-    Release_Bitmap(old);
+namespace {
+template <typename T>
+T* Swap_Selected(T*& slot, T* object, void (*retain)(T*), void (*release)(T*)) {
+    T* old = slot;
+    retain(object);
+    slot = object;
+    release(old);
     return old;
+}
+}  // namespace
+
+BITMAP_HANDLE Select_Bitmap(DC_HANDLE dc, BITMAP_HANDLE bitmap) {
+    return dc && bitmap ? Swap_Selected(dc->state.bitmap, bitmap, Retain_Bitmap, Release_Bitmap) : nullptr;
 }
 
 FONT_HANDLE Select_Font(DC_HANDLE dc, FONT_HANDLE font) {
-    if (!dc || !font)
-        return nullptr;
-    Gdi_Font* old = dc->state.font;
-    Retain_Font(font);
-    dc->state.font = font;
-    Release_Font(old);
-    return old;
+    return dc && font ? Swap_Selected(dc->state.font, font, Retain_Font, Release_Font) : nullptr;
 }
 
 PEN_HANDLE Select_Pen(DC_HANDLE dc, PEN_HANDLE pen) {
-    if (!dc || !pen)
-        return nullptr;
-    Gdi_Pen* old = dc->state.pen;
-    Retain_Pen(pen);
-    dc->state.pen = pen;
-    Release_Pen(old);
-    return old;
+    return dc && pen ? Swap_Selected(dc->state.pen, pen, Retain_Pen, Release_Pen) : nullptr;
 }
 
 BRUSH_HANDLE Select_Brush(DC_HANDLE dc, BRUSH_HANDLE brush) {
-    if (!dc || !brush)
-        return nullptr;
-    Gdi_Brush* old = dc->state.brush;
-    Retain_Brush(brush);
-    dc->state.brush = brush;
-    Release_Brush(old);
-    return old;
+    return dc && brush ? Swap_Selected(dc->state.brush, brush, Retain_Brush, Release_Brush) : nullptr;
 }
 
 BITMAP_HANDLE Get_Selected_Bitmap(DC_HANDLE dc) { return dc ? dc->state.bitmap : nullptr; }
