@@ -1,9 +1,11 @@
-// reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT]:
-// loads a league, sets up a span of play as the season driver would for week W (the
-// league's current week by default), plays one game between the two teams (a number or
-// an abbreviation) and reports the final score, the snaps run, the overtime periods, each
-// side's team totals and the players' game lines.
-// --record writes the finished game record's bytes.
+// reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT]
+// [--files] [--watch [--pbp]]: loads a league, sets up a span of play as the season driver
+// would for week W (the league's current week by default), plays one game between the two
+// teams (a number or an abbreviation) and reports the final score, the snaps run, the
+// overtime periods, each side's team totals and the players' game lines.
+// --record writes the finished game record's bytes; --files the box score and the recap.
+// --watch plays the game as a watched one, the computer calling both sides' plays, and
+// --pbp prints its commentary line by line as the game goes.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/commentary_text.h"
 #include "engine/default_playbooks.h"
 #include "engine/game_driver.h"
 #include "engine/game_files.h"
 #include "engine/game_over.h"
+#include "engine/game_view.h"
 #include "engine/playbooks.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
+#include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
@@ -32,6 +37,9 @@ namespace {
 // The league's running averages the engine calibrates against, at their values before any
 // game of a season is played.
 constexpr int CALIBRATION_DEFAULTS[4] = {420, 625, 1120, 2350};
+constexpr int PREFERENCE_SHOWN_PAGE = 26;
+constexpr int PREFERENCE_COMPUTER_CALLS_OFFENSE = 230;
+constexpr int PREFERENCE_COMPUTER_CALLS_DEFENSE = 231;
 
 bool Parse_Number(const std::string& text, long low, long high, long* value) {
     if (text.empty())
@@ -90,9 +98,48 @@ std::string Abbreviation(int team) {
     return text;
 }
 
+// The games page of a watched game, as a tool has it: a page that draws nothing. Shown,
+// it is the page the game asks for; a wait for the continue click is answered at once.
+// Both sides' calls come from the computer, so no wait for a call ever starts.
+void Show_Headless_Page(int page) {
+    Set_User_Preference(PREFERENCE_SHOWN_PAGE, page);
+}
+
+void Answer_Headless_Waits() {
+    if (Get_User_Preference(PREFERENCE_WAITING_FOR_CLICK))
+        Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 0);
+}
+
+// Each commentary line as its event is told; a blank line before each play's first.
+void Print_Commentary_Line(int slot, const char* text) {
+    if (slot == 0)
+        std::putchar('\n');
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
+// Flags the game's week for play-by-play and lets the computer call both sides; false
+// when neither team has a game that week to carry the flag.
+bool Set_Up_Watched_Game(int home, int visitor, int week) {
+    Set_Calendar_PBP_Flag(home, week, 1);
+    Set_Calendar_PBP_Flag(visitor, week, 1);
+    GAME_STRUCTURE probe{};
+    probe.home = static_cast<TNUM>(home);
+    probe.visitor = static_cast<TNUM>(visitor);
+    if (!Is_Watched_Game(&probe))
+        return false;
+    Set_User_Preference(PREFERENCE_COMPUTER_CALLS_OFFENSE, 1);
+    Set_User_Preference(PREFERENCE_COMPUTER_CALLS_DEFENSE, 1);
+    Shell_Services page;
+    page.show_news_page = Show_Headless_Page;
+    page.pump_messages = Answer_Headless_Waits;
+    Install_Shell_Services(page);
+    return true;
+}
+
 int Run_Play_Game(const std::vector<std::string>& args) {
     std::string file, home_text, visitor_text, record_path;
-    bool write_files = false;
+    bool write_files = false, watch = false, print_commentary = false;
     long seed = -1, week = -1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -109,6 +156,10 @@ int Run_Play_Game(const std::vector<std::string>& args) {
             record_path = args[++i];
         else if (a == "--files")
             write_files = true;
+        else if (a == "--watch")
+            watch = true;
+        else if (a == "--pbp")
+            print_commentary = true;
         else if (a == "--seed") {
             if (!Parse_Number(args[++i], 0, 0xFFFFFFFFl, &seed)) {
                 std::fprintf(stderr, "play-game: bad seed %s\n", args[i].c_str());
@@ -126,8 +177,9 @@ int Run_Play_Game(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (file.empty() || home_text.empty() || visitor_text.empty() || seed < 0) {
-        std::fprintf(stderr, "usage: reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT] [--files]\n");
+    if (file.empty() || home_text.empty() || visitor_text.empty() || seed < 0 || (print_commentary && !watch)) {
+        std::fprintf(stderr, "usage: reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT] "
+                             "[--files] [--watch [--pbp]]\n");
         return 2;
     }
     // The box score and recap go to Output/ only when asked for.
@@ -159,13 +211,20 @@ int Run_Play_Game(const std::vector<std::string>& args) {
     Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
     Set_User_Preference(PREFERENCE_GAME_RECORD_PLAYED, record);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, static_cast<int>(week) + 1);
+    if (watch && !Set_Up_Watched_Game(home, visitor, static_cast<int>(week))) {
+        std::fprintf(stderr, "play-game: neither team has a game in week %ld to watch\n", week);
+        return 2;
+    }
     for (int n = 0; n < 4; ++n)
         if (Get_Universe_Short(n) == 0)
             Set_Universe_Short(n, CALIBRATION_DEFAULTS[n]);
     Seed_Random_Number(static_cast<uint32_t>(seed));
     GAME_STRUCTURE* game = Get_Game_Record(record);
+    if (print_commentary)
+        Set_PBP_Line_Listener(Print_Commentary_Line);
     if (Play_Game(home, visitor, static_cast<int>(week), game))
         Finish_Game(game, static_cast<int>(week));
+    Set_PBP_Line_Listener(nullptr);
     Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
     if (!Is_Game_Over(game)) {
         std::fprintf(stderr, "play-game: the game did not finish\n");
@@ -181,6 +240,8 @@ int Run_Play_Game(const std::vector<std::string>& args) {
         }
         std::fclose(out);
     }
+    if (print_commentary)
+        std::putchar('\n');
     std::printf("final: %s %d %s %d\n", Abbreviation(visitor).c_str(), game->score[0], Abbreviation(home).c_str(),
                 game->score[1]);
     std::printf("snaps: %d\n", Get_Snaps_Run());
@@ -191,6 +252,7 @@ int Run_Play_Game(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Tool_Command play_game_command("play-game", "FILE --home T --visitor T --seed S [--week W] [--record OUT] [--files]",
+const Tool_Command play_game_command("play-game",
+                                     "FILE --home T --visitor T --seed S [--week W] [--record OUT] [--files] [--watch [--pbp]]",
                                      Run_Play_Game);
 }  // namespace

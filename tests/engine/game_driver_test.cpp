@@ -1,6 +1,6 @@
-// The game driver: a whole game between two fixture teams, its reproducibility, the snaps
-// it records, a span stopped before the game and resumed, invalid teams, a watched game
-// with a human side, and the standings after the game.
+// The game driver: a whole game between two fixture teams, its reproducibility watched or
+// not, the snaps it records, a span stopped before the game and resumed, invalid teams, a
+// watched game with a human side, and the standings after the game.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -88,6 +88,28 @@ TEST(GameDriver, SameSeedSameGame) {
     EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
     GAME_STRUCTURE other = Play(43);
     EXPECT_NE(std::memcmp(&first, &other, sizeof first), 0);
+}
+
+// A watched game draws its own stretch of the sequence (the commentary's variants, the
+// caught-pass lines, the plays weighed for a watched game), but with the computer calling
+// both sides it is still the same game for the same seed.
+TEST(GameDriver, SameSeedSameWatchedGame) {
+    auto play_watched = [] {
+        Set_Up_Game_League(42);
+        Set_Calendar_PBP_Flag(HOME, WEEK, 1);
+        Set_User_Preference(230, 1);
+        Set_User_Preference(231, 1);
+        GAME_STRUCTURE* record = Get_Game_Record(0);
+        EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
+        return *record;
+    };
+    GAME_STRUCTURE first = play_watched();
+    GAME_STRUCTURE second = play_watched();
+    EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
+    int events = 0;
+    for (const GAME_EVENT& event : first.plays[0].events)
+        events += event.type != 255;
+    EXPECT_GT(events, 0) << "the opening kickoff is told";
 }
 
 TEST(GameDriver, StoppedSpanLeavesTheGameToResume) {
