@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake g++ ninja-build pkg-config zlib1g-dev libpng-dev libjpeg62-turbo-dev
       libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libagg-dev libasound2-dev
-      fonts-dejavu-core fonts-liberation2 fonts-urw-base35 "$@")
+      fonts-dejavu-core fonts-liberation2 fonts-urw-base35 chromium "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
