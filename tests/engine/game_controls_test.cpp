@@ -1,15 +1,17 @@
 // Game controls: who may call a timeout and what calling one does, the fast-forward
-// target and the game the game window shows.
+// target, the game the game window shows, and the calls made anew for the current snap.
 #include <gtest/gtest.h>
 
 #include "engine/game_controls.h"
 #include "engine/game_driver.h"
+#include "engine/playbooks.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/team.h"
 #include "platform/message_codes.h"
+#include "tests/support/game_snap.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -100,4 +102,75 @@ TEST(GameControls, ShownGameAndFastForward) {
     Set_User_Preference(34, -1);
     EXPECT_EQ(Get_Shown_Game(), nullptr);
     Set_Current_Game(nullptr);
+}
+
+// A side the computer calls for gets its call; a side called by hand keeps the call it has
+// and is shown the group of the computer's call; the defense against a kick is always the
+// computer's. The home team (SNAP_HOME) has the ball.
+TEST(GameControls, AutoCallPlays) {
+    constexpr int NOT_SHOWN = -7;
+    enum { AUTO = 0, BY_HAND = 1, HAND_OVER = 2 };  // computer-run, human, human letting the computer call
+    struct Case {
+        const char* what;
+        int down, offense, defense;
+        bool punt_called;  // the offense has already called a punt
+        bool offense_called, defense_called;
+    } cases[] = {
+        {"computer against computer", 0, AUTO, AUTO, false, true, true},
+        {"human offense", 0, BY_HAND, AUTO, false, false, true},
+        {"human offense lets the computer call", 0, HAND_OVER, AUTO, false, true, true},
+        {"human defense", 0, AUTO, BY_HAND, false, true, false},
+        {"human defense lets the computer call", 0, AUTO, HAND_OVER, false, true, true},
+        {"human defense on a kickoff", DOWN_KICKOFF, AUTO, BY_HAND, false, true, true},
+        {"human defense on a free kick", DOWN_FREE_KICK, AUTO, BY_HAND, false, true, true},
+        {"human defense against a punt called by hand", 3, BY_HAND, BY_HAND, true, false, true},
+    };
+    int shown_group = -1, computer_group = -2;
+    for (const Case& c : cases) {
+        Snap snap;
+        snap.down = c.down;
+        GAME_STRUCTURE* game = Set_Up_Snap(snap);
+        game->current_play.offensive_play = -1;
+        game->current_play.defensive_play = -1;
+        if (c.punt_called) {
+            for (int play = 0; play < OFFENSIVE_PLAYS && game->current_play.offensive_play < 0; ++play)
+                if (Get_Offensive_Play_Type(SNAP_HOME, play) == PLAY_PUNT)
+                    game->current_play.offensive_play = static_cast<int8_t>(play);
+            ASSERT_GE(game->current_play.offensive_play, 0) << "the default playbook punts";
+        }
+        int called_before = game->current_play.offensive_play;
+        Set_Team_Stat(SNAP_HOME, TEAM_CONTROL, c.offense == AUTO ? CONTROL_COMPUTER : CONTROL_HUMAN);
+        Set_Team_Stat(SNAP_VISITOR, TEAM_CONTROL, c.defense == AUTO ? CONTROL_COMPUTER : CONTROL_HUMAN);
+        Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
+        Set_User_Preference(230, c.offense == HAND_OVER);
+        Set_User_Preference(231, c.defense == HAND_OVER);
+        Set_User_Preference(57, NOT_SHOWN);
+        Set_User_Preference(58, NOT_SHOWN);
+        Set_Current_Game(game);
+        Auto_Call_Plays();
+        Set_Current_Game(nullptr);
+        const GAME_PLAY& play = game->current_play;
+        if (c.offense_called) {
+            EXPECT_GE(play.offensive_play, 0) << c.what;
+            EXPECT_EQ(Get_User_Preference(57), NOT_SHOWN) << c.what;
+        } else {
+            EXPECT_EQ(play.offensive_play, called_before) << c.what << ": the hand's call stands";
+            EXPECT_NE(Get_User_Preference(57), NOT_SHOWN) << c.what;
+        }
+        if (c.defense_called) {
+            EXPECT_GE(play.defensive_play, 0) << c.what;
+            EXPECT_EQ(Get_User_Preference(58), NOT_SHOWN) << c.what;
+        } else {
+            EXPECT_EQ(play.defensive_play, -1) << c.what;
+            EXPECT_NE(Get_User_Preference(58), NOT_SHOWN) << c.what;
+        }
+        // The same snap and seed: the group shown by hand is that of the computer's call.
+        if (c.down == 0 && c.offense == BY_HAND)
+            shown_group = Get_User_Preference(57);
+        if (c.down == 0 && c.offense == HAND_OVER)
+            computer_group = play.offensive_play / 10;
+    }
+    EXPECT_EQ(shown_group, computer_group);
+    Set_User_Preference(230, 0);
+    Set_User_Preference(231, 0);
 }
