@@ -1,17 +1,37 @@
 // League-wide recomputations. The results of a team are counted from the finished game
 // records of the regular season: the first N x games-per-season / 2 records, which the
-// season fills in play order before any playoff game.
+// season fills in play order before any playoff game. The ratings are recentered on the
+// starters a full depth chart would field, so a league of many weak reserves is not
+// lifted above its targets.
 #include "league/recomputations.h"
 
 #include <algorithm>
 
 #include "engine/game_over.h"
+#include "frontoffice/depth_chart.h"
 #include "league/game_record.h"
+#include "league/player.h"
 #include "league/preferences.h"
+#include "league/ratings.h"
 #include "league/structure.h"
 
 namespace {
 constexpr int LAST_SINGLE_OPPONENT_FILTER = 35;
+constexpr int FIRST_RECENTERED_RATING = RATING_ACCURACY;  // Health and Durability stay as they are
+constexpr int NUMBER_OF_POSITIONS = 15;
+constexpr int POSITION_QB = 0, POSITION_WR = 4, POSITION_T = 5, POSITION_C = 7, POSITION_DE = 8, POSITION_CB = 11,
+              POSITION_S = 12, POSITION_K = 13, POSITION_P = 14;
+
+struct Rating_Target {
+    float mean;
+    float deviation;  // mean absolute deviation
+};
+// By rating 0..26; the means are the ratings' defaults.
+constexpr Rating_Target RATING_TARGETS[NUMBER_OF_RATINGS] = {
+    {70, 8},  {70, 8},     {75, 12},   {75, 12},    {75, 12}, {75, 12},    {70, 10}, {70, 10}, {70, 12},
+    {70, 12}, {70, 12},    {70, 12},   {70, 10},    {70, 10}, {70, 10},    {78, 7},  {78, 7},  {78, 7},
+    {70, 11.5f}, {70, 8.6f}, {70, 10.3f}, {70, 10}, {70, 12.8f}, {75, 10}, {75, 10}, {75, 8}, {75, 8},
+};
 
 bool Opponent_Passes_Filter(int team, int opponent, int filter) {
     if (filter <= LAST_SINGLE_OPPONENT_FILTER)
@@ -23,6 +43,120 @@ bool Opponent_Passes_Filter(int team, int opponent, int filter) {
     return true;
 }
 }  // namespace
+
+namespace {
+// Calls visit(rating value) for the players whose rating the league's mean is
+// taken over: on each league team, the first target count of each position it applies to.
+template <typename Visit>
+void For_Each_Rated_Starter(int rating, Visit visit) {
+    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+            if (!Rating_Applies_To_Position(position, rating))
+                continue;
+            int wanted = Get_Target_Position_Count(position);
+            for (int slot = 0; slot < PLAYERS_PER_TEAM && wanted > 0; ++slot) {
+                TNUM t = static_cast<TNUM>(team);
+                INDEX s = static_cast<INDEX>(slot);
+                if (!Is_Valid_Player(t, s) || Get_Player_Vital_Stat(t, s, VITAL_POSITION) != position)
+                    continue;
+                visit(Get_Player_Rating(t, s, rating));
+                --wanted;
+            }
+        }
+}
+
+// Every player of the active league teams and the free agents gets rating = f(rating).
+template <typename Change>
+void Change_League_Rating(int rating, Change change) {
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team <= FREE_AGENT_TEAM; ++team) {
+        if (team >= teams && team != FREE_AGENT_TEAM)
+            continue;
+        TNUM t = static_cast<TNUM>(team);
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            INDEX s = static_cast<INDEX>(slot);
+            if (Is_Valid_Player(t, s))
+                Set_Player_Rating(t, s, change(Get_Player_Rating(t, s, rating)), rating);
+        }
+    }
+}
+
+// Far-off values are taken for garbage; the others are pulled halfway toward the edges of
+// the usual scale and held within 1..99.
+float Bound_Rating(float value) {
+    if (value > 1000.0f || value < -100.0f)
+        return 60.0f;
+    if (value > 95.0f)
+        value = (value + 95.0f) / 2.0f;
+    else if (value < MIN_RATING)
+        value = (value + MIN_RATING) / 2.0f;
+    return value > 99.0f ? 99.0f : value < 1.0f ? 1.0f : value;
+}
+}  // namespace
+
+bool Rating_Applies_To_Position(int position, int rating) {
+    if (rating == RATING_RECEIVING)
+        return position == POSITION_WR;
+    if (rating == RATING_HEALTH || rating == RATING_DURABILITY || rating == RATING_SPEED)
+        return true;
+    if (rating >= RATING_ACCURACY && rating <= RATING_MOBILITY)
+        return position == POSITION_QB;
+    if (rating >= RATING_POWER && rating <= RATING_PUNT_RETURNS) {
+        bool returner = rating >= RATING_KICK_RETURNS && (position == POSITION_CB || position == POSITION_S);
+        return (position > POSITION_QB && position <= POSITION_WR) || returner;
+    }
+    if (rating >= RATING_PASS_BLOCKING && rating <= RATING_DISCIPLINE)
+        return position >= POSITION_T && position <= POSITION_C;
+    if (rating >= RATING_RUN_DEFENSE && rating <= RATING_TACKLING)
+        return position >= POSITION_DE && position <= POSITION_S;
+    if (rating >= RATING_FG_ACCURACY && rating <= RATING_PUNT_DISTANCE)
+        return position == POSITION_K || position == POSITION_P;
+    return false;
+}
+
+float Get_League_Rating_Mean(int rating) {
+    double sum = 0.0;
+    int count = 0;
+    For_Each_Rated_Starter(rating, [&](float value) {
+        sum += value;
+        ++count;
+    });
+    return count == 0 ? 0.0f : static_cast<float>(sum / count);
+}
+
+float Get_League_Rating_Deviation(int rating) {
+    float mean = Get_League_Rating_Mean(rating);
+    double sum = 0.0;
+    int count = 0;
+    For_Each_Rated_Starter(rating, [&](float value) {
+        sum += value > mean ? value - mean : mean - value;
+        ++count;
+    });
+    return count == 0 ? 0.0f : static_cast<float>(sum / count);
+}
+
+void Recenter_League_Ratings() {
+    // The starters the means are taken over are the first of each position in roster order.
+    Auto_Set_All_Depth_Charts(1);
+    for (int rating = FIRST_RECENTERED_RATING; rating < NUMBER_OF_RATINGS; ++rating) {
+        const Rating_Target& target = RATING_TARGETS[rating];
+        float shift = target.mean - Get_League_Rating_Mean(rating);
+        Change_League_Rating(rating, [&](float value) { return value + shift; });
+        float spread = Get_League_Rating_Deviation(rating);
+        if (spread > 0.0f) {
+            float mean = Get_League_Rating_Mean(rating);
+            float factor = target.deviation / spread;
+            Change_League_Rating(rating, [&](float value) { return (value - mean) * factor + mean; });
+        }
+        for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+            for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+                TNUM t = static_cast<TNUM>(team);
+                INDEX s = static_cast<INDEX>(slot);
+                if (Is_Valid_Player(t, s))
+                    Set_Player_Rating(t, s, Bound_Rating(Get_Player_Rating(t, s, rating)), rating);
+            }
+    }
+}
 
 int Count_Team_Results_Of_Kind(int team, int kind, int filter) {
     if (kind != RESULT_WINS && kind != RESULT_LOSSES && kind != RESULT_TIES)
