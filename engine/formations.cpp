@@ -46,6 +46,15 @@ INDEX Find_Returner(TNUM team, int kind) {
     return returner;
 }
 
+// The position and depth a formation slot asks for; a resting team's quarterback places
+// go one deeper outside the kicking units.
+void Get_Slot_Place(int formation, int slot, int resting, int* position, int* depth) {
+    *position = Get_Formation_Slot_Position(formation, slot, SLOT_POSITION);
+    *depth = Get_Formation_Slot_Position(formation, slot, SLOT_DEPTH);
+    if (resting && formation < FIRST_KICKING_FORMATION && *position == POS_QB)
+        ++*depth;
+}
+
 int Side_Team(const GAME_STRUCTURE* game, int side) {
     return side == 1 ? game->home : game->visitor;
 }
@@ -106,11 +115,47 @@ INDEX Find_Formation_Player(TNUM team, int position, int depth) {
 }
 
 INDEX Find_Formation_Slot_Player(TNUM team, int formation, int slot, int resting) {
-    int position = Get_Formation_Slot_Position(formation, slot, SLOT_POSITION);
-    int depth = Get_Formation_Slot_Position(formation, slot, SLOT_DEPTH);
-    if (resting && formation < FIRST_KICKING_FORMATION && position == POS_QB)
-        ++depth;
+    int position, depth;
+    Get_Slot_Place(formation, slot, resting, &position, &depth);
     return Find_Formation_Player(team, position, depth);
+}
+
+void Lineup_Roster::Read() {
+    int players = Get_Number_Of_Players(team_);
+    int limit = Get_Healthy_Weeks_Limit();
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+        healthy_[position] = uninjured_count_[position] = 0;
+    for (int s = 0; s < players; ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        int position = Get_Player_Vital_Stat(team_, slot, VITAL_POSITION);
+        if (position < 0 || position >= NUMBER_OF_POSITIONS)
+            continue;
+        int weeks = Weeks_Out(team_, slot);
+        if (weeks <= 0 || weeks < limit)
+            ++healthy_[position];
+        if (weeks <= 0)
+            uninjured_[position][uninjured_count_[position]++] = slot;
+    }
+    stale_ = false;
+}
+
+INDEX Lineup_Roster::Find_Player(int position, int depth) {
+    if (position >= 0 && position < NUMBER_OF_POSITIONS && depth >= 0) {
+        if (stale_)
+            Read();
+        if (depth >= healthy_[position])
+            return NO_PLAYER;
+        if (depth < uninjured_count_[position])
+            return uninjured_[position][depth];
+    }
+    stale_ = true;
+    return Find_Formation_Player(team_, position, depth);
+}
+
+INDEX Lineup_Roster::Find_Slot_Player(int formation, int slot, int resting) {
+    int position, depth;
+    Get_Slot_Place(formation, slot, resting, &position, &depth);
+    return Find_Player(position, depth);
 }
 
 void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id) {

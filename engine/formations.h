@@ -2,6 +2,7 @@
 // kicking units 39..47), where each slot stands and which player fills it, the team's
 // lineup of every formation, and the choice of both sides' formations for a snap.
 #pragma once
+#include "league/player_names.h"
 #include "league/universe.h"
 
 constexpr int NUMBER_OF_FORMATIONS = 48;
@@ -52,6 +53,26 @@ INDEX Find_Formation_Player(TNUM team, int position, int depth);
 // resting: the backup quarterback takes the quarterback's place outside the kicking units.
 INDEX Find_Formation_Slot_Player(TNUM team, int formation, int slot, int resting);
 void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id);
+
+// A team's healthy and uninjured players of every position in slot order, read from the
+// roster once for a whole lineup rebuild (some 500 formation places) instead of once per
+// place; it answers as Find_Formation_Player does. A place it cannot answer alone (a
+// returner, or a depth past the uninjured players though within the healthy ones) goes
+// the long way, which may add players, so the roster is read again before the next one.
+class Lineup_Roster {
+public:
+    explicit Lineup_Roster(TNUM team) : team_(team) {}
+    INDEX Find_Player(int position, int depth);
+    INDEX Find_Slot_Player(int formation, int slot, int resting);
+
+private:
+    void Read();
+    TNUM team_;
+    bool stale_ = true;
+    int healthy_[NUMBER_OF_POSITIONS] = {};
+    int uninjured_count_[NUMBER_OF_POSITIONS] = {};
+    INDEX uninjured_[NUMBER_OF_POSITIONS][PLAYERS_PER_TEAM] = {};
+};
 INDEX Get_Formation_Lineup_Player(TNUM team, int formation, int slot);
 INDEX Get_Nth_Position_Player(TNUM team, int position, int n);
 

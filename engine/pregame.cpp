@@ -240,12 +240,13 @@ int Set_Team_Formation_Lineups(int team, int resting) {
     if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
         return 0;
     TNUM t = static_cast<TNUM>(team);
+    Lineup_Roster roster(t);
     for (int formation = 0; formation < NUMBER_OF_FORMATIONS; ++formation) {
         int32_t* lineup = Universe.teams[team].depth_chart[formation];
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
             lineup[slot] = -1;
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-            INDEX player = Find_Formation_Slot_Player(t, formation, slot, resting);
+            INDEX player = roster.Find_Slot_Player(formation, slot, resting);
             lineup[slot] = player == NO_PLAYER ? -1 : Get_Player_ID(t, player);
         }
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {

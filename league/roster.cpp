@@ -158,15 +158,19 @@ int Count_Unit_Players(TNUM nTeam, int unit) {
     return Count_Roster(nTeam, [&](INDEX s) { return Get_Unit_Of_Position(Position_Of(nTeam, s)) == unit; });
 }
 
-int Count_Healthy_Position_Players(TNUM nTeam, int position) {
+int Get_Healthy_Weeks_Limit() {
     // Out of season a player hurt for fewer weeks than the off-season lasts will be back
     // in time, and once the season is over so will one who misses only the weeks left.
     int week = Get_User_Preference(WEEK_INDEX);
-    int limit = 1;
     if (week == OFF_SEASON_WEEK)
-        limit = 19;
-    else if (Season_Is_Over())
-        limit = 52 - week;
+        return 19;
+    if (Season_Is_Over())
+        return 52 - week;
+    return 1;
+}
+
+int Count_Healthy_Position_Players(TNUM nTeam, int position) {
+    int limit = Get_Healthy_Weeks_Limit();
     return Count_Roster(nTeam, [&](INDEX s) {
         int weeks = Weeks_Out(nTeam, s);
         return Position_Of(nTeam, s) == position && (weeks <= 0 || weeks < limit);

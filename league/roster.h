@@ -16,6 +16,9 @@ int Count_League_Players();
 int Get_Player_Count_For_Selection(int team, int selection);
 int Count_Unit_Players(TNUM nTeam, int unit);
 int Count_Healthy_Position_Players(TNUM nTeam, int position);
+// A player counts as healthy when his weeks out are 0 or below this: 1 in season, longer
+// when the season is over or out of season (he will be back in time).
+int Get_Healthy_Weeks_Limit();
 int Count_Players_With_Last_Initial(char initial);
 int Count_Team_Draft_Picks(TNUM nTeam);
 

@@ -147,6 +147,27 @@ TEST(Formations, ComputerTeamShortOfAHealthyPlayerIsFilled) {
     EXPECT_EQ(Find_Formation_Player(0, POS_TE, 0), NO_PLAYER) << "a human-run team is left alone";
 }
 
+// A lineup roster reads the roster once; after a place it sent the long way (which here
+// fills the computer team's position minimums) it must answer from the roster as it is
+// now, as the one-place lookup does.
+TEST(Formations, LineupRosterAnswersAsTheLookupAfterPlayersAreMade) {
+    Logged_Lines log;
+    Set_Up_Roster({POS_QB, POS_TE, POS_QB});
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
+    Set_User_Preference(23, 100);
+    Injure(0, 1);
+    Lineup_Roster roster(0);
+    EXPECT_EQ(roster.Find_Player(POS_QB, 1), 2);
+    EXPECT_EQ(roster.Find_Player(POS_WR, 0), NO_PLAYER) << "no receiver yet";
+    INDEX tight_end = roster.Find_Player(POS_TE, 0);
+    ASSERT_GT(tight_end, 2) << "a tight end was made";
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+        for (int depth = 0; depth < 6; ++depth)
+            EXPECT_EQ(roster.Find_Player(position, depth), Find_Formation_Player(0, position, depth))
+                << position << "/" << depth;
+    EXPECT_EQ(roster.Find_Player(FORMATION_RETURNER, KICK_RETURNER), Find_Formation_Player(0, FORMATION_RETURNER, KICK_RETURNER));
+}
+
 TEST(Formations, LineupGoesOnTheField) {
     Set_Up_Roster({POS_QB, POS_RB, POS_WR});
     Put_Player(1, 0, 2000, POS_QB);

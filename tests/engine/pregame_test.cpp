@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/formations.h"
 #include "engine/game_driver.h"
@@ -245,6 +247,91 @@ TEST(Pregame, LineupRepairTakesTheBestHealthyPlayer) {
     EXPECT_EQ(Get_Player_Vital_Stat(0, static_cast<INDEX>(slot), VITAL_WEEKS_OUT), 0);
     for (int other = 1; other < FORMATION_SLOTS; ++other)
         EXPECT_NE(lineup[other], lineup[0]) << "nobody stands in two places";
+}
+
+// The rebuild reads the roster once for all its places; each place must still get the
+// player the place-by-place lookup names, with the same draws and log lines, also when
+// that lookup makes a player halfway: out of season a tight end hurt for three weeks
+// still counts as healthy, the uninjured lookup passes him by, and the computer team's
+// position minimums are filled, the missing punter among them, who must then punt.
+TEST(Pregame, LineupsMatchThePlaceByPlaceLookup) {
+    struct Case {
+        const char* what;
+        int week;
+        int resting;
+        bool punter_missing;
+    } cases[] = {
+        {"in season, starters hurt", WEEK, 0, false},
+        {"in season, resting", WEEK, 1, false},
+        {"out of season, a punter made halfway", 100, 0, true},
+    };
+    struct Result {
+        int32_t ids[NUMBER_OF_FORMATIONS][FORMATION_SLOTS];
+        RANDOM_STATE random;
+        int players;
+        std::vector<std::string> log;
+    };
+    constexpr int TEAM = 1;  // computer-run
+    for (const Case& c : cases) {
+        auto set_up = [&c, TEAM] {
+            Fixture_Options options;
+            options.teams = 2;
+            ASSERT_TRUE(Build_Fixture_League(options));
+            Set_User_Preference(PREFERENCE_WEEK, c.week);
+            Seed_Random_Number(7);
+            auto hurt = [TEAM](int position, int n) {
+                Set_Player_Vital_Stat(TEAM, Find_Team_Position_Player(TEAM, position, n), VITAL_WEEKS_OUT, 3);
+            };
+            hurt(POS_QB, 0);
+            hurt(POS_WR, 1);
+            if (c.week == 100)
+                for (int n = 0; n < Count_Team_Position_Players(TEAM, POS_TE); ++n)
+                    hurt(POS_TE, n);
+            if (c.punter_missing)
+                while (Count_Team_Position_Players(TEAM, POS_P) > 0)
+                    Set_Player_Vital_Stat(TEAM, Find_Team_Position_Player(TEAM, POS_P, 0), VITAL_POSITION, POS_K);
+        };
+        auto finish = [TEAM](Result* r, const Logged_Lines& log) {
+            Get_Random_State(&r->random);
+            r->players = Get_Number_Of_Players(TEAM);
+            r->log = log.Messages();
+        };
+        Result expected{};
+        {
+            Logged_Lines log;
+            set_up();
+            for (int f = 0; f < NUMBER_OF_FORMATIONS; ++f)
+                for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+                    INDEX p = Find_Formation_Slot_Player(TEAM, f, slot, c.resting);
+                    expected.ids[f][slot] = p == NO_PLAYER ? -1 : Get_Player_ID(TEAM, p);
+                }
+            finish(&expected, log);
+        }
+        Result rebuilt{};
+        {
+            Logged_Lines log;
+            set_up();
+            ASSERT_EQ(Set_Team_Formation_Lineups(TEAM, c.resting), 1) << c.what;
+            std::memcpy(rebuilt.ids, Universe.teams[TEAM].depth_chart, sizeof rebuilt.ids);
+            finish(&rebuilt, log);
+        }
+        for (int f = 0; f < NUMBER_OF_FORMATIONS; ++f)
+            for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
+                if (expected.ids[f][slot] != -1)
+                    EXPECT_EQ(rebuilt.ids[f][slot], expected.ids[f][slot]) << c.what << ": " << f << "/" << slot;
+        EXPECT_EQ(std::memcmp(&rebuilt.random, &expected.random, sizeof expected.random), 0) << c.what;
+        EXPECT_EQ(rebuilt.players, expected.players) << c.what;
+        EXPECT_EQ(rebuilt.log, expected.log) << c.what;
+        if (c.punter_missing) {
+            EXPECT_FALSE(expected.log.empty()) << "the uninjured lookup fell short";
+            int punter = Player_Slot(TEAM, rebuilt.ids[FORMATION_PUNT][0]);
+            for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
+                if (Get_Formation_Slot_Position(FORMATION_PUNT, slot, 0) == POS_P)
+                    punter = Player_Slot(TEAM, rebuilt.ids[FORMATION_PUNT][slot]);
+            ASSERT_GE(punter, 0);
+            EXPECT_EQ(Get_Player_Vital_Stat(TEAM, static_cast<INDEX>(punter), VITAL_POSITION), POS_P);
+        }
+    }
 }
 
 TEST(Pregame, StartersPlayedFlagsAndRosters) {
