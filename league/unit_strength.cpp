@@ -1,5 +1,5 @@
 // Team unit strength ratings, computed on demand from the players in the key places of
-// each unit; nothing is cached. A place without a player reads 20 for every rating and 39
+// each unit; nothing is kept from one call to the next. A place without a player reads 20 for every rating and 39
 // as his overall, so a thin roster weakens its unit instead of failing.
 #include "league/unit_strength.h"
 
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/game_over.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/player.h"
@@ -32,10 +33,31 @@ TNUM Team_Record(int team) {
     return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? static_cast<TNUM>(team) : NO_TEAM;
 }
 
+// Reads one unit's places: the roster is walked once for all of them, in slot order as
+// Find_Team_Position_Player walks it. A unit's rating asks for its places before it reads
+// any rating, so nothing can change the roster in between.
 struct Unit_Reader {
     TNUM team;
+    bool read = false;
+    int count[NUMBER_OF_POSITIONS] = {};
+    INDEX slots[NUMBER_OF_POSITIONS][PLAYERS_PER_TEAM];
 
-    INDEX Player(int position, int n) const { return Find_Team_Position_Player(team, position, n); }
+    explicit Unit_Reader(TNUM t) : team(t) {}
+
+    INDEX Player(int position, int n) {
+        if (position < 0 || position >= NUMBER_OF_POSITIONS)
+            return Find_Team_Position_Player(team, position, n);
+        if (!read) {
+            int players = Get_Number_Of_Players(team);
+            for (int s = 0; s < players; ++s) {
+                int p = Get_Player_Vital_Stat(team, static_cast<INDEX>(s), VITAL_POSITION);
+                if (p >= 0 && p < NUMBER_OF_POSITIONS)
+                    slots[p][count[p]++] = static_cast<INDEX>(s);
+            }
+            read = true;
+        }
+        return n >= 0 && n < count[position] ? slots[position][n] : NO_PLAYER;
+    }
     int R(INDEX p, int rating) const { return static_cast<int>(Get_Player_Rating(team, p, rating)); }
     int Rush(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_BALL_CARRIER)); }
     int Rec(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_RECEIVER)); }
@@ -73,18 +95,66 @@ int Rank_By(int team, Figure figure) {
     return rank;
 }
 
-void Points_For_And_Against(int team, int* points_for, int* points_against) {
-    *points_for = 0;
-    *points_against = 0;
-    for (int n = 0; n < SCANNED_GAME_RECORDS; ++n) {
-        const GAME_STRUCTURE* game = Get_Game_Record(n);
-        for (int side = 0; side < 2; ++side) {
-            if ((side == 0 ? game->visitor : game->home) != team)
+// What the game records say of every team's form, read in one walk of the records: the
+// wins and losses among its latest 1, 3 and 5 finished games, counted as
+// Count_Team_Game_Results counts them (newest record first, both sides of a record
+// together), and the points scored and allowed in records 0..287.
+struct League_Form {
+    static constexpr int SPANS[3] = {1, 3, 5};
+    int seen[TOTAL_NUMBER_OF_TEAMS] = {};
+    int wins[TOTAL_NUMBER_OF_TEAMS][3] = {};
+    int losses[TOTAL_NUMBER_OF_TEAMS][3] = {};
+    int points_for[TOTAL_NUMBER_OF_TEAMS] = {};
+    int points_against[TOTAL_NUMBER_OF_TEAMS] = {};
+
+    League_Form() {
+        for (int n = LAST_SCANNED_GAME_RECORD; n >= 0; --n) {
+            const GAME_STRUCTURE* game = Get_Game_Record(n);
+            int teams[2] = {game->visitor, game->home};
+            if (n < SCANNED_GAME_RECORDS)
+                for (int side = 0; side < 2; ++side)
+                    if (Is_Listed(teams[side])) {
+                        points_for[teams[side]] += game->score[side];
+                        points_against[teams[side]] += game->score[1 - side];
+                    }
+            if (!(Is_Listed(teams[0]) && seen[teams[0]] < 5) && !(Is_Listed(teams[1]) && seen[teams[1]] < 5))
                 continue;
-            *points_for += game->score[side];
-            *points_against += game->score[1 - side];
+            if (!Is_Game_Over(game))
+                continue;
+            int before[2] = {Is_Listed(teams[0]) ? seen[teams[0]] : 5, Is_Listed(teams[1]) ? seen[teams[1]] : 5};
+            for (int side = 0; side < 2; ++side) {
+                int team = teams[side];
+                if (before[side] >= 5)
+                    continue;
+                ++seen[team];
+                int own = game->score[side];
+                int other = game->score[1 - side];
+                for (int k = 0; k < 3; ++k) {
+                    if (before[side] >= SPANS[k])
+                        continue;
+                    wins[team][k] += own > other;
+                    losses[team][k] += own < other;
+                }
+            }
         }
     }
+
+    static bool Is_Listed(int team) { return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS; }
+
+    // The power rating's part from the results.
+    int Figure(int team) const {
+        int form = wins[team][2] + wins[team][1] + wins[team][0] +
+                   2 * (Get_Team_Current_Wins(team) - Get_Team_Current_Losses(team)) - losses[team][0] -
+                   losses[team][1] - losses[team][2];
+        return 15 * form + 2 * (points_for[team] - points_against[team]);
+    }
+};
+
+int Power_Rating(int team, const League_Form& form) {
+    if (!Is_Rated_Team(team))
+        return 0;
+    int figure = form.Figure(team);
+    return Get_Team_Overall_Rating(team) + figure;
 }
 
 int Balance_Step(int difference) {
@@ -104,7 +174,7 @@ bool Nickname_Is(int team, const char* nickname) {
 }  // namespace
 
 int Get_Team_Special_Teams_Rating(int team) {
-    Unit_Reader u{Team_Record(team)};
+    Unit_Reader u(Team_Record(team));
     INDEX k = u.Player(POS_K, 0);
     INDEX p = u.Player(POS_P, 0);
     INDEX kick_returner = NO_PLAYER;
@@ -121,7 +191,7 @@ int Get_Team_Special_Teams_Rating(int team) {
 }
 
 int Get_Team_Run_Defense_Rating(int team) {
-    Unit_Reader u{Team_Record(team)};
+    Unit_Reader u(Team_Record(team));
     INDEX de1 = u.Player(POS_DE, 0), de2 = u.Player(POS_DE, 1);
     INDEX dt1 = u.Player(POS_DT, 0), dt2 = u.Player(POS_DT, 1);
     INDEX lb[4] = {u.Player(POS_LB, 0), u.Player(POS_LB, 1), u.Player(POS_LB, 2), u.Player(POS_LB, 3)};
@@ -137,7 +207,7 @@ int Get_Team_Run_Defense_Rating(int team) {
 }
 
 int Get_Team_Pass_Defense_Rating(int team) {
-    Unit_Reader u{Team_Record(team)};
+    Unit_Reader u(Team_Record(team));
     INDEX de1 = u.Player(POS_DE, 0), de2 = u.Player(POS_DE, 1);
     INDEX dt1 = u.Player(POS_DT, 0), dt2 = u.Player(POS_DT, 1);
     INDEX lb[4] = {u.Player(POS_LB, 0), u.Player(POS_LB, 1), u.Player(POS_LB, 2), u.Player(POS_LB, 3)};
@@ -159,7 +229,7 @@ int Get_Team_Pass_Defense_Rating(int team) {
 }
 
 int Get_Team_Passing_Offense_Rating(int team) {
-    Unit_Reader u{Team_Record(team)};
+    Unit_Reader u(Team_Record(team));
     INDEX qb = u.Player(POS_QB, 0), rb1 = u.Player(POS_RB, 0), fb1 = u.Player(POS_FB, 0);
     INDEX te1 = u.Player(POS_TE, 0), te2 = u.Player(POS_TE, 1);
     INDEX wr[5];
@@ -183,7 +253,7 @@ int Get_Team_Passing_Offense_Rating(int team) {
 }
 
 int Get_Team_Rushing_Offense_Rating(int team) {
-    Unit_Reader u{Team_Record(team)};
+    Unit_Reader u(Team_Record(team));
     int year = Current_Year();
     INDEX qb = u.Player(POS_QB, 0), rb1 = u.Player(POS_RB, 0), rb2 = u.Player(POS_RB, 1);
     INDEX fb1 = u.Player(POS_FB, 0), te1 = u.Player(POS_TE, 0), te2 = u.Player(POS_TE, 1);
@@ -209,7 +279,11 @@ int Get_Team_Rushing_Offense_Rating(int team) {
 int Get_Team_Starters_Rating(int team) {
     if (team < 0 || team >= MAX_LEAGUE_TEAMS)
         return 0;
-    Unit_Reader u{static_cast<TNUM>(team)};
+    Unit_Reader u(static_cast<TNUM>(team));
+    // A unit's first slot, once found, stays where it is through the walk: a player made
+    // for another unit lands on the first empty slot, behind it. A unit that found none
+    // (nothing could be made) is asked again.
+    int first_of[3] = {-1, -1, -1};
     int sum = 0;
     for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
         INDEX s = static_cast<INDEX>(slot);
@@ -217,7 +291,12 @@ int Get_Team_Starters_Rating(int team) {
         int unit = Get_Unit_Of_Position(position);
         if (unit < 0 || unit > 2)
             continue;
-        int first = Get_First_Unit_Player(u.team, unit);
+        int first = first_of[unit];
+        if (first < 0) {
+            first = Get_First_Unit_Player(u.team, unit);
+            if (first >= 0 && first <= PLAYERS_PER_TEAM)
+                first_of[unit] = first;
+        }
         if (slot <= first + UNIT_STARTERS[unit] - 1)
             sum += position == POS_QB ? 2 * u.OV(s) : u.OV(s);
     }
@@ -239,13 +318,7 @@ int Get_Team_Overall_Rating(int team) {
 int Get_Team_Power_Rating(int team) {
     if (!Is_Rated_Team(team))
         return 0;
-    TNUM t = static_cast<TNUM>(team);
-    int form = Count_Team_Game_Results(t, 5, 1) + Count_Team_Game_Results(t, 3, 1) + Count_Team_Game_Results(t, 1, 1) +
-               2 * (Get_Team_Current_Wins(team) - Get_Team_Current_Losses(team)) - Count_Team_Game_Results(t, 1, 2) -
-               Count_Team_Game_Results(t, 3, 2) - Count_Team_Game_Results(t, 5, 2);
-    int points_for, points_against;
-    Points_For_And_Against(team, &points_for, &points_against);
-    return Get_Team_Overall_Rating(team) + 15 * form + 2 * (points_for - points_against);
+    return Power_Rating(team, League_Form());
 }
 
 int Get_Team_Offense_Rating(int team) {
@@ -278,7 +351,11 @@ int Get_Team_Overall_Rank(int team) {
 }
 
 int Get_Team_Power_Rank(int team) {
-    return Rank_By(team, Get_Team_Power_Rating);
+    if (!Is_Rated_Team(team))
+        return 0;
+    // The records are read once for all the teams ranked.
+    League_Form form;
+    return Rank_By(team, [&form](int t) { return Power_Rating(t, form); });
 }
 
 int Get_Team_Offense_Rank(int team) {
@@ -344,7 +421,7 @@ void Set_Default_Offensive_Balance() {
 }
 
 void Choose_Team_Defensive_Front(int team) {
-    Unit_Reader u{Team_Record(team)};
+    Unit_Reader u(Team_Record(team));
     float fourth_linebacker = u.Overall(u.Player(POS_LB, 3));
     float second_tackle = u.Overall(u.Player(POS_DT, 1));
     int linebackers = static_cast<int>(static_cast<float>(Count_Team_Position_Players(u.team, POS_LB) - 5) + fourth_linebacker);

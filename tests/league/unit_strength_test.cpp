@@ -4,10 +4,12 @@
 
 #include <initializer_list>
 
+#include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
+#include "league/schedule.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/unit_strength.h"
@@ -109,6 +111,51 @@ TEST(UnitStrength, RanksShareTiesAndIgnoreUnknownCodes) {
     for (int team = 0; team < 3; ++team)
         EXPECT_EQ(Get_Team_Stat_Rank(team, 45), 0);
     EXPECT_EQ(Get_Team_Overall_Rank(7), 0);
+}
+
+// The power rating's form: the wins and losses among a team's latest 1, 3 and 5 finished
+// games (newest record first, an unfinished game passed over), twice its season's wins
+// less losses, and the points of records 0..287, the unfinished game's among them. The
+// three teams are alike otherwise, so the ranks follow the form alone.
+TEST(UnitStrength, PowerRatingFromTheLatestGames) {
+    Set_Up_Player_League(3);
+    Update_Team_Count_Cache();
+    for (int team = 0; team < 3; ++team) {
+        Put_Player(team, 0, 10 * team + 1, POS_QB);
+        Put_Player(team, 1, 10 * team + 2, POS_LB);
+        Put_Player(team, 2, 10 * team + 3, POS_K);
+    }
+    struct Game {
+        int record, visitor, home, visitor_score, home_score, elapsed;
+    } games[] = {
+        {288, 1, 0, 14, 21, 3600},  // 0 wins; past the records whose points count
+        {287, 0, 1, 3, 0, 1800},    // unfinished: points only
+        {286, 0, 2, 10, 17, 3600},  // 0 loses
+        {285, 2, 1, 10, 17, 3600},
+        {284, 1, 0, 7, 7, 4500},    // a tie after overtime
+        {283, 0, 1, 30, 3, 3600},
+        {282, 1, 0, 6, 0, 3600},
+        {281, 0, 1, 24, 20, 3600},  // 0's sixth game back: points only
+    };
+    for (const Game& g : games) {
+        GAME_STRUCTURE* game = Get_Game_Record(g.record);
+        Clear_Game_Record(game);
+        game->visitor = static_cast<TNUM>(g.visitor);
+        game->home = static_cast<TNUM>(g.home);
+        game->score[0] = g.visitor_score;
+        game->score[1] = g.home_score;
+        game->elapsed = static_cast<int16_t>(g.elapsed);
+    }
+    Set_Team_Record_Char(YEARLY_WINS, 0, 1);
+    // Team 0: latest 1 W; 3 W L T; 5 W L T W L; +2 for the season; points 74-53.
+    // Team 1: latest 1 L; 3 L W T; 5 L W T L W; points 53-74. Team 2: W, then L; 27-27.
+    const int figures[3] = {15 * (2 + 1 + 1 + 2 - 0 - 1 - 2) + 2 * 21, 15 * (2 + 1 + 0 - 1 - 1 - 2) - 2 * 21,
+                            15 * (1 + 1 + 1 - 0 - 1 - 1)};
+    for (int team = 0; team < 3; ++team)
+        EXPECT_EQ(Get_Team_Power_Rating(team) - Get_Team_Overall_Rating(team), figures[team]) << team;
+    EXPECT_EQ(Get_Team_Power_Rank(0), 0);
+    EXPECT_EQ(Get_Team_Power_Rank(1), 2);
+    EXPECT_EQ(Get_Team_Power_Rank(2), 1);
 }
 
 // Two teams alike but for the first tackle: his pass blocking raises the balance by its
