@@ -96,13 +96,18 @@ int Get_Position_Decline_Age(int nPosition) {
     return age;
 }
 
+int Get_Stored_Growth_Rate(TNUM nTeam, INDEX nSlot) {
+    const PLAYER_STRUCTURE* record = Get_Player_Record(nTeam, nSlot);
+    return record != nullptr ? record->vital_stats[VITAL_GROWTH_RATE] : 0;
+}
+
 float Get_Yearly_Rating_Change(TNUM nTeam, INDEX nSlot, bool bRandom) {
     int age = Get_Player_Age(nTeam, nSlot);
     int peak = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE);
     int decline = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DECLINE_START_AGE);
     float change = 0.0f;
     if (age < peak) {
-        change = static_cast<float>(2 * Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE)) / 100.0f;
+        change = static_cast<float>(2 * Get_Stored_Growth_Rate(nTeam, nSlot)) / 100.0f;
     } else if (age > decline) {
         int mid = (Get_Position_Decline_Age(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)) + decline) / 2;
         float f = age > mid ? -static_cast<float>(age - mid) : -1.0f;

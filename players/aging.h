@@ -10,6 +10,10 @@
 void Modify_Player_Ratings(TNUM nTeam, INDEX nSlot, float fAdjustment, bool bFactors);
 // The age at which a position starts to decline; quarterbacks last longer in later eras.
 int Get_Position_Decline_Age(int nPosition);
+// The growth rate as stored. Draft ranking steers a prospect's growth rate well past 250
+// to give him his potential, so development reads it without the record reader's
+// reset of such values (which is there for records that never went through the steering).
+int Get_Stored_Growth_Rate(TNUM nTeam, INDEX nSlot);
 // Rating points gained (positive) or lost in one year at the player's age.
 float Get_Yearly_Rating_Change(TNUM nTeam, INDEX nSlot, bool bRandom);
 // One year of development of one player. Without randomness the step is the same every

@@ -7,6 +7,7 @@
 #include "league/ratings.h"
 #include "league/season_lines.h"
 #include "league/structure.h"
+#include "players/aging.h"
 #include "players/player_value.h"
 
 namespace {
@@ -79,7 +80,7 @@ void Adjust_Player_To_Potential(TNUM nTeam, INDEX nSlot, int nTarget) {
     if (p < nTarget && age >= Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE) - 1)
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE, age + 2 > 25 ? age + 2 : 25);
     for (int step = 0; step < 200 && p != nTarget; ++step) {
-        int growth = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE);
+        int growth = Get_Stored_Growth_Rate(nTeam, nSlot);
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE, growth + (p < nTarget ? 2 : -2));
         p = static_cast<int>(Get_Player_Potential(nTeam, nSlot));
     }

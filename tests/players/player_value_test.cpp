@@ -117,12 +117,14 @@ TEST(Aging, DeclineAgesAndYearlyChange) {
         {22, 25, 28, 100, 100, 0, 2.0f},  {22, 25, 28, 62, 100, 0, 1.24f},  {27, 25, 28, 100, 100, 0, 0.0f},
         {29, 25, 28, 100, 100, 0, -2.0f}, {31, 25, 28, 100, 100, 0, -4.0f}, {31, 25, 28, 100, 250, 0, -1.6f},
         {31, 25, 28, 100, 100, 50, -6.0f}, {29, 25, 28, 100, 0, 0, -2.0f},
+        {22, 25, 28, 400, 100, 0, 8.0f},  // a growth rate steered past 250 counts in full
     };
     for (const Change_Case& c : changes) {
         Set_Age(0, 0, c.age);
         Set_Growth(0, 0, c.peak, c.decline, c.growth, c.decline_rate);
         Set_Universe_Stat(14, c.aging);
         EXPECT_FLOAT_EQ(Get_Yearly_Rating_Change(0, 0, false), c.change) << c.age << " " << c.decline_rate;
+        EXPECT_EQ(Get_Stored_Growth_Rate(0, 0), c.growth) << "development never resets the growth rate";
     }
 }
 

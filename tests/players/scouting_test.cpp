@@ -8,9 +8,11 @@
 
 #include "league/player.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/ratings.h"
 #include "league/season_stats.h"
 #include "league/team_finances.h"
+#include "players/aging.h"
 #include "players/player_value.h"
 #include "players/rating_repairs.h"
 #include "players/ratings_from_stats.h"
@@ -160,4 +162,30 @@ TEST(RatingRepairs, YoungPlayersCappedAndPotentialsSteered) {
     Adjust_Player_To_Potential(0, 1, now + 1);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_GROWTH_END_AGE), 29);
     EXPECT_EQ(static_cast<int>(Get_Player_Potential(0, 1)), now + 1);
+}
+
+// The bottom of a draft class: a prospect two years from his peak start, eleven points
+// short of his target, needs a growth rate far above 250 to get there, and keeps it.
+TEST(RatingRepairs, SteeringReachesPastTheGrowthRateReadersLimit) {
+    Set_Up_Player_League(1);
+    Put_Player(0, 0, 1, 10);
+    Set_Age(0, 0, 21);
+    Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_END_AGE, 23);
+    Set_Player_Vital_Stat(0, 0, VITAL_DECLINE_START_AGE, 30);
+    Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE, 250);
+    int at_250 = static_cast<int>(Get_Player_Potential(0, 0));
+    int target = at_250 + 5;
+    Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE, 100);
+    Adjust_Player_To_Potential(0, 0, target);
+    EXPECT_EQ(static_cast<int>(Get_Player_Potential(0, 0)), target);
+    int growth = Get_Stored_Growth_Rate(0, 0);
+    EXPECT_GT(growth, 250);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_GROWTH_END_AGE), 23) << "two years left: the peak start stays";
+    // Reading the potential again neither draws nor moves it.
+    Seed_Random_Number(7);
+    EXPECT_EQ(static_cast<int>(Get_Player_Potential(0, 0)), target);
+    EXPECT_EQ(Get_Stored_Growth_Rate(0, 0), growth);
+    uint32_t next = Get_Random_Number();
+    Seed_Random_Number(7);
+    EXPECT_EQ(Get_Random_Number(), next);
 }
