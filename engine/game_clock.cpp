@@ -12,6 +12,7 @@
 #include "engine/game_files.h"
 #include "engine/game_over.h"
 #include "engine/game_view.h"
+#include "engine/watched_game.h"
 #include "engine/pregame.h"
 #include "engine/situational_decisions.h"
 #include "engine/stat_crediting.h"
@@ -50,7 +51,7 @@ void Stop_Clock(GAME_STRUCTURE* game) {
 }
 
 bool Is_Human_Side_Of_Watched_Game(const GAME_STRUCTURE* game, int side) {
-    return Is_Game_Watched(game) && Is_Human_Play_Caller(Get_Side_Team(game, side));
+    return Is_Watched_Game(game) && Is_Human_Play_Caller(Get_Side_Team(game, side));
 }
 
 void Take_Back_Possession_Time(GAME_STRUCTURE* game, int side, int seconds) {
@@ -358,7 +359,7 @@ void Advance_Game_Clock(GAME_STRUCTURE* game) {
             game->elapsed = static_cast<int16_t>(REGULATION_SECONDS + Get_Overtime_Period_Length(game) * (period - 4) -
                                                  TWO_MINUTE_WARNING);
         Stop_Clock(game);
-        if (Is_Game_Watched(game) && !Is_Fast_Forwarding())
+        if (Is_Watched_Game(game) && !Is_Fast_Forward())
             Message_Box_Printf("Two-Minute Warning", "Clock stopped for two-minute warning.");
     } else if (left <= QUARTER_LENGTH && QUARTER_LENGTH < left_before) {
         game->elapsed = static_cast<int16_t>(half * HALF_LENGTH + QUARTER_LENGTH);

@@ -25,6 +25,7 @@
 #include "engine/running.h"
 #include "engine/situational_decisions.h"
 #include "engine/stat_crediting.h"
+#include "engine/watched_game.h"
 #include "frontoffice/depth_chart.h"
 #include "league/game_record.h"
 #include "league/log.h"
@@ -186,22 +187,11 @@ void Set_Down_Byte(GAME_STRUCTURE* game, int down) {
                                            (static_cast<uint32_t>(down) & 0xFFu));
 }
 
-int Is_Game_Watched(const GAME_STRUCTURE* game) {
-    if (!game || !Get_User_Preference(PREFERENCE_SIMULATION_RUNNING))
-        return 0;
-    int week = Get_User_Preference(PREFERENCE_WEEK);
-    return Get_Calendar_PBP_Flag(game->visitor, week) || Get_Calendar_PBP_Flag(game->home, week);
-}
-
 int Is_Human_Play_Caller(int team) {
     if (team < 0 || team >= MAX_LEAGUE_TEAMS)
         return 1;
     int control = Get_Team_Stat(team, TEAM_CONTROL);
     return control == CONTROL_FREE_SLOT || (control != CONTROL_COMPUTER && !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN));
-}
-
-int Is_Fast_Forwarding() {
-    return Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD) > 0;
 }
 
 int Play_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
@@ -284,7 +274,7 @@ void Run_Play_Loop(GAME_STRUCTURE* game) {
         Set_Default_Formations(game);
         int offense_call = Call_Offensive_Play(game);
         int defense_call = Find_Defensive_Play(game);
-        if (Is_Game_Watched(game) && !Is_Fast_Forwarding()) {
+        if (Is_Watched_Game(game) && !Is_Fast_Forward()) {
             Take_Watched_Calls(game, offense_call, defense_call);
         } else {
             game->current_play.offensive_play = static_cast<int8_t>(offense_call);
@@ -297,7 +287,7 @@ void Run_Play_Loop(GAME_STRUCTURE* game) {
         int target = Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD);
         if (target > 0 && (Get_Game_Period(game) >= target || Is_Game_Over(game)))
             Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, 0);
-        if (Is_Game_Watched(game) && !Is_Fast_Forwarding() && Get_Main_Window())
+        if (Is_Watched_Game(game) && !Is_Fast_Forward() && Get_Main_Window())
             Wait_For_Continue_Click();
     }
 }
@@ -374,8 +364,8 @@ void Finish_Game(GAME_STRUCTURE* game, int week) {
 }
 
 int Wait_For_Play_Calls(GAME_STRUCTURE* game) {
-    if (!Get_Main_Window() || !Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) || !Is_Game_Watched(game) ||
-        Is_Fast_Forwarding() || !Is_Games_Page_Shown())
+    if (!Get_Main_Window() || !Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) || !Is_Watched_Game(game) ||
+        Is_Fast_Forward() || !Is_Games_Page_Shown())
         return 0;
     const GAME_PLAY& play = game->current_play;
     if (play.offensive_play < 0)
@@ -390,13 +380,13 @@ void Wait_For_Continue_Click() {
 }
 
 int Is_Waiting_For_Continue() {
-    if (!Is_Games_Page_Shown() || Is_Fast_Forwarding())
+    if (!Is_Games_Page_Shown() || Is_Fast_Forward())
         return 0;
     return Get_User_Preference(PREFERENCE_WAITING_FOR_CLICK);
 }
 
 int Get_Animation_Delay() {
-    if (Is_Fast_Forwarding())
+    if (Is_Fast_Forward())
         return 0;
     return std::max(1, 2 * Get_User_Preference(PREFERENCE_ANIMATION_SPEED));
 }

@@ -55,11 +55,10 @@ int Get_Defense_Side(const GAME_STRUCTURE* game);
 TNUM Get_Side_Team(const GAME_STRUCTURE* game, int side);
 void Set_Down_Byte(GAME_STRUCTURE* game, int down);
 
-// A game is watched while a span runs and either team has its play-by-play flag this
-// week; a team calls its plays by hand when no computer runs it.
-int Is_Game_Watched(const GAME_STRUCTURE* game);
+// A team calls its plays by hand when no computer runs it. Whether a game is watched and
+// whether it is being fast-forwarded are the game view's questions (Is_Watched_Game,
+// Is_Fast_Forward).
 int Is_Human_Play_Caller(int team);
-int Is_Fast_Forwarding();
 
 int Play_Game(int home, int visitor, int week, GAME_STRUCTURE* game);
 int Run_Game(GAME_STRUCTURE* game);

@@ -11,6 +11,7 @@
 #include "engine/game_driver.h"
 #include "league/log.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/text_utils.h"
 #include "platform/app.h"
 #include "platform/gdi.h"
@@ -130,7 +131,10 @@ void Draw_Game_View_Panel(DC_HANDLE dc) {
 }
 
 int Is_Watched_Game(const GAME_STRUCTURE* game) {
-    return Is_Game_Watched(game);
+    if (!game || !Get_User_Preference(PREFERENCE_SIMULATION_RUNNING))
+        return 0;
+    int week = Get_User_Preference(PREFERENCE_WEEK);
+    return Get_Calendar_PBP_Flag(game->visitor, week) || Get_Calendar_PBP_Flag(game->home, week);
 }
 
 int Check_Runoff_Ends_Half(const GAME_STRUCTURE* game) {

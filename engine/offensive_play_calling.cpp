@@ -17,6 +17,7 @@
 #include "engine/default_playbooks.h"
 #include "engine/formations.h"
 #include "engine/game_over.h"
+#include "engine/game_view.h"
 #include "engine/playbook_predicates.h"
 #include "engine/playbooks.h"
 #include "engine/situational_decisions.h"
@@ -103,7 +104,7 @@ int Quarterback_Run_Weight(const GAME_STRUCTURE* game, TNUM team, INDEX carrier,
 // The watched game's shift of the repetition modifier: a human offense repeats itself at
 // a cost, a computer one the more freely, by the difficulty level.
 int Redundancy_Shift(const GAME_STRUCTURE* game) {
-    if (!Is_Game_Watched(game))
+    if (!Is_Watched_Game(game))
         return 0;
     int e = 25 * (Get_User_Preference(PREFERENCE_DIFFICULTY) + 1);
     int offense = game->offense;
@@ -193,7 +194,7 @@ Snap_Key Make_Snap_Key(const GAME_STRUCTURE* game) {
     key.to_go = game->to_go;
     key.to_goal = game->to_goal;
     key.offense = game->offense;
-    key.watched = Is_Game_Watched(game);
+    key.watched = Is_Watched_Game(game);
     key.difficulty = Get_User_Preference(PREFERENCE_DIFFICULTY);
     key.week = Get_User_Preference(PREFERENCE_WEEK);
     return key;

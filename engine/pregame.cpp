@@ -9,6 +9,7 @@
 
 #include "engine/formations.h"
 #include "engine/game_driver.h"
+#include "engine/game_view.h"
 #include "engine/situational_decisions.h"
 #include "engine/stat_crediting.h"
 #include "frontoffice/depth_chart.h"
@@ -59,7 +60,7 @@ TNUM Side_Team(const GAME_STRUCTURE* game, int side) {
 // A watched game's human-run teams choose their own lineups.
 bool Is_Side_Protected(const GAME_STRUCTURE* game, int side) {
     int team = Side_Team(game, side);
-    return Is_Game_Watched(game) && team >= 0 && team < MAX_LEAGUE_TEAMS &&
+    return Is_Watched_Game(game) && team >= 0 && team < MAX_LEAGUE_TEAMS &&
            Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN && !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
 }
 

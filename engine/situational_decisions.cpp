@@ -9,6 +9,7 @@
 #include "engine/game_clock.h"
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
+#include "engine/game_view.h"
 #include "frontoffice/roster_moves.h"
 #include "league/game_record.h"
 #include "league/player_names.h"
@@ -95,7 +96,7 @@ int Ask_Two_Point_Conversion(const GAME_STRUCTURE* game) {
     int offense = game->offense;
     bool human = offense >= 0 && offense < MAX_LEAGUE_TEAMS && Get_Team_Stat(offense, TEAM_CONTROL) == CONTROL_HUMAN &&
                  !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
-    if (Is_Game_Watched(game) && human)
+    if (Is_Watched_Game(game) && human)
         return Message_Box("Go For Two?", "Point After Touchdown", MB_YESNO | MB_ICONINFORMATION | MB_TASKMODAL) == IDYES;
     return Choose_Two_Point_Conversion(game);
 }

@@ -23,7 +23,7 @@ void Format_Viewed_File_Name(const char* pattern, char* out) {
 }  // namespace
 
 int Is_Fast_Forward() {
-    return Is_Fast_Forwarding();
+    return Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD) > 0;
 }
 
 int Get_Play_Call_State() {

@@ -5,6 +5,7 @@
 
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
+#include "engine/game_view.h"
 #include "engine/situational_decisions.h"
 #include "league/game_record.h"
 #include "league/player.h"
@@ -125,7 +126,7 @@ TEST(SituationalDecisions, HumanAnswersTheTwoPointQuestionInAWatchedGame) {
     Schedule_Game(1, 0, 0, 0);
     Set_Calendar_PBP_Flag(1, 0, 1);
     GAME_STRUCTURE game = Make_Game({1000, 20, 14, CONVERSION_ATTEMPT, 2, 2});
-    ASSERT_TRUE(Is_Game_Watched(&game));
+    ASSERT_TRUE(Is_Watched_Game(&game));
     Clear_Headless_Messages();
     Queue_Message_Box_Answer(IDYES);
     EXPECT_EQ(Ask_Two_Point_Conversion(&game), 1);
