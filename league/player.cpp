@@ -91,7 +91,7 @@ bool Is_Valid_Player(TNUM nTeam, INDEX nSlot) {
     return Slot_Is_Filled(nTeam, nSlot);
 }
 
-int Get_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
+int Read_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
     if (nTeam == NO_TEAM || nSlot == NO_PLAYER || nStat < 0)
         return 0;
     // Other teams and slots outside the block hold no record: they read 0 as well.

@@ -49,7 +49,16 @@ constexpr int MAX_EXPERIENCE = 30;
 // outside 0..40 or a slot outside 0..99.
 PLAYER_STRUCTURE* Get_Player_Record(TNUM nTeam, INDEX nSlot);
 
-int Get_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat);
+// The full reader: the repaired growth values, the contract figures 100..102, and 0 for a
+// record that does not exist.
+int Read_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat);
+// A plain vital statistic of an existing record is read in place; the rest as above.
+inline int Get_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
+    if (static_cast<uint8_t>(nTeam) < TOTAL_NUMBER_OF_TEAMS && static_cast<uint8_t>(nSlot) < PLAYERS_PER_TEAM &&
+        nStat >= 0 && nStat < NUMBER_OF_VITAL_STATS && nStat != VITAL_GROWTH_RATE && nStat != VITAL_GROWTH_END_AGE)
+        return Universe.teams[nTeam].players[nSlot].vital_stats[nStat];
+    return Read_Player_Vital_Stat(nTeam, nSlot, nStat);
+}
 void Set_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue);
 bool Is_Valid_Player(TNUM nTeam, INDEX nSlot);
 // A league team in use (0..35, control not -1) or one of the pseudo-teams 36..40.

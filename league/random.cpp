@@ -111,24 +111,6 @@ int Apply_Random_Variation(int value, int spread) {
     return Round_Mul_Div(value, factor, 1000);
 }
 
-int Round_Mul_Div(int a, int b, int c) {
-    if (a == 0 || c == 0)
-        return 0;
-    int64_t product = static_cast<int64_t>(a) * b;
-    int64_t divisor = c;
-    bool negative = (product < 0) != (divisor < 0);
-    // Magnitudes fit in uint64_t even for INT32_MIN factors.
-    uint64_t p = product < 0 ? 0u - static_cast<uint64_t>(product) : static_cast<uint64_t>(product);
-    uint64_t d = divisor < 0 ? 0u - static_cast<uint64_t>(divisor) : static_cast<uint64_t>(divisor);
-    // Halves go away from zero: round the magnitude up when twice the remainder
-    // reaches the divisor, then put the sign back.
-    uint64_t q = p / d;
-    if (2 * (p % d) >= d)
-        ++q;
-    int64_t result = negative ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
-    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(result)));
-}
-
 int Signed_Round_Sqrt(int n) {
     constexpr int LIMIT = 1000000000;
     if (n > LIMIT)

@@ -123,7 +123,7 @@ int Get_Rating_Category(int nRating) {
     return RATING_CATEGORIES[nRating];
 }
 
-float Get_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating) {
+float Read_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating) {
     if (Outside_Block(nTeam, nSlot) || nRating < 0)
         return MIN_RATING;
     if (nRating < NUMBER_OF_RATINGS) {

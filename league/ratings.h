@@ -17,7 +17,20 @@ enum RATING_CODE {
     RATING_BALL_CARRIER, RATING_RECEIVER, RATING_PASSER, RATING_BLOCKER  // composites
 };
 
-float Get_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating);
+// The full reader: repairs a missing or low stored value in place, estimates health and
+// durability above 120, computes the composites, and reads 20 for no record.
+float Read_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating);
+// A stored rating of 20 or more (other than health and durability) needs no repair and is
+// read in place; anything else goes through the full reader.
+inline float Get_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating) {
+    if (static_cast<uint8_t>(nTeam) < TOTAL_NUMBER_OF_TEAMS && static_cast<uint8_t>(nSlot) < PLAYERS_PER_TEAM &&
+        nRating > RATING_DURABILITY && nRating < NUMBER_OF_RATINGS) {
+        float value = Universe.teams[nTeam].players[nSlot].ratings[nRating];
+        if (value >= MIN_RATING)
+            return value;
+    }
+    return Read_Player_Rating(nTeam, nSlot, nRating);
+}
 void Set_Player_Rating(TNUM nTeam, INDEX nSlot, float fValue, int nRating);
 float Get_Default_Player_Rating(int nRating);
 int Get_Rating_Category(int nRating);

@@ -33,13 +33,23 @@ constexpr int ESTIMATE_CACHE_CODES = 40;
 bool caches_enabled = false;
 int derived_cache[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM][DERIVED_CACHE_CODES];
 int estimate_cache[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM][ESTIMATE_CACHE_CODES];
+// Turning the caches on empties them. A game does it every time and reads the rows of a
+// few dozen players, so a player's rows are emptied when they are first read after it:
+// a row is current when its mark is the caches' mark.
+uint32_t cache_mark = 0;
+uint32_t row_mark[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
 int* Cache_Entry(TNUM t, INDEX s, int code) {
-    if (code >= 100 && code < 100 + DERIVED_CACHE_CODES)
-        return &derived_cache[t][s][code - 100];
-    if (code >= 200 && code < 200 + ESTIMATE_CACHE_CODES)
-        return &estimate_cache[t][s][code - 200];
-    return nullptr;
+    bool derived = code >= 100 && code < 100 + DERIVED_CACHE_CODES;
+    bool estimate = code >= 200 && code < 200 + ESTIMATE_CACHE_CODES;
+    if (!derived && !estimate)
+        return nullptr;
+    if (row_mark[t][s] != cache_mark) {
+        std::memset(derived_cache[t][s], 0, sizeof derived_cache[t][s]);
+        std::memset(estimate_cache[t][s], 0, sizeof estimate_cache[t][s]);
+        row_mark[t][s] = cache_mark;
+    }
+    return derived ? &derived_cache[t][s][code - 100] : &estimate_cache[t][s][code - 200];
 }
 
 int Clamp(int value, int lo, int hi) {
@@ -371,8 +381,12 @@ int Get_Historical_Year_Factor(int year) {
 }
 
 void Enable_Derived_Stat_Caches() {
-    std::memset(derived_cache, 0, sizeof derived_cache);
-    std::memset(estimate_cache, 0, sizeof estimate_cache);
+    if (++cache_mark == 0) {
+        // The marks went all the way round: empty everything at once.
+        std::memset(derived_cache, 0, sizeof derived_cache);
+        std::memset(estimate_cache, 0, sizeof estimate_cache);
+        std::memset(row_mark, 0, sizeof row_mark);
+    }
     caches_enabled = true;
 }
 

@@ -257,6 +257,11 @@ TEST(SeasonStats, ProjectionCachesOfADay) {
     EXPECT_EQ(Stat(0, 113), 140) << "only the projection is cached";
     Enable_Derived_Stat_Caches();
     EXPECT_EQ(Stat(3, 113), 140);
+    // A player not read for a day or two still starts the next day afresh.
+    Enable_Derived_Stat_Caches();
+    Set_Row(0, 0, 3, {{11, 750}});
+    Enable_Derived_Stat_Caches();
+    EXPECT_EQ(Stat(3, 113), 150);
     Set_Row(0, 0, 3, {{11, 800}});
     Disable_Derived_Stat_Caches();
     EXPECT_EQ(Stat(3, 113), 160);
