@@ -15,6 +15,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/universe.h"
+#include "players/player_identity.h"
 #include "players/rating_repairs.h"
 
 namespace {
@@ -66,7 +67,10 @@ void Free_Unlinked_Season_Lines() {
 }
 
 // The upgrade steps of the file's numbering, in version order.
-void Run_Upgrade_Steps(int version) {}
+void Run_Upgrade_Steps(int version) {
+    if (version >= FIRST_SMALL_LAYOUT_VERSION && version < 6540)
+        Convert_Positions_For_Fullback();                // before 6540 the fullback had no code
+}
 
 // A league in the regular season whose draft pool is empty needs its coming draft set up.
 void Set_Up_Coming_College_Draft() {}

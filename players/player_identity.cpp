@@ -13,6 +13,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/rating_estimates.h"
 #include "players/name_pools.h"
 
 namespace {
@@ -213,4 +214,20 @@ void Assign_Uniform_Number(TNUM nTeam, INDEX nSlot) {
             break;
     }
     p->uniform_number = static_cast<uint8_t>(number);
+}
+
+void Convert_Positions_For_Fullback() {
+    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
+        TNUM team = static_cast<TNUM>(t);
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            INDEX slot = static_cast<INDEX>(s);
+            if (!Is_Valid_Player(team, slot))
+                continue;
+            int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
+            if (position == POS_RB && Get_Player_Return_Grade(team, slot) > 69)
+                Set_Player_Vital_Stat(team, slot, VITAL_POSITION, POS_FB);
+            else if (position >= POS_FB)
+                Set_Player_Vital_Stat(team, slot, VITAL_POSITION, position + 1);
+        }
+    }
 }

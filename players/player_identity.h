@@ -26,6 +26,9 @@ int Get_Random_Uniform_Number(int nPosition);
 // Number 0 counts as taken; the player himself counts too.
 int Is_Uniform_Number_Taken(TNUM nTeam, int nNumber);
 void Assign_Uniform_Number(TNUM nTeam, INDEX nSlot);
+// Files from before the fullback had a position code of his own: the running backs who
+// grade as fullbacks become fullbacks and every later position moves up one code.
+void Convert_Positions_For_Fullback();
 
 // The tables of player_identity_tables.cpp.
 extern const char* const COLLEGE_NAMES[NUMBER_OF_COLLEGES];

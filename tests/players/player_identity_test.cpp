@@ -1,7 +1,8 @@
 // Player identity and invented seasons: average sizes by era, heights and weights,
 // birthdays that keep the age, identifiers (with the late-league stage that must still
 // find a usable one), uniform numbers by position, colleges, and the college seasons a
-// prospect arrives with.
+// prospect arrives with; the size score and fullback grade, and the fullback conversion of
+// an old league file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "league/after_load.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/rating_estimates.h"
 #include "league/ratings.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
@@ -151,6 +154,107 @@ TEST(PlayerIdentity, CollegesFavourTheProminent) {
     Assign_Random_College(0, 0);
     Get_Player_College(0, 0, name);
     EXPECT_STREQ(name, "Texas A+M") << "the smaller of the two draws";
+}
+
+namespace {
+struct Build {
+    int weight, previous_yards, career_rushes, career_yards, projected_starts;
+};
+
+void Give_Build(TNUM team, int slot, const Build& b) {
+    INDEX s = static_cast<INDEX>(slot);
+    Set_Player_Vital_Stat(team, s, VITAL_WEIGHT, b.weight);
+    Set_Player_Stat(team, s, SEASON_PREVIOUS, 8, b.previous_yards);
+    Set_Player_Stat(team, s, SEASON_CAREER, 7, b.career_rushes);
+    Set_Player_Stat(team, s, SEASON_CAREER, 8, b.career_yards);
+    Set_Player_Stat(team, s, SEASON_PROJECTION, 1, b.projected_starts);
+}
+
+void Give_Grade_Ratings(TNUM team, int slot, float blocking, float receiving, int uniform) {
+    INDEX s = static_cast<INDEX>(slot);
+    Set_Player_Rating(team, s, blocking, RATING_RUN_BLOCKING);
+    Set_Player_Rating(team, s, receiving, RATING_RECEIVING);
+    Get_Player_Record(team, s)->uniform_number = static_cast<uint8_t>(uniform);
+}
+}  // namespace
+
+TEST(FullbackGrade, SizeScoreAndGrade) {
+    Set_Up_Player_League(1);
+    struct Size_Case {
+        Build build;
+        int start_year, size;
+    } sizes[] = {
+        {{240, 0, 0, 0, 0}, 2020, 65},        // 25 + 10 + 30
+        {{260, 0, 0, 0, 0}, 2020, 72},        // 75 pulled halfway to 70
+        {{180, 0, 0, 0, 0}, 2020, 35},        // not below 30
+        {{160, 0, 0, 0, 0}, 2020, 27},        // 25 pulled halfway to 30
+        {{240, 1000, 250, 1000, 16}, 1985, 62},  // 15 - 25 + 10 + 32 + 30, no era scaling
+        {{240, 1000, 250, 1000, 16}, 2020, 22},  // 62 x 6250 / 26250 = 15, pulled to 22
+        {{240, 200, 50, 250, 0}, 2020, 60},   // min(15, 200 / 40) + 15 + 10 + 30
+        {{240, 0, 100, 4200, 0}, 2020, 50},   // 400 - 4200 / 10 clamped to -15
+    };
+    for (const Size_Case& c : sizes) {
+        Put_Player(0, 0, 1, 1);
+        Give_Build(0, 0, c.build);
+        Set_Universe_Stat(3, c.start_year);
+        EXPECT_EQ(Get_Player_Size_Score(0, 0), c.size) << c.build.weight << " " << c.start_year;
+    }
+    Set_Universe_Stat(3, 2020);
+
+    // With size 65: g = 3 (blocking - 70) + 65, f = g x 140 / (receiving + 70).
+    struct Grade_Case {
+        float blocking, receiving;
+        int uniform, grade;
+    } grades[] = {
+        {70.9f, 70, 22, 65},  // ratings truncated
+        {70, 60, 22, 70},     // 9100 / 130
+        {70, 62, 22, 69},     // 9100 / 132 = 68.9
+        {60, 60, 22, 38},     // 4900 / 130 = 37.7
+        {60, 60, 40, 76},     // a fullback's number: 38 x 40 / 20
+        {60, 60, 29, 38},
+        {60, 60, 50, 38},
+        {80, 50, 22, 95},     // 111 pulled halfway to 80
+        {20, 99, 22, 0},      // -95 pulled to -37, then 0
+    };
+    for (const Grade_Case& c : grades) {
+        Put_Player(0, 0, 1, 1);
+        Give_Build(0, 0, {240, 0, 0, 0, 0});
+        Give_Grade_Ratings(0, 0, c.blocking, c.receiving, c.uniform);
+        EXPECT_EQ(Get_Player_Return_Grade(0, 0), c.grade) << c.blocking << " " << c.receiving << " " << c.uniform;
+    }
+}
+
+TEST(FullbackGrade, OldFilesGetTheirFullbacks) {
+    // Old codes: 0 QB, 1 RB, 2 TE ... 13 P. Grades as in the table above.
+    struct Player_Case {
+        int slot, position;
+        float blocking, receiving;
+        int uniform, converted;
+    } players[] = {
+        {0, 0, 80, 50, 12, 0},   // a quarterback who would grade 95 stays a quarterback
+        {1, 1, 70, 60, 33, 2},   // grade over 69
+        {2, 1, 70, 62, 22, 1},   // grade 69 stays a running back
+        {3, 2, 80, 50, 85, 3},   // tight end
+        {4, 13, 60, 60, 5, 14},  // punter
+    };
+    for (int version : {6539, 6540}) {
+        Set_Up_Player_League(1);
+        for (const Player_Case& c : players) {
+            Put_Player(0, c.slot, 100 + c.slot, c.position);
+            Give_Build(0, c.slot, {240, 0, 0, 0, 0});
+            Give_Grade_Ratings(0, c.slot, c.blocking, c.receiving, c.uniform);
+        }
+        Put_Player(FREE_AGENT_TEAM, 0, 200, 1);
+        Give_Build(FREE_AGENT_TEAM, 0, {240, 0, 0, 0, 0});
+        Give_Grade_Ratings(FREE_AGENT_TEAM, 0, 70, 60, 33);
+        Run_File_After_Load_Steps(version);
+        for (const Player_Case& c : players)
+            EXPECT_EQ(Get_Player_Vital_Stat(0, static_cast<INDEX>(c.slot), VITAL_POSITION),
+                      version < 6540 ? c.converted : c.position)
+                << "slot " << c.slot << " of a file of " << version;
+        EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_POSITION), version < 6540 ? 2 : 1)
+            << "free agents too";
+    }
 }
 
 TEST(SeasonHistory, CollegeSeasonsOfAProspect) {
