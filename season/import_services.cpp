@@ -1,6 +1,6 @@
 // The import services the season calls: the timing line of the log, written as the log's
-// own format has it; copying downloaded logos and reloading a season's ratings file do
-// nothing until the importers come.
+// own format has it; copying downloaded photos and logos and reloading a season's ratings
+// file do nothing until the importers come.
 #include <chrono>
 #include <ctime>
 
@@ -20,5 +20,6 @@ void Log_Timing_Line(const char* text) {
                           local.tm_sec, millisecond);
 }
 
+void Copy_Downloaded_Player_Photos() {}
 void Copy_Downloaded_Team_Logos() {}
 void Load_Player_Ratings_File(int quiet, const char* file_name) {}

@@ -9,6 +9,7 @@ void Build_Game_Menu(int flag) {}
 void Build_Play_Menu() {}
 void Stop_News_Ticker() {}
 void Build_Ticker_Messages() {}
+void Start_Ticker_Message() {}
 void Create_Status_Bar() {}
 int Get_Best_User_Team() {
     return NO_TEAM;

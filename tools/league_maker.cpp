@@ -1,8 +1,9 @@
 // Making the built-in league, step by step in a fixed order: the season's rules come
 // before any player, because players take their ages from the league year and their
 // salaries from the inflation factor; the cities come before the teams, which are found
-// by name once sorted; the finances follow the final cities and rosters. Each later
-// part of the game adds its own set-up step where it belongs in this sequence.
+// by name once sorted; the finances follow the final cities and rosters; the database
+// builder's closing steps, which start the season, come last. Each later part of the game
+// adds its own set-up step where it belongs in this sequence.
 #include "tools/league_maker.h"
 
 #include <algorithm>
@@ -40,8 +41,11 @@
 #include "players/player_value.h"
 #include "players/predicted_stats.h"
 #include "players/salaries.h"
+#include "season/schedule_builder.h"
 #include "season/season_rules.h"
+#include "setup/new_game.h"
 #include "setup/team_record.h"
+#include "shell/main_window_geometry.h"
 
 namespace {
 // League block settings (USER_PREFERENCE and UNIVERSE_STAT numbers).
@@ -57,8 +61,9 @@ constexpr int PREFERENCE_COMMISSIONER = 50;
 constexpr int PREFERENCE_PERFECT_SCOUTING = 53;
 constexpr int PREFERENCE_FIRST_NAME_LINES = 92;
 constexpr int PREFERENCE_LAST_NAME_LINES = 93;
+constexpr int PREFERENCE_NEWS_PAGE = 26;
 constexpr int NO_DRAFT_RUNNING = 7;
-constexpr int REGULAR_SEASON_WEEKS = 17;
+constexpr int STANDINGS_PAGE = 40030;
 
 // The engine's calibration in header shorts 0..3.
 constexpr int ENGINE_SHORTS[4] = {420, 625, 1120, 2350};
@@ -66,6 +71,13 @@ constexpr int ENGINE_SHORTS[4] = {420, 625, 1120, 2350};
 constexpr int DATABASE_PREFERENCES[][2] = {
     {34, -1}, {35, 0}, {40, 3}, {33, 0}, {20, 0}, {64, 50}, {65, 50}, {66, 50},
     {67, 50}, {68, 50}, {69, 50}, {70, 20000}, {87, 15}, {201, 1},
+};
+
+// Settings the database builder gives a finished season database (index, value): auto-save
+// and auto-fill on, the viewed and user team 0, difficulty 0, Commissioner Mode on (the
+// new game turns it off) and the second conference shown.
+constexpr int BUILDER_PREFERENCES[][2] = {
+    {91, 1}, {90, 1}, {28, 0}, {32, 0}, {24, 0}, {25, 0}, {50, 1}, {42, 1},
 };
 
 // The potential a made-up player must reach for each step toward an earlier draft round.
@@ -272,20 +284,31 @@ void Complete_Rosters(int year) {
     Complete_All_Predicted_Stats(48);
 }
 
-// Step 7: the weeks of the season's regular schedule; the first playoff week follows them.
-void Set_Up_Season_Calendar() {
-    for (int n = 0; n < NUMBER_OF_CALENDAR_VALUES; ++n)
-        Set_Season_Calendar_Value(n, REGULAR_SEASON_WEEKS + n);
-}
-
-// Step 7, the engine's part: every team starts from its default playbook, front and
-// offensive balance, with its depth chart set from its roster.
+// Step 6: every team starts from its default playbook, front and offensive balance, with
+// its depth chart set from its roster.
 void Set_Up_Team_Play() {
     Load_Default_Playbooks();
     Assign_Default_Defensive_Fronts();
     Set_Default_Offensive_Balance();
     Set_Computer_Offensive_Balance();
     Auto_Set_All_Depth_Charts(0);
+}
+
+// Step 7, the database builder's closing steps: the new-game defaults and the season's
+// schedule, the builder's own settings, and the set-up of a new game without the picture
+// copies, its draft class made with fixed growth. The league then stands in week 0 of its
+// season with the schedule built, the ratings recentered and the college draft pool full.
+void Finish_As_A_Season_Database() {
+    Set_New_Game_Defaults();
+    Make_Season_Schedule();
+    for (const auto& p : BUILDER_PREFERENCES)
+        Set_User_Preference(p[0], p[1]);
+    int fixed_growth = Get_Universe_Stat(STAT_FIXED_GROWTH);
+    Set_Universe_Stat(STAT_FIXED_GROWTH, 1);
+    Start_Game(0);
+    Set_Universe_Stat(STAT_FIXED_GROWTH, fixed_growth);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, STANDINGS_PAGE);
+    Redraw_Main_Window();
 }
 
 // Step 8: a league ready for any user's new game.
@@ -310,9 +333,8 @@ int Make_League(const League_Maker_Options& options) {
     Make_Teams(lines, count);
     Complete_Rosters(options.year);
     Initialize_League_Finances();
-    Setup_College_Draft();
-    Set_Up_Season_Calendar();
     Set_Up_Team_Play();
+    Finish_As_A_Season_Database();
     Hand_Over_League();
     return 1;
 }

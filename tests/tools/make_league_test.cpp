@@ -1,6 +1,7 @@
 // The built-in league of 2019, made once in a scratch copy of the game folder: its teams,
-// divisions, cities, rosters, contracts and draft pool, the file it saves and loads back
-// without a word, and the same league again from the same seed.
+// divisions, cities, rosters, contracts and draft pool, its season set up at week 0 with
+// the schedule built, the file it saves and loads back without a word, and the same
+// league again from the same seed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,10 +13,14 @@
 #include <vector>
 
 #include "league/cities.h"
+#include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/ratings.h"
+#include "league/recomputations.h"
 #include "league/roster.h"
+#include "league/schedule.h"
 #include "league/savefile.h"
 #include "league/standings.h"
 #include "league/services.h"
@@ -135,7 +140,10 @@ TEST_F(MakeLeague, SeasonRulesAndSettingsOf2019) {
     EXPECT_EQ(Get_Universe_Stat(3), 2019);
     EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), 16);
     EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 2);
-    const int preferences[][2] = {{22, 0}, {23, 0}, {36, 7}, {37, 32}, {50, 0}, {53, 0}, {87, 15}};
+    // The season and draft state, the new-game defaults and the database builder's settings.
+    const int preferences[][2] = {{22, 0},   {23, 0},  {36, 7},  {37, 32}, {50, 0},  {53, 0},     {87, 15},
+                                  {100, 2},  {112, 1}, {119, 18}, {173, 300}, {34, -1}, {26, 40030}, {91, 1},
+                                  {90, 1},   {28, 0},  {42, 1}};
     for (const auto& p : preferences)
         EXPECT_EQ(Get_User_Preference(p[0]), p[1]) << "preference " << p[0];
     const int engine_shorts[4] = {420, 625, 1120, 2350};
@@ -149,6 +157,45 @@ TEST_F(MakeLeague, SeasonRulesAndSettingsOf2019) {
     for (int team = 0; team < 32; ++team)
         for (int round = 0; round < 7; ++round)
             EXPECT_EQ(Get_Draft_Pick_Owner(0, round, team), team);
+}
+
+// Week 0 of 2019 with its schedule: sixteen games a team, eight at home, one bye in the
+// seventeen weeks, nothing after them, no game played and no span running.
+TEST_F(MakeLeague, SeasonStartsAtWeekZeroWithItsSchedule) {
+    EXPECT_EQ(Get_Universe_Short(8), 0) << "target week";
+    EXPECT_EQ(Count_Played_Games(), 0);
+    for (int team = 0; team < 32; ++team) {
+        int games = 0, home = 0, byes = 0;
+        for (int week = 0; week < WEEKS_PER_SCHEDULE; ++week) {
+            int code = Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT);
+            EXPECT_EQ(Get_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD), NO_GAME_RECORD);
+            if (week >= 17) {
+                EXPECT_EQ(code, 0) << team << " week " << week;
+                continue;
+            }
+            games += code != 0;
+            home += code > 0;
+            byes += code == 0;
+        }
+        EXPECT_EQ(games, 16) << Team_Text(team, TEAM_ABBREVIATION);
+        EXPECT_EQ(home, 8) << Team_Text(team, TEAM_ABBREVIATION);
+        EXPECT_EQ(byes, 1) << Team_Text(team, TEAM_ABBREVIATION);
+    }
+    char name[256];
+    Get_Universe_Name(name);
+    EXPECT_EQ(std::string(name), "Arizona Cardinals (2019)");
+}
+
+// The new game's set-up recentered the ratings on the league's starters; the repairs and
+// depth charts that follow move the means by less than a point.
+TEST_F(MakeLeague, RatingsStandAtTheLeagueTargets) {
+    const struct {
+        int rating;
+        float mean;
+    } targets[] = {{RATING_ACCURACY, 75}, {RATING_SPEED, 70}, {RATING_PASS_BLOCKING, 78}, {RATING_TACKLING, 70},
+                   {RATING_PUNT_DISTANCE, 75}};
+    for (const auto& t : targets)
+        EXPECT_NEAR(Get_League_Rating_Mean(t.rating), t.mean, 1.0) << t.rating;
 }
 
 TEST_F(MakeLeague, RostersMeetTheMinimumsWithManyNamesAndNoSharedIdentifier) {

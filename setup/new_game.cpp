@@ -1,0 +1,203 @@
+// A new game. The defaults are the display settings of the standings, leaders and calendar
+// pages, the viewed and the user's team and the names a new game carries; Start_Game then
+// prepares the season's money and ratings and ends by starting the first season. The
+// steps of a run without the picture copies add up to the 25 of its progress bar.
+#include "setup/new_game.h"
+
+#include <cstdio>
+
+#include "engine/playbooks.h"
+#include "frontoffice/team_finance_setup.h"
+#include "league/game_date.h"
+#include "league/player.h"
+#include "league/preferences.h"
+#include "league/recomputations.h"
+#include "league/savefile.h"
+#include "league/season_lines.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/team_finances.h"
+#include "league/text_utils.h"
+#include "players/draft_setup.h"
+#include "players/rating_repairs.h"
+#include "players/salaries.h"
+#include "season/neighbour_services.h"
+#include "season/new_season.h"
+#include "season/season_rules.h"
+#include "setup/new_league.h"
+#include "setup/saved_games.h"
+#include "shell/main_window_geometry.h"
+
+namespace {
+constexpr int STAT_SALARY_CAP = 2;
+constexpr int PREFERENCE_SEASON_INDEX = 22;
+constexpr int PREFERENCE_WEEK_INDEX = 23;
+constexpr int PREFERENCE_VIEWED_TEAM = 28;
+constexpr int PREFERENCE_USER_TEAM = 32;
+constexpr int PREFERENCE_SHOWN_GAME = 34;
+constexpr int PREFERENCE_CONFERENCE_SHOWN = 42;
+constexpr int PREFERENCE_SOUND = 47;
+constexpr int PREFERENCE_COMMISSIONER = 50;
+constexpr int PREFERENCE_PERFECT_SCOUTING = 53;
+constexpr int PREFERENCE_ALL_COMPUTER = 96;
+constexpr int PREFERENCE_FINANCE_LAST_COLUMN = 112;
+constexpr int FINANCE_COLUMN_YEAR = 1966;
+constexpr int CONTRACT_RECALCULATION_LAST_YEAR = 2014;
+constexpr int SCALING_PASSES = 20;
+constexpr int DIVISIONS_PER_CONFERENCE = 4;
+
+// Set_New_Game_Defaults' fixed values, in its order (index, value); 112 depends on the year.
+constexpr int GAME_DEFAULTS[][2] = {
+    {100, 2},  {101, 0},  {102, 5},  {103, 7},  {104, 8},  {105, 46}, {106, 8},  {107, 17}, {108, 47},
+    {109, 48}, {110, 49}, {111, 2},  {113, 2},  {114, 11}, {115, 15}, {116, 24}, {118, 0},  {119, 18},
+    {120, 2},  {121, 3},  {122, 4},  {123, 5},  {48, 1},   {27, 1},   {30, 0},
+};
+
+// a * b / c to the nearest, halves away from zero, over 64 bits; 0 for a zero divisor.
+int64_t Round_Mul_Div_64(int64_t a, int64_t b, int64_t c) {
+    if (c == 0)
+        return 0;
+    int64_t product = a * b;
+    bool negative = (product < 0) != (c < 0);
+    int64_t magnitude = (product < 0 ? -product : product);
+    int64_t divisor = c < 0 ? -c : c;
+    int64_t quotient = (magnitude + divisor / 2) / divisor;
+    return negative ? -quotient : quotient;
+}
+
+int64_t Payroll_Dollars(int team) {
+    return int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000;
+}
+
+int Clamp_Int(int64_t value) {
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
+
+// Floor division, so a negative payroll's share rounds toward minus infinity.
+int64_t Floor_Div(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+bool Is_League_Or_Pseudo_Team(int team) {
+    return (team >= 0 && team < Get_Number_Of_Teams()) || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS);
+}
+}  // namespace
+
+void Set_New_Game_Defaults() {
+    for (const auto& d : GAME_DEFAULTS)
+        Set_User_Preference(d[0], d[1]);
+    Set_User_Preference(PREFERENCE_FINANCE_LAST_COLUMN, Get_Current_Year() < FINANCE_COLUMN_YEAR ? 9 : 1);
+    int viewed = Get_Nth_Human_Team(0);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, viewed);
+    if (viewed >= 0 && viewed < MAX_LEAGUE_TEAMS && Get_Team_Stat(viewed, TEAM_CONTROL) == CONTROL_HUMAN &&
+        Get_User_Preference(PREFERENCE_ALL_COMPUTER) == 0)
+        Set_User_Preference(PREFERENCE_USER_TEAM, viewed);
+    Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN,
+                        Is_League_Or_Pseudo_Team(viewed) ? Get_Team_Stat(viewed, TEAM_DIVISION) / DIVISIONS_PER_CONFERENCE
+                                                         : -1);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME, -1);
+    Set_User_Preference(173, 300);  // text speed
+    char manager[TEAM_STRING_SIZE];
+    Get_Team_String(manager, viewed, TEAM_MANAGER_NAME);
+    Set_Fame_File_Owner_Name(manager);
+    Set_Owner_Name(manager);
+    Apply_Season_Rules();
+    Set_Skin_Name("ice");
+    char name[TEXT_BUFFER_SIZE];
+    Format_Saved_Game_Name(name);
+    Set_Universe_Name(name);
+}
+
+int Scale_Team_Salaries(int team, int64_t target) {
+    int64_t payroll = Payroll_Dollars(team);
+    if (payroll == 0)
+        return 0;
+    int first = Clamp_Int(Round_Mul_Div_64(target, 1000, payroll));
+    TNUM t = static_cast<TNUM>(team);
+    for (int pass = 0; pass < SCALING_PASSES && payroll != 0; ++pass) {
+        int64_t n = Round_Mul_Div_64(target, 1000, payroll);
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            INDEX slot = static_cast<INDEX>(s);
+            if (Get_Player_Vital_Stat(t, slot, VITAL_PLAYER_ID) == 0)
+                continue;
+            int experience = Get_Player_Vital_Stat(t, slot, VITAL_EXPERIENCE);
+            int minimum = Get_Minimum_Salary(experience < 0 ? 0 : experience);
+            int salary = Get_Player_Vital_Stat(t, slot, VITAL_SALARY);
+            // A player on the minimum stays there; nobody is scaled below it.
+            if (salary == minimum)
+                continue;
+            int64_t scaled = Round_Mul_Div_64(salary, n, 1000);
+            Set_Player_Vital_Stat(t, slot, VITAL_SALARY, Clamp_Int(scaled > minimum ? scaled : minimum));
+            int bonus = Get_Player_Vital_Stat(t, slot, VITAL_SIGNING_BONUS);
+            Set_Player_Vital_Stat(t, slot, VITAL_SIGNING_BONUS, Clamp_Int(Round_Mul_Div_64(bonus, n, 1000)));
+        }
+        payroll = Payroll_Dollars(team);
+        if (n >= 998 && n <= 1002)
+            break;
+    }
+    return first;
+}
+
+void Recalculate_Contracts() {
+    Recompute_All_Contract_Fields();
+    int64_t cap = Get_Universe_Stat(STAT_SALARY_CAP);
+    if (cap == 0)
+        return;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        // 92% of the cap, more only for a payroll far above it, 97% at most.
+        int64_t share = Floor_Div(9 * Payroll_Dollars(team) + cap / 2, cap);
+        int64_t percent = 80 + share;
+        percent = percent < 92 ? 92 : percent > 97 ? 97 : percent;
+        Scale_Team_Salaries(team, (percent * cap + 50) / 100);
+    }
+}
+
+void Start_Game(int download) {
+    bool opened = download ? Open_Progress_Window("Downloading Player Photos and Team Logos", 100) != 0
+                           : Open_Progress_Window("Setting Up Database", 25) != 0;
+    Set_Skin_Name("ice");
+    Reset_All_Current_Season_Lines();
+    Step_Progress_Window(5);
+    if (download) {
+        Copy_Downloaded_Player_Photos();
+        Copy_Downloaded_Team_Logos();
+    }
+    Set_Universe_Stat(STAT_SALARY_CAP, Get_Season_Salary_Cap(Get_Current_Year()));
+    Set_Inflation_Factor_From_Cap();
+    Step_Progress_Window(1);
+    Recenter_League_Ratings();
+    Step_Progress_Window(2);
+    Fix_Ratings_After_Setup();
+    Step_Progress_Window(2);
+    if (Get_Current_Year() <= CONTRACT_RECALCULATION_LAST_YEAR)
+        Recalculate_Contracts();
+    else
+        Step_Progress_Window(10);
+    Initialize_League_Finances();
+    Step_Progress_Window(2);
+    Set_Team_Historical_Titles();
+    Step_Progress_Window(1);
+    Clear_All_Play_Usage();
+    Step_Progress_Window(1);
+    Set_User_Preference(PREFERENCE_COMMISSIONER, 0);
+    Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 0);
+    Set_User_Preference(PREFERENCE_SOUND, 1);
+    Normalize_Free_Agent_Ratings();
+    Step_Progress_Window(1);
+    if (opened) {
+        Close_Progress_Window();
+        Pump_Messages();
+    }
+    Setup_College_Draft();
+    Redraw_Main_Window();
+    Build_Play_Menu();
+    Build_Ticker_Messages();
+    Start_Ticker_Message();
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME, -1);
+    Start_Season(download);
+}

@@ -1,0 +1,14 @@
+// A new game: the defaults it writes into the preference block, and the set-up sequence
+// that turns a loaded season database into a game in week 0 of its first season. The
+// database builder runs the same sequence without the picture copies.
+#pragma once
+#include <cstdint>
+
+void Set_New_Game_Defaults();
+// download: copy the downloaded player photos and team logos first.
+void Start_Game(int download);
+// Scales the team's salaries and bonuses, pass after pass, until its payroll stands within
+// 0.2% of the target (dollars); the first pass's ratio, per mille (0 without a payroll).
+int Scale_Team_Salaries(int team, int64_t target);
+// Every player's contract fields afresh, and each team's payroll aimed at 92..97% of the cap.
+void Recalculate_Contracts();
