@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/game_clock.h"
@@ -171,6 +172,84 @@ struct Snap_Facts {
 uint32_t snap_generation = 0;
 Snap_Facts snap_facts;
 
+// What a play's facts read of its own record does not change from snap to snap: whether
+// it is named, its category and formation, its yards, whether it is the Hail Mary, and
+// its set match. They are kept per team for as long as the team's book, its use and its
+// set stay as they were; the book is compared byte for byte at every snap. A value whose
+// working-out wrote to the log (a broken record) is worked out again every time, so the
+// log reads as it always has.
+struct Play_Record_Facts {
+    bool named;       // Is_Valid_Offensive_Play
+    bool categorized;
+    int category;
+    bool has_yards;
+    int yards;
+    int hail_mary_name = -1;
+    bool has_match;
+    int match;
+};
+
+constexpr size_t PLAY_FACTS_BYTES = offsetof(OFFENSIVE_PLAY, description);
+
+struct Book_Facts {
+    int team = -1;
+    int in_use, set;
+    unsigned char book[STORED_OFFENSIVE_PLAYS][PLAY_FACTS_BYTES];
+    bool named_known[OFFENSIVE_PLAYS];
+    Play_Record_Facts plays[OFFENSIVE_PLAYS];
+};
+
+// The two teams of a game.
+Book_Facts book_facts[2];
+int book_facts_next = 0;
+
+Book_Facts& Get_Book_Facts(int team) {
+    // Is_Valid_Offensive_Play's test of the team.
+    int in_use = team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && Is_Valid_Player_Team(static_cast<TNUM>(team));
+    int set = team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? Get_Team_Stat(team, TEAM_OFFENSIVE_SET) : 0;
+    const OFFENSIVE_PLAYBOOK* playbook = in_use ? Get_Offensive_Playbook(team) : nullptr;
+    Book_Facts* facts = nullptr;
+    for (Book_Facts& f : book_facts)
+        if (f.team == team)
+            facts = &f;
+    bool same = facts && facts->in_use == in_use && facts->set == set;
+    for (int p = 0; same && playbook && p < STORED_OFFENSIVE_PLAYS; ++p)
+        same = std::memcmp(facts->book[p], &playbook->plays[p], PLAY_FACTS_BYTES) == 0;
+    if (same)
+        return *facts;
+    if (!facts) {
+        facts = &book_facts[book_facts_next];
+        book_facts_next = 1 - book_facts_next;
+    }
+    facts->team = team;
+    facts->in_use = in_use;
+    facts->set = set;
+    for (int p = 0; p < STORED_OFFENSIVE_PLAYS; ++p)
+        if (playbook)
+            std::memcpy(facts->book[p], &playbook->plays[p], PLAY_FACTS_BYTES);
+        else
+            std::memset(facts->book[p], 0, PLAY_FACTS_BYTES);
+    for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
+        facts->named_known[p] = false;
+        facts->plays[p] = Play_Record_Facts{};
+    }
+    return *facts;
+}
+
+// A value is kept only when working it out logged nothing.
+template <typename Work>
+int Keep_If_Quiet(bool* kept, int* value, Work work) {
+    if (*kept)
+        return *value;
+    unsigned lines = Get_Log_Line_Count();
+    int v = work();
+    if (Get_Log_Line_Count() == lines) {
+        *value = v;
+        *kept = true;
+    }
+    return v;
+}
+
 Snap_Key Make_Snap_Key(const GAME_STRUCTURE* game) {
     Snap_Key key;
     std::memset(&key, 0, sizeof key);
@@ -210,14 +289,20 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
     bool hail_mary_closed = game->to_go < 30 && (Get_Time_Left_In_Half(game) > 15 || game->to_goal < 30);
     int punt_wanted = -1, field_goal_wanted = -1;
     int shift = Redundancy_Shift(game);
+    Book_Facts& book = Get_Book_Facts(offense);
     for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
         Play_Facts& f = facts->plays[p];
+        Play_Record_Facts& r = book.plays[p];
         f = Play_Facts{};
-        f.eligible = p != KNEEL_DOWN_PLAY && p != HARD_CODED_PUNT_PLAY && p != HARD_CODED_FIELD_GOAL_PLAY &&
-                     Is_Valid_Offensive_Play(offense, p);
+        f.eligible = p != KNEEL_DOWN_PLAY && p != HARD_CODED_PUNT_PLAY && p != HARD_CODED_FIELD_GOAL_PLAY;
+        if (f.eligible && !book.named_known[p]) {
+            r.named = Is_Valid_Offensive_Play(offense, p) != 0;
+            book.named_known[p] = true;
+        }
+        f.eligible = f.eligible && r.named;
         if (!f.eligible)
             continue;
-        f.category = Get_Play_Call_Category(offense, p);
+        f.category = Keep_If_Quiet(&r.categorized, &r.category, [&] { return Get_Play_Call_Category(offense, p); });
         const OFFENSIVE_PLAY* play = Get_Offensive_Play_Record(offense, p);
         if (play->formation == FORMATION_PUNT) {
             if (punt_wanted < 0)
@@ -232,10 +317,15 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
             f.eligible = false;
             continue;
         }
-        f.yards = Get_Play_Yardage(offense, p);
-        f.hail_mary = hail_mary_closed && Is_Hail_Mary(play->name);
+        f.yards = Keep_If_Quiet(&r.has_yards, &r.yards, [&] { return Get_Play_Yardage(offense, p); });
+        if (hail_mary_closed) {
+            if (r.hail_mary_name < 0)
+                r.hail_mary_name = Is_Hail_Mary(play->name);
+            f.hail_mary = r.hail_mary_name != 0;
+        }
         f.modifier = Redundancy_Modifier(offensive_calls[side][p], shift);
-        f.match = Get_Team_Offensive_System_Match(offense, play->formation);
+        f.match = Keep_If_Quiet(&r.has_match, &r.match,
+                                [&] { return Get_Team_Offensive_System_Match(offense, play->formation); });
         int carrier_slot = play->carrier - 1;
         f.carrier = carrier_slot >= 0 && carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
         f.position = Player_Position(offense, f.carrier);

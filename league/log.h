@@ -11,6 +11,8 @@ constexpr const char* LOG_FILE_NAME = "debug.txt";
 extern char ERROR_HISTORY[LOG_TEXT_SIZE];
 
 void Log_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Lines logged since the program started, messages and errors alike.
+unsigned Get_Log_Line_Count();
 int Log_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 int Append_Line_To_File(const char* path, const char* text);

@@ -182,6 +182,45 @@ TEST(OffensivePlayCalling, YardsAndCategoryOfAPlay) {
     }
 }
 
+// What a play's record gives is kept from snap to snap only while the book and the team's
+// set stay as they were: an edited hole moves the play's yards, an emptied name takes it
+// out of the book, a new set changes its match.
+TEST(OffensivePlayCalling, PlayEditedBetweenSnapsIsWeighedAnew) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    int at_its_yards = Weight(game, CATEGORY_RUN, 3, 0);
+    ASSERT_GT(at_its_yards, 0);
+    OFFENSIVE_PLAY& dive = Get_Offensive_Playbook(HOME)->plays[0];
+    dive.hole = 9;  // 9 / 2 + 1, and 2 for the halfback: 7 yards
+    Count_Offensive_Play_Call(game, 5);
+    EXPECT_EQ(Get_Play_Yardage(HOME, 0), 7);
+    EXPECT_EQ(Weight(game, CATEGORY_RUN, 7, 0), at_its_yards);
+    EXPECT_LT(Weight(game, CATEGORY_RUN, 3, 0), at_its_yards);
+    char name = dive.name[0];
+    dive.name[0] = '\0';
+    Count_Offensive_Play_Call(game, 5);
+    EXPECT_EQ(Weight(game, CATEGORY_RUN, 7, 0), 0);
+    dive.name[0] = name;
+    int set = Get_Team_Stat(HOME, TEAM_OFFENSIVE_SET);
+    int other = set == 0 ? 1 : 0;
+    ASSERT_NE(Get_Offensive_Formation_System_Match(set, dive.formation),
+              Get_Offensive_Formation_System_Match(other, dive.formation));
+    Count_Offensive_Play_Call(game, 5);
+    EXPECT_EQ(Weight(game, CATEGORY_RUN, 7, 0), at_its_yards);
+    Set_Team_Stat(HOME, TEAM_OFFENSIVE_SET, other);
+    Count_Offensive_Play_Call(game, 5);
+    EXPECT_NE(Weight(game, CATEGORY_RUN, 7, 0), at_its_yards);
+
+    // A pass thrown to the quarterback has no route: its yards are logged at every snap.
+    Logged_Lines log;
+    dive.type = PLAY_PASS;
+    dive.carrier = 1;
+    for (int snap = 0; snap < 2; ++snap) {
+        Count_Offensive_Play_Call(game, 5);
+        Weight(game, CATEGORY_PASS, 7, 0);
+    }
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
 TEST(OffensivePlayCalling, RunTendency) {
     GAME_STRUCTURE* game = Set_Up_Snap({1, 3, 40, 3550});
     game->score[1] = 10;
