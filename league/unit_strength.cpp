@@ -95,6 +95,59 @@ int Rank_By(int team, Figure figure) {
     return rank;
 }
 
+// The figures of every team, each worked out once; valid only while working one out
+// changes nothing another reads.
+template <typename Figure>
+void Rank_Pair(int first, int second, int* first_rank, int* second_rank, Figure figure) {
+    int teams = Get_Number_Of_Teams();
+    int value[TOTAL_NUMBER_OF_TEAMS];
+    bool known[TOTAL_NUMBER_OF_TEAMS] = {};
+    auto of = [&](int t) {
+        if (t < 0 || t >= TOTAL_NUMBER_OF_TEAMS)
+            return figure(t);
+        if (!known[t]) {
+            value[t] = figure(t);
+            known[t] = true;
+        }
+        return value[t];
+    };
+    auto rank = [&](int team) {
+        if (!Is_Rated_Team(team))
+            return 0;
+        int own = of(team);
+        int r = 0;
+        for (int t = 0; t < teams; ++t)
+            if (of(t) > own)
+                ++r;
+        return r;
+    };
+    *first_rank = rank(first);
+    *second_rank = rank(second);
+}
+
+// Whether the starters rating of a team can make a player: Get_First_Unit_Player makes one
+// when the walk for a unit meets an empty slot before any player of that unit. The walk
+// asks for the unit of every slot's position, the empty ones' included.
+bool Starters_May_Make_Player(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return false;
+    TNUM t = static_cast<TNUM>(team);
+    if (!Is_Valid_Player_Team(t))
+        return false;
+    int asked = 0, before_empty = 0;
+    bool empty_seen = false;
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+        INDEX s = static_cast<INDEX>(slot);
+        int unit = Get_Unit_Of_Position(Get_Player_Vital_Stat(t, s, VITAL_POSITION));
+        int bit = unit >= 0 && unit <= 2 ? 1 << unit : 0;
+        asked |= bit;
+        empty_seen = empty_seen || Get_Player_ID(t, s) == 0;
+        if (!empty_seen)
+            before_empty |= bit;
+    }
+    return empty_seen && (asked & ~before_empty) != 0;
+}
+
 // What the game records say of every team's form, read in one walk of the records: the
 // wins and losses among its latest 1, 3 and 5 finished games, counted as
 // Count_Team_Game_Results counts them (newest record first, both sides of a record
@@ -319,6 +372,29 @@ int Get_Team_Power_Rating(int team) {
     if (!Is_Rated_Team(team))
         return 0;
     return Power_Rating(team, League_Form());
+}
+
+void Get_Team_Power_Ranks(int first, int second, int* first_rank, int* second_rank) {
+    bool steady = true;
+    int teams = Get_Number_Of_Teams();
+    for (int t = 0; t < teams && steady; ++t)
+        steady = !Starters_May_Make_Player(t);
+    steady = steady && !Starters_May_Make_Player(first) && !Starters_May_Make_Player(second);
+    if (!steady) {
+        *first_rank = Get_Team_Power_Rank(first);
+        *second_rank = Get_Team_Power_Rank(second);
+        return;
+    }
+    League_Form form;
+    Rank_Pair(first, second, first_rank, second_rank, [&form](int t) { return Power_Rating(t, form); });
+}
+
+void Get_Team_Offense_Ranks(int first, int second, int* first_rank, int* second_rank) {
+    Rank_Pair(first, second, first_rank, second_rank, Get_Team_Offense_Rating);
+}
+
+void Get_Team_Defense_Ranks(int first, int second, int* first_rank, int* second_rank) {
+    Rank_Pair(first, second, first_rank, second_rank, Get_Team_Defense_Rating);
 }
 
 int Get_Team_Offense_Rating(int team) {

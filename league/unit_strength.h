@@ -31,6 +31,11 @@ int Get_Team_Power_Rank(int team);
 int Get_Team_Offense_Rank(int team);
 int Get_Team_Defense_Rank(int team);
 int Get_Team_Stat_Rank(int team, int code);
+// Two teams' ranks by one figure, as asking for the first and then the second gives them;
+// every team is rated once for both when no team's rating can change what another reads.
+void Get_Team_Power_Ranks(int first, int second, int* first_rank, int* second_rank);
+void Get_Team_Offense_Ranks(int first, int second, int* first_rank, int* second_rank);
+void Get_Team_Defense_Ranks(int first, int second, int* first_rank, int* second_rank);
 
 int Get_Team_Pass_Run_Balance(int team);
 void Set_Computer_Offensive_Balance();

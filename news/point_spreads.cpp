@@ -38,7 +38,12 @@ float Get_League_Scoring_Average() {
 int Get_Point_Spread(int visitor, int home) {
     int teams = Get_Number_Of_Teams();
     int strength = Round_Mul_Div(35, Get_Team_Overall_Rating(visitor) - Get_Team_Overall_Rating(home), 2200);
-    int form = teams == 0 ? 0 : Round_Mul_Div(70, Get_Team_Power_Rank(home) - Get_Team_Power_Rank(visitor), teams);
+    int form = 0;
+    if (teams != 0) {
+        int home_rank, visitor_rank;
+        Get_Team_Power_Ranks(home, visitor, &home_rank, &visitor_rank);
+        form = Round_Mul_Div(70, home_rank - visitor_rank, teams);
+    }
     int spread = strength + form - 27;
     if (std::abs(spread) >= 96)
         spread = Round_Mul_Div(spread, 295, std::abs(spread) + 200);
@@ -47,8 +52,11 @@ int Get_Point_Spread(int visitor, int home) {
 
 int Compute_Over_Under(int team_a, int team_b) {
     int teams = Get_Number_Of_Teams();
-    int offense = teams - 1 - Get_Team_Offense_Rank(team_a) - Get_Team_Offense_Rank(team_b);
-    int defense = teams - 1 - Get_Team_Defense_Rank(team_a) - Get_Team_Defense_Rank(team_b);
+    int offense_a, offense_b, defense_a, defense_b;
+    Get_Team_Offense_Ranks(team_a, team_b, &offense_a, &offense_b);
+    Get_Team_Defense_Ranks(team_a, team_b, &defense_a, &defense_b);
+    int offense = teams - 1 - offense_a - offense_b;
+    int defense = teams - 1 - defense_a - defense_b;
     int offense_share = Round_Mul_Div(1000, offense, teams + 1);
     int defense_share = Round_Mul_Div(1000, defense, teams + 1);
     int total = static_cast<int>(Get_League_Scoring_Average() * 2.0f * 10.0f);

@@ -2,12 +2,14 @@
 // the computer teams' run-pass balance steps, the defensive-front choices and the ranks.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/ratings.h"
 #include "league/schedule.h"
 #include "league/structure.h"
@@ -156,6 +158,61 @@ TEST(UnitStrength, PowerRatingFromTheLatestGames) {
     EXPECT_EQ(Get_Team_Power_Rank(0), 0);
     EXPECT_EQ(Get_Team_Power_Rank(1), 2);
     EXPECT_EQ(Get_Team_Power_Rank(2), 1);
+}
+
+// Two teams' ranks asked together are the ranks asked one after the other, with the same
+// draws, also when rating a team makes a player (a roster without an offensive player
+// gets one as its starters are rated, which changes its later ratings).
+TEST(UnitStrength, RanksOfTwoTeamsAsAskedOneByOne) {
+    struct Result {
+        int power[2], offense[2], defense[2];
+        RANDOM_STATE random;
+        int players;
+    };
+    auto rank = [](bool together, bool no_offense) {
+        Logged_Lines log;
+        Set_Up_Player_League(3);
+        Update_Team_Count_Cache();
+        Seed_Random_Number(5);
+        for (int team = 0; team < 3; ++team) {
+            int slot = 0;
+            if (!(no_offense && team == 2)) {
+                Put_Player(team, slot, 10 * team + 1, POS_QB);
+                Rate_All(team, slot++, 50.0f + 10 * team);
+            }
+            Put_Player(team, slot, 10 * team + 2, POS_LB);
+            Rate_All(team, slot++, 70.0f - 5 * team);
+            Put_Player(team, slot, 10 * team + 3, POS_K);
+        }
+        Result r{};
+        if (together) {
+            Get_Team_Power_Ranks(0, 2, &r.power[0], &r.power[1]);
+            Get_Team_Offense_Ranks(0, 2, &r.offense[0], &r.offense[1]);
+            Get_Team_Defense_Ranks(0, 2, &r.defense[0], &r.defense[1]);
+        } else {
+            r.power[0] = Get_Team_Power_Rank(0);
+            r.power[1] = Get_Team_Power_Rank(2);
+            r.offense[0] = Get_Team_Offense_Rank(0);
+            r.offense[1] = Get_Team_Offense_Rank(2);
+            r.defense[0] = Get_Team_Defense_Rank(0);
+            r.defense[1] = Get_Team_Defense_Rank(2);
+        }
+        Get_Random_State(&r.random);
+        r.players = Get_Number_Of_Players(2);
+        return r;
+    };
+    for (bool no_offense : {false, true}) {
+        Result one_by_one = rank(false, no_offense);
+        Result together = rank(true, no_offense);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(together.power[k], one_by_one.power[k]) << no_offense << k;
+            EXPECT_EQ(together.offense[k], one_by_one.offense[k]) << no_offense << k;
+            EXPECT_EQ(together.defense[k], one_by_one.defense[k]) << no_offense << k;
+        }
+        EXPECT_EQ(std::memcmp(&together.random, &one_by_one.random, sizeof together.random), 0) << no_offense;
+        EXPECT_EQ(together.players, one_by_one.players);
+        EXPECT_EQ(together.players, 3) << "with no offense, a player is made: " << no_offense;
+    }
 }
 
 // Two teams alike but for the first tackle: his pass blocking raises the balance by its
