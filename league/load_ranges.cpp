@@ -25,6 +25,8 @@ constexpr size_t GAMES_AT = offsetof(UNIVERSE_DATA, games);
 constexpr size_t PREFERENCES_AT = offsetof(UNIVERSE_DATA, preferences);
 
 constexpr int FIRST_CALENDAR_SEASON = 1998;
+// A season ends at week W + 6, W being the week after its last scheduled one (at most 22).
+constexpr int LAST_SEASON_WEEK = 22 + 6;
 constexpr int MAX_LOGGED_REPAIRS = 20;  // per rule; a wrecked file would otherwise flood the log
 
 int32_t Read_Value(const uint8_t* at, int width) {
@@ -66,7 +68,7 @@ static_assert(offsetof(TEAM_STRUCTURE, schedule) + sizeof(TEAM_STRUCTURE::schedu
 bool Is_In_Index_Range(Index_Range range, int32_t value) {
     switch (range) {
     case Index_Range::Week:
-        return (value >= 0 && value <= 21) || value == 100;
+        return (value >= 0 && value <= LAST_SEASON_WEEK) || value == 100;
     case Index_Range::Season_Index:
         return (value >= 0 && value <= 99) || (value >= FIRST_CALENDAR_SEASON && value <= FIRST_CALENDAR_SEASON + 99);
     case Index_Range::Game_Record:

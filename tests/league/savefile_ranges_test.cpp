@@ -54,7 +54,7 @@ const std::vector<int32_t> team_bad = {-1, -127, 41, 127};
 
 const std::vector<Place>& Places() {
     static const std::vector<Place> places = {
-        {"week index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[23]; }, 4, {0, 21, 100}, {-1, 22, 99, 101}, 0},
+        {"week index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[23]; }, 4, {0, 21, 23, 28, 100}, {-1, 29, 99, 101}, 0},
         {"season index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[22]; }, 4, {0, 99, 1998, 2097},
          {-1, 100, 1997, 2098}, 0},
         {"game record of team 40, week 21", [](UNIVERSE_DATA& b) { return &b.teams[40].schedule[21].values[3]; }, 4,
