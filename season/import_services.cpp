@@ -1,6 +1,6 @@
 // The import services the season calls: the timing line of the log, written as the log's
 // own format has it; copying downloaded photos and logos and reloading a season's ratings
-// file do nothing until the importers come.
+// file do nothing until the importers come (the reload says so in the log).
 #include <chrono>
 #include <ctime>
 
@@ -22,4 +22,7 @@ void Log_Timing_Line(const char* text) {
 
 void Copy_Downloaded_Player_Photos() {}
 void Copy_Downloaded_Team_Logos() {}
-void Load_Player_Ratings_File(int quiet, const char* file_name) {}
+void Load_Player_Ratings_File(int quiet, const char* file_name) {
+    Log_Message("Load_Player_Ratings_File(%s): ratings files are not read yet; the ratings stay as they are",
+                file_name);
+}

@@ -3,12 +3,16 @@
 //   play-season FILE --seed S --out OUT           plays from the current week to the champion
 //   play-weeks FILE --weeks N --seed S --out OUT  plays one span, as the Play menu would
 // The league is loaded from FILE (any saved game or fixture); make-schedule saves nothing.
+// The play commands write every game's box score and recap into "Output" of the working
+// folder, as the game does; --reload-ratings turns on the reload of a new season's
+// ratings file, a switch of the run that is off unless given.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/game_files.h"
 #include "league/game_date.h"
 #include "league/text_utils.h"
 #include "league/preferences.h"
@@ -18,6 +22,7 @@
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "season/new_season.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "season/season_rules.h"
@@ -45,6 +50,7 @@ struct Season_Options {
     long seed = -1;
     long weeks = -100;
     std::string out;
+    bool reload_ratings = false;
 };
 
 // Options of the form --name VALUE and one file name; false (with a message) on anything else.
@@ -65,6 +71,8 @@ bool Parse_Options(const char* command, const std::vector<std::string>& args, Se
             ok = Parse_Number(args[++i], -30, 200, &options->weeks);
         else if (arg == "--out")
             options->out = args[++i];
+        else if (arg == "--reload-ratings")
+            options->reload_ratings = true;
         else if (options->file.empty() && !arg.empty() && arg[0] != '-')
             options->file = arg;
         else
@@ -140,6 +148,8 @@ bool Prepare_Play(const char* command, const Season_Options& options) {
         return false;
     }
     Seed_Random_Number(static_cast<uint32_t>(options.seed));
+    Set_Game_Files_Written(1);
+    Set_Season_Ratings_Reload(options.reload_ratings);
     return true;
 }
 
@@ -200,7 +210,7 @@ int Run_Play_Season(const std::vector<std::string>& args) {
     Season_Options options;
     if (!Parse_Options("play-season", args, &options) || options.file.empty() || options.seed < 0 ||
         options.out.empty()) {
-        std::fprintf(stderr, "usage: reviz-tool play-season FILE --seed S --out OUT\n");
+        std::fprintf(stderr, "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings]\n");
         return 2;
     }
     if (!Prepare_Play("play-season", options))
@@ -223,7 +233,7 @@ int Run_Play_Weeks(const std::vector<std::string>& args) {
     Season_Options options;
     if (!Parse_Options("play-weeks", args, &options) || options.file.empty() || options.seed < 0 ||
         options.out.empty() || options.weeks == -100) {
-        std::fprintf(stderr, "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT\n");
+        std::fprintf(stderr, "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings]\n");
         return 2;
     }
     if (!Prepare_Play("play-weeks", options))
@@ -233,7 +243,8 @@ int Run_Play_Weeks(const std::vector<std::string>& args) {
     return Save_Result("play-weeks", options.out);
 }
 
-const Tool_Command play_season_command("play-season", "FILE --seed S --out OUT", Run_Play_Season);
-const Tool_Command play_weeks_command("play-weeks", "FILE --weeks N --seed S --out OUT", Run_Play_Weeks);
+const Tool_Command play_season_command("play-season", "FILE --seed S --out OUT [--reload-ratings]", Run_Play_Season);
+const Tool_Command play_weeks_command("play-weeks", "FILE --weeks N --seed S --out OUT [--reload-ratings]",
+                                      Run_Play_Weeks);
 const Tool_Command make_schedule_command("make-schedule", "FILE --year Y --seed S", Run_Make_Schedule);
 }  // namespace

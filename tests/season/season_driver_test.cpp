@@ -12,6 +12,7 @@
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "season/new_season.h"
 #include "season/season_driver.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/season_fixture.h"
@@ -116,6 +117,34 @@ TEST(SeasonDriver, SpansThatPlayNothing) {
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
     EXPECT_NE(Get_Headless_Messages()[0].text.find("League Editor"), std::string::npos);
     EXPECT_EQ(Get_Universe_Short(SHORT_SPAN_GUARD), 0);
+}
+
+// A league no schedule can be made for: the season start logs it once, with the schedule
+// builder's one message, and every span is refused until the League Editor changes it.
+TEST(SeasonDriver, UnschedulableLeagueWaitsForTheLeagueEditor) {
+    Logged_Lines log;
+    Install_Quick_Engine();
+    Clear_Universe_Data();
+    Set_Universe_Stat(3, 2019);
+    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
+    Set_User_Preference(36, 7);  // no college draft running
+    Clear_Headless_Messages();
+    Start_Season(0);
+    EXPECT_EQ(Get_Season_Calendar_Value(0), 0);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Season Schedule");
+    int logged = 0;
+    for (const std::string& line : log.Messages())
+        logged += line.find("no schedule could be made") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    for (int span = 0; span < 2; ++span) {
+        Play_Weeks(22);
+        EXPECT_EQ(Get_Week_Index(), 0);
+        EXPECT_EQ(Get_Universe_Short(SHORT_SPAN_GUARD), 0);
+    }
+    ASSERT_EQ(Get_Headless_Messages().size(), 3u);
+    EXPECT_NE(Get_Headless_Messages()[2].text.find("League Editor"), std::string::npos);
+    EXPECT_EQ(Get_Quick_Games_Played(), 0);
 }
 
 TEST(SeasonDriver, StopEndsTheSpanAfterThisWeek) {

@@ -1,7 +1,10 @@
-// reviz-tool's season commands: the schedule of a league of any size for a year, and the
+// reviz-tool's season commands: the schedule of a league of any size for a year, a whole
+// season of the built-in league with its game files, standings and playoff rounds, and the
 // refusals of the play commands.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -49,10 +52,89 @@ TEST(SeasonCommands, MakeScheduleForEachLeagueShape) {
     EXPECT_NE(Run_Tool("make-schedule " + league + " --year 2010 --seed 5").output, first);
 }
 
+// The built-in league from week 0 to its champion: 256 regular-season games (W = 17) and
+// the 11 games of a twelve-team playoff, each with a box score and a recap named by its
+// game record, the week index ending at W + 6; the next span finds the season over and
+// plays nothing.
+TEST(SeasonCommands, PlaySeasonOfTheBuiltInLeague) {
+    Scoped_Work_Dir dir;
+    std::string league = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+    Tool_Run_Result run = Run_Tool("play-season " + league + " --seed 7 --out season.brx");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("week: 23\n"), std::string::npos) << run.output;
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "Output")) {
+        ++files;
+        EXPECT_GT(entry.file_size(), 0u) << entry.path();
+    }
+    EXPECT_EQ(files, 2 * 267);
+    for (int record = 0; record < 267; ++record) {
+        char box[32], recap[32];
+        std::snprintf(box, sizeof box, "Output/Box-19-%03d.htm", record);
+        std::snprintf(recap, sizeof recap, "Output/Recap-19-%03d.htm", record);
+        EXPECT_TRUE(std::filesystem::exists(dir.Path() / box)) << box;
+        EXPECT_TRUE(std::filesystem::exists(dir.Path() / recap)) << recap;
+    }
+
+    // Every team's 16 games are in the standings, each game once a win and once a loss.
+    std::regex team_line(R"(^  .* (\d+)-(\d+)-(\d+)$)");
+    std::regex round_game(R"(([^;]+?) (\d+) - ([^;]+?) (\d+)(;|$))");
+    int teams = 0, wins = 0, losses = 0, ties = 0;
+    int round_games[4] = {};
+    std::string champion, last_winner;
+    std::istringstream lines(run.output);
+    std::string line;
+    std::smatch m;
+    while (std::getline(lines, line)) {
+        if (std::regex_match(line, m, team_line)) {
+            ++teams;
+            int w = std::stoi(m[1]), l = std::stoi(m[2]), t = std::stoi(m[3]);
+            EXPECT_EQ(w + l + t, 16) << line;
+            wins += w;
+            losses += l;
+            ties += t;
+        } else if (line.rfind("round ", 0) == 0) {
+            int round = line[6] - '1';
+            ASSERT_TRUE(round >= 0 && round < 4) << line;
+            std::string games = line.substr(line.find(": ") + 2);
+            for (auto it = std::sregex_iterator(games.begin(), games.end(), round_game); it != std::sregex_iterator();
+                 ++it) {
+                int first = std::stoi((*it)[2]), second = std::stoi((*it)[4]);
+                EXPECT_NE(first, second) << "a playoff game is played to a winner: " << line;
+                EXPECT_LE(std::max(first, second), 70) << line;
+                last_winner = first > second ? (*it)[1].str() : (*it)[3].str();
+                ++round_games[round];
+            }
+        } else if (line.rfind("champion: ", 0) == 0) {
+            champion = line.substr(10);
+        }
+    }
+    EXPECT_EQ(teams, 32);
+    EXPECT_EQ(wins, losses);
+    EXPECT_EQ(wins + losses + ties, 2 * 256);
+    EXPECT_EQ(ties % 2, 0);
+    EXPECT_EQ(round_games[0], 4);
+    EXPECT_EQ(round_games[1], 4);
+    EXPECT_EQ(round_games[2], 2);
+    EXPECT_EQ(round_games[3], 1);
+    EXPECT_EQ(champion, last_winner);
+
+    Tool_Run_Result next = Run_Tool("play-weeks season.brx --weeks 1 --seed 1 --out after.brx");
+    ASSERT_EQ(next.status, 0);
+    EXPECT_NE(next.output.find("week: 23\nseason over: 1\n"), std::string::npos) << next.output;
+    EXPECT_NE(Read_Whole_File(dir.File("debug.txt")).find("the off-season is not built"), std::string::npos);
+    files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path() / "Output"))
+        ++files;
+    EXPECT_EQ(files, 2 * 267);
+}
+
 TEST(SeasonCommands, BadArgumentsAreRefused) {
     EXPECT_EQ(Run_Tool("make-schedule").status, 2);
     EXPECT_EQ(Run_Tool("make-schedule x.brx --year nine --seed 1").status, 2);
     EXPECT_EQ(Run_Tool("play-season x.brx --seed 1").status, 2);
     EXPECT_EQ(Run_Tool("play-weeks x.brx --seed 1 --out y.brx").status, 2);
     EXPECT_EQ(Run_Tool("make-schedule missing.brx --year 2019 --seed 1").status, 1);
+    EXPECT_EQ(Run_Tool("play-weeks x.brx --weeks 1 --seed 1 --out y.brx --reload").status, 2);
 }
