@@ -1,14 +1,16 @@
-// Season benchmarks: a whole 2019 season (regular season and playoffs) of a 32-team league
-// played by the installed game engine (with its box-score files switched off by the
-// engine's own setting); and the random
-// schedule generator, the slowest way a season gets its schedule.
+// Season benchmarks: a whole season of the built-in 2019 league (the regular season and
+// the playoffs, from week 0 to the champion) played by the game engine with the game files
+// and the auto-save switched off, run in the built game folder as scripts/bench.sh does;
+// and the random schedule generator, the slowest way a season gets its schedule.
 #include <benchmark/benchmark.h>
 
+#include "engine/game_files.h"
+#include "league/game_date.h"
+#include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
 #include "league/services.h"
-#include "season/new_season.h"
 #include "season/random_schedule.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
@@ -31,24 +33,36 @@ void Make_League(int teams, int year, bool rosters) {
     Apply_Season_Rules();
 }
 
+constexpr const char* BUILT_IN_LEAGUE = "Databases/Universe-2019.dat";
+constexpr int PREFERENCE_AUTO_SAVE = 91;
+
 void BM_Season_2019(benchmark::State& state) {
     if (Get_Game_Engine().play_game == nullptr) {
         state.SkipWithError("no game engine installed");
         return;
     }
+    Set_Game_Files_Written(0);
+    int games = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Make_League(32, 2019, true);
-        Start_Season(0);
+        if (!Load_Game(BUILT_IN_LEAGUE)) {
+            state.SkipWithError("no built-in league here: run in the built game folder");
+            return;
+        }
+        Set_User_Preference(PREFERENCE_AUTO_SAVE, 0);
         Seed_Random_Number(1);
         state.ResumeTiming();
         while (!Season_Is_Over()) {
-            int week = Get_User_Preference(23);
+            int week = Get_Week_Index();
             Play_Weeks(22);
-            if (Get_User_Preference(23) == week)
+            if (Get_Week_Index() == week)
                 break;
         }
+        state.PauseTiming();
+        games = Count_Played_Games();
+        state.ResumeTiming();
     }
+    state.counters["games"] = games;
     state.SetLabel("seconds per season");
 }
 BENCHMARK(BM_Season_2019)->Unit(benchmark::kSecond)->Iterations(3);
