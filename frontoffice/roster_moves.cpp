@@ -2,11 +2,11 @@
 // gives up its least worthy player: worth is the player's value weighted by the square of
 // his overall, less what he costs against the cap. A league team releases him to the free
 // agents; a pseudo-team's player retires. A computer team short of healthy players at a
-// position is brought up to the minimum with new players; signing free agents for it
-// comes with the free-agent signings.
+// position signs the last free agent of it who can play, or gets a new player.
 #include "frontoffice/roster_moves.h"
 
 #include "frontoffice/depth_chart.h"
+#include "frontoffice/free_agents.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -19,29 +19,10 @@
 #include "players/player_value.h"
 
 namespace {
-constexpr int SMALLEST_TRIMMED_ROSTER = 51;
 constexpr int FIRST_TRIMMED_SLOT = 97;
 constexpr int CROWDED_ROSTER = 93;
 constexpr int COMMISSIONER_MODE = 50;  // USER_PREFERENCE 50
-
-void Let_Go(TNUM team, INDEX slot) {
-    if (team < MAX_LEAGUE_TEAMS)
-        Release_Player_To_Free_Agents(team, slot);
-    else
-        Remove_Player_And_Lines(team, slot);
-}
-
-// One cut, never down to 51 players; 1 when a player left.
-int Cut_Surplus_Player(TNUM team) {
-    if (Get_Number_Of_Players(team) <= SMALLEST_TRIMMED_ROSTER)
-        return 0;
-    // Nobody at the surplus position (few healthy players): no cut this time.
-    INDEX slot = Choose_Player_To_Release(team);
-    if (slot == NO_PLAYER)
-        return 0;
-    Let_Go(team, slot);
-    return 1;
-}
+constexpr int NO_FREE_AGENT = 255;
 }  // namespace
 
 int Find_Surplus_Position(TNUM nTeam) {
@@ -91,7 +72,7 @@ void Trim_Computer_Roster(int team) {
     TNUM nTeam = static_cast<TNUM>(team);
     for (int s = FIRST_TRIMMED_SLOT; s < PLAYERS_PER_TEAM; ++s)
         if (Get_Player_ID(nTeam, static_cast<INDEX>(s)) != 0)
-            Cut_Surplus_Player(nTeam);
+            Release_Surplus_Player(team);
 }
 
 int Fill_Minimum_Positions(TNUM team) {
@@ -105,12 +86,17 @@ int Fill_Minimum_Positions(TNUM team) {
                 break;
             result = 0;
             if (Get_Number_Of_Players(team) > CROWDED_ROSTER)
-                Cut_Surplus_Player(team);
-            INDEX slot = Find_Empty_Player_Slot(team);
-            if (slot == NO_PLAYER)
-                break;
-            Fabricate_Player_Of_Quality(team, slot, position, 1.0f);
-            // Nothing gained (the cut took a player of this very position): give up on it.
+                Release_Surplus_Player(team);
+            int free_agent = Find_Free_Agent_At_Position(position);
+            if (free_agent != NO_FREE_AGENT) {
+                Add_Player_To_Team(team, FREE_AGENT_TEAM, free_agent);
+            } else {
+                INDEX slot = Find_Empty_Player_Slot(team);
+                if (slot != NO_PLAYER)
+                    Fabricate_Player_Of_Quality(team, slot, position, 1.0f);
+            }
+            // Nothing gained (a full roster, or the cut took a player of this very position):
+            // asking again would never end.
             if (Count_Healthy_Position_Players(team, position) <= healthy)
                 break;
         }

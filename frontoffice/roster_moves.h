@@ -10,6 +10,7 @@ void Trim_Computer_Roster(int team);
 INDEX Choose_Player_To_Release(TNUM nTeam);
 int Find_Surplus_Position(TNUM nTeam);
 // Brings every position of a computer-run league team up to POSITION_MINIMUM_COUNT healthy
-// players, creating them. 1 when no position was short; 0 after filling, and for a
-// human-run team or in Commissioner Mode, which are left alone.
+// players: a free agent of the position fit to sign, else a new player. 1 when no position
+// was short; 0 after filling, and for a human-run team or in Commissioner Mode, which are
+// left alone.
 int Fill_Minimum_Positions(TNUM team);

@@ -10,8 +10,10 @@
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/player_names.h"
+#include "league/preferences.h"
 #include "league/random.h"
 #include "league/season_stats.h"
+#include "league/services.h"
 #include "league/standings.h"
 #include "players/aging.h"
 #include "players/player_value.h"
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr int LAST_CALENDAR_MARK = 5;
+constexpr int USER_TEAM = 32;          // USER_PREFERENCE 32
+constexpr int ALL_COMPUTER_RUN = 96;   // USER_PREFERENCE 96
 constexpr int LONG_CAREER = 13;
 
 int Career(TNUM team, INDEX slot, int code) {
@@ -128,4 +132,17 @@ int Get_Player_Career_Value(TNUM nTeam, INDEX nSlot) {
     default:
         return 0;
     }
+}
+
+void Retire_Player(TNUM nTeam, INDEX nSlot) {
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return;
+    int age = Get_Player_Age(nTeam, nSlot);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE, age - Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE));
+    if (nTeam == Get_User_Preference(USER_TEAM) && Get_User_Preference(ALL_COMPUTER_RUN) == 0) {
+        char name[FULL_NAME_SIZE];
+        Get_Player_Full_Name(nTeam, nSlot, name);
+        Message_Box_Printf("Retiring Player", "%s is retiring from football at the age of %d.", name, age);
+    }
+    Remove_Player_And_Lines(nTeam, nSlot);
 }
