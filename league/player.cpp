@@ -77,20 +77,6 @@ PLAYER_STRUCTURE* Get_Player_Record(TNUM nTeam, INDEX nSlot) {
     return &Record(nTeam, nSlot);
 }
 
-bool Is_Valid_Player_Team(TNUM nTeam) {
-    if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
-        return false;
-    if (nTeam >= MAX_LEAGUE_TEAMS)
-        return true;
-    return Get_Team_Stat(nTeam, TEAM_CONTROL) != CONTROL_FREE_SLOT;
-}
-
-bool Is_Valid_Player(TNUM nTeam, INDEX nSlot) {
-    if (!Is_Valid_Player_Team(nTeam) || nSlot < 0 || nSlot >= PLAYERS_PER_TEAM)
-        return false;
-    return Slot_Is_Filled(nTeam, nSlot);
-}
-
 int Read_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
     if (nTeam == NO_TEAM || nSlot == NO_PLAYER || nStat < 0)
         return 0;
@@ -136,14 +122,6 @@ void Set_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue) {
     if (nStat == VITAL_EXPERIENCE && nValue > MAX_EXPERIENCE)
         nValue = MAX_EXPERIENCE;
     Record(nTeam, nSlot).vital_stats[nStat] = nValue;
-}
-
-int Get_Player_ID(TNUM nTeam, INDEX nSlot) {
-    if (nSlot == NO_PLAYER)
-        return -1;
-    if (!In_Block(nTeam, nSlot))
-        return 0;
-    return Record(nTeam, nSlot).vital_stats[VITAL_PLAYER_ID];
 }
 
 int8_t Get_Player_Attribute_Byte(TNUM nTeam, INDEX nSlot, int n) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "league/team.h"
 #include "league/universe.h"
 
 // VITAL_STAT codes (stored int32 at offset 48 + 4 x code of the record).
@@ -60,9 +61,20 @@ inline int Get_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
     return Read_Player_Vital_Stat(nTeam, nSlot, nStat);
 }
 void Set_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue);
-bool Is_Valid_Player(TNUM nTeam, INDEX nSlot);
 // A league team in use (0..35, control not -1) or one of the pseudo-teams 36..40.
-bool Is_Valid_Player_Team(TNUM nTeam);
+inline bool Is_Valid_Player_Team(TNUM nTeam) {
+    if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
+        return false;
+    if (nTeam >= MAX_LEAGUE_TEAMS)
+        return true;
+    return Get_Team_Stat(nTeam, TEAM_CONTROL) != CONTROL_FREE_SLOT;
+}
+// A filled slot of a valid team.
+inline bool Is_Valid_Player(TNUM nTeam, INDEX nSlot) {
+    if (!Is_Valid_Player_Team(nTeam) || nSlot < 0 || nSlot >= PLAYERS_PER_TEAM)
+        return false;
+    return Universe.teams[nTeam].players[nSlot].vital_stats[VITAL_PLAYER_ID] != 0;
+}
 
 void Clear_Player(TNUM nTeam, INDEX nSlot);
 void Copy_Player(TNUM nDestTeam, INDEX nDestSlot, TNUM nSourceTeam, INDEX nSourceSlot);
@@ -77,7 +89,14 @@ void Compact_Team_Roster(TNUM nTeam);
 
 INDEX Find_Empty_Player_Slot(TNUM nTeam);
 int Get_Number_Of_Players(TNUM nTeam);
-int Get_Player_ID(TNUM nTeam, INDEX nSlot);
+// -1 for NO_PLAYER, 0 for a record that does not exist.
+inline int Get_Player_ID(TNUM nTeam, INDEX nSlot) {
+    if (nSlot == NO_PLAYER)
+        return -1;
+    if (static_cast<uint8_t>(nTeam) >= TOTAL_NUMBER_OF_TEAMS || static_cast<uint8_t>(nSlot) >= PLAYERS_PER_TEAM)
+        return 0;
+    return Universe.teams[nTeam].players[nSlot].vital_stats[VITAL_PLAYER_ID];
+}
 int Get_Player_Age(TNUM nTeam, INDEX nSlot);
 uint32_t Get_Player_Checksum(int nPlayerID);
 int Sanity_Check_Player_IDs();

@@ -89,11 +89,7 @@ void Adjust_Universe_Stat_7(int delta) {
     Universe.header.universe_stats[TRADE_GOODWILL_STAT] = static_cast<int32_t>(goodwill);
 }
 
-int Get_User_Preference(int index) {
-    if (index >= 0 && index < NUMBER_OF_PREFERENCE_INTS)
-        return Universe.preferences.ints[index];
-    if (index >= NUMBER_OF_PREFERENCE_INTS && index < NUMBER_OF_USER_PREFERENCES)
-        return Universe.preferences.shorts[index - NUMBER_OF_PREFERENCE_INTS];
+int Read_User_Preference_Outside(int index) {
     Log_Error("nPreference out of bounds in Get_User_Preference([%d])", index);
     return 0;
 }

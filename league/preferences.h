@@ -2,6 +2,7 @@
 // preferences (240 ints and 120 shorts), with their validating accessors, and the texts
 // of the header (owner name, database notes, skin name).
 #pragma once
+#include "league/universe.h"
 
 // Universe statistics (header, 20 ints).
 constexpr int GAMES_PER_SEASON_STAT = 0;      // read back as at most 16
@@ -23,7 +24,15 @@ void Increment_Universe_Stat(int n);
 int Modify_For_Universe_Stat(int value, int n);
 void Adjust_Universe_Stat_7(int delta);
 
-int Get_User_Preference(int index);
+// Preferences 0..239 are ints, the rest shorts; an index outside them is logged and reads 0.
+int Read_User_Preference_Outside(int index);
+inline int Get_User_Preference(int index) {
+    if (index >= 0 && index < NUMBER_OF_PREFERENCE_INTS)
+        return Universe.preferences.ints[index];
+    if (index >= NUMBER_OF_PREFERENCE_INTS && index < NUMBER_OF_USER_PREFERENCES)
+        return Universe.preferences.shorts[index - NUMBER_OF_PREFERENCE_INTS];
+    return Read_User_Preference_Outside(index);
+}
 void Set_User_Preference(int index, int value);
 
 // The getters fill buffers of the field's size (or larger).

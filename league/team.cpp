@@ -201,12 +201,6 @@ void Set_Team_String(const char* text, int team, int index) {
     field[TEAM_STRING_SIZE - 1] = '\0';
 }
 
-int Get_Team_Stat(int team, int index) {
-    if (!Is_Team_Record(team) || index < 0 || index >= NUMBER_OF_TEAM_STATS)
-        return 0;
-    return Universe.teams[team].team_stats[index];
-}
-
 void Set_Team_Stat(int team, int index, int value) {
     if (team == NO_TEAM)
         return;

@@ -54,7 +54,12 @@ constexpr int PUNT_RETURNER = 1;
 // destination: 32 bytes.
 void Get_Team_String(char* destination, int team, int index);
 void Set_Team_String(const char* text, int team, int index);
-int Get_Team_Stat(int team, int index);
+// 0 for a team outside 0..40 or a statistic outside 0..59.
+inline int Get_Team_Stat(int team, int index) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || index < 0 || index >= NUMBER_OF_TEAM_STATS)
+        return 0;
+    return Universe.teams[team].team_stats[index];
+}
 void Set_Team_Stat(int team, int index, int value);
 int Get_Team_Stadium_Stat(int team, int index);
 void Set_Team_Stadium_Stat(int team, int index, int value);
