@@ -130,10 +130,7 @@ int Memo_Run(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* mem
     return memo->run[o.draw][k];
 }
 
-int Rate_Facts(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo) {
-    if (!Is_Valid_Defensive_Play(defense, d))
-        return 0;
-    float focus = static_cast<float>(Get_Defensive_Formation_Pass_Focus(Get_Defensive_Play_Formation(defense, d)));
+int Rate_With_Focus(const Offensive_Play_Facts& o, int defense, int d, float focus, Rating_Memo* memo) {
     // Single precision throughout.
     if (o.pass) {
         float v = Memo_Pressure(o, defense, d, memo) * 1000.0f;
@@ -148,6 +145,13 @@ int Rate_Facts(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* m
         return static_cast<int>(v);
     }
     return 1000;
+}
+
+int Rate_Facts(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo) {
+    if (!Is_Valid_Defensive_Play(defense, d))
+        return 0;
+    float focus = static_cast<float>(Get_Defensive_Formation_Pass_Focus(Get_Defensive_Play_Formation(defense, d)));
+    return Rate_With_Focus(o, defense, d, focus, memo);
 }
 }  // namespace
 
@@ -213,10 +217,20 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
     for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
         plays[o] = Get_Offensive_Play_Facts(offense, o);
     for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
-        // Many offensive plays share a route depth or a hole: each value is rated once.
+        // Many offensive plays share a route depth or a hole: each value is rated once. So
+        // is the defensive play's pass focus, unless reading it logs (a formation outside
+        // the defensive ones), when it is read for every offensive play as it always was.
         Rating_Memo memo;
-        for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
-            matchup[o][d] = Rate_Facts(plays[o], defense, d, &memo);
+        bool valid = Is_Valid_Defensive_Play(defense, d);
+        int formation = valid ? Get_Defensive_Play_Formation(defense, d) : 0;
+        if (valid && Is_Defensive_Formation(formation)) {
+            float focus = static_cast<float>(Get_Defensive_Formation_Pass_Focus(formation));
+            for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
+                matchup[o][d] = Rate_With_Focus(plays[o], defense, d, focus, &memo);
+        } else {
+            for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
+                matchup[o][d] = Rate_Facts(plays[o], defense, d, &memo);
+        }
     }
     // Each column is scaled so that its average over the team's own 54 plays is 1000.
     for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
@@ -247,14 +261,21 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
         call = Call_Offensive_Play(game);
     int situation = Set_Team_Formations(game);
     bool fit_in_use = Is_Defensive_Formation(situation);
+    int situation_focus = fit_in_use ? Get_Defensive_Formation_Pass_Focus(situation) : 0;
     int totals[DEFENSIVE_PLAYS];
     int total = 0;
     for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
         int formation = Get_Defensive_Play_Formation(defense, d);
-        int fit = fit_in_use ? Get_Formation_Pass_Focus_Match(situation, formation) : 1000;
+        // Get_Formation_Pass_Focus_Match with the situation's focus read once.
+        int fit = 1000;
+        if (fit_in_use) {
+            int gap = std::abs(situation_focus - Get_Defensive_Formation_Pass_Focus(formation));
+            fit = Round_Mul_Div(1000, std::max(0, 150 - gap), 150);
+        }
         int front_match = Get_Team_Defensive_System_Match(defense, formation);
-        int g = 1000;
-        for (int k = 0; k < PREDICTED_CALLS && g != 0; ++k)
+        // 1000 x m / 1000 is m exactly: the first factor needs no rounding.
+        int g = Get_Play_Matchup(predicted[0], d);
+        for (int k = 1; k < PREDICTED_CALLS && g != 0; ++k)
             g = Round_Mul_Div(g, Get_Play_Matchup(predicted[k], d), 1000);
         int w = Round_Mul_Div(fit, g, 1000);
         w = Round_Mul_Div(front_match, w, 1000);

@@ -157,6 +157,8 @@ struct Weighed_Plays {
     int weights[OFFENSIVE_PLAYS];
 };
 constexpr int WEIGHED_PER_SNAP = 8;
+// 4096 halved 0..12 times, and 0.
+constexpr int BASE_WEIGHTS = 14;
 
 struct Snap_Facts {
     Snap_Key key;
@@ -167,6 +169,8 @@ struct Snap_Facts {
     int team_games = -1;    // the offense's games played, once a tight end needs them
     int weighed = 0;
     Weighed_Plays weighed_plays[WEIGHED_PER_SNAP];
+    uint16_t weight_known[OFFENSIVE_PLAYS];  // bit k: weight_of[p][k] is known
+    int weight_of[OFFENSIVE_PLAYS][BASE_WEIGHTS];
 };
 
 uint32_t snap_generation = 0;
@@ -342,11 +346,15 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         snap_facts.tendency = -1;
         snap_facts.team_games = -1;
         snap_facts.weighed = 0;
+        std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
         Gather_Play_Facts(game, &snap_facts);
         snap_facts.valid = true;
     }
     return snap_facts;
 }
+
+int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int base);
+int Find_Play_With(GAME_STRUCTURE* game, Snap_Facts* facts, int category, int yards_needed);
 
 // The weight of play p for the requested category and need; 0 when it is not eligible.
 int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int need) {
@@ -363,8 +371,23 @@ int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int cat
         n /= 2;
     if (need < f.yards && f.yards < 2 * need)
         n /= std::max(1, (need + 1) / 2);
+    // What follows depends only on the base weight, 4096 halved n times: the weight of
+    // each base is worked out once a snap, unless working it out logs.
+    int k = base == 0 ? BASE_WEIGHTS - 1 : std::min(n, BASE_WEIGHTS - 1);
     base = Halve(base, n);
+    if (facts.weight_known[p] & (1u << k))
+        return facts.weight_of[p][k];
+    unsigned lines = Get_Log_Line_Count();
+    int w = Weigh_From_Base(game, facts, p, category, base);
+    if (Get_Log_Line_Count() == lines) {
+        facts.weight_of[p][k] = w;
+        facts.weight_known[p] = static_cast<uint16_t>(facts.weight_known[p] | (1u << k));
+    }
+    return w;
+}
 
+int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int base) {
+    const Play_Facts& f = facts.plays[p];
     TNUM offense = game->offense;
     int w = Round_Mul_Div(base * f.modifier, f.modifier, 1000000);
     w = Round_Mul_Div(w, f.match, 1000);
@@ -519,6 +542,7 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
         return KNEEL_DOWN_PLAY;
 
     Snap_Facts& facts = Get_Snap_Facts(game);
+    unsigned lines = Get_Log_Line_Count();
     if (facts.tendency < 0)
         facts.tendency = Evaluate_Offense_Tendency(game);
     int tendency = facts.tendency;
@@ -560,11 +584,15 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
     default:
         break;
     }
-    return Find_Offensive_Play(game, category, std::min(need, to_goal + 5) - 1);
+    // Nothing since the facts were checked changes what they are checked against: the
+    // kicks' questions could only make a player after a logged warning.
+    bool unchanged = facts.valid && Get_Log_Line_Count() == lines;
+    return Find_Play_With(game, unchanged ? &facts : nullptr, category, std::min(need, to_goal + 5) - 1);
 }
 
-void Weigh_Offensive_Plays(GAME_STRUCTURE* game, int category, int yards_needed, int weights[OFFENSIVE_PLAYS]) {
-    Snap_Facts& facts = Get_Snap_Facts(game);
+namespace {
+void Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, int category, int yards_needed,
+                      int weights[OFFENSIVE_PLAYS]) {
     for (int k = 0; k < facts.weighed; ++k) {
         const Weighed_Plays& done = facts.weighed_plays[k];
         if (done.category == category && done.need == yards_needed) {
@@ -584,9 +612,13 @@ void Weigh_Offensive_Plays(GAME_STRUCTURE* game, int category, int yards_needed,
     }
 }
 
-int Find_Offensive_Play(GAME_STRUCTURE* game, int category, int yards_needed) {
+// facts: the snap's facts when the caller has just had them checked, else null.
+int Find_Play_With(GAME_STRUCTURE* game, Snap_Facts* facts, int category, int yards_needed) {
     int totals[OFFENSIVE_PLAYS];
-    Weigh_Offensive_Plays(game, category, yards_needed, totals);
+    if (facts)
+        Weigh_With_Facts(game, *facts, category, yards_needed, totals);
+    else
+        Weigh_Offensive_Plays(game, category, yards_needed, totals);
     for (int p = 1; p < OFFENSIVE_PLAYS; ++p)
         totals[p] += totals[p - 1];
     int total = totals[OFFENSIVE_PLAYS - 1];
@@ -597,6 +629,15 @@ int Find_Offensive_Play(GAME_STRUCTURE* game, int category, int yards_needed) {
     else if (play == HARD_CODED_FIELD_GOAL_PLAY)
         Log_Error("Find_Offensive_Play() returned HARD_CODED_FIELD_GOAL_PLAY");
     return play;
+}
+}  // namespace
+
+void Weigh_Offensive_Plays(GAME_STRUCTURE* game, int category, int yards_needed, int weights[OFFENSIVE_PLAYS]) {
+    Weigh_With_Facts(game, Get_Snap_Facts(game), category, yards_needed, weights);
+}
+
+int Find_Offensive_Play(GAME_STRUCTURE* game, int category, int yards_needed) {
+    return Find_Play_With(game, nullptr, category, yards_needed);
 }
 
 int Evaluate_Offense_Tendency(GAME_STRUCTURE* game) {
