@@ -298,17 +298,36 @@ void Format_Play_Header(char* out, GAME_STRUCTURE* game) {
     int type = Get_Offensive_Play_Type(game->offense, call);
     if (!conversion_kick && !kickoff && type != PLAY_PUNT && type != PLAY_FIELD_GOAL)
         Get_Defensive_Play_Name(Get_Game_Defense_Team(game), game->current_play.defensive_play, defense_play);
-    int n = std::snprintf(out, PLAY_HEADER_SIZE, "<TR class=%s><TD width=\"5%%\" class=lml>%s</TD>\n",
-                          offense_side == 0 ? "none" : "highlight", clock);
-    auto add = [&](const char* format, const char* value) {
-        if (n >= 0 && n < PLAY_HEADER_SIZE)
-            n += std::snprintf(out + n, static_cast<size_t>(PLAY_HEADER_SIZE - n), format, value);
+    // Written at every snap, so the cells are put together piece by piece rather than
+    // formatted; the row is the one snprintf would write, cut at the same place.
+    int n = 0;
+    auto put = [&](const char* text) {
+        size_t length = std::strlen(text);
+        if (n < PLAY_HEADER_SIZE - 1) {
+            size_t room = static_cast<size_t>(PLAY_HEADER_SIZE - 1 - n);
+            std::memcpy(out + n, text, std::min(length, room));
+        }
+        n += static_cast<int>(length);
+        out[std::min(n, PLAY_HEADER_SIZE - 1)] = '\0';
     };
-    add("<TD width=\"5%%\" class=lmc>%s</TD>", team);
-    add("<TD width=\"9%%\" class=lmc>%s</TD>", down_text);
-    add("<TD width=\"9%%\" class=lmc>%s</TD>", yard_line);
-    add("<TD width=\"17%%\" class=lmc>%s</TD>", offense_play);
-    add("<TD width=\"17%%\" class=lmc>%s</TD>", defense_play);
+    out[0] = '\0';
+    put("<TR class=");
+    put(offense_side == 0 ? "none" : "highlight");
+    put("><TD width=\"5%\" class=lml>");
+    put(clock);
+    put("</TD>\n");
+    auto add = [&](const char* before, const char* value) {
+        if (n < PLAY_HEADER_SIZE) {
+            put(before);
+            put(value);
+            put("</TD>");
+        }
+    };
+    add("<TD width=\"5%\" class=lmc>", team);
+    add("<TD width=\"9%\" class=lmc>", down_text);
+    add("<TD width=\"9%\" class=lmc>", yard_line);
+    add("<TD width=\"17%\" class=lmc>", offense_play);
+    add("<TD width=\"17%\" class=lmc>", defense_play);
 }
 
 void Write_Play_Line(GAME_STRUCTURE* game) {
