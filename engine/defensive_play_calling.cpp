@@ -256,9 +256,10 @@ int Rate_Defensive_Play_Against(int offense, int offensive_play, int defense, in
 int Find_Defensive_Play(GAME_STRUCTURE* game) {
     TNUM defense = Get_Game_Defense_Team(game);
     int threat = Get_Snap_Receiver_Threat(game);
+    unsigned checked = Get_Log_Line_Count();
     int predicted[PREDICTED_CALLS];
     for (int& call : predicted)
-        call = Call_Offensive_Play(game);
+        call = Call_Predicted_Offensive_Play(game, checked);
     int situation = Set_Team_Formations(game);
     bool fit_in_use = Is_Defensive_Formation(situation);
     int situation_focus = fit_in_use ? Get_Defensive_Formation_Pass_Focus(situation) : 0;

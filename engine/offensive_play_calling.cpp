@@ -171,7 +171,15 @@ struct Snap_Facts {
     Weighed_Plays weighed_plays[WEIGHED_PER_SNAP];
     uint16_t weight_known[OFFENSIVE_PLAYS];  // bit k: weight_of[p][k] is known
     int weight_of[OFFENSIVE_PLAYS][BASE_WEIGHTS];
+    // The eligible plays of the run, draw and pass categories, in play order.
+    int8_t listed[3][OFFENSIVE_PLAYS];
+    int listed_count[3];
 };
+
+// The list of the run, draw and pass categories; -1 for the others.
+int Category_List(int category) {
+    return category == CATEGORY_RUN ? 0 : category == CATEGORY_DRAW ? 1 : category == CATEGORY_PASS ? 2 : -1;
+}
 
 uint32_t snap_generation = 0;
 Snap_Facts snap_facts;
@@ -348,6 +356,14 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         snap_facts.weighed = 0;
         std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
         Gather_Play_Facts(game, &snap_facts);
+        for (int& count : snap_facts.listed_count)
+            count = 0;
+        for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
+            const Play_Facts& f = snap_facts.plays[p];
+            int list = Category_List(f.category);
+            if (f.eligible && list >= 0)
+                snap_facts.listed[list][snap_facts.listed_count[list]++] = static_cast<int8_t>(p);
+        }
         snap_facts.valid = true;
     }
     return snap_facts;
@@ -499,7 +515,10 @@ int Get_Play_Call_Category(int team, int play) {
     }
 }
 
-int Call_Offensive_Play(GAME_STRUCTURE* game) {
+namespace {
+// trusted: the log's line count when the caller had the snap's facts checked, with
+// nothing since that changes what the check reads; null to check them here.
+int Call_Play(GAME_STRUCTURE* game, const unsigned* trusted) {
     int down = Get_Game_Down_Byte(game);
     int to_goal = game->to_goal;
     if (down == CONVERSION_ATTEMPT) {
@@ -541,7 +560,8 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
     if (Should_Kneel(game))
         return KNEEL_DOWN_PLAY;
 
-    Snap_Facts& facts = Get_Snap_Facts(game);
+    bool checked = trusted && snap_facts.valid && snap_facts.key.game == game && Get_Log_Line_Count() == *trusted;
+    Snap_Facts& facts = checked ? snap_facts : Get_Snap_Facts(game);
     unsigned lines = Get_Log_Line_Count();
     if (facts.tendency < 0)
         facts.tendency = Evaluate_Offense_Tendency(game);
@@ -589,6 +609,15 @@ int Call_Offensive_Play(GAME_STRUCTURE* game) {
     bool unchanged = facts.valid && Get_Log_Line_Count() == lines;
     return Find_Play_With(game, unchanged ? &facts : nullptr, category, std::min(need, to_goal + 5) - 1);
 }
+}  // namespace
+
+int Call_Offensive_Play(GAME_STRUCTURE* game) {
+    return Call_Play(game, nullptr);
+}
+
+int Call_Predicted_Offensive_Play(GAME_STRUCTURE* game, unsigned log_lines) {
+    return Call_Play(game, &log_lines);
+}
 
 namespace {
 void Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, int category, int yards_needed,
@@ -600,8 +629,18 @@ void Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, int category, int
             return;
         }
     }
-    for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
-        weights[p] = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
+    // Plays of another category or not eligible weigh 0 without reading anything.
+    int list = Category_List(category);
+    if (list >= 0) {
+        std::fill(weights, weights + OFFENSIVE_PLAYS, 0);
+        for (int k = 0; k < facts.listed_count[list]; ++k) {
+            int p = facts.listed[list][k];
+            weights[p] = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
+        }
+    } else {
+        for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
+            weights[p] = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
+    }
     // A receiver's ratings made again while weighing end the snap's facts; what they
     // gave is not kept.
     if (facts.valid && facts.weighed < WEIGHED_PER_SNAP) {

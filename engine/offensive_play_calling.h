@@ -20,6 +20,11 @@ constexpr int NUMBER_OF_DEFENSIVE_FRONTS = 2;
 extern const int OFFENSIVE_SET_MATCH[22][NUMBER_OF_OFFENSIVE_SETS];
 
 int Call_Offensive_Play(GAME_STRUCTURE* game);
+// The same call, asked for by the defensive caller right after Get_Snap_Receiver_Threat
+// checked the snap's facts, with the log's line count then: nothing the callers do in
+// between changes what the check reads, except by a path that logs first, so the facts
+// are taken as they are while still valid and nothing has been logged since.
+int Call_Predicted_Offensive_Play(GAME_STRUCTURE* game, unsigned log_lines);
 int Find_Offensive_Play(GAME_STRUCTURE* game, int category, int yards_needed);
 // The weight of every call 0..59 for a category and the yards wanted; 0 for a play that
 // is not eligible.
