@@ -113,7 +113,7 @@ int Read_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
     }
 }
 
-void Set_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue) {
+void Write_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue) {
     // A code outside 0..29 would land in the season statistics behind the vital block.
     if (!In_Block(nTeam, nSlot) || nStat < 0 || nStat >= NUMBER_OF_VITAL_STATS) {
         Log_Error("Invalid argument in Set_Player_Vital_Stat(%d,%d,%d,%d)", nTeam, nSlot, nStat, nValue);

@@ -60,7 +60,16 @@ inline int Get_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
         return Universe.teams[nTeam].players[nSlot].vital_stats[nStat];
     return Read_Player_Vital_Stat(nTeam, nSlot, nStat);
 }
-void Set_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue);
+// The full writer: logs a record or code that does not exist, caps the experience.
+void Write_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue);
+inline void Set_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue) {
+    if (static_cast<uint8_t>(nTeam) < TOTAL_NUMBER_OF_TEAMS && static_cast<uint8_t>(nSlot) < PLAYERS_PER_TEAM &&
+        nStat >= 0 && nStat < NUMBER_OF_VITAL_STATS && nStat != VITAL_EXPERIENCE) {
+        Universe.teams[nTeam].players[nSlot].vital_stats[nStat] = nValue;
+        return;
+    }
+    Write_Player_Vital_Stat(nTeam, nSlot, nStat, nValue);
+}
 // A league team in use (0..35, control not -1) or one of the pseudo-teams 36..40.
 inline bool Is_Valid_Player_Team(TNUM nTeam) {
     if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)

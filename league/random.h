@@ -31,11 +31,10 @@ inline int Round_Mul_Div(int a, int b, int c) {
     // Magnitudes fit in uint64_t even for INT32_MIN factors.
     uint64_t p = product < 0 ? 0u - static_cast<uint64_t>(product) : static_cast<uint64_t>(product);
     uint64_t d = divisor < 0 ? 0u - static_cast<uint64_t>(divisor) : static_cast<uint64_t>(divisor);
-    // Halves go away from zero: round the magnitude up when twice the remainder
-    // reaches the divisor, then put the sign back.
-    uint64_t q = p / d;
-    if (2 * (p % d) >= d)
-        ++q;
+    // Halves go away from zero: the magnitude is rounded up when twice the remainder
+    // reaches the divisor, which adding half the divisor (rounded down) before dividing
+    // does; then the sign goes back.
+    uint64_t q = (p + d / 2) / d;
     int64_t result = negative ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
     return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(result)));
 }
