@@ -75,13 +75,6 @@ void Get_Formation_Coordinate(int formation, int slot, double* x, double* y) {
         *y = py;
 }
 
-int Get_Formation_Slot_Position(int formation, int slot, int which) {
-    if (!Is_Valid_Formation(formation) || !Is_Valid_Slot(slot))
-        return 0;
-    const FORMATION_SLOT& s = FORMATION_TABLE[formation].slots[slot];
-    return which == SLOT_DEPTH ? s.depth : s.position;
-}
-
 void Get_Formation_Name(char* out, int formation) {
     if (formation < 0)
         formation = 0;

@@ -44,7 +44,12 @@ extern const FORMATION_RECORD FORMATION_TABLE[NUMBER_OF_FORMATIONS];
 
 void Get_Formation_Coordinate(int formation, int slot, double* x, double* y);
 // which 0: position code, 1: depth.
-int Get_Formation_Slot_Position(int formation, int slot, int which);
+inline int Get_Formation_Slot_Position(int formation, int slot, int which) {
+    if (formation < 0 || formation >= NUMBER_OF_FORMATIONS || slot < 0 || slot >= FORMATION_SLOTS)
+        return 0;
+    const FORMATION_SLOT& s = FORMATION_TABLE[formation].slots[slot];
+    return which == 1 ? s.depth : s.position;
+}
 // out: FORMATION_NAME_SIZE bytes.
 void Get_Formation_Name(char* out, int formation);
 int Is_Shotgun_Formation(int formation);

@@ -114,18 +114,6 @@ DEFENSIVE_PLAY Make_Defensive_Play(const DEFENSE_TEMPLATE& t) {
     return play;
 }
 
-OFFENSIVE_PLAYBOOK* Get_Offensive_Playbook(int team) {
-    if (!Is_Team_Region(team))
-        return nullptr;
-    return reinterpret_cast<OFFENSIVE_PLAYBOOK*>(Universe.teams[team].offensive_playbook);
-}
-
-DEFENSIVE_PLAYBOOK* Get_Defensive_Playbook(int team) {
-    if (!Is_Team_Region(team))
-        return nullptr;
-    return reinterpret_cast<DEFENSIVE_PLAYBOOK*>(Universe.teams[team].defensive_playbook);
-}
-
 const OFFENSIVE_PLAY* Get_Default_Offensive_Play(int play) {
     if (play < 0 || play >= OFFENSIVE_PLAYS)
         return &EMPTY_OFFENSIVE_PLAY;
@@ -138,7 +126,7 @@ const DEFENSIVE_PLAY* Get_Default_Defensive_Play(int play) {
     return &Get_Built_In_Records().defense[play];
 }
 
-const OFFENSIVE_PLAY* Get_Offensive_Play_Record(int team, int play) {
+const OFFENSIVE_PLAY* Read_Offensive_Play_Record(int team, int play) {
     if (play < 0 || play >= OFFENSIVE_PLAYS)
         return &EMPTY_OFFENSIVE_PLAY;
     if (play >= FIRST_BUILT_IN_PLAY || team == DEFAULT_PLAYBOOK)
@@ -148,7 +136,7 @@ const OFFENSIVE_PLAY* Get_Offensive_Play_Record(int team, int play) {
     return &Get_Offensive_Playbook(team)->plays[play];
 }
 
-const DEFENSIVE_PLAY* Get_Defensive_Play_Record(int team, int play) {
+const DEFENSIVE_PLAY* Read_Defensive_Play_Record(int team, int play) {
     if (play < 0 || play >= DEFENSIVE_PLAYS)
         return &EMPTY_DEFENSIVE_PLAY;
     if (team == DEFAULT_PLAYBOOK)

@@ -225,12 +225,31 @@ OFFENSIVE_PLAY Make_Offensive_Play(const PLAY_TEMPLATE& play);
 DEFENSIVE_PLAY Make_Defensive_Play(const DEFENSE_TEMPLATE& play);
 
 // The team's regions; null for a team outside 0..40.
-OFFENSIVE_PLAYBOOK* Get_Offensive_Playbook(int team);
-DEFENSIVE_PLAYBOOK* Get_Defensive_Playbook(int team);
+inline OFFENSIVE_PLAYBOOK* Get_Offensive_Playbook(int team) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return nullptr;
+    return reinterpret_cast<OFFENSIVE_PLAYBOOK*>(Universe.teams[team].offensive_playbook);
+}
+inline DEFENSIVE_PLAYBOOK* Get_Defensive_Playbook(int team) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return nullptr;
+    return reinterpret_cast<DEFENSIVE_PLAYBOOK*>(Universe.teams[team].defensive_playbook);
+}
 // The record a call reads: the team's own, the default one for team -1, the built-in one
 // for calls 54..59; an empty record for a call outside 0..59 or a team outside -1..40.
-const OFFENSIVE_PLAY* Get_Offensive_Play_Record(int team, int play);
-const DEFENSIVE_PLAY* Get_Defensive_Play_Record(int team, int play);
+// A team's own stored call is read in place; the rest through the full readers.
+const OFFENSIVE_PLAY* Read_Offensive_Play_Record(int team, int play);
+const DEFENSIVE_PLAY* Read_Defensive_Play_Record(int team, int play);
+inline const OFFENSIVE_PLAY* Get_Offensive_Play_Record(int team, int play) {
+    if (play >= 0 && play < FIRST_BUILT_IN_PLAY && team >= 0 && team < TOTAL_NUMBER_OF_TEAMS)
+        return &Get_Offensive_Playbook(team)->plays[play];
+    return Read_Offensive_Play_Record(team, play);
+}
+inline const DEFENSIVE_PLAY* Get_Defensive_Play_Record(int team, int play) {
+    if (play >= 0 && play < DEFENSIVE_PLAYS && team >= 0 && team < TOTAL_NUMBER_OF_TEAMS)
+        return &Get_Defensive_Playbook(team)->plays[play];
+    return Read_Defensive_Play_Record(team, play);
+}
 const OFFENSIVE_PLAY* Get_Default_Offensive_Play(int play);
 const DEFENSIVE_PLAY* Get_Default_Defensive_Play(int play);
 
