@@ -40,6 +40,13 @@ constexpr int LAST_DEFENSIVE_FORMATION = 38;
 
 int matchup[OFFENSIVE_PLAYS][DEFENSIVE_PLAYS];
 
+// Get_Play_Matchup for the defensive caller's loop.
+inline int Matchup(int offensive_play, int defensive_play) {
+    if (offensive_play < 0 || offensive_play >= OFFENSIVE_PLAYS)
+        return 0;
+    return matchup[offensive_play][defensive_play];
+}
+
 // Formations by the distance value of downs one to four.
 int First_Down_Formation(int distance) {
     return distance > 10 ? 27 : distance >= 6 ? 22 : 29;
@@ -107,39 +114,52 @@ struct Rating_Memo {
     bool has_run[2][HOLES] = {};
 };
 
-float Memo_Pressure(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo) {
+// spots: the defensive play's spots read once for the whole table, or null.
+float Pressure(const Offensive_Play_Facts& o, int defense, int d, const Defensive_Play_Spots* spots) {
+    return spots ? Get_Route_Pass_Pressure_At(*spots, o.depth, o.screen, defense, d)
+                 : Get_Route_Pass_Pressure(o.depth, o.screen, defense, d);
+}
+
+int Run_Defense(const Offensive_Play_Facts& o, int defense, int d, const Defensive_Play_Spots* spots) {
+    return spots ? Get_Hole_Run_Defense_At(*spots, o.draw, o.hole, defense, d)
+                 : Get_Hole_Run_Defense(o.draw, o.hole, defense, d);
+}
+
+float Memo_Pressure(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo,
+                    const Defensive_Play_Spots* spots) {
     int k = o.depth - Rating_Memo::LOWEST_DEPTH;
     if (!memo || k < 0 || k >= Rating_Memo::DEPTHS)
-        return Get_Route_Pass_Pressure(o.depth, o.screen, defense, d);
+        return Pressure(o, defense, d, spots);
     int s = o.screen ? 1 : 0;
     if (!memo->has_pressure[k][s]) {
-        memo->pressure[k][s] = Get_Route_Pass_Pressure(o.depth, o.screen, defense, d);
+        memo->pressure[k][s] = Pressure(o, defense, d, spots);
         memo->has_pressure[k][s] = true;
     }
     return memo->pressure[k][s];
 }
 
-int Memo_Run(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo) {
+int Memo_Run(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo, const Defensive_Play_Spots* spots) {
     int k = o.hole + 1;
     if (!memo || k < 0 || k >= Rating_Memo::HOLES)
-        return Get_Hole_Run_Defense(o.draw, o.hole, defense, d);
+        return Run_Defense(o, defense, d, spots);
     if (!memo->has_run[o.draw][k]) {
-        memo->run[o.draw][k] = Get_Hole_Run_Defense(o.draw, o.hole, defense, d);
+        memo->run[o.draw][k] = Run_Defense(o, defense, d, spots);
         memo->has_run[o.draw][k] = true;
     }
     return memo->run[o.draw][k];
 }
 
-int Rate_With_Focus(const Offensive_Play_Facts& o, int defense, int d, float focus, Rating_Memo* memo) {
+int Rate_With_Focus(const Offensive_Play_Facts& o, int defense, int d, float focus, Rating_Memo* memo,
+                    const Defensive_Play_Spots* spots = nullptr) {
     // Single precision throughout.
     if (o.pass) {
-        float v = Memo_Pressure(o, defense, d, memo) * 1000.0f;
+        float v = Memo_Pressure(o, defense, d, memo, spots) * 1000.0f;
         if (focus < 1000.0f)
             v = v * focus / 1000.0f;
         return static_cast<int>(v);
     }
     if (o.run) {
-        float v = static_cast<float>(Memo_Run(o, defense, d, memo)) / 1000.0f * 1000.0f;
+        float v = static_cast<float>(Memo_Run(o, defense, d, memo, spots)) / 1000.0f * 1000.0f;
         if (focus > 1000.0f)
             v = v * 1000.0f / focus;
         return static_cast<int>(v);
@@ -225,8 +245,10 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
         int formation = valid ? Get_Defensive_Play_Formation(defense, d) : 0;
         if (valid && Is_Defensive_Formation(formation)) {
             float focus = static_cast<float>(Get_Defensive_Formation_Pass_Focus(formation));
+            Defensive_Play_Spots spots;
+            Read_Defensive_Play_Spots(defense, d, &spots);
             for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
-                matchup[o][d] = Rate_With_Focus(plays[o], defense, d, focus, &memo);
+                matchup[o][d] = Rate_With_Focus(plays[o], defense, d, focus, &memo, &spots);
         } else {
             for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
                 matchup[o][d] = Rate_Facts(plays[o], defense, d, &memo);
@@ -275,9 +297,9 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
         }
         int front_match = Get_Team_Defensive_System_Match(defense, formation);
         // 1000 x m / 1000 is m exactly: the first factor needs no rounding.
-        int g = Get_Play_Matchup(predicted[0], d);
+        int g = Matchup(predicted[0], d);
         for (int k = 1; k < PREDICTED_CALLS && g != 0; ++k)
-            g = Round_Mul_Div(g, Get_Play_Matchup(predicted[k], d), 1000);
+            g = Round_Mul_Div(g, Matchup(predicted[k], d), 1000);
         int w = Round_Mul_Div(fit, g, 1000);
         w = Round_Mul_Div(front_match, w, 1000);
         if (threat > 0 && Has_Double_Team_Role(defense, d))

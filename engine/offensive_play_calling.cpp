@@ -115,7 +115,18 @@ int Redundancy_Shift(const GAME_STRUCTURE* game) {
 }
 
 int Redundancy_Modifier(int calls, int shift) {
-    int m = Round_Mul_Div(20000, 1, calls + 20) + shift;
+    // 20000 / (calls + 20) is asked for every play at every snap: the few counts a game
+    // reaches are divided once.
+    static int divided[64];
+    int base;
+    if (calls >= 0 && calls < 64) {
+        if (divided[calls] == 0)
+            divided[calls] = Round_Mul_Div(20000, 1, calls + 20);
+        base = divided[calls];
+    } else {
+        base = Round_Mul_Div(20000, 1, calls + 20);
+    }
+    int m = base + shift;
     if (m < 0)
         Log_Error("Negative nModifier calculated by Get_Offensive_Play_Redundancy_Modifier()");
     return std::max(m, REDUNDANCY_FLOOR);
@@ -174,6 +185,9 @@ struct Snap_Facts {
     // The eligible plays of the run, draw and pass categories, in play order.
     int8_t listed[3][OFFENSIVE_PLAYS];
     int listed_count[3];
+    // Whether a field goal and a punt are wanted, once a call or a kicking play asks.
+    bool kick_known, punt_known;
+    int kick, punt;
 };
 
 // The list of the run, draw and pass categories; -1 for the others.
@@ -291,6 +305,16 @@ Snap_Key Make_Snap_Key(const GAME_STRUCTURE* game) {
     return key;
 }
 
+// Should_Kick_Field_Goal and Should_Punt for the snap: nothing they read changes within
+// it, except by a path that logs (a kicker made for a team without one).
+int Snap_Kick_Field_Goal(Snap_Facts& facts, const GAME_STRUCTURE* game) {
+    return Keep_If_Quiet(&facts.kick_known, &facts.kick, [game] { return Should_Kick_Field_Goal(game); });
+}
+
+int Snap_Punt(Snap_Facts& facts, const GAME_STRUCTURE* game) {
+    return Keep_If_Quiet(&facts.punt_known, &facts.punt, [game] { return Should_Punt(game); });
+}
+
 void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
     TNUM offense = game->offense;
     int side = Get_Offense_Side(game);
@@ -318,11 +342,11 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
         const OFFENSIVE_PLAY* play = Get_Offensive_Play_Record(offense, p);
         if (play->formation == FORMATION_PUNT) {
             if (punt_wanted < 0)
-                punt_wanted = Should_Punt(game);
+                punt_wanted = Snap_Punt(*facts, game);
             f.eligible = punt_wanted != 0;
         } else if (play->formation == FORMATION_FIELD_GOAL) {
             if (field_goal_wanted < 0)
-                field_goal_wanted = Should_Kick_Field_Goal(game);
+                field_goal_wanted = Snap_Kick_Field_Goal(*facts, game);
             f.eligible = field_goal_wanted != 0;
         }
         if (!f.eligible || p == last_offensive_call) {
@@ -354,6 +378,7 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         snap_facts.tendency = -1;
         snap_facts.team_games = -1;
         snap_facts.weighed = 0;
+        snap_facts.kick_known = snap_facts.punt_known = false;
         std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
         Gather_Play_Facts(game, &snap_facts);
         for (int& count : snap_facts.listed_count)
@@ -596,9 +621,9 @@ int Call_Play(GAME_STRUCTURE* game, const unsigned* trusted) {
             need *= 2;
         break;
     case 3:
-        if (Should_Kick_Field_Goal(game))
+        if (facts.valid ? Snap_Kick_Field_Goal(facts, game) : Should_Kick_Field_Goal(game))
             return HARD_CODED_FIELD_GOAL_PLAY;
-        if (Should_Punt(game))
+        if (facts.valid ? Snap_Punt(facts, game) : Should_Punt(game))
             return HARD_CODED_PUNT_PLAY;
         break;
     default:

@@ -121,16 +121,47 @@ float Modifier_Ratio(const GAME_STRUCTURE* game, int offensive_play, int defensi
 }  // namespace
 
 namespace {
-float Coverage_Of(const DEFENSIVE_PLAY* play, int depth, bool screen) {
+// The part of a defender's coverage share that his spot gives.
+double Coverage_Base(double x, double y) {
+    return (x + y) * 0.004000000189989805 - 0.03999999910593033;
+}
+
+// A defender's spot: from the spots read before, else asked for now.
+struct Spot_Source {
+    const Defensive_Play_Spots* spots;
+    int formation;
+
+    double Base(int slot) const {
+        if (spots && spots->read)
+            return spots->coverage_base[slot];
+        double x, y;
+        Get_Formation_Coordinate(formation, slot, &x, &y);
+        return Coverage_Base(x, y);
+    }
+    void Spot(int slot, int* x, int* y) const {
+        if (spots && spots->read) {
+            *x = spots->x[slot];
+            *y = spots->y[slot];
+            return;
+        }
+        double fx, fy;
+        Get_Formation_Coordinate(formation, slot, &fx, &fy);
+        *x = static_cast<int>(fx);
+        *y = static_cast<int>(fy);
+    }
+};
+
+float Coverage_From(const DEFENSIVE_PLAY* play, int depth, bool screen, const Spot_Source& source) {
     float sum = 1.0f;
     for (int slot = 0; slot < DEFENDERS; ++slot) {
-        double x, y;
-        Get_Formation_Coordinate(play->formation, slot, &x, &y);
-        double share = (x + y) * 0.004000000189989805 - 0.03999999910593033 +
-                       Coverage_Term(play->roles[slot], depth, screen);
+        double share = source.Base(slot) + Coverage_Term(play->roles[slot], depth, screen);
         sum += static_cast<float>(share);
     }
     return std::max(sum, LEAST_FACTOR);
+}
+
+float Coverage_Of(const DEFENSIVE_PLAY* play, int depth, bool screen) {
+    return Coverage_From(play, depth, screen, Spot_Source{nullptr, play->formation});
 }
 
 float Rush_Of(const DEFENSIVE_PLAY* play, int depth, bool screen) {
@@ -156,11 +187,33 @@ float Get_Pass_Pressure_Factor(int offense, int offensive_play, int defense, int
                                    Is_Screen_Pass_Play(offense, offensive_play), defense, defensive_play);
 }
 
-float Get_Route_Pass_Pressure(int depth, int screen, int defense, int defensive_play) {
+void Read_Defensive_Play_Spots(int defense, int defensive_play, Defensive_Play_Spots* spots) {
     const DEFENSIVE_PLAY* play = Get_Defensive_Play_Record(defense, defensive_play);
-    float coverage = Coverage_Of(play, depth, screen);
+    spots->read = play->formation >= 0 && play->formation < NUMBER_OF_FORMATIONS;
+    if (!spots->read)
+        return;
+    for (int slot = 0; slot < DEFENDERS; ++slot) {
+        double x, y;
+        Get_Formation_Coordinate(play->formation, slot, &x, &y);
+        spots->coverage_base[slot] = Coverage_Base(x, y);
+        spots->x[slot] = static_cast<int>(x);
+        spots->y[slot] = static_cast<int>(y);
+    }
+    spots->double_team = Has_Double_Team_Role(defense, defensive_play) != 0;
+}
+
+float Get_Route_Pass_Pressure(int depth, int screen, int defense, int defensive_play) {
+    Defensive_Play_Spots unread;
+    unread.read = false;
+    return Get_Route_Pass_Pressure_At(unread, depth, screen, defense, defensive_play);
+}
+
+float Get_Route_Pass_Pressure_At(const Defensive_Play_Spots& spots, int depth, int screen, int defense,
+                                 int defensive_play) {
+    const DEFENSIVE_PLAY* play = Get_Defensive_Play_Record(defense, defensive_play);
+    float coverage = Coverage_From(play, depth, screen, Spot_Source{&spots, play->formation});
     float rush = Rush_Of(play, depth, screen);
-    if (Has_Double_Team_Role(defense, defensive_play))
+    if (spots.read ? spots.double_team : Has_Double_Team_Role(defense, defensive_play) != 0)
         coverage += 0.05f;
     float f = (3.0f * coverage + 3.0f * rush - 1.0f) / 5.0f;
     if (depth < 12)
@@ -174,14 +227,19 @@ int Get_Game_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, 
 }
 
 int Get_Hole_Run_Defense(int draw, int hole, int defense, int defensive_play) {
+    Defensive_Play_Spots unread;
+    unread.read = false;
+    return Get_Hole_Run_Defense_At(unread, draw, hole, defense, defensive_play);
+}
+
+int Get_Hole_Run_Defense_At(const Defensive_Play_Spots& spots, int draw, int hole, int defense, int defensive_play) {
     int offset = Get_Run_Hole_Offset(hole);
     const DEFENSIVE_PLAY* play = Get_Defensive_Play_Record(defense, defensive_play);
+    Spot_Source source{&spots, play->formation};
     int sum = 1000;
     for (int slot = 0; slot < DEFENDERS; ++slot) {
-        double fx, fy;
-        Get_Formation_Coordinate(play->formation, slot, &fx, &fy);
-        int x = static_cast<int>(fx);
-        int y = static_cast<int>(fy);
+        int x, y;
+        source.Spot(slot, &x, &y);
         int g = Run_Term(play->roles[slot], draw, hole, offset, x);
         int a = std::abs(offset - x);
         int v = 3 * (10 - y - a) + g;

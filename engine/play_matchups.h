@@ -16,6 +16,21 @@ int Get_Game_Pass_Rush_Multiplier(int offense, int offensive_play, int defense, 
 float Get_Route_Pass_Pressure(int depth, int screen, int defense, int defensive_play);
 int Get_Hole_Run_Defense(int draw, int hole, int defense, int defensive_play);
 
+// What those two read of the defensive play that does not depend on the route or hole
+// (its defenders' spots and whether it has a double team), read once for rating it against
+// many of them, as the matchup table does. A formation outside the table is not read:
+// the ratings then ask for each spot as they go, logging as they always have.
+struct Defensive_Play_Spots {
+    bool read;
+    double coverage_base[11];  // the spot's part of a defender's coverage share
+    int x[11], y[11];
+    bool double_team;
+};
+void Read_Defensive_Play_Spots(int defense, int defensive_play, Defensive_Play_Spots* spots);
+float Get_Route_Pass_Pressure_At(const Defensive_Play_Spots& spots, int depth, int screen, int defense,
+                                 int defensive_play);
+int Get_Hole_Run_Defense_At(const Defensive_Play_Spots& spots, int draw, int hole, int defense, int defensive_play);
+
 float Get_Play_Coverage_Factor(const GAME_STRUCTURE* game, int offensive_play, int defensive_play);
 float Get_Play_Rush_Factor(const GAME_STRUCTURE* game, int offensive_play, int defensive_play);
 // 0.70422536 .. 1.42.

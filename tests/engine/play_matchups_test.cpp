@@ -67,3 +67,23 @@ TEST(PlayMatchups, GameFactorsWithNeutralModifiers) {
         EXPECT_EQ(Get_Play_Run_Defense_Factor(game, DIVE, 0), c.factor) << c.role;
     }
 }
+
+// The matchup table reads each defensive play's spots once; against every depth, screen
+// or not, and every hole, draw or not, it must rate as the one-at-a-time ratings do.
+TEST(PlayMatchups, SpotsReadOnceRateAsAskedOneAtATime) {
+    Set_Up_Snap({});
+    for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
+        Defensive_Play_Spots spots;
+        Read_Defensive_Play_Spots(DEFENSE, d, &spots);
+        ASSERT_TRUE(spots.read) << d;
+        for (int depth = -10; depth <= 40; ++depth)
+            for (int screen = 0; screen < 2; ++screen)
+                EXPECT_EQ(Get_Route_Pass_Pressure_At(spots, depth, screen, DEFENSE, d),
+                          Get_Route_Pass_Pressure(depth, screen, DEFENSE, d))
+                    << d << " " << depth << " " << screen;
+        for (int hole = -1; hole < 10; ++hole)
+            for (int draw = 0; draw < 2; ++draw)
+                EXPECT_EQ(Get_Hole_Run_Defense_At(spots, draw, hole, DEFENSE, d), Get_Hole_Run_Defense(draw, hole, DEFENSE, d))
+                    << d << " " << hole << " " << draw;
+    }
+}
