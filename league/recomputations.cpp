@@ -13,6 +13,7 @@
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
+#include "league/roster.h"
 #include "league/structure.h"
 
 namespace {
@@ -68,17 +69,10 @@ void For_Each_Rated_Starter(int rating, Visit visit) {
 // Every player of the active league teams and the free agents gets rating = f(rating).
 template <typename Change>
 void Change_League_Rating(int rating, Change change) {
-    int teams = Get_Number_Of_Teams();
-    for (int team = 0; team <= FREE_AGENT_TEAM; ++team) {
-        if (team >= teams && team != FREE_AGENT_TEAM)
-            continue;
-        TNUM t = static_cast<TNUM>(team);
-        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            INDEX s = static_cast<INDEX>(slot);
-            if (Is_Valid_Player(t, s))
-                Set_Player_Rating(t, s, change(Get_Player_Rating(t, s, rating)), rating);
-        }
-    }
+    For_Each_League_Slot([&](TNUM t, INDEX s) {
+        if (Is_Valid_Player(t, s))
+            Set_Player_Rating(t, s, change(Get_Player_Rating(t, s, rating)), rating);
+    });
 }
 
 // Far-off values are taken for garbage; the others are pulled halfway toward the edges of

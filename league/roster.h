@@ -3,6 +3,7 @@
 // a position, where a unit's players begin and end, the draft picks a team still owns,
 // and what the game records say about a team's recent results and streaks.
 #pragma once
+#include "league/structure.h"
 #include "league/universe.h"
 
 constexpr int SELECT_ALL = -1;
@@ -37,3 +38,16 @@ int Get_Team_Losing_Streak(TNUM nTeam);
 int Sum_Game_Stat(int stat);
 int Sum_Team_Game_Stat(TNUM nTeam, int stat);
 int Sum_Game_Scores();
+
+// Calls visit(team, slot) for every roster slot of the league's teams and of the free
+// agents, in team and slot order; the caller tells the filled slots apart.
+template <typename Visit>
+void For_Each_League_Slot(Visit visit) {
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team <= FREE_AGENT_TEAM; ++team) {
+        if (team >= teams && team != FREE_AGENT_TEAM)
+            continue;
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+            visit(static_cast<TNUM>(team), static_cast<INDEX>(slot));
+    }
+}

@@ -8,6 +8,7 @@
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/preferences.h"
+#include "league/roster.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
@@ -90,15 +91,8 @@ void Project_Draft_Order() {
 }
 
 void Clamp_All_Negative_Experience() {
-    int teams = Get_Number_Of_Teams();
-    for (int team = 0; team <= FREE_AGENT_TEAM; ++team) {
-        if (team >= teams && team != FREE_AGENT_TEAM)
-            continue;
-        TNUM t = static_cast<TNUM>(team);
-        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            INDEX s = static_cast<INDEX>(slot);
-            if (Get_Player_ID(t, s) != 0 && Get_Player_Vital_Stat(t, s, VITAL_EXPERIENCE) < 0)
-                Set_Player_Vital_Stat(t, s, VITAL_EXPERIENCE, 0);
-        }
-    }
+    For_Each_League_Slot([](TNUM t, INDEX s) {
+        if (Get_Player_ID(t, s) != 0 && Get_Player_Vital_Stat(t, s, VITAL_EXPERIENCE) < 0)
+            Set_Player_Vital_Stat(t, s, VITAL_EXPERIENCE, 0);
+    });
 }

@@ -14,6 +14,7 @@
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/schedule.h"
+#include "tests/support/game_league.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -41,20 +42,6 @@ int Events_Of(const GAME_PLAY& play) {
     for (const GAME_EVENT& event : play.events)
         n += event.type != FREE_PBP_EVENT;
     return n;
-}
-
-// A fixture league with playbooks and a span running for the week.
-void Set_Up_Game_League(uint32_t seed) {
-    Fixture_Options options;
-    options.teams = 8;
-    options.seed = 7;
-    ASSERT_TRUE(Build_Fixture_League(options));
-    for (int team = 0; team < 8; ++team)
-        Reset_Team_Playbooks(team);
-    Set_User_Preference(PREFERENCE_WEEK, WEEK);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
-    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK + 1);
-    Seed_Random_Number(seed);
 }
 }  // namespace
 
@@ -85,7 +72,7 @@ TEST(CommentaryDraws, OneDrawPerCallAndNothingKeptUnlessWatchedAtFullSpeed) {
         {"watched", 1, 0},  // the wrapper sees what a watched game keeps
     };
     for (const Case& c : cases) {
-        Set_Up_Game_League(11);
+        Set_Up_Game_League(11, WEEK);
         Set_Calendar_PBP_Flag(HOME, WEEK, c.watched);
         Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, c.fast_forward);
         for (int side : {230, 231})

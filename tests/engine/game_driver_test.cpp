@@ -22,6 +22,7 @@
 #include "league/team.h"
 #include "platform/message_codes.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/game_league.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -29,22 +30,8 @@ constexpr int WEEK = 1;
 constexpr int HOME = 2;
 constexpr int VISITOR = 3;
 
-// A fixture league with playbooks, a span running for the week, and the two teams.
-void Set_Up_Game_League(uint32_t seed) {
-    Fixture_Options options;
-    options.teams = 8;
-    options.seed = 7;
-    ASSERT_TRUE(Build_Fixture_League(options));
-    for (int team = 0; team < 8; ++team)
-        Reset_Team_Playbooks(team);
-    Set_User_Preference(PREFERENCE_WEEK, WEEK);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
-    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK + 1);
-    Seed_Random_Number(seed);
-}
-
 GAME_STRUCTURE Play(uint32_t seed) {
-    Set_Up_Game_League(seed);
+    Set_Up_Game_League(seed, WEEK);
     GAME_STRUCTURE* record = Get_Game_Record(0);
     EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
     return *record;
@@ -95,7 +82,7 @@ TEST(GameDriver, SameSeedSameGame) {
 // both sides it is still the same game for the same seed.
 TEST(GameDriver, SameSeedSameWatchedGame) {
     auto play_watched = [] {
-        Set_Up_Game_League(42);
+        Set_Up_Game_League(42, WEEK);
         Set_Calendar_PBP_Flag(HOME, WEEK, 1);
         Set_User_Preference(230, 1);
         Set_User_Preference(231, 1);
@@ -114,7 +101,7 @@ TEST(GameDriver, SameSeedSameWatchedGame) {
 
 TEST(GameDriver, StoppedSpanLeavesTheGameToResume) {
     GAME_STRUCTURE straight = Play(5);
-    Set_Up_Game_League(5);
+    Set_Up_Game_League(5, WEEK);
     GAME_STRUCTURE* record = Get_Game_Record(0);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK);
     EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 0);
@@ -133,7 +120,7 @@ TEST(GameDriver, StoppedSpanLeavesTheGameToResume) {
 
 TEST(GameDriver, InvalidTeamsPlayNothing) {
     Logged_Lines log;
-    Set_Up_Game_League(1);
+    Set_Up_Game_League(1, WEEK);
     GAME_STRUCTURE* record = Get_Game_Record(0);
     std::memset(record, 0x5A, sizeof *record);
     EXPECT_EQ(Play_Game(20, VISITOR, WEEK, record), 0);
@@ -144,7 +131,7 @@ TEST(GameDriver, InvalidTeamsPlayNothing) {
 }
 
 TEST(GameDriver, FinishedGameGoesIntoTheStandings) {
-    Set_Up_Game_League(8);
+    Set_Up_Game_League(8, WEEK);
     GAME_STRUCTURE* record = Get_Game_Record(0);
     Set_Calendar_PBP_Flag(HOME, 5, 1);
     ASSERT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
@@ -168,7 +155,7 @@ TEST(GameDriver, FinishedGameGoesIntoTheStandings) {
 // its touchdowns is asked.
 TEST(GameDriver, WatchedGameWithAHumanSide) {
     Logged_Lines log;
-    Set_Up_Game_League(3);
+    Set_Up_Game_League(3, WEEK);
     Set_Team_Stat(HOME, TEAM_CONTROL, CONTROL_HUMAN);
     Set_User_Preference(174, 1);
     Set_Calendar_PBP_Flag(HOME, WEEK, 1);
