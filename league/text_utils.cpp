@@ -73,11 +73,134 @@ int safe_strncat(char* destination, const char* source, int size) {
     return length;
 }
 
+namespace {
+// The text being written: length counts what would be written, as vsnprintf returns it.
+struct Text_Out {
+    char* buffer;
+    size_t size;
+    size_t length = 0;
+
+    void Put(char c) {
+        if (length + 1 < size)
+            buffer[length] = c;
+        ++length;
+    }
+    void Put(const char* text, size_t n) {
+        if (length + 1 < size) {
+            size_t room = size - 1 - length;
+            std::memcpy(buffer + length, text, n < room ? n : room);
+        }
+        length += n;
+    }
+    void Pad(char c, size_t n) {
+        for (size_t k = 0; k < n; ++k)
+            Put(c);
+    }
+};
+
+// One conversion of the plain kind; false for anything else.
+bool Put_Conversion(Text_Out* out, const char** cursor, va_list* args) {
+    const char* f = *cursor;
+    bool left = false, zeros = false;
+    for (;; ++f) {
+        if (*f == '-')
+            left = true;
+        else if (*f == '0')
+            zeros = true;
+        else
+            break;
+    }
+    size_t width = 0;
+    while (*f >= '1' && *f <= '9' && width < 1000) {
+        width = width * 10 + static_cast<size_t>(*f - '0');
+        ++f;
+        while (*f >= '0' && *f <= '9' && width < 1000) {
+            width = width * 10 + static_cast<size_t>(*f - '0');
+            ++f;
+        }
+    }
+    if (*f >= '0' && *f <= '9')
+        return false;
+    if (*f == '%') {
+        if (left || zeros || width)
+            return false;
+        out->Put('%');
+    } else if (*f == 'd' || *f == 'i') {
+        int value = va_arg(*args, int);
+        char digits[16];
+        size_t n = 0;
+        uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+        do {
+            digits[n++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        size_t length = n + (value < 0 ? 1 : 0);
+        size_t pad = width > length ? width - length : 0;
+        if (!left && !zeros)
+            out->Pad(' ', pad);
+        if (value < 0)
+            out->Put('-');
+        if (!left && zeros)
+            out->Pad('0', pad);
+        while (n)
+            out->Put(digits[--n]);
+        if (left)
+            out->Pad(' ', pad);
+    } else if (*f == 's') {
+        if (zeros)
+            return false;
+        const char* text = va_arg(*args, const char*);
+        if (!text)
+            return false;
+        size_t length = std::strlen(text);
+        size_t pad = width > length ? width - length : 0;
+        if (!left)
+            out->Pad(' ', pad);
+        out->Put(text, length);
+        if (left)
+            out->Pad(' ', pad);
+    } else {
+        return false;
+    }
+    *cursor = f + 1;
+    return true;
+}
+}  // namespace
+
+int Format_Text_V(char* buffer, size_t size, const char* format, va_list args) {
+    va_list library_args;
+    va_copy(library_args, args);
+    va_list own_args;
+    va_copy(own_args, args);
+    Text_Out out{buffer, size};
+    bool plain = true;
+    for (const char* f = format; *f && plain;) {
+        const char* percent = std::strchr(f, '%');
+        size_t n = percent ? static_cast<size_t>(percent - f) : std::strlen(f);
+        out.Put(f, n);
+        f += n;
+        if (percent) {
+            f = percent + 1;
+            plain = Put_Conversion(&out, &f, &own_args);
+        }
+    }
+    va_end(own_args);
+    int result;
+    if (plain) {
+        if (size > 0)
+            buffer[out.length < size ? out.length : size - 1] = '\0';
+        result = static_cast<int>(out.length);
+    } else {
+        result = std::vsnprintf(buffer, size, format, library_args);
+    }
+    va_end(library_args);
+    return result;
+}
+
 int Format_String_Bounded(char* buffer, int size, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int result = std::vsnprintf(size >= 1 ? buffer : nullptr, size >= 1 ? static_cast<size_t>(size) : 0,
-                                format, args);
+    int result = Format_Text_V(size >= 1 ? buffer : nullptr, size >= 1 ? static_cast<size_t>(size) : 0, format, args);
     va_end(args);
     if (size >= 1)
         buffer[size - 1] = '\0';
@@ -93,7 +216,7 @@ int Append_Format(char* buffer, int size, const char* format, ...) {
     size_t used = static_cast<size_t>(end - buffer);
     va_list args;
     va_start(args, format);
-    int result = std::vsnprintf(buffer + used, static_cast<size_t>(size) - used, format, args);
+    int result = Format_Text_V(buffer + used, static_cast<size_t>(size) - used, format, args);
     va_end(args);
     buffer[size - 1] = '\0';
     return result;

@@ -3,6 +3,7 @@
 // and the display names of teams, positions, depth slots and ratings. Functions without
 // a size argument write into (or change in place) buffers of TEXT_BUFFER_SIZE bytes.
 #pragma once
+#include <cstdarg>
 #include <cstddef>
 
 constexpr int TEXT_BUFFER_SIZE = 2048;
@@ -15,6 +16,10 @@ int safe_strncpy(char* destination, const char* source, int size);
 int safe_strncat(char* destination, const char* source, int size);
 int Format_String_Bounded(char* buffer, int size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 int Append_Format(char* buffer, int size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// vsnprintf, the game's texts being formatted at every snap: formats of plain %s and %d
+// (with a width and the - or 0 flag) and %% are written here, anything else by the C
+// library; the same text, length and cut either way.
+int Format_Text_V(char* buffer, size_t size, const char* format, va_list args);
 
 // Fields and characters.
 int Split_Field(char* field, char* line, char delimiter);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -95,6 +96,41 @@ TEST(BoundedFormat, CutsSilentlyAndAppendsAtTheTerminator) {
     char full[4] = {'w', 'x', 'y', 'z'};
     EXPECT_EQ(Append_Format(full, 4, "%d", 7), 0);
     EXPECT_EQ(std::string(full, 4), "wxyz");
+}
+
+// The game's own formatting of plain %s and %d writes what the C library writes, to the
+// byte and with the same length, cut or not; other conversions are the library's.
+template <typename... Args>
+void Expect_Library_Text(const char* format, Args... args) {
+    for (int size : {64, 8, 3, 1}) {
+        char expected[64], got[64];
+        std::memset(expected, '#', sizeof expected);
+        std::memset(got, '#', sizeof got);
+        int want = std::snprintf(expected, static_cast<size_t>(size), format, args...);
+        expected[size - 1] = '\0';  // the bounded format always ends the buffer
+        int have = Format_String_Bounded(got, size, format, args...);
+        EXPECT_EQ(have, want) << format << " in " << size;
+        EXPECT_EQ(std::memcmp(got, expected, sizeof got), 0) << format << " in " << size;
+    }
+}
+
+TEST(BoundedFormat, PlainConversionsWriteWhatTheLibraryWrites) {
+    Expect_Library_Text("%d:%02d", 7, 5);
+    Expect_Library_Text("%d:%02d", -3, -5);
+    Expect_Library_Text("(%-3s %2d)", "NE", 42);
+    Expect_Library_Text("(%-3s %2d)", "LONGER", 7);
+    Expect_Library_Text("(%-3s %2d)", "", -7);
+    Expect_Library_Text("%s rushes %s for %d yards", "A. Back", "left", 12);
+    Expect_Library_Text("%5d|%-5d|%05d|%-05d", -42, 7, 3, 9);
+    Expect_Library_Text("%i%%%d", INT_MIN, INT_MAX);
+    Expect_Library_Text("%3s|%-4s|%12d", "ab", "c", 0);
+    Expect_Library_Text("100%% of %s", "it");
+    Expect_Library_Text("%010d", -12345);
+    // Left to the library.
+    Expect_Library_Text("%+d %s", 5, "lib");
+    Expect_Library_Text("% d|%x|%c", 5, 255, 'q');
+    Expect_Library_Text("%5.1s|%ld", "abc", 123456789L);
+    Expect_Library_Text("%d and %.2f", 3, 2.5);
 }
 
 TEST(SplitField, CutsOneFieldAtATime) {
