@@ -128,7 +128,7 @@ void Append_Closing(HTML_BUFFER& b, const char* piece) {
 }
 
 void Format_Piece(char* out, const char* format, va_list args) {
-    std::vsnprintf(out, FRAGMENT_SIZE, format, args);
+    Format_Text_V(out, FRAGMENT_SIZE, format, args);
 }
 
 void Head(const char* format, ...) __attribute__((format(printf, 1, 2)));
