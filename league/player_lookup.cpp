@@ -192,6 +192,8 @@ bool Split_Answer(bool found, uint16_t location, TNUM* team, INDEX* slot) {
 
 } // namespace
 
+const Player_ID_Table PLAYER_ID_TABLE{id_hash.key, id_hash.team, id_hash.slot};
+
 int Probe_Player_ID_Hash(int nPlayerID) {
     int entry = nPlayerID & 4095;
     while (id_hash.key[entry] != -1 && id_hash.key[entry] != nPlayerID)
@@ -247,7 +249,7 @@ void Clear_Player_Lookup_Tables() {
     std::memset(name_hash.key, 0, sizeof name_hash.key);
 }
 
-bool Find_Player_By_ID(uint16_t* location, int nPlayerID) {
+bool Look_Up_Player_ID(uint16_t* location, int nPlayerID) {
     if (nPlayerID < 1) {
         Answer(location, NO_TEAM, NO_PLAYER);
         return false;

@@ -23,8 +23,33 @@ void Rebuild_Player_Name_Hash();
 // The three in the order a load rebuilds them: names, database identifiers, identifiers.
 void Rebuild_Player_Lookup_Tables();
 
-// location may be null. On failure it receives (NO_TEAM, NO_PLAYER).
-bool Find_Player_By_ID(uint16_t* location, int nPlayerID);
+// The identifier table's arrays, for the inline first look of Find_Player_By_ID.
+struct Player_ID_Table {
+    const int32_t* key;
+    const TNUM* team;
+    const INDEX* slot;
+};
+extern const Player_ID_Table PLAYER_ID_TABLE;
+// The full lookup: probes on, scans the league on a miss and mends the table.
+bool Look_Up_Player_ID(uint16_t* location, int nPlayerID);
+// location may be null. On failure it receives (NO_TEAM, NO_PLAYER). An identifier found
+// at its own entry, still naming the player there, is answered inline.
+inline bool Find_Player_By_ID(uint16_t* location, int nPlayerID) {
+    if (nPlayerID >= 1) {
+        int entry = nPlayerID & 4095;
+        if (PLAYER_ID_TABLE.key[entry] == nPlayerID) {
+            TNUM team = PLAYER_ID_TABLE.team[entry];
+            INDEX slot = PLAYER_ID_TABLE.slot[entry];
+            if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && slot >= 0 && slot < PLAYERS_PER_TEAM &&
+                Universe.teams[team].players[slot].vital_stats[0] == nPlayerID) {  // his identifier
+                if (location != nullptr)
+                    *location = Make_Player_Location(team, slot);
+                return true;
+            }
+        }
+    }
+    return Look_Up_Player_ID(location, nPlayerID);
+}
 bool Find_Player_By_Database_ID(uint16_t* location, const char* key);
 bool Find_Player_By_Name(uint16_t* location, const char* fullName);
 

@@ -33,6 +33,24 @@ TNUM Team_Record(int team) {
     return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? static_cast<TNUM>(team) : NO_TEAM;
 }
 
+// While the power table rates every team, a player's overall at his own position is
+// worked out once: the table is used only when rating a team changes nothing another
+// rating reads.
+struct Overall_Memo {
+    bool on = false;
+    bool known[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+    float value[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+};
+Overall_Memo overall_memo;
+
+struct Overall_Memo_Scope {
+    Overall_Memo_Scope() {
+        std::memset(overall_memo.known, 0, sizeof overall_memo.known);
+        overall_memo.on = true;
+    }
+    ~Overall_Memo_Scope() { overall_memo.on = false; }
+};
+
 // Reads one unit's places: the roster is walked once for all of them, in slot order as
 // Find_Team_Position_Player walks it. A unit's rating asks for its places before it reads
 // any rating, so nothing can change the roster in between.
@@ -62,7 +80,13 @@ struct Unit_Reader {
     int Rush(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_BALL_CARRIER)); }
     int Rec(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_RECEIVER)); }
     float Overall(INDEX p) const {
-        return Get_Position_Overall_Rating(team, p, Get_Player_Vital_Stat(team, p, VITAL_POSITION));
+        if (!overall_memo.on || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || p < 0 || p >= PLAYERS_PER_TEAM)
+            return Get_Position_Overall_Rating(team, p, Get_Player_Vital_Stat(team, p, VITAL_POSITION));
+        if (!overall_memo.known[team][p]) {
+            overall_memo.value[team][p] = Get_Position_Overall_Rating(team, p, Get_Player_Vital_Stat(team, p, VITAL_POSITION));
+            overall_memo.known[team][p] = true;
+        }
+        return overall_memo.value[team][p];
     }
     int OV(INDEX p) const { return static_cast<int>(Overall(p)); }
 };
@@ -386,6 +410,7 @@ void Get_Team_Power_Ranks(int first, int second, int* first_rank, int* second_ra
         return;
     }
     League_Form form;
+    Overall_Memo_Scope memo;
     Rank_Pair(first, second, first_rank, second_rank, [&form](int t) { return Power_Rating(t, form); });
 }
 
