@@ -37,6 +37,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/unit_strength.h"
 #include "league/text_utils.h"
 #include "news/point_spreads.h"
 #include "platform/app.h"
@@ -212,6 +213,8 @@ int Play_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
         game->kickoff = static_cast<int16_t>(Get_Team_Schedule_Stat(home, week, SCHEDULE_KICKOFF));
         game->home = static_cast<TNUM>(home);
         game->visitor = static_cast<TNUM>(visitor);
+        // The line and the total rate the same teams: each team is rated once for both.
+        Team_Rating_Session ratings;
         game->spread = static_cast<int16_t>(Get_Point_Spread(visitor, home) + 1000);
         game->over_under = static_cast<int16_t>(Compute_Over_Under(visitor, home) + 1000);
     }

@@ -33,23 +33,42 @@ TNUM Team_Record(int team) {
     return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? static_cast<TNUM>(team) : NO_TEAM;
 }
 
-// While the power table rates every team, a player's overall at his own position is
-// worked out once: the table is used only when rating a team changes nothing another
-// rating reads.
-struct Overall_Memo {
-    bool on = false;
-    bool known[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
-    float value[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
-};
-Overall_Memo overall_memo;
+// A rating session: while one is open, a team's unit ratings and its players' overalls
+// are worked out once, for each team whose ratings nothing in the session can change (one
+// whose starters rating cannot make a player).
+constexpr int SESSION_UNITS = 6;
+enum { SPECIAL_UNIT, RUN_DEFENSE_UNIT, PASS_DEFENSE_UNIT, PASSING_UNIT, RUSHING_UNIT, STARTERS_UNIT };
 
-struct Overall_Memo_Scope {
-    Overall_Memo_Scope() {
-        std::memset(overall_memo.known, 0, sizeof overall_memo.known);
-        overall_memo.on = true;
-    }
-    ~Overall_Memo_Scope() { overall_memo.on = false; }
+struct Session_Memo {
+    int depth = 0;
+    int8_t steady[TOTAL_NUMBER_OF_TEAMS];  // -1 not asked yet
+    uint8_t unit_known[TOTAL_NUMBER_OF_TEAMS];
+    int unit[TOTAL_NUMBER_OF_TEAMS][SESSION_UNITS];
+    bool overall_known[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+    float overall[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 };
+Session_Memo session;
+
+bool Starters_May_Make_Player(int team);
+
+bool Is_Steady(int team) {
+    if (session.depth == 0 || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return false;
+    if (session.steady[team] < 0)
+        session.steady[team] = Starters_May_Make_Player(team) ? 0 : 1;
+    return session.steady[team] == 1;
+}
+
+template <typename Work>
+int Session_Unit(int team, int unit, Work work) {
+    if (!Is_Steady(team))
+        return work();
+    if (!(session.unit_known[team] & (1u << unit))) {
+        session.unit[team][unit] = work();
+        session.unit_known[team] = static_cast<uint8_t>(session.unit_known[team] | (1u << unit));
+    }
+    return session.unit[team][unit];
+}
 
 // Reads one unit's places: the roster is walked once for all of them, in slot order as
 // Find_Team_Position_Player walks it. A unit's rating asks for its places before it reads
@@ -80,13 +99,13 @@ struct Unit_Reader {
     int Rush(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_BALL_CARRIER)); }
     int Rec(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_RECEIVER)); }
     float Overall(INDEX p) const {
-        if (!overall_memo.on || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || p < 0 || p >= PLAYERS_PER_TEAM)
+        if (p < 0 || p >= PLAYERS_PER_TEAM || !Is_Steady(team))
             return Get_Position_Overall_Rating(team, p, Get_Player_Vital_Stat(team, p, VITAL_POSITION));
-        if (!overall_memo.known[team][p]) {
-            overall_memo.value[team][p] = Get_Position_Overall_Rating(team, p, Get_Player_Vital_Stat(team, p, VITAL_POSITION));
-            overall_memo.known[team][p] = true;
+        if (!session.overall_known[team][p]) {
+            session.overall[team][p] = Get_Position_Overall_Rating(team, p, Get_Player_Vital_Stat(team, p, VITAL_POSITION));
+            session.overall_known[team][p] = true;
         }
-        return overall_memo.value[team][p];
+        return session.overall[team][p];
     }
     int OV(INDEX p) const { return static_cast<int>(Overall(p)); }
 };
@@ -250,7 +269,8 @@ bool Nickname_Is(int team, const char* nickname) {
 }
 }  // namespace
 
-int Get_Team_Special_Teams_Rating(int team) {
+namespace {
+int Rate_Special_Teams_Rating(int team) {
     Unit_Reader u(Team_Record(team));
     INDEX k = u.Player(POS_K, 0);
     INDEX p = u.Player(POS_P, 0);
@@ -266,8 +286,14 @@ int Get_Team_Special_Teams_Rating(int team) {
                 u.R(kick_returner, RATING_KICK_RETURNS) / 2) -
            277;
 }
+}  // namespace
 
-int Get_Team_Run_Defense_Rating(int team) {
+int Get_Team_Special_Teams_Rating(int team) {
+    return Session_Unit(team, SPECIAL_UNIT, [team] { return Rate_Special_Teams_Rating(team); });
+}
+
+namespace {
+int Rate_Run_Defense_Rating(int team) {
     Unit_Reader u(Team_Record(team));
     INDEX de1 = u.Player(POS_DE, 0), de2 = u.Player(POS_DE, 1);
     INDEX dt1 = u.Player(POS_DT, 0), dt2 = u.Player(POS_DT, 1);
@@ -282,8 +308,14 @@ int Get_Team_Run_Defense_Rating(int team) {
     t += (u.OV(lb[0]) + u.OV(lb[1]) + u.OV(lb[2]) + u.OV(lb[3])) / 2;
     return 12 * t / 13 - 102;
 }
+}  // namespace
 
-int Get_Team_Pass_Defense_Rating(int team) {
+int Get_Team_Run_Defense_Rating(int team) {
+    return Session_Unit(team, RUN_DEFENSE_UNIT, [team] { return Rate_Run_Defense_Rating(team); });
+}
+
+namespace {
+int Rate_Pass_Defense_Rating(int team) {
     Unit_Reader u(Team_Record(team));
     INDEX de1 = u.Player(POS_DE, 0), de2 = u.Player(POS_DE, 1);
     INDEX dt1 = u.Player(POS_DT, 0), dt2 = u.Player(POS_DT, 1);
@@ -304,8 +336,14 @@ int Get_Team_Pass_Defense_Rating(int team) {
     t += std::max(0, u.R(de2, RATING_PASS_RUSH) - 90);
     return 10 * t / 11 - 35;
 }
+}  // namespace
 
-int Get_Team_Passing_Offense_Rating(int team) {
+int Get_Team_Pass_Defense_Rating(int team) {
+    return Session_Unit(team, PASS_DEFENSE_UNIT, [team] { return Rate_Pass_Defense_Rating(team); });
+}
+
+namespace {
+int Rate_Passing_Offense_Rating(int team) {
     Unit_Reader u(Team_Record(team));
     INDEX qb = u.Player(POS_QB, 0), rb1 = u.Player(POS_RB, 0), fb1 = u.Player(POS_FB, 0);
     INDEX te1 = u.Player(POS_TE, 0), te2 = u.Player(POS_TE, 1);
@@ -328,8 +366,14 @@ int Get_Team_Passing_Offense_Rating(int team) {
     s = Add_Half_Excess(s, u.Rec(fb1));
     return 10 * s / 20 - 46;
 }
+}  // namespace
 
-int Get_Team_Rushing_Offense_Rating(int team) {
+int Get_Team_Passing_Offense_Rating(int team) {
+    return Session_Unit(team, PASSING_UNIT, [team] { return Rate_Passing_Offense_Rating(team); });
+}
+
+namespace {
+int Rate_Rushing_Offense_Rating(int team) {
     Unit_Reader u(Team_Record(team));
     int year = Current_Year();
     INDEX qb = u.Player(POS_QB, 0), rb1 = u.Player(POS_RB, 0), rb2 = u.Player(POS_RB, 1);
@@ -352,8 +396,14 @@ int Get_Team_Rushing_Offense_Rating(int team) {
     int divisor = year >= 2000 ? 6 : (year >= 1985 ? 7 : 8);
     return 12 * z / divisor - 217;
 }
+}  // namespace
 
-int Get_Team_Starters_Rating(int team) {
+int Get_Team_Rushing_Offense_Rating(int team) {
+    return Session_Unit(team, RUSHING_UNIT, [team] { return Rate_Rushing_Offense_Rating(team); });
+}
+
+namespace {
+int Rate_Starters_Rating(int team) {
     if (team < 0 || team >= MAX_LEAGUE_TEAMS)
         return 0;
     Unit_Reader u(static_cast<TNUM>(team));
@@ -379,6 +429,11 @@ int Get_Team_Starters_Rating(int team) {
     }
     return sum / 25;
 }
+}  // namespace
+
+int Get_Team_Starters_Rating(int team) {
+    return Session_Unit(team, STARTERS_UNIT, [team] { return Rate_Starters_Rating(team); });
+}
 
 int Get_Team_Overall_Rating(int team) {
     if (!Is_Rated_Team(team))
@@ -398,27 +453,44 @@ int Get_Team_Power_Rating(int team) {
     return Power_Rating(team, League_Form());
 }
 
+Team_Rating_Session::Team_Rating_Session() {
+    if (session.depth++ > 0)
+        return;
+    std::memset(session.steady, -1, sizeof session.steady);
+    std::memset(session.unit_known, 0, sizeof session.unit_known);
+    std::memset(session.overall_known, 0, sizeof session.overall_known);
+}
+
+Team_Rating_Session::~Team_Rating_Session() {
+    --session.depth;
+}
+
 void Get_Team_Power_Ranks(int first, int second, int* first_rank, int* second_rank) {
+    Team_Rating_Session ratings;
+    auto may_make_player = [](int t) {
+        return t >= 0 && t < TOTAL_NUMBER_OF_TEAMS ? !Is_Steady(t) : Starters_May_Make_Player(t);
+    };
     bool steady = true;
     int teams = Get_Number_Of_Teams();
     for (int t = 0; t < teams && steady; ++t)
-        steady = !Starters_May_Make_Player(t);
-    steady = steady && !Starters_May_Make_Player(first) && !Starters_May_Make_Player(second);
+        steady = !may_make_player(t);
+    steady = steady && !may_make_player(first) && !may_make_player(second);
     if (!steady) {
         *first_rank = Get_Team_Power_Rank(first);
         *second_rank = Get_Team_Power_Rank(second);
         return;
     }
     League_Form form;
-    Overall_Memo_Scope memo;
     Rank_Pair(first, second, first_rank, second_rank, [&form](int t) { return Power_Rating(t, form); });
 }
 
 void Get_Team_Offense_Ranks(int first, int second, int* first_rank, int* second_rank) {
+    Team_Rating_Session ratings;
     Rank_Pair(first, second, first_rank, second_rank, Get_Team_Offense_Rating);
 }
 
 void Get_Team_Defense_Ranks(int first, int second, int* first_rank, int* second_rank) {
+    Team_Rating_Session ratings;
     Rank_Pair(first, second, first_rank, second_rank, Get_Team_Defense_Rating);
 }
 

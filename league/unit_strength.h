@@ -31,6 +31,18 @@ int Get_Team_Power_Rank(int team);
 int Get_Team_Offense_Rank(int team);
 int Get_Team_Defense_Rank(int team);
 int Get_Team_Stat_Rank(int team, int code);
+// While one is open (they nest), each team's unit ratings and its players' overalls are
+// worked out once, for every team whose ratings nothing can change meanwhile: one whose
+// starters rating cannot make a player. Open it around ratings asked for together, with
+// nothing in between that changes a roster or a rating.
+class Team_Rating_Session {
+public:
+    Team_Rating_Session();
+    ~Team_Rating_Session();
+    Team_Rating_Session(const Team_Rating_Session&) = delete;
+    Team_Rating_Session& operator=(const Team_Rating_Session&) = delete;
+};
+
 // Two teams' ranks by one figure, as asking for the first and then the second gives them;
 // every team is rated once for both when no team's rating can change what another reads.
 void Get_Team_Power_Ranks(int first, int second, int* first_rank, int* second_rank);

@@ -36,6 +36,7 @@ float Get_League_Scoring_Average() {
 }
 
 int Get_Point_Spread(int visitor, int home) {
+    Team_Rating_Session ratings;
     int teams = Get_Number_Of_Teams();
     int strength = Round_Mul_Div(35, Get_Team_Overall_Rating(visitor) - Get_Team_Overall_Rating(home), 2200);
     int form = 0;
@@ -51,6 +52,7 @@ int Get_Point_Spread(int visitor, int home) {
 }
 
 int Compute_Over_Under(int team_a, int team_b) {
+    Team_Rating_Session ratings;
     int teams = Get_Number_Of_Teams();
     int offense_a, offense_b, defense_a, defense_b;
     Get_Team_Offense_Ranks(team_a, team_b, &offense_a, &offense_b);

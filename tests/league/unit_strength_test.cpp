@@ -215,6 +215,30 @@ TEST(UnitStrength, RanksOfTwoTeamsAsAskedOneByOne) {
     }
 }
 
+// A rating session keeps a team's ratings only while it is open: one opened after a
+// rating changed rates the team anew.
+TEST(UnitStrength, RatingSessionKeepsNothingOnceClosed) {
+    Set_Up_Player_League(2);
+    Update_Team_Count_Cache();
+    Put_Player(0, 0, 1, POS_QB);
+    Put_Player(0, 1, 2, POS_LB);
+    Put_Player(0, 2, 3, POS_K);
+    int before;
+    {
+        Team_Rating_Session ratings;
+        before = Get_Team_Passing_Offense_Rating(0);
+        {
+            Team_Rating_Session inner;
+            EXPECT_EQ(Get_Team_Passing_Offense_Rating(0), before);
+        }
+    }
+    Rate(0, 0, {{RATING_ACCURACY, 95}, {RATING_CONTROL, 95}});
+    int after = Get_Team_Passing_Offense_Rating(0);
+    ASSERT_NE(after, before);
+    Team_Rating_Session ratings;
+    EXPECT_EQ(Get_Team_Passing_Offense_Rating(0), after);
+}
+
 // Two teams alike but for the first tackle: his pass blocking raises the balance by its
 // amount, his run blocking lowers it, so the teams lie d above and below the mean.
 TEST(UnitStrength, ComputerOffensiveBalanceSteps) {
