@@ -33,10 +33,12 @@ extern const Player_ID_Table PLAYER_ID_TABLE;
 // The full lookup: probes on, scans the league on a miss and mends the table.
 bool Look_Up_Player_ID(uint16_t* location, int nPlayerID);
 // location may be null. On failure it receives (NO_TEAM, NO_PLAYER). An identifier found
-// at its own entry, still naming the player there, is answered inline.
+// by the probe, still naming the player at its entry, is answered inline.
 inline bool Find_Player_By_ID(uint16_t* location, int nPlayerID) {
     if (nPlayerID >= 1) {
         int entry = nPlayerID & 4095;
+        while (PLAYER_ID_TABLE.key[entry] != -1 && PLAYER_ID_TABLE.key[entry] != nPlayerID)
+            entry = (entry + 1) & (PLAYER_HASH_SIZE - 1);
         if (PLAYER_ID_TABLE.key[entry] == nPlayerID) {
             TNUM team = PLAYER_ID_TABLE.team[entry];
             INDEX slot = PLAYER_ID_TABLE.slot[entry];

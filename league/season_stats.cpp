@@ -272,7 +272,7 @@ bool Is_Estimate_Code(int code) {
 
 } // namespace
 
-int Get_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
+int Read_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
     if (!Is_Valid_Player(nTeam, nSlot))
         return 0;
     if (nSeason < 0 || Is_Unrecognized_Code(nStat)) {

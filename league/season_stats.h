@@ -3,6 +3,7 @@
 // (rates, passer rating, kicking by distance, comparisons with the league averages of
 // the season year). Two caches keep a day's repeated projection reads cheap.
 #pragma once
+#include "league/player.h"
 #include "league/universe.h"
 
 constexpr int NUMBER_OF_SEASON_STATS = 20;
@@ -12,7 +13,18 @@ constexpr int SEASON_CAREER = 2;
 constexpr int SEASON_PROJECTION = 3;
 constexpr int SEASON_FIRST_LINE = 4;  // row 4 + n is the season line of link n
 
-int Get_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat);
+// The full reader: season lines, the career and projection rows' special cases, the
+// derived and estimated figures and their caches, and 0 (logged) for unknown codes.
+int Read_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat);
+// A stored figure of the current or previous season is read in place.
+inline int Get_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
+    if ((nSeason == SEASON_CURRENT || nSeason == SEASON_PREVIOUS) && nStat >= 0 && nStat < NUMBER_OF_SEASON_STATS) {
+        if (!Is_Valid_Player(nTeam, nSlot))
+            return 0;
+        return Universe.teams[nTeam].players[nSlot].season_stats[nSeason][nStat];
+    }
+    return Read_Player_Stat(nTeam, nSlot, nSeason, nStat);
+}
 void Set_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, int nValue);
 void Add_To_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, int nAmount);
 void Clear_Player_Season_Stats(TNUM nTeam, INDEX nSlot, int nSeason);
