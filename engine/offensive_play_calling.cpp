@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstddef>
 #include <cstring>
 
 #include "engine/game_clock.h"
@@ -90,7 +89,7 @@ int Player_Position(TNUM team, INDEX slot) {
 }
 
 // The workload cut of a quarterback carrier: big runners take more snaps.
-int Quarterback_Run_Weight(const GAME_STRUCTURE* game, TNUM team, INDEX carrier, int w) {
+int Quarterback_Run_Factor(const GAME_STRUCTURE* game, TNUM team, INDEX carrier) {
     int q = static_cast<int>(Get_Player_Rating(team, carrier, RATING_CARRYING));
     int k = std::max(q - 55, (q - 5) * (q - 65) / 20);
     float power = Get_Player_Rating(team, carrier, RATING_POWER);
@@ -98,8 +97,20 @@ int Quarterback_Run_Weight(const GAME_STRUCTURE* game, TNUM team, INDEX carrier,
         k = static_cast<int>(static_cast<float>(k) + static_cast<float>(3 - game->to_go) * (power - 50.0f));
     if (game->to_goal < 7)
         k = Round_Mul_Div(k, 8, game->to_goal + 1);
-    k = std::max(0, k + k / 2);
-    return Round_Mul_Div(w, k, 100);
+    return std::max(0, k + k / 2);
+}
+
+// A back's workload: his attempts and the most he should have had by now.
+void Get_Play_Weight_Limit(int team, int player, int* limit, int* attempts) {
+    TNUM t = static_cast<TNUM>(team);
+    INDEX p = static_cast<INDEX>(player);
+    int games = Get_Player_Stat(t, p, SEASON_CURRENT, 0) + 1;
+    float durability = Get_Player_Rating(t, p, RATING_DURABILITY);
+    int c = Round_Mul_Div(13 * games, static_cast<int>(durability), 85);
+    int year = Get_Season_Year();
+    int allowance = c + (year < 2017 ? (2017 - year) * 3 : 0);
+    *limit = std::min(allowance, (c + 240) / 2);
+    *attempts = Get_Player_Stat(t, p, SEASON_CURRENT, 7);
 }
 
 // The watched game's shift of the repetition modifier: a human offense repeats itself at
@@ -182,6 +193,9 @@ struct Snap_Facts {
     Weighed_Plays weighed_plays[WEIGHED_PER_SNAP];
     uint16_t weight_known[OFFENSIVE_PLAYS];  // bit k: weight_of[p][k] is known
     int weight_of[OFFENSIVE_PLAYS][BASE_WEIGHTS];
+    // What the carrier's workload cut reads of him, the same for every base weight.
+    bool load_known[OFFENSIVE_PLAYS];
+    int load[OFFENSIVE_PLAYS][2];
     // The eligible plays of the run, draw and pass categories, in play order.
     int8_t listed[3][OFFENSIVE_PLAYS];
     int listed_count[3];
@@ -215,12 +229,10 @@ struct Play_Record_Facts {
     int match;
 };
 
-constexpr size_t PLAY_FACTS_BYTES = offsetof(OFFENSIVE_PLAY, description);
-
 struct Book_Facts {
     int team = -1;
     int in_use, set;
-    unsigned char book[STORED_OFFENSIVE_PLAYS][PLAY_FACTS_BYTES];
+    OFFENSIVE_PLAY book[STORED_OFFENSIVE_PLAYS];  // compared whole, in one go
     bool named_known[OFFENSIVE_PLAYS];
     Play_Record_Facts plays[OFFENSIVE_PLAYS];
 };
@@ -238,9 +250,8 @@ Book_Facts& Get_Book_Facts(int team) {
     for (Book_Facts& f : book_facts)
         if (f.team == team)
             facts = &f;
-    bool same = facts && facts->in_use == in_use && facts->set == set;
-    for (int p = 0; same && playbook && p < STORED_OFFENSIVE_PLAYS; ++p)
-        same = std::memcmp(facts->book[p], &playbook->plays[p], PLAY_FACTS_BYTES) == 0;
+    bool same = facts && facts->in_use == in_use && facts->set == set &&
+                (!playbook || std::memcmp(facts->book, playbook->plays, sizeof facts->book) == 0);
     if (same)
         return *facts;
     if (!facts) {
@@ -250,11 +261,10 @@ Book_Facts& Get_Book_Facts(int team) {
     facts->team = team;
     facts->in_use = in_use;
     facts->set = set;
-    for (int p = 0; p < STORED_OFFENSIVE_PLAYS; ++p)
-        if (playbook)
-            std::memcpy(facts->book[p], &playbook->plays[p], PLAY_FACTS_BYTES);
-        else
-            std::memset(facts->book[p], 0, PLAY_FACTS_BYTES);
+    if (playbook)
+        std::memcpy(facts->book, playbook->plays, sizeof facts->book);
+    else
+        std::memset(facts->book, 0, sizeof facts->book);
     for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
         facts->named_known[p] = false;
         facts->plays[p] = Play_Record_Facts{};
@@ -380,15 +390,17 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         snap_facts.weighed = 0;
         snap_facts.kick_known = snap_facts.punt_known = false;
         std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
+        std::memset(snap_facts.load_known, 0, sizeof snap_facts.load_known);
         Gather_Play_Facts(game, &snap_facts);
-        for (int& count : snap_facts.listed_count)
-            count = 0;
+        int counts[3] = {0, 0, 0};
         for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
             const Play_Facts& f = snap_facts.plays[p];
             int list = Category_List(f.category);
             if (f.eligible && list >= 0)
-                snap_facts.listed[list][snap_facts.listed_count[list]++] = static_cast<int8_t>(p);
+                snap_facts.listed[list][counts[list]++] = static_cast<int8_t>(p);
         }
+        for (int list = 0; list < 3; ++list)
+            snap_facts.listed_count[list] = counts[list];
         snap_facts.valid = true;
     }
     return snap_facts;
@@ -439,10 +451,15 @@ int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category
             w = Round_Mul_Div(w, 35, 100);
         } else if (f.position == POS_TE) {
             w = Round_Mul_Div(w, 65, 100);
-            if (facts.team_games < 0)
-                facts.team_games = Get_Team_Games_Played(offense);
-            int limit = 50 * (facts.team_games + 1);
-            int yards_caught = Get_Player_Stat(offense, f.carrier, SEASON_CURRENT, 11);
+            if (!facts.load_known[p]) {
+                if (facts.team_games < 0)
+                    facts.team_games = Get_Team_Games_Played(offense);
+                facts.load[p][0] = 50 * (facts.team_games + 1);
+                facts.load[p][1] = Get_Player_Stat(offense, f.carrier, SEASON_CURRENT, 11);
+                facts.load_known[p] = true;
+            }
+            int limit = facts.load[p][0];
+            int yards_caught = facts.load[p][1];
             if (yards_caught > limit)
                 w = Round_Mul_Div(w, limit, yards_caught);
         }
@@ -453,11 +470,26 @@ int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category
                 w = Round_Mul_Div(w, 8, facts.threat + 8);
         }
     } else if (f.position == POS_FB) {
-        w = Round_Mul_Div(w, Get_Player_Stat(offense, f.carrier, SEASON_PROJECTION, 7) + 10, 35);
+        if (!facts.load_known[p]) {
+            facts.load[p][0] = Get_Player_Stat(offense, f.carrier, SEASON_PROJECTION, 7) + 10;
+            facts.load_known[p] = true;
+        }
+        w = Round_Mul_Div(w, facts.load[p][0], 35);
     } else if (f.position == POS_RB) {
-        w = Get_Player_Play_Weight(offense, f.carrier, w);
+        if (!facts.load_known[p]) {
+            Get_Play_Weight_Limit(offense, f.carrier, &facts.load[p][0], &facts.load[p][1]);
+            facts.load_known[p] = true;
+        }
+        int limit = facts.load[p][0];
+        int attempts = facts.load[p][1];
+        if (attempts > limit)
+            w = Round_Mul_Div(w, limit, attempts);
     } else if (f.position == POS_QB) {
-        w = Quarterback_Run_Weight(game, offense, f.carrier, w);
+        if (!facts.load_known[p]) {
+            facts.load[p][0] = Quarterback_Run_Factor(game, offense, f.carrier);
+            facts.load_known[p] = true;
+        }
+        w = Round_Mul_Div(w, facts.load[p][0], 100);
     }
     if (w < 0) {
         Log_Error("Negative nChance in Find_Offensive_Play()");
@@ -901,15 +933,8 @@ int Get_Snap_Receiver_Threat(GAME_STRUCTURE* game) {
 }
 
 int Get_Player_Play_Weight(int team, int player, int weight) {
-    TNUM t = static_cast<TNUM>(team);
-    INDEX p = static_cast<INDEX>(player);
-    int games = Get_Player_Stat(t, p, SEASON_CURRENT, 0) + 1;
-    float durability = Get_Player_Rating(t, p, RATING_DURABILITY);
-    int c = Round_Mul_Div(13 * games, static_cast<int>(durability), 85);
-    int year = Get_Season_Year();
-    int allowance = c + (year < 2017 ? (2017 - year) * 3 : 0);
-    int limit = std::min(allowance, (c + 240) / 2);
-    int attempts = Get_Player_Stat(t, p, SEASON_CURRENT, 7);
+    int limit, attempts;
+    Get_Play_Weight_Limit(team, player, &limit, &attempts);
     return attempts > limit ? Round_Mul_Div(weight, limit, attempts) : weight;
 }
 
