@@ -110,6 +110,13 @@ bool Check_Full_Name_Arguments(TNUM nTeam, INDEX nSlot, char* out) {
 
 } // namespace
 
+const int8_t POSITION_UNITS[NUMBER_OF_POSITIONS] = {
+    POSITION_CLASSES[0].unit,  POSITION_CLASSES[1].unit,  POSITION_CLASSES[2].unit,  POSITION_CLASSES[3].unit,
+    POSITION_CLASSES[4].unit,  POSITION_CLASSES[5].unit,  POSITION_CLASSES[6].unit,  POSITION_CLASSES[7].unit,
+    POSITION_CLASSES[8].unit,  POSITION_CLASSES[9].unit,  POSITION_CLASSES[10].unit, POSITION_CLASSES[11].unit,
+    POSITION_CLASSES[12].unit, POSITION_CLASSES[13].unit, POSITION_CLASSES[14].unit,
+};
+
 void Set_Player_Last_Name(TNUM nTeam, INDEX nSlot, const char* text) {
     if (PLAYER_STRUCTURE* p = Get_Player_Record(nTeam, nSlot))
         Store_Text_Field(p->last_name, LAST_NAME_SIZE, text);
@@ -261,10 +268,6 @@ int Get_Player_Category(TNUM nTeam, INDEX nSlot) {
     if (position == POS_QB)
         return CATEGORY_PASSER;
     return Get_Position_Category(position);
-}
-
-int Get_Unit_Of_Position(int position) {
-    return Is_Position(position) ? POSITION_CLASSES[position].unit : -1;
 }
 
 int Get_Position_Unit(TNUM nTeam, INDEX nSlot) {

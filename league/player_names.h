@@ -52,7 +52,12 @@ int Get_Position_Category(int position);
 int Get_Player_Position_Category(TNUM nTeam, INDEX nSlot);
 int Get_Player_Category(TNUM nTeam, INDEX nSlot);
 int Get_Position_Unit(TNUM nTeam, INDEX nSlot);
-int Get_Unit_Of_Position(int position);
+// The unit of each position, as the position table gives it.
+extern const int8_t POSITION_UNITS[NUMBER_OF_POSITIONS];
+// -1 for a number that is no position.
+inline int Get_Unit_Of_Position(int position) {
+    return position >= 0 && position < NUMBER_OF_POSITIONS ? POSITION_UNITS[position] : -1;
+}
 bool Is_Returner_Position(TNUM nTeam, INDEX nSlot);
 bool Is_Player_On_Active_Roster(TNUM nTeam, INDEX nSlot);
 int Get_Player_Position_Group_Code(TNUM nTeam, INDEX nSlot);

@@ -39,8 +39,28 @@ TNUM Team_Record(int team) {
 constexpr int SESSION_UNITS = 6;
 enum { SPECIAL_UNIT, RUN_DEFENSE_UNIT, PASS_DEFENSE_UNIT, PASSING_UNIT, RUSHING_UNIT, STARTERS_UNIT };
 
+// A team's players of every position in slot order, as Find_Team_Position_Player walks
+// the roster.
+struct Roster_Index {
+    int count[NUMBER_OF_POSITIONS];
+    INDEX slots[NUMBER_OF_POSITIONS][PLAYERS_PER_TEAM];
+
+    void Read(TNUM team) {
+        for (int& c : count)
+            c = 0;
+        int players = Get_Number_Of_Players(team);
+        for (int s = 0; s < players; ++s) {
+            int p = Get_Player_Vital_Stat(team, static_cast<INDEX>(s), VITAL_POSITION);
+            if (p >= 0 && p < NUMBER_OF_POSITIONS)
+                slots[p][count[p]++] = static_cast<INDEX>(s);
+        }
+    }
+};
+
 struct Session_Memo {
     int depth = 0;
+    bool index_known[TOTAL_NUMBER_OF_TEAMS];
+    Roster_Index index[TOTAL_NUMBER_OF_TEAMS];
     int8_t steady[TOTAL_NUMBER_OF_TEAMS];  // -1 not asked yet
     uint8_t unit_known[TOTAL_NUMBER_OF_TEAMS];
     int unit[TOTAL_NUMBER_OF_TEAMS][SESSION_UNITS];
@@ -75,25 +95,28 @@ int Session_Unit(int team, int unit, Work work) {
 // any rating, so nothing can change the roster in between.
 struct Unit_Reader {
     TNUM team;
-    bool read = false;
-    int count[NUMBER_OF_POSITIONS] = {};
-    INDEX slots[NUMBER_OF_POSITIONS][PLAYERS_PER_TEAM];
+    const Roster_Index* index = nullptr;
+    Roster_Index own;
 
     explicit Unit_Reader(TNUM t) : team(t) {}
 
     INDEX Player(int position, int n) {
         if (position < 0 || position >= NUMBER_OF_POSITIONS)
             return Find_Team_Position_Player(team, position, n);
-        if (!read) {
-            int players = Get_Number_Of_Players(team);
-            for (int s = 0; s < players; ++s) {
-                int p = Get_Player_Vital_Stat(team, static_cast<INDEX>(s), VITAL_POSITION);
-                if (p >= 0 && p < NUMBER_OF_POSITIONS)
-                    slots[p][count[p]++] = static_cast<INDEX>(s);
+        if (!index) {
+            // A session's steady team is walked once for all its units.
+            if (Is_Steady(team)) {
+                if (!session.index_known[team]) {
+                    session.index[team].Read(team);
+                    session.index_known[team] = true;
+                }
+                index = &session.index[team];
+            } else {
+                own.Read(team);
+                index = &own;
             }
-            read = true;
         }
-        return n >= 0 && n < count[position] ? slots[position][n] : NO_PLAYER;
+        return n >= 0 && n < index->count[position] ? index->slots[position][n] : NO_PLAYER;
     }
     int R(INDEX p, int rating) const { return static_cast<int>(Get_Player_Rating(team, p, rating)); }
     int Rush(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_BALL_CARRIER)); }
@@ -457,6 +480,7 @@ Team_Rating_Session::Team_Rating_Session() {
     if (session.depth++ > 0)
         return;
     std::memset(session.steady, -1, sizeof session.steady);
+    std::memset(session.index_known, 0, sizeof session.index_known);
     std::memset(session.unit_known, 0, sizeof session.unit_known);
     std::memset(session.overall_known, 0, sizeof session.overall_known);
 }
