@@ -285,6 +285,19 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
     int situation = Set_Team_Formations(game);
     bool fit_in_use = Is_Defensive_Formation(situation);
     int situation_focus = fit_in_use ? Get_Defensive_Formation_Pass_Focus(situation) : 0;
+    // Each play's product of its matchups with the five predictions, prediction by
+    // prediction across all thirty plays, so the thirty products advance side by side.
+    // 1000 x m / 1000 is m exactly: the first factor needs no rounding; once a product is
+    // 0 it stays 0.
+    int g[DEFENSIVE_PLAYS];
+    for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
+        g[d] = Matchup(predicted[0], d);
+    for (int k = 1; k < PREDICTED_CALLS; ++k) {
+        static const int NO_MATCHUPS[DEFENSIVE_PLAYS] = {};
+        const int* row = predicted[k] >= 0 && predicted[k] < OFFENSIVE_PLAYS ? matchup[predicted[k]] : NO_MATCHUPS;
+        for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
+            g[d] = Round_Mul_Div(g[d], row[d], 1000);
+    }
     int totals[DEFENSIVE_PLAYS];
     int total = 0;
     for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
@@ -296,11 +309,7 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
             fit = Round_Mul_Div(1000, std::max(0, 150 - gap), 150);
         }
         int front_match = Get_Team_Defensive_System_Match(defense, formation);
-        // 1000 x m / 1000 is m exactly: the first factor needs no rounding.
-        int g = Matchup(predicted[0], d);
-        for (int k = 1; k < PREDICTED_CALLS && g != 0; ++k)
-            g = Round_Mul_Div(g, Matchup(predicted[k], d), 1000);
-        int w = Round_Mul_Div(fit, g, 1000);
+        int w = Round_Mul_Div(fit, g[d], 1000);
         w = Round_Mul_Div(front_match, w, 1000);
         if (threat > 0 && Has_Double_Team_Role(defense, d))
             w *= threat + 1;

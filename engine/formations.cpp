@@ -142,6 +142,7 @@ INDEX Lineup_Roster::Find_Player(int position, int depth) {
             return uninjured_[position][depth];
     }
     stale_ = true;
+    ++long_ways_;
     return Find_Formation_Player(team_, position, depth);
 }
 

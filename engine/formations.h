@@ -69,11 +69,14 @@ public:
     explicit Lineup_Roster(TNUM team) : team_(team) {}
     INDEX Find_Player(int position, int depth);
     INDEX Find_Slot_Player(int formation, int slot, int resting);
+    // How many places went the long way: the roster may have changed each time.
+    int Long_Ways() const { return long_ways_; }
 
 private:
     void Read();
     TNUM team_;
     bool stale_ = true;
+    int long_ways_ = 0;
     int healthy_[NUMBER_OF_POSITIONS] = {};
     int uninjured_count_[NUMBER_OF_POSITIONS] = {};
     INDEX uninjured_[NUMBER_OF_POSITIONS][PLAYERS_PER_TEAM] = {};

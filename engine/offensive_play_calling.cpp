@@ -197,7 +197,7 @@ struct Snap_Facts {
     bool load_known[OFFENSIVE_PLAYS];
     int load[OFFENSIVE_PLAYS][2];
     // The eligible plays of the run, draw and pass categories, in play order.
-    int8_t listed[3][OFFENSIVE_PLAYS];
+    int8_t listed[4][OFFENSIVE_PLAYS];
     int listed_count[3];
     // Whether a field goal and a punt are wanted, once a call or a kicking play asks.
     bool kick_known, punt_known;
@@ -392,12 +392,13 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
         std::memset(snap_facts.load_known, 0, sizeof snap_facts.load_known);
         Gather_Play_Facts(game, &snap_facts);
-        int counts[3] = {0, 0, 0};
+        // Without branches: a play of no list goes to a fourth one that nobody reads.
+        int counts[4] = {0, 0, 0, 0};
         for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
             const Play_Facts& f = snap_facts.plays[p];
             int list = Category_List(f.category);
-            if (f.eligible && list >= 0)
-                snap_facts.listed[list][counts[list]++] = static_cast<int8_t>(p);
+            list = f.eligible && list >= 0 ? list : 3;
+            snap_facts.listed[list][counts[list]++] = static_cast<int8_t>(p);
         }
         for (int list = 0; list < 3; ++list)
             snap_facts.listed_count[list] = counts[list];
@@ -407,10 +408,12 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
 }
 
 int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int base);
+int Weigh_New_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int base, int k);
 int Find_Play_With(GAME_STRUCTURE* game, Snap_Facts* facts, int category, int yards_needed);
 
 // The weight of play p for the requested category and need; 0 when it is not eligible.
-int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int need) {
+inline __attribute__((always_inline)) int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p,
+                                                               int category, int need) {
     const Play_Facts& f = facts.plays[p];
     if (!f.eligible || f.category != category)
         return 0;
@@ -430,6 +433,12 @@ int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int cat
     base = Halve(base, n);
     if (facts.weight_known[p] & (1u << k))
         return facts.weight_of[p][k];
+    return Weigh_New_Base(game, facts, p, category, base, k);
+}
+
+// A base weight not weighed yet this snap; kept unless weighing it logs.
+__attribute__((noinline)) int Weigh_New_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int base,
+                                             int k) {
     unsigned lines = Get_Log_Line_Count();
     int w = Weigh_From_Base(game, facts, p, category, base);
     if (Get_Log_Line_Count() == lines) {

@@ -242,16 +242,39 @@ int Set_Team_Formation_Lineups(int team, int resting) {
         return 0;
     TNUM t = static_cast<TNUM>(team);
     Lineup_Roster roster(t);
+    // Whether a roster slot's player is found on this team, asked once per slot while the
+    // roster and the identifier table stay as they were: nothing changes either but a
+    // place that went the long way, or a table rebuilt after a logged fill.
+    int8_t found[PLAYERS_PER_TEAM];
+    std::fill(found, found + PLAYERS_PER_TEAM, -1);
+    int found_long_ways = roster.Long_Ways();
+    unsigned found_lines = Get_Log_Line_Count();
     for (int formation = 0; formation < NUMBER_OF_FORMATIONS; ++formation) {
         int32_t* lineup = Universe.teams[team].depth_chart[formation];
+        INDEX from[FORMATION_SLOTS];
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
             lineup[slot] = -1;
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
             INDEX player = roster.Find_Slot_Player(formation, slot, resting);
+            from[slot] = player;
             lineup[slot] = player == NO_PLAYER ? -1 : Get_Player_ID(t, player);
         }
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-            if (Is_Team_Player(team, lineup[slot]))
+            if (roster.Long_Ways() != found_long_ways || Get_Log_Line_Count() != found_lines) {
+                std::fill(found, found + PLAYERS_PER_TEAM, -1);
+                found_long_ways = roster.Long_Ways();
+                found_lines = Get_Log_Line_Count();
+            }
+            INDEX player = from[slot];
+            bool on_team;
+            if (player >= 0 && player < PLAYERS_PER_TEAM && lineup[slot] == Get_Player_ID(t, player)) {
+                if (found[player] < 0)
+                    found[player] = Is_Team_Player(team, lineup[slot]) ? 1 : 0;
+                on_team = found[player] == 1;
+            } else {
+                on_team = Is_Team_Player(team, lineup[slot]);
+            }
+            if (on_team)
                 continue;
             int substitute = Find_Lineup_Substitute(team, formation, Get_Formation_Slot_Position(formation, slot, 0));
             if (substitute < 0)
