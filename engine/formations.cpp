@@ -114,11 +114,12 @@ INDEX Find_Formation_Slot_Player(TNUM team, int formation, int slot, int resting
 }
 
 void Lineup_Roster::Read() {
-    int players = Get_Number_Of_Players(team_);
+    // The roster's players are its slots up to the first empty one.
+    int players = Is_Valid_Player_Team(team_) ? PLAYERS_PER_TEAM : 0;
     int limit = Get_Healthy_Weeks_Limit();
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
         healthy_[position] = uninjured_count_[position] = 0;
-    for (int s = 0; s < players; ++s) {
+    for (int s = 0; s < players && Get_Player_ID(team_, static_cast<INDEX>(s)) != 0; ++s) {
         INDEX slot = static_cast<INDEX>(s);
         int position = Get_Player_Vital_Stat(team_, slot, VITAL_POSITION);
         if (position < 0 || position >= NUMBER_OF_POSITIONS)

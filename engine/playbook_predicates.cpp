@@ -17,16 +17,21 @@ constexpr int FIRST_ZONE_ROLE = 8;
 constexpr int LAST_MAN_ROLE = 17;
 constexpr double RANDOM_FRACTION = 1.0 / 4294967296.0;
 
-int Count_Roles(int team, int play, bool (*counts)(int)) {
+// The record is read once for its eleven roles or five routes.
+template <typename Counts>
+int Count_Roles(int team, int play, Counts counts) {
+    const DEFENSIVE_PLAY* record = Get_Defensive_Play_Record(team, play);
     int count = 0;
     for (int slot = 0; slot < DEFENDERS; ++slot)
-        count += counts(Get_Defensive_Play_Role(team, play, slot));
+        count += counts(record->roles[slot]);
     return count;
 }
 
-bool Play_Has_Route(int team, int play, bool (*matches)(int)) {
+template <typename Matches>
+bool Play_Has_Route(int team, int play, Matches matches) {
+    const OFFENSIVE_PLAY* record = Get_Offensive_Play_Record(team, play);
     for (int receiver = 0; receiver < PLAY_RECEIVERS; ++receiver)
-        if (matches(Get_Offensive_Play_Route(team, play, receiver)))
+        if (matches(record->routes[receiver]))
             return true;
     return false;
 }

@@ -47,11 +47,17 @@ int Base_Position(int position) {
     return position;
 }
 
-// Every player of a team's roster, in slot order.
+// Every player of a team's roster, in slot order: the slots up to the first empty one
+// (Get_Number_Of_Players), walked once.
+bool Is_Roster_Slot(TNUM team, int s) {
+    return s < PLAYERS_PER_TEAM && Get_Player_ID(team, static_cast<INDEX>(s)) != 0;
+}
+
 template <typename Visit>
 void For_Each_Roster_Player(TNUM team, Visit visit) {
-    int players = Get_Number_Of_Players(team);
-    for (int s = 0; s < players; ++s)
+    if (!Is_Valid_Player_Team(team))
+        return;
+    for (int s = 0; Is_Roster_Slot(team, s); ++s)
         visit(static_cast<INDEX>(s));
 }
 
@@ -214,8 +220,8 @@ int Count_Team_Draft_Picks(TNUM nTeam) {
 
 INDEX Find_Team_Position_Player(TNUM nTeam, int position, int n) {
     int seen = 0;
-    int players = Get_Number_Of_Players(nTeam);
-    for (int s = 0; s < players; ++s) {
+    bool valid = Is_Valid_Player_Team(nTeam);
+    for (int s = 0; valid && Is_Roster_Slot(nTeam, s); ++s) {
         if (Position_Of(nTeam, static_cast<INDEX>(s)) != position)
             continue;
         if (seen == n)
@@ -227,8 +233,8 @@ INDEX Find_Team_Position_Player(TNUM nTeam, int position, int n) {
 
 INDEX Get_Team_Uninjured_Position_Player(TNUM nTeam, int position, int n) {
     int seen = 0;
-    int players = Get_Number_Of_Players(nTeam);
-    for (int s = 0; s < players; ++s) {
+    bool valid = Is_Valid_Player_Team(nTeam);
+    for (int s = 0; valid && Is_Roster_Slot(nTeam, s); ++s) {
         INDEX slot = static_cast<INDEX>(s);
         if (Position_Of(nTeam, slot) != position || Weeks_Out(nTeam, slot) > 0)
             continue;

@@ -48,8 +48,9 @@ struct Roster_Index {
     void Read(TNUM team) {
         for (int& c : count)
             c = 0;
-        int players = Get_Number_Of_Players(team);
-        for (int s = 0; s < players; ++s) {
+        // The roster's players are its slots up to the first empty one.
+        int players = Is_Valid_Player_Team(team) ? PLAYERS_PER_TEAM : 0;
+        for (int s = 0; s < players && Get_Player_ID(team, static_cast<INDEX>(s)) != 0; ++s) {
             int p = Get_Player_Vital_Stat(team, static_cast<INDEX>(s), VITAL_POSITION);
             if (p >= 0 && p < NUMBER_OF_POSITIONS)
                 slots[p][count[p]++] = static_cast<INDEX>(s);
