@@ -285,6 +285,8 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
     int situation = Set_Team_Formations(game);
     bool fit_in_use = Is_Defensive_Formation(situation);
     int situation_focus = fit_in_use ? Get_Defensive_Formation_Pass_Focus(situation) : 0;
+    // The defense's front, for the system match of each play's formation.
+    int front = defense >= 0 && defense < TOTAL_NUMBER_OF_TEAMS ? Get_Team_Stat(defense, TEAM_DEFENSIVE_FRONT) : 0;
     // Each play's product of its matchups with the five predictions, prediction by
     // prediction across all thirty plays, so the thirty products advance side by side.
     // 1000 x m / 1000 is m exactly: the first factor needs no rounding; once a product is
@@ -301,14 +303,18 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
     int totals[DEFENSIVE_PLAYS];
     int total = 0;
     for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
-        int formation = Get_Defensive_Play_Formation(defense, d);
+        int formation = Get_Defensive_Play_Record(defense, d)->formation;
+        // A formation of the table is read from it here; any other goes through the
+        // readers, which log it.
+        bool listed = Is_Defensive_Formation(formation);
+        const int* row = listed ? DEFENSIVE_FORMATION_MATCH[formation - FIRST_DEFENSIVE_FORMATION] : nullptr;
         // Get_Formation_Pass_Focus_Match with the situation's focus read once.
         int fit = 1000;
         if (fit_in_use) {
-            int gap = std::abs(situation_focus - Get_Defensive_Formation_Pass_Focus(formation));
+            int gap = std::abs(situation_focus - (listed ? row[2] : Get_Defensive_Formation_Pass_Focus(formation)));
             fit = Round_Mul_Div(1000, std::max(0, 150 - gap), 150);
         }
-        int front_match = Get_Team_Defensive_System_Match(defense, formation);
+        int front_match = listed ? row[front == 1 ? 1 : 0] : Get_Defensive_Formation_System_Match(front, formation);
         int w = Round_Mul_Div(fit, g[d], 1000);
         w = Round_Mul_Div(front_match, w, 1000);
         if (threat > 0 && Has_Double_Team_Role(defense, d))

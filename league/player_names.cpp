@@ -110,6 +110,14 @@ bool Check_Full_Name_Arguments(TNUM nTeam, INDEX nSlot, char* out) {
 
 } // namespace
 
+const int8_t POSITION_CATEGORIES[NUMBER_OF_POSITIONS] = {
+    POSITION_CLASSES[0].category,  POSITION_CLASSES[1].category,  POSITION_CLASSES[2].category,
+    POSITION_CLASSES[3].category,  POSITION_CLASSES[4].category,  POSITION_CLASSES[5].category,
+    POSITION_CLASSES[6].category,  POSITION_CLASSES[7].category,  POSITION_CLASSES[8].category,
+    POSITION_CLASSES[9].category,  POSITION_CLASSES[10].category, POSITION_CLASSES[11].category,
+    POSITION_CLASSES[12].category, POSITION_CLASSES[13].category, POSITION_CLASSES[14].category,
+};
+
 const int8_t POSITION_UNITS[NUMBER_OF_POSITIONS] = {
     POSITION_CLASSES[0].unit,  POSITION_CLASSES[1].unit,  POSITION_CLASSES[2].unit,  POSITION_CLASSES[3].unit,
     POSITION_CLASSES[4].unit,  POSITION_CLASSES[5].unit,  POSITION_CLASSES[6].unit,  POSITION_CLASSES[7].unit,
@@ -253,7 +261,7 @@ int Translate_Expanded_Position(int nExpandedPosition) {
     return -1;
 }
 
-int Get_Position_Category(int position) {
+int Read_Position_Category(int position) {
     if (position >= NUMBER_OF_POSITIONS && position < NUMBER_OF_EXPANDED_POSITIONS)
         position = Translate_Expanded_Position(position);
     return Is_Position(position) ? POSITION_CLASSES[position].category : -1;

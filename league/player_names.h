@@ -48,7 +48,15 @@ void Get_Player_College(TNUM nTeam, INDEX nSlot, char* out);
 void Get_Player_College_Display_Name(TNUM nTeam, INDEX nSlot, char* out);
 
 int Translate_Expanded_Position(int nExpandedPosition);
-int Get_Position_Category(int position);
+// The full reader, for the expanded positions and the rest.
+int Read_Position_Category(int position);
+// The category of a position of the table is read inline.
+extern const int8_t POSITION_CATEGORIES[NUMBER_OF_POSITIONS];
+inline int Get_Position_Category(int position) {
+    if (position >= 0 && position < NUMBER_OF_POSITIONS)
+        return POSITION_CATEGORIES[position];
+    return Read_Position_Category(position);
+}
 int Get_Player_Position_Category(TNUM nTeam, INDEX nSlot);
 int Get_Player_Category(TNUM nTeam, INDEX nSlot);
 int Get_Position_Unit(TNUM nTeam, INDEX nSlot);

@@ -14,10 +14,12 @@ constexpr uint32_t UPPER_MASK = 0x80000000u;
 constexpr uint32_t LOWER_MASK = 0x7FFFFFFFu;
 constexpr int NEVER_SEEDED = STATE_WORDS + 1;
 constexpr uint32_t DEFAULT_SEED = 4357;
-constexpr double DRAW_TO_REAL = 1.0 / 4294967295.0;
+static_assert(sizeof Random_Generator::words / sizeof(uint32_t) == STATE_WORDS);
+}  // namespace
 
-uint32_t random_state[STATE_WORDS];
-int random_index = NEVER_SEEDED;
+Random_Generator random_generator = {{}, NEVER_SEEDED};
+
+namespace {
 
 uint32_t Twist_Words(uint32_t upper_of, uint32_t lower_of, uint32_t far_word) {
     uint32_t y = (upper_of & UPPER_MASK) | (lower_of & LOWER_MASK);
@@ -25,67 +27,52 @@ uint32_t Twist_Words(uint32_t upper_of, uint32_t lower_of, uint32_t far_word) {
 }
 
 void Reload_Random_State() {
-    if (random_index == NEVER_SEEDED)
+    if (random_generator.next == NEVER_SEEDED)
         Seed_Random_Number(DEFAULT_SEED);
+    uint32_t* w = random_generator.words;
     int i = 0;
     for (; i < STATE_WORDS - MIDDLE_OFFSET; ++i)
-        random_state[i] = Twist_Words(random_state[i], random_state[i + 1], random_state[i + MIDDLE_OFFSET]);
+        w[i] = Twist_Words(w[i], w[i + 1], w[i + MIDDLE_OFFSET]);
     for (; i < STATE_WORDS - 1; ++i)
-        random_state[i] = Twist_Words(random_state[i], random_state[i + 1],
-                                      random_state[i + MIDDLE_OFFSET - STATE_WORDS]);
-    random_state[STATE_WORDS - 1] =
-        Twist_Words(random_state[STATE_WORDS - 1], random_state[0], random_state[MIDDLE_OFFSET - 1]);
-    random_index = 0;
+        w[i] = Twist_Words(w[i], w[i + 1], w[i + MIDDLE_OFFSET - STATE_WORDS]);
+    w[STATE_WORDS - 1] = Twist_Words(w[STATE_WORDS - 1], w[0], w[MIDDLE_OFFSET - 1]);
+    random_generator.next = 0;
 }
 }  // namespace
 
 void Seed_Random_Number(uint32_t seed) {
     uint32_t x = seed;
-    for (uint32_t& word : random_state) {
+    for (uint32_t& word : random_generator.words) {
         word = x & 0xFFFF0000u;
         x = 69069u * x + 1u;
         word |= (x & 0xFFFF0000u) >> 16;
         x = 69069u * x + 1u;
     }
-    random_index = STATE_WORDS;
+    random_generator.next = STATE_WORDS;
 }
 
-uint32_t Get_Random_Number() {
-    if (random_index >= STATE_WORDS)
-        Reload_Random_State();
-    uint32_t y = random_state[random_index++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    y ^= y >> 18;
-    return y;
+uint32_t Draw_After_Reload() {
+    Reload_Random_State();
+    return Get_Random_Number();
 }
 
 void Reset_Random_Number_State() {
-    for (uint32_t& word : random_state)
+    for (uint32_t& word : random_generator.words)
         word = 0;
-    random_index = NEVER_SEEDED;
+    random_generator.next = NEVER_SEEDED;
 }
 
 void Get_Random_State(RANDOM_STATE* state) {
     for (int i = 0; i < STATE_WORDS; ++i)
-        state->words[i] = random_state[i];
-    state->index = random_index;
+        state->words[i] = random_generator.words[i];
+    state->index = random_generator.next;
 }
 
 void Set_Random_State(const RANDOM_STATE& state) {
     for (int i = 0; i < STATE_WORDS; ++i)
-        random_state[i] = state.words[i];
+        random_generator.words[i] = state.words[i];
     // An index outside 0..625 would read past the words; it reloads instead.
-    random_index = (state.index >= 0 && state.index <= NEVER_SEEDED) ? state.index : STATE_WORDS;
-}
-
-double Get_Random_Real() {
-    return static_cast<double>(Get_Random_Number()) * DRAW_TO_REAL;
-}
-
-int Get_Random_Int(int n) {
-    return static_cast<int>(Get_Random_Real() * static_cast<double>(n));
+    random_generator.next = (state.index >= 0 && state.index <= NEVER_SEEDED) ? state.index : STATE_WORDS;
 }
 
 int Get_Random_Between(int lo, int hi) {

@@ -7,12 +7,35 @@
 #include <cstdint>
 
 void Seed_Random_Number(uint32_t seed);
-uint32_t Get_Random_Number();
+// The generator's words and the next one to hand out: read inline by the draws below,
+// written only by the generator.
+struct Random_Generator {
+    uint32_t words[624];
+    int next;
+};
+extern Random_Generator random_generator;
+// Twists the words (seeding a generator never seeded first) and takes the first draw.
+uint32_t Draw_After_Reload();
+
+inline uint32_t Get_Random_Number() {
+    if (random_generator.next >= 624)
+        return Draw_After_Reload();
+    uint32_t y = random_generator.words[random_generator.next++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    return y;
+}
 
 // The draw times 1/4,294,967,295: in [0, 1], exactly 1.0 for the top draw.
-double Get_Random_Real();
+inline double Get_Random_Real() {
+    return static_cast<double>(Get_Random_Number()) * (1.0 / 4294967295.0);
+}
 // 0..n-1, and n itself for the top draw: a caller indexing a table clamps to n-1.
-int Get_Random_Int(int n);
+inline int Get_Random_Int(int n) {
+    return static_cast<int>(Get_Random_Real() * static_cast<double>(n));
+}
 // lo..hi, and hi + 1 for the top draw.
 int Get_Random_Between(int lo, int hi);
 // 0.0 when the result is not above 0.

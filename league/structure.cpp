@@ -87,14 +87,6 @@ void Set_Team_Count_Cache(int count) {
     team_count_cache = count;
 }
 
-int Is_Active_Team(int team) {
-    return team >= 0 && team < MAX_LEAGUE_TEAMS && Get_Team_Stat(team, TEAM_CONTROL) != CONTROL_FREE_SLOT;
-}
-
-int Is_Valid_Team(int team) {
-    return Is_Active_Team(team) || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS);
-}
-
 int Is_Free_Agent_Team(int team) {
     return team == FREE_AGENT_TEAM;
 }

@@ -3,6 +3,7 @@
 // pick table and draft order, the selected team, the alphabetical team order and the
 // league-wide moves (swapping the conferences, the computer teams' defensive fronts).
 #pragma once
+#include "league/team.h"
 #include "league/universe.h"
 
 constexpr int NUMBER_OF_CONFERENCES = 2;
@@ -18,8 +19,14 @@ int Update_Team_Count_Cache();
 int Get_Team_Count_Cache();
 void Set_Team_Count_Cache(int count);
 
-int Is_Active_Team(int team);
-int Is_Valid_Team(int team);
+// A league slot in use.
+inline int Is_Active_Team(int team) {
+    return team >= 0 && team < MAX_LEAGUE_TEAMS && Get_Team_Stat(team, TEAM_CONTROL) != CONTROL_FREE_SLOT;
+}
+// A league team in use or one of the pseudo-teams.
+inline int Is_Valid_Team(int team) {
+    return Is_Active_Team(team) || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS);
+}
 int Is_Free_Agent_Team(int team);
 int Is_Hall_Of_Fame_Team(int team);
 int Is_Draft_Pool_Team(int team);
