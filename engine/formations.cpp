@@ -133,24 +133,10 @@ void Lineup_Roster::Read() {
     stale_ = false;
 }
 
-INDEX Lineup_Roster::Find_Player(int position, int depth) {
-    if (position >= 0 && position < NUMBER_OF_POSITIONS && depth >= 0) {
-        if (stale_)
-            Read();
-        if (depth >= healthy_[position])
-            return NO_PLAYER;
-        if (depth < uninjured_count_[position])
-            return uninjured_[position][depth];
-    }
+INDEX Lineup_Roster::Find_Long_Way(int position, int depth) {
     stale_ = true;
     ++long_ways_;
     return Find_Formation_Player(team_, position, depth);
-}
-
-INDEX Lineup_Roster::Find_Slot_Player(int formation, int slot, int resting) {
-    int position, depth;
-    Get_Slot_Place(formation, slot, resting, &position, &depth);
-    return Find_Player(position, depth);
 }
 
 void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id) {
@@ -159,17 +145,6 @@ void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id
     Universe.teams[team].depth_chart[formation][slot] = player_id;
 }
 
-INDEX Get_Formation_Lineup_Player(TNUM team, int formation, int slot) {
-    if (!Is_Team_Record(team) || !Is_Valid_Formation(formation) || !Is_Valid_Slot(slot))
-        return NO_PLAYER;
-    int id = Universe.teams[team].depth_chart[formation][slot];
-    if (id <= 0)
-        return NO_PLAYER;
-    uint16_t location;
-    if (!Find_Player_By_ID(&location, id) || Get_Location_Team(location) != team)
-        return NO_PLAYER;
-    return Get_Location_Slot(location);
-}
 
 INDEX Get_Nth_Position_Player(TNUM team, int position, int n) {
     if (n < Count_Team_Position_Players(team, position))

@@ -2,6 +2,7 @@
 // kicking units 39..47), where each slot stands and which player fills it, the team's
 // lineup of every formation, and the choice of both sides' formations for a snap.
 #pragma once
+#include "league/player_lookup.h"
 #include "league/player_names.h"
 #include "league/universe.h"
 
@@ -67,13 +68,31 @@ void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id
 class Lineup_Roster {
 public:
     explicit Lineup_Roster(TNUM team) : team_(team) {}
-    INDEX Find_Player(int position, int depth);
-    INDEX Find_Slot_Player(int formation, int slot, int resting);
+    INDEX Find_Player(int position, int depth) {
+        if (position >= 0 && position < NUMBER_OF_POSITIONS && depth >= 0) {
+            if (stale_)
+                Read();
+            if (depth >= healthy_[position])
+                return NO_PLAYER;
+            if (depth < uninjured_count_[position])
+                return uninjured_[position][depth];
+        }
+        return Find_Long_Way(position, depth);
+    }
+    // A resting team's quarterback places go one deeper outside the kicking units.
+    INDEX Find_Slot_Player(int formation, int slot, int resting) {
+        int position = Get_Formation_Slot_Position(formation, slot, 0);
+        int depth = Get_Formation_Slot_Position(formation, slot, 1);
+        if (resting && formation < FIRST_KICKING_FORMATION && position == POS_QB)
+            ++depth;
+        return Find_Player(position, depth);
+    }
     // How many places went the long way: the roster may have changed each time.
     int Long_Ways() const { return long_ways_; }
 
 private:
     void Read();
+    INDEX Find_Long_Way(int position, int depth);
     TNUM team_;
     bool stale_ = true;
     int long_ways_ = 0;
@@ -81,7 +100,18 @@ private:
     int uninjured_count_[NUMBER_OF_POSITIONS] = {};
     INDEX uninjured_[NUMBER_OF_POSITIONS][PLAYERS_PER_TEAM] = {};
 };
-INDEX Get_Formation_Lineup_Player(TNUM team, int formation, int slot);
+inline INDEX Get_Formation_Lineup_Player(TNUM team, int formation, int slot) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || formation < 0 || formation >= NUMBER_OF_FORMATIONS || slot < 0 ||
+        slot >= FORMATION_SLOTS)
+        return NO_PLAYER;
+    int id = Universe.teams[team].depth_chart[formation][slot];
+    if (id <= 0)
+        return NO_PLAYER;
+    uint16_t location;
+    if (!Find_Player_By_ID(&location, id) || Get_Location_Team(location) != team)
+        return NO_PLAYER;
+    return Get_Location_Slot(location);
+}
 INDEX Get_Nth_Position_Player(TNUM team, int position, int n);
 
 void Put_Formation_Players_On_Field(GAME_STRUCTURE* game, int side);

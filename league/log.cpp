@@ -16,9 +16,10 @@
 
 char ERROR_HISTORY[LOG_TEXT_SIZE];
 
+unsigned log_line_count = 0;
+
 namespace {
 bool prompting_switch = true;
-unsigned log_lines = 0;
 
 // Seconds since 1970 as a signed 32-bit value, as the log lines print it.
 int32_t Log_Time() {
@@ -57,17 +58,13 @@ void Remember_Error_Line(const char* line, int n) {
 // Formats the message into text, writes its log line (with prefix) and returns the
 // line's length; the line stays in line for the error history.
 int Log_Formatted_Line(char* text, char* line, const char* prefix, const char* format, va_list args) {
-    ++log_lines;
+    ++log_line_count;
     std::vsnprintf(text, LOG_TEXT_SIZE, format, args);
     int n = Format_Log_Line(line, prefix, text);
     Write_Log_Line(line, n);
     return n;
 }
 }  // namespace
-
-unsigned Get_Log_Line_Count() {
-    return log_lines;
-}
 
 void Log_Message(const char* format, ...) {
     char text[LOG_TEXT_SIZE];

@@ -12,7 +12,10 @@ extern char ERROR_HISTORY[LOG_TEXT_SIZE];
 
 void Log_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Lines logged since the program started, messages and errors alike.
-unsigned Get_Log_Line_Count();
+extern unsigned log_line_count;
+inline unsigned Get_Log_Line_Count() {
+    return log_line_count;
+}
 int Log_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 int Append_Line_To_File(const char* path, const char* text);
