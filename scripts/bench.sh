@@ -9,3 +9,14 @@ cmake --build "$build" -j "$(nproc)"
 for b in "$build"/bench/bench_*; do
   [ -x "$b" ] && (cd "$build/game" && "$b" "$@")
 done
+
+# The engine's five largest costs (own time), when perf is on the machine and may sample.
+if command -v perf >/dev/null && [ -x "$build/bench/bench_engine" ]; then
+  data=$(mktemp)
+  if (cd "$build/game" && perf record -q -o "$data" ../bench/bench_engine >/dev/null 2>&1); then
+    echo "engine: five largest costs"
+    perf report -i "$data" --stdio --no-children --sort symbol 2>/dev/null | grep -E '^ +[0-9]' | head -5 |
+      sed -E 's/ +- +- *$//'
+  fi
+  rm -f "$data"
+fi
