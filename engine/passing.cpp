@@ -324,30 +324,7 @@ void Finish_Sack_Fumble(GAME_STRUCTURE* game, int distance) {
     int a = Get_Random_Int(m);
     int b = Get_Random_Int(m);
     int back = std::clamp(a * b - Get_Random_Int(50), 0, 110);
-    Change_Possession(game);
-    game->situation |= SITUATION_TURNOVER;
-    game->gain = static_cast<int8_t>(std::min(120, loss + back));
-    bool touchdown = game->gain >= game->to_goal;
-    if (touchdown) {
-        game->gain = game->to_goal;
-        Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, 9, 1);
-        Set_Universe_Stat(FUMBLE_RETURN_TOUCHDOWNS_STAT, Get_Universe_Stat(FUMBLE_RETURN_TOUCHDOWNS_STAT) + 1);
-        Stop_Clock(game);
-        Set_Current_Play_Result(game, RESULT_FUMBLE_TOUCHDOWN);
-    }
-    if (back < 5) {
-        if (Get_Random_Int(100) < 30)
-            Add(game, EVENT_PILE_UP);
-        Add(game, EVENT_RECOVERY, -loss, 0, recoverer_id);
-    } else {
-        Add(game, EVENT_PICKED_UP, -loss, 0, recoverer_id);
-        if (back > 30)
-            Add(game, EVENT_LONG_RUN, -loss - back, back, recoverer_id);
-        else if (back > 12)
-            Add(game, EVENT_OPEN_FIELD, -loss - back, 0, recoverer_id);
-    }
-    if (!touchdown)
-        Add(game, EVENT_TACKLE, -loss - back, 0, recoverer_id, Random_Field_Player(game, offense_side, 0, FORMATION_SLOTS));
+    Return_Lost_Fumble(game, defense, offense_side, recoverer, recoverer_id, std::min(120, loss + back), -loss, back);
 }
 }  // namespace
 

@@ -136,30 +136,8 @@ void Run_Handoff_Fumble(GAME_STRUCTURE* game, INDEX carrier, int side) {
     int b = Get_Random_Int(m);
     int back = std::clamp(a * b - Get_Random_Int(50), 0, 110);
 
-    Change_Possession(game);
-    game->situation |= SITUATION_TURNOVER;
-    game->gain = static_cast<int8_t>(std::clamp(back - spot, -120, 120));
-    bool touchdown = game->gain >= game->to_goal;
-    if (touchdown) {
-        game->gain = game->to_goal;
-        Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, 9, 1);
-        Set_Universe_Stat(FUMBLE_RETURN_TOUCHDOWNS_STAT, Get_Universe_Stat(FUMBLE_RETURN_TOUCHDOWNS_STAT) + 1);
-        Stop_Clock(game);
-        Set_Current_Play_Result(game, RESULT_FUMBLE_TOUCHDOWN);
-    }
-    if (back < 5) {
-        if (Get_Random_Int(100) < 30)
-            Add(game, EVENT_PILE_UP);
-        Add(game, EVENT_RECOVERY, spot, 0, recoverer_id);
-    } else {
-        Add(game, EVENT_PICKED_UP, spot, 0, recoverer_id);
-        if (back > 30)
-            Add(game, EVENT_LONG_RUN, spot - back, back, recoverer_id);
-        else if (back > 12)
-            Add(game, EVENT_OPEN_FIELD, spot - back, 0, recoverer_id);
-    }
-    if (!touchdown)
-        Add(game, EVENT_TACKLE, spot - back, 0, recoverer_id, Random_Field_Player(game, offense_side));
+    Return_Lost_Fumble(game, defense, offense_side, recoverer, recoverer_id, std::clamp(back - spot, -120, 120), spot,
+                       back);
 }
 
 // Tenths of a yard the carrier makes before the breakaway, from the unit factors, the
@@ -193,6 +171,36 @@ float Base_Run_Tenths(GAME_STRUCTURE* game, INDEX carrier, int nominal) {
     return base;
 }
 }  // namespace
+
+// The ball changes hands, a return that reaches the goal line scores, and the commentary
+// tells of the recovery, the return and the tackle.
+void Return_Lost_Fumble(GAME_STRUCTURE* game, TNUM defense, int offense_side, INDEX recoverer, int recoverer_id,
+                        int gain, int spot, int back) {
+    Change_Possession(game);
+    game->situation |= SITUATION_TURNOVER;
+    game->gain = static_cast<int8_t>(gain);
+    bool touchdown = game->gain >= game->to_goal;
+    if (touchdown) {
+        game->gain = game->to_goal;
+        Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, 9, 1);
+        Set_Universe_Stat(FUMBLE_RETURN_TOUCHDOWNS_STAT, Get_Universe_Stat(FUMBLE_RETURN_TOUCHDOWNS_STAT) + 1);
+        Stop_Clock(game);
+        Set_Current_Play_Result(game, RESULT_FUMBLE_TOUCHDOWN);
+    }
+    if (back < 5) {
+        if (Get_Random_Int(100) < 30)
+            Add(game, EVENT_PILE_UP);
+        Add(game, EVENT_RECOVERY, spot, 0, recoverer_id);
+    } else {
+        Add(game, EVENT_PICKED_UP, spot, 0, recoverer_id);
+        if (back > 30)
+            Add(game, EVENT_LONG_RUN, spot - back, back, recoverer_id);
+        else if (back > 12)
+            Add(game, EVENT_OPEN_FIELD, spot - back, 0, recoverer_id);
+    }
+    if (!touchdown)
+        Add(game, EVENT_TACKLE, spot - back, 0, recoverer_id, Random_Field_Player(game, offense_side));
+}
 
 int Has_Dropback(const GAME_STRUCTURE* game) {
     int formation = Get_Offensive_Play_Formation(game->offense, Call(game));

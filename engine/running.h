@@ -16,6 +16,10 @@ int Get_Scramble_Yardage(int side);
 // scramble: the quarterback keeps the ball on a called pass.
 void Run_Rushing_Play(GAME_STRUCTURE* game, int scramble);
 void Run_Kneel_Down(GAME_STRUCTURE* game);
+// The defense's return of a fumble it recovered on a run or a sack: spot is where the ball
+// came loose, in yards from the snap; gain the play's net for the offense.
+void Return_Lost_Fumble(GAME_STRUCTURE* game, TNUM defense, int offense_side, INDEX recoverer, int recoverer_id,
+                        int gain, int spot, int back);
 // 0 when the quarterback takes the snap without dropping back: shotgun formations,
 // rollouts and bootlegs, play-action fakes.
 int Has_Dropback(const GAME_STRUCTURE* game);
