@@ -26,15 +26,6 @@ namespace {
 constexpr int PRO_852 = 31;
 constexpr int CORNER_SLOT = 7;
 
-GAME_STRUCTURE* Snap_With_Calls(const Snap& s, int call) {
-    GAME_STRUCTURE* game = Set_Up_Snap(s);
-    game->current_play.offensive_play = static_cast<int8_t>(call);
-    game->current_play.defensive_play = 0;
-    game->current_play.result_word = static_cast<uint32_t>(s.down) | (static_cast<uint32_t>(s.to_go) << 8) |
-                                     (static_cast<uint32_t>(s.to_goal) << 16) | (32u << 25);
-    return game;
-}
-
 // Defensive play 0: the linemen rush, everyone else covers, the corner in slot 7 does
 // what he is told.
 void Set_Rush(GAME_STRUCTURE* game, int corner_role) {
@@ -47,7 +38,7 @@ void Set_Rush(GAME_STRUCTURE* game, int corner_role) {
 }
 
 int Count_Outcomes(const Snap& s, int outcome, int c, int distance) {
-    GAME_STRUCTURE* game = Snap_With_Calls(s, PRO_852);
+    GAME_STRUCTURE* game = Set_Up_Snap_With_Call(s, PRO_852);
     int count = 0;
     for (uint32_t seed = 1; seed <= 400; ++seed) {
         Seed_Random_Number(seed);
@@ -107,7 +98,7 @@ TEST(PassingPlay, SackGoesToARusher) {
         {"a line without a pass rush: still one of the rushers", 13, 40.0f, false},
     };
     for (const Case& c : cases) {
-        GAME_STRUCTURE* game = Snap_With_Calls({}, PRO_852);
+        GAME_STRUCTURE* game = Set_Up_Snap_With_Call({}, PRO_852);
         Set_Rush(game, c.corner_role);
         const INDEX* field = game->on_field[0];
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
@@ -126,7 +117,7 @@ TEST(PassingPlay, SackGoesToARusher) {
 }
 
 TEST(PassingPlay, SackCredits) {
-    GAME_STRUCTURE* game = Snap_With_Calls({}, PRO_852);
+    GAME_STRUCTURE* game = Set_Up_Snap_With_Call({}, PRO_852);
     Set_Rush(game, 13);
     game->gain = -7;
     INDEX quarterback = game->on_field[1][0];
@@ -161,7 +152,7 @@ TEST(PassingPlay, InterceptionsByDown) {
 TEST(PassingPlay, WholePasses) {
     Logged_Lines log;
     int completions = 0, scores = 0;
-    GAME_STRUCTURE* game = Snap_With_Calls({1, 5, 5}, PRO_852);
+    GAME_STRUCTURE* game = Set_Up_Snap_With_Call({1, 5, 5}, PRO_852);
     const GAME_STRUCTURE snap = *game;
     for (uint32_t seed = 1; seed <= 150; ++seed) {
         *game = snap;

@@ -18,15 +18,6 @@
 namespace {
 constexpr int DIVE = 0;
 
-GAME_STRUCTURE* Snap_With_Call(const Snap& s, int call) {
-    GAME_STRUCTURE* game = Set_Up_Snap(s);
-    game->current_play.offensive_play = static_cast<int8_t>(call);
-    game->current_play.defensive_play = 0;
-    game->current_play.result_word = static_cast<uint32_t>(s.down) | (static_cast<uint32_t>(s.to_go) << 8) |
-                                     (static_cast<uint32_t>(s.to_goal) << 16) | (32u << 25);
-    return game;
-}
-
 // A carrier with no grip against a defense made to strip the ball.
 void Make_Fumbles_Likely(GAME_STRUCTURE* game) {
     for (INDEX slot : game->on_field[0])
@@ -43,7 +34,7 @@ TEST(RunningPlay, KneelDown) {
         int result, gain;
     } cases[] = {{70, RESULT_RUN_MIDDLE, -1}, {98, RESULT_RUN_MIDDLE, -1}, {99, RESULT_SAFETY, -1}};
     for (const Case& c : cases) {
-        GAME_STRUCTURE* game = Snap_With_Call({1, 10, c.to_goal}, KNEEL_DOWN_PLAY);
+        GAME_STRUCTURE* game = Set_Up_Snap_With_Call({1, 10, c.to_goal}, KNEEL_DOWN_PLAY);
         Run_Kneel_Down(game);
         EXPECT_EQ(Get_Current_Play_Result(game), c.result) << c.to_goal;
         EXPECT_EQ(game->gain, c.gain) << c.to_goal;
@@ -65,7 +56,7 @@ TEST(RunningPlay, WhenTheBallCanBeLost) {
     };
     for (const Case& c : cases) {
         int fumbles = 0, two_points = 0;
-        GAME_STRUCTURE* game = Snap_With_Call({c.down, c.to_go, c.to_goal}, DIVE);
+        GAME_STRUCTURE* game = Set_Up_Snap_With_Call({c.down, c.to_go, c.to_goal}, DIVE);
         Make_Fumbles_Likely(game);
         const GAME_STRUCTURE snap = *game;
         for (uint32_t seed = 1; seed <= 150; ++seed) {
@@ -91,7 +82,7 @@ TEST(RunningPlay, ScrambleSideAndYards) {
         int side;
         int low, high;
     } cases[] = {{0, RUN_LEFT, 5, 9}, {24, RUN_LEFT, 5, 9}, {25, RUN_RIGHT, 4, 8}, {79, RUN_RIGHT, 4, 8}, {80, RUN_MIDDLE, 0, 3}};
-    GAME_STRUCTURE* game = Snap_With_Call({}, 31);
+    GAME_STRUCTURE* game = Set_Up_Snap_With_Call({}, 31);
     for (const Case& c : cases) {
         Plant_Draws({Draw_For(c.u, 100)});
         EXPECT_EQ(Get_Run_Side(game, 1), c.side) << c.u;
@@ -115,13 +106,13 @@ TEST(RunningPlay, DropBack) {
         {28, 1},   // Spread 2-3-Flare
     };
     for (const Case& c : cases) {
-        GAME_STRUCTURE* game = Snap_With_Call({}, c.play);
+        GAME_STRUCTURE* game = Set_Up_Snap_With_Call({}, c.play);
         EXPECT_EQ(Has_Dropback(game), c.dropback) << c.play;
     }
 }
 
 TEST(RunningPlay, ImmobileQuarterbackNeverScrambles) {
-    GAME_STRUCTURE* game = Snap_With_Call({}, 31);
+    GAME_STRUCTURE* game = Set_Up_Snap_With_Call({}, 31);
     INDEX quarterback = game->on_field[1][0];
     for (int r = 0; r < NUMBER_OF_RATINGS; ++r)
         Set_Player_Rating(SNAP_HOME, quarterback, 20.0f, r);

@@ -42,3 +42,12 @@ GAME_STRUCTURE* Set_Up_Snap(const Snap& s) {
 uint32_t Fraction_Draw(int k, int n) {
     return static_cast<uint32_t>(std::ceil(k * 4294967296.0 / n));
 }
+
+GAME_STRUCTURE* Set_Up_Snap_With_Call(const Snap& s, int call) {
+    GAME_STRUCTURE* game = Set_Up_Snap(s);
+    game->current_play.offensive_play = static_cast<int8_t>(call);
+    game->current_play.defensive_play = 0;
+    game->current_play.result_word = static_cast<uint32_t>(s.down) | (static_cast<uint32_t>(s.to_go) << 8) |
+                                     (static_cast<uint32_t>(s.to_goal) << 16) | (32u << 25);
+    return game;
+}

@@ -15,5 +15,8 @@ struct Snap {
 };
 
 GAME_STRUCTURE* Set_Up_Snap(const Snap& snap);
+// The snap with the offense's call made (the defense's call 0) and the play's result word
+// holding the down, distance and yards to goal as the driver records them.
+GAME_STRUCTURE* Set_Up_Snap_With_Call(const Snap& snap, int call);
 // The draw whose random fraction (draw x 2^-32) times n truncates to k.
 uint32_t Fraction_Draw(int k, int n);
