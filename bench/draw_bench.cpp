@@ -55,8 +55,8 @@ struct Page_Setup {
             }
         Write_JPEG_File("standings.jpg", rows.data(), w, h, stride, 90, false);
         Set_Skin_Name("ice");
-        Set_User_Preference(NEWS_PAGE_PREFERENCE, 40030);
-        Set_User_Preference(NEWS_BAR_PREFERENCE, 1);
+        Set_User_Preference(PREFERENCE_NEWS_PAGE, 40030);
+        Set_User_Preference(PREFERENCE_NEWS_BAR, 1);
         Set_Main_Window_Geometry({0, 0, OUTER_WIDTH, OUTER_HEIGHT}, CLIENT_WIDTH, CLIENT_HEIGHT);
         Init_Image_Caches();
         Create_Main_Window_Back_Buffer();

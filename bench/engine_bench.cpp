@@ -41,9 +41,9 @@ void Set_Up_League() {
     Build_Fixture_League(options);
     for (int team = 0; team < TEAMS; ++team)
         Reset_Team_Playbooks(team);
-    Set_User_Preference(PREFERENCE_WEEK, WEEK);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
-    Set_User_Preference(PREFERENCE_GAME_RECORD_PLAYED, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, WEEK);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, 0);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK + 1);
     Enable_Derived_Stat_Caches();
     Update_League_Play_Averages();

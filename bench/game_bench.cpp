@@ -29,8 +29,8 @@ void Set_Up_League() {
     Build_Fixture_League(options);
     for (int team = 0; team < 32; ++team)
         Reset_Team_Playbooks(team);
-    Set_User_Preference(PREFERENCE_WEEK, 1);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, 2);
     ready = true;
 }

@@ -28,13 +28,12 @@ void Make_League(int teams, int year, bool rosters) {
     options.teams = teams;
     options.rosters = rosters;
     Build_Fixture_League(options);
-    Set_User_Preference(22, 0);
-    Set_Universe_Stat(3, year);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
     Apply_Season_Rules();
 }
 
 constexpr const char* BUILT_IN_LEAGUE = "Databases/Universe-2019.dat";
-constexpr int PREFERENCE_AUTO_SAVE = 91;
 
 void BM_Season_2019(benchmark::State& state) {
     if (Get_Game_Engine().play_game == nullptr) {
@@ -69,7 +68,7 @@ BENCHMARK(BM_Season_2019)->Unit(benchmark::kSecond)->Iterations(3);
 
 void BM_Random_Schedule(benchmark::State& state) {
     Make_League(static_cast<int>(state.range(0)), 2010, false);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
     Seed_Random_Number(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(Make_Season_Schedule());

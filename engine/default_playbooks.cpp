@@ -16,8 +16,6 @@
 #include "platform/files.h"
 
 namespace {
-constexpr int START_YEAR = 3;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
 constexpr const char* OFFENSIVE_NOTES = "The default offensive playbook includes 20 running plays and 34 passing plays.";
 constexpr const char* DEFENSIVE_NOTES = "The default defensive playbook is primarily built around the 4-3 formation.";
 
@@ -100,7 +98,7 @@ void Load_Default_Playbooks() {
     int teams = Update_Team_Count_Cache();
     for (int team = 0; team < teams; ++team)
         Reset_Team_Playbooks(team);
-    int year = Get_Universe_Stat(START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
     for (int team = 0; team < teams; ++team) {
         char name[PLAYBOOK_FILE_NAME_SIZE];
         Get_Default_Playbook_For_Year(team, year, name);

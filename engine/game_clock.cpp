@@ -25,9 +25,6 @@
 #include "league/team.h"
 
 namespace {
-constexpr int PREFERENCE_OVERTIME_POSSESSION = 89;
-constexpr int PREFERENCE_TOUCHBACK_LINE = 198;
-constexpr int PREFERENCE_KICKOFF_LINE = 200;
 constexpr int TIMEOUTS_PER_HALF = 3;
 constexpr int REGULAR_SEASON_OVERTIME_TIMEOUTS = 2;
 constexpr int SAFETY_FREE_KICK_LINE = 80;
@@ -175,7 +172,7 @@ int Get_Coin_Toss_Winner_Side(const GAME_STRUCTURE* game) {
 }
 
 int Get_Kickoff_Line() {
-    switch (Get_User_Preference(PREFERENCE_KICKOFF_LINE)) {
+    switch (Get_User_Preference(PREFERENCE_KICKOFF_LOCATION)) {
     case 0:
         return 70;
     case 2:
@@ -186,7 +183,7 @@ int Get_Kickoff_Line() {
 }
 
 int Get_Touchback_Line() {
-    return Get_User_Preference(PREFERENCE_TOUCHBACK_LINE) == 1 ? 75 : 80;
+    return Get_User_Preference(PREFERENCE_KICKOFF_TOUCHBACK) == 1 ? 75 : 80;
 }
 
 int Is_Hurry_Up(const GAME_STRUCTURE* game) {
@@ -399,7 +396,7 @@ void Start_Half(GAME_STRUCTURE* game) {
             kicking = 1;
         else
             kicking = std::min(Get_Random_Int(2), 1);
-        bool playoffs = Get_User_Preference(PREFERENCE_WEEK) >= Get_Season_Calendar_Value(0);
+        bool playoffs = Get_User_Preference(PREFERENCE_WEEK_INDEX) >= Get_Season_Calendar_Value(0);
         int timeouts = playoffs ? TIMEOUTS_PER_HALF : REGULAR_SEASON_OVERTIME_TIMEOUTS;
         game->timeouts[0] = timeouts;
         game->timeouts[1] = timeouts;

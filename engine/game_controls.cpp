@@ -17,11 +17,6 @@
 #include "shell/main_window_geometry.h"
 
 namespace {
-constexpr int PREFERENCE_SHOWN_GAME = 34;
-constexpr int PREFERENCE_OFFENSE_GROUP = 57;
-constexpr int PREFERENCE_DEFENSE_GROUP = 58;
-constexpr int PREFERENCE_COMPUTER_CALLS_OFFENSE = 230;
-constexpr int PREFERENCE_COMPUTER_CALLS_DEFENSE = 231;
 constexpr unsigned MB_ICONQUESTION = 0x20;
 
 // A side the user may call a timeout for: a league team he runs, while he runs any.
@@ -77,14 +72,14 @@ int Ask_Timeout_Team(const GAME_STRUCTURE* game) {
 void Set_Simulate_To_Period(int n) {
     GAME_STRUCTURE* game = Get_Current_Game();
     int period = game ? Get_Game_Period(game) : 0;
-    Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, n == 0 ? 0 : period + n);
+    Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, n == 0 ? 0 : period + n);
 }
 
 GAME_STRUCTURE* Get_Shown_Game() {
     GAME_STRUCTURE* current = Get_Current_Game();
     if (current && Is_Watched_Game(current))
         return current;
-    return Get_Game_Record(Get_User_Preference(PREFERENCE_SHOWN_GAME));
+    return Get_Game_Record(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD));
 }
 
 TIMEOUT_OUTCOME Call_Game_Timeout(int* side, int* timeouts_left) {

@@ -45,14 +45,6 @@
 #include "setup/game_matchup.h"
 
 namespace {
-constexpr int PREFERENCE_SHOWN_PAGE = 26;
-constexpr int PREFERENCE_OFFENSE_GROUP = 57;
-constexpr int PREFERENCE_DEFENSE_GROUP = 58;
-constexpr int PREFERENCE_OFFENSE_SELECTION = 59;
-constexpr int PREFERENCE_DEFENSE_SELECTION = 60;
-constexpr int PREFERENCE_ANIMATION_SPEED = 173;
-constexpr int PREFERENCE_COMPUTER_CALLS_OFFENSE = 230;
-constexpr int PREFERENCE_COMPUTER_CALLS_DEFENSE = 231;
 constexpr int GAMES_PAGE = 40086;
 constexpr int END_OF_PERIOD_EVENT = 52;
 constexpr int SCHEDULE_TEAMS = 37;
@@ -60,12 +52,12 @@ constexpr int SCHEDULE_TEAMS = 37;
 int snaps_run = 0;
 
 bool Is_Span_Running() {
-    return Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) != 0 &&
-           Get_User_Preference(PREFERENCE_WEEK) < Get_Universe_Short(SPAN_TARGET_WEEK_SHORT);
+    return Get_User_Preference(PREFERENCE_SPAN_RUNNING) != 0 &&
+           Get_User_Preference(PREFERENCE_WEEK_INDEX) < Get_Universe_Short(SPAN_TARGET_WEEK_SHORT);
 }
 
 bool Is_Games_Page_Shown() {
-    return Get_User_Preference(PREFERENCE_SHOWN_PAGE) == GAMES_PAGE;
+    return Get_User_Preference(PREFERENCE_NEWS_PAGE) == GAMES_PAGE;
 }
 
 bool Is_Kick_Call(const GAME_STRUCTURE* game, int call) {
@@ -198,7 +190,7 @@ int Is_Human_Play_Caller(int team) {
 int Play_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
     if (!game)
         return 0;
-    bool resuming = Get_User_Preference(PREFERENCE_RESUMING_GAME) != 0;
+    bool resuming = Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY) != 0;
     if (!resuming)
         std::memset(game, 0, sizeof *game);
     else if (Is_Game_Over(game))
@@ -234,8 +226,8 @@ int Play_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
 
 int Run_Game(GAME_STRUCTURE* game) {
     Set_Current_Game(game);
-    if (Get_User_Preference(PREFERENCE_RESUMING_GAME)) {
-        Set_User_Preference(PREFERENCE_RESUMING_GAME, 0);
+    if (Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY)) {
+        Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 0);
     } else {
         snaps_run = 0;
         int toss = std::min(Get_Random_Int(2), 1);
@@ -255,7 +247,7 @@ int Run_Game(GAME_STRUCTURE* game) {
     Run_Play_Loop(game);
     if (!Is_Span_Running())
         return 0;
-    Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, 0);
+    Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
     Disable_Derived_Stat_Caches();
     Enable_Derived_Stat_Caches();
     if (game->elapsed > REGULATION_SECONDS)
@@ -287,9 +279,9 @@ void Run_Play_Loop(GAME_STRUCTURE* game) {
         Count_Offensive_Play_Call(game, game->current_play.offensive_play);
         Count_Defensive_Play_Call(game, game->current_play.defensive_play);
         Run_One_Play(game);
-        int target = Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD);
+        int target = Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD);
         if (target > 0 && (Get_Game_Period(game) >= target || Is_Game_Over(game)))
-            Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, 0);
+            Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
         if (Is_Watched_Game(game) && !Is_Fast_Forward() && Get_Main_Window())
             Wait_For_Continue_Click();
     }
@@ -367,7 +359,7 @@ void Finish_Game(GAME_STRUCTURE* game, int week) {
 }
 
 int Wait_For_Play_Calls(GAME_STRUCTURE* game) {
-    if (!Get_Main_Window() || !Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) || !Is_Watched_Game(game) ||
+    if (!Get_Main_Window() || !Get_User_Preference(PREFERENCE_SPAN_RUNNING) || !Is_Watched_Game(game) ||
         Is_Fast_Forward() || !Is_Games_Page_Shown())
         return 0;
     const GAME_PLAY& play = game->current_play;

@@ -32,15 +32,6 @@ enum PLAY_RESULT_CODE {
     RESULT_TWO_POINT_GOOD, RESULT_TWO_POINT_FAILED, RESULT_PENALTY
 };
 
-// Preferences of the running span.
-constexpr int PREFERENCE_WAITING_FOR_CLICK = 17;
-constexpr int PREFERENCE_RESUMING_GAME = 20;
-constexpr int PREFERENCE_GAME_RECORD_PLAYED = 21;
-constexpr int PREFERENCE_WEEK = 23;
-constexpr int PREFERENCE_SIMULATION_RUNNING = 33;
-constexpr int PREFERENCE_FAST_FORWARD_PERIOD = 54;
-constexpr int PREFERENCE_SIMULATE_ALL_GAMES = 61;
-constexpr int PREFERENCE_ALL_COMPUTER_RUN = 96;
 constexpr int SPAN_TARGET_WEEK_SHORT = 8;
 
 // The play result of a result word, and the word with another result.

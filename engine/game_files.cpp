@@ -30,8 +30,6 @@
 #include "shell/team_logo.h"
 
 namespace {
-constexpr int STAT_START_YEAR = 3;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
 constexpr int FORMATION_CONVERSION_KICK = 43;
 constexpr int FRAGMENT_SIZE = 4096;
 constexpr int LAST_LOGO_YEAR = 2020;
@@ -203,9 +201,9 @@ void Get_Record_Text(int team, char* out) {
 }
 
 void Format_Game_File_Name(const char* pattern, char* out) {
-    int year = Get_Universe_Stat(STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
     Format_String_Bounded(out, GAME_FILE_PATH_SIZE, pattern, year % 100,
-                          Get_User_Preference(PREFERENCE_GAME_RECORD_PLAYED));
+                          Get_User_Preference(PREFERENCE_CURRENT_GAME_RECORD));
 }
 
 void Write_File(const char* name, const char* first, const char* second) {

@@ -7,10 +7,6 @@
 #include "league/standings.h"
 
 namespace {
-constexpr int PREFERENCE_OVERTIME_RULE = 45;
-constexpr int PREFERENCE_PLAYOFF_OVERTIME_RULE = 46;
-constexpr int PREFERENCE_OVERTIME_MINUTES = 88;
-constexpr int PREFERENCE_REGULAR_SEASON_OVERTIME = 175;
 constexpr int PLAYOFF_OVERTIME_PERIOD = 900;
 constexpr int THRESHOLD_LEAD = 6;
 
@@ -33,7 +29,7 @@ int Is_Playoff_Game(const GAME_STRUCTURE* game) {
 // The League Editor stores only the four rules; anything else in a file plays as sudden
 // death.
 int Get_Overtime_Rule(const GAME_STRUCTURE* game) {
-    int rule = Get_User_Preference(Is_Playoff_Game(game) ? PREFERENCE_PLAYOFF_OVERTIME_RULE : PREFERENCE_OVERTIME_RULE);
+    int rule = Get_User_Preference(Is_Playoff_Game(game) ? PREFERENCE_PLAYOFF_OVERTIME : PREFERENCE_OVERTIME_RULES);
     if (rule < OVERTIME_SUDDEN_DEATH || rule > OVERTIME_SIX_POINT_THRESHOLD_NO_TIES)
         return OVERTIME_SUDDEN_DEATH;
     return rule;

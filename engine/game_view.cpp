@@ -30,7 +30,6 @@ constexpr int PAGE_STANDINGS = 40030;
 constexpr int PAGE_LEADERS = 40032;
 constexpr int PAGE_FINANCES = 40034;
 constexpr int PAGE_CALENDAR = 40036;
-constexpr int PREFERENCE_DARK_TEXT = 201;
 constexpr int VIEW_FONT = 5;
 constexpr unsigned LEFT_MIDDLE = DT_LEFT | DT_VCENTER;
 constexpr unsigned RIGHT_MIDDLE = DT_RIGHT | DT_VCENTER;
@@ -39,7 +38,7 @@ constexpr unsigned CENTRE_MIDDLE = DT_CENTER | DT_VCENTER;
 // The box in the page's upper right corner and its two rows, in the 768 x 507 design
 // space; false on the pages that have no box.
 bool Get_View_Box(RECT* box, RECT rows[2]) {
-    int page = Get_User_Preference(NEWS_PAGE_PREFERENCE);
+    int page = Get_User_Preference(PREFERENCE_NEWS_PAGE);
     int top;
     if (page == PAGE_STANDINGS || page == PAGE_FINANCES || page == PAGE_CALENDAR)
         top = 25;
@@ -131,9 +130,9 @@ void Draw_Game_View_Panel(DC_HANDLE dc) {
 }
 
 int Is_Watched_Game(const GAME_STRUCTURE* game) {
-    if (!game || !Get_User_Preference(PREFERENCE_SIMULATION_RUNNING))
+    if (!game || !Get_User_Preference(PREFERENCE_SPAN_RUNNING))
         return 0;
-    int week = Get_User_Preference(PREFERENCE_WEEK);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     return Get_Calendar_PBP_Flag(game->visitor, week) || Get_Calendar_PBP_Flag(game->home, week);
 }
 

@@ -33,8 +33,6 @@ enum {
     EVENT_RECOVERY = 31, EVENT_TOUCHDOWN = 34, EVENT_RETURNER = 38, EVENT_KICK_AWAY = 39, EVENT_FIELDED = 40,
     EVENT_FIELD_GOAL_UNIT = 42, EVENT_LONG_SNAP = 43, EVENT_KICK_UP = 44, EVENT_FIELD_GOAL_RESULT = 45
 };
-constexpr int PREFERENCE_CONVERSION_LINE = 199;
-constexpr int PREFERENCE_MISSED_FIELD_GOAL_SPOT = 202;
 // Before 1974 the goal posts stood on the goal line.
 constexpr int GOAL_POSTS_MOVED_YEAR = 1974;
 constexpr int BREAKAWAY_RETURN = 110;
@@ -68,7 +66,7 @@ int Clamp_Gain(int yards) {
 }
 
 int Conversion_Rule() {
-    int rule = Get_User_Preference(PREFERENCE_CONVERSION_LINE);
+    int rule = Get_User_Preference(PREFERENCE_EXTRA_POINT_HASH);
     return rule >= 0 && rule < 5 ? rule : 0;
 }
 

@@ -40,7 +40,6 @@
 
 namespace {
 constexpr int SIDES = 2;
-constexpr int PREFERENCE_DIFFICULTY = 25;
 constexpr int BASE_WEIGHT = 4096;
 constexpr int REDUNDANCY_FLOOR = 500;
 constexpr int CALIBRATION_SHORT_PASS_PER_RUSH = 3;
@@ -65,7 +64,7 @@ int Team_Balance(int team) {
 }
 
 int Week_Index() {
-    return Get_User_Preference(PREFERENCE_WEEK);
+    return Get_User_Preference(PREFERENCE_WEEK_INDEX);
 }
 
 // The x in 0..n-1 of a random fraction: "random below n" where the rules ask for a fraction.
@@ -311,7 +310,7 @@ Snap_Key Make_Snap_Key(const GAME_STRUCTURE* game) {
     key.offense = game->offense;
     key.watched = Is_Watched_Game(game);
     key.difficulty = Get_User_Preference(PREFERENCE_DIFFICULTY);
-    key.week = Get_User_Preference(PREFERENCE_WEEK);
+    key.week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     return key;
 }
 

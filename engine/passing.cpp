@@ -41,8 +41,6 @@ enum {
     EVENT_FAKE = 24, EVENT_FOOLED = 25, EVENT_LONG_RUN = 28, EVENT_FUMBLE = 29, EVENT_PILE_UP = 30,
     EVENT_RECOVERY = 31, EVENT_PICKED_UP = 32, EVENT_TOUCHDOWN = 34, EVENT_TURNOVER_ON_DOWNS = 49
 };
-constexpr int INTERCEPTION_RETURN_TOUCHDOWNS_STAT = 12;
-constexpr int FUMBLE_RETURN_TOUCHDOWNS_STAT = 13;
 constexpr int CALIBRATION_SHORT_COMPLETION_RATE = 1;
 constexpr int CALIBRATION_SHORT_YARDS_PER_CATCH = 2;
 
@@ -238,7 +236,7 @@ void Finish_Interception(GAME_STRUCTURE* game, INDEX receiver, int catch_locatio
     if (touchdown) {
         game->gain = static_cast<int8_t>(100 - game->to_goal);
         Credit_Player_Game_Stat(game, defense, interceptor, CREDIT_DEFENSE, 9, 1);
-        Set_Universe_Stat(INTERCEPTION_RETURN_TOUCHDOWNS_STAT, Get_Universe_Stat(INTERCEPTION_RETURN_TOUCHDOWNS_STAT) + 1);
+        Set_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS, Get_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS) + 1);
         Set_Current_Play_Result(game, RESULT_INTERCEPTION_TOUCHDOWN);
     } else if (game->to_goal + game->gain <= 0) {
         // Caught deep in his own end zone, the ball is brought out a few yards.
@@ -443,7 +441,7 @@ int Compute_Pass_Outcome(GAME_STRUCTURE* game, INDEX receiver, float c, float di
     float pn = 1.0f - pc - pi;
     float xn = Get_Coverage_Factor(game) * pn * coverage;
 
-    int week = Get_User_Preference(PREFERENCE_WEEK);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     float rq = 0.7f * hy;
     float cal = 1.0f;
     if (week >= 3) {

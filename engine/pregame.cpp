@@ -29,9 +29,6 @@
 #include "league/team_finances.h"
 
 namespace {
-constexpr int START_YEAR = 3;
-constexpr int INFLATION_STAT = 9;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
 constexpr int CITY_ALTITUDE = 4;
 constexpr int CITY_LONGITUDE = 5;
 constexpr int CITY_LATITUDE = 6;
@@ -106,8 +103,8 @@ void Credit_Lineup_Starters(GAME_STRUCTURE* game, int team, int formation) {
 }  // namespace
 
 void Prepare_Game(GAME_STRUCTURE* game) {
-    game->week = static_cast<int16_t>(Get_User_Preference(PREFERENCE_WEEK));
-    game->year = static_cast<int16_t>(Get_Universe_Stat(START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX));
+    game->week = static_cast<int16_t>(Get_User_Preference(PREFERENCE_WEEK_INDEX));
+    game->year = static_cast<int16_t>(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX));
     Set_Game_Weather(game);
     Compute_Game_Attendance(game);
     Update_Lineups_For_Score(game);
@@ -201,7 +198,7 @@ void Compute_Game_Attendance(GAME_STRUCTURE* game) {
         demand = Round_Mul_Div(demand, 1200, 1000);
     if (late)
         demand = Round_Mul_Div(demand, 1500, 1000);
-    int floor_price = std::max(Round_Mul_Div(5000, Get_Universe_Stat(INFLATION_STAT), 1000), Round_Mul_Div(paid, 55, 100));
+    int floor_price = std::max(Round_Mul_Div(5000, Get_Universe_Stat(UNIVERSE_STAT_INFLATION), 1000), Round_Mul_Div(paid, 55, 100));
     int capacity = Get_Team_Stadium_Stat(home, STADIUM_CAPACITY);
     int attendance;
     if (demand < capacity) {

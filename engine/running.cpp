@@ -40,7 +40,6 @@ enum {
     EVENT_PILE_UP = 30, EVENT_RECOVERY = 31, EVENT_PICKED_UP = 32, EVENT_TOUCHDOWN = 34, EVENT_FIRST_DOWN = 35,
     EVENT_TURNOVER_ON_DOWNS = 49, EVENT_SCRAMBLE = 50, EVENT_KNEEL = 53
 };
-constexpr int FUMBLE_RETURN_TOUCHDOWNS_STAT = 13;
 constexpr int CALIBRATION_SHORT_YARDS_PER_RUSH = 0;
 
 void Add(GAME_STRUCTURE* game, int type, int num1 = 0, int num2 = 0, int p1 = 0, int p2 = 0) {
@@ -161,7 +160,7 @@ float Base_Run_Tenths(GAME_STRUCTURE* game, INDEX carrier, int nominal) {
                  0.3f + static_cast<float>(nominal) / 20.0f;
     if (game->to_goal < 3)
         base = base * (0.55f + 0.15f * static_cast<float>(game->to_goal));
-    int week = Get_User_Preference(PREFERENCE_WEEK);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     if (week >= 3) {
         float league = std::max(2.0f, static_cast<float>(Get_Universe_Short(CALIBRATION_SHORT_YARDS_PER_RUSH)) / 100.0f);
         float ratio = h / league;
@@ -183,7 +182,7 @@ void Return_Lost_Fumble(GAME_STRUCTURE* game, TNUM defense, int offense_side, IN
     if (touchdown) {
         game->gain = game->to_goal;
         Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, 9, 1);
-        Set_Universe_Stat(FUMBLE_RETURN_TOUCHDOWNS_STAT, Get_Universe_Stat(FUMBLE_RETURN_TOUCHDOWNS_STAT) + 1);
+        Set_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS, Get_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS) + 1);
         Stop_Clock(game);
         Set_Current_Play_Result(game, RESULT_FUMBLE_TOUCHDOWN);
     }

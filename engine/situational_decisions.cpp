@@ -24,7 +24,6 @@
 #include "platform/message_codes.h"
 
 namespace {
-constexpr int PREFERENCE_TWO_POINT_CONVERSIONS = 174;
 constexpr int DECIDED_MARGIN = 16;
 // Between two losing teams late in a season nobody fights for a lost cause as long.
 constexpr int DECIDED_MARGIN_MEANINGLESS = 9;
@@ -43,9 +42,9 @@ bool Is_Candidate(TNUM team) {
 bool Is_Meaningless_Game(const GAME_STRUCTURE* game, TNUM leader, TNUM trailer) {
     if (leader == NO_TEAM)
         return false;
-    if (Universe.header.universe_stats[GAMES_PER_SEASON_STAT] > MAX_GAMES_PER_SEASON)
-        Set_Universe_Stat(GAMES_PER_SEASON_STAT, MAX_GAMES_PER_SEASON);
-    int games = Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    if (Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON] > MAX_GAMES_PER_SEASON)
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, MAX_GAMES_PER_SEASON);
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     return Get_Team_Games_Played(leader) >= games - 4 && Get_Team_Winning_Percentage(leader) <= 500 &&
            Get_Team_Winning_Percentage(trailer) <= 500 && !Is_Candidate(Get_Game_Winner(game)) &&
            !Is_Candidate(Get_Game_Loser(game));

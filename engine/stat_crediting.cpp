@@ -26,7 +26,6 @@
 #include "league/team_totals.h"
 
 namespace {
-constexpr int PREFERENCE_WEEK_INDEX = 23;
 constexpr int NO_COUNTER = -1;
 constexpr int TEAM_TOTALS_ALL_SEASONS = 2;
 

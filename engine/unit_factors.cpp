@@ -18,7 +18,6 @@
 #include "league/structure.h"
 
 namespace {
-constexpr int PREFERENCE_DIFFICULTY = 25;
 
 struct Side_Players {
     TNUM team;
@@ -174,7 +173,7 @@ float Get_Run_Block_Factor(const GAME_STRUCTURE* game) {
 // human team.
 float Get_Offense_Skill_Factor(const GAME_STRUCTURE* game) {
     float x = (Get_Receiving_Factor(game) + Get_Ball_Carrier_Factor(game)) / 2.0f;
-    int week = Get_User_Preference(PREFERENCE_WEEK);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     float edge = week < std::max(2, Get_Season_Calendar_Value(0)) ? 0.05f : 0.1f;
     x = game->offense == game->home ? x + edge : x - edge;
     float difficulty = static_cast<float>(Get_User_Preference(PREFERENCE_DIFFICULTY));

@@ -9,21 +9,18 @@
 #include "league/text_utils.h"
 
 namespace {
-constexpr int STAT_START_YEAR = 3;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_SHOWN_GAME = 34;
 constexpr int OFFSEASON_WEEK = 100;
 
 void Format_Viewed_File_Name(const char* pattern, char* out) {
-    int year = Get_Universe_Stat(STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
-    if (Get_User_Preference(PREFERENCE_WEEK) == OFFSEASON_WEEK)
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    if (Get_User_Preference(PREFERENCE_WEEK_INDEX) == OFFSEASON_WEEK)
         --year;
-    Format_String_Bounded(out, GAME_FILE_NAME_SIZE, pattern, year % 100, Get_User_Preference(PREFERENCE_SHOWN_GAME));
+    Format_String_Bounded(out, GAME_FILE_NAME_SIZE, pattern, year % 100, Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD));
 }
 }  // namespace
 
 int Is_Fast_Forward() {
-    return Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD) > 0;
+    return Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD) > 0;
 }
 
 int Get_Play_Call_State() {

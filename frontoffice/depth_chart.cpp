@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int SCOUTING_FACTOR = 16;    // USER_PREFERENCE 16, 0 = compute
-constexpr int DIFFICULTY = 25;         // USER_PREFERENCE 25
-constexpr int COMMISSIONER_MODE = 50;  // USER_PREFERENCE 50
 constexpr int FULLBACK_BONUS = 20000;
 constexpr int TIGHT_END_AT_FULLBACK_BONUS = 10000;
 constexpr int OWN_POSITION_BONUS = 5000;
@@ -61,13 +58,13 @@ struct Scouting_Scale {
 };
 
 Scouting_Scale Get_Scouting_Scale(int team) {
-    int m = Get_User_Preference(SCOUTING_FACTOR);
+    int m = Get_User_Preference(PREFERENCE_SCOUTING_FACTOR);
     if (m == 0) {
         int q = team == NO_TEAM ? 1000 : Get_Team_Scouting_Level(team);
-        m = ((Get_User_Preference(DIFFICULTY) + 15) * 100 - q) / 4;
+        m = ((Get_User_Preference(PREFERENCE_DIFFICULTY) + 15) * 100 - q) / 4;
         if (m < 1)
             m = 1;
-        Set_User_Preference(SCOUTING_FACTOR, m);
+        Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, m);
     }
     int64_t h = m / 10;
     int64_t e = m % 10;
@@ -226,7 +223,7 @@ void Auto_Set_Unit_Depth_Chart(int team, int unit, int flag) {
     int last = Find_Last_Unit_Player(t, unit);
     if (first < 0 || first >= PLAYERS_PER_TEAM || last < first)
         return;
-    bool scouted = Is_Human_Team(team) && Get_User_Preference(COMMISSIONER_MODE) == 0;
+    bool scouted = Is_Human_Team(team) && Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) == 0;
     bool have_scale = false;
     Scouting_Scale scale;
     for (int n = 0; n < UNIT_STARTERS[unit]; ++n) {
@@ -360,7 +357,7 @@ void Auto_Set_All_Depth_Charts(int flag) {
 }
 
 void Auto_Set_Computer_Depth_Charts(int flag) {
-    if (Get_User_Preference(COMMISSIONER_MODE) == 0) {
+    if (Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) == 0) {
         int teams = Get_Number_Of_Teams();
         for (int team = 0; team < teams && team < MAX_LEAGUE_TEAMS; ++team)
             if (!Is_Human_Team(team))

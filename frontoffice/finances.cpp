@@ -13,14 +13,13 @@
 #include "league/team.h"
 
 namespace {
-constexpr int STAT_INFLATION = 9;
 constexpr int BASE_TEAM_CASH = 24775000;
 constexpr int EXPENSE_INCOME_BASE = 25000;
 constexpr int EXPENSE_INCOME_FACTOR = 20;
 }  // namespace
 
 int Apply_Inflation_Factor(int amount) {
-    return Round_Mul_Div(amount, Get_Universe_Stat(STAT_INFLATION), 1000);
+    return Round_Mul_Div(amount, Get_Universe_Stat(UNIVERSE_STAT_INFLATION), 1000);
 }
 
 int Get_Default_Team_Cash() {
@@ -33,7 +32,7 @@ int Get_Default_Game_Expense(int team) {
 }
 
 int Get_Team_Salary_Per_Game(int team) {
-    int games = Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     if (games == 0)
         return 0;
     int64_t payroll = 0;  // thousands

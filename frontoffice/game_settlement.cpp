@@ -16,7 +16,6 @@
 #include "league/team_finances.h"
 
 namespace {
-constexpr int STAT_INFLATION = 9;
 constexpr int CITY_INCOME = 3;
 constexpr int MIN_SEASON_LOYALTY = 700;
 constexpr int FINANCE_LAST_EXPENSE = 50;
@@ -107,7 +106,7 @@ int Settle_Game_Concessions(int home, const GAME_STRUCTURE* game) {
 }
 
 void Drift_Fan_Loyalty(int team) {
-    int reference = Round_Mul_Div(Get_Universe_Stat(STAT_INFLATION), 5000, 1000);
+    int reference = Round_Mul_Div(Get_Universe_Stat(UNIVERSE_STAT_INFLATION), 5000, 1000);
     int h = Round_Mul_Div(Get_Team_Financial_Stat(team, FINANCE_TICKET_PRICE), 1000, reference);
     int m = Round_Mul_Div(Get_Team_City_Stat(team, CITY_INCOME), 1000, 25000);
     int o = Round_Mul_Div(h, 1000, m);

@@ -21,7 +21,6 @@
 namespace {
 constexpr int FIRST_TRIMMED_SLOT = 97;
 constexpr int CROWDED_ROSTER = 93;
-constexpr int COMMISSIONER_MODE = 50;  // USER_PREFERENCE 50
 constexpr int NO_FREE_AGENT = 255;
 }  // namespace
 
@@ -76,7 +75,7 @@ void Trim_Computer_Roster(int team) {
 }
 
 int Fill_Minimum_Positions(TNUM team) {
-    if (!Is_Active_Team(team) || Is_Human_Team(team) || Get_User_Preference(COMMISSIONER_MODE) != 0)
+    if (!Is_Active_Team(team) || Is_Human_Team(team) || Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0)
         return 0;
     int result = 1;
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {

@@ -18,12 +18,6 @@
 #include "league/team_finances.h"
 
 namespace {
-constexpr int PREFERENCE_OWNER_MODE = 51;
-constexpr int PREFERENCE_DIFFICULTY = 25;
-constexpr int STAT_INFLATION = 9;
-constexpr int STAT_MEDIA_PAYMENT = 10;
-constexpr int STAT_ECONOMY = 11;
-constexpr int STAT_REVENUE_ADJUSTMENT = 16;
 constexpr int CITY_POPULATION = 0;
 constexpr int CITY_REGION_POPULATION = 1;
 constexpr int CITY_INCOME = 3;
@@ -47,14 +41,14 @@ bool Owner_Mode() {
 }
 
 int Games_Per_Season() {
-    return Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    return Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
 }
 
 // The economy index the prices read: the stored one in Owner Mode when it is sane.
 int Current_Economy_Index() {
     if (!Owner_Mode())
         return 1000;
-    int index = Get_Universe_Stat(STAT_ECONOMY);
+    int index = Get_Universe_Stat(UNIVERSE_STAT_ECONOMY);
     if (index < MIN_ECONOMY || index > MAX_ECONOMY)
         index = Compute_League_Economy_Index();
     return index;
@@ -101,7 +95,7 @@ int Compute_League_Economy_Index() {
     int average = static_cast<int>(cash / teams);
     int index = Round_Mul_Div(average, 1000, Get_Default_Team_Cash());
     index = index < MIN_ECONOMY ? MIN_ECONOMY : index > MAX_ECONOMY ? MAX_ECONOMY : index;
-    Set_Universe_Stat(STAT_ECONOMY, index);
+    Set_Universe_Stat(UNIVERSE_STAT_ECONOMY, index);
     return index;
 }
 
@@ -112,9 +106,9 @@ int Compute_League_Media_Payment() {
     int per_game = BASE_CAP / games + 370000;
     int economy = Current_Economy_Index();
     int payment = Round_Mul_Div(per_game, 1000, economy);
-    payment = Round_Mul_Div(payment, 100 + Get_Universe_Stat(STAT_REVENUE_ADJUSTMENT), 100);
+    payment = Round_Mul_Div(payment, 100 + Get_Universe_Stat(UNIVERSE_STAT_REVENUE_ADJUSTMENT), 100);
     payment = Apply_Inflation_Factor(payment);
-    Set_Universe_Stat(STAT_MEDIA_PAYMENT, payment);
+    Set_Universe_Stat(UNIVERSE_STAT_MEDIA_PAYMENT, payment);
     return payment;
 }
 
@@ -123,7 +117,7 @@ void Pay_League_Media_Shares() {
     int last_paid_week = first_playoff_week > 2 ? first_playoff_week : 2;
     if (Get_Week_Index() > last_paid_week)
         return;
-    int payment = Get_Universe_Stat(STAT_MEDIA_PAYMENT);
+    int payment = Get_Universe_Stat(UNIVERSE_STAT_MEDIA_PAYMENT);
     int teams = Get_Number_Of_Teams();
     for (int team = 0; team < teams; ++team) {
         Set_Team_Financial_Stat(team, FINANCE_WEEK_MEDIA, payment);
@@ -179,7 +173,7 @@ int Get_Team_Ticket_Value(int team) {
             value = Round_Mul_Div(value, Round_Mul_Div(2 * f, 1000, payroll + f), 1000);
     }
     value = Round_Mul_Div(value, 1000, Current_Economy_Index());
-    value = Round_Mul_Div(value, 100 + Get_Universe_Stat(STAT_REVENUE_ADJUSTMENT), 100);
+    value = Round_Mul_Div(value, 100 + Get_Universe_Stat(UNIVERSE_STAT_REVENUE_ADJUSTMENT), 100);
     value = Apply_Inflation_Factor(value);
     return value < 1 ? 1 : value;
 }

@@ -18,7 +18,6 @@
 #include "league/team_finances.h"
 
 namespace {
-constexpr int STAT_INFLATION = 9;
 constexpr int CITY_INCOME = 3;
 constexpr int BASE_TICKET_PRICE = 5000;         // cents at the base inflation
 constexpr int PAYROLL_REFERENCE = 193245;       // thousands
@@ -50,7 +49,7 @@ int Clamp_To_Int(int64_t value) {
 }
 
 int Inflation() {
-    return Get_Universe_Stat(STAT_INFLATION);
+    return Get_Universe_Stat(UNIVERSE_STAT_INFLATION);
 }
 
 int Round_Down_To_Step(int amount, int step) {
@@ -61,7 +60,7 @@ int Round_Down_To_Step(int amount, int step) {
 }
 
 int Games_Per_Season() {
-    return Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    return Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
 }
 
 int Stat(int team, int code) {

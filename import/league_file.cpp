@@ -10,13 +10,9 @@
 #include "league/structure.h"
 #include "platform/files.h"
 
-namespace {
-constexpr int STAT_START_YEAR = 3;
-}  // namespace
-
 void Load_League_File() {
     char path[64];
-    std::snprintf(path, sizeof path, "input/stats/leagues/%d_league.csv", Get_Universe_Stat(STAT_START_YEAR));
+    std::snprintf(path, sizeof path, "input/stats/leagues/%d_league.csv", Get_Universe_Stat(UNIVERSE_STAT_START_YEAR));
     FILE* file = Open_Game_File(path, "r");
     if (!file) {
         Message_Box_Printf("Read Error", "Unable to open %s. Please re-install Ruzoveri Reviz.", path);

@@ -19,13 +19,6 @@
 #include "players/rating_repairs.h"
 
 namespace {
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_SPAN_RUNNING = 33;
-constexpr int PREFERENCE_SIMULATE_TO_PERIOD = 54;
-constexpr int PREFERENCE_TRADE_ACTIVITY = 94;
-constexpr int PREFERENCE_ALL_COMPUTER = 96;
-constexpr int UNIVERSE_STAT_START_YEAR = 3;
-constexpr int UNIVERSE_STAT_FANTASY_DRAFT = 4;
 constexpr int SHORT_SEASON_LINE_SWITCH = 5;
 constexpr int SHORT_SPAN_GUARD = 7;
 constexpr int FIRST_CALENDAR_SEASON = 1998;
@@ -68,7 +61,7 @@ void Free_Unlinked_Season_Lines() {
 
 // The upgrade steps of the file's numbering, in version order.
 void Run_Upgrade_Steps(int version) {
-    if (version >= FIRST_SMALL_LAYOUT_VERSION && version < 6540)
+    if (version >= FIRST_SMALL_LAYOUT_VERSION && version < FIRST_FULLBACK_VERSION)
         Convert_Positions_For_Fullback();                // before 6540 the fullback had no code
 }
 
@@ -85,7 +78,7 @@ void Update_Receiving_Records_Start() {}
 
 // "Every team computer-run" is a mode of one session, never of a saved game.
 void Clear_All_Computer_Mode() {
-    Set_User_Preference(PREFERENCE_ALL_COMPUTER, 0);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
 }
 
 // Won, lost and tied of the current season, counted from the game records.
@@ -151,13 +144,13 @@ void Repair_Skill_Player_Speeds() {}
 void Run_File_After_Load_Steps(int version) {
     Forget_Team_Count();
     Repair_Index_Ranges(&Universe);                      // before any step indexes with the file's values
-    if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= 3600)
+    if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_NO_DEFAULTS_VERSION)
         Apply_New_Game_Defaults_To_Old_File();
     Rebuild_Player_Lookups();
     Remove_Players_Without_Position();
-    if (version < 1400)
+    if (version < FIRST_NEW_RATINGS_VERSION)
         Repair_Old_Player_Ratings();
-    if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= 2501)
+    if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_MISSED_DRAFT_VERSION)
         Set_Up_Missed_College_Draft();                   // also: week in the playoffs, no draft running
     Enable_Season_Lines_For_Moves();
     Free_Unlinked_Season_Lines();

@@ -19,9 +19,6 @@ constexpr int CITY_LONGITUDE = 5;           // degrees west x 1000
 constexpr int CITY_LATITUDE = 6;            // degrees north x 1000
 constexpr int CITY_TIME_ZONE = 7;           // 0 Pacific, 1 Mountain, 2 Central, 3 Eastern
 
-// The city the City Editor is showing (USER_PREFERENCE 43).
-constexpr int PREFERENCE_EDITED_CITY = 43;
-
 // text: at least CITY_NAME_SIZE / CITY_PHOTO_SIZE bytes; "" for a city outside 0..99.
 void Get_City_Name(int city, char* text);
 void Get_City_Photo(int city, char* text);

@@ -7,9 +7,6 @@
 #include "league/standings.h"
 
 namespace {
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_WEEK_INDEX = 23;
-constexpr int STAT_START_YEAR = 3;
 constexpr int MONTH_DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 bool Is_Offseason() {
@@ -49,7 +46,7 @@ int Get_Day_Of_Month() {
 }
 
 int Get_Current_Year() {
-    return Get_Universe_Stat(STAT_START_YEAR) + Get_Season_Number();
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Season_Number();
 }
 
 int Get_Calendar_Year() {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "league/log.h"
+#include "league/preferences.h"
 
 namespace {
 // Places inside the records whose own accessors are not written yet.
@@ -15,8 +16,6 @@ constexpr size_t SCHEDULE_GAME_RECORD = 3 * 4;     // int 3 of a schedule entry
 constexpr size_t GAME_VISITOR_BYTE = 0x0000;
 constexpr size_t GAME_HOME_BYTE = 0x0001;
 constexpr size_t GAME_OFFENSE_BYTE = 0xBE2C;       // team in possession
-constexpr size_t PREFERENCE_SEASON_INDEX = 22;
-constexpr size_t PREFERENCE_WEEK_INDEX = 23;
 
 constexpr size_t TEAM_SIZE = sizeof(TEAM_STRUCTURE);
 constexpr size_t GAME_SIZE = sizeof(GAME_STRUCTURE);

@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int SIMULATION_RUNNING = 33;   // USER_PREFERENCE 33
-constexpr int WEEK_INDEX = 23;           // USER_PREFERENCE 23
-
 bool In_Block(int team, int slot) {
     return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && slot >= 0 && slot < PLAYERS_PER_TEAM;
 }
@@ -236,14 +233,14 @@ void Swap_Players(TNUM nTeam1, INDEX nSlot1, TNUM nTeam2, INDEX nSlot2) {
 }
 
 void Adjust_Running_Game_For_Swap(TNUM nTeam1, INDEX nSlot1, TNUM nTeam2, INDEX nSlot2) {
-    if (Get_User_Preference(SIMULATION_RUNNING) == 0)
+    if (Get_User_Preference(PREFERENCE_SPAN_RUNNING) == 0)
         return;
     GAME_STRUCTURE* game = Get_Current_Game();
     if (game == nullptr)
         return;
     TNUM visitor = game->visitor;
     TNUM home = game->home;
-    int week = Get_User_Preference(WEEK_INDEX);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     if (Get_Calendar_PBP_Flag(visitor, week) == 0 && Get_Calendar_PBP_Flag(home, week) == 0)
         return;
     if (nTeam1 != visitor && nTeam1 != home && nTeam2 != visitor && nTeam2 != home)

@@ -18,7 +18,7 @@ bool Is_Universe_Stat(int n) {
 
 // Databases from older editors may carry 20 games a season; the schedule holds 16.
 void Limit_Games_Per_Season() {
-    int32_t& games = Universe.header.universe_stats[GAMES_PER_SEASON_STAT];
+    int32_t& games = Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON];
     if (games > MAX_GAMES_PER_SEASON)
         games = MAX_GAMES_PER_SEASON;
 }
@@ -45,7 +45,7 @@ int Get_Universe_Stat(int n) {
         Log_Error("nStat out of bounds in Get_Universe_Stat([%d])", n);
         return 0;
     }
-    if (n == GAMES_PER_SEASON_STAT)
+    if (n == UNIVERSE_STAT_GAMES_PER_SEASON)
         Limit_Games_Per_Season();
     return Universe.header.universe_stats[n];
 }
@@ -55,7 +55,7 @@ void Set_Universe_Stat(int n, int value) {
         Log_Error("nStat out of bounds in Set_Universe_Stat([%d], %d)", n, value);
         return;
     }
-    if (n == WILD_CARD_TEAMS)
+    if (n == UNIVERSE_STAT_WILD_CARD_TEAMS)
         Check_Wild_Card_Teams(value);
     Universe.header.universe_stats[n] = value;
 }
@@ -65,11 +65,11 @@ void Increment_Universe_Stat(int n) {
         Log_Error("nStat out of bounds in Increment_Universe_Stat([%d])", n);
         return;
     }
-    if (n == GAMES_PER_SEASON_STAT)
+    if (n == UNIVERSE_STAT_GAMES_PER_SEASON)
         Limit_Games_Per_Season();
     int32_t& stat = Universe.header.universe_stats[n];
     stat = static_cast<int32_t>(static_cast<uint32_t>(stat) + 1u);
-    if (n == WILD_CARD_TEAMS)
+    if (n == UNIVERSE_STAT_WILD_CARD_TEAMS)
         Check_Wild_Card_Teams(stat);
 }
 
@@ -81,12 +81,12 @@ int Modify_For_Universe_Stat(int value, int n) {
 }
 
 void Adjust_Universe_Stat_7(int delta) {
-    int64_t goodwill = static_cast<int64_t>(Universe.header.universe_stats[TRADE_GOODWILL_STAT]) + delta;
+    int64_t goodwill = static_cast<int64_t>(Universe.header.universe_stats[UNIVERSE_STAT_TRADE_GOODWILL]) + delta;
     if (goodwill > MAX_TRADE_GOODWILL)
         goodwill = MAX_TRADE_GOODWILL;
     if (goodwill < -MAX_TRADE_GOODWILL)
         goodwill = -MAX_TRADE_GOODWILL;
-    Universe.header.universe_stats[TRADE_GOODWILL_STAT] = static_cast<int32_t>(goodwill);
+    Universe.header.universe_stats[UNIVERSE_STAT_TRADE_GOODWILL] = static_cast<int32_t>(goodwill);
 }
 
 int Read_User_Preference_Outside(int index) {

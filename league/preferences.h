@@ -4,13 +4,94 @@
 #pragma once
 #include "league/universe.h"
 
-// Universe statistics (header, 20 ints).
-constexpr int GAMES_PER_SEASON_STAT = 0;      // read back as at most 16
-constexpr int WILD_CARD_TEAMS = 1;            // per conference, 0..4
-constexpr int TRADE_GOODWILL_STAT = 7;        // -2,000..2,000
+// The universe statistics (header, 20 ints), by slot.
+enum UNIVERSE_STAT_SLOT {
+    UNIVERSE_STAT_GAMES_PER_SEASON = 0,             // regular-season games per team; read back as at most 16
+    UNIVERSE_STAT_WILD_CARD_TEAMS = 1,              // wild-card playoff teams per conference, 0..4
+    UNIVERSE_STAT_SALARY_CAP = 2,                   // salary cap in dollars; 0 means no cap
+    UNIVERSE_STAT_START_YEAR = 3,                   // calendar year of season index 0
+    UNIVERSE_STAT_FANTASY_DRAFT = 4,                // fantasy draft in progress when at least 1
+    UNIVERSE_STAT_FANTASY_DRAFT_COUNTER = 5,        // set when the fantasy draft starts, counted down by its picks
+    UNIVERSE_STAT_FIXED_GROWTH = 6,                 // fixed growth parameters for new players when nonzero
+    UNIVERSE_STAT_TRADE_GOODWILL = 7,               // computer teams' trade goodwill toward the user, -2,000..2,000
+    UNIVERSE_STAT_INFLATION = 9,                    // inflation factor, 1,000 = the base season
+    UNIVERSE_STAT_MEDIA_PAYMENT = 10,               // weekly media payment per team in dollars
+    UNIVERSE_STAT_ECONOMY = 11,                     // league economy index, 1,000 = normal
+    UNIVERSE_STAT_INTERCEPTION_RETURN_TDS = 12,     // touchdowns scored on interception returns
+    UNIVERSE_STAT_FUMBLE_RETURN_TDS = 13,           // touchdowns scored on fumble-recovery returns
+    UNIVERSE_STAT_AGING_ADJUSTMENT = 14,            // aging adjustment in percent
+    UNIVERSE_STAT_DEMAND_ADJUSTMENT = 15,           // salary-demand adjustment in percent
+    UNIVERSE_STAT_REVENUE_ADJUSTMENT = 16,          // league-revenue adjustment in percent
+    UNIVERSE_STAT_INJURY_FREQUENCY_ADJUSTMENT = 17, // injury-frequency adjustment in percent
+    UNIVERSE_STAT_INJURY_SEVERITY_ADJUSTMENT = 18,  // injury-severity adjustment in percent
+    UNIVERSE_STAT_TALENT_ADJUSTMENT = 19,           // draft-talent adjustment in percent
+};
+
 constexpr int MAX_GAMES_PER_SEASON = 16;
 constexpr int MAX_WILD_CARD_TEAMS = 4;
 constexpr int MAX_TRADE_GOODWILL = 2000;
+
+// The user preferences the game uses, by slot (0..239 ints, 240..359 shorts).
+enum USER_PREFERENCE_SLOT {
+    PREFERENCE_SCOUTING_FACTOR = 16,          // cached scouting-error base of the selected team, 0 = compute again
+    PREFERENCE_WAITING_FOR_CLICK = 17,        // the watched game waits for the user's click to continue
+    PREFERENCE_WEEK_UNDER_WAY = 20,           // a week's games were under way at the save; resuming finishes it first
+    PREFERENCE_CURRENT_GAME_RECORD = 21,      // index of the game record being played
+    PREFERENCE_SEASON_INDEX = 22,             // years since the start year
+    PREFERENCE_WEEK_INDEX = 23,               // 0 the first week, regular season then playoffs; 100 the off-season
+    PREFERENCE_CAREER_DIFFICULTY = 24,        // difficulty level recorded for the current career
+    PREFERENCE_DIFFICULTY = 25,               // difficulty level in force, 0..3
+    PREFERENCE_NEWS_PAGE = 26,                // news page shown: its menu command identifier
+    PREFERENCE_STAT_PERIOD = 27,              // player-list view (default 1)
+    PREFERENCE_VIEWED_TEAM = 28,              // viewed team
+    PREFERENCE_TRADE_PARTNER = 31,            // other team of the trade dialogs, NO_TEAM when none
+    PREFERENCE_USER_TEAM = 32,                // selected team
+    PREFERENCE_SPAN_RUNNING = 33,             // a span of weeks is being simulated
+    PREFERENCE_SHOWN_GAME_RECORD = 34,        // game record shown on the games page; -1 the game being played
+    PREFERENCE_DRAFT_ROUND = 36,              // current college-draft round, 7 when no draft is running
+    PREFERENCE_DRAFT_PICK = 37,               // current pick within the round
+    PREFERENCE_DRAFT_PAGE_YEAR = 39,          // year shown on the draft page
+    PREFERENCE_SEASONS_IN_A_ROW = 41,         // number of seasons to play in a row (default 5, 1..100)
+    PREFERENCE_CONFERENCE_SHOWN = 42,         // conference shown on the standings page
+    PREFERENCE_EDITED_CITY = 43,              // city being edited
+    PREFERENCE_OVERTIME_RULES = 45,           // "Overtime Rules": 1 the rule in force from 2013 on, else 0
+    PREFERENCE_PLAYOFF_OVERTIME = 46,         // "Playoff Overtime": 3 from 2010 on, else 2
+    PREFERENCE_SOUND = 47,                    // "Sound Effects"
+    PREFERENCE_NEWS_BAR = 48,                 // "Show News Ticker" (default 1)
+    PREFERENCE_COMMISSIONER_MODE = 50,        // the user controls every team and trading is always open
+    PREFERENCE_OWNER_MODE = 51,               // 1 Owner Mode (the user sets the budget), 0 General Manager Mode
+    PREFERENCE_PERFECT_SCOUTING = 53,         // ratings shown without scouting error
+    PREFERENCE_SIMULATE_TO_PERIOD = 54,       // fast-forward target period of the watched game; cleared by every load
+    PREFERENCE_INJURY_REPORT_THRESHOLD = 55,  // weeks out above which a user's injured player is reported
+    PREFERENCE_OFFENSE_GROUP = 57,            // play group shown for the offensive call
+    PREFERENCE_DEFENSE_GROUP = 58,            // play group shown for the defensive call
+    PREFERENCE_OFFENSE_SELECTION = 59,        // offensive play under the mouse on the games page
+    PREFERENCE_DEFENSE_SELECTION = 60,        // defensive play under the mouse on the games page
+    PREFERENCE_SIMULATE_ALL_GAMES = 61,       // play the human teams' games without the matchup question
+    PREFERENCE_DRAFT_LIST_ORDER = 84,         // free-agent pool mode 0..2 (bidding, pool sort, draft set-up)
+    PREFERENCE_OVERTIME_MINUTES = 88,         // "Overtime Period Length" in minutes
+    PREFERENCE_OVERTIME_POSSESSION = 89,      // "Overtime Possession"
+    PREFERENCE_AUTO_FILL_ROSTERS = 90,        // "Auto-Fill Incomplete Rosters" with free agents
+    PREFERENCE_AUTO_SAVE = 91,                // "Enable Auto-Save" while playing weeks
+    PREFERENCE_FIRST_NAME_LINES = 92,         // lines of the first-names file
+    PREFERENCE_LAST_NAME_LINES = 93,          // lines of the last-names file
+    PREFERENCE_TRADE_ACTIVITY = 94,           // trade activity marker; every load sets it to 0
+    PREFERENCE_ALL_COMPUTER_RUN = 96,         // every team is computer-run; cleared by every load
+    PREFERENCE_TEAMS_CHECKSUM = 98,           // checksum of the teams at the last save
+    PREFERENCE_FINANCE_LAST_COLUMN = 112,     // statistic chosen for a page column (9 before 1966, else 1)
+    PREFERENCE_ANIMATION_SPEED = 173,         // "Text Display Speed" of the play-by-play (default 300)
+    PREFERENCE_TWO_POINT_CONVERSIONS = 174,   // "2-Point Conversions" allowed
+    PREFERENCE_REGULAR_SEASON_OVERTIME = 175, // "Overtime Games" in the regular season
+    PREFERENCE_TIMELINE = 176,                // 176..179: timeline bar state
+    PREFERENCE_KICKOFF_TOUCHBACK = 198,       // "Touchbacks on Kickoff"
+    PREFERENCE_EXTRA_POINT_HASH = 199,        // "Extra Point Hash Mark"
+    PREFERENCE_KICKOFF_LOCATION = 200,        // "Kickoff Location"
+    PREFERENCE_DARK_TEXT = 201,               // "Dark Text" on the pages
+    PREFERENCE_MISSED_FIELD_GOAL_SPOT = 202,  // "Spot After Missed Field Goal"
+    PREFERENCE_INJURY_REPORT = 210,           // 210..214: the user's players hurt during the running span
+    PREFERENCE_COMPUTER_CALLS_OFFENSE = 230,  // "Offensive Plays": automatic play calling of the human side
+    PREFERENCE_COMPUTER_CALLS_DEFENSE = 231,  // "Defensive Plays": automatic play calling of the human side
+};
 
 // Header text sizes, terminator included.
 constexpr int OWNER_NAME_SIZE = 64;

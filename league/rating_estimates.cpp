@@ -40,7 +40,7 @@ int Get_Player_Size_Score(TNUM nTeam, INDEX nSlot) {
     pace = pace < -15 ? -15 : pace > 15 ? 15 : pace;
     int h = (pace < yards / 40 ? pace : yards / 40) + (500 - yards) / 20 + (weight - 220) / 2 + 2 * starts + 30;
     // From the late 1980s a big rushing season marks a runner, not a blocker.
-    int start_year = Get_Universe_Stat(3);
+    int start_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     if (start_year > 1985 && yards > 500)
         h = Round_Mul_Div(h, 6250, (yards - 500) * (start_year - 1980) + 6250);
     return Soften_Score(h, 30, 70);

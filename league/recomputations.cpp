@@ -155,7 +155,7 @@ void Recenter_League_Ratings() {
 int Count_Team_Results_Of_Kind(int team, int kind, int filter) {
     if (kind != RESULT_WINS && kind != RESULT_LOSSES && kind != RESULT_TIES)
         return 0;
-    int regular_games = Get_Number_Of_Teams() * Get_Universe_Stat(GAMES_PER_SEASON_STAT) / 2;
+    int regular_games = Get_Number_Of_Teams() * Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON) / 2;
     int records = std::min(regular_games, Count_Played_Games());
     int count = 0;
     for (int n = 0; n < records; ++n) {

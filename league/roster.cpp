@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr int START_YEAR_STAT = 3;     // UNIVERSE_STAT 3
-constexpr int SEASON_INDEX = 22;       // USER_PREFERENCE 22
-constexpr int WEEK_INDEX = 23;         // USER_PREFERENCE 23
-constexpr int DRAFT_ROUND = 36;        // USER_PREFERENCE 36
-constexpr int PICKS_MADE_IN_ROUND = 37; // USER_PREFERENCE 37
 constexpr int OFF_SEASON_WEEK = 100;
 constexpr int SUMMED_GAME_RECORDS = 288;  // records 0..287
 
@@ -167,7 +162,7 @@ int Count_Unit_Players(TNUM nTeam, int unit) {
 int Get_Healthy_Weeks_Limit() {
     // Out of season a player hurt for fewer weeks than the off-season lasts will be back
     // in time, and once the season is over so will one who misses only the weeks left.
-    int week = Get_User_Preference(WEEK_INDEX);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     if (week == OFF_SEASON_WEEK)
         return 19;
     if (Season_Is_Over())
@@ -196,8 +191,8 @@ int Count_Players_With_Last_Initial(char initial) {
 int Count_Team_Draft_Picks(TNUM nTeam) {
     int teams = Get_Number_Of_Teams();
     bool drafting = College_Draft_In_Progress() != 0;
-    int round_now = Get_User_Preference(DRAFT_ROUND);
-    int made_in_round = Get_User_Preference(PICKS_MADE_IN_ROUND);
+    int round_now = Get_User_Preference(PREFERENCE_DRAFT_ROUND);
+    int made_in_round = Get_User_Preference(PREFERENCE_DRAFT_PICK);
     int count = 0;
     for (int r = 0; r < DRAFT_ROUNDS; ++r) {
         if (drafting && r < round_now)
@@ -249,7 +244,7 @@ INDEX Get_Team_Uninjured_Position_Player(TNUM nTeam, int position, int n) {
         position_name = Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position);
     else if (position == POS_ANY)
         position_name = "Any";
-    int year = Get_Universe_Stat(START_YEAR_STAT) + Get_User_Preference(SEASON_INDEX);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
     Log_Message("Warning: nIndex too high in Get_Team_Uninjured_Position_Player(%s, %s, [%d]) [%d]", team_name,
                 position_name, n, year);
     return NO_PLAYER;

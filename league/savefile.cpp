@@ -325,8 +325,8 @@ int Save_Game(const char* path, void* dialog) {
         return 2;
     }
 
-    int32_t previous_checksum = Get_User_Preference(CHECKSUM_PREFERENCE);
-    Set_User_Preference(CHECKSUM_PREFERENCE, Get_Universe_Checksum());
+    int32_t previous_checksum = Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM);
+    Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, Get_Universe_Checksum());
 
     // An existing file of that name in any letter case is the one replaced.
     std::string target = path ? Resolve_Game_Path(path) : std::string();
@@ -335,7 +335,7 @@ int Save_Game(const char* path, void* dialog) {
     if (!target.empty() && !Game_Folder_Exists(target.c_str()))
         fd = Create_Temporary_Beside(target, &temp);
     if (fd < 0) {
-        Set_User_Preference(CHECKSUM_PREFERENCE, previous_checksum);
+        Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, previous_checksum);
         return 1;
     }
 
@@ -381,7 +381,7 @@ int Save_Game(const char* path, void* dialog) {
         Close_Progress_Window();
     if (!ok) {
         ::unlink(temp.c_str());
-        Set_User_Preference(CHECKSUM_PREFERENCE, previous_checksum);
+        Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, previous_checksum);
         Log_Error("Save_Game: could not write \"%s\"", target.c_str());
         return 2;
     }
@@ -393,7 +393,7 @@ int Get_File_Version(const unsigned char header[17]) {
     // The bytes are read as the platform's signed chars: a non-digit enters as its value.
     auto digit = [&](int n) { return static_cast<int>(static_cast<signed char>(header[n])) - '0'; };
     int version = 10 * (100 * digit(13) + 10 * digit(14) + digit(15));
-    if (version > 2170)
+    if (version > LAST_THREE_DIGIT_VERSION)
         version += digit(16);
     return version;
 }
@@ -523,7 +523,7 @@ int Load_Game_File(const char* path) {
         if (!Convert_Universe_80_Slots(scratch.get()))
             return 0;
     } else if (version >= FIRST_CHECKED_VERSION &&
-               scratch->preferences.ints[CHECKSUM_PREFERENCE] != facts.teams_checksum) {
+               scratch->preferences.ints[PREFERENCE_TEAMS_CHECKSUM] != facts.teams_checksum) {
         Message_Box("Game data has changed since last written to disk.\n\nThe file may have been edited, or corrupted.",
                     "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     }

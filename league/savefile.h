@@ -33,11 +33,14 @@ constexpr int LAST_SMALL_LAYOUT_VERSION = 4100;
 constexpr int UNSUPPORTED_FILE_VERSION = 4101;
 constexpr int LAST_80_SLOTS_VERSION = 7799;
 constexpr int FIRST_CHECKED_VERSION = 7800;        // files from here on carry a checked checksum
+constexpr int LAST_THREE_DIGIT_VERSION = 2170;     // later versions add the header's fourth digit
+constexpr int FIRST_NEW_RATINGS_VERSION = 1400;    // older files stored ratings on an older scale
+constexpr int LAST_MISSED_DRAFT_VERSION = 2501;    // files up to here saved in the playoffs never set up the draft
+constexpr int LAST_NO_DEFAULTS_VERSION = 3600;     // files up to here predate the new-game defaults
+constexpr int FIRST_FULLBACK_VERSION = 6540;       // older files have no fullback position code
 
 constexpr const char* AUTO_SAVE_NAME = "[Auto Save].brx";
 constexpr const char* BUILT_IN_DATABASE_NAME = "Databases/Universe-2019.dat";
-
-constexpr int CHECKSUM_PREFERENCE = 98;
 
 // Saves the live league. Returns 0 when saved, 1 when the file could not be created, 2 when
 // compression or writing failed (or no compression memory). The previous file of that name

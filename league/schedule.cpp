@@ -20,8 +20,6 @@
 #include "season/schedule_builder.h"
 
 namespace {
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_WEEK_INDEX = 23;
 constexpr int SCHEDULE_FIELDS = 5;
 constexpr int YEARLY_BYTES = 32;
 constexpr int YEARLY_INTS = 4;
@@ -85,7 +83,7 @@ void Kickoff_For_Week(int week, int cycle, int* weekday, int* time) {
         cycle = (cycle + 2) % 16;
     int day = Get_Schedule_Template_Value_Cycle1(week, cycle, TEMPLATE_DAY);
     // A short season starts later in the template, so its games keep weekend days.
-    if (Get_Universe_Stat(GAMES_PER_SEASON_STAT) <= 12)
+    if (Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON) <= 12)
         day = Get_Schedule_Template_Value_Cycle1(week + 2, cycle, TEMPLATE_DAY);
     if (day <= 0) {
         *weekday = SUNDAY;

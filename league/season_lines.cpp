@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int START_YEAR_STAT = 3;   // UNIVERSE_STAT 3
-constexpr int SEASON_INDEX = 22;     // USER_PREFERENCE 22
-
 bool Is_Line_Index(int line) {
     return line >= 0 && line < NUMBER_OF_SEASON_LINES;
 }
@@ -28,7 +25,7 @@ void Free_Line(int line) {
 }
 
 int Current_Year() {
-    return Get_Universe_Stat(START_YEAR_STAT) + Get_User_Preference(SEASON_INDEX);
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
 }
 
 bool Line_Has_Statistics(const SEASON_LINE& line) {

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int START_YEAR_STAT = 3;   // UNIVERSE_STAT 3
-constexpr int SEASON_INDEX = 22;     // USER_PREFERENCE 22
 constexpr int LONGEST_PUNT = 5;
 constexpr int LONGEST_FIELD_GOAL = 18;
 constexpr int PROJECTED_LONGEST_FIELD_GOAL_LIMIT = 67;
@@ -66,7 +64,7 @@ int Sum(int a, int b) {
 }
 
 int Current_Year() {
-    return Get_Universe_Stat(START_YEAR_STAT) + Get_User_Preference(SEASON_INDEX);
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
 }
 
 // The passer-rating components of codes 101..108 and 100, shared with

@@ -12,8 +12,6 @@
 #include "league/structure.h"
 
 namespace {
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_WEEK_INDEX = 23;
 constexpr int RECORD_WEIGHT = 10000;
 constexpr int HEAD_TO_HEAD_WEIGHT = 1000;
 constexpr int DIVISION_WEIGHT = 100;
@@ -214,7 +212,7 @@ TNUM Get_Wild_Card_Leader(int conference, int which) {
 }
 
 int Get_Team_Magic_Number(int team) {
-    int games = Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     int conference = Get_Team_Conference(team);
     int division = Get_Team_Division(team);
     TNUM runner_up_leader = Get_Wild_Card_Leader(conference, 0);

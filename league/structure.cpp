@@ -15,10 +15,6 @@
 #include "players/college_draft.h"
 
 namespace {
-constexpr int PREFERENCE_USER_TEAM = 32;
-constexpr int PREFERENCE_DRAFT_ROUND = 36;
-constexpr int PREFERENCE_DRAFT_PICK = 37;
-constexpr int PREFERENCE_ALL_COMPUTER = 96;
 constexpr int DIVISIONS_PER_CONFERENCE = 4;
 
 int team_count_cache = -1;
@@ -30,7 +26,7 @@ int Stored_Conference(int team) {
 }
 
 bool All_Computer_Run() {
-    return Get_User_Preference(PREFERENCE_ALL_COMPUTER) != 0;
+    return Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN) != 0;
 }
 
 void Copy_Name(char* text, const char* field, int size) {
@@ -223,7 +219,7 @@ int Get_Max_Division_Size() {
 }
 
 int Get_League_Playoff_Teams(int conference) {
-    return Count_League_Divisions(conference) + Get_Universe_Stat(WILD_CARD_TEAMS);
+    return Count_League_Divisions(conference) + Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
 }
 
 TNUM Get_Nth_Team_In_Conference(int conference, int n) {

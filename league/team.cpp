@@ -24,9 +24,6 @@
 #include "platform/message_codes.h"
 
 namespace {
-constexpr int PREFERENCE_VIEWED_TEAM = 28;
-constexpr int PREFERENCE_TRADE_PARTNER = 31;
-constexpr int PREFERENCE_USER_TEAM = 32;
 constexpr int LEADER_ENTRY_TEAM_BYTE = 48;
 constexpr int DRAFT_RECORD_TEAM_FACTOR = 10000;
 constexpr int FIRST_DRAFT_RECORD = 10001;

@@ -17,9 +17,6 @@
 #include "league/structure.h"
 
 namespace {
-constexpr int PREFERENCE_OWNER_MODE = 51;
-constexpr int STAT_SALARY_CAP = 2;
-constexpr int STAT_FANTASY_DRAFT = 4;
 constexpr int MIN_CASH = -100000000;
 constexpr int MAX_CASH = 1000000000;
 constexpr int PAYROLL_PLAYERS = 51;   // the cap counts the 51 largest figures
@@ -66,7 +63,7 @@ int Sum_Drafted_To(int team, int vital_stat) {
 }
 
 bool Fantasy_Draft_Running() {
-    return Get_Universe_Stat(STAT_FANTASY_DRAFT) >= 1;
+    return Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1;
 }
 
 int Get_Payroll(int team) {
@@ -94,7 +91,7 @@ int Vital_Sum(int team, int vital_stat) {
 int Derived_Figure(int team, int code) {
     auto F = [team](int n) { return Get_Team_Financial_Stat(team, n); };
     auto C = [team](int n) { return Get_Team_Financial_Stat(team, n); };
-    int games = Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     switch (code) {
     case 80: return Wrap(int64_t{C(86)} + F(57));
     case 81: return Wrap(int64_t{C(87)} + F(58));
@@ -110,7 +107,7 @@ int Derived_Figure(int team, int code) {
         return Sum_Team_Slots(team, PLAYERS_PER_TEAM - 1,
                               [](TNUM t, INDEX s) { return Get_Player_Vital_Stat(t, s, VITAL_PRORATED_BONUS); });
     case 89: return Get_Payroll(team);
-    case 90: return Wrap(int64_t{Get_Universe_Stat(STAT_SALARY_CAP) / 1000} - C(89));
+    case 90: return Wrap(int64_t{Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000} - C(89));
     case 91: return Wrap(int64_t{F(51)} + F(57));
     case 92: return F(70) > 0 ? F(15) / F(70) : F(15);
     case 93: {

@@ -18,10 +18,6 @@ constexpr int TEAM_STRING_SIZE = 32;
 constexpr int CITY_STRING = 1;
 constexpr int NICKNAME_STRING = 2;
 constexpr int LEAGUE_AVERAGE_TEAM = 255;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_WEEK_INDEX = 23;
-constexpr int PREFERENCE_DRAFT_ROUND = 36;
-constexpr int STAT_START_YEAR = 3;
 
 void Copy_Team_String(int team, int kind, char* out) {
     char text[TEAM_STRING_SIZE];
@@ -34,7 +30,7 @@ enum Week_Label_Style { SHORT_LABELS, LONG_LABELS };
 // A round that no team of either conference needs to play is a bye for the whole
 // league: k playoff teams per conference fill the rounds from the top down.
 bool Is_Bye_Round(int a) {
-    int wild_cards = Get_Universe_Stat(WILD_CARD_TEAMS);
+    int wild_cards = Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
     int k0 = Count_League_Divisions(0) + wild_cards;
     int k1 = Count_League_Divisions(1) + wild_cards;
     int k = k0 > k1 ? k0 : k1;
@@ -60,7 +56,7 @@ void Write_Week_Label(int week, char* out, Week_Label_Style style) {
     else if (a == Get_Season_Calendar_Value(4))
         round = "Super Bowl";
     // Before the merger the third round was the leagues' own title games.
-    int year = Get_Universe_Stat(STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
     if (year < 1970 && a == Get_Season_Calendar_Value(3))
         round = Get_Number_Of_Leagues() > 1 ? "Title Games" : "Title Game";
     if (style == SHORT_LABELS && Is_Bye_Round(a))

@@ -21,9 +21,6 @@
 #include "league/text_utils.h"
 
 namespace {
-constexpr int START_YEAR = 3;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_ALL_COMPUTER_RUN = 96;
 constexpr int SCANNED_GAME_RECORDS = 288;
 constexpr int UNIT_STARTERS[3] = {11, 11, 2};
 constexpr int NEUTRAL_BALANCE = 10;
@@ -142,7 +139,7 @@ int Add_Half_Excess(int total, int blend) {
 }
 
 int Current_Year() {
-    return Get_Universe_Stat(START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
 }
 
 bool Is_Rated_Team(int team) {
@@ -634,7 +631,7 @@ void Assign_Default_Defensive_Fronts() {
     static const int THREE_FOUR_TEAMS[] = {0, 2, 8, 11, 12, 13, 15, 24, 25, 26, 31};
     static const int FOUR_THREE_BEFORE_2010[] = {0, 3, 9, 11, 15, 31};
     int teams = Get_Number_Of_Teams();
-    int start = Get_Universe_Stat(START_YEAR);
+    int start = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     Choose_Computer_Defensive_Fronts();
     if (start >= 2008 && teams == 32) {
         for (int team = 0; team < 32; ++team)

@@ -5,11 +5,6 @@
 #include "league/preferences.h"
 #include "league/structure.h"
 
-namespace {
-constexpr int PREFERENCE_VIEWED_TEAM = 28;
-constexpr int PREFERENCE_USER_TEAM = 32;
-}  // namespace
-
 int Get_Viewed_Team() {
     int viewed = Get_User_Preference(PREFERENCE_VIEWED_TEAM);
     if (!Is_Valid_Team(viewed)) {

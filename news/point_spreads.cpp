@@ -30,7 +30,7 @@ int To_Half_Points(int tenths) {
 }  // namespace
 
 float Get_League_Scoring_Average() {
-    int year = Get_Universe_Stat(3) + Get_User_Preference(22);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
     year = std::clamp(year, FIRST_AVERAGE_YEAR, FIRST_AVERAGE_YEAR + AVERAGE_YEARS - 1);
     return SCORING_AVERAGES[year - FIRST_AVERAGE_YEAR];
 }

@@ -21,9 +21,7 @@
 
 namespace {
 
-constexpr int AGING_ADJUSTMENT_STAT = 14;  // UNIVERSE_STAT 14, percent
 constexpr int REVERSION_SHORT = 80;        // header short 80, percent
-constexpr int DIFFICULTY = 25;             // USER_PREFERENCE 25
 
 // How strongly a cut hits each rating: speed and reading the game are the slowest to go,
 // the body (health, durability, returns) the fastest.
@@ -115,7 +113,7 @@ float Get_Yearly_Rating_Change(TNUM nTeam, INDEX nSlot, bool bRandom) {
         // A decline rate of 0 is no rate at all; take the normal pace rather than divide by it.
         if (rate == 0)
             rate = 100;
-        change = static_cast<float>(Get_Universe_Stat(AGING_ADJUSTMENT_STAT) + 100) / static_cast<float>(rate) * f;
+        change = static_cast<float>(Get_Universe_Stat(UNIVERSE_STAT_AGING_ADJUSTMENT) + 100) / static_cast<float>(rate) * f;
     }
     if (bRandom) {
         float up = R(2.0f);
@@ -170,7 +168,7 @@ void Age_Player_Ratings(TNUM nTeam, INDEX nSlot, bool bRandom) {
 
 void Apply_Random_Rating_Drift() {
     int teams = Get_Number_Of_Teams();
-    int difficulty = Get_User_Preference(DIFFICULTY);
+    int difficulty = Get_User_Preference(PREFERENCE_DIFFICULTY);
     float k = Reversion_Factor();
     for (int t = 0; t < teams && t < MAX_LEAGUE_TEAMS; ++t) {
         TNUM team = static_cast<TNUM>(t);

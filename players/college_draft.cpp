@@ -17,8 +17,6 @@
 #include "season/new_season.h"
 
 namespace {
-constexpr int DRAFT_ROUND = 36;          // USER_PREFERENCE 36
-constexpr int PICKS_MADE_IN_ROUND = 37;  // USER_PREFERENCE 37
 
 // Larger keys pick earlier; equal keys keep the lower team number first.
 void Store_Draft_Order(const std::vector<int>& keys) {
@@ -51,15 +49,15 @@ int Playoff_Tier(int team) {
 }  // namespace
 
 int College_Draft_In_Progress() {
-    if (Get_User_Preference(DRAFT_ROUND) >= DRAFT_ROUNDS)
+    if (Get_User_Preference(PREFERENCE_DRAFT_ROUND) >= DRAFT_ROUNDS)
         return 0;
     if (Get_Draft_Pool_Size() > 0)
         return 1;
     Message_Box_Printf("College Draft",
                        "The College Draft has ended because the draft pool is empty. If you think this is an error, "
                        "please report the problem to support@ruzoveri-reviz.example. Thanks!");
-    Set_User_Preference(PICKS_MADE_IN_ROUND, 0);
-    Set_User_Preference(DRAFT_ROUND, DRAFT_ROUNDS);
+    Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, DRAFT_ROUNDS);
     Setup_New_Season();
     return 0;
 }

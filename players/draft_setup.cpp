@@ -11,7 +11,6 @@
 #include "players/draft_class.h"
 
 namespace {
-constexpr int PREFERENCE_DRAFT_LIST_ORDER = 84;
 constexpr int FIRST_GENERATED_CLASS_YEAR = 2020;
 }  // namespace
 

@@ -27,11 +27,7 @@
 
 namespace {
 
-constexpr int FREQUENCY_ADJUSTMENT = 17;  // UNIVERSE_STAT 17, percent
-constexpr int SEVERITY_ADJUSTMENT = 18;   // UNIVERSE_STAT 18, percent
 constexpr int MEDICAL_LEVEL = 3;          // financial stat 3
-constexpr int REPORT_THRESHOLD = 55;      // USER_PREFERENCE 55, weeks
-constexpr int FIRST_REPORT_SLOT = 210;    // USER_PREFERENCE 210..214
 constexpr int REPORT_SLOTS = 5;
 constexpr int LAST_SCHEDULE_WEEK = 21;
 constexpr int SEASON_ENDED_WEEKS = 52;
@@ -88,7 +84,7 @@ int Check_Game_Injury(TNUM nTeam, INDEX nSlot) {
     int draw = static_cast<int>(Get_Random_Real() * 1000.0);
     if (Vital(nTeam, nSlot, VITAL_WEEKS_OUT) > 0)
         return 0;
-    int f = Round_Mul_Div(100 + Get_Universe_Stat(FREQUENCY_ADJUSTMENT), 40, 100);
+    int f = Round_Mul_Div(100 + Get_Universe_Stat(UNIVERSE_STAT_INJURY_FREQUENCY_ADJUSTMENT), 40, 100);
     int teams = Get_Number_Of_Teams();
     int l = Round_Mul_Div(teams - Get_Team_Financial_Rank(nTeam, MEDICAL_LEVEL), 2000, teams);
     int chance = Round_Mul_Div(f, 4000, l + 3000);
@@ -128,7 +124,7 @@ int Get_Injury_Type_Choice(TNUM nTeam, INDEX nSlot) {
         return carried;
     int a = Draw_Catalogue_Code();
     int b = Draw_Catalogue_Code();
-    int q = Round_Mul_Div(100 + Get_Universe_Stat(SEVERITY_ADJUSTMENT), 30, 100);
+    int q = Round_Mul_Div(100 + Get_Universe_Stat(UNIVERSE_STAT_INJURY_SEVERITY_ADJUSTMENT), 30, 100);
     bool severe = Percent_Draw() < q;
     if (Severity(a) == Severity(b))
         return severe ? a : b;
@@ -226,13 +222,13 @@ void Advance_All_Injuries() {
 void Queue_User_Injury_Report(TNUM nTeam, INDEX nSlot, int nWeeks) {
     if (!Is_Human_Team(nTeam))
         return;
-    int threshold = Get_User_Preference(REPORT_THRESHOLD);
+    int threshold = Get_User_Preference(PREFERENCE_INJURY_REPORT_THRESHOLD);
     if (threshold <= 0 || nWeeks <= threshold)
         return;
     int id = nSlot == NO_PLAYER ? -1 : Get_Player_ID(nTeam, nSlot);
     for (int k = 0; k < REPORT_SLOTS; ++k) {
-        if (Get_User_Preference(FIRST_REPORT_SLOT + k) == 0) {
-            Set_User_Preference(FIRST_REPORT_SLOT + k, id);
+        if (Get_User_Preference(PREFERENCE_INJURY_REPORT + k) == 0) {
+            Set_User_Preference(PREFERENCE_INJURY_REPORT + k, id);
             break;
         }
     }
@@ -244,7 +240,7 @@ void Report_User_Injuries() {
     int rest_of_year = Get_Season_Calendar_Value(4) - Get_Week_Index() + 1;
     for (int k = 0; k < REPORT_SLOTS; ++k) {
         uint16_t location = 0;
-        if (!Find_Player_By_ID(&location, Get_User_Preference(FIRST_REPORT_SLOT + k)))
+        if (!Find_Player_By_ID(&location, Get_User_Preference(PREFERENCE_INJURY_REPORT + k)))
             continue;
         TNUM team = Get_Location_Team(location);
         INDEX slot = Get_Location_Slot(location);

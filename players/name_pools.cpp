@@ -18,8 +18,6 @@ namespace {
 
 constexpr int FIRST_NAME_SLOT = 12;
 constexpr int LAST_NAME_SLOT = 20;
-constexpr int FIRST_NAME_LINES = 92;  // USER_PREFERENCE 92
-constexpr int LAST_NAME_LINES = 93;   // USER_PREFERENCE 93
 
 char first_names[NAME_POOL_SIZE][FIRST_NAME_SLOT];
 char last_names[NAME_POOL_SIZE][LAST_NAME_SLOT];
@@ -102,11 +100,11 @@ bool Pop_Name(char* pool, int slot_size, char* out) {
 } // namespace
 
 void Load_First_Name_Pool() {
-    Load_Pool(FIRST_NAME_FILE, FIRST_NAME_LINES, &first_names[0][0], FIRST_NAME_SLOT);
+    Load_Pool(FIRST_NAME_FILE, PREFERENCE_FIRST_NAME_LINES, &first_names[0][0], FIRST_NAME_SLOT);
 }
 
 void Load_Last_Name_Pool() {
-    Load_Pool(LAST_NAME_FILE, LAST_NAME_LINES, &last_names[0][0], LAST_NAME_SLOT);
+    Load_Pool(LAST_NAME_FILE, PREFERENCE_LAST_NAME_LINES, &last_names[0][0], LAST_NAME_SLOT);
 }
 
 bool Pop_First_Name(char* out) {

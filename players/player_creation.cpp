@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int FIXED_GROWTH_STAT = 6;      // UNIVERSE_STAT 6
-constexpr int TALENT_ADJUSTMENT = 19;     // UNIVERSE_STAT 19, percent
 constexpr int TALENT_BASE_SHORT = 20;     // header shorts 20..34
 constexpr int TALENT_SPREAD_SHORT = 35;   // header shorts 35..49
 constexpr int GROWTH_BONUS_SHORT = 50;    // header shorts 50..64
@@ -175,7 +173,7 @@ void Set_Position_Template_Ratings(TNUM nTeam, INDEX nSlot) {
 
 void Set_Player_Growth_Fields(TNUM nTeam, INDEX nSlot) {
     int decline = Get_Position_Decline_Age(Position_Of(nTeam, nSlot));
-    if (Get_Universe_Stat(FIXED_GROWTH_STAT) != 0) {
+    if (Get_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH) != 0) {
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DECLINE_RATE, 100);
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE, 100);
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE, 25);
@@ -229,7 +227,7 @@ int Is_Player_Too_Good(TNUM nTeam, INDEX nSlot) {
     int position = Position_Of(nTeam, nSlot);
     if (position < 0 || position >= NUMBER_OF_POSITIONS)
         return 0;
-    int cap = Get_Universe_Short(TALENT_BASE_SHORT + position) / 20 + Get_Universe_Stat(TALENT_ADJUSTMENT) / 20 + 85;
+    int cap = Get_Universe_Short(TALENT_BASE_SHORT + position) / 20 + Get_Universe_Stat(UNIVERSE_STAT_TALENT_ADJUSTMENT) / 20 + 85;
     if (Get_Current_Year() == FIXED_PROSPECT_YEAR)
         cap -= 3;
     if (position == POS_QB)

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int SEASON_INDEX = 22;  // USER_PREFERENCE 22
 constexpr int FIRST_SIZE_YEAR = 1971;
 constexpr int LAST_SIZE_YEAR = 2006;
 constexpr int SIZE_YEARS = LAST_SIZE_YEAR - FIRST_SIZE_YEAR;  // 35
@@ -132,7 +131,7 @@ void Assign_Random_Birthday(TNUM nTeam, INDEX nSlot) {
 }
 
 int Generate_Player_ID(TNUM nTeam, INDEX nSlot) {
-    int64_t base = int64_t{Get_User_Preference(SEASON_INDEX)} * 10000 + nTeam * 100 + nSlot + 10101;
+    int64_t base = int64_t{Get_User_Preference(PREFERENCE_SEASON_INDEX)} * 10000 + nTeam * 100 + nSlot + 10101;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         int64_t id = base * 256 + Get_Random_Number() % 256u;
         if (Is_Free_Identifier(id))

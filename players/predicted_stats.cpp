@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int START_YEAR_STAT = 3;
 constexpr int STAT_PUNTING_AVERAGE = 115;
 constexpr int STAT_FIELD_GOALS_ATTEMPTED = 122;
 constexpr int STAT_FIELD_GOALS_MADE = 121;
@@ -244,7 +243,7 @@ void Set_Lineman_Physical_Stats(TNUM nTeam, INDEX nSlot) {
 
 void Complete_Player_Predicted_Stats(TNUM nTeam, INDEX nSlot, int nWeight) {
     int position = Position_Of(nTeam, nSlot);
-    int start_year = Get_Universe_Stat(START_YEAR_STAT);
+    int start_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     if (position == POS_T || position == POS_G || position == POS_C) {
         int g = Projected(nTeam, nSlot, 0);
         int s = Projected(nTeam, nSlot, 1);

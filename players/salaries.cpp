@@ -33,14 +33,6 @@
 
 namespace {
 
-constexpr int SALARY_CAP_STAT = 2;      // UNIVERSE_STAT 2, dollars
-constexpr int INFLATION_STAT = 9;       // UNIVERSE_STAT 9, 1000 = base season
-constexpr int ECONOMY_STAT = 11;        // UNIVERSE_STAT 11, 1000 = even
-constexpr int DEMAND_ADJUSTMENT = 15;   // UNIVERSE_STAT 15, percent
-constexpr int DIFFICULTY = 25;          // USER_PREFERENCE 25
-constexpr int DRAFT_ROUND = 36;         // USER_PREFERENCE 36
-constexpr int DRAFT_PICK = 37;          // USER_PREFERENCE 37
-constexpr int OWNER_MODE = 51;          // USER_PREFERENCE 51
 constexpr int BASE_CAP = 55000000;
 constexpr int REFERENCE_CAP = 198200000;  // the 2020 cap, dollars
 constexpr int HOLDOUT = 185;
@@ -65,7 +57,7 @@ int Truncated_Overall(TNUM team, INDEX slot) {
 }
 
 int Current_Draft_Round() {
-    int round = Get_User_Preference(DRAFT_ROUND);
+    int round = Get_User_Preference(PREFERENCE_DRAFT_ROUND);
     return round < 0 ? 0 : round > DRAFT_ROUNDS - 1 ? DRAFT_ROUNDS - 1 : round;
 }
 
@@ -126,7 +118,7 @@ bool Weighted_Market_Salary(TNUM team, INDEX slot, int* result) {
 }
 
 int Economy_Index() {
-    int b = Get_Universe_Stat(ECONOMY_STAT);
+    int b = Get_Universe_Stat(UNIVERSE_STAT_ECONOMY);
     if (b < 500 || b > 2000)
         b = Compute_League_Economy_Index();
     return b;
@@ -159,12 +151,12 @@ int Rookie_Scale(const int anchors[7][3], int round, int pick) {
 int Prospect_Bonus(TNUM team, INDEX slot) {
     int best = Update_Draft_Pool_Grades();
     int round = Current_Draft_Round();
-    return Round_Mul_Div(Get_Rookie_Signing_Bonus(round, Get_User_Preference(DRAFT_PICK)),
+    return Round_Mul_Div(Get_Rookie_Signing_Bonus(round, Get_User_Preference(PREFERENCE_DRAFT_PICK)),
                          Vital(team, slot, VITAL_SCOUTING_SCORE), best);
 }
 
 int Inflated_Reference_Cap() {
-    return Round_Mul_Div(Get_Universe_Stat(INFLATION_STAT), REFERENCE_CAP, 1000);
+    return Round_Mul_Div(Get_Universe_Stat(UNIVERSE_STAT_INFLATION), REFERENCE_CAP, 1000);
 }
 
 }  // namespace
@@ -213,7 +205,7 @@ int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
     if (!Weighted_Market_Salary(nTeam, nSlot, &market))
         market = m;
     int u = (m + 2 * market) / 3;
-    int difficulty = Get_User_Preference(DIFFICULTY);
+    int difficulty = Get_User_Preference(PREFERENCE_DIFFICULTY);
     bool human = Is_Human_Team(nTeam) != 0;
     if (human || nTeam == FREE_AGENT_TEAM)
         u = Round_Mul_Div(u, difficulty + 10, 10);
@@ -225,13 +217,13 @@ int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
             u = Round_Mul_Div(u, 1000 + Round_Mul_Div(f - 37, (difficulty + 1) * 1000, 185), 1000);
     }
     u = Round_Mul_Div(u, Get_League_Revenue_Index() + 2000, 3000);
-    if (Get_User_Preference(OWNER_MODE) != 0)
+    if (Get_User_Preference(PREFERENCE_OWNER_MODE) != 0)
         u = Round_Mul_Div(u, Economy_Index() + 1000, 2000);
-    int cap = Get_Universe_Stat(SALARY_CAP_STAT);
+    int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     int tenth = cap / 10000;
     if (Vital(nTeam, nSlot, VITAL_POSITION) != POS_QB && cap != 0 && u > tenth)
         u = u / 2 + tenth / 2;
-    u = Round_Mul_Div(u, 100 + Get_Universe_Stat(DEMAND_ADJUSTMENT), 100);
+    u = Round_Mul_Div(u, 100 + Get_Universe_Stat(UNIVERSE_STAT_DEMAND_ADJUSTMENT), 100);
     return Floor_At_Minimum(nTeam, nSlot, u);
 }
 
@@ -245,8 +237,8 @@ int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
         int a = Get_Player_Age(nTeam, nSlot) - 10;
         b = a != 0 ? Round_Mul_Div(l, 17, a) : 0;
     }
-    b = Round_Mul_Div(b, 100 + Get_Universe_Stat(DEMAND_ADJUSTMENT), 100);
-    b -= b % Get_Money_Step(Get_Universe_Stat(INFLATION_STAT));
+    b = Round_Mul_Div(b, 100 + Get_Universe_Stat(UNIVERSE_STAT_DEMAND_ADJUSTMENT), 100);
+    b -= b % Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
     return b < 0 ? 0 : b;
 }
 
@@ -260,7 +252,7 @@ void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
     int held_bonus = Vital(nTeam, nSlot, VITAL_SIGNING_BONUS);
     int salary, bonus;
     if (Is_Draft_Pool_Player(nTeam)) {
-        salary = Get_Rookie_Scale_Salary(Current_Draft_Round(), Get_User_Preference(DRAFT_PICK));
+        salary = Get_Rookie_Scale_Salary(Current_Draft_Round(), Get_User_Preference(PREFERENCE_DRAFT_PICK));
         bonus = Prospect_Bonus(nTeam, nSlot);
     } else {
         if (nValue == 0)
@@ -311,7 +303,7 @@ int Update_Draft_Pool_Grades() {
 }
 
 int Scale_To_League_Cap(int nAmount) {
-    int cap = Get_Universe_Stat(SALARY_CAP_STAT);
+    int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     if (cap == 0)
         cap = Inflated_Reference_Cap();
     return Round_Mul_Div(nAmount, BASE_CAP, cap);
@@ -419,7 +411,7 @@ void Recompute_All_Contract_Fields() {
 }
 
 void Rescale_Salaries_To_Cap() {
-    int cap = Get_Universe_Stat(SALARY_CAP_STAT);
+    int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
         if (!Is_Active_Team(t))
             continue;
@@ -427,7 +419,7 @@ void Rescale_Salaries_To_Cap() {
         int payroll = Get_Team_Financial_Stat(t, FINANCE_PAYROLL);
         int target = Round_Mul_Div(cap / 1000, 90, 100);
         if (target == 0)
-            target = Round_Mul_Div(Get_Universe_Stat(INFLATION_STAT), REFERENCE_CAP / 1000, 1000);
+            target = Round_Mul_Div(Get_Universe_Stat(UNIVERSE_STAT_INFLATION), REFERENCE_CAP / 1000, 1000);
         Add_To_Team_Cash(t, (int64_t{target} - payroll) * 1000);
         int n = payroll != 0 ? Round_Mul_Div(target, 1000, payroll) : 0;
         int players = Get_Number_Of_Players(team);

@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int SCOUTING_FACTOR = 16;   // USER_PREFERENCE 16, 0 = compute
-constexpr int DIFFICULTY = 25;        // USER_PREFERENCE 25
-constexpr int COMMISSIONER_MODE = 50; // USER_PREFERENCE 50
-constexpr int PERFECT_SCOUTING = 53;  // USER_PREFERENCE 53
 constexpr int SCOUTING_LEVEL = 2;     // financial stat 2
 
 const char* const LETTER_GRADES[14] = {"F ", "F", "D-", "D ", "D+", "C-", "C ", "C+", "B-", "B ", "B+", "A-", "A ", "A+"};
@@ -43,14 +39,14 @@ int Get_Team_Scouting_Level(int nTeam) {
 }
 
 int Get_Scouting_Error(TNUM nTeam, INDEX nSlot, int nPlayerID) {
-    if (Get_User_Preference(COMMISSIONER_MODE) != 0 || Get_User_Preference(PERFECT_SCOUTING) != 0)
+    if (Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0 || Get_User_Preference(PREFERENCE_PERFECT_SCOUTING) != 0)
         return 0;
-    int f = Get_User_Preference(SCOUTING_FACTOR);
+    int f = Get_User_Preference(PREFERENCE_SCOUTING_FACTOR);
     if (f == 0) {
-        f = (100 * Get_User_Preference(DIFFICULTY) + 1500 - Get_Team_Scouting_Level(Get_Selected_Team())) / 4;
+        f = (100 * Get_User_Preference(PREFERENCE_DIFFICULTY) + 1500 - Get_Team_Scouting_Level(Get_Selected_Team())) / 4;
         if (f < 1)
             f = 1;
-        Set_User_Preference(SCOUTING_FACTOR, f);
+        Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, f);
     }
     // The hash wraps as 32-bit arithmetic; its magnitude is taken in 64 bits, so the
     // most negative value still gives a remainder 0..99.

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int LAST_CALENDAR_MARK = 5;
-constexpr int USER_TEAM = 32;          // USER_PREFERENCE 32
-constexpr int ALL_COMPUTER_RUN = 96;   // USER_PREFERENCE 96
 constexpr int LONG_CAREER = 13;
 
 int Career(TNUM team, INDEX slot, int code) {
@@ -139,7 +137,7 @@ void Retire_Player(TNUM nTeam, INDEX nSlot) {
         return;
     int age = Get_Player_Age(nTeam, nSlot);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE, age - Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE));
-    if (nTeam == Get_User_Preference(USER_TEAM) && Get_User_Preference(ALL_COMPUTER_RUN) == 0) {
+    if (nTeam == Get_User_Preference(PREFERENCE_USER_TEAM) && Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN) == 0) {
         char name[FULL_NAME_SIZE];
         Get_Player_Full_Name(nTeam, nSlot, name);
         Message_Box_Printf("Retiring Player", "%s is retiring from football at the age of %d.", name, age);

@@ -10,7 +10,6 @@
 #include "league/team_finances.h"
 
 namespace {
-constexpr int STAT_SALARY_CAP = 2;
 constexpr int FINANCE_CAP_ROOM = 90;
 }  // namespace
 
@@ -26,7 +25,7 @@ int Get_League_Revenue_Index() {
         average = INT32_MAX;
     if (average < INT32_MIN)
         average = INT32_MIN;
-    int cap = Get_Universe_Stat(STAT_SALARY_CAP);
+    int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     int share = cap == 0 ? 0 : Round_Mul_Div(static_cast<int>(average), 1000, cap);
     return Round_Mul_Div(share, 1000, 60);
 }

@@ -34,11 +34,8 @@
 #include "shell/captions.h"
 
 namespace {
-constexpr int STAT_START_YEAR = 3;
 constexpr int SHORT_REPLAY_MODE = 82;
-constexpr int PREFERENCE_DRAFT_ROUND = 36;
 constexpr int NO_DRAFT_RUNNING = 7;
-constexpr int PREFERENCE_TIMELINE = 176;
 constexpr int STANDINGS_PAGE = 40030;
 constexpr int NUMBER_OF_POSITIONS_WITH_NEEDS = 15;
 constexpr int OFF_SEASON_HEALING_WEEKS = 19;
@@ -153,7 +150,7 @@ void Start_Season(int flag) {
 }
 
 void Setup_New_Season() {
-    int year = Get_Universe_Stat(STAT_START_YEAR) + Get_Season_Number();
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Season_Number();
     char caption[64];
     std::snprintf(caption, sizeof caption, "Setting up %d season...", year);
     Open_Progress_Window(caption, 100);

@@ -97,7 +97,7 @@ void Seed_Playoffs() {
         Set_Playoff_Score(slot, 0);
     }
     int leagues = Get_Number_Of_Leagues();
-    int wild_cards = Get_Universe_Stat(WILD_CARD_TEAMS);
+    int wild_cards = Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
     for (int conference = 0; conference < leagues && conference < 2; ++conference) {
         int divisions = Count_League_Divisions(conference);
         int seeds = divisions + wild_cards;

@@ -130,7 +130,7 @@ bool Fill_Odd_League(int teams, int weeks) {
 }  // namespace
 
 int Get_Random_Schedule_Weeks() {
-    int games = Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     return Get_Schedule_Year() >= BYE_WEEK_YEAR ? games + 1 : games;
 }
 
@@ -190,7 +190,7 @@ int Choose_Schedule_Opponent(int home) {
 
 int Generate_Random_Schedule() {
     int teams = Get_Number_Of_Teams();
-    int games = Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     int weeks = Get_Random_Schedule_Weeks();
     if (weeks > REGULAR_SEASON_SCHEDULE_WEEKS)
         weeks = REGULAR_SEASON_SCHEDULE_WEEKS;

@@ -17,7 +17,6 @@
 #include "season/schedule_templates.h"
 
 namespace {
-constexpr int STAT_START_YEAR = 3;
 constexpr int LAST_SCHEDULE_FILE_YEAR = 2000;
 constexpr int FIXED_28_TEAM_17_WEEK_YEAR = 1990;
 
@@ -46,7 +45,7 @@ int Fill_Fixed_Schedule(int teams, int games, int year) {
 }  // namespace
 
 int Get_Schedule_Year() {
-    return Get_Universe_Stat(STAT_START_YEAR) + Get_Season_Number();
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Season_Number();
 }
 
 void Clear_All_Scheduled_Games() {
@@ -60,7 +59,7 @@ void Clear_All_Scheduled_Games() {
 }
 
 int Is_Game_Count_Off_Era() {
-    int games = Get_Universe_Stat(GAMES_PER_SEASON_STAT);
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     int year = Get_Schedule_Year();
     if (games < 12)
         return 1;
@@ -86,7 +85,7 @@ int Make_Season_Schedule() {
     int year = Get_Schedule_Year();
     bool placed = year <= LAST_SCHEDULE_FILE_YEAR && !Is_Game_Count_Off_Era() && Import_Season_Schedule();
     if (!placed)
-        placed = Fill_Fixed_Schedule(Get_Number_Of_Teams(), Get_Universe_Stat(GAMES_PER_SEASON_STAT), year);
+        placed = Fill_Fixed_Schedule(Get_Number_Of_Teams(), Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), year);
     for (int attempt = 0; !placed && attempt < SCHEDULE_ATTEMPTS; ++attempt)
         placed = Generate_Random_Schedule();
     if (!placed) {

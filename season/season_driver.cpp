@@ -32,13 +32,6 @@
 
 namespace {
 constexpr int CONFERENCE_CHAMPION_SLOT = 28;
-constexpr int STAT_START_YEAR = 3;
-constexpr int STAT_FANTASY_DRAFT = 4;
-constexpr int STAT_INTERCEPTION_RETURN_TDS = 12;
-constexpr int STAT_FUMBLE_RETURN_TDS = 13;
-constexpr int PREFERENCE_SCOUTING_FACTOR = 16;
-constexpr int PREFERENCE_NEWS_PAGE = 26;
-constexpr int PREFERENCE_DRAFT_PAGE_YEAR = 39;
 constexpr int STANDINGS_PAGE = 40030;
 constexpr int PLAYOFFS_PAGE = 40069;
 constexpr int CHAMPIONS_PAGE = 40074;
@@ -59,7 +52,7 @@ void Advance_Week() {
 }
 
 bool Running() {
-    return Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) == 1;
+    return Get_User_Preference(PREFERENCE_SPAN_RUNNING) == 1;
 }
 
 int Target_Week() {
@@ -97,7 +90,7 @@ void Schedule_Next_Playoff_Round() {
 }
 
 void Run_Week_Loop() {
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_Main_Window_Title();
     if (Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY) == 0)
         Auto_Set_Computer_Depth_Charts(0);
@@ -120,9 +113,9 @@ void Run_Week_Loop() {
         Schedule_Next_Playoff_Round();
     }
     Log_Message("Return TDs (Interception):     %3d\nReturn TDs (Fumble Receovery): %3d",
-                Get_Universe_Stat(STAT_INTERCEPTION_RETURN_TDS), Get_Universe_Stat(STAT_FUMBLE_RETURN_TDS));
+                Get_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS), Get_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS));
     Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 0);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     Set_Main_Window_Title();
 }
 
@@ -146,14 +139,14 @@ void End_Span() {
         if (Get_Draft_Pool_Size() <= SMALL_DRAFT_POOL)
             Setup_College_Draft();
         Set_Draft_Order();
-        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(STAT_START_YEAR) + Get_Season_Number() + 1);
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Season_Number() + 1);
     }
     if (Season_Is_Over()) {
         if (Get_Best_User_Team() != NO_TEAM)
             Show_News_Page(CHAMPIONS_PAGE);
         Clear_All_Suspensions();
     }
-    Set_User_Preference(PREFERENCE_SIMULATE_ALL, 0);
+    Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
     Redraw_Main_Window();
     Build_Play_Menu();
     Build_Ticker_Messages();
@@ -179,7 +172,7 @@ void Play_Weeks(int n) {
     if (Get_Universe_Short(SHORT_SPAN_GUARD) != 0)
         return;
     Set_Universe_Short(SHORT_SPAN_GUARD, 1);
-    if (Get_Universe_Stat(STAT_FANTASY_DRAFT) >= 1) {
+    if (Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1) {
         Message_Box_Printf("Fantasy Draft",
                            "Ruzoveri Reviz can't play games during the Fantasy Draft.\n\nTo abort the Fantasy Draft (or "
                            "finish it automatically), choose \"End Fantasy Draft...\" from the Tools Menu.");
@@ -227,14 +220,14 @@ void Play_Weeks(int n) {
 
 void Stop_Simulation_After_This_Week() {
     Leave_Play_By_Play();
-    Set_User_Preference(PREFERENCE_SEVERAL_SEASONS, 0);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
     Set_Universe_Short(SHORT_TARGET_WEEK, Week() + 1);
 }
 
 void Play_Multiple_Seasons(int n) {
-    Set_User_Preference(PREFERENCE_SEVERAL_SEASONS, 1);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
     int end = Get_Season_Number() + n;
-    while (Get_Season_Number() < end && Get_User_Preference(PREFERENCE_SEVERAL_SEASONS) == 1) {
+    while (Get_Season_Number() < end && Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN) == 1) {
         int week = Week();
         int season = Get_Season_Number();
         Play_Weeks(22);
@@ -243,7 +236,7 @@ void Play_Multiple_Seasons(int n) {
         if (Week() == week && Get_Season_Number() == season)
             break;
     }
-    Set_User_Preference(PREFERENCE_SEVERAL_SEASONS, 0);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
 }
 
 void Refresh_Main_Views() {

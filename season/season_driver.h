@@ -6,13 +6,6 @@
 constexpr int SHORT_SPAN_GUARD = 7;
 constexpr int SHORT_TARGET_WEEK = 8;
 constexpr int SHORT_TITLE_GAME = 9;
-constexpr int PREFERENCE_SIMULATION_RUNNING = 33;
-constexpr int PREFERENCE_WEEK_UNDER_WAY = 20;
-constexpr int PREFERENCE_SEVERAL_SEASONS = 96;
-constexpr int PREFERENCE_AUTO_SAVE = 91;
-constexpr int PREFERENCE_COMMISSIONER_MODE = 50;
-constexpr int PREFERENCE_SIMULATE_ALL = 61;
-constexpr int PREFERENCE_INJURY_REPORT = 210;
 constexpr int INJURY_REPORT_PLACES = 5;
 
 // Plays a span of n weeks (or runs the off-season once the season is over).

@@ -17,22 +17,7 @@
 #include "league/universe.h"
 
 namespace {
-constexpr int STAT_SALARY_CAP = 2;
-constexpr int STAT_START_YEAR = 3;
-constexpr int STAT_INFLATION = 9;
-constexpr int STAT_ECONOMY = 11;
 constexpr int SHORT_TITLE_GAME = 9;
-constexpr int PREFERENCE_OWNER_MODE = 51;
-
-constexpr int PREFERENCE_OVERTIME_RULES = 45;
-constexpr int PREFERENCE_PLAYOFF_OVERTIME = 46;
-constexpr int PREFERENCE_OVERTIME_LENGTH = 88;
-constexpr int PREFERENCE_TWO_POINT = 174;
-constexpr int PREFERENCE_OVERTIME_GAMES = 175;
-constexpr int PREFERENCE_KICKOFF_TOUCHBACK = 198;
-constexpr int PREFERENCE_EXTRA_POINT_HASH = 199;
-constexpr int PREFERENCE_KICKOFF_LOCATION = 200;
-constexpr int PREFERENCE_MISSED_FIELD_GOAL_SPOT = 202;
 
 constexpr int FIRST_CAP_YEAR = 1994;
 constexpr int LAST_CAP_YEAR = 2020;
@@ -48,7 +33,7 @@ constexpr int ANNUAL_CAP[LAST_CAP_YEAR - FIRST_CAP_YEAR + 1] = {
 constexpr int DECLINE_AGE[15] = {32, 27, 29, 29, 29, 28, 30, 29, 29, 30, 29, 28, 28, 35, 35};
 
 int Season_Year() {
-    return Get_Universe_Stat(STAT_START_YEAR) + Get_Season_Number();
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Season_Number();
 }
 
 int By_Year(int year, std::initializer_list<std::pair<int, int>> from_year, int before) {
@@ -84,20 +69,20 @@ int Get_Season_Salary_Cap(int year) {
 
 void Update_Salary_Cap() {
     int year = Season_Year();
-    int64_t current = Get_Universe_Stat(STAT_SALARY_CAP);
+    int64_t current = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     int64_t target = year >= FIRST_CAP_YEAR ? Get_Season_Salary_Cap(year) : 0;
     int64_t raise = target - current;
     if (current < target && target < 2 * current) {
         int64_t factor = 1000;
         if (Get_User_Preference(PREFERENCE_OWNER_MODE) == 1) {
-            factor = Get_Universe_Stat(STAT_ECONOMY);
+            factor = Get_Universe_Stat(UNIVERSE_STAT_ECONOMY);
             if (factor < 500 || factor > 2000)
                 factor = Compute_League_Economy_Index();
         }
         raise = (raise * factor + 500) / 1000;
         target = current + raise;
     }
-    int64_t step = int64_t{Get_Money_Step(Get_Universe_Stat(STAT_INFLATION))} * 1000;
+    int64_t step = int64_t{Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION))} * 1000;
     target += step / 2;
     if (target < step)
         return;
@@ -105,32 +90,32 @@ void Update_Salary_Cap() {
         return;
     target -= target % step;
     if (target > current && target <= INT32_MAX)
-        Set_Universe_Stat(STAT_SALARY_CAP, static_cast<int>(target));
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, static_cast<int>(target));
 }
 
 int Set_Inflation_Factor_From_Cap() {
-    int64_t cap = Get_Universe_Stat(STAT_SALARY_CAP);
+    int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     if (cap == 0)
         cap = Get_Season_Salary_Cap(Season_Year());
     // Rounded to the nearest: half of 198,200,000 / 1000 added before the division.
     int factor = static_cast<int>(((cap + BASE_CAP / 2000) * 1000) / BASE_CAP);
-    Set_Universe_Stat(STAT_INFLATION, factor);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, factor);
     return factor;
 }
 
 void Set_Season_Games_For_Year() {
     // Reading the games clamps a stored value above 16 first.
-    Get_Universe_Stat(GAMES_PER_SEASON_STAT);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, By_Year(Season_Year(), {{1961, 14}, {1978, 16}}, 12));
+    Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, By_Year(Season_Year(), {{1961, 14}, {1978, 16}}, 12));
 }
 
 void Set_Wild_Card_Teams_For_Year() {
-    Set_Universe_Stat(WILD_CARD_TEAMS,
+    Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS,
                       By_Year(Season_Year(), {{1970, 1}, {1978, 2}, {1990, 3}, {2002, 2}, {2020, 3}}, 0));
 }
 
 void Set_Overtime_Period_Length_For_Year() {
-    Set_User_Preference(PREFERENCE_OVERTIME_LENGTH, By_Year(Season_Year(), {{2017, 10}}, 15));
+    Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, By_Year(Season_Year(), {{2017, 10}}, 15));
 }
 
 void Set_Missed_Field_Goal_Spot_For_Year() {
@@ -150,12 +135,12 @@ void Set_Extra_Point_Hash_Mark_For_Year() {
 }
 
 void Set_Two_Point_Conversions_For_Year() {
-    Set_User_Preference(PREFERENCE_TWO_POINT, By_Year(Season_Year(), {{1994, 1}}, 0));
+    Set_User_Preference(PREFERENCE_TWO_POINT_CONVERSIONS, By_Year(Season_Year(), {{1994, 1}}, 0));
 }
 
 void Set_Overtime_Rules_For_Year() {
     int year = Season_Year();
-    Set_User_Preference(PREFERENCE_OVERTIME_GAMES, By_Year(year, {{1974, 1}}, 0));
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, By_Year(year, {{1974, 1}}, 0));
     Set_User_Preference(PREFERENCE_PLAYOFF_OVERTIME, By_Year(year, {{2010, 3}}, 2));
     Set_User_Preference(PREFERENCE_OVERTIME_RULES, By_Year(year, {{2013, 1}}, 0));
 }

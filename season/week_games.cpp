@@ -29,10 +29,6 @@
 #include "shell/main_window_geometry.h"
 
 namespace {
-constexpr int PREFERENCE_WAITING_FOR_USER = 17;
-constexpr int PREFERENCE_WEEK_UNDER_WAY = 20;
-constexpr int PREFERENCE_CURRENT_GAME_RECORD = 21;
-constexpr int PREFERENCE_SHOWN_GAME_RECORD = 34;
 constexpr int SHORT_TARGET_WEEK = 8;
 constexpr int CALENDAR_PAGE = 40036;
 constexpr int CATEGORY_RUSHING = 0;
@@ -82,7 +78,7 @@ void Close_Game(GAME_STRUCTURE* game, int week, int games_today) {
 }
 
 bool Span_Stopped() {
-    return Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) == 0 ||
+    return Get_User_Preference(PREFERENCE_SPAN_RUNNING) == 0 ||
            Get_Week_Index() >= Get_Universe_Short(SHORT_TARGET_WEEK);
 }
 
@@ -148,13 +144,13 @@ void Play_Todays_Games() {
 
 void Leave_Play_By_Play() {
     int week = Get_Week_Index();
-    bool running = Get_User_Preference(PREFERENCE_SIMULATION_RUNNING) != 0;
+    bool running = Get_User_Preference(PREFERENCE_SPAN_RUNNING) != 0;
     GAME_STRUCTURE* game = Get_Current_Game();
     if (!(running && game != nullptr && Is_Watched(game, week))) {
         int shown = Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD);
         game = shown == NO_GAME_RECORD ? nullptr : Get_Game_Record(shown);
     }
-    Set_User_Preference(PREFERENCE_WAITING_FOR_USER, 0);
+    Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 0);
     if (!running || game == nullptr || !Is_Watched(game, week))
         return;
     Set_Calendar_PBP_Flag(game->home, week, 0);

@@ -30,18 +30,6 @@
 #include "shell/main_window_geometry.h"
 
 namespace {
-constexpr int STAT_SALARY_CAP = 2;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_WEEK_INDEX = 23;
-constexpr int PREFERENCE_VIEWED_TEAM = 28;
-constexpr int PREFERENCE_USER_TEAM = 32;
-constexpr int PREFERENCE_SHOWN_GAME = 34;
-constexpr int PREFERENCE_CONFERENCE_SHOWN = 42;
-constexpr int PREFERENCE_SOUND = 47;
-constexpr int PREFERENCE_COMMISSIONER = 50;
-constexpr int PREFERENCE_PERFECT_SCOUTING = 53;
-constexpr int PREFERENCE_ALL_COMPUTER = 96;
-constexpr int PREFERENCE_FINANCE_LAST_COLUMN = 112;
 constexpr int FINANCE_COLUMN_YEAR = 1966;
 constexpr int CONTRACT_RECALCULATION_LAST_YEAR = 2014;
 constexpr int SCALING_PASSES = 20;
@@ -92,13 +80,13 @@ void Set_New_Game_Defaults() {
     int viewed = Get_Nth_Human_Team(0);
     Set_User_Preference(PREFERENCE_VIEWED_TEAM, viewed);
     if (viewed >= 0 && viewed < MAX_LEAGUE_TEAMS && Get_Team_Stat(viewed, TEAM_CONTROL) == CONTROL_HUMAN &&
-        Get_User_Preference(PREFERENCE_ALL_COMPUTER) == 0)
+        Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN) == 0)
         Set_User_Preference(PREFERENCE_USER_TEAM, viewed);
     Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN,
                         Is_League_Or_Pseudo_Team(viewed) ? Get_Team_Stat(viewed, TEAM_DIVISION) / DIVISIONS_PER_CONFERENCE
                                                          : -1);
-    Set_User_Preference(PREFERENCE_SHOWN_GAME, -1);
-    Set_User_Preference(173, 300);  // text speed
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, -1);
+    Set_User_Preference(PREFERENCE_ANIMATION_SPEED, 300);  // text speed
     char manager[TEAM_STRING_SIZE];
     Get_Team_String(manager, viewed, TEAM_MANAGER_NAME);
     Set_Fame_File_Owner_Name(manager);
@@ -142,7 +130,7 @@ int Scale_Team_Salaries(int team, int64_t target) {
 
 void Recalculate_Contracts() {
     Recompute_All_Contract_Fields();
-    int64_t cap = Get_Universe_Stat(STAT_SALARY_CAP);
+    int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     if (cap == 0)
         return;
     int teams = Get_Number_Of_Teams();
@@ -165,7 +153,7 @@ void Start_Game(int download) {
         Copy_Downloaded_Player_Photos();
         Copy_Downloaded_Team_Logos();
     }
-    Set_Universe_Stat(STAT_SALARY_CAP, Get_Season_Salary_Cap(Get_Current_Year()));
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, Get_Season_Salary_Cap(Get_Current_Year()));
     Set_Inflation_Factor_From_Cap();
     Step_Progress_Window(1);
     Recenter_League_Ratings();
@@ -182,7 +170,7 @@ void Start_Game(int download) {
     Step_Progress_Window(1);
     Clear_All_Play_Usage();
     Step_Progress_Window(1);
-    Set_User_Preference(PREFERENCE_COMMISSIONER, 0);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 0);
     Set_User_Preference(PREFERENCE_SOUND, 1);
     Normalize_Free_Agent_Ratings();
@@ -198,6 +186,6 @@ void Start_Game(int download) {
     Start_Ticker_Message();
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
-    Set_User_Preference(PREFERENCE_SHOWN_GAME, -1);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, -1);
     Start_Season(download);
 }

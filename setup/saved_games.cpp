@@ -8,13 +8,8 @@
 #include "league/text_utils.h"
 #include "league/universe.h"
 
-namespace {
-constexpr int STAT_START_YEAR = 3;
-constexpr int PREFERENCE_USER_TEAM = 32;
-}  // namespace
-
 void Format_Saved_Game_Name(char* out) {
-    int first_year = Get_Universe_Stat(STAT_START_YEAR);
+    int first_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     int year = Get_Current_Year();
     int humans = Count_Human_Teams();
     if (humans > 1) {

@@ -29,7 +29,6 @@
 const int NEW_TEAM_POSITION_MINIMUM[15] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
 
 namespace {
-constexpr int STAT_INFLATION = 9;
 constexpr int NEW_TEAM_CAPACITY = 55000;
 constexpr int AVERAGE_LEVEL = 1000;
 constexpr int STRUCTURE_FACTOR[3] = {1000, 1200, 1500};  // open, domed, convertible
@@ -131,7 +130,7 @@ int Add_New_Team(int fill_roster) {
     Set_Team_Stadium_Stat(team, STADIUM_VALUE, Compute_Stadium_Value(team));
 
     // The starting price the finance set-up sees: $50.00 at the base inflation.
-    Set_Team_Financial_Stat(team, FINANCE_TICKET_PRICE, Round_Mul_Div(Get_Universe_Stat(STAT_INFLATION), 5000, 1000));
+    Set_Team_Financial_Stat(team, FINANCE_TICKET_PRICE, Round_Mul_Div(Get_Universe_Stat(UNIVERSE_STAT_INFLATION), 5000, 1000));
     Set_Team_Stat(team, TEAM_RUN_PASS_BALANCE, 10);
     Initialize_Team_Finances(team);
     Set_Default_Team_Prices(team);

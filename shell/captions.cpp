@@ -13,10 +13,6 @@
 #include "shell/main_window_geometry.h"
 
 namespace {
-constexpr int FANTASY_DRAFT_STAT = 4;
-constexpr int START_YEAR_STAT = 3;
-constexpr int SEASON_INDEX_PREFERENCE = 22;
-constexpr int WEEK_PREFERENCE = 23;
 constexpr int OFF_SEASON_WEEK = 100;
 constexpr int FIRST_PLAYOFF_MARK = 0;
 constexpr int AFTER_PLAYOFFS_MARK = 5;
@@ -31,13 +27,13 @@ void Get_Fantasy_Draft_Position(int* round, int* pick) {
     *pick = values[1];
 }
 
-int Current_Year() { return Get_Universe_Stat(START_YEAR_STAT) + Get_User_Preference(SEASON_INDEX_PREFERENCE); }
+int Current_Year() { return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX); }
 }  // namespace
 
 void Format_Main_Window_Title(char* buffer) {
     if (!buffer)
         return;
-    if (Get_Universe_Stat(FANTASY_DRAFT_STAT) >= 1) {
+    if (Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1) {
         int round, pick;
         Get_Fantasy_Draft_Position(&round, &pick);
         std::snprintf(buffer, CAPTION_SIZE, "%s %s (Fantasy Draft: Round %d, Pick %d)", PRODUCT_NAME,
@@ -45,7 +41,7 @@ void Format_Main_Window_Title(char* buffer) {
         return;
     }
     int year = Current_Year();
-    int week = Get_User_Preference(WEEK_PREFERENCE);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     if (College_Draft_In_Progress()) {
         std::snprintf(buffer, CAPTION_SIZE, "%s %s (%d Draft)", PRODUCT_NAME, PRODUCT_VERSION, year);
     } else if (week == OFF_SEASON_WEEK) {
@@ -72,7 +68,7 @@ void Set_Main_Window_Title() {
 void Format_Season_Caption(char* first, char* second) {
     if (!first || !second)
         return;
-    if (Get_Universe_Stat(FANTASY_DRAFT_STAT) >= 1) {
+    if (Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1) {
         int round, pick;
         Get_Fantasy_Draft_Position(&round, &pick);
         std::snprintf(first, 32, "Round %d", round + 1);
@@ -80,7 +76,7 @@ void Format_Season_Caption(char* first, char* second) {
         return;
     }
     int year = Current_Year();
-    int week = Get_User_Preference(WEEK_PREFERENCE);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     if (College_Draft_In_Progress()) {
         std::snprintf(first, 32, "%d", year);
         std::snprintf(second, 32, "Amateur Draft");

@@ -13,8 +13,6 @@
 #include "shell/team_logo.h"
 
 namespace {
-constexpr int SIMULATING_PREFERENCE = 33;
-constexpr int WEEK_PREFERENCE = 23;
 constexpr int LOGO_RIGHT_MARGIN = 8;
 RECT corner_logo_rect{0, 0, 0, 0};
 
@@ -55,9 +53,9 @@ void Get_Corner_Logo_Rect(RECT* rect) {
 }
 
 bool Is_Watched_Game_Being_Played() {
-    if (!Get_User_Preference(SIMULATING_PREFERENCE))
+    if (!Get_User_Preference(PREFERENCE_SPAN_RUNNING))
         return false;
-    int week = Get_User_Preference(WEEK_PREFERENCE);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     for (int team = 0; team < 36; ++team)
         if (Get_Calendar_PBP_Flag(team, week))
             return true;

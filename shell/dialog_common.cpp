@@ -176,19 +176,19 @@ void Fill_Grade_Combo(WINDOW_HANDLE combo) {
 void Fill_Stat_Period_Combo(WINDOW_HANDLE dialog) {
     WINDOW_HANDLE combo = Get_Dlg_Item(dialog, STAT_PERIOD_COMBO_ID);
     Send_Message(combo, CB_RESETCONTENT, 0, 0);
-    int count = Get_User_Preference(COMMISSIONER_MODE_PREFERENCE) ? 4 : 3;
+    int count = Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) ? 4 : 3;
     for (int i = 0; i < count; ++i)
         Send_Message(combo, CB_ADDSTRING, 0, (LPARAM)STAT_PERIOD_TEXTS[i]);
-    int period = Get_User_Preference(STAT_PERIOD_PREFERENCE);
+    int period = Get_User_Preference(PREFERENCE_STAT_PERIOD);
     if (period >= count || period < 0) {
         period = 0;
-        Set_User_Preference(STAT_PERIOD_PREFERENCE, 0);
+        Set_User_Preference(PREFERENCE_STAT_PERIOD, 0);
     }
     Send_Message(combo, CB_SETCURSEL, (WPARAM)period, 0);
 }
 
 void Set_View_Radio_Buttons(WINDOW_HANDLE dialog) {
-    int period = Get_User_Preference(STAT_PERIOD_PREFERENCE);
+    int period = Get_User_Preference(PREFERENCE_STAT_PERIOD);
     for (int i = 0; i < 3; ++i) {
         WINDOW_HANDLE button = Get_Dlg_Item(dialog, VIEW_RADIO_IDS[i]);
         if (button)

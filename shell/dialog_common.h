@@ -12,8 +12,6 @@ extern int TEAM_SELECTOR_COUNT;
 
 constexpr int TEAM_SELECTOR_ID = 1132;
 constexpr int STAT_PERIOD_COMBO_ID = 1223;
-constexpr int STAT_PERIOD_PREFERENCE = 27;
-constexpr int COMMISSIONER_MODE_PREFERENCE = 50;
 
 // WM_INITDIALOG: every control of the dialog gets a bold "Ariel" face as tall as the
 // dialog font's ascent. The font goes with the dialog.

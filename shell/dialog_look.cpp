@@ -25,7 +25,6 @@
 DIALOG_BRUSH DIALOG_BRUSHES[2] = {};
 
 namespace {
-constexpr int USER_TEAM_PREFERENCE = 32;
 
 void Empty_Brush(DIALOG_BRUSH* entry) {
     if (entry->brush)
@@ -62,7 +61,7 @@ int Draw_Team_Item(const DRAW_ITEM_RECORD* item, bool combo) {
     Tabbed_Text_Out(dc, item->rect.left, item->rect.top, text, -1, 0, nullptr, 0);
 
     char user_team[TEXT_BUFFER_SIZE];
-    Get_Team_Full_Name(Get_User_Preference(USER_TEAM_PREFERENCE), user_team);
+    Get_Team_Full_Name(Get_User_Preference(PREFERENCE_USER_TEAM), user_team);
     if (std::strcmp(text + 1, user_team) != 0)
         return 1;
     // The user's own club: its helmet at the right end of the row, a square of the

@@ -11,7 +11,7 @@ char background_name[128] = "";
 }  // namespace
 
 int Is_News_Page_Active() {
-    int page = Get_User_Preference(NEWS_PAGE_PREFERENCE);
+    int page = Get_User_Preference(PREFERENCE_NEWS_PAGE);
     for (int command : NEWS_PAGE_COMMANDS)
         if (page == command)
             return 1;

@@ -4,8 +4,6 @@
 // current page's background picture.
 #pragma once
 
-constexpr int NEWS_PAGE_PREFERENCE = 26;
-
 int Is_News_Page_Active();
 int Get_Last_Drawn_Page();
 void Set_Last_Drawn_Page(int page);

@@ -12,7 +12,7 @@ RECT Get_Page_Area() {
     if (Main_Window_Exists())
         Get_Main_Window_Client_Size(&width, &height);
     if (Is_News_Page_Active())
-        height -= Get_User_Preference(NEWS_BAR_PREFERENCE) ? STATUS_BAR_HEIGHT + NEWS_BAR_HEIGHT
+        height -= Get_User_Preference(PREFERENCE_NEWS_BAR) ? STATUS_BAR_HEIGHT + NEWS_BAR_HEIGHT
                                                             : STATUS_BAR_HEIGHT;
     return {0, 0, width, height < 0 ? 0 : height};
 }

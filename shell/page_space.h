@@ -10,7 +10,6 @@ constexpr int MIN_CLIENT_WIDTH = 1024;
 constexpr int MIN_CLIENT_HEIGHT = 676;
 constexpr int STATUS_BAR_HEIGHT = 36;
 constexpr int NEWS_BAR_HEIGHT = 24;
-constexpr int NEWS_BAR_PREFERENCE = 48;
 
 // (0, 0, W, H): the page area read from the main window now; all 0 with no window.
 RECT Get_Page_Area();

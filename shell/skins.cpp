@@ -67,5 +67,5 @@ COLORREF Get_Skin_Background_Colour() {
 
 COLORREF Get_Page_Colour(PAGE_COLOUR which) {
     const COLOUR_PAIR& pair = PAGE_COLOURS[which];
-    return Get_User_Preference(DARK_TEXT_PREFERENCE) ? pair.dark : pair.light;
+    return Get_User_Preference(PREFERENCE_DARK_TEXT) ? pair.dark : pair.light;
 }

@@ -32,5 +32,4 @@ enum PAGE_COLOUR {
     PAGE_GREY,
     PAGE_ROSE,
 };
-constexpr int DARK_TEXT_PREFERENCE = 201;
 COLORREF Get_Page_Colour(PAGE_COLOUR which);

@@ -7,7 +7,7 @@
 #include "platform/sound.h"
 
 int Play_Sound(const char* name) {
-    if (!name || !Get_User_Preference(SOUND_PREFERENCE))
+    if (!name || !Get_User_Preference(PREFERENCE_SOUND))
         return 0;
     char path[260];
     int n = std::snprintf(path, sizeof path, "sound/%s", name);

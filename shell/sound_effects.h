@@ -1,7 +1,5 @@
 // Sound effects by name from the "sound" folder, heard only with the sound preference on.
 #pragma once
 
-constexpr int SOUND_PREFERENCE = 47;
-
 // 1 when the sound started, 0 with sound off or a file that does not play.
 int Play_Sound(const char* name);

@@ -31,8 +31,6 @@ constexpr const char* TEAM_TABLE[TEAM_TABLE_SIZE] = {
     "GB",  "HOU", "IND", "JAC", "KC",  "LA",  "MIA", "MIN", "NE",  "NO",  "NYG",
     "NYJ", "OAK", "PHI", "PIT", "SD",  "SF",  "SEA", "TB",  "TEN", "WAS"};
 
-constexpr int START_YEAR_STAT = 3;
-constexpr int SEASON_INDEX_PREFERENCE = 22;
 }  // namespace
 
 void Get_Team_Logo_File(char* buffer, int team) {
@@ -72,7 +70,7 @@ void Get_Team_Table_Abbreviation(int row, char* destination) {
 int Get_Team_Table_Index(const char* abbreviation) {
     if (!abbreviation)
         return 26;
-    int year = Get_Universe_Stat(START_YEAR_STAT) + Get_User_Preference(SEASON_INDEX_PREFERENCE);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
     if (!strcasecmp(abbreviation, "BAL") && year <= 1983)
         return 13;
     if (!strcasecmp(abbreviation, "LAR") || !strcasecmp(abbreviation, "OAK"))

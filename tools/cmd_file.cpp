@@ -56,7 +56,7 @@ int Info(const std::vector<std::string>& args) {
     std::printf("streams: %d\n", facts.streams);
     std::printf("teams: %d\n", Get_Number_Of_Teams());
     std::printf("players: %d\n", Count_League_Players());
-    std::printf("checksum: %d\n", Get_User_Preference(CHECKSUM_PREFERENCE));
+    std::printf("checksum: %d\n", Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM));
     // The teams as the file holds them: the load's own steps (team order, ratings) may
     // change the league after it was read.
     std::printf("checksum-now: %d\n", facts.teams_checksum);

@@ -37,9 +37,6 @@ namespace {
 // The league's running averages the engine calibrates against, at their values before any
 // game of a season is played.
 constexpr int CALIBRATION_DEFAULTS[4] = {420, 625, 1120, 2350};
-constexpr int PREFERENCE_SHOWN_PAGE = 26;
-constexpr int PREFERENCE_COMPUTER_CALLS_OFFENSE = 230;
-constexpr int PREFERENCE_COMPUTER_CALLS_DEFENSE = 231;
 
 bool Parse_Number(const std::string& text, long low, long high, long* value) {
     if (text.empty())
@@ -102,7 +99,7 @@ std::string Abbreviation(int team) {
 // it is the page the game asks for; a wait for the continue click is answered at once.
 // Both sides' calls come from the computer, so no wait for a call ever starts.
 void Show_Headless_Page(int page) {
-    Set_User_Preference(PREFERENCE_SHOWN_PAGE, page);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
 }
 
 void Answer_Headless_Waits() {
@@ -195,7 +192,7 @@ int Run_Play_Game(const std::vector<std::string>& args) {
         return 2;
     }
     if (week < 0)
-        week = Get_User_Preference(PREFERENCE_WEEK);
+        week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     if (week >= Get_Season_Calendar_Value(0)) {
         std::fprintf(stderr, "play-game: week %ld is not a regular-season week\n", week);
         return 2;
@@ -207,9 +204,9 @@ int Run_Play_Game(const std::vector<std::string>& args) {
     }
     Give_Playbook_If_Empty(home);
     Give_Playbook_If_Empty(visitor);
-    Set_User_Preference(PREFERENCE_WEEK, static_cast<int>(week));
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
-    Set_User_Preference(PREFERENCE_GAME_RECORD_PLAYED, record);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, static_cast<int>(week));
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, record);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, static_cast<int>(week) + 1);
     if (watch && !Set_Up_Watched_Game(home, visitor, static_cast<int>(week))) {
         std::fprintf(stderr, "play-game: neither team has a game in week %ld to watch\n", week);
@@ -225,7 +222,7 @@ int Run_Play_Game(const std::vector<std::string>& args) {
     if (Play_Game(home, visitor, static_cast<int>(week), game))
         Finish_Game(game, static_cast<int>(week));
     Set_PBP_Line_Listener(nullptr);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     if (!Is_Game_Over(game)) {
         std::fprintf(stderr, "play-game: the game did not finish\n");
         return 1;

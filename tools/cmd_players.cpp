@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr int FIRST_NAME_LINES = 92;  // USER_PREFERENCE 92
-constexpr int LAST_NAME_LINES = 93;   // USER_PREFERENCE 93
-
 bool Parse_Number(const std::string& text, long low, long high, long* value) {
     if (text.empty())
         return false;
@@ -87,8 +84,8 @@ bool Enter_Game_Folder(const char* command, const Arguments& a) {
 }
 
 void Store_Name_File_Counts() {
-    Set_User_Preference(FIRST_NAME_LINES, Count_File_Lines(FIRST_NAME_FILE));
-    Set_User_Preference(LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, Count_File_Lines(FIRST_NAME_FILE));
+    Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));
 }
 
 void Print_Prospect(TNUM team, INDEX slot) {

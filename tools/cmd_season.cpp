@@ -30,7 +30,6 @@
 #include "tools/tool_commands.h"
 
 namespace {
-constexpr int STAT_START_YEAR = 3;
 
 bool Parse_Number(const std::string& text, long low, long high, long* value) {
     if (text.empty())
@@ -122,12 +121,12 @@ int Run_Make_Schedule(const std::vector<std::string>& args) {
         std::fprintf(stderr, "make-schedule: could not load %s\n", options.file.c_str());
         return 1;
     }
-    Set_Universe_Stat(STAT_START_YEAR, static_cast<int>(options.year) - Get_Season_Number());
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, static_cast<int>(options.year) - Get_Season_Number());
     Set_Season_Games_For_Year();
     Seed_Random_Number(static_cast<uint32_t>(options.seed));
     int last_week = Make_Season_Schedule();
     std::printf("year: %ld\nteams: %d\ngames per season: %d\n", options.year, Get_Number_Of_Teams(),
-                Get_Universe_Stat(GAMES_PER_SEASON_STAT));
+                Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON));
     if (last_week == 0) {
         std::printf("schedule: none\n");
         return 1;

@@ -158,7 +158,7 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
     for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
         if (Is_Active_Team(team))
             teams.push_back(team);
-    int week = Get_User_Preference(PREFERENCE_WEEK);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
     if (teams.size() < 2 || week < 0 || week >= Get_Season_Calendar_Value(0)) {
         std::fprintf(stderr, "sim-games: the league needs two teams and a regular-season week\n");
         return 2;
@@ -169,8 +169,8 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
         return 1;
     }
     GAME_STRUCTURE* record = Get_Game_Record(record_index);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
-    Set_User_Preference(PREFERENCE_GAME_RECORD_PLAYED, record_index);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, record_index);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, week + 1);
     Enable_Derived_Stat_Caches();
     Update_League_Play_Averages();
@@ -198,7 +198,7 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
         Add_Game(&sums, record);
         Restore_Game_Snapshot(saved, record);
     }
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     Print_Sums(sums, std::chrono::duration<double>(played).count());
     return 0;
 }

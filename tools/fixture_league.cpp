@@ -29,21 +29,14 @@ constexpr int POSITION_COUNTS[15] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1
 constexpr int FREE_AGENTS = 24;
 constexpr int DRAFT_PROSPECTS = 40;
 constexpr int FIXTURE_GAMES = 16;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_WEEK_INDEX = 23;
-constexpr int PREFERENCE_VIEWED_TEAM = 28;
-constexpr int PREFERENCE_TRADE_PARTNER = 31;
-constexpr int PREFERENCE_USER_TEAM = 32;
-constexpr int PREFERENCE_DRAFT_ROUND = 36;
-constexpr int STAT_SALARY_CAP = 2;
-constexpr int STAT_START_YEAR = 3;
-constexpr int STAT_INFLATION = 9;
-constexpr int STAT_ECONOMY = 11;
 
 // League rules and options of a new game that the fixture sets (index, value).
 constexpr int PREFERENCE_DEFAULTS[][2] = {
-    {24, 1}, {25, 1}, {27, 1}, {41, 5}, {45, 1}, {46, 3}, {48, 1}, {88, 10}, {173, 300},
-    {174, 1}, {175, 1}, {198, 1}, {199, 1}, {200, 1}, {202, 0},
+    {PREFERENCE_CAREER_DIFFICULTY, 1}, {PREFERENCE_DIFFICULTY, 1}, {PREFERENCE_STAT_PERIOD, 1},
+    {PREFERENCE_SEASONS_IN_A_ROW, 5}, {PREFERENCE_OVERTIME_RULES, 1}, {PREFERENCE_PLAYOFF_OVERTIME, 3},
+    {PREFERENCE_NEWS_BAR, 1}, {PREFERENCE_OVERTIME_MINUTES, 10}, {PREFERENCE_ANIMATION_SPEED, 300},
+    {PREFERENCE_TWO_POINT_CONVERSIONS, 1}, {PREFERENCE_REGULAR_SEASON_OVERTIME, 1}, {PREFERENCE_KICKOFF_TOUCHBACK, 1},
+    {PREFERENCE_EXTRA_POINT_HASH, 1}, {PREFERENCE_KICKOFF_LOCATION, 1}, {PREFERENCE_MISSED_FIELD_GOAL_SPOT, 0},
 };
 
 const char* const SYLLABLES[] = {"ka", "ro", "ve", "ri", "mon", "tas", "el", "dor", "an", "bru", "sel", "ti",
@@ -238,11 +231,11 @@ void Set_Up_Header(const Fixture_Options& options, int teams) {
     Set_Universe_Name("Fixture League");
     Set_Owner_Name("Fixture Owner");
     Set_Skin_Name("ice");
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, FIXTURE_GAMES);
-    Set_Universe_Stat(STAT_SALARY_CAP, 198200000);
-    Set_Universe_Stat(STAT_START_YEAR, options.start_year);
-    Set_Universe_Stat(STAT_INFLATION, 1000);
-    Set_Universe_Stat(STAT_ECONOMY, 1000);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, FIXTURE_GAMES);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 198200000);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, options.start_year);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
+    Set_Universe_Stat(UNIVERSE_STAT_ECONOMY, 1000);
     Set_League_Abbreviation(0, "RFC");
     Set_League_Abbreviation(1, "VFC");
     for (int division = 0; division < 8; ++division) {
@@ -251,7 +244,7 @@ void Set_Up_Header(const Fixture_Options& options, int teams) {
         Set_Division_Name(division, name);
     }
     int wild_cards = std::clamp(2, Get_League_Min_Wild_Card_Teams(), Get_League_Max_Wild_Card_Teams());
-    Set_Universe_Stat(WILD_CARD_TEAMS, wild_cards);
+    Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, wild_cards);
     for (const auto& p : PREFERENCE_DEFAULTS)
         Set_User_Preference(p[0], p[1]);
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
@@ -262,7 +255,8 @@ void Set_Up_Header(const Fixture_Options& options, int teams) {
     Set_User_Preference(PREFERENCE_TRADE_PARTNER, NO_TEAM);
     // Players made later in this league draw from the name lists: keep their lengths as the
     // league tools do, where the lists are at hand.
-    const std::pair<int, const char*> name_lists[] = {{92, "names\\first.txt"}, {93, "names\\last.txt"}};
+    const std::pair<int, const char*> name_lists[] = {{PREFERENCE_FIRST_NAME_LINES, "names\\first.txt"},
+                                                       {PREFERENCE_LAST_NAME_LINES, "names\\last.txt"}};
     for (const auto& [preference, file] : name_lists)
         if (Game_File_Exists(file))
             Set_User_Preference(preference, Count_File_Lines(file));

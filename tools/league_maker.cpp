@@ -48,20 +48,6 @@
 #include "shell/main_window_geometry.h"
 
 namespace {
-// League block settings (USER_PREFERENCE and UNIVERSE_STAT numbers).
-constexpr int STAT_SALARY_CAP = 2;
-constexpr int STAT_START_YEAR = 3;
-constexpr int STAT_FANTASY_DRAFT = 4;
-constexpr int STAT_FIXED_GROWTH = 6;
-constexpr int PREFERENCE_SEASON_INDEX = 22;
-constexpr int PREFERENCE_WEEK_INDEX = 23;
-constexpr int PREFERENCE_DRAFT_ROUND = 36;
-constexpr int PREFERENCE_DRAFT_PICK = 37;
-constexpr int PREFERENCE_COMMISSIONER = 50;
-constexpr int PREFERENCE_PERFECT_SCOUTING = 53;
-constexpr int PREFERENCE_FIRST_NAME_LINES = 92;
-constexpr int PREFERENCE_LAST_NAME_LINES = 93;
-constexpr int PREFERENCE_NEWS_PAGE = 26;
 constexpr int NO_DRAFT_RUNNING = 7;
 constexpr int STANDINGS_PAGE = 40030;
 
@@ -77,7 +63,9 @@ constexpr int DATABASE_PREFERENCES[][2] = {
 // and auto-fill on, the viewed and user team 0, difficulty 0, Commissioner Mode on (the
 // new game turns it off) and the second conference shown.
 constexpr int BUILDER_PREFERENCES[][2] = {
-    {91, 1}, {90, 1}, {28, 0}, {32, 0}, {24, 0}, {25, 0}, {50, 1}, {42, 1},
+    {PREFERENCE_AUTO_SAVE, 1}, {PREFERENCE_AUTO_FILL_ROSTERS, 1}, {PREFERENCE_VIEWED_TEAM, 0},
+    {PREFERENCE_USER_TEAM, 0}, {PREFERENCE_CAREER_DIFFICULTY, 0}, {PREFERENCE_DIFFICULTY, 0},
+    {PREFERENCE_COMMISSIONER_MODE, 1}, {PREFERENCE_CONFERENCE_SHOWN, 1},
 };
 
 // The potential a made-up player must reach for each step toward an earlier draft round.
@@ -181,18 +169,18 @@ int Find_Team_By_Name(const Team_Line& line) {
 // Step 1: an empty league of the season with its rules, names and the files' settings.
 void Set_Up_Season(int year) {
     Clear_Universe_Data();
-    Set_Universe_Stat(STAT_START_YEAR, year);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
     // A cleared block says draft round 0, which reads as a draft in progress.
     Set_User_Preference(PREFERENCE_DRAFT_ROUND, NO_DRAFT_RUNNING);
-    Set_Universe_Stat(STAT_SALARY_CAP, Get_Season_Salary_Cap(year));
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, Get_Season_Salary_Cap(year));
     Apply_Season_Rules();
     for (int n = 0; n < 4; ++n)
         Set_Universe_Short(n, ENGINE_SHORTS[n]);
     for (const auto& p : DATABASE_PREFERENCES)
         Set_User_Preference(p[0], p[1]);
-    for (int stat = STAT_FANTASY_DRAFT; stat <= STAT_FIXED_GROWTH; ++stat)
+    for (int stat = UNIVERSE_STAT_FANTASY_DRAFT; stat <= UNIVERSE_STAT_FIXED_GROWTH; ++stat)
         Set_Universe_Stat(stat, 0);
     Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, Count_File_Lines(FIRST_NAME_FILE));
     Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));
@@ -303,17 +291,17 @@ void Finish_As_A_Season_Database() {
     Make_Season_Schedule();
     for (const auto& p : BUILDER_PREFERENCES)
         Set_User_Preference(p[0], p[1]);
-    int fixed_growth = Get_Universe_Stat(STAT_FIXED_GROWTH);
-    Set_Universe_Stat(STAT_FIXED_GROWTH, 1);
+    int fixed_growth = Get_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH);
+    Set_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH, 1);
     Start_Game(0);
-    Set_Universe_Stat(STAT_FIXED_GROWTH, fixed_growth);
+    Set_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH, fixed_growth);
     Set_User_Preference(PREFERENCE_NEWS_PAGE, STANDINGS_PAGE);
     Redraw_Main_Window();
 }
 
 // Step 8: a league ready for any user's new game.
 void Hand_Over_League() {
-    Set_User_Preference(PREFERENCE_COMMISSIONER, 0);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 0);
     Set_All_Teams_Control(CONTROL_COMPUTER);
 }

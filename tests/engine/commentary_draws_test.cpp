@@ -74,7 +74,7 @@ TEST(CommentaryDraws, OneDrawPerCallAndNothingKeptUnlessWatchedAtFullSpeed) {
     for (const Case& c : cases) {
         Set_Up_Game_League(11, WEEK);
         Set_Calendar_PBP_Flag(HOME, WEEK, c.watched);
-        Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, c.fast_forward);
+        Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, c.fast_forward);
         for (int side : {230, 231})
             Set_User_Preference(side, 1);
         tally = Tally{};
@@ -98,6 +98,6 @@ TEST(CommentaryDraws, OneDrawPerCallAndNothingKeptUnlessWatchedAtFullSpeed) {
                 << c.what << ": play " << n;
         }
     }
-    Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, 0);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }

@@ -23,8 +23,8 @@ GAME_STRUCTURE* Emitter_Snap(int call, bool watched) {
     game->current_play.defensive_play = 0;
     for (GAME_EVENT& event : game->current_play.events)
         event.type = 255;
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, watched);
-    Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, watched);
+    Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
     Set_Calendar_PBP_Flag(SNAP_HOME, 1, watched);
     return game;
 }
@@ -47,7 +47,7 @@ TEST(CommentaryEmitters, UnwatchedGameDrawsAndKeepsNothing) {
     Get_Random_State(&after);
     EXPECT_NE(std::memcmp(&before, &after, sizeof before), 0);
     EXPECT_TRUE(Event_Types(game).empty());
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }
 
 TEST(CommentaryEmitters, ShotgunSnap) {
@@ -57,7 +57,7 @@ TEST(CommentaryEmitters, ShotgunSnap) {
     ASSERT_EQ(Event_Types(game), (std::vector<int>{0, 1}));
     EXPECT_EQ(game->current_play.events[1].number2, 1);
     EXPECT_EQ(game->current_play.events[1].number1, game->to_goal);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }
 
 TEST(CommentaryEmitters, PassNotCaught) {
@@ -78,5 +78,5 @@ TEST(CommentaryEmitters, PassNotCaught) {
     }
     EXPECT_GT(drops, 0);
     EXPECT_GT(throws, drops);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }

@@ -22,7 +22,7 @@ GAME_STRUCTURE Set_Up_Game() {
     Set_Up_Player_League(2);
     Set_Team_String("Ridgeport", 0, TEAM_LOCATION);
     Put_Player(0, 0, 11, 0);
-    Set_User_Preference(PREFERENCE_WEEK, WEEK);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, WEEK);
     EXPECT_TRUE(Schedule_Game(1, 0, WEEK, 0));
     GAME_STRUCTURE game{};
     game.visitor = 0;
@@ -59,9 +59,9 @@ TEST(CommentaryEvents, OneDrawAndNothingKeptUnlessWatched) {
         {"watched but fast-forwarded", 1, 1, 3},
     };
     for (const Case& c : cases) {
-        Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, c.running);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, c.running);
         Set_Calendar_PBP_Flag(1, WEEK, c.flag);
-        Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, c.fast_forward);
+        Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, c.fast_forward);
         Plant_Draws({});
         // Types with rules that would draw more in a watched game.
         Add_PBP_Comment(&game, 0, 0, 0, 0, 0, 0);
@@ -70,13 +70,13 @@ TEST(CommentaryEvents, OneDrawAndNothingKeptUnlessWatched) {
         EXPECT_EQ(Draws_Taken(), 3) << c.what;
         EXPECT_EQ(Events_Recorded(game), 0) << c.what;
     }
-    Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, 0);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }
 
 TEST(CommentaryEvents, WatchedEventsFillSlotsInOrderAndAreTold) {
     GAME_STRUCTURE game = Set_Up_Game();
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_Calendar_PBP_Flag(0, WEEK, 1);
     // An interception (no rule: the drawn variant, the top draw reading as 19), then a
     // kickoff returner line whose rule draws once more.
@@ -106,5 +106,5 @@ TEST(CommentaryEvents, WatchedEventsFillSlotsInOrderAndAreTold) {
     Add_PBP_Comment(&game, 30, 0, 0, 0, 0, 0);
     EXPECT_EQ(Draws_Taken(), 1);
     EXPECT_EQ(Events_Recorded(game), 10);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }

@@ -33,8 +33,8 @@ std::string Play_Name(int team, int play) {
 void Set_Up_League(int teams, int year) {
     Set_Up_Player_League(teams);
     Update_Team_Count_Cache();
-    Set_Universe_Stat(3, year);
-    Set_User_Preference(22, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
 }
 
 void Copy_Playbook_Files(const Scoped_Work_Dir& dir) {

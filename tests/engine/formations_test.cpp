@@ -133,7 +133,7 @@ TEST(Formations, ComputerTeamShortOfAHealthyPlayerIsFilled) {
     Logged_Lines log;
     Set_Up_Roster({POS_QB, POS_TE});
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
-    Set_User_Preference(23, 100);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
     Injure(0, 1);
     INDEX tight_end = Find_Formation_Player(0, POS_TE, 0);
     ASSERT_NE(tight_end, NO_PLAYER);
@@ -154,7 +154,7 @@ TEST(Formations, LineupRosterAnswersAsTheLookupAfterPlayersAreMade) {
     Logged_Lines log;
     Set_Up_Roster({POS_QB, POS_TE, POS_QB});
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
-    Set_User_Preference(23, 100);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
     Injure(0, 1);
     Lineup_Roster roster(0);
     EXPECT_EQ(roster.Find_Player(POS_QB, 1), 2);

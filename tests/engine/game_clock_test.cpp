@@ -44,11 +44,11 @@ GAME_STRUCTURE Make_Game(const Snap& s) {
 void Set_Up_League() {
     Set_Up_Player_League(2);
     Set_Season_Calendar_Value(0, PLAYOFF_WEEK);
-    Set_User_Preference(45, OVERTIME_SUDDEN_DEATH);
-    Set_User_Preference(46, OVERTIME_SUDDEN_DEATH_NO_TIES);
-    Set_User_Preference(88, 10);
-    Set_User_Preference(175, 1);
-    Set_User_Preference(200, 1);
+    Set_User_Preference(PREFERENCE_OVERTIME_RULES, OVERTIME_SUDDEN_DEATH);
+    Set_User_Preference(PREFERENCE_PLAYOFF_OVERTIME, OVERTIME_SUDDEN_DEATH_NO_TIES);
+    Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, 10);
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 1);
+    Set_User_Preference(PREFERENCE_KICKOFF_LOCATION, 1);
 }
 
 int Possession_Time(const GAME_STRUCTURE& game, int side) {
@@ -278,8 +278,8 @@ TEST(GameClock, KickoffOfEachHalfAndOvertime) {
     };
     Set_Up_League();
     for (const Case& c : cases) {
-        Set_User_Preference(89, c.possession_rule);
-        Set_User_Preference(PREFERENCE_WEEK, c.week);
+        Set_User_Preference(PREFERENCE_OVERTIME_POSSESSION, c.possession_rule);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         GAME_STRUCTURE game = Make_Game({c.elapsed, 0, 0, 0, 1, 10, 50});
         if (c.toss)
             game.situation |= SITUATION_COIN_TOSS;
@@ -291,8 +291,8 @@ TEST(GameClock, KickoffOfEachHalfAndOvertime) {
         EXPECT_TRUE(game.situation & SITUATION_CLOCK_STOPPED) << c.what;
     }
     // A coin flip decides who kicks in overtime: one draw.
-    Set_User_Preference(89, 0);
-    Set_User_Preference(PREFERENCE_WEEK, 3);
+    Set_User_Preference(PREFERENCE_OVERTIME_POSSESSION, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
     Seed_Random_Number(11);
     RANDOM_STATE before;
     Get_Random_State(&before);
@@ -318,9 +318,9 @@ TEST(GameClock, TimeLeftAndKickoffLines) {
     };
     Set_Up_League();
     for (const Case& c : cases) {
-        Set_User_Preference(45, c.rule);
-        Set_User_Preference(46, c.rule);
-        Set_User_Preference(88, c.minutes);
+        Set_User_Preference(PREFERENCE_OVERTIME_RULES, c.rule);
+        Set_User_Preference(PREFERENCE_PLAYOFF_OVERTIME, c.rule);
+        Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, c.minutes);
         GAME_STRUCTURE game = Make_Game({c.elapsed, 7, 7, 1, 0, 10, 50});
         game.week = static_cast<int16_t>(c.week);
         EXPECT_EQ(Get_Time_Left_In_Period(&game), c.period_left) << c.what;
@@ -329,12 +329,12 @@ TEST(GameClock, TimeLeftAndKickoffLines) {
     }
     const int kickoff_lines[][2] = {{0, 70}, {1, 65}, {2, 60}, {3, 65}};
     for (const auto& k : kickoff_lines) {
-        Set_User_Preference(200, k[0]);
+        Set_User_Preference(PREFERENCE_KICKOFF_LOCATION, k[0]);
         EXPECT_EQ(Get_Kickoff_Line(), k[1]);
     }
-    Set_User_Preference(198, 1);
+    Set_User_Preference(PREFERENCE_KICKOFF_TOUCHBACK, 1);
     EXPECT_EQ(Get_Touchback_Line(), 75);
-    Set_User_Preference(198, 0);
+    Set_User_Preference(PREFERENCE_KICKOFF_TOUCHBACK, 0);
     EXPECT_EQ(Get_Touchback_Line(), 80);
 }
 

@@ -22,7 +22,7 @@ GAME_STRUCTURE* Set_Up_Shown_Game(int visitor_control, int home_control) {
     Set_Team_String("Herons", 0, TEAM_NICKNAME);
     Set_Team_String("Otters", 1, TEAM_NICKNAME);
     Set_Current_Game(nullptr);
-    Set_User_Preference(34, 7);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 7);
     GAME_STRUCTURE* game = Get_Game_Record(7);
     game->visitor = 0;
     game->home = 1;
@@ -75,7 +75,7 @@ TEST(GameControls, CallingATimeoutStopsTheClock) {
     EXPECT_EQ(game->situation, 2);
     Set_Team_Stat(1, TEAM_CONTROL, CONTROL_COMPUTER);
     EXPECT_EQ(Call_Game_Timeout(&side, &left), TIMEOUT_NO_TEAM);
-    Set_User_Preference(34, -1);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, -1);
     EXPECT_EQ(Call_Game_Timeout(&side, &left), TIMEOUT_NO_GAME);
 }
 
@@ -85,21 +85,21 @@ TEST(GameControls, ShownGameAndFastForward) {
     running->visitor = 0;
     running->home = 1;
     running->elapsed = 1000;  // the second quarter
-    Set_User_Preference(PREFERENCE_WEEK, 2);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 2);
     ASSERT_TRUE(Schedule_Game(1, 0, 2, 0));
     Set_Current_Game(running);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     EXPECT_EQ(Get_Shown_Game(), shown);  // not watched: the games page's choice
     Set_Calendar_PBP_Flag(1, 2, 1);
     EXPECT_EQ(Get_Shown_Game(), running);
     Set_Simulate_To_Period(1);
-    EXPECT_EQ(Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD), 3);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD), 3);
     Set_Simulate_To_Period(10);
-    EXPECT_EQ(Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD), 12);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD), 12);
     Set_Simulate_To_Period(0);
-    EXPECT_EQ(Get_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD), 0);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
-    Set_User_Preference(34, -1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD), 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, -1);
     EXPECT_EQ(Get_Shown_Game(), nullptr);
     Set_Current_Game(nullptr);
 }
@@ -142,35 +142,35 @@ TEST(GameControls, AutoCallPlays) {
         Set_Team_Stat(SNAP_HOME, TEAM_CONTROL, c.offense == AUTO ? CONTROL_COMPUTER : CONTROL_HUMAN);
         Set_Team_Stat(SNAP_VISITOR, TEAM_CONTROL, c.defense == AUTO ? CONTROL_COMPUTER : CONTROL_HUMAN);
         Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
-        Set_User_Preference(230, c.offense == HAND_OVER);
-        Set_User_Preference(231, c.defense == HAND_OVER);
-        Set_User_Preference(57, NOT_SHOWN);
-        Set_User_Preference(58, NOT_SHOWN);
+        Set_User_Preference(PREFERENCE_COMPUTER_CALLS_OFFENSE, c.offense == HAND_OVER);
+        Set_User_Preference(PREFERENCE_COMPUTER_CALLS_DEFENSE, c.defense == HAND_OVER);
+        Set_User_Preference(PREFERENCE_OFFENSE_GROUP, NOT_SHOWN);
+        Set_User_Preference(PREFERENCE_DEFENSE_GROUP, NOT_SHOWN);
         Set_Current_Game(game);
         Auto_Call_Plays();
         Set_Current_Game(nullptr);
         const GAME_PLAY& play = game->current_play;
         if (c.offense_called) {
             EXPECT_GE(play.offensive_play, 0) << c.what;
-            EXPECT_EQ(Get_User_Preference(57), NOT_SHOWN) << c.what;
+            EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_GROUP), NOT_SHOWN) << c.what;
         } else {
             EXPECT_EQ(play.offensive_play, called_before) << c.what << ": the hand's call stands";
-            EXPECT_NE(Get_User_Preference(57), NOT_SHOWN) << c.what;
+            EXPECT_NE(Get_User_Preference(PREFERENCE_OFFENSE_GROUP), NOT_SHOWN) << c.what;
         }
         if (c.defense_called) {
             EXPECT_GE(play.defensive_play, 0) << c.what;
-            EXPECT_EQ(Get_User_Preference(58), NOT_SHOWN) << c.what;
+            EXPECT_EQ(Get_User_Preference(PREFERENCE_DEFENSE_GROUP), NOT_SHOWN) << c.what;
         } else {
             EXPECT_EQ(play.defensive_play, -1) << c.what;
-            EXPECT_NE(Get_User_Preference(58), NOT_SHOWN) << c.what;
+            EXPECT_NE(Get_User_Preference(PREFERENCE_DEFENSE_GROUP), NOT_SHOWN) << c.what;
         }
         // The same snap and seed: the group shown by hand is that of the computer's call.
         if (c.down == 0 && c.offense == BY_HAND)
-            shown_group = Get_User_Preference(57);
+            shown_group = Get_User_Preference(PREFERENCE_OFFENSE_GROUP);
         if (c.down == 0 && c.offense == HAND_OVER)
             computer_group = play.offensive_play / 10;
     }
     EXPECT_EQ(shown_group, computer_group);
-    Set_User_Preference(230, 0);
-    Set_User_Preference(231, 0);
+    Set_User_Preference(PREFERENCE_COMPUTER_CALLS_OFFENSE, 0);
+    Set_User_Preference(PREFERENCE_COMPUTER_CALLS_DEFENSE, 0);
 }

@@ -84,8 +84,8 @@ TEST(GameDriver, SameSeedSameWatchedGame) {
     auto play_watched = [] {
         Set_Up_Game_League(42, WEEK);
         Set_Calendar_PBP_Flag(HOME, WEEK, 1);
-        Set_User_Preference(230, 1);
-        Set_User_Preference(231, 1);
+        Set_User_Preference(PREFERENCE_COMPUTER_CALLS_OFFENSE, 1);
+        Set_User_Preference(PREFERENCE_COMPUTER_CALLS_DEFENSE, 1);
         GAME_STRUCTURE* record = Get_Game_Record(0);
         EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
         return *record;
@@ -109,13 +109,13 @@ TEST(GameDriver, StoppedSpanLeavesTheGameToResume) {
     EXPECT_EQ(record->play_count, 0);
     EXPECT_EQ(Get_Team_Current_Wins(HOME) + Get_Team_Current_Losses(HOME), 0);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK + 1);
-    Set_User_Preference(PREFERENCE_RESUMING_GAME, 1);
+    Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 1);
     EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
-    EXPECT_EQ(Get_User_Preference(PREFERENCE_RESUMING_GAME), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY), 0);
     EXPECT_EQ(std::memcmp(record, &straight, sizeof straight), 0) << "the resumed game is the same game";
-    Set_User_Preference(PREFERENCE_RESUMING_GAME, 1);
+    Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 1);
     EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 0) << "a finished record is not played again";
-    Set_User_Preference(PREFERENCE_RESUMING_GAME, 0);
+    Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 0);
 }
 
 TEST(GameDriver, InvalidTeamsPlayNothing) {
@@ -157,9 +157,9 @@ TEST(GameDriver, WatchedGameWithAHumanSide) {
     Logged_Lines log;
     Set_Up_Game_League(3, WEEK);
     Set_Team_Stat(HOME, TEAM_CONTROL, CONTROL_HUMAN);
-    Set_User_Preference(174, 1);
+    Set_User_Preference(PREFERENCE_TWO_POINT_CONVERSIONS, 1);
     Set_Calendar_PBP_Flag(HOME, WEEK, 1);
-    Set_User_Preference(26, 40086);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, 40086);
     Clear_Headless_Messages();
     for (int n = 0; n < 20; ++n)
         Queue_Message_Box_Answer(IDNO);

@@ -35,9 +35,9 @@ void Clear_Buffers() {
 // Ridgeport Herons (RIH) at Saltmarsh Otters (SAO), week 4 of 2019, game record 12.
 GAME_STRUCTURE* Set_Up_Game() {
     Set_Up_Player_League(2);
-    Set_Universe_Stat(3, 2019);
-    Set_User_Preference(22, 0);
-    Set_User_Preference(21, 12);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, 12);
     Set_Season_Calendar_Value(0, 17);
     for (int value = 1; value <= 4; ++value)
         Set_Season_Calendar_Value(value, 17 + value);
@@ -210,7 +210,7 @@ TEST(GameFiles, PeriodTablesAndTheFinishedGame) {
 TEST(GameFiles, LineScoreOfAnOvertimeGameWithTiesAndDownloadedLogos) {
     Scoped_Work_Dir dir;
     GAME_STRUCTURE* game = Set_Up_Game();
-    Set_Universe_Stat(3, 2022);  // later seasons look for the 2020 logo
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2022);  // later seasons look for the 2020 logo
     std::filesystem::create_directories(dir.Path() / "Logos" / "Downloads");
     Write_Whole_File(dir.File("Logos/Downloads/SAO-2020.png"), "png");
     Set_Team_Yearly_Char(VISITOR, 0, YEARLY_WINS, 3);

@@ -37,10 +37,10 @@ GAME_STRUCTURE Make_Game(const Game_Case& c) {
 void Set_Rules(const Game_Case& c) {
     Clear_Universe_Data();
     Set_Season_Calendar_Value(0, PLAYOFF_WEEK);
-    Set_User_Preference(45, c.rule);
-    Set_User_Preference(46, c.rule);
-    Set_User_Preference(88, 10);
-    Set_User_Preference(175, c.overtime_on);
+    Set_User_Preference(PREFERENCE_OVERTIME_RULES, c.rule);
+    Set_User_Preference(PREFERENCE_PLAYOFF_OVERTIME, c.rule);
+    Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, 10);
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, c.overtime_on);
 }
 }  // namespace
 
@@ -75,8 +75,8 @@ TEST(GameOver, RegulationAndOvertimeRules) {
 TEST(GameOver, PlayoffGamesReadThePlayoffRule) {
     Clear_Universe_Data();
     Set_Season_Calendar_Value(0, PLAYOFF_WEEK);
-    Set_User_Preference(45, 1);
-    Set_User_Preference(46, 3);
+    Set_User_Preference(PREFERENCE_OVERTIME_RULES, 1);
+    Set_User_Preference(PREFERENCE_PLAYOFF_OVERTIME, 3);
     GAME_STRUCTURE game{};
     game.week = PLAYOFF_WEEK - 1;
     EXPECT_EQ(Get_Overtime_Rule(&game), 1);
@@ -105,9 +105,9 @@ TEST(GameOver, StoredRulesOutsideTheEditorsChoices) {
     for (const Case& c : cases) {
         Clear_Universe_Data();
         Set_Season_Calendar_Value(0, PLAYOFF_WEEK);
-        Set_User_Preference(45, c.rule);
-        Set_User_Preference(88, c.minutes);
-        Set_User_Preference(175, 1);
+        Set_User_Preference(PREFERENCE_OVERTIME_RULES, c.rule);
+        Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, c.minutes);
+        Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 1);
         GAME_STRUCTURE game{};
         game.week = 3;
         game.elapsed = static_cast<int16_t>(c.elapsed);

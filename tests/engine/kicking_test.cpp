@@ -37,7 +37,7 @@ TEST(KickingPlay, Touchbacks) {
     } cases[] = {{0, 80, 80}, {1, 75, 80}};
     for (const Case& c : cases) {
         GAME_STRUCTURE* game = Kick_Snap(DOWN_KICKOFF, 65, 0);
-        Set_User_Preference(198, c.rule);
+        Set_User_Preference(PREFERENCE_KICKOFF_TOUCHBACK, c.rule);
         Plant({0, TOP_DRAW, TOP_DRAW});  // an 80-yard kick from the 35
         Run_Kickoff(game);
         EXPECT_EQ(Get_Current_Play_Result(game), RESULT_KICKOFF_TOUCHBACK);
@@ -45,7 +45,7 @@ TEST(KickingPlay, Touchbacks) {
         EXPECT_EQ(game->to_goal, c.kickoff_line) << c.rule;
 
         game = Kick_Snap(3, 40, 58);
-        Set_User_Preference(198, c.rule);
+        Set_User_Preference(PREFERENCE_KICKOFF_TOUCHBACK, c.rule);
         Set_Player_Rating(SNAP_HOME, game->on_field[1][0], 99.0f, RATING_PUNT_DISTANCE);
         Set_Player_Rating(SNAP_HOME, game->on_field[1][0], 20.0f, RATING_PUNT_ACCURACY);
         Plant({TOP_DRAW, TOP_DRAW, TOP_DRAW, TOP_DRAW});
@@ -95,7 +95,7 @@ TEST(KickingPlay, SpotAfterAMiss) {
     } cases[] = {{40, 0, 53}, {40, 1, 60}, {40, 2, 80}, {10, 0, 80}, {10, 1, 80}, {10, 2, 80}};
     for (const Case& c : cases) {
         GAME_STRUCTURE* game = Kick_Snap(3, c.to_goal, 59);
-        Set_User_Preference(202, c.rule);
+        Set_User_Preference(PREFERENCE_MISSED_FIELD_GOAL_SPOT, c.rule);
         Plant({0, TOP_DRAW});
         Run_Field_Goal(game);
         EXPECT_EQ(Get_Current_Play_Result(game), RESULT_FIELD_GOAL_MISSED);
@@ -115,7 +115,7 @@ TEST(KickingPlay, KickedTry) {
     for (const Case& c : cases) {
         GAME_STRUCTURE* game = Kick_Snap(CONVERSION_ATTEMPT, 2, 59);
         game->wind_speed = -1;
-        Set_User_Preference(199, c.rule);
+        Set_User_Preference(PREFERENCE_EXTRA_POINT_HASH, c.rule);
         Set_Player_Rating(SNAP_HOME, game->on_field[1][1], c.accuracy, RATING_FG_ACCURACY);
         EXPECT_NEAR(Get_Conversion_Kick_Chance(game, SNAP_HOME, game->on_field[1][1]), c.chance, 1e-12) << c.rule;
         Run_Conversion_Kick(game);

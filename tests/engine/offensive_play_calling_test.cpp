@@ -71,7 +71,7 @@ TEST(OffensivePlayCalling, EligiblePlays) {
 
     // Over a whole game no play chosen by weight follows itself.
     GAME_STRUCTURE* played = Set_Up_Snap({});
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, 2);
     ASSERT_EQ(Play_Game(HOME, VISITOR, 1, played), 1);
     for (int n = 1; n < played->play_count; ++n) {
@@ -123,7 +123,7 @@ TEST(OffensivePlayCalling, TwoPointTryByBalance) {
     };
     for (const Case& c : cases) {
         GAME_STRUCTURE* game = Set_Up_Snap({CONVERSION_ATTEMPT, 15, 15, 1000});
-        Set_User_Preference(174, 1);
+        Set_User_Preference(PREFERENCE_TWO_POINT_CONVERSIONS, 1);
         game->score[0] = 14;
         game->score[1] = 12;  // two behind after the touchdown
         Set_Team_Stat(HOME, TEAM_RUN_PASS_BALANCE, c.balance);
@@ -148,14 +148,14 @@ TEST(OffensivePlayCalling, RepetitionModifier) {
     };
     for (const Case& c : cases) {
         GAME_STRUCTURE* game = Set_Up_Snap({});
-        Set_User_Preference(25, 3);
-        Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, c.watched);
+        Set_User_Preference(PREFERENCE_DIFFICULTY, 3);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, c.watched);
         Set_Calendar_PBP_Flag(HOME, 1, c.watched);
         Set_Team_Stat(HOME, TEAM_CONTROL, c.control);
         for (int n = 0; n < c.calls; ++n)
             Count_Offensive_Play_Call(game, 7);
         EXPECT_EQ(Get_Offensive_Play_Redundancy_Modifier(game, 7), c.modifier) << c.what;
-        Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     }
 }
 

@@ -143,7 +143,7 @@ TEST(PlayTexts, PenaltyNames) {
 
 TEST(PlayTexts, ClockText) {
     GAME_STRUCTURE game = Set_Up_Game();
-    Set_User_Preference(88, 10);
+    Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, 10);
     struct Case {
         int elapsed, week, extra_point;
         const char* text;

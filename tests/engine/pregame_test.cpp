@@ -277,7 +277,7 @@ TEST(Pregame, LineupsMatchThePlaceByPlaceLookup) {
             Fixture_Options options;
             options.teams = 2;
             ASSERT_TRUE(Build_Fixture_League(options));
-            Set_User_Preference(PREFERENCE_WEEK, c.week);
+            Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
             Seed_Random_Number(7);
             auto hurt = [TEAM](int position, int n) {
                 Set_Player_Vital_Stat(TEAM, Find_Team_Position_Player(TEAM, position, n), VITAL_WEEKS_OUT, 3);
@@ -338,7 +338,7 @@ TEST(Pregame, StartersPlayedFlagsAndRosters) {
     Fixture_Options options;
     options.teams = 2;
     ASSERT_TRUE(Build_Fixture_League(options));
-    Set_User_Preference(PREFERENCE_WEEK, WEEK);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, WEEK);
     GAME_STRUCTURE* game = Get_Game_Record(0);
     Clear_Game_Record(game);
     game->visitor = 0;

@@ -54,12 +54,12 @@ void Set_Up_League() {
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
     Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
     Set_Season_Calendar_Value(0, PLAYOFF_WEEK);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
-    Set_Universe_Stat(3, 2020);
-    Set_User_Preference(45, OVERTIME_SIX_POINT_THRESHOLD);
-    Set_User_Preference(88, 10);
-    Set_User_Preference(174, 1);
-    Set_User_Preference(175, 1);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
+    Set_User_Preference(PREFERENCE_OVERTIME_RULES, OVERTIME_SIX_POINT_THRESHOLD);
+    Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, 10);
+    Set_User_Preference(PREFERENCE_TWO_POINT_CONVERSIONS, 1);
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 1);
 }
 
 void Put_Kicker(int team, float distance, float accuracy) {
@@ -112,7 +112,7 @@ TEST(SituationalDecisions, TwoPointConversion) {
     };
     for (const Case& c : cases) {
         Set_Up_League();
-        Set_User_Preference(174, c.allowed);
+        Set_User_Preference(PREFERENCE_TWO_POINT_CONVERSIONS, c.allowed);
         GAME_STRUCTURE game = Make_Game({c.elapsed, 14 + c.lead, 14, CONVERSION_ATTEMPT, 2, 2});
         EXPECT_EQ(Choose_Two_Point_Conversion(&game), c.go) << c.what;
         EXPECT_EQ(Ask_Two_Point_Conversion(&game), c.go) << c.what << ": nobody watching";
@@ -121,7 +121,7 @@ TEST(SituationalDecisions, TwoPointConversion) {
 
 TEST(SituationalDecisions, HumanAnswersTheTwoPointQuestionInAWatchedGame) {
     Set_Up_League();
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_Calendar_PBP_Flag(1, 0, 1);
     Schedule_Game(1, 0, 0, 0);
     Set_Calendar_PBP_Flag(1, 0, 1);
@@ -209,8 +209,8 @@ TEST(SituationalDecisions, SquibAndOnsideKicks) {
     };
     for (const Case& c : cases) {
         Set_Up_League();
-        Set_User_Preference(45, c.rule);
-        Set_User_Preference(46, c.rule);
+        Set_User_Preference(PREFERENCE_OVERTIME_RULES, c.rule);
+        Set_User_Preference(PREFERENCE_PLAYOFF_OVERTIME, c.rule);
         GAME_STRUCTURE game = Make_Game({c.elapsed, 20 + c.lead, 20, DOWN_KICKOFF, 0, 65});
         game.week = static_cast<int16_t>(c.week);
         EXPECT_EQ(Should_Squib_Kick(&game), c.squib) << c.what;
@@ -256,7 +256,7 @@ TEST(SituationalDecisions, OvertimePossessionDone) {
     };
     Set_Up_League();
     for (const Case& c : cases) {
-        Set_User_Preference(45, c.rule);
+        Set_User_Preference(PREFERENCE_OVERTIME_RULES, c.rule);
         GAME_STRUCTURE game = Make_Game({c.elapsed, 10, 10, 0, 10, 50});
         game.overtime_possession = static_cast<int16_t>(c.bits);
         EXPECT_EQ(Is_Overtime_Possession_Done(&game), c.done) << c.elapsed << "/" << c.rule << "/" << c.bits;

@@ -82,7 +82,7 @@ TEST(StatCrediting, PlayoffStatisticsStayOutOfSeasonRows) {
     for (const Case& c : cases) {
         GAME_STRUCTURE* game = Set_Up_Snap({});
         Set_Season_Calendar_Value(0, 17);
-        Set_User_Preference(PREFERENCE_WEEK, c.week);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         INDEX end = Field_Defender(game, POS_DE);
         int before = Get_Player_Stat(SNAP_VISITOR, end, SEASON_CURRENT, 4);
         int career = Get_Player_Stat(SNAP_VISITOR, end, SEASON_CAREER, 4);

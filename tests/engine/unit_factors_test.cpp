@@ -78,7 +78,7 @@ TEST(UnitFactors, DefenseOfKnownRatings) {
 
 TEST(UnitFactors, DifficultyAgainstAHumanTeam) {
     GAME_STRUCTURE* game = Set_Up_Snap({});
-    Set_User_Preference(25, 3);
+    Set_User_Preference(PREFERENCE_DIFFICULTY, 3);
     Set_Team_Stat(SNAP_HOME, TEAM_CONTROL, CONTROL_COMPUTER);
     Set_Team_Stat(SNAP_VISITOR, TEAM_CONTROL, CONTROL_COMPUTER);
     float computer = Get_Offense_Skill_Factor(game);

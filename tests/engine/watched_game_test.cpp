@@ -15,7 +15,7 @@
 
 TEST(WatchedGame, WatchedWhileASpanRunsWithEitherTeamsFlag) {
     Set_Up_Player_League(4);
-    Set_User_Preference(PREFERENCE_WEEK, 2);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 2);
     ASSERT_TRUE(Schedule_Game(1, 0, 2, 0));
     ASSERT_TRUE(Schedule_Game(3, 2, 2, 0));
     GAME_STRUCTURE game{};
@@ -29,13 +29,13 @@ TEST(WatchedGame, WatchedWhileASpanRunsWithEitherTeamsFlag) {
             Set_Calendar_PBP_Flag(team, 2, 0);
         if (c.flag_team >= 0)
             Set_Calendar_PBP_Flag(c.flag_team, 2, 1);
-        Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, c.running);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, c.running);
         EXPECT_EQ(Is_Watched_Game(&game), c.watched) << c.running << " flag " << c.flag_team;
     }
     EXPECT_EQ(Is_Watched_Game(nullptr), 0);
-    Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, 3);
+    Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 3);
     EXPECT_EQ(Is_Fast_Forward(), 1);
-    Set_User_Preference(PREFERENCE_FAST_FORWARD_PERIOD, 0);
+    Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
     EXPECT_EQ(Is_Fast_Forward(), 0);
 }
 
@@ -63,7 +63,7 @@ TEST(WatchedGame, PlayCallState) {
 TEST(WatchedGame, OvertimeLengthAndTheRunoffThatEndsAHalf) {
     Set_Up_Player_League(2);
     Set_Season_Calendar_Value(0, 17);
-    Set_User_Preference(88, 10);
+    Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, 10);
     GAME_STRUCTURE game{};
     game.week = 5;
     EXPECT_EQ(Get_Overtime_Length(&game), 600);
@@ -98,9 +98,9 @@ TEST(WatchedGame, ReceivingRoutes) {
 
 TEST(WatchedGame, ShownGameFileNames) {
     Set_Up_Player_League(2);
-    Set_Universe_Stat(3, 2020);
-    Set_User_Preference(22, 5);
-    Set_User_Preference(34, 12);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 5);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 12);
     struct Case {
         int week;
         const char* box;
@@ -110,7 +110,7 @@ TEST(WatchedGame, ShownGameFileNames) {
         {3, "Output\\Box-25-012.htm", "Output\\Recap-25-012.htm"},
     };
     for (const Case& c : cases) {
-        Set_User_Preference(PREFERENCE_WEEK, c.week);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         char name[GAME_FILE_NAME_SIZE];
         Get_Viewed_Box_Score_File_Name(name);
         EXPECT_STREQ(name, c.box);

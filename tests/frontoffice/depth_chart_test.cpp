@@ -111,7 +111,7 @@ TEST(DepthChart, LinemenGoToTheirSides) {
 TEST(DepthChart, StartersByValueInjuriesAndTies) {
     Set_Up_Player_League(1);
     Set_Season_Calendar_Value(0, 18);
-    Set_User_Preference(23, 5);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
     Put_Offense(0);
     Put(0, 11, 12, POS_QB, 80.0f);  // better than the quarterback in slot 0
     Set_Player_Vital_Stat(0, 11, VITAL_WEEKS_OUT, 3);
@@ -257,11 +257,11 @@ TEST(DepthChart, WeeklyRefreshLeavesTeamsAloneInCommissionerMode) {
     Put_Offense(0);
     Put(0, 11, 12, POS_QB, 90.0f);
     Put(FREE_AGENT_TEAM, 3, 50, POS_K, 60.0f);
-    Set_User_Preference(50, 1);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
     Auto_Set_Computer_Depth_Charts(0);
     EXPECT_EQ(Id(0, 0), 1);
     EXPECT_EQ(Id(FREE_AGENT_TEAM, 0), 50) << "the pseudo-teams are compacted all the same";
-    Set_User_Preference(50, 0);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     Auto_Set_Computer_Depth_Charts(0);
     EXPECT_EQ(Id(0, 0), 12);
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
@@ -308,7 +308,7 @@ TEST(RosterMoves, MinimumHealthyPlayersAtEveryPosition) {
         for (int s = 0; s < c.players; ++s)
             Put(0, s, 100 + s, s % 13, 50.0f);
         Set_Team_Stat(0, TEAM_CONTROL, c.control);
-        Set_User_Preference(50, c.commissioner);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.commissioner);
         EXPECT_EQ(Fill_Minimum_Positions(0), c.result) << c.name;
         EXPECT_EQ(Get_Number_Of_Players(0), c.players_after) << c.name;
         if (c.players_after == 0)

@@ -103,7 +103,7 @@ TEST(FreeAgents, SameTeamRetirementReleaseAndAFullRoster) {
     EXPECT_EQ(Add_Player_To_Team(0, 0, 3), 3);
     EXPECT_EQ(Id(0, 3), 4) << "a move to his own team changes nothing";
 
-    Set_User_Preference(32, 0);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);
     Clear_Headless_Messages();
     EXPECT_EQ(Add_Player_To_Team(41, 0, 1), 255);
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
@@ -133,10 +133,10 @@ TEST(FreeAgents, FitToSignAndTheCutOfACrowdedRoster) {
         int week, kicker;
     } cases[] = {{0, 0}, {100, 1}};  // in season a hurt kicker cannot sign; in the off-season he heals in time
     for (const Case& c : cases) {
-        Set_User_Preference(23, c.week);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         EXPECT_EQ(Find_Free_Agent_At_Position(POS_K), c.kicker) << "week " << c.week;
     }
-    Set_User_Preference(23, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
     EXPECT_EQ(Find_Free_Agent_At_Position(POS_QB), 255);
 
     for (int s = 0; s < 52; ++s)

@@ -34,7 +34,7 @@ TEST(GameSettlement, GateSplitsAndPlayoffsDouble) {
         SCOPED_TRACE(c.what);
         Make_Season_League(12, 2019);
         Set_Season_Calendar_Value(0, 17);
-        Set_User_Preference(23, c.week);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         Set_Team_Financial_Stat(1, FINANCE_MEDICAL_BUDGET, 250000);
         GAME_STRUCTURE game = Sell_Out(0, 1);
         Settle_Game_Finances(&game);
@@ -64,9 +64,9 @@ TEST(GameSettlement, ExpenseFollowsTheCityAndSalariesThePayroll) {
         SCOPED_TRACE(c.what);
         Make_Season_League(12, 2019);
         Set_Season_Calendar_Value(0, 17);
-        Set_Universe_Stat(9, 950);
-        Set_Universe_Stat(GAMES_PER_SEASON_STAT, c.games);
-        Set_User_Preference(23, c.week);
+        Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 950);
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, c.games);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         Set_City_Stat(Get_Team_Stat(1, TEAM_CITY), CITY_INCOME, 40000);
         for (int slot = 0; slot < Get_Number_Of_Players(1); ++slot)
             Set_Player_Vital_Stat(1, static_cast<INDEX>(slot), VITAL_SALARY, slot == 0 ? 1000 : slot == 1 ? 333 : 0);

@@ -15,8 +15,8 @@
 namespace {
 void Set_Up_Teams(int teams, int inflation) {
     Set_Up_Player_League(teams);
-    Set_Universe_Stat(9, inflation);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, inflation);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
     for (int team = 0; team < teams; ++team) {
         Set_City_Name(team, "City");
         Set_Team_Financial_Stat(team, FINANCE_FAN_LOYALTY, 1000);
@@ -32,7 +32,7 @@ TEST(TeamFinanceSetup, RoundToMoneyStep) {
         {100, 14, 10},
     };
     for (const Case& c : cases) {
-        Set_Universe_Stat(9, c.inflation);
+        Set_Universe_Stat(UNIVERSE_STAT_INFLATION, c.inflation);
         EXPECT_EQ(Round_To_Money_Step(c.amount), c.rounded) << c.inflation << " " << c.amount;
     }
 }
@@ -68,7 +68,7 @@ TEST(TeamFinanceSetup, OpeningCashIsHalfTheDefaultAndFiveTimesTheFranchiseValue)
     Set_City_Stat(0, CITY_REGION_POPULATION, 5000000);
     Set_City_Stat(0, CITY_INCOME, 30000);
     Set_Team_Stadium_Stat(0, STADIUM_CAPACITY, 70000);
-    Set_User_Preference(51, 1);  // Owner Mode: cash and levels read as stored
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);  // Owner Mode: cash and levels read as stored
     for (int level : {STADIUM_CONVENIENCE, STADIUM_COMFORT, STADIUM_SIGHT_LINES})
         Set_Team_Stadium_Stat(0, level, 1000);
     Initialize_Team_Finances(0);

@@ -50,7 +50,7 @@ TEST(LeagueFile, NamesOfBothConferencesAndTheirDivisions) {
     };
     for (const Case& c : cases) {
         Clear_Universe_Data();
-        Set_Universe_Stat(3, 1999);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1999);
         Write_League_File(c.text);
         Load_League_File();
         EXPECT_EQ(League_Names(), c.names) << c.text;
@@ -61,7 +61,7 @@ TEST(LeagueFile, AMissingFileIsToldAndChangesNothing) {
     Logged_Lines log;
     Clear_Universe_Data();
     Clear_Headless_Messages();
-    Set_Universe_Stat(3, 1951);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1951);
     Set_League_Abbreviation(0, "NFL");
     Load_League_File();
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);

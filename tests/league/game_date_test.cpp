@@ -19,8 +19,8 @@ TEST(GameDate, WeeksToDaysMonthsAndYears) {
         {100, 104, 3, 14, 2021, 2020, 1},  // the off-season: 15 April, the season just finished
     };
     Clear_Universe_Data();
-    Set_Universe_Stat(3, 2019);
-    Set_User_Preference(22, 2);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 2);
     for (int k = 0; k < 6; ++k)
         Set_Season_Calendar_Value(k, 17 + k);
     for (const auto& c : cases) {
@@ -39,7 +39,7 @@ TEST(GameDate, WeeksToDaysMonthsAndYears) {
 
 TEST(GameDate, CalendarMarks) {
     Clear_Universe_Data();
-    Set_Universe_Stat(3, 2019);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
     Set_Season_Calendar_Value(4, 21);
     Set_Season_Calendar_Value(5, 300);
     Set_Current_Week(5);

@@ -20,9 +20,9 @@ void Set_Up_League(int teams) {
         Set_Up_Fixture_Team(team, team % 2 == 0 ? 0 : 4, "City", "Team", 0);
     for (int k = 0; k < NUMBER_OF_CALENDAR_VALUES; ++k)
         Set_Season_Calendar_Value(k, FIRST_PLAYOFF_WEEK + k);
-    Set_User_Preference(88, 10);
-    Set_User_Preference(175, 1);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
+    Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, 10);
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 1);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
 }
 
 GAME_STRUCTURE& Finished_Game(int n, int visitor, int home, int visitor_score, int home_score) {
@@ -73,7 +73,7 @@ TEST(GameRecords, WinnerAndLoserWithTies) {
         {14, 14, 3600, NO_TEAM, NO_TEAM},  // Overtime off: finished and tied.
         {14, 14, 1800, 1, 0},              // Still being played: home ahead on paper.
     };
-    Set_User_Preference(175, 0);
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 0);
     for (const Case& c : cases) {
         GAME_STRUCTURE& game = Finished_Game(0, 0, 1, c.visitor_score, c.home_score);
         game.elapsed = static_cast<int16_t>(c.elapsed);
@@ -108,7 +108,7 @@ TEST(GameRecords, PeriodFromTheClock) {
 
 TEST(GameRecords, OvertimeWithoutAPeriodLengthIsOnePeriod) {
     Set_Up_League(2);
-    Set_User_Preference(88, 0);
+    Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, 0);
     GAME_STRUCTURE game{};
     game.week = 5;
     game.elapsed = 4000;

@@ -84,7 +84,7 @@ TEST(PlayerRecord, GrowthValuesAreRepairedOnRead) {
 
 TEST(PlayerRecord, SalaryCapFigures) {
     Set_Up_Player_League(1);
-    Set_Universe_Stat(9, 1000);  // inflation at the base season
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);  // inflation at the base season
     Put_Player(0, 0, 1, 0);
     // 2020 minimums: 820 with five years of service, 660 with two.
     struct Case {
@@ -252,7 +252,7 @@ TEST(PlayerRecord, SwapDuringAWatchedGameSwapsTheGameLines) {
     Set_Current_Game(&game);
 
     // Games are being simulated but nobody watches this one: the lines stay.
-    Set_User_Preference(33, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Swap_Players(0, 1, 0, 2);
     EXPECT_EQ(game.player_lines[0][1][0], 3);
 
@@ -262,7 +262,7 @@ TEST(PlayerRecord, SwapDuringAWatchedGameSwapsTheGameLines) {
     EXPECT_EQ(game.player_lines[0][1][0], 8) << "each line follows its player";
     EXPECT_EQ(game.player_lines[0][2][0], 3);
 
-    Set_User_Preference(33, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     Swap_Players(0, 1, 0, 2);
     EXPECT_EQ(game.player_lines[0][1][0], 8) << "no simulation running";
     Set_Current_Game(nullptr);
@@ -345,7 +345,7 @@ TEST(PlayerRecord, AgeAtTheGameDate) {
     };
     Set_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE, 19900915);
     for (const Case& c : cases) {
-        Set_User_Preference(23, c.week);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         EXPECT_EQ(Get_Player_Age(0, 0), c.age) << "week " << c.week;
     }
 }

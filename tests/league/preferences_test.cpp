@@ -25,26 +25,26 @@ protected:
 }  // namespace
 
 TEST_F(LeagueSettings, GamesPerSeasonReadsBackAsAtMost16) {
-    Universe.header.universe_stats[GAMES_PER_SEASON_STAT] = 20;
-    EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), 16);
-    EXPECT_EQ(Universe.header.universe_stats[GAMES_PER_SEASON_STAT], 16) << "stored back at the first read";
+    Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON] = 20;
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), 16);
+    EXPECT_EQ(Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON], 16) << "stored back at the first read";
 
-    Universe.header.universe_stats[GAMES_PER_SEASON_STAT] = 20;
-    Increment_Universe_Stat(GAMES_PER_SEASON_STAT);
-    EXPECT_EQ(Universe.header.universe_stats[GAMES_PER_SEASON_STAT], 17) << "limited first, then counted";
+    Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON] = 20;
+    Increment_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
+    EXPECT_EQ(Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON], 17) << "limited first, then counted";
 
-    Universe.header.universe_stats[GAMES_PER_SEASON_STAT] = 14;
-    EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), 14);
+    Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON] = 14;
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), 14);
 }
 
 TEST_F(LeagueSettings, WildCardTeamsAboveFourAreLoggedButKept) {
-    Set_Universe_Stat(WILD_CARD_TEAMS, 4);
+    Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, 4);
     EXPECT_FALSE(Log_Has("nValue too high"));
-    Increment_Universe_Stat(WILD_CARD_TEAMS);
-    EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 5);
+    Increment_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), 5);
     EXPECT_TRUE(Log_Has("ERROR: nValue too high in Set_Universe_Stat(WILD_CARD_TEAMS, 5)\n"));
-    Set_Universe_Stat(WILD_CARD_TEAMS, 7);
-    EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 7);
+    Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, 7);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), 7);
     EXPECT_TRUE(Log_Has("ERROR: nValue too high in Set_Universe_Stat(WILD_CARD_TEAMS, 7)\n"));
 }
 
@@ -86,9 +86,9 @@ TEST_F(LeagueSettings, TradeGoodwillStaysWithinLimits) {
     } cases[] = {{1800, 500, 2000}, {0, -5000, -2000}, {100, -50, 50}, {2000, INT32_MAX, 2000},
                  {-2000, INT32_MIN, -2000}};
     for (const Case& c : cases) {
-        Universe.header.universe_stats[TRADE_GOODWILL_STAT] = c.start;
+        Universe.header.universe_stats[UNIVERSE_STAT_TRADE_GOODWILL] = c.start;
         Adjust_Universe_Stat_7(c.delta);
-        EXPECT_EQ(Universe.header.universe_stats[TRADE_GOODWILL_STAT], c.expected) << c.start << " + " << c.delta;
+        EXPECT_EQ(Universe.header.universe_stats[UNIVERSE_STAT_TRADE_GOODWILL], c.expected) << c.start << " + " << c.delta;
     }
 }
 

@@ -102,11 +102,11 @@ TEST(RosterQueries, HealthyPlayersByTimeOfYear) {
         Put_Player(0, s, 1 + s, 4);
         Set_Player_Vital_Stat(0, static_cast<INDEX>(s), VITAL_WEEKS_OUT, weeks_out[s]);
     }
-    Set_User_Preference(23, 5);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
     EXPECT_EQ(Count_Healthy_Position_Players(0, 4), 2);
-    Set_User_Preference(23, 100);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
     EXPECT_EQ(Count_Healthy_Position_Players(0, 4), 4) << "10 weeks heal during the off-season, 19 do not";
-    Set_User_Preference(23, 21);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 21);
     Set_Universe_Short(9, 1);
     Set_Playoff_Team(CHAMPION_SLOT, 0);
     EXPECT_EQ(Count_Healthy_Position_Players(0, 4), 5) << "season over: fewer than 31 weeks";
@@ -133,13 +133,13 @@ TEST(RosterQueries, DraftPicksStillToBeMade) {
     Universe.draft_picks[1][0][2] = 2;  // next year's picks do not count
     for (int k = 0; k < 4; ++k)
         Universe.draft_order[k] = static_cast<int8_t>(3 - k);
-    Set_User_Preference(36, 7);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
     EXPECT_EQ(Count_Team_Draft_Picks(2), 8);
     EXPECT_EQ(Count_Team_Draft_Picks(1), 6);
 
     Put_Player(FIRST_DRAFT_POOL_TEAM, 0, 9, 0);  // a draft runs while the pool holds players
-    Set_User_Preference(36, 1);
-    Set_User_Preference(37, 2);  // teams 3 and 2 have picked in the second round
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 1);
+    Set_User_Preference(PREFERENCE_DRAFT_PICK, 2);  // teams 3 and 2 have picked in the second round
     EXPECT_EQ(Count_Team_Draft_Picks(2), 6) << "5 of its own and team 1's fourth-rounder";
     EXPECT_EQ(Count_Team_Draft_Picks(0), 6);
     EXPECT_EQ(Count_Team_Draft_Picks(3), 5);

@@ -135,7 +135,7 @@ TEST_F(IndexRangeTest, FileWithBadValuesLoadsRepaired) {
     EXPECT_EQ(Universe.teams[3].schedule[2].values[3], -1);
     EXPECT_EQ(Universe.teams[3].schedule[2].values[0], 0);
     EXPECT_EQ(static_cast<int8_t>(*Game_Byte(Universe, 7, 0)), NO_TEAM);
-    EXPECT_EQ(Get_User_Preference(23), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
     std::string log = Read_Whole_File("debug.txt");
     EXPECT_NE(log.find("schedule game record out of range (5000"), std::string::npos) << log;
     EXPECT_NE(log.find("game visitor out of range (90"), std::string::npos) << log;

@@ -130,7 +130,7 @@ TEST_F(SaveFileTest, HeaderAndStreamsAreLaidOutExactly) {
 TEST_F(SaveFileTest, SavedBlockReadsBackByteForByte) {
     Fill_Universe_With_Sample();
     ASSERT_EQ(Save_Game("league.brx", nullptr), 0);
-    EXPECT_EQ(Get_User_Preference(CHECKSUM_PREFERENCE), Get_Universe_Checksum());
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM), Get_Universe_Checksum());
     Block saved = New_Block();
     std::memcpy(saved.get(), &Universe, sizeof(UNIVERSE_DATA));
 
@@ -145,7 +145,7 @@ TEST_F(SaveFileTest, SavedBlockReadsBackByteForByte) {
     ASSERT_EQ(Load_Game_File("league.brx"), 1);
     EXPECT_EQ(std::memcmp(&Universe.header, &saved->header, offsetof(UNIVERSE_HEADER, shorts)), 0);
     EXPECT_EQ(Get_Universe_Short(5), 1);
-    EXPECT_EQ(Get_User_Preference(96), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN), 0);
     EXPECT_TRUE(Get_Headless_Messages().empty());
     EXPECT_NE(debug_output.find("Loading Game (v18.00)"), std::string::npos);
     EXPECT_EQ(Get_Headless_Progress().caption, "Loading Game (v18.00)");
@@ -222,12 +222,12 @@ TEST(FileVersion, FormedFromTheDigitsAsTheyStand) {
 
 TEST_F(SaveFileTest, VersionDecidesLayoutRefusalAndChecksumTest) {
     Fill_Universe_With_Sample(3);
-    Set_User_Preference(CHECKSUM_PREFERENCE, Get_Universe_Checksum());
+    Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, Get_Universe_Checksum());
     Block good = New_Block();
     std::memcpy(good.get(), &Universe, sizeof(UNIVERSE_DATA));
     Block stale = New_Block();
     std::memcpy(stale.get(), good.get(), sizeof(UNIVERSE_DATA));
-    stale->preferences.ints[CHECKSUM_PREFERENCE] += 1;
+    stale->preferences.ints[PREFERENCE_TEAMS_CHECKSUM] += 1;
     const uint8_t* g = reinterpret_cast<const uint8_t*>(good.get());
     const uint8_t* s = reinterpret_cast<const uint8_t*>(stale.get());
     std::vector<size_t> parts_80(99, SLOTS_80_LAYOUT_SIZE / 100);
@@ -314,11 +314,11 @@ TEST_F(SaveFileTest, FailedSaveKeepsThePreviousFileAndChecksum) {
     };
     for (const auto& c : cases) {
         Clear_Headless_Messages();
-        Set_User_Preference(CHECKSUM_PREFERENCE, 12345);
+        Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, 12345);
         Inject_Save_Fault(c.fault, c.stream);
         EXPECT_EQ(Save_Game("game.brx", nullptr), c.result) << c.what;
         EXPECT_EQ(Captions(), c.captions) << c.what;
-        EXPECT_EQ(Get_User_Preference(CHECKSUM_PREFERENCE), 12345) << c.what;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM), 12345) << c.what;
         EXPECT_EQ(Read_Whole_File("Game.BRX"), old_file) << c.what;
         EXPECT_FALSE(Get_Headless_Progress().open) << c.what;
         int entries = 0;
@@ -329,9 +329,9 @@ TEST_F(SaveFileTest, FailedSaveKeepsThePreviousFileAndChecksum) {
 
     // A folder cannot be replaced: the file could not be created.
     std::filesystem::create_directory("Folder.brx");
-    Set_User_Preference(CHECKSUM_PREFERENCE, 12345);
+    Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, 12345);
     EXPECT_EQ(Save_Game("folder.brx", nullptr), 1);
-    EXPECT_EQ(Get_User_Preference(CHECKSUM_PREFERENCE), 12345);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM), 12345);
     EXPECT_EQ(Save_Game("missing-folder/game.brx", nullptr), 1);
 
     // The same name in other letter case is replaced in place.
@@ -511,7 +511,7 @@ TEST_F(SaveFileTest, LoadGameClearsSessionStateAndTheSpanGuard) {
         Fill_Universe_With_Sample(4);
         Universe.header.universe_stats[3] = 2019;
         Universe.header.universe_stats[4] = c.fantasy_draft;
-        Set_User_Preference(22, c.season_index);
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, c.season_index);
         for (int p : {33, 54, 94, 96})
             Set_User_Preference(p, 1);
         Set_Universe_Short(5, 0);
@@ -525,7 +525,7 @@ TEST_F(SaveFileTest, LoadGameClearsSessionStateAndTheSpanGuard) {
             EXPECT_EQ(Get_User_Preference(p), 0) << p;
         EXPECT_EQ(Get_Universe_Short(5), 1);
         EXPECT_EQ(Get_Universe_Short(7), 0);
-        EXPECT_EQ(Get_User_Preference(22), c.expected_index);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), c.expected_index);
         EXPECT_EQ(Universe.header.universe_stats[3], c.expected_start_year);
         EXPECT_EQ(menu, std::vector<int>{c.fantasy_draft >= 1 ? 1 : 0});
     }

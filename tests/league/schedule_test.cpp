@@ -19,9 +19,9 @@
 namespace {
 void Build_Teams(int teams) {
     Clear_Universe_Data();
-    Set_User_Preference(36, 7);
-    Set_User_Preference(51, 1);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
     Set_Season_Calendar_Value(0, 17);
     for (int team = 0; team < teams; ++team)
         Set_Up_Fixture_Team(team, team % 8, "City", "Team", CONTROL_COMPUTER);
@@ -93,7 +93,7 @@ TEST(Schedule, WeekdayAndKickoffFromTheCalendar) {
     };
     for (const Case& c : cases) {
         Build_Teams(c.teams);
-        Set_Universe_Stat(GAMES_PER_SEASON_STAT, c.games);
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, c.games);
         ASSERT_EQ(Schedule_Game(0, 1, c.week, c.cycle), 1) << c.what;
         for (int team : {0, 1}) {
             EXPECT_EQ(Get_Team_Schedule_Stat(team, c.week, SCHEDULE_WEEKDAY), c.weekday) << c.what;
@@ -125,7 +125,7 @@ TEST(Schedule, WatchedGameFlagLivesOnTheHomeRow) {
 
 TEST(SeasonRecords, ResultsCreditTheRightBytes) {
     Build_Teams(4);
-    Set_User_Preference(23, 3);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
     Add_Team_Win(0, 1);
     Add_Team_Loss(1, 0);
     Add_Team_Tie(2, 1);
@@ -136,7 +136,7 @@ TEST(SeasonRecords, ResultsCreditTheRightBytes) {
     EXPECT_EQ(Get_Team_Away_Losses(1), 1);
     EXPECT_EQ(Get_Team_Home_Ties(2), 1);
 
-    Set_User_Preference(23, 17);  // the first playoff week
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 17);  // the first playoff week
     Add_Team_Win(0, 1);
     Add_Team_Loss(1, 1);
     Add_Team_Tie(2, 1);
@@ -196,12 +196,12 @@ TEST(SeasonRecords, PercentageAndRecordTexts) {
 TEST(SeasonRecords, DuringTheDraftTheFinishedSeasonShows) {
     Build_Teams(2);
     Set_Record(0, 0, 11, 5, 0);
-    Set_User_Preference(22, 1);
-    Set_User_Preference(23, 100);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
     Universe.teams[FIRST_DRAFT_POOL_TEAM].players[0].vital_stats[0] = 1234;
-    Set_User_Preference(36, 3);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 3);
     EXPECT_EQ(Record_Text(0), "11-5");
-    Set_User_Preference(36, 7);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
     EXPECT_EQ(Record_Text(0), "0-0");
     char text[16];
     Get_Team_Yearly_Record_String(text, 0, 1);
@@ -214,7 +214,7 @@ TEST(SeasonRecords, GamesPlayedOfANumberThatIsNoTeam) {
         int week, first_playoff_week, games;
     } cases[] = {{8, 17, 8}, {9, 17, 9}, {100, 17, 17}, {5, 0, 0}};
     for (const Case& c : cases) {
-        Set_User_Preference(23, c.week);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         Set_Season_Calendar_Value(0, c.first_playoff_week);
         EXPECT_EQ(Get_Team_Games_Played(36), c.games) << c.week;
         EXPECT_EQ(Get_Team_Games_Played(NO_TEAM), c.games) << c.week;
@@ -241,14 +241,14 @@ TEST(SeasonRecords, PlayoffProgress) {
 
 TEST(SeasonRecords, FranchiseHistory) {
     Build_Teams(2);
-    Set_User_Preference(22, 1);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
     Set_Record(0, 0, 10, 6, 0);
     Set_Team_Financial_Stat(0, 74, 100);
     EXPECT_EQ(Get_Team_History_Stat(0, 0), ((625 + 100) * 316 + 500) / 1000);
     Set_Team_Financial_Stat(0, 74, 0);
     EXPECT_EQ(Get_Team_History_Stat(0, 0), (625 * 316 + 500) / 1000);
 
-    Set_User_Preference(22, 3);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 3);
     Set_Record(0, 1, 12, 4, 0);
     Set_Team_Yearly_Char(0, 1, YEARLY_PLAYOFF_WINS, 3);
     Set_Team_Yearly_Char(0, 1, YEARLY_PLAYOFF_LOSSES, 1);
@@ -307,7 +307,7 @@ TEST(SeasonRecords, ReadersAndWritersReportBadArguments) {
         {"loss", [] { Add_Team_Loss(37, 0); return 0; }, 0, ERROR, {"nTeam out of bounds in Add_Team_Loss()"}},
         {"loss of the free agents", [] { Add_Team_Loss(36, 1); return 0; }, 0, ERROR,
          {"nTeam out of bounds in Set_Team_Record_Char()", "nTeam out of bounds in Set_Team_Record_Char()"}},
-        {"playoff loss of the free agents", [] { Set_User_Preference(23, 17); Add_Team_Loss(36, 1); return 0; }, 0,
+        {"playoff loss of the free agents", [] { Set_User_Preference(PREFERENCE_WEEK_INDEX, 17); Add_Team_Loss(36, 1); return 0; }, 0,
          ERROR, {"nTeam out of bounds in Add_Team_Playoff_Loss()"}},
         {"tie", [] { Add_Team_Tie(-1, 0); return 0; }, 0, ERROR, {"nTeam out of bounds in Add_Team_Tie()"}},
         {"yearly record text", [] {

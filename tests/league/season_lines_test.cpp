@@ -113,7 +113,7 @@ TEST(SeasonLines, PlayerWithThirtyLinksLeavesTheNewLineUnlinked) {
         lines.push_back(n);
     }
     Link(0, 0, lines);
-    Set_User_Preference(22, 1);  // 2021
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);  // 2021
     int line = Get_Current_Season_Line(0, 0);
     EXPECT_EQ(line, 30);
     EXPECT_EQ(Count_Player_Season_Lines(0, 0), 30);

@@ -171,7 +171,7 @@ TEST(SeasonStats, LeagueAveragesByYear) {
 
 TEST(SeasonStats, ComparisonsWithTheLeagueOfTheSeasonYear) {
     Set_Up_Player_League(1);
-    Set_User_Preference(22, 5);  // 2025: the 2018 averages
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 5);  // 2025: the 2018 averages
     Put_Player(0, 0, 1, 0);
     Set_Row(0, 0, 0, {{2, 300}, {3, 200}, {5, 2500}, {6, 20}, {4, 10}});
     EXPECT_EQ(Stat(0, 172), 1067);  // 667 against 625

@@ -19,9 +19,9 @@ namespace {
 // Teams in the divisions listed; 16 games a season, no overtime, no draft running.
 void Build_Teams(std::initializer_list<int> divisions) {
     Clear_Universe_Data();
-    Set_User_Preference(36, 7);
-    Set_User_Preference(175, 0);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
     Set_Season_Calendar_Value(0, 17);
     int team = 0;
     for (int division : divisions)
@@ -29,7 +29,7 @@ void Build_Teams(std::initializer_list<int> divisions) {
 }
 
 void Set_Record(int team, int wins, int losses) {
-    int season = Get_User_Preference(22);
+    int season = Get_User_Preference(PREFERENCE_SEASON_INDEX);
     Set_Team_Yearly_Char(team, season, YEARLY_WINS, wins);
     Set_Team_Yearly_Char(team, season, YEARLY_LOSSES, losses);
 }
@@ -115,7 +115,7 @@ TEST(Standings, EqualKeysAlternateBySeason) {
     Build_Teams({2, 2, 2, 2});
     Rebuild_Division_Standings();
     EXPECT_EQ(Division_Row(2, 5), (std::vector<int>{2, 0, 1, 3, NO_TEAM}));
-    Set_User_Preference(22, 1);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
     Rebuild_Division_Standings();
     EXPECT_EQ(Division_Row(2, 4), (std::vector<int>{3, 1, 0, 2}));
 }
@@ -163,12 +163,12 @@ TEST(Standings, MagicNumbersAndWildCards) {
     Set_Record(4, 6, 6);
     Set_Record(5, 3, 9);
     Rebuild_Division_Standings();
-    Universe.header.universe_stats[GAMES_PER_SEASON_STAT] = 18;
+    Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON] = 18;
     EXPECT_EQ(Get_Wild_Card_Leader(0, 0), 1);
     EXPECT_EQ(Get_Wild_Card_Leader(0, 1), 3);
     EXPECT_EQ(Get_Wild_Card_Leader(1, 0), NO_TEAM) << "a conference without three divisions";
     EXPECT_EQ(Get_Team_Magic_Number(0), 16 - 10 - 4 + 1);
-    EXPECT_EQ(Universe.header.universe_stats[GAMES_PER_SEASON_STAT], 16) << "18 games read as 16 and stored back";
+    EXPECT_EQ(Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON], 16) << "18 games read as 16 and stored back";
     EXPECT_EQ(Get_Team_Magic_Number(1), 16 - 8 - 5 + 1) << "the wild-card leader against the next runner-up";
     EXPECT_EQ(Get_Team_Magic_Number(3), -(16 - 5 - 8 + 1)) << "the larger of the division and wild-card races";
     EXPECT_EQ(Get_Team_Magic_Number(5), -(16 - 9 - 6 + 1));
@@ -181,6 +181,6 @@ TEST(Standings, MagicNumbersAndWildCards) {
     EXPECT_EQ(Is_Team_Playoff_Candidate(0), 0) << "a team that clinched is no candidate";
     EXPECT_EQ(Is_Team_Playoff_Candidate(2), 1);
     EXPECT_EQ(Is_Team_Playoff_Candidate(5), 0);
-    Set_User_Preference(23, 17);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 17);
     EXPECT_EQ(Is_Team_Playoff_Candidate(5), 1) << "every team from the first playoff week on";
 }

@@ -15,7 +15,7 @@ namespace {
 // Teams in the divisions listed, in team-number order; team 1 human-run.
 void Build_Teams(std::initializer_list<int> divisions) {
     Clear_Universe_Data();
-    Set_User_Preference(36, 7);  // no college draft running
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);  // no college draft running
     int team = 0;
     for (int division : divisions) {
         std::string city = "City" + std::to_string(team);
@@ -78,7 +78,7 @@ TEST(LeagueStructure, ValidityDivisionsAndConferences) {
     EXPECT_EQ(Get_Nth_Team_In_Conference(1, 3), NO_TEAM);
     EXPECT_EQ(Get_Nth_Team_In_Division(0, 1), 1);
     EXPECT_TRUE(Same_Division(3, 4));
-    Set_Universe_Stat(WILD_CARD_TEAMS, 2);
+    Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, 2);
     EXPECT_EQ(Get_League_Playoff_Teams(0), 4);
 
     // A league whose teams all play in the second conference counts no conference.
@@ -95,12 +95,12 @@ TEST(LeagueStructure, HumanAndComputerTeams) {
     EXPECT_EQ(Get_Nth_Human_Team(1), 3);
     EXPECT_EQ(Get_Nth_Human_Team(2), 1) << "past the last human team counts as the first";
     EXPECT_EQ(Get_Nth_Human_Team(-1), NO_TEAM);
-    Set_User_Preference(96, 1);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
     EXPECT_EQ(Count_Human_Teams(), 0);
     EXPECT_EQ(Count_Computer_Teams(), 4);
     EXPECT_EQ(Get_Nth_Human_Team(0), 0);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_CONTROL), CONTROL_HUMAN) << "the stored control is kept";
-    Set_User_Preference(96, 0);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
     Set_All_Teams_Control(CONTROL_HUMAN);
     EXPECT_EQ(Count_Human_Teams(), 4);
 }
@@ -181,7 +181,7 @@ TEST(LeagueStructure, SwapLeaguesTwiceRestores) {
 
 TEST(LeagueStructure, DraftPicksOfATeam) {
     Build_Teams({0, 0, 4, 4});
-    Set_User_Preference(36, 7);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
     for (int y = 0; y < NUMBER_OF_DRAFTS; ++y)
         for (int r = 0; r < NUMBER_OF_DRAFT_ROUNDS; ++r)
             for (int t = 0; t < 4; ++t)

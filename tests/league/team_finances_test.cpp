@@ -17,14 +17,13 @@
 #include "tools/fixture_league.h"
 
 namespace {
-constexpr int OWNER_MODE = 51;
 
 void Build_Teams(int teams) {
     Clear_Universe_Data();
-    Set_User_Preference(36, 7);
-    Set_User_Preference(OWNER_MODE, 1);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
-    Set_Universe_Stat(9, 1000);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
     for (int team = 0; team < teams; ++team)
         Set_Up_Fixture_Team(team, team % 8, "City", "Team", CONTROL_COMPUTER);
 }
@@ -34,18 +33,18 @@ TEST(TeamFinances, MoneyHelpersFollowInflation) {
     Clear_Universe_Data();
     const int cases[][3] = {{1000, 1000, 1000}, {1250, 999, 1249}, {1250, 1001, 1251}, {0, 5000, 0}};
     for (const auto& c : cases) {
-        Set_Universe_Stat(9, c[0]);
+        Set_Universe_Stat(UNIVERSE_STAT_INFLATION, c[0]);
         EXPECT_EQ(Apply_Inflation_Factor(c[1]), c[2]) << c[0] << " x " << c[1];
     }
-    Set_Universe_Stat(9, 1000);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
     EXPECT_EQ(Get_Default_Team_Cash(), 24775000);
-    Set_Universe_Stat(9, 1500);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1500);
     EXPECT_EQ(Get_Default_Team_Cash(), 37162500);
 }
 
 TEST(TeamFinances, GeneralManagerModeReadsDefaults) {
     Build_Teams(3);
-    Set_User_Preference(OWNER_MODE, 0);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 0);
     Set_Team_Financial_Stat(1, 0, 750);
     Set_Team_Financial_Stat(1, FINANCE_CASH, 5);
     for (int team : {0, 1, 2, 255})
@@ -54,7 +53,7 @@ TEST(TeamFinances, GeneralManagerModeReadsDefaults) {
     EXPECT_EQ(Get_Team_Financial_Stat(255, FINANCE_CASH), 24775000);
     EXPECT_EQ(Get_Team_Financial_Stat(1, FINANCE_CASH), 24775000);
     EXPECT_EQ(Get_Team_Financial_Stat(1, 98), 1000) << "cash ratio of the default cash";
-    Set_User_Preference(OWNER_MODE, 1);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
     EXPECT_EQ(Get_Team_Financial_Stat(1, 0), 750);
     EXPECT_EQ(Get_Team_Financial_Stat(1, FINANCE_CASH), 5);
     EXPECT_EQ(Get_Team_Financial_Stat(NO_TEAM, 0), 0);
@@ -111,7 +110,7 @@ TEST(TeamFinances, PayrollCountsTheLargest51) {
     Fixture_Options options;
     options.teams = 2;
     ASSERT_TRUE(Build_Fixture_League(options));
-    Set_User_Preference(OWNER_MODE, 1);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
     for (int slot = Get_Number_Of_Players(0); slot < 60; ++slot) {
         Copy_Player(0, static_cast<INDEX>(slot), 0, 0);
         Set_Player_Vital_Stat(0, static_cast<INDEX>(slot), VITAL_PLAYER_ID, 700000 + slot);
@@ -133,7 +132,7 @@ TEST(TeamFinances, PayrollCountsTheLargest51) {
         first_51 += 1000 + slot;
     EXPECT_EQ(Get_Team_Financial_Stat(0, 94), first_51 / 51) << "slots 0..50 whatever their salaries";
     EXPECT_EQ(Get_Team_Financial_Stat(0, 96), (10 * 2 * 51 + 25) / 51);
-    Set_Universe_Stat(2, 198200000);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 198200000);
     EXPECT_EQ(Get_Team_Financial_Stat(0, 90), 198200 - largest);
 }
 

@@ -248,9 +248,9 @@ TEST(TeamRecord, SwapRenumbersEveryTeamReference) {
     Build_League(4, false);
     const int a = 1, b = 2;
     Set_Team_Stat(b, TEAM_CONTROL, CONTROL_HUMAN);
-    Set_User_Preference(28, a);   // viewed team
-    Set_User_Preference(31, b);   // other team of the trade dialogs
-    Set_User_Preference(32, 0);   // user's team
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, a);   // viewed team
+    Set_User_Preference(PREFERENCE_TRADE_PARTNER, b);   // other team of the trade dialogs
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);   // user's team
     GAME_STRUCTURE& game = Universe.games[12];
     game.visitor = a;
     game.home = b;
@@ -274,9 +274,9 @@ TEST(TeamRecord, SwapRenumbersEveryTeamReference) {
 
     EXPECT_EQ(Team_String(b, TEAM_LOCATION), name_a);
     EXPECT_EQ(Get_Week_Opponent(b, 0), a_opponent_week0 == b ? a : a_opponent_week0 == a ? b : a_opponent_week0);
-    EXPECT_EQ(Get_User_Preference(28), b);
-    EXPECT_EQ(Get_User_Preference(31), a);
-    EXPECT_EQ(Get_User_Preference(32), 0) << "the viewed team is computer-run";
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_VIEWED_TEAM), b);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_TRADE_PARTNER), a);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_USER_TEAM), 0) << "the viewed team is computer-run";
     EXPECT_EQ(game.visitor, b);
     EXPECT_EQ(game.home, a);
     EXPECT_EQ(game.offense, b);
@@ -290,8 +290,8 @@ TEST(TeamRecord, SwapRenumbersEveryTeamReference) {
     EXPECT_EQ(Universe.season_lines[77].team, b);
 
     // The human-run record now stands at a; viewing it makes it the user's team.
-    Set_User_Preference(28, a);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, a);
     Swap_Teams(a, b);
-    EXPECT_EQ(Get_User_Preference(28), b);
-    EXPECT_EQ(Get_User_Preference(32), b);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_VIEWED_TEAM), b);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_USER_TEAM), b);
 }

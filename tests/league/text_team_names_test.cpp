@@ -28,7 +28,7 @@ void Build_League(std::initializer_list<int> divisions, int wild_cards, int star
     int team = 0;
     for (int division : divisions)
         Set_Team(team++, division, "City", "Nick");
-    Universe.header.universe_stats[WILD_CARD_TEAMS] = wild_cards;
+    Universe.header.universe_stats[UNIVERSE_STAT_WILD_CARD_TEAMS] = wild_cards;
     Universe.header.universe_stats[3] = start_year;
     Set_Playoff_Calendar();
 }
@@ -85,9 +85,9 @@ TEST(TeamNames, CityNicknameShortAndFull) {
 
 TEST(TeamNames, DraftPoolNamesFollowTheCurrentRound) {
     Clear_Universe_Data();
-    Set_User_Preference(36, 2);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 2);
     EXPECT_EQ(Text_Of([](char* out) { Get_Team_Full_Name(38, out); }), "Third Round Draft Pick");
-    Set_User_Preference(36, 6);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 6);
     EXPECT_EQ(Text_Of([](char* out) { Get_Team_Full_Name(39, out); }), "Seventh Round Draft Pick");
 }
 
@@ -111,7 +111,7 @@ TEST(WeekNames, RegularSeasonAndPlayoffRounds) {
         EXPECT_EQ(Week(c.week), c.name) << c.week;
         EXPECT_EQ(Long_Week(c.week), c.long_name) << c.week;
     }
-    Set_User_Preference(23, 18);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 18);
     EXPECT_EQ(Week(-1), "Division") << "-1 is the current week";
 }
 
@@ -137,10 +137,10 @@ TEST(WeekNames, ByeWeeksFollowThePlayoffFormat) {
 
 TEST(WeekNames, TitleGamesBefore1970) {
     Build_League({0, 1, 2, 3, 4, 5, 6, 7}, 4, 1960);
-    Set_User_Preference(22, 9);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 9);
     EXPECT_EQ(Week(19), "Title Games");
     EXPECT_EQ(Long_Week(19), "Title Games");
-    Set_User_Preference(22, 10);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 10);
     EXPECT_EQ(Week(19), "Conference");
 
     Build_League({0, 1, 2, 3}, 4, 1960);
@@ -160,7 +160,7 @@ TEST(FacePictures, CycleWithTheSeasons) {
         {35, 60, "skins\\ice\\dialogs/faces/gm16.jpg"},
     };
     for (const Case& c : cases) {
-        Set_User_Preference(22, c.season);
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, c.season);
         EXPECT_EQ(Text_Of([&](char* out) { Get_GM_Face_Image_Path(c.team, out); }), c.expected) << c.team;
     }
 }

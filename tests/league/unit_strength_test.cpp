@@ -72,7 +72,7 @@ TEST(UnitStrength, RushingOffenseByEra) {
     const int rusher_positions[] = {POS_QB, POS_RB, POS_RB, POS_FB, POS_TE, POS_TE, POS_T, POS_T, POS_G, POS_G, POS_C};
     for (int year : {1980, 1990, 2005}) {
         Set_Up_Player_League(1);
-        Set_Universe_Stat(3, year);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
         int slot = 0;
         for (int position : rusher_positions) {
             Put_Player(0, slot, 100 + slot, position);
@@ -88,7 +88,7 @@ TEST(UnitStrength, RushingOffenseByEra) {
         EXPECT_EQ(Get_Team_Rushing_Offense_Rating(0), 623) << year;
     }
     Set_Up_Player_League(1);
-    Set_Universe_Stat(3, 2005);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2005);
     EXPECT_EQ(Get_Team_Rushing_Offense_Rating(0), 12 * (39 + 20 + 39 + 60) / 6 - 217) << "nobody on the roster";
 }
 
@@ -300,7 +300,7 @@ TEST(UnitStrength, DefensiveFrontFromLinebackersAndTackles) {
 TEST(UnitStrength, DefaultDefensiveFronts) {
     Set_Up_Player_League(3);
     Update_Team_Count_Cache();
-    Set_Universe_Stat(3, 1985);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1985);
     Set_Team_String("Giants", 0, TEAM_NICKNAME);
     Set_Team_String("Raiders", 1, TEAM_NICKNAME);
     Set_Team_String("bills", 2, TEAM_NICKNAME);
@@ -314,7 +314,7 @@ TEST(UnitStrength, DefaultDefensiveFronts) {
     Set_Up_Player_League(32);
     Update_Team_Count_Cache();
     for (int year : {2009, 2010, 2012}) {
-        Set_Universe_Stat(3, year);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
         Assign_Default_Defensive_Fronts();
         int three_four = 0;
         for (int team = 0; team < 32; ++team)

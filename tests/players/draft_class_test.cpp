@@ -36,9 +36,9 @@ TEST(DraftClass, GeneratedAndRankedClassOf32Teams) {
     Scoped_Work_Dir dir;
     Copy_Game_Data(dir);
     Set_Up_Player_League(32);
-    Set_Universe_Stat(3, 2021);
-    Set_User_Preference(92, Count_File_Lines("names/first.txt"));
-    Set_User_Preference(93, Count_File_Lines("names/last.txt"));
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2021);
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, Count_File_Lines("names/first.txt"));
+    Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines("names/last.txt"));
     Create_Draft_Class();
     EXPECT_EQ(Get_Number_Of_Players(FIRST_DRAFT_POOL_TEAM), 100);
     EXPECT_EQ(Get_Number_Of_Players(FIRST_DRAFT_POOL_TEAM + 1), 100);
@@ -139,8 +139,8 @@ TEST(DraftClass, StrategyFile) {
 
 TEST(DraftOrder, FinalOrderAfterTheSeason) {
     Set_Up_Player_League(4);
-    Set_User_Preference(22, 1);
-    Set_User_Preference(23, 100);  // the off-season looks at season 0
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);  // the off-season looks at season 0
     for (int slot = 0; slot < 31; ++slot)
         Set_Playoff_Team(slot, NO_TEAM);
     Set_Playoff_Team(30, 2);  // the champion
@@ -158,8 +158,8 @@ TEST(DraftOrder, FinalOrderAfterTheSeason) {
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(Get_Draft_Order_Team(k), expected[k]) << k;
 
-    Set_User_Preference(23, 5);
-    Set_User_Preference(22, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
     const int outcomes[4] = {0, 8, 0, 4};
     const int ranks[4] = {2, 3, 1, 0};
     for (int t = 0; t < 4; ++t) {

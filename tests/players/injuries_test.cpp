@@ -91,12 +91,12 @@ TEST(Injuries, ChoiceBetweenTwoDraws) {
         {232, Draw_For(99, 100), 17},  // q = 100: always the more severe
     };
     for (const Case& c : cases) {
-        Set_Universe_Stat(18, c.severity_adjustment);
+        Set_Universe_Stat(UNIVERSE_STAT_INJURY_SEVERITY_ADJUSTMENT, c.severity_adjustment);
         // The top draw would pass the last sum; it counts as the last weighted code.
         Plant_Draws({TOP_DRAW, achilles, c.percent});
         EXPECT_EQ(Get_Injury_Type_Choice(0, 0), c.code) << c.severity_adjustment;
     }
-    Set_Universe_Stat(18, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_INJURY_SEVERITY_ADJUSTMENT, 0);
     Hurt(0, 0, 5, 0);
     Plant_Draws({Draw_For(49, 100)});
     EXPECT_EQ(Get_Injury_Type_Choice(0, 0), 5) << "the same injury again, half the time";
@@ -139,7 +139,7 @@ TEST(Injuries, WeeklyHealingAndSuspensions) {
         Set_Up_Player_League(2);
         Put_Player(0, 0, 1, 4);
         Hurt(0, 0, c.code, c.weeks);
-        Set_User_Preference(23, c.week_index);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week_index);
         if (c.game && c.week_index < 22)
             Schedule_Game(0, 1, c.week_index, 0);
         Advance_All_Injuries();
@@ -181,7 +181,7 @@ TEST(Injuries, QuestionsOfAnAbsence) {
     } cases[] = {{1, 5, 1}, {0, 5, 0}, {18, 100, 0}, {19, 100, 1}};
     for (const Case& c : cases) {
         Hurt(0, 0, 20, c.weeks);
-        Set_User_Preference(23, c.week_index);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week_index);
         EXPECT_EQ(Will_Miss_Next_Game(0, 0), c.misses) << c.weeks << " weeks in week " << c.week_index;
     }
     Clear_Player_Injury(0, 0);
@@ -192,17 +192,17 @@ TEST(Injuries, QuestionsOfAnAbsence) {
 TEST(Injuries, ReportOfTheUsersInjuredPlayers) {
     Set_Up_Player_League(1);
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
-    Set_User_Preference(55, 3);
-    Set_User_Preference(23, 5);
+    Set_User_Preference(PREFERENCE_INJURY_REPORT_THRESHOLD, 3);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
     Set_Season_Calendar_Value(4, 20);  // 16 weeks of the year left
     for (int s = 0; s < 7; ++s)
         Put_Player(0, s, 100 + s, 4);
     Queue_User_Injury_Report(0, 0, 3);
-    EXPECT_EQ(Get_User_Preference(210), 0) << "three weeks is not above the threshold";
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_INJURY_REPORT), 0) << "three weeks is not above the threshold";
     for (int s = 1; s <= 6; ++s)
         Queue_User_Injury_Report(0, static_cast<INDEX>(s), 4);
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(Get_User_Preference(210 + k), 101 + k);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_INJURY_REPORT + k), 101 + k);
     EXPECT_EQ(Get_Universe_Short(8), 6) << "the span stops after this week";
 
     Hurt(0, 1, 49, 17);

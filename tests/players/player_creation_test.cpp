@@ -34,8 +34,8 @@ void Copy_Game_Data(const Scoped_Work_Dir& dir) {
 }
 
 void Set_Name_File_Counts() {
-    Set_User_Preference(92, Count_File_Lines(FIRST_NAME_FILE));
-    Set_User_Preference(93, Count_File_Lines(LAST_NAME_FILE));
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, Count_File_Lines(FIRST_NAME_FILE));
+    Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));
 }
 
 void Set_Age(int team, int slot, int age) {
@@ -48,13 +48,13 @@ void Set_Age(int team, int slot, int age) {
 TEST(PlayerCreation, GrowthFields) {
     Set_Up_Player_League(1);
     Put_Player(0, 0, 1, 0);
-    Set_Universe_Stat(6, 1);
+    Set_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH, 1);
     Set_Player_Growth_Fields(0, 0);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_DECLINE_RATE), 100);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE), 100);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_GROWTH_END_AGE), 25);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_DECLINE_START_AGE), 35) << "a quarterback of 2020: 32 + 3";
-    Set_Universe_Stat(6, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH, 0);
     for (int i = 0; i < 300; ++i) {
         Set_Player_Growth_Fields(0, 0);
         const PLAYER_STRUCTURE* p = Get_Player_Record(0, 0);
@@ -82,7 +82,7 @@ TEST(PlayerCreation, TalentCapRejectsTooGoodAPlayer) {
         {2, 2021, 0, 83.5f, true},    // a fullback three less
     };
     for (const Case& c : cases) {
-        Set_Universe_Stat(3, c.year);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.year);
         Set_Universe_Short(20 + c.position, c.base);
         Put_Player(0, 0, 1, c.position);
         Set_Age(0, 0, 30);
@@ -132,8 +132,8 @@ TEST(PlayerCreation, VeteransAndTheirContracts) {
     Scoped_Work_Dir dir;
     Copy_Game_Data(dir);
     Set_Up_Player_League(1);
-    Set_Universe_Stat(3, 2021);
-    Set_Universe_Stat(9, 1000);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2021);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
     Set_Name_File_Counts();
     Read_Draft_Talent_File();
     Create_Veteran_Player(0, 0, 1.0f, 22);  // a left guard
@@ -179,7 +179,7 @@ TEST(PlayerCreation, NamesComeFromTheWholeLists) {
     Scoped_Work_Dir dir;
     Copy_Game_Data(dir);
     Set_Up_Player_League(1);
-    Set_Universe_Stat(3, 2021);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2021);
     Set_Name_File_Counts();
     Read_Draft_Talent_File();
     std::set<std::string> last_names;

@@ -34,7 +34,7 @@ TEST(NamePools, ShuffleTakesTheTopDrawAsTheLastSlot) {
         text += "N" + std::to_string(i) + "\n";
     Write_Whole_File(dir.File("names/first.txt"), text);
     Set_Up_Player_League(1);
-    Set_User_Preference(92, 100);
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, 100);
     // No lines skipped; then the shuffle's first draw is the top one (slot 100, past the
     // pool: the last slot) and every later draw names its own slot.
     std::vector<uint32_t> draws(100, 0);
@@ -65,7 +65,7 @@ TEST(PlayerIdentity, AverageSizesFollowTheEra) {
         {1990, 0, TOP_DRAW, 74, 216},         // 74.7; the top draw reads 10, below nothing
     };
     for (const Case& c : cases) {
-        Set_Universe_Stat(3, c.year);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.year);
         Plant_Draws({c.tenths_draw});
         EXPECT_EQ(Get_Average_Height(c.position), c.height) << c.year << " " << c.position;
         EXPECT_EQ(Get_Average_Weight(c.position), c.weight) << c.year << " " << c.position;
@@ -99,7 +99,7 @@ TEST(PlayerIdentity, IdentifiersStayUsableInALongLeague) {
     Set_Up_Player_League(2);
     // Season 60, team 1, slot 7: every byte of the first stage taken. The second stage's
     // products pass 2^31 from season 52 on, so the last stage must find the identifier.
-    Set_User_Preference(22, 60);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 60);
     int64_t base = 60 * 10000 + 1 * 100 + 7 + 10101;
     for (int b = 0; b < 256; ++b)
         Put_Player(FREE_AGENT_TEAM + b / 100, b % 100, static_cast<int>(base * 256 + b), 4);
@@ -196,10 +196,10 @@ TEST(FullbackGrade, SizeScoreAndGrade) {
     for (const Size_Case& c : sizes) {
         Put_Player(0, 0, 1, 1);
         Give_Build(0, 0, c.build);
-        Set_Universe_Stat(3, c.start_year);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.start_year);
         EXPECT_EQ(Get_Player_Size_Score(0, 0), c.size) << c.build.weight << " " << c.start_year;
     }
-    Set_Universe_Stat(3, 2020);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
 
     // With size 65: g = 3 (blocking - 70) + 65, f = g x 140 / (receiving + 70).
     struct Grade_Case {
@@ -259,7 +259,7 @@ TEST(FullbackGrade, OldFilesGetTheirFullbacks) {
 
 TEST(SeasonHistory, CollegeSeasonsOfAProspect) {
     Set_Up_Player_League(1);
-    Set_Universe_Stat(3, 2021);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2021);
     struct Case {
         int experience, seasons;
     } cases[] = {{-1, 4}, {-3, 2}, {-4, 1}, {0, 4}};

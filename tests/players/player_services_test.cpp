@@ -45,7 +45,7 @@ TEST(NamePools, HundredNamesFromAcrossTheFileThenARefill) {
     Scoped_Work_Dir dir;
     Write_Names(dir, "first.txt", "First", 1000);
     Set_Up_Player_League(1);
-    Set_User_Preference(92, 1000);
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, 1000);
     Load_First_Name_Pool();
     std::set<std::string> names;
     char name[FIRST_NAME_SIZE];
@@ -63,7 +63,7 @@ TEST(NamePools, ShortFilesAndMissingFiles) {
     Scoped_Work_Dir dir;
     Write_Names(dir, "last.txt", "Lastname", 3);
     Set_Up_Player_League(1);
-    Set_User_Preference(93, 50);  // the stored count says more than the file holds
+    Set_User_Preference(PREFERENCE_LAST_NAME_LINES, 50);  // the stored count says more than the file holds
     char name[LAST_NAME_SIZE];
     for (int i = 0; i < 3; ++i) {
         Get_Random_Last_Name(name);
@@ -84,7 +84,7 @@ TEST(NamePools, ShortFilesAndMissingFiles) {
 
 TEST(PlayerCreation, IdentifiersAreNewAndCarryTheirSlot) {
     Set_Up_Player_League(2);
-    Set_User_Preference(22, 3);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 3);
     int base = 3 * 10000 + 1 * 100 + 7 + 10101;
     int id = Generate_Player_ID(1, 7);
     EXPECT_EQ(id / 256, base);
@@ -146,7 +146,7 @@ TEST(PlayerCreation, RatingsFromTheStatisticsEstimates) {
 
 TEST(Salaries, MinimumByYearAndService) {
     Set_Up_Player_League(1);
-    Set_Universe_Stat(9, 1100);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1100);
     struct Case {
         int year, service, minimum;
     } cases[] = {
@@ -154,10 +154,10 @@ TEST(Salaries, MinimumByYearAndService) {
         {2025, 10, 1133},  // 2019's 1,030 at an inflation of 1.1
     };
     for (const Case& c : cases) {
-        Set_Universe_Stat(3, c.year);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.year);
         EXPECT_EQ(Get_Minimum_Salary(c.service), c.minimum) << c.year << " " << c.service;
     }
-    Set_Universe_Stat(3, 2020);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
     Put_Player(0, 0, 1, 0);
     Set_Player_Vital_Stat(0, 0, VITAL_EXPERIENCE, -1);
     EXPECT_EQ(Get_Player_Minimum_Salary(0, 0), 480);
@@ -167,11 +167,11 @@ TEST(Salaries, MinimumByYearAndService) {
 
 TEST(Salaries, AmountsAtTheBaseCap) {
     Set_Up_Player_League(1);
-    Set_Universe_Stat(2, 110000000);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 110000000);
     EXPECT_EQ(Scale_To_League_Cap(1000), 500);
     EXPECT_EQ(Scale_To_League_Cap(3), 2);  // 1.5 rounds up
-    Set_Universe_Stat(2, 0);
-    Set_Universe_Stat(9, 1000);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
     EXPECT_EQ(Scale_To_League_Cap(1982), 550);
 }
 
@@ -182,8 +182,8 @@ TEST(CollegeDraft, RunsWhileThePoolHoldsProspects) {
     Put_Player(FIRST_DRAFT_POOL_TEAM, 1, 2, 0);
     Put_Player(FIRST_DRAFT_POOL_TEAM + 2, 0, 3, 0);
     EXPECT_EQ(Get_Draft_Pool_Size(), 3);
-    Set_User_Preference(36, 3);
-    Set_User_Preference(37, 5);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 3);
+    Set_User_Preference(PREFERENCE_DRAFT_PICK, 5);
     Clear_Headless_Messages();
     EXPECT_EQ(College_Draft_In_Progress(), 1);
     EXPECT_TRUE(Get_Headless_Messages().empty());
@@ -200,8 +200,8 @@ TEST(CollegeDraft, RunsWhileThePoolHoldsProspects) {
     EXPECT_EQ(College_Draft_In_Progress(), 0);
     ASSERT_FALSE(Get_Headless_Messages().empty());
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "College Draft");
-    EXPECT_EQ(Get_User_Preference(36), 7);
-    EXPECT_EQ(Get_User_Preference(37), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 7);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), 0);
     EXPECT_EQ(College_Draft_In_Progress(), 0);
     EXPECT_EQ(draft_messages(), 1) << "the draft ends once";
 }

@@ -66,7 +66,7 @@ TEST(RatingValue, RunningBacksLoseWorthFrom1996) {
         int year, value;
     } cases[] = {{1995, 10649}, {1996, 6602}, {2010, 9584}, {2015, 10649}, {2030, 10649}};
     for (const Case& c : cases) {
-        Set_Universe_Stat(3, c.year);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.year);
         EXPECT_EQ(Get_Rating_Value(0, 0, 90), c.value) << c.year;
     }
 }
@@ -104,10 +104,10 @@ TEST(Aging, DeclineAgesAndYearlyChange) {
     } declines[] = {{0, 2020, 35}, {0, 1949, 32}, {0, 1990, 34}, {-3, 2020, 35}, {1, 2020, 27}, {14, 2020, 35},
                     {40, 2020, 35}};
     for (const Decline_Case& c : declines) {
-        Set_Universe_Stat(3, c.year);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.year);
         EXPECT_EQ(Get_Position_Decline_Age(c.position), c.age) << c.position << " " << c.year;
     }
-    Set_Universe_Stat(3, 2020);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
     Put_Player(0, 0, 1, 1);
     // A running back declines from 27; with his own decline age 28 the middle is 27.
     struct Change_Case {
@@ -122,7 +122,7 @@ TEST(Aging, DeclineAgesAndYearlyChange) {
     for (const Change_Case& c : changes) {
         Set_Age(0, 0, c.age);
         Set_Growth(0, 0, c.peak, c.decline, c.growth, c.decline_rate);
-        Set_Universe_Stat(14, c.aging);
+        Set_Universe_Stat(UNIVERSE_STAT_AGING_ADJUSTMENT, c.aging);
         EXPECT_FLOAT_EQ(Get_Yearly_Rating_Change(0, 0, false), c.change) << c.age << " " << c.decline_rate;
         EXPECT_EQ(Get_Stored_Growth_Rate(0, 0), c.growth) << "development never resets the growth rate";
     }

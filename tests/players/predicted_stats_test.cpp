@@ -108,11 +108,11 @@ TEST(PredictedStats, BaselinesAndTheirEra) {
     EXPECT_EQ(Get_Position_Baseline_Stat(0, 3), 230);
     EXPECT_EQ(Get_Position_Modifier_Baseline(13, 18), 60);
     EXPECT_EQ(Get_Position_Baseline_Stat(15, 3), 0);
-    Set_Universe_Stat(3, 1960);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1960);
     EXPECT_LT(Get_Position_Baseline_Stat(0, 3), 230) << "fewer completions in a lower-percentage era";
     EXPECT_EQ(Get_Position_Baseline_Stat(0, 2), 450) << "attempts are not restated";
 
-    Set_Universe_Stat(3, 2020);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
     Put_Player(0, 0, 1, 5);
     Set_Projection(0, 0, {{5, 70}, {6, 70}, {7, 100}});
     Add_Baseline_Predicted_Stats(0, 0, 500);

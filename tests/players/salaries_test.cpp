@@ -32,8 +32,8 @@ void Set_Age(int team, int slot, int age) {
 // A league of the given teams in the 2020 off-season at the base inflation, no cap.
 void Set_Up_Money_League(int teams) {
     Set_Up_Player_League(teams);
-    Set_Universe_Stat(9, 1000);
-    Set_User_Preference(23, 100);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
     Set_Season_Calendar_Value(5, 22);
 }
 
@@ -87,12 +87,12 @@ TEST(Salaries, FreeAgentDemandByWeekAndDifficulty) {
     // Nobody of his position in the league: the market is his own converted demand;
     // without a cap the revenue index is 0, so two thirds of it remain.
     EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10000), 24025);
-    Set_User_Preference(23, 3);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
     EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10000), 12015) << "in week 3 half: 5 / (3 + 7)";
-    Set_User_Preference(23, 100);
-    Set_User_Preference(25, 3);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
+    Set_User_Preference(PREFERENCE_DIFFICULTY, 3);
     EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10000), 31235) << "a free agent asks more at Brixo";
-    Set_User_Preference(25, 0);
+    Set_User_Preference(PREFERENCE_DIFFICULTY, 0);
     EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10), Get_Player_Minimum_Salary(FREE_AGENT_TEAM, 0));
 }
 
@@ -115,7 +115,7 @@ TEST(Salaries, HoldoutAsksMoreOfALosingTeam) {
 
 TEST(Salaries, OnlyAQuarterbackMayAskMoreThanATenthOfTheCap) {
     Set_Up_Money_League(1);
-    Set_Universe_Stat(2, 100000000);  // a tenth of it is 10,000 thousand
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 100000000);  // a tenth of it is 10,000 thousand
     Put_Veteran(FREE_AGENT_TEAM, 0, 0);
     Put_Veteran(FREE_AGENT_TEAM, 1, 10);
     int quarterback = Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 12000);
@@ -173,7 +173,7 @@ TEST(Salaries, ContractLengthAsked) {
     EXPECT_EQ(Get_Player_Value(0, 0), 0);
     EXPECT_EQ(Get_Contract_Length_Demand(0, 0), 2) << "300 shortened to 60: the floor of 2";
     Put_Veteran(FREE_AGENT_TEAM, 0, 1, 39);
-    Set_User_Preference(23, 3);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
     EXPECT_EQ(Get_Contract_Length_Demand(FREE_AGENT_TEAM, 0), 1) << "a free agent in season takes one year";
     Put_Player(FIRST_DRAFT_POOL_TEAM, 0, 77, 3);
     EXPECT_EQ(Get_Contract_Length_Demand(FIRST_DRAFT_POOL_TEAM, 0), 4);
@@ -189,7 +189,7 @@ TEST(Salaries, RescalingToANewCapLeavesAbsentBonusesAlone) {
     };
     for (const Case& c : cases) {
         Set_Up_Money_League(1);
-        Set_User_Preference(51, 1);
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
         Set_Team_Financial_Stat(0, 68, 0);
         Put_Player(0, 0, 1, 4);
         Put_Player(0, 1, 2, 10);
@@ -199,7 +199,7 @@ TEST(Salaries, RescalingToANewCapLeavesAbsentBonusesAlone) {
             Set_Player_Vital_Stat(0, static_cast<INDEX>(s), VITAL_SIGNING_BONUS, contracts[s][1]);
             Set_Player_Vital_Stat(0, static_cast<INDEX>(s), VITAL_CONTRACT_LENGTH, contracts[s][2]);
         }
-        Set_Universe_Stat(2, c.cap);
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, c.cap);
         Rescale_Salaries_To_Cap();
         EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), c.salary_a) << c.cap;
         EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), c.bonus_a) << "no bonus was paid, " << c.cap;
@@ -211,7 +211,7 @@ TEST(Salaries, RescalingToANewCapLeavesAbsentBonusesAlone) {
 
 TEST(Salaries, CorruptSalariesAreFixedOnlyWithConsent) {
     Set_Up_Money_League(1);
-    Set_User_Preference(51, 1);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
     Put_Veteran(0, 0, 4);
     Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 66068);  // above a third of the inflated 2020 cap
     Set_Team_Financial_Stat(0, 68, -5000000);
@@ -239,7 +239,7 @@ TEST(Salaries, CorruptSalariesAreFixedOnlyWithConsent) {
 
 TEST(Salaries, DraftPickCostsFollowTheProjectedOrder) {
     Set_Up_Money_League(2);
-    Set_User_Preference(23, 3);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
     Set_Season_Calendar_Value(0, 18);  // the season runs: the projected order
     for (int slot = 0; slot < 31; ++slot)
         Set_Playoff_Team(slot, NO_TEAM);
@@ -263,8 +263,8 @@ TEST(Salaries, DraftPickCostsFollowTheProjectedOrder) {
 
 TEST(Salaries, ProspectsBonusByGradeAndRookieSalary) {
     Set_Up_Money_League(32);
-    Set_User_Preference(36, 0);
-    Set_User_Preference(37, 0);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);
+    Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
     Put_Player(FIRST_DRAFT_POOL_TEAM, 0, 1, 4);
     Put_Player(FIRST_DRAFT_POOL_TEAM + 1, 0, 2, 4);
     for (int n = 0; n < NUMBER_OF_RATINGS; ++n)

@@ -44,23 +44,23 @@ TEST(Scouting, ErrorSizeAndShownRatings) {
     };
     const int values[4] = {80, 60, 81, 70};
     for (const Case& c : cases) {
-        Set_User_Preference(16, c.factor);
+        Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, c.factor);
         EXPECT_EQ(Get_Scouting_Error(0, 0, WRAPPING_ID), c.error) << c.factor;
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(Get_Scouted_Rating(0, 0, values[k]), c.shown[k]) << c.factor << " " << values[k];
     }
-    Set_User_Preference(16, 6000);
-    Set_User_Preference(50, 1);
+    Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 6000);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
     EXPECT_EQ(Get_Scouted_Rating(0, 0, 80), 80) << "no error in Commissioner Mode";
-    Set_User_Preference(50, 0);
-    Set_User_Preference(53, 1);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 1);
     EXPECT_EQ(Get_Scouting_Error(0, 0, WRAPPING_ID), 0) << "nor with perfect scouting";
-    Set_User_Preference(53, 0);
+    Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 0);
 
     // A veteran of ten seasons who started 16 games is known well: D of at least 104.
     Set_Player_Vital_Stat(0, 0, VITAL_EXPERIENCE, 10);
     Set_Player_Stat(0, 0, SEASON_PREVIOUS, 1, 16);
-    Set_User_Preference(16, 600);
+    Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 600);
     EXPECT_EQ(Get_Scouting_Error(0, 0, WRAPPING_ID), -2) << "600 / 152 = 3: odd";
 }
 
@@ -71,13 +71,13 @@ TEST(Scouting, FactorFromDifficultyAndScoutingLevel) {
     EXPECT_EQ(Get_Team_Scouting_Level(0), 1500);
     EXPECT_EQ(Get_Team_Scouting_Level(NO_TEAM), 1000);
     Get_Scouting_Error(0, 0, 1);
-    EXPECT_EQ(Get_User_Preference(16), 1) << "a Fan with the best scouting";
-    Set_User_Preference(16, 0);
-    Set_User_Preference(25, 3);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SCOUTING_FACTOR), 1) << "a Fan with the best scouting";
+    Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 0);
+    Set_User_Preference(PREFERENCE_DIFFICULTY, 3);
     Get_Scouting_Error(0, 0, 1);
-    EXPECT_EQ(Get_User_Preference(16), 75);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SCOUTING_FACTOR), 75);
 
-    Set_User_Preference(51, 1);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
     Set_Team_Financial_Stat(0, 2, 400);
     EXPECT_EQ(Get_Team_Scouting_Level(0), 400) << "a department below 500 reads as it is";
 }

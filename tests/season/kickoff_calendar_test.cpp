@@ -51,7 +51,7 @@ TEST(SeasonProgress, ThousandthsOfTheRegularSeason) {
         int week, first_playoff_week, progress;
     } cases[] = {{0, 17, 0}, {8, 17, 471}, {9, 17, 529}, {17, 17, 1000}, {20, 17, 1000}, {100, 17, 1000}, {5, 0, 0}};
     for (const Case& c : cases) {
-        Set_User_Preference(23, c.week);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         Set_Season_Calendar_Value(0, c.first_playoff_week);
         EXPECT_EQ(Get_Season_Progress(), c.progress) << c.week;
     }

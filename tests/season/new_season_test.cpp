@@ -31,7 +31,7 @@ TEST(NewSeason, RatingsFileReloadIsASwitchOfTheRun) {
         Make_Season_League(12, c.start_year);
         Set_Division_Name(4, c.fifth_division);
         Set_Universe_Short(82, c.replay);
-        Set_User_Preference(22, 1);  // the off-season has moved to the next year
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);  // the off-season has moved to the next year
         Set_Season_Ratings_Reload(c.reload);
         Setup_New_Season();
         Set_Season_Ratings_Reload(false);

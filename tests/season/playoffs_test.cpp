@@ -49,7 +49,7 @@ TEST(Playoffs, SeedingAndRoundsOfASixSeedBracket) {
     for (int slot : {2, 3, 6, 7, 16, 18})
         EXPECT_EQ(Get_Playoff_Team(slot), NO_TEAM) << slot;
     // Equal keys: the pair's first slot is at home.
-    Set_User_Preference(23, Get_Playoff_Base_Week());
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Playoff_Base_Week());
     EXPECT_EQ(Schedule_Playoff_Round(), 4);
     int home = Get_Playoff_Team(0);
     int visitor = Get_Playoff_Team(1);

@@ -13,7 +13,6 @@
 #include "tools/fixture_league.h"
 
 namespace {
-constexpr int STAT_START_YEAR = 3;
 
 void Make_League(int teams, int games, int year) {
     Fixture_Options options;
@@ -21,8 +20,8 @@ void Make_League(int teams, int games, int year) {
     options.seed = 4;
     options.rosters = false;
     ASSERT_TRUE(Build_Fixture_League(options));
-    Set_Universe_Stat(STAT_START_YEAR, year - Get_User_Preference(22));
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, games);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year - Get_User_Preference(PREFERENCE_SEASON_INDEX));
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, games);
 }
 
 // Attempts fail by chance (the last free teams of a week may be unlikely partners), so the

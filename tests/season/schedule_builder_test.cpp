@@ -21,7 +21,6 @@
 #include "tools/fixture_league.h"
 
 namespace {
-constexpr int STAT_START_YEAR = 3;
 
 void Make_League(int teams, int games, int year) {
     Fixture_Options options;
@@ -29,8 +28,8 @@ void Make_League(int teams, int games, int year) {
     options.seed = 11;
     options.rosters = false;
     ASSERT_TRUE(Build_Fixture_League(options));
-    Set_Universe_Stat(STAT_START_YEAR, year - Get_User_Preference(22));
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, games);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year - Get_User_Preference(PREFERENCE_SEASON_INDEX));
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, games);
 }
 
 struct Season_Shape {
@@ -159,8 +158,8 @@ TEST(ScheduleBuilder, GameCountEraDecidesWhetherFilesAreTried) {
         EXPECT_EQ(Is_Game_Count_Off_Era(), c.off) << c.year << "/" << c.games;
     }
     // A stored value above 16 is read as 16 and written back.
-    EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), 16);
-    EXPECT_EQ(Universe.header.universe_stats[GAMES_PER_SEASON_STAT], 16);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), 16);
+    EXPECT_EQ(Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON], 16);
 }
 
 TEST(ScheduleBuilder, ThirtyTwoTeamsOutsideEightDivisionsOfFourDrawTheirSeason) {
@@ -180,8 +179,8 @@ TEST(ScheduleBuilder, ThirtyTwoTeamsOutsideEightDivisionsOfFourDrawTheirSeason) 
 // a builder that starts over for ever.
 TEST(ScheduleBuilder, UnschedulableLeagueEndsWithAnEmptyCalendar) {
     Clear_Universe_Data();
-    Set_Universe_Stat(STAT_START_YEAR, 2019);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
     for (int n = 0; n < NUMBER_OF_CALENDAR_VALUES; ++n)
         Set_Season_Calendar_Value(n, 17 + n);
     Clear_Headless_Messages();

@@ -15,7 +15,6 @@
 #include "tools/fixture_league.h"
 
 namespace {
-constexpr int STAT_START_YEAR = 3;
 
 std::string Name(int team) {
     char name[TEXT_BUFFER_SIZE];
@@ -28,8 +27,8 @@ void Make_League(int year) {
     options.teams = 4;
     options.rosters = false;
     ASSERT_TRUE(Build_Fixture_League(options));
-    Set_Universe_Stat(STAT_START_YEAR, year);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 12);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 12);
     Clear_All_Scheduled_Games();
 }
 

@@ -53,7 +53,7 @@ TEST(SeasonState, OverWhenTheChampionsSlotIsFilled) {
             Set_Playoff_Team(slot, NO_TEAM);
         Set_Playoff_Team(c.filled_slot, 1);
         Set_Universe_Short(9, c.title_game);
-        Set_User_Preference(23, c.week);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         EXPECT_EQ(Season_Is_Over(), c.over) << c.what;
     }
 }
@@ -80,7 +80,7 @@ TEST(SeasonDriver, SeasonFromFirstKickoffToChampion) {
     EXPECT_EQ(Season_Is_Over(), 1);
     EXPECT_NE(Get_Playoff_Team(CHAMPION_SLOT), NO_TEAM);
     EXPECT_EQ(Get_Universe_Short(SHORT_SPAN_GUARD), 0);
-    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATION_RUNNING), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SPAN_RUNNING), 0);
     // After the champion: the off-season's turn, which plays nothing.
     log.Clear();
     Play_Weeks(1);
@@ -102,12 +102,12 @@ TEST(SeasonDriver, SpansThatPlayNothing) {
     Set_Universe_Short(SHORT_SPAN_GUARD, 0);
     // So is a fantasy draft, with its message.
     Clear_Headless_Messages();
-    Set_Universe_Stat(4, 1);
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
     Play_Weeks(4);
     EXPECT_EQ(Get_Week_Index(), 0);
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "Fantasy Draft");
-    Set_Universe_Stat(4, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
     // A season without a schedule waits for the League Editor.
     Clear_Headless_Messages();
     Set_Season_Calendar_Value(0, 0);
@@ -125,9 +125,9 @@ TEST(SeasonDriver, UnschedulableLeagueWaitsForTheLeagueEditor) {
     Logged_Lines log;
     Install_Quick_Engine();
     Clear_Universe_Data();
-    Set_Universe_Stat(3, 2019);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
-    Set_User_Preference(36, 7);  // no college draft running
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);  // no college draft running
     Clear_Headless_Messages();
     Start_Season(0);
     EXPECT_EQ(Get_Season_Calendar_Value(0), 0);
@@ -150,11 +150,11 @@ TEST(SeasonDriver, UnschedulableLeagueWaitsForTheLeagueEditor) {
 TEST(SeasonDriver, StopEndsTheSpanAfterThisWeek) {
     Make_Season_League(12, 2019);
     Install_Quick_Engine();
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_Universe_Short(SHORT_TARGET_WEEK, 10);
     EXPECT_EQ(Simulation_In_Progress(), 1);
     Stop_Simulation_After_This_Week();
     EXPECT_EQ(Get_Universe_Short(SHORT_TARGET_WEEK), 1);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     EXPECT_EQ(Simulation_In_Progress(), 0);
 }

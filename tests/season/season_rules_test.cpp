@@ -8,14 +8,10 @@
 #include "tools/fixture_league.h"
 
 namespace {
-constexpr int STAT_SALARY_CAP = 2;
-constexpr int STAT_START_YEAR = 3;
-constexpr int STAT_INFLATION = 9;
-constexpr int STAT_ECONOMY = 11;
 
 void Set_Year(int year, int season_index) {
-    Set_User_Preference(22, season_index);
-    Set_Universe_Stat(STAT_START_YEAR, year - season_index);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, season_index);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year - season_index);
 }
 }  // namespace
 
@@ -37,19 +33,19 @@ TEST(SeasonRules, SettingsByYear) {
         SCOPED_TRACE(c.year);
         Clear_Universe_Data();
         Set_Year(c.year, 0);
-        Set_Universe_Stat(GAMES_PER_SEASON_STAT, 20);
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 20);
         Apply_Season_Rules();
-        EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), c.games);
-        EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), c.wild_cards);
-        EXPECT_EQ(Get_User_Preference(175), c.overtime_games);
-        EXPECT_EQ(Get_User_Preference(46), c.playoff_overtime);
-        EXPECT_EQ(Get_User_Preference(45), c.overtime_rules);
-        EXPECT_EQ(Get_User_Preference(174), c.two_point);
-        EXPECT_EQ(Get_User_Preference(199), c.hash);
-        EXPECT_EQ(Get_User_Preference(88), c.length);
-        EXPECT_EQ(Get_User_Preference(198), c.touchback);
-        EXPECT_EQ(Get_User_Preference(200), c.kickoff);
-        EXPECT_EQ(Get_User_Preference(202), c.missed_spot);
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), c.games);
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), c.wild_cards);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME), c.overtime_games);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_PLAYOFF_OVERTIME), c.playoff_overtime);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_OVERTIME_RULES), c.overtime_rules);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_TWO_POINT_CONVERSIONS), c.two_point);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_EXTRA_POINT_HASH), c.hash);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_OVERTIME_MINUTES), c.length);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_KICKOFF_TOUCHBACK), c.touchback);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_KICKOFF_LOCATION), c.kickoff);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_MISSED_FIELD_GOAL_SPOT), c.missed_spot);
         EXPECT_EQ(Get_Universe_Short(9), c.title);
     }
 }
@@ -79,27 +75,27 @@ TEST(SeasonRules, CapMovesUpByTheMoneyStep) {
         SCOPED_TRACE(c.what);
         Clear_Universe_Data();
         Set_Year(c.year, 3);
-        Set_Universe_Stat(STAT_SALARY_CAP, c.cap);
-        Set_Universe_Stat(STAT_INFLATION, 1000);
-        Set_Universe_Stat(STAT_ECONOMY, c.economy);
-        Set_User_Preference(51, c.owner_mode);
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, c.cap);
+        Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
+        Set_Universe_Stat(UNIVERSE_STAT_ECONOMY, c.economy);
+        Set_User_Preference(PREFERENCE_OWNER_MODE, c.owner_mode);
         Update_Salary_Cap();
-        EXPECT_EQ(Get_Universe_Stat(STAT_SALARY_CAP), c.new_cap);
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP), c.new_cap);
     }
 }
 
 TEST(SeasonRules, InflationFollowsTheCap) {
     Clear_Universe_Data();
     Set_Year(2020, 0);
-    Set_Universe_Stat(STAT_SALARY_CAP, 198200000);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 198200000);
     EXPECT_EQ(Set_Inflation_Factor_From_Cap(), 1000);
-    Set_Universe_Stat(STAT_SALARY_CAP, 34600000);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 34600000);
     EXPECT_EQ(Set_Inflation_Factor_From_Cap(), 175);
     // Without a cap the year's cap stands in.
-    Set_Universe_Stat(STAT_SALARY_CAP, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 0);
     Set_Year(1994, 0);
     EXPECT_EQ(Set_Inflation_Factor_From_Cap(), 175);
-    EXPECT_EQ(Get_Universe_Stat(STAT_INFLATION), 175);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_INFLATION), 175);
 }
 
 TEST(SeasonRules, ConferencesSwapOnlyWhenPlayedInto1970) {

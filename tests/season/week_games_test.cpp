@@ -16,8 +16,8 @@
 
 namespace {
 void Start_Span_Of_One_Week() {
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
-    Set_Universe_Short(SHORT_TARGET_WEEK, Get_User_Preference(23) + 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+    Set_Universe_Short(SHORT_TARGET_WEEK, Get_User_Preference(PREFERENCE_WEEK_INDEX) + 1);
 }
 }  // namespace
 

@@ -75,21 +75,21 @@ TEST(NewGame, DefaultsFollowTheYearAndTheHumanTeams) {
             if (team >= 0)
                 Set_Team_Stat(team, TEAM_CONTROL, CONTROL_HUMAN);
         Set_Team_String("Pat Doe", c.viewed, TEAM_MANAGER_NAME);
-        Set_User_Preference(96, c.all_computer);
-        Set_User_Preference(32, 7);
-        Set_User_Preference(34, 12);
-        Set_Universe_Stat(GAMES_PER_SEASON_STAT, 10);
+        Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, c.all_computer);
+        Set_User_Preference(PREFERENCE_USER_TEAM, 7);
+        Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 12);
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 10);
         Set_Skin_Name("dusk");
         Set_New_Game_Defaults();
-        EXPECT_EQ(Get_User_Preference(112), c.finance_column);
-        EXPECT_EQ(Get_User_Preference(28), c.viewed);
-        EXPECT_EQ(Get_User_Preference(32), c.user_team);
-        EXPECT_EQ(Get_User_Preference(42), Get_Team_Division(c.viewed) / 4);
-        EXPECT_EQ(Get_User_Preference(34), -1);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_FINANCE_LAST_COLUMN), c.finance_column);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_VIEWED_TEAM), c.viewed);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_USER_TEAM), c.user_team);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN), Get_Team_Division(c.viewed) / 4);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), -1);
         EXPECT_EQ(Get_User_Preference(100), 2);
         EXPECT_EQ(Get_User_Preference(119), 18);
-        EXPECT_EQ(Get_User_Preference(173), 300);
-        EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), c.games) << "the year's rules";
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_ANIMATION_SPEED), 300);
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), c.games) << "the year's rules";
         char text[TEXT_BUFFER_SIZE];
         Get_Owner_Name(text);
         EXPECT_EQ(std::string(text), "Pat Doe");
@@ -104,11 +104,11 @@ TEST(NewGame, DefaultsFollowTheYearAndTheHumanTeams) {
 
 TEST(NewGame, SavedGameNameCountsTheSeasonsPlayed) {
     Make_League(6, 1990);
-    Set_User_Preference(32, 2);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 2);
     EXPECT_EQ(Saved_Game_Name(), Full_Name(2) + " (1990)");
-    Set_User_Preference(22, 5);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 5);
     EXPECT_EQ(Saved_Game_Name(), Full_Name(2) + " (1990-1995)");
-    Set_User_Preference(32, 20);  // not a team of this league: team 0 stands in
+    Set_User_Preference(PREFERENCE_USER_TEAM, 20);  // not a team of this league: team 0 stands in
     EXPECT_EQ(Saved_Game_Name(), Full_Name(0) + " (1990-1995)");
 }
 
@@ -117,20 +117,20 @@ TEST(NewGame, SavedGameNameCountsTheSeasonsPlayed) {
 TEST(NewGame, StartGameLeavesTheFirstSeasonAtWeekZero) {
     Scoped_Work_Dir dir;
     Make_League(12, 2019);
-    Set_Universe_Stat(2, 0);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 12);
-    Set_User_Preference(23, 9);
-    Set_User_Preference(50, 1);
-    Set_User_Preference(53, 1);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 12);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 9);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 1);
     for (int slot = 0; slot < NUMBER_OF_PLAYOFF_SLOTS; ++slot)
         Set_Playoff_Team(slot, 1);
     Start_Game(0);
-    EXPECT_EQ(Get_User_Preference(23), 0);
-    EXPECT_EQ(Get_User_Preference(34), -1);
-    EXPECT_EQ(Get_User_Preference(50), 0);
-    EXPECT_EQ(Get_User_Preference(53), 0);
-    EXPECT_EQ(Get_User_Preference(47), 1);
-    EXPECT_EQ(Get_Universe_Stat(2), Get_Season_Salary_Cap(2019));
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), -1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_COMMISSIONER_MODE), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_PERFECT_SCOUTING), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SOUND), 1);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP), Get_Season_Salary_Cap(2019));
     EXPECT_GT(Get_Number_Of_Players(FIRST_DRAFT_POOL_TEAM), 0);
     EXPECT_EQ(Get_Season_Calendar_Value(0), 12) << "the 12-team season";
     EXPECT_EQ(Get_Playoff_Team(CHAMPION_SLOT), NO_TEAM);
@@ -164,7 +164,7 @@ TEST(NewGame, SalariesScaleToThePayrollTarget) {
 // scale) and teams 2 and 3 at about 1.4 and 1.5 times the cap (aimed at 93% and 94%).
 TEST(NewGame, ContractsRecalculatedTowardTheCap) {
     Make_League(4, 2010);
-    double cap = Get_Universe_Stat(2);
+    double cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     Recalculate_Contracts();
     const double aims[4] = {0.3039, 0.92, 0.93, 0.94};
     for (int team = 0; team < 4; ++team) {

@@ -32,16 +32,16 @@ void Copy_Name_Files(const Logged_Lines&) {
         std::filesystem::create_directories("names");
         std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, name);
     }
-    Set_User_Preference(92, Count_File_Lines(FIRST_NAME_FILE));
-    Set_User_Preference(93, Count_File_Lines(LAST_NAME_FILE));
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, Count_File_Lines(FIRST_NAME_FILE));
+    Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));
 }
 
 // A league of the given teams in 2019 at the base inflation.
 void Set_Up_League(int teams) {
     Set_Up_Player_League(teams);
-    Set_Universe_Stat(3, 2019);
-    Set_Universe_Stat(9, 1000);
-    Set_Universe_Stat(GAMES_PER_SEASON_STAT, 16);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
     Seed_Random_Number(7);
 }
 

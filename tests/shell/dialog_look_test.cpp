@@ -119,7 +119,7 @@ TEST_F(Dialog_Look, TeamItemsShowTheHelmetOnlyOnTheUsersRow) {
                                                    std::to_string(Get_Team_Table_Index(abbreviation)) + ".png")));
     WINDOW_HANDLE combo = Item(TEAM_SELECTOR_ID);
     Fill_Team_Selector(dialog);
-    Set_User_Preference(32, 2);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 2);
     int height = (int)Send_Message(combo, CB_GETITEMHEIGHT, 0, 0);
 
     BITMAP_HANDLE bitmap = Create_Bitmap(300, height);
@@ -269,19 +269,19 @@ TEST_F(Dialog_Look, FilledLists) {
         int chosen;
     } periods[] = {{0, 3, 3, 0}, {1, 3, 4, 3}, {0, 1, 3, 1}};
     for (const Period& p : periods) {
-        Set_User_Preference(COMMISSIONER_MODE_PREFERENCE, p.commissioner);
-        Set_User_Preference(STAT_PERIOD_PREFERENCE, p.stored);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, p.commissioner);
+        Set_User_Preference(PREFERENCE_STAT_PERIOD, p.stored);
         Fill_Stat_Period_Combo(dialog);
         WINDOW_HANDLE periods_combo = Item(STAT_PERIOD_COMBO_ID);
         EXPECT_EQ(Send_Message(periods_combo, CB_GETCOUNT, 0, 0), p.items);
         EXPECT_EQ(Send_Message(periods_combo, CB_GETCURSEL, 0, 0), p.chosen);
-        EXPECT_EQ(Get_User_Preference(STAT_PERIOD_PREFERENCE), p.chosen);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_STAT_PERIOD), p.chosen);
         Set_View_Radio_Buttons(dialog);
         const int radios[] = {1097, 1098, 1111};
         if (p.chosen < 3)
             EXPECT_EQ(Is_Dlg_Button_Checked(dialog, radios[p.chosen]), BST_CHECKED);
     }
-    Set_User_Preference(COMMISSIONER_MODE_PREFERENCE, 0);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     EXPECT_EQ(Combo_Text(Item(STAT_PERIOD_COMBO_ID), 0), "This Season");
 
     WINDOW_HANDLE files = Item(8);
@@ -301,7 +301,7 @@ TEST_F(Dialog_Look, FilledLists) {
 
 TEST_F(Dialog_Look, TeamSelectorByControlClass) {
     ASSERT_TRUE(Build_Fixture_League({8, 3, false, 2019}));
-    Set_User_Preference(28, 5);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, 5);
     Fill_Team_Selector(dialog);
     WINDOW_HANDLE combo = Item(TEAM_SELECTOR_ID);
     EXPECT_EQ(TEAM_SELECTOR_COUNT, 8);
@@ -311,7 +311,7 @@ TEST_F(Dialog_Look, TeamSelectorByControlClass) {
     char name[TEXT_BUFFER_SIZE];
     Get_Team_Full_Name(5, name);
     EXPECT_EQ(Combo_Text(combo, 5), name);
-    Set_User_Preference(28, 36);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, 36);
     Fill_Team_Selector(dialog);
     EXPECT_EQ(Send_Message(combo, CB_GETCURSEL, 0, 0), CB_ERR) << "the free agents are no team of the list";
 }

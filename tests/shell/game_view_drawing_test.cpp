@@ -88,8 +88,8 @@ TEST(GameViewDrawing, ScoreboardRowsInTheSkinsColours) {
     };
     for (const Case& c : cases) {
         Set_Skin_Name(c.skin);
-        Set_User_Preference(201, c.dark_text);
-        Set_User_Preference(26, c.page);
+        Set_User_Preference(PREFERENCE_DARK_TEXT, c.dark_text);
+        Set_User_Preference(PREFERENCE_NEWS_PAGE, c.page);
         Painted p = Paint(c.top, [&](DC_HANDLE) { Draw_Game_Scoreboard(&game); });
         std::string what = std::string(c.skin) + " on page " + std::to_string(c.page);
         EXPECT_EQ(p.corner, 0x000000u) << what << ": no background picture, a black box";
@@ -101,21 +101,21 @@ TEST(GameViewDrawing, ScoreboardRowsInTheSkinsColours) {
     }
     // No box on the games page, and no scoreboard for a game that is not between two
     // different league teams.
-    Set_User_Preference(26, 40086);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, 40086);
     Painted other_page = Paint(25, [&](DC_HANDLE) { Draw_Game_Scoreboard(&game); });
     EXPECT_EQ(other_page.corner, GREY);
-    Set_User_Preference(26, 40030);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, 40030);
     game.home = 0;
     Painted same_team = Paint(25, [&](DC_HANDLE) { Draw_Game_Scoreboard(&game); });
     EXPECT_EQ(same_team.corner, GREY);
-    Set_User_Preference(201, 0);
+    Set_User_Preference(PREFERENCE_DARK_TEXT, 0);
 }
 
 TEST(GameViewDrawing, SeasonCaptionTurnsTheIceColoursRound) {
     Scoped_Main_Window window(WIDTH, HEIGHT);
     Set_Up_Player_League(2);
     Set_Skin_Name("ice");
-    Set_User_Preference(26, 40030);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, 40030);
     Painted p = Paint(25, [](DC_HANDLE dc) { Draw_Game_View_Panel(dc); });
     EXPECT_EQ(p.corner, 0x000000u);
     EXPECT_EQ(p.rows[0], 0xD4D4D4u);

@@ -297,7 +297,7 @@ TEST(TeamLogos, FileNamesAndTheFillerFallback) {
     Set_Team_String("Austin", 0, 1);
     Write_Whole_File("logos/Austin.png", "broken");
     Write_Picture("logos/LOGO_filler.png", 10, 6, RGB(250, 0, 0));
-    Set_User_Preference(32, 0);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);
     Set_Status_Bars_Height(36);
     DC_HANDLE dc = Get_Main_Window_DC();
     Draw_Corner_Team_Logo(dc);
@@ -320,14 +320,14 @@ TEST(TeamLogos, TableIndexBySeason) {
         {"ARZ", 2020, 0},  {"XYZ", 2020, 26}, {"nyj", 2020, 22},
     };
     for (const Case& c : cases) {
-        Set_Universe_Stat(3, c.year);
-        Set_User_Preference(22, 0);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.year);
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
         EXPECT_EQ(Get_Team_Table_Index(c.abbreviation), c.row) << c.abbreviation << " " << c.year;
     }
-    Set_Universe_Stat(3, 1980);
-    Set_User_Preference(22, 4);  // the season index counts: 1984
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1980);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 4);  // the season index counts: 1984
     EXPECT_EQ(Get_Team_Table_Index("BAL"), 2);
-    Set_User_Preference(22, 0);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
     char abbreviation[8];
     Get_Team_Table_Abbreviation(31, abbreviation);
     EXPECT_STREQ(abbreviation, "WAS");

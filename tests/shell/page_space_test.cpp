@@ -61,8 +61,8 @@ TEST(PageSpace, PageAreaLosesTheStatusAreaOnNewsPages) {
         {12345, 1, 900},
     };
     for (const Case& c : cases) {
-        Set_User_Preference(26, c.page);
-        Set_User_Preference(48, c.news_bar);
+        Set_User_Preference(PREFERENCE_NEWS_PAGE, c.page);
+        Set_User_Preference(PREFERENCE_NEWS_BAR, c.news_bar);
         RECT area = Get_Page_Area();
         EXPECT_EQ(area.right, 1200);
         EXPECT_EQ(area.bottom, c.height) << c.page;

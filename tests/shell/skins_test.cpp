@@ -57,11 +57,11 @@ TEST(Skins, PathsStayInsideTheSkinsFolder) {
 }
 
 TEST(Skins, DarkTextSwapsThePageColours) {
-    Set_User_Preference(DARK_TEXT_PREFERENCE, 0);
+    Set_User_Preference(PREFERENCE_DARK_TEXT, 0);
     EXPECT_EQ(Get_Page_Colour(PAGE_HIGHLIGHT), RGB(255, 249, 69));
     EXPECT_EQ(Get_Page_Colour(PAGE_PLAIN), RGB(255, 255, 255));
-    Set_User_Preference(DARK_TEXT_PREFERENCE, 1);
+    Set_User_Preference(PREFERENCE_DARK_TEXT, 1);
     EXPECT_EQ(Get_Page_Colour(PAGE_HIGHLIGHT), RGB(130, 30, 30));
     EXPECT_EQ(Get_Page_Colour(PAGE_ROSE), RGB(30, 30, 130));
-    Set_User_Preference(DARK_TEXT_PREFERENCE, 0);
+    Set_User_Preference(PREFERENCE_DARK_TEXT, 0);
 }

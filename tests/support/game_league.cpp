@@ -16,8 +16,8 @@ void Set_Up_Game_League(uint32_t seed, int week) {
     ASSERT_TRUE(Build_Fixture_League(options));
     for (int team = 0; team < 8; ++team)
         Reset_Team_Playbooks(team);
-    Set_User_Preference(PREFERENCE_WEEK, week);
-    Set_User_Preference(PREFERENCE_SIMULATION_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, week + 1);
     Seed_Random_Number(seed);
 }

@@ -20,7 +20,7 @@ GAME_STRUCTURE* Set_Up_Snap(const Snap& s) {
     Build_Fixture_League(options);
     for (int team = 0; team < 4; ++team)
         Reset_Team_Playbooks(team);
-    Set_User_Preference(PREFERENCE_WEEK, 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 1);
     Seed_Random_Number(9);
     GAME_STRUCTURE* game = Get_Game_Record(0);
     std::memset(game, 0, sizeof *game);

@@ -42,8 +42,8 @@ void Make_Season_League(int teams, int year) {
     options.seed = 2;
     options.rosters = false;
     ASSERT_TRUE(Build_Fixture_League(options));
-    Set_User_Preference(22, 0);
-    Set_Universe_Stat(3, year);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
     Apply_Season_Rules();
     Start_Season(0);
 }

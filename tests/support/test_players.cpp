@@ -20,10 +20,10 @@ void Set_Up_Player_League(int teams) {
     Reset_Random_Number_State();
     for (int team = 0; team < teams; ++team)
         Set_Up_Fixture_Team(team, team % 2 == 0 ? 0 : 4, "City", "Team", 0);
-    Set_Universe_Stat(3, 2020);
-    Set_User_Preference(22, 0);
-    Set_User_Preference(23, 0);
-    Set_User_Preference(36, 7);  // no college draft running
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);  // no college draft running
 }
 
 void Put_Player(int team, int slot, int id, int position) {

@@ -75,7 +75,7 @@ TEST_F(FileCommandsTest, NewEmptyInfoAndRoundtrip) {
     // round trip stores the fresh one.
     std::unique_ptr<UNIVERSE_DATA> block(new UNIVERSE_DATA());
     sample_block::Fill_Sample_Block(block.get(), 8);
-    block->preferences.ints[CHECKSUM_PREFERENCE] = 5;
+    block->preferences.ints[PREFERENCE_TEAMS_CHECKSUM] = 5;
     Write_Plain_File("league.brx", *block);
     std::memcpy(&Universe, block.get(), sizeof(UNIVERSE_DATA));
     int32_t now = Get_Universe_Checksum();

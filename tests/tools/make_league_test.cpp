@@ -135,11 +135,11 @@ TEST_F(MakeLeague, ThirtyTwoFranchisesInTheirDivisionsAndCities) {
 }
 
 TEST_F(MakeLeague, SeasonRulesAndSettingsOf2019) {
-    EXPECT_EQ(Get_Universe_Stat(2), 188200000);
-    EXPECT_EQ(Get_Universe_Stat(9), 950);
-    EXPECT_EQ(Get_Universe_Stat(3), 2019);
-    EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON_STAT), 16);
-    EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 2);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP), 188200000);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_INFLATION), 950);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), 2019);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), 16);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), 2);
     // The season and draft state, the new-game defaults and the database builder's settings.
     const int preferences[][2] = {{22, 0},   {23, 0},  {36, 7},  {37, 32}, {50, 0},  {53, 0},     {87, 15},
                                   {100, 2},  {112, 1}, {119, 18}, {173, 300}, {34, -1}, {26, 40030}, {91, 1},
@@ -224,7 +224,7 @@ TEST_F(MakeLeague, RostersMeetTheMinimumsWithManyNamesAndNoSharedIdentifier) {
 }
 
 TEST_F(MakeLeague, PayrollsNearNinetyPercentOfTheCapWithVariedContracts) {
-    int cap = Get_Universe_Stat(2);
+    int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     std::set<int> lengths;
     for (int team = 0; team < 32; ++team) {
         int percent = static_cast<int>(int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000 * 100 / cap);
