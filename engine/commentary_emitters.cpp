@@ -29,7 +29,6 @@ enum {
     EVENT_FOOLED = 25, EVENT_LONG_RUN = 28, EVENT_TOUCHDOWN = 34, EVENT_FIRST_DOWN = 35, EVENT_SACK = 36,
     EVENT_TURNOVER_ON_DOWNS = 49
 };
-constexpr int PROJECTED_PASSING_TOUCHDOWNS = 6;
 
 int R100() {
     return static_cast<int>(Get_Random_Real() * 100.0);
@@ -121,7 +120,7 @@ void Comment_Run_Handoff(GAME_STRUCTURE* game, int scramble) {
 
 void Comment_Pass_Pressure(GAME_STRUCTURE* game, int rusher) {
     int touchdowns = Get_Player_Stat(game->offense, game->on_field[Get_Offense_Side(game)][0], SEASON_PROJECTION,
-                                     PROJECTED_PASSING_TOUCHDOWNS);
+                                     SEASON_STAT_PASSING_TOUCHDOWNS);
     Add(game, EVENT_PRESSURE, 0, 0, 0, rusher);
     if (Is_Option_Pass_Play(game->offense, Call(game)))
         return;
@@ -179,7 +178,7 @@ void Comment_Pass_Result(GAME_STRUCTURE* game, INDEX receiver, INDEX tackler, in
     int result = Get_Current_Play_Result(game);
     if (after > 4) {
         if (R100() < 10) {
-            INDEX missed = Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0);
+            INDEX missed = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
             if (missed != tackler) {
                 Add(game, EVENT_HIT, depth, 0, Defense_ID(game, missed), receiver_id);
                 Add(game, EVENT_BROKEN_TACKLE, depth, 0, receiver_id, Defense_ID(game, missed));

@@ -141,7 +141,7 @@ void Credit_Game_Played(GAME_STRUCTURE* game) {
         int players = Get_Number_Of_Players(team);
         for (int slot = 0; slot < players; ++slot)
             if (Get_Player_Vital_Stat(team, static_cast<INDEX>(slot), VITAL_WORK_MARK))
-                Credit_Player_Game_Stat(game, team, slot, CREDIT_ANY_GROUP, 0, 1);
+                Credit_Player_Game_Stat(game, team, slot, CREDIT_ANY_GROUP, SEASON_STAT_GAMES, 1);
     }
 }
 }  // namespace

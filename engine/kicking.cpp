@@ -38,8 +38,6 @@ constexpr int GOAL_POSTS_MOVED_YEAR = 1974;
 constexpr int BREAKAWAY_RETURN = 110;
 constexpr int PUNT_TOUCHBACK_LINE = 20;
 constexpr int WORST_MISSED_FIELD_GOAL_SPOT = 80;
-constexpr int LONGEST_PUNT_STAT = 5;
-constexpr int LONGEST_FIELD_GOAL_STAT = 18;
 // A tackler in roster slot 0 is drawn again, but never more often than this: a kicking
 // unit of nobody else keeps the last draw.
 constexpr int TACKLER_REDRAWS = 10;
@@ -124,8 +122,8 @@ float Get_Field_Goal_Chance(float x, float accuracy, int reach, int year) {
         float toward = std::min(1.0f, (40.0f - x) / (40.0f - SHORTEST_FIELD_GOAL));
         p = a + (shortest - a) * toward;
     }
-    p = p * static_cast<float>(Get_Historical_Average_Stat(123, year)) /
-        static_cast<float>(Get_Historical_Average_Stat(123, 2016));
+    p = p * static_cast<float>(Get_Historical_Average_Stat(HISTORICAL_FIELD_GOAL_PERCENTAGE, year)) /
+        static_cast<float>(Get_Historical_Average_Stat(HISTORICAL_FIELD_GOAL_PERCENTAGE, 2016));
     return x > 70.0f ? 0.0f : p;
 }
 
@@ -186,7 +184,7 @@ int Get_Punt_Return_Yards(int team, int slot, int distance) {
     float vision = Get_Player_Rating(t, s, RATING_VISION);
     float speed = Get_Player_Rating(t, s, RATING_SPEED);
     int year = Get_Season_Year();
-    float h = static_cast<float>(Get_Historical_Average_Stat(115, year));
+    float h = static_cast<float>(Get_Historical_Average_Stat(HISTORICAL_PUNTING_AVERAGE, year));
     float l = static_cast<float>(distance) / (h / 10.0f) * (4.0f * returns + quickness - 170.0f) * 8.0f / 255.0f;
     float f1 = Random_Spread();
     float f2 = Random_Spread();
@@ -236,17 +234,18 @@ void Run_Kickoff(GAME_STRUCTURE* game) {
     int yards = Get_Kick_Return_Yards(receiving, returner, squib);
     INDEX tackler = NO_PLAYER;
     if (yards < game->to_goal) {
-        tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0);
+        tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
         for (int redraw = 0; redraw < TACKLER_REDRAWS && tackler == 0; ++redraw)
-            tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0);
-        Credit_Player_Game_Stat(game, Get_Game_Defense_Team(game), tackler, CREDIT_DEFENSE, 2, 1);
+            tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
+        Credit_Player_Game_Stat(game, Get_Game_Defense_Team(game), tackler, CREDIT_DEFENSE,
+                                SEASON_STAT_SOLO_TACKLES, 1);
     } else {
         Set_Current_Play_Result(game, RESULT_KICKOFF_RETURN_TOUCHDOWN);
-        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, 16, 1);
+        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_KICK_RETURN_TOUCHDOWNS, 1);
         yards = game->to_goal;
     }
-    Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, 14, 1);
-    Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, 15, yards);
+    Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_KICK_RETURNS, 1);
+    Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_KICK_RETURN_YARDS, yards);
     Increment_Game_Team_Stat(game, receiving_side, GAME_STAT_KICKOFF_RETURNS);
     Increment_Game_Team_Total(game, receiving_side, GAME_TOTAL_KICKOFF_RETURN_YARDS, yards);
     game->gain = static_cast<int8_t>(Clamp_Gain(yards));
@@ -313,7 +312,7 @@ void Run_Punt(GAME_STRUCTURE* game) {
     Set_Down_Byte(game, DOWN_PUNT);
     Clear_Red_Zone_Flags(game);
 
-    float average = static_cast<float>(Get_Historical_Average_Stat(115, game->year)) / 10.0f;
+    float average = static_cast<float>(Get_Historical_Average_Stat(HISTORICAL_PUNTING_AVERAGE, game->year)) / 10.0f;
     float weather = Get_Kick_Weather_Factor(game);
     float leg = Get_Player_Rating(punting, punter, RATING_PUNT_DISTANCE);
     int d0 = std::min<int>(game->to_goal - 2, static_cast<int>(weather * (leg / 3.0f + 70.0f) * average / 93.333336f));
@@ -340,7 +339,7 @@ void Run_Punt(GAME_STRUCTURE* game) {
         game->to_goal = PUNT_TOUCHBACK_LINE;
         Add_Runoff(game, 7 + Get_Random_Int(4));
         Set_Current_Play_Result(game, RESULT_PUNT_TOUCHBACK);
-        Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, 6, 1);
+        Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, SEASON_STAT_TOUCHBACKS, 1);
         game->current_play.player1 = -1;
         game->current_play.yards1 = static_cast<int8_t>(distance);
         Add(game, EVENT_RETURNER, 0, 0, returner_id);
@@ -361,13 +360,13 @@ void Run_Punt(GAME_STRUCTURE* game) {
         if (touchdown) {
             Set_Current_Play_Result(game, RESULT_PUNT_RETURN_TOUCHDOWN);
             yards = 100 - game->to_goal;
-            Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, 19, 1);
+            Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_PUNT_RETURN_TOUCHDOWNS, 1);
         } else {
-            tackler = Choose_Side_Event_Player(game, punting_side, EVENT_DEFENSE, 2, 0);
-            Credit_Player_Game_Stat(game, punting, tackler, CREDIT_DEFENSE, 2, 1);
+            tackler = Choose_Side_Event_Player(game, punting_side, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
+            Credit_Player_Game_Stat(game, punting, tackler, CREDIT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 1);
         }
-        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, 17, 1);
-        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, 18, yards);
+        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_PUNT_RETURNS, 1);
+        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_PUNT_RETURN_YARDS, yards);
         Increment_Game_Team_Stat(game, receiving_side, GAME_STAT_PUNT_RETURNS);
         Increment_Game_Team_Total(game, receiving_side, GAME_TOTAL_PUNT_RETURN_YARDS, yards);
         game->current_play.player1 = returner_id;
@@ -396,11 +395,11 @@ void Run_Punt(GAME_STRUCTURE* game) {
     Increment_Game_Team_Stat(game, punting_side, GAME_STAT_PUNTS);
     Increment_Game_Team_Total(game, punting_side, GAME_TOTAL_PUNT_YARDS, distance);
     Give_Ball_To_Receivers(game);
-    Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, 2, 1);
-    Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, 3, distance);
+    Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, SEASON_STAT_PUNTS, 1);
+    Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, SEASON_STAT_PUNT_YARDS, distance);
     int position = Get_Player_Vital_Stat(punting, punter, VITAL_POSITION);
     if (punter != NO_PLAYER && (position == POS_K || position == POS_P))
-        Raise_Player_Record_Stat(punting, punter, LONGEST_PUNT_STAT, distance);
+        Raise_Player_Record_Stat(punting, punter, SEASON_STAT_LONGEST_PUNT, distance);
 }
 
 void Run_Field_Goal(GAME_STRUCTURE* game) {
@@ -416,7 +415,8 @@ void Run_Field_Goal(GAME_STRUCTURE* game) {
     float accuracy = Get_Player_Rating(kicking, kicker, RATING_FG_ACCURACY);
     float chance = Get_Field_Goal_Chance(x, accuracy, Get_Kicker_Max_Range(kicking, kicker), game->year);
     int band = Field_Goal_Band(distance);
-    Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP, 10 + 2 * band, 1);
+    Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP,
+                            SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1 + 2 * band, 1);
     game->current_play.player1 = kicker_id;
     game->current_play.yards1 = static_cast<int8_t>(std::min(distance, 127));
     if (Get_Random_Real() >= chance) {
@@ -437,8 +437,9 @@ void Run_Field_Goal(GAME_STRUCTURE* game) {
     } else {
         Add_Game_Score(game, side, 3);
         Set_Current_Play_Result(game, RESULT_FIELD_GOAL_GOOD);
-        Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP, 11 + 2 * band, 1);
-        Raise_Player_Record_Stat(kicking, kicker, LONGEST_FIELD_GOAL_STAT, distance);
+        Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP,
+                                SEASON_STAT_FIELD_GOALS_MADE_BAND_1 + 2 * band, 1);
+        Raise_Player_Record_Stat(kicking, kicker, SEASON_STAT_LONGEST_FIELD_GOAL, distance);
     }
     Draw_Game_Scoreboard(game);
     Add(game, EVENT_FIELD_GOAL_UNIT, distance, 0, kicker_id);
@@ -453,11 +454,11 @@ void Run_Conversion_Kick(GAME_STRUCTURE* game) {
     INDEX kicker = Field_Player(game, side, 1);
     game->to_goal = static_cast<int8_t>(Get_Conversion_Line());
     game->current_play.player1 = Field_ID(game, side, 1);
-    Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP, 8, 1);
+    Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP, SEASON_STAT_PAT_ATTEMPTS, 1);
     if (Get_Random_Real() < Get_Conversion_Kick_Chance(game, kicking, kicker)) {
         Set_Current_Play_Result(game, RESULT_EXTRA_POINT_GOOD);
         Add_Game_Score(game, side, 1);
-        Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP, 9, 1);
+        Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP, SEASON_STAT_PATS_MADE, 1);
     } else {
         Set_Current_Play_Result(game, RESULT_EXTRA_POINT_MISSED);
     }

@@ -103,13 +103,13 @@ int Quarterback_Run_Factor(const GAME_STRUCTURE* game, TNUM team, INDEX carrier)
 void Get_Play_Weight_Limit(int team, int player, int* limit, int* attempts) {
     TNUM t = static_cast<TNUM>(team);
     INDEX p = static_cast<INDEX>(player);
-    int games = Get_Player_Stat(t, p, SEASON_CURRENT, 0) + 1;
+    int games = Get_Player_Stat(t, p, SEASON_CURRENT, SEASON_STAT_GAMES) + 1;
     float durability = Get_Player_Rating(t, p, RATING_DURABILITY);
     int c = Round_Mul_Div(13 * games, static_cast<int>(durability), 85);
     int year = Get_Season_Year();
     int allowance = c + (year < 2017 ? (2017 - year) * 3 : 0);
     *limit = std::min(allowance, (c + 240) / 2);
-    *attempts = Get_Player_Stat(t, p, SEASON_CURRENT, 7);
+    *attempts = Get_Player_Stat(t, p, SEASON_CURRENT, SEASON_STAT_RUSHES);
 }
 
 // The watched game's shift of the repetition modifier: a human offense repeats itself at
@@ -463,7 +463,7 @@ int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category
                 if (facts.team_games < 0)
                     facts.team_games = Get_Team_Games_Played(offense);
                 facts.load[p][0] = 50 * (facts.team_games + 1);
-                facts.load[p][1] = Get_Player_Stat(offense, f.carrier, SEASON_CURRENT, 11);
+                facts.load[p][1] = Get_Player_Stat(offense, f.carrier, SEASON_CURRENT, SEASON_STAT_RECEIVING_YARDS);
                 facts.load_known[p] = true;
             }
             int limit = facts.load[p][0];
@@ -479,7 +479,7 @@ int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category
         }
     } else if (f.position == POS_FB) {
         if (!facts.load_known[p]) {
-            facts.load[p][0] = Get_Player_Stat(offense, f.carrier, SEASON_PROJECTION, 7) + 10;
+            facts.load[p][0] = Get_Player_Stat(offense, f.carrier, SEASON_PROJECTION, SEASON_STAT_RUSHES) + 10;
             facts.load_known[p] = true;
         }
         w = Round_Mul_Div(w, facts.load[p][0], 35);

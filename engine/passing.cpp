@@ -128,8 +128,8 @@ void Finish_Incomplete(GAME_STRUCTURE* game, INDEX receiver, INDEX defender, int
     Stop_Clock(game);
     Clear_Turnover(game);
     Add_Runoff(game, distance / 10 + 4 + Get_Random_Int(5));
-    Credit_Passer(game, 2, 1);
-    Credit_Receiver(game, receiver, 4, 1);
+    Credit_Passer(game, SEASON_STAT_PASS_ATTEMPTS, 1);
+    Credit_Receiver(game, receiver, SEASON_STAT_TARGETS, 1);
     Increment_Offense_Total(game, GAME_TOTAL_PASSES, 1);
     if (defender != NO_PLAYER) {
         game->current_play.player1 = Defense_ID(game, defender);
@@ -158,29 +158,29 @@ void Finish_Completion(GAME_STRUCTURE* game, INDEX receiver, int route, int catc
             Set_Current_Play_Result(game, RESULT_SAFETY);
             game->gain = static_cast<int8_t>(game->to_goal - 100);
         }
-        tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0);
+        tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
         bool stepped_out = (game->situation & (SITUATION_PUSHED_OUT | SITUATION_STEPPED_OUT)) == SITUATION_STEPPED_OUT;
         if (!stepped_out)
-            Credit_Player_Game_Stat(game, defense, tackler, CREDIT_DEFENSE, 2, 1);
+            Credit_Player_Game_Stat(game, defense, tackler, CREDIT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 1);
     } else {
         game->gain = game->to_goal;
         if (Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT) {
             Set_Current_Play_Result(game, RESULT_TWO_POINT_GOOD);
         } else {
-            Credit_Passer(game, 6, 1);
-            Credit_Receiver(game, receiver, 12, 1);
+            Credit_Passer(game, SEASON_STAT_PASSING_TOUCHDOWNS, 1);
+            Credit_Receiver(game, receiver, SEASON_STAT_RECEIVING_TOUCHDOWNS, 1);
             Set_Current_Play_Result(game, RESULT_TOUCHDOWN_PASS);
         }
     }
-    Credit_Passer(game, 2, 1);
-    Credit_Passer(game, 3, 1);
-    Credit_Passer(game, 5, distance);
-    Credit_Receiver(game, receiver, 4, 1);
-    Credit_Receiver(game, receiver, 10, 1);
-    Credit_Receiver(game, receiver, 11, distance);
-    Credit_Receiver(game, receiver, 6, distance - catch_location);
+    Credit_Passer(game, SEASON_STAT_PASS_ATTEMPTS, 1);
+    Credit_Passer(game, SEASON_STAT_COMPLETIONS, 1);
+    Credit_Passer(game, SEASON_STAT_PASSING_YARDS, distance);
+    Credit_Receiver(game, receiver, SEASON_STAT_TARGETS, 1);
+    Credit_Receiver(game, receiver, SEASON_STAT_RECEPTIONS, 1);
+    Credit_Receiver(game, receiver, SEASON_STAT_RECEIVING_YARDS, distance);
+    Credit_Receiver(game, receiver, SEASON_STAT_YARDS_AFTER_CATCH, distance - catch_location);
     if (distance >= game->to_go)
-        Credit_Receiver(game, receiver, 5, 1);
+        Credit_Receiver(game, receiver, SEASON_STAT_FIRST_DOWN_RECEPTIONS, 1);
     Increment_Offense_Total(game, GAME_TOTAL_PASSES, 1);
     Increment_Offense_Total(game, GAME_TOTAL_COMPLETIONS, 1);
     Increment_Offense_Total(game, GAME_TOTAL_PASSING_YARDS, distance);
@@ -208,8 +208,8 @@ void Finish_Interception(GAME_STRUCTURE* game, INDEX receiver, int catch_locatio
     Run_Clock(game);
     Add_Runoff(game, distance / 10 + 6 + Get_Random_Int(10));
     Increment_Offense_Total(game, GAME_TOTAL_PASSES, 1);
-    INDEX interceptor = Choose_Game_Event_Player(game, EVENT_DEFENSE, 7, 0);
-    Credit_Player_Game_Stat(game, defense, interceptor, CREDIT_DEFENSE, 7, 1);
+    INDEX interceptor = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_INTERCEPTIONS, 0);
+    Credit_Player_Game_Stat(game, defense, interceptor, CREDIT_DEFENSE, SEASON_STAT_INTERCEPTIONS, 1);
     Increment_Offense_Total(game, GAME_TOTAL_TURNOVERS, 1);
     int m = static_cast<int>(Rating(defense, interceptor, RATING_SPEED)) / 6 + 1;
     int a = Get_Random_Int(m);
@@ -225,9 +225,9 @@ void Finish_Interception(GAME_STRUCTURE* game, INDEX receiver, int catch_locatio
     INDEX defender = NO_PLAYER;
     if (Get_Random_Int(100) < 75) {
         if (Get_Random_Int(100) < 33)
-            defender = Choose_Game_Event_Player(game, EVENT_DEFENSE, 4, 0);
+            defender = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SACKS, 0);
     } else {
-        defender = Choose_Game_Event_Player(game, EVENT_DEFENSE, 6, 0);
+        defender = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_PASSES_DEFENSED, 0);
     }
     int interceptor_id = Defense_ID(game, interceptor);
     Comment_Pass_Protection(game, receiver, defender, catch_location, 1);
@@ -235,7 +235,7 @@ void Finish_Interception(GAME_STRUCTURE* game, INDEX receiver, int catch_locatio
     bool touchdown = game->gain >= 100 - game->to_goal;
     if (touchdown) {
         game->gain = static_cast<int8_t>(100 - game->to_goal);
-        Credit_Player_Game_Stat(game, defense, interceptor, CREDIT_DEFENSE, 9, 1);
+        Credit_Player_Game_Stat(game, defense, interceptor, CREDIT_DEFENSE, SEASON_STAT_DEFENSIVE_TOUCHDOWNS, 1);
         Set_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS, Get_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS) + 1);
         Set_Current_Play_Result(game, RESULT_INTERCEPTION_TOUCHDOWN);
     } else if (game->to_goal + game->gain <= 0) {
@@ -249,9 +249,9 @@ void Finish_Interception(GAME_STRUCTURE* game, INDEX receiver, int catch_locatio
             Add(game, EVENT_OPEN_FIELD, catch_location - back, 0, interceptor_id);
         Add(game, EVENT_LONG_RUN, catch_location - back, back, interceptor_id);
     }
-    Credit_Passer(game, passing_team, quarterback, 2, 1);
-    Credit_Passer(game, passing_team, quarterback, 4, 1);
-    Credit_Receiver(game, passing_team, receiver, 4, 1);
+    Credit_Passer(game, passing_team, quarterback, SEASON_STAT_PASS_ATTEMPTS, 1);
+    Credit_Passer(game, passing_team, quarterback, SEASON_STAT_INTERCEPTIONS_THROWN, 1);
+    Credit_Receiver(game, passing_team, receiver, SEASON_STAT_TARGETS, 1);
     game->current_play.player1 = interceptor_id;
     game->current_play.player2 = Get_Event_Player_ID(passing_team, receiver);
     if (touchdown) {
@@ -305,7 +305,7 @@ void Finish_Sack_Fumble(GAME_STRUCTURE* game, int distance) {
     Sack_Clock(game);
     Add_Runoff(game, 7 + Get_Random_Int(7));
     INDEX sacker = Credit_Sack(game);
-    INDEX recoverer = Choose_Game_Event_Player(game, EVENT_DEFENSE, 8, 0);
+    INDEX recoverer = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_FUMBLES_RECOVERED, 0);
     int loss = Sack_Loss(distance);
     int quarterback_id = Offense_ID(game, quarterback);
     int recoverer_id = Defense_ID(game, recoverer);
@@ -313,9 +313,9 @@ void Finish_Sack_Fumble(GAME_STRUCTURE* game, int distance) {
     Increment_Offense_Total(game, GAME_TOTAL_TURNOVERS, 1);
     Increment_Game_Team_Stat(game, offense_side, GAME_STAT_FUMBLES);
     Increment_Game_Team_Stat(game, offense_side, GAME_STAT_FUMBLES_LOST);
-    Credit_Player_Game_Stat(game, defense, sacker, CREDIT_DEFENSE, 5, 1);
-    Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, 8, 1);
-    Credit_Player_Game_Stat(game, offense, quarterback, CREDIT_ANY_GROUP, 13, 1);
+    Credit_Player_Game_Stat(game, defense, sacker, CREDIT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 1);
+    Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, SEASON_STAT_FUMBLES_RECOVERED, 1);
+    Credit_Player_Game_Stat(game, offense, quarterback, CREDIT_ANY_GROUP, SEASON_STAT_FUMBLES_LOST, 1);
     game->current_play.player1 = recoverer_id;
     game->current_play.player2 = quarterback_id;
     int m = static_cast<int>(Rating(defense, recoverer, RATING_SPEED)) / 6;
@@ -394,7 +394,7 @@ int Choose_Receiver(GAME_STRUCTURE* game, int* primary) {
 
 int Get_Receiver_Depth(GAME_STRUCTURE* game, INDEX receiver) {
     TNUM offense = game->offense;
-    int h = Get_Historical_Average_Stat(109, game->year);
+    int h = Get_Historical_Average_Stat(HISTORICAL_YARDS_PER_COMPLETION, game->year);
     int talent = 2 * static_cast<int>(Rating(offense, receiver, RATING_SPEED)) +
                  static_cast<int>(Rating(offense, receiver, RATING_RECEIVING)) -
                  static_cast<int>(Rating(offense, receiver, RATING_POWER));
@@ -433,9 +433,9 @@ int Compute_Pass_Outcome(GAME_STRUCTURE* game, INDEX receiver, float c, float di
     float weather = Get_Pass_Weather_Factor(game);
 
     int year = game->year;
-    float hc = static_cast<float>(Get_Historical_Average_Stat(101, year)) / 1000.0f;
-    float hi = static_cast<float>(Get_Historical_Average_Stat(107, year)) / 1000.0f;
-    float hy = static_cast<float>(Get_Historical_Average_Stat(109, year)) / 100.0f;
+    float hc = static_cast<float>(Get_Historical_Average_Stat(HISTORICAL_COMPLETION_PERCENTAGE, year)) / 1000.0f;
+    float hi = static_cast<float>(Get_Historical_Average_Stat(HISTORICAL_INTERCEPTION_RATE, year)) / 1000.0f;
+    float hy = static_cast<float>(Get_Historical_Average_Stat(HISTORICAL_YARDS_PER_COMPLETION, year)) / 100.0f;
     float pc = (q(RATING_ACCURACY) + 200.0f) / 270.0f * hc;
     float pi = (125.0f - q(RATING_CONTROL)) / 50.0f * hi;
     float pn = 1.0f - pc - pi;
@@ -531,8 +531,9 @@ void Implement_Pass_Result(INDEX receiver, GAME_STRUCTURE* game, int outcome, in
         Finish_Sack(game, distance);
         break;
     case PASS_KNOCKED_DOWN: {
-        INDEX defender = Choose_Game_Event_Player(game, EVENT_DEFENSE, 6, 0);
-        Credit_Player_Game_Stat(game, Get_Game_Defense_Team(game), defender, CREDIT_DEFENSE, 6, 1);
+        INDEX defender = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_PASSES_DEFENSED, 0);
+        Credit_Player_Game_Stat(game, Get_Game_Defense_Team(game), defender, CREDIT_DEFENSE,
+                                SEASON_STAT_PASSES_DEFENSED, 1);
         Finish_Incomplete(game, receiver, defender, catch_location, distance);
         break;
     }
@@ -580,23 +581,24 @@ int Get_Route_Out_Of_Bounds_Chance(int route) {
 INDEX Credit_Sack(GAME_STRUCTURE* game) {
     TNUM defense = Get_Game_Defense_Team(game);
     int loss = -game->gain;
-    INDEX first = Choose_Game_Event_Player(game, EVENT_DEFENSE, 4, 0);
-    INDEX second = Get_Random_Int(100) < 75 ? first : Choose_Game_Event_Player(game, EVENT_DEFENSE, 4, 0);
+    INDEX first = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SACKS, 0);
+    INDEX second =
+        Get_Random_Int(100) < 75 ? first : Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SACKS, 0);
     // A sack counts two half-sack units, shared when two men bring the passer down.
-    Credit_Player_Game_Stat(game, defense, first, CREDIT_DEFENSE, 4, 1);
-    Credit_Player_Game_Stat(game, defense, second, CREDIT_DEFENSE, 4, 1);
+    Credit_Player_Game_Stat(game, defense, first, CREDIT_DEFENSE, SEASON_STAT_SACKS, 1);
+    Credit_Player_Game_Stat(game, defense, second, CREDIT_DEFENSE, SEASON_STAT_SACKS, 1);
     if (first == second) {
-        Credit_Player_Game_Stat(game, defense, first, CREDIT_DEFENSE, 2, 1);
+        Credit_Player_Game_Stat(game, defense, first, CREDIT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 1);
     } else {
-        Credit_Player_Game_Stat(game, defense, first, CREDIT_DEFENSE, 3, 1);
-        Credit_Player_Game_Stat(game, defense, second, CREDIT_DEFENSE, 3, 1);
+        Credit_Player_Game_Stat(game, defense, first, CREDIT_DEFENSE, SEASON_STAT_ASSISTED_TACKLES, 1);
+        Credit_Player_Game_Stat(game, defense, second, CREDIT_DEFENSE, SEASON_STAT_ASSISTED_TACKLES, 1);
     }
     Increment_Game_Team_Total(game, Get_Defense_Side(game), GAME_TOTAL_SACKS, 1);
     Increment_Game_Team_Total(game, Get_Defense_Side(game), GAME_TOTAL_SACK_YARDS, loss);
     Increment_Offense_Total(game, GAME_TOTAL_PASSING_YARDS, -loss);
     Charge_Sack_To_Blockers(game);
-    Credit_Passer(game, 14, 1);
-    Credit_Passer(game, 15, loss);
+    Credit_Passer(game, SEASON_STAT_TIMES_SACKED, 1);
+    Credit_Passer(game, SEASON_STAT_SACK_YARDS_LOST, loss);
     return first;
 }
 
@@ -605,7 +607,7 @@ void Charge_Sack_To_Blockers(GAME_STRUCTURE* game) {
     int u = Get_Random_Int(100);
     int linemen = u < 25 ? 1 : u < 50 ? 2 : u < 75 ? 4 : 0;
     for (int n = 0; n < linemen; ++n) {
-        INDEX lineman = Choose_Game_Event_Player(game, EVENT_LINE, 4, 0);
-        Credit_Player_Game_Stat(game, game->offense, lineman, CREDIT_LINE, 4, 4 / linemen);
+        INDEX lineman = Choose_Game_Event_Player(game, EVENT_LINE, SEASON_STAT_SACKS_ALLOWED, 0);
+        Credit_Player_Game_Stat(game, game->offense, lineman, CREDIT_LINE, SEASON_STAT_SACKS_ALLOWED, 4 / linemen);
     }
 }

@@ -53,7 +53,7 @@ INDEX Defender_For(GAME_STRUCTURE* game, int code) {
 }
 
 INDEX Lineman_For(GAME_STRUCTURE* game) {
-    return Choose_Game_Event_Player(game, EVENT_LINE, 10, 1);
+    return Choose_Game_Event_Player(game, EVENT_LINE, SEASON_STAT_PENALTIES, 1);
 }
 
 // The receiver the flag is about and how far the pass was meant to go.
@@ -70,35 +70,35 @@ Penalty Call_Flag(GAME_STRUCTURE* game, bool run, bool pass, float discipline) {
     bool early_down = Get_Game_Down_Byte(game) <= 1;
     if (N(1000) < 10) {
         p.kind = 0;
-        p.offender = Defender_For(game, 4);
+        p.offender = Defender_For(game, SEASON_STAT_SACKS);
         p.gain = 5;
     } else if (N(1000) < 7) {
-        static const int CODES[3] = {6, 2, 7};
+        static const int CODES[3] = {SEASON_STAT_PASSES_DEFENSED, SEASON_STAT_SOLO_TACKLES, SEASON_STAT_INTERCEPTIONS};
         p.kind = 2;
         p.offender = Defender_For(game, CODES[std::min(N(3), 2)]);
         p.gain = 5;
         p.automatic_first_down = true;
     } else if (N(1000) < 2 && !run) {
         p.kind = 3;
-        p.offender = Defender_For(game, 4);
+        p.offender = Defender_For(game, SEASON_STAT_SACKS);
         p.gain = 15;
         p.automatic_first_down = true;
     } else if (N(1000) < 2) {
         p.kind = 5;
-        p.offender = Defender_For(game, 2);
+        p.offender = Defender_For(game, SEASON_STAT_SOLO_TACKLES);
         p.gain = 15;
         p.automatic_first_down = true;
     } else if (N(1000) < 4 && pass) {
         p.kind = 1;
         Choose_Pass_Target(game, &p);
-        p.offender = Defender_For(game, N(2) ? 7 : 6);
+        p.offender = Defender_For(game, N(2) ? SEASON_STAT_INTERCEPTIONS : SEASON_STAT_PASSES_DEFENSED);
         p.gain = 5;
         p.automatic_first_down = true;
     } else if (N(1000) < 6 && pass) {
         p.kind = 6;
         Choose_Pass_Target(game, &p);
         p.gain = std::clamp(std::min<int>(game->to_goal, p.pass_length), 1, 120);
-        p.offender = Defender_For(game, N(2) ? 7 : 6);
+        p.offender = Defender_For(game, N(2) ? SEASON_STAT_INTERCEPTIONS : SEASON_STAT_PASSES_DEFENSED);
         p.automatic_first_down = true;
     } else if (N(1000) < 17) {
         if (Is_Disciplined(discipline))
@@ -114,7 +114,7 @@ Penalty Call_Flag(GAME_STRUCTURE* game, bool run, bool pass, float discipline) {
         p.gain = -5;
     } else if (N(1000) < 5 && !run && early_down) {
         p.kind = 10;
-        p.offender = Choose_Game_Event_Player(game, EVENT_SKILL, 11, 1);
+        p.offender = Choose_Game_Event_Player(game, EVENT_SKILL, SEASON_STAT_RECEIVING_YARDS, 1);
         p.gain = -10;
         p.charged = false;
     } else if (N(1000) < 15 * run + 5 && early_down) {
@@ -145,7 +145,7 @@ void Comment_Flagged_Play(GAME_STRUCTURE* game, const Penalty& p, bool run) {
     if (run) {
         Comment_Run_Handoff(game, 0);
         int yards = std::min(game->to_goal / 2, N(7) - 2);
-        INDEX tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0);
+        INDEX tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
         INDEX carrier = Get_Play_Ball_Carrier_Player(game);
         Comment_Run_Result(game, carrier, tackler, yards, 0);
         Add_PBP_Comment(game, EVENT_TACKLE, yards, 0, 0, Get_Event_Player_ID(game->offense, carrier),
@@ -193,16 +193,17 @@ int Check_For_Penalty(GAME_STRUCTURE* game) {
         else
             p.gain = std::min<int>(p.gain, game->to_goal / 2);
         if (p.offender != NO_PLAYER && Get_Position_Category(position) == CATEGORY_DEFENDER) {
-            Credit_Player_Game_Stat(game, defense, p.offender, CREDIT_DEFENSE, 10, 1);
-            Credit_Player_Game_Stat(game, defense, p.offender, CREDIT_DEFENSE, 11, p.gain);
+            Credit_Player_Game_Stat(game, defense, p.offender, CREDIT_DEFENSE, SEASON_STAT_PENALTIES, 1);
+            Credit_Player_Game_Stat(game, defense, p.offender, CREDIT_DEFENSE, SEASON_STAT_PENALTY_YARDS, p.gain);
         }
         Increment_Game_Team_Total(game, Get_Defense_Side(game), GAME_TOTAL_PENALTIES, 1);
         Increment_Game_Team_Total(game, Get_Defense_Side(game), GAME_TOTAL_PENALTY_YARDS, p.gain);
     } else {
         p.gain = std::max<int>(p.gain, (game->to_goal - 100) / 2);
         if (p.charged && p.offender != NO_PLAYER && Get_Position_Category(position) == CATEGORY_LINEMAN) {
-            Credit_Player_Game_Stat(game, offense, p.offender, CREDIT_LINE, 10, 1);
-            Credit_Player_Game_Stat(game, offense, p.offender, CREDIT_LINE, 11, std::abs(p.gain));
+            Credit_Player_Game_Stat(game, offense, p.offender, CREDIT_LINE, SEASON_STAT_PENALTIES, 1);
+            Credit_Player_Game_Stat(game, offense, p.offender, CREDIT_LINE, SEASON_STAT_PENALTY_YARDS,
+                                    std::abs(p.gain));
         }
         Increment_Offense_Total(game, GAME_TOTAL_PENALTIES, 1);
         Increment_Offense_Total(game, GAME_TOTAL_PENALTY_YARDS, std::abs(p.gain));

@@ -34,7 +34,6 @@ constexpr int CITY_LONGITUDE = 5;
 constexpr int CITY_LATITUDE = 6;
 constexpr int STADIUM_DOMED = 1;
 constexpr int STADIUM_CONVERTIBLE = 2;
-constexpr int SEASON_STAT_GAMES_STARTED = 1;
 constexpr int BASE_OFFENSE_FORMATIONS[4] = {1, 4, 7, 18};
 constexpr int CALENDAR_TITLE_GAME = 4;
 constexpr int CALENDAR_AFTER_TITLE_GAME = 5;

@@ -113,8 +113,8 @@ void Run_Handoff_Fumble(GAME_STRUCTURE* game, INDEX carrier, int side) {
     Add_Runoff(game, 7 + Get_Random_Int(7));
     Credit_Kneel_Rush(game, carrier, spot, side);
 
-    INDEX forcer = Choose_Game_Event_Player(game, EVENT_DEFENSE, 5, 0);
-    INDEX recoverer = Choose_Game_Event_Player(game, EVENT_DEFENSE, 8, 0);
+    INDEX forcer = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 0);
+    INDEX recoverer = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_FUMBLES_RECOVERED, 0);
     Comment_Run_Result(game, carrier, forcer, spot, 1);
     int carrier_id = Offense_ID(game, carrier);
     int recoverer_id = Defense_ID(game, recoverer);
@@ -122,11 +122,11 @@ void Run_Handoff_Fumble(GAME_STRUCTURE* game, INDEX carrier, int side) {
     Increment_Offense_Total(game, GAME_TOTAL_TURNOVERS, 1);
     Increment_Game_Team_Stat(game, offense_side, GAME_STAT_FUMBLES);
     Increment_Game_Team_Stat(game, offense_side, GAME_STAT_FUMBLES_LOST);
-    Credit_Player_Game_Stat(game, defense, forcer, CREDIT_DEFENSE, 5, 1);
-    Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, 8, 1);
-    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, 13, 1);
+    Credit_Player_Game_Stat(game, defense, forcer, CREDIT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 1);
+    Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, SEASON_STAT_FUMBLES_RECOVERED, 1);
+    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, SEASON_STAT_FUMBLES_LOST, 1);
     if (!Is_Quarterback(offense, carrier))
-        Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, 2, 1);
+        Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, SEASON_STAT_FUMBLES, 1);
     game->current_play.player1 = recoverer_id;
     game->current_play.player2 = carrier_id;
 
@@ -150,7 +150,7 @@ float Base_Run_Tenths(GAME_STRUCTURE* game, INDEX carrier, int nominal) {
     // The newer the season, the less a runner's own ratings make of a run.
     if (year > 1995)
         c = c * static_cast<float>(50 - std::clamp(2015 - year, 0, 20)) / 50.0f;
-    float h = static_cast<float>(Get_Historical_Average_Stat(112, year)) / 100.0f;
+    float h = static_cast<float>(Get_Historical_Average_Stat(HISTORICAL_YARDS_PER_RUSH, year)) / 100.0f;
     float a = Get_Offense_Skill_Factor(game);
     float defense = Get_Run_Defense_Factor(game);
     float tackling = Get_Tackling_Factor(game);
@@ -181,7 +181,7 @@ void Return_Lost_Fumble(GAME_STRUCTURE* game, TNUM defense, int offense_side, IN
     bool touchdown = game->gain >= game->to_goal;
     if (touchdown) {
         game->gain = game->to_goal;
-        Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, 9, 1);
+        Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, SEASON_STAT_DEFENSIVE_TOUCHDOWNS, 1);
         Set_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS, Get_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS) + 1);
         Stop_Clock(game);
         Set_Current_Play_Result(game, RESULT_FUMBLE_TOUCHDOWN);
@@ -318,26 +318,26 @@ void Run_Rushing_Play(GAME_STRUCTURE* game, int scramble) {
             Set_Current_Play_Result(game, RESULT_TWO_POINT_GOOD);
         } else {
             Set_Current_Play_Result(game, RESULT_TOUCHDOWN_RUN);
-            Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, 9, 1);
+            Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, SEASON_STAT_RUSHING_TOUCHDOWNS, 1);
         }
     } else if (game->to_goal - game->gain >= 100) {
         Set_Current_Play_Result(game, RESULT_SAFETY);
         game->gain = static_cast<int8_t>(game->to_goal - 100);
-        tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, 4, 0);
+        tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SACKS, 0);
     } else {
         Set_Current_Play_Result(game, RESULT_RUN_LEFT + side);
         // Stepping out in a hurry-up beats the tackle.
         bool stepped_out = (game->situation & (SITUATION_PUSHED_OUT | SITUATION_STEPPED_OUT)) == SITUATION_STEPPED_OUT;
         if (Get_Random_Int(100) < 70) {
-            tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0);
+            tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
             if (!stepped_out)
-                Credit_Player_Game_Stat(game, defense, tackler, CREDIT_DEFENSE, 2, 1);
+                Credit_Player_Game_Stat(game, defense, tackler, CREDIT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 1);
         } else {
-            INDEX first = Choose_Game_Event_Player(game, EVENT_DEFENSE, 3, 0);
-            tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, 3, 0);
+            INDEX first = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_ASSISTED_TACKLES, 0);
+            tackler = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_ASSISTED_TACKLES, 0);
             if (!stepped_out) {
-                Credit_Player_Game_Stat(game, defense, first, CREDIT_DEFENSE, 3, 1);
-                Credit_Player_Game_Stat(game, defense, tackler, CREDIT_DEFENSE, 3, 1);
+                Credit_Player_Game_Stat(game, defense, first, CREDIT_DEFENSE, SEASON_STAT_ASSISTED_TACKLES, 1);
+                Credit_Player_Game_Stat(game, defense, tackler, CREDIT_DEFENSE, SEASON_STAT_ASSISTED_TACKLES, 1);
             }
         }
     }
@@ -354,10 +354,10 @@ void Run_Rushing_Play(GAME_STRUCTURE* game, int scramble) {
         if (Get_Random_Int(10000) < fumble / 3 && Fumble_Allowed(game)) {
             // The carrier loses the ball in the pile, and his own side falls on it.
             Add(game, EVENT_FUMBLE, game->gain, 0, carrier_id);
-            INDEX forcer = Choose_Game_Event_Player(game, EVENT_DEFENSE, 5, 0);
-            Credit_Player_Game_Stat(game, defense, forcer, CREDIT_DEFENSE, 5, 1);
+            INDEX forcer = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 0);
+            Credit_Player_Game_Stat(game, defense, forcer, CREDIT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 1);
             if (!quarterback)
-                Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, 2, 1);
+                Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, SEASON_STAT_FUMBLES, 1);
             if (Get_Random_Int(100) < 40)
                 Add(game, EVENT_PILE_UP);
             Add(game, EVENT_RECOVERY, game->gain, 0, Random_Field_Player(game, Get_Offense_Side(game)));
@@ -436,7 +436,7 @@ void Comment_Run_Result(GAME_STRUCTURE* game, INDEX carrier, INDEX tackler, int 
         Comment_Long_Run(game, runner, yards);
         return;
     }
-    int reacher = Defense_ID(game, Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0));
+    int reacher = Defense_ID(game, Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0));
     Add(game, EVENT_HIT, yards, 0, reacher, runner);
     Add(game, EVENT_BROKEN_TACKLE, yards, 0, runner, reacher);
     Comment_Hole_Blocker(game, yards);
@@ -473,7 +473,7 @@ int Get_Hole_Blocking(GAME_STRUCTURE* game) {
 int Scale_By_Season_Receiving_Yards(int team, int slot, int value) {
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
-    int limit = 50 * Get_Player_Stat(t, s, SEASON_CURRENT, 0) + 50;
-    int yards = Get_Player_Stat(t, s, SEASON_CURRENT, 11);
+    int limit = 50 * Get_Player_Stat(t, s, SEASON_CURRENT, SEASON_STAT_GAMES) + 50;
+    int yards = Get_Player_Stat(t, s, SEASON_CURRENT, SEASON_STAT_RECEIVING_YARDS);
     return yards > limit ? Round_Mul_Div(value, limit, yards) : value;
 }

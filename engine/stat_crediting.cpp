@@ -46,37 +46,41 @@ int Get_Game_Line_Counter(int category, int code) {
     switch (category) {
     case TOTALS_OFFENSE:
         switch (code) {
-        case 7: return 0;
-        case 8: return 1;
-        case 10: return 2;
-        case 11: return 3;
-        case 9: case 12: case 16: case 19: return 4;
+        case SEASON_STAT_RUSHES: return 0;
+        case SEASON_STAT_RUSHING_YARDS: return 1;
+        case SEASON_STAT_RECEPTIONS: return 2;
+        case SEASON_STAT_RECEIVING_YARDS: return 3;
+        case SEASON_STAT_RUSHING_TOUCHDOWNS: case SEASON_STAT_RECEIVING_TOUCHDOWNS:
+        case SEASON_STAT_KICK_RETURN_TOUCHDOWNS: case SEASON_STAT_PUNT_RETURN_TOUCHDOWNS: return 4;
         default: return NO_COUNTER;
         }
     case TOTALS_DEFENSE:
         switch (code) {
-        case 4: return 0;
-        case 7: return 1;
-        case 2: return 2;
-        case 3: return 3;
-        case 9: case 16: case 19: return 4;
+        case SEASON_STAT_SACKS: return 0;
+        case SEASON_STAT_INTERCEPTIONS: return 1;
+        case SEASON_STAT_SOLO_TACKLES: return 2;
+        case SEASON_STAT_ASSISTED_TACKLES: return 3;
+        case SEASON_STAT_DEFENSIVE_TOUCHDOWNS:
+        case SEASON_STAT_KICK_RETURN_TOUCHDOWNS: case SEASON_STAT_PUNT_RETURN_TOUCHDOWNS: return 4;
         default: return NO_COUNTER;
         }
     case TOTALS_KICKING:
         switch (code) {
-        case 8: return 0;
-        case 9: return 1;
-        case 10: case 12: case 14: case 16: return 2;
-        case 11: case 13: case 15: case 17: return 3;
+        case SEASON_STAT_PAT_ATTEMPTS: return 0;
+        case SEASON_STAT_PATS_MADE: return 1;
+        case SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1: case SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2:
+        case SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3: case SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4: return 2;
+        case SEASON_STAT_FIELD_GOALS_MADE_BAND_1: case SEASON_STAT_FIELD_GOALS_MADE_BAND_2:
+        case SEASON_STAT_FIELD_GOALS_MADE_BAND_3: case SEASON_STAT_FIELD_GOALS_MADE_BAND_4: return 3;
         default: return NO_COUNTER;
         }
     default:
         switch (code) {
-        case 2: return 0;
-        case 3: return 1;
-        case 5: return 2;
-        case 6: return 3;
-        case 4: return 4;
+        case SEASON_STAT_PASS_ATTEMPTS: return 0;
+        case SEASON_STAT_COMPLETIONS: return 1;
+        case SEASON_STAT_PASSING_YARDS: return 2;
+        case SEASON_STAT_PASSING_TOUCHDOWNS: return 3;
+        case SEASON_STAT_INTERCEPTIONS_THROWN: return 4;
         default: return NO_COUNTER;
         }
     }
@@ -102,7 +106,6 @@ bool Is_Regular_Season() {
 }
 
 constexpr int EXPANDED_OUTSIDE_LINEBACKER = 33;
-constexpr int DERIVED_SEASON_TACKLES = 147;
 
 // Game-line score weights of counters 0..4 by position QB .. P.
 constexpr int GAME_SCORE_WEIGHTS[NUMBER_OF_POSITIONS][GAME_LINE_COUNTERS] = {
@@ -131,7 +134,7 @@ int Estimate_Skill_Rate(TNUM team, INDEX slot) {
 int Estimate_Defense_Rate(TNUM team, INDEX slot, int position, int code) {
     auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
     switch (code) {
-    case 2: {
+    case SEASON_STAT_SOLO_TACKLES: {
         int t = Trunc(r(RATING_TACKLING));
         int rate = std::max(1, t + t / 5 - 40);
         // The inside linebackers make the tackles an outside one leaves.
@@ -139,36 +142,36 @@ int Estimate_Defense_Rate(TNUM team, INDEX slot, int position, int code) {
             rate = Round_Mul_Div(rate, 130, 100);
         return rate;
     }
-    case 3: {
+    case SEASON_STAT_ASSISTED_TACKLES: {
         int rate = std::max(1, Trunc((r(RATING_TACKLING) - 40.0f) + static_cast<float>(Trunc(r(RATING_RUN_DEFENSE) - 40.0f))) / 4);
         return position == POS_CB || position == POS_S ? rate / 2 : rate;
     }
-    case 4: {
+    case SEASON_STAT_SACKS: {
         int x = Trunc(r(RATING_PASS_RUSH) - 40.0f);
         int q = x * x / 100;
         if (position == POS_CB || position == POS_S)
             return q / 4;
         return position == POS_DT ? q / 3 : q / 2;
     }
-    case 5: {
+    case SEASON_STAT_FORCED_FUMBLES: {
         int a = Trunc(std::max(r(RATING_TACKLING) - 60.0f, 2.0f) - 1.0f);
         a = Trunc(static_cast<float>(a) + std::max(r(RATING_TURNOVERS) - 60.0f, 2.0f));
         a = Trunc(static_cast<float>(a) + std::max(r(RATING_PASS_RUSH) - 60.0f, 2.0f));
         return position == POS_DE || position == POS_LB ? 2 * a : a;
     }
-    case 6: {
+    case SEASON_STAT_PASSES_DEFENSED: {
         int x = std::max(1, Trunc(r(RATING_PASS_COVERAGE) - 50.0f) / 2);
         if (position == POS_S)
             return Round_Mul_Div(x, 80, 100);
         return position == POS_CB ? x : Round_Mul_Div(x, 40, 100);
     }
-    case 7: {
+    case SEASON_STAT_INTERCEPTIONS: {
         int c = Trunc(r(RATING_PASS_COVERAGE) - 30.0f);
         int d = Trunc(r(RATING_TURNOVERS) - 30.0f);
         int rate = std::max(1, Round_Mul_Div(c, d, 30) * c / 10);
         return position == POS_DE || position == POS_DT || position == POS_LB ? rate / 2 : rate;
     }
-    case 8: {
+    case SEASON_STAT_FUMBLES_RECOVERED: {
         int z = Trunc(static_cast<float>(Trunc(static_cast<float>(Trunc(2.0f * r(RATING_TACKLING))) + r(RATING_PASS_COVERAGE))) +
                       r(RATING_TURNOVERS));
         return std::max(1, (z - 160) / 20);
@@ -232,16 +235,16 @@ int Event_Player_Weight(GAME_STRUCTURE* game, TNUM team, int field_slot, INDEX s
     int weight = Estimate_Player_Stat_Frequency(team, slot, code);
     if (type != EVENT_DEFENSE)
         return weight;
-    if (code == 4)
+    if (code == SEASON_STAT_SACKS)
         return Apply_Sack_Rule(game, field_slot, position, weight);
-    if (code == 2) {
-        int tackles = Get_Player_Stat(team, slot, SEASON_CURRENT, DERIVED_SEASON_TACKLES);
-        int games = Get_Player_Stat(team, slot, SEASON_CURRENT, 0);
+    if (code == SEASON_STAT_SOLO_TACKLES) {
+        int tackles = Get_Player_Stat(team, slot, SEASON_CURRENT, DERIVED_TACKLES);
+        int games = Get_Player_Stat(team, slot, SEASON_CURRENT, SEASON_STAT_GAMES);
         if (tackles > 9 * games)
             weight = Round_Mul_Div(weight, 9 * games, tackles);
         return Apply_Gain_Rule(game, position, weight);
     }
-    if (code == 3)
+    if (code == SEASON_STAT_ASSISTED_TACKLES)
         return Apply_Gain_Rule(game, position, weight);
     return weight;
 }
@@ -295,7 +298,7 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
     int side = team == game->home ? 1 : 0;
     int opponent = side == 1 ? game->visitor : game->home;
     // A player hurt on this snap still played the game, but is credited nothing more.
-    bool credited = Get_Player_Vital_Stat(t, s, VITAL_WEEKS_OUT) <= 0 || code == 0;
+    bool credited = Get_Player_Vital_Stat(t, s, VITAL_WEEKS_OUT) <= 0 || code == SEASON_STAT_GAMES;
     if (credited)
         Increment_Player_Stat(team, slot, code, amount);
     if (Get_Position_Category(position) == CATEGORY_LINEMAN)
@@ -352,14 +355,14 @@ void Increment_Offense_Total(GAME_STRUCTURE* game, int total, int amount) {
 void Credit_Kneel_Rush(GAME_STRUCTURE* game, int carrier, int yards, int run_side) {
     static const int BLOCKERS[3][3] = {{6, 7, -1}, {7, 8, 9}, {9, 10, -1}};
     TNUM offense = game->offense;
-    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, 7, 1);
-    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, 8, yards);
+    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, SEASON_STAT_RUSHES, 1);
+    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, SEASON_STAT_RUSHING_YARDS, yards);
     const INDEX* field = game->on_field[Get_Offense_Side(game)];
     for (int blocker : BLOCKERS[std::clamp(run_side, 0, 2)]) {
         if (blocker < 0 || field[blocker] == NO_PLAYER)
             continue;
-        Credit_Player_Game_Stat(game, offense, field[blocker], CREDIT_LINE, 7, 1);
-        Credit_Player_Game_Stat(game, offense, field[blocker], CREDIT_LINE, 8, yards);
+        Credit_Player_Game_Stat(game, offense, field[blocker], CREDIT_LINE, SEASON_STAT_RUNS_BEHIND, 1);
+        Credit_Player_Game_Stat(game, offense, field[blocker], CREDIT_LINE, SEASON_STAT_RUN_YARDS_BEHIND, yards);
     }
     Increment_Offense_Total(game, GAME_TOTAL_RUSHES, 1);
     Increment_Offense_Total(game, GAME_TOTAL_RUSHING_YARDS, yards);
@@ -371,11 +374,11 @@ int Estimate_Player_Stat_Frequency(int team, int slot, int code) {
     int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
     int group = Get_Position_Category(position);
     int rate = -1;
-    if (group == CATEGORY_SKILL && position != POS_QB && code == 11) {
+    if (group == CATEGORY_SKILL && position != POS_QB && code == SEASON_STAT_RECEIVING_YARDS) {
         rate = Estimate_Skill_Rate(t, s);
-    } else if (group == CATEGORY_LINEMAN && code == 4) {
+    } else if (group == CATEGORY_LINEMAN && code == SEASON_STAT_SACKS_ALLOWED) {
         rate = std::max(1, Trunc(105.0f - Get_Player_Rating(t, s, RATING_PASS_BLOCKING)));
-    } else if (group == CATEGORY_LINEMAN && (code == 10 || code == 11)) {
+    } else if (group == CATEGORY_LINEMAN && (code == SEASON_STAT_PENALTIES || code == SEASON_STAT_PENALTY_YARDS)) {
         rate = std::max(1, Trunc(105.0f - Get_Player_Rating(t, s, RATING_DISCIPLINE)));
     } else if (group == CATEGORY_DEFENDER) {
         rate = Estimate_Defense_Rate(t, s, position, code);
@@ -403,9 +406,9 @@ INDEX Choose_Side_Event_Player(GAME_STRUCTURE* game, int side, int type, int cod
     double real = Get_Random_Real();
     if (total > 0) {
         chosen = Pick_By_Running_Total(totals, FORMATION_SLOTS, static_cast<int>(real * total));
-    } else if (type == EVENT_SKILL && code == 10) {
+    } else if (type == EVENT_SKILL && code == SEASON_STAT_RECEPTIONS) {
         chosen = 1 + std::min(static_cast<int>(real * 5), 4);  // one of the five receivers
-    } else if (type == EVENT_DEFENSE && code == 4) {
+    } else if (type == EVENT_DEFENSE && code == SEASON_STAT_SACKS) {
         // Nobody rushing has a pass rush to speak of: the sack still goes to one of the men
         // the play sent, never to a man in coverage.
         int rushers[FORMATION_SLOTS];

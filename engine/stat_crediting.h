@@ -3,6 +3,7 @@
 // operation; the checked writers of the record's per-side statistics live here too.
 #pragma once
 #include "league/universe.h"
+#include "league/stat_codes.h"
 
 // Team game stats (signed bytes per side).
 constexpr int GAME_STAT_SCRIMMAGE_PLAYS = 0;

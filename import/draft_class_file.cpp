@@ -22,7 +22,6 @@
 namespace {
 constexpr int LAST_CLASS_FILE_YEAR = 2020;
 constexpr int CAREER_ROW = 2;
-constexpr int DRAFT_GRADE_STAT = 299;
 constexpr int COLLEGE_SEASONS = 1;
 }  // namespace
 
@@ -57,7 +56,8 @@ void Load_Draft_Class_Database() {
         Init_New_Player(team, slot);
         Set_Player_Vital_Stat(team, slot, VITAL_EXPERIENCE, -1);
         Generate_Player_Season_History(team, slot, COLLEGE_SEASONS);
-        Set_Player_Vital_Stat(team, slot, VITAL_SCOUTING_SCORE, Get_Player_Stat(team, slot, CAREER_ROW, DRAFT_GRADE_STAT));
+        Set_Player_Vital_Stat(team, slot, VITAL_SCOUTING_SCORE,
+                              Get_Player_Stat(team, slot, CAREER_ROW, ESTIMATE_DRAFT_GRADE));
     }
     Log_Message("Leaving Load_Draft_Class_Database() [success]");
 }

@@ -32,9 +32,9 @@ int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bo
 }
 
 int Get_Player_Size_Score(TNUM nTeam, INDEX nSlot) {
-    int starts = Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, 1);
-    int yards = Get_Player_Stat(nTeam, nSlot, SEASON_PREVIOUS, 8);
-    int per_rush = Get_Player_Stat(nTeam, nSlot, SEASON_CAREER, 112);  // hundredths of a yard
+    int starts = Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, SEASON_STAT_GAMES_STARTED);
+    int yards = Get_Player_Stat(nTeam, nSlot, SEASON_PREVIOUS, SEASON_STAT_RUSHING_YARDS);
+    int per_rush = Get_Player_Stat(nTeam, nSlot, SEASON_CAREER, DERIVED_YARDS_PER_RUSH);  // hundredths of a yard
     int weight = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_WEIGHT);
     int pace = 400 - per_rush / 10;
     pace = pace < -15 ? -15 : pace > 15 ? 15 : pace;

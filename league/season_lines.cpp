@@ -9,6 +9,7 @@
 #include "league/log.h"
 #include "league/player.h"
 #include "league/preferences.h"
+#include "league/stat_codes.h"
 
 namespace {
 
@@ -54,10 +55,12 @@ int Get_Season_Line_Stat(int nLine, int iStat) {
         return 0;
     }
     const SEASON_LINE& line = Line(nLine);
-    if (iStat == 121)
-        return line.stats[11] + line.stats[13] + line.stats[15] + line.stats[17];
-    if (iStat == 122)
-        return line.stats[10] + line.stats[12] + line.stats[14] + line.stats[16];
+    if (iStat == DERIVED_FIELD_GOALS_MADE)
+        return line.stats[SEASON_STAT_FIELD_GOALS_MADE_BAND_1] + line.stats[SEASON_STAT_FIELD_GOALS_MADE_BAND_2] +
+               line.stats[SEASON_STAT_FIELD_GOALS_MADE_BAND_3] + line.stats[SEASON_STAT_FIELD_GOALS_MADE_BAND_4];
+    if (iStat == DERIVED_FIELD_GOALS_ATTEMPTED)
+        return line.stats[SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1] + line.stats[SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2] +
+               line.stats[SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3] + line.stats[SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4];
     if (iStat < 0 || iStat >= SEASON_LINE_STATS) {
         Log_Error("Unhandled 'iStat' in Get_Season_Line_Stat(nLine = %d, [iStat = %d])", nLine, iStat);
         return 0;
@@ -303,8 +306,8 @@ TNUM Get_Player_Team_In_Year(TNUM nTeam, INDEX nSlot, int year) {
         if (index == -1)
             break;
         const SEASON_LINE& line = Line(index);
-        if (line.year == year && line.stats[0] > most_games) {
-            most_games = line.stats[0];
+        if (line.year == year && line.stats[SEASON_STAT_GAMES] > most_games) {
+            most_games = line.stats[SEASON_STAT_GAMES];
             team = line.team;
         }
     }

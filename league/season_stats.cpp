@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int LONGEST_PUNT = 5;
-constexpr int LONGEST_FIELD_GOAL = 18;
 constexpr int PROJECTED_LONGEST_FIELD_GOAL_LIMIT = 67;
 constexpr int LAST_SEASON_ROW = SEASON_FIRST_LINE + MAX_PLAYER_SEASON_LINES - 1;
 
@@ -153,10 +151,10 @@ int Stored_Stat(TNUM t, INDEX s, int season, int code) {
     if (season >= SEASON_FIRST_LINE)
         return Get_Season_Line_Stat(Get_Player_Season_Line(t, s, season - SEASON_FIRST_LINE), code);
     if (season == SEASON_CAREER && Get_Position_Unit(t, s) == UNIT_SPECIAL_TEAMS &&
-        (code == LONGEST_PUNT || code == LONGEST_FIELD_GOAL))
+        (code == SEASON_STAT_LONGEST_PUNT || code == SEASON_STAT_LONGEST_FIELD_GOAL))
         return Career_Longest(t, s, code);
     int value = Get_Player_Record(t, s)->season_stats[season][code];
-    if (season == SEASON_PROJECTION && code == LONGEST_FIELD_GOAL &&
+    if (season == SEASON_PROJECTION && code == SEASON_STAT_LONGEST_FIELD_GOAL &&
         Get_Player_Position_Category(t, s) == CATEGORY_KICKER && value > PROJECTED_LONGEST_FIELD_GOAL_LIMIT)
         return PROJECTED_LONGEST_FIELD_GOAL_LIMIT;
     return value;
@@ -170,8 +168,8 @@ int Career_Catch_Rate(TNUM t, INDEX s) {
         int line = Get_Player_Season_Line(t, s, n);
         if (line == -1)
             continue;
-        int line_targets = Get_Season_Line_Stat(line, 4);
-        int line_catches = Get_Season_Line_Stat(line, 10);
+        int line_targets = Get_Season_Line_Stat(line, SEASON_STAT_TARGETS);
+        int line_catches = Get_Season_Line_Stat(line, SEASON_STAT_RECEPTIONS);
         if (line_targets >= line_catches) {
             catches += line_catches;
             targets += line_targets;
@@ -184,79 +182,115 @@ int Compute_Derived_Stat(TNUM t, INDEX s, int season, int code) {
     auto v = [t, s, season](int n) { return Get_Player_Stat(t, s, season, n); };
     bool passer = Get_Player_Vital_Stat(t, s, VITAL_POSITION) == POS_QB;
     bool kicker = Get_Player_Category(t, s) == CATEGORY_KICKER;
-    auto passing = [&v]() { return Passing_Line{v(2), v(3), v(5), v(6), v(4)}; };
+    auto passing = [&v]() {
+        return Passing_Line{v(SEASON_STAT_PASS_ATTEMPTS), v(SEASON_STAT_COMPLETIONS), v(SEASON_STAT_PASSING_YARDS),
+                            v(SEASON_STAT_PASSING_TOUCHDOWNS), v(SEASON_STAT_INTERCEPTIONS_THROWN)};
+    };
     auto H = [](int n) { return Get_Historical_Average_Stat(n, Current_Year()); };
 
     switch (code) {
-    case 100: return Passer_Rating(passing(), passer);
-    case 101: return Completion_Percentage(passing());
-    case 102: return Completion_Component(passing());
-    case 103: return Yards_Per_Attempt(passing());
-    case 104: return Yards_Component(passing());
-    case 105: return Touchdown_Rate(passing());
-    case 106: return Touchdown_Component(passing(), passer);
-    case 107: return Interception_Rate(passing(), passer);
-    case 108: return Interception_Component(passing(), passer);
-    case 109: return R(v(5), 100, v(3));
-    case 110: return passer ? R(v(5), 10, v(0)) : 0;
-    case 111: return v(7) + v(10);
-    case 112: return R(v(8), 100, v(7));
-    case 113: return R(v(11), 10, v(10));
-    case 114: return Get_Player_Category(t, s) == CATEGORY_SKILL ? R(v(6), 10, v(10)) : 0;
-    case 115: return R(v(3), 10, v(2));
-    case 118: return R(v(15), 10, v(14));
-    case 119: return R(v(18), 10, v(17));
-    case 120: return kicker ? R(v(9), 1000, v(8)) : 0;
-    case 121: return kicker ? v(11) + v(13) + v(15) + v(17) : 0;
-    case 122: return kicker ? v(10) + v(12) + v(14) + v(16) : 0;
-    case 123: return kicker ? R(v(121), 1000, v(122)) : 0;
-    case 124: return kicker ? R(v(11), 1000, v(10)) : 0;
-    case 125: return kicker ? R(v(13), 1000, v(12)) : 0;
-    case 126: return kicker ? R(v(15), 1000, v(14)) : 0;
-    case 127: return kicker ? R(v(17), 1000, v(16)) : 0;
-    case 128: return kicker ? R(v(11) + v(13), 1000, v(10) + v(12)) : 0;
-    case 129: return kicker ? R(v(15) + v(17), 1000, v(14) + v(16)) : 0;
-    case 130: return Get_Player_Position_Category(t, s) == CATEGORY_SKILL ? v(11) + v(8) : 0;
-    case 131: return v(130) + v(141);
-    case 132: return v(12) + v(9);
-    case 136: return v(122) + v(2);
-    case 137: return v(130) + v(5) + v(141);
-    case 138: return Get_Position_Unit(t, s) == UNIT_SPECIAL_TEAMS ? 0 : v(132) + v(142);
-    case 139:
+    case DERIVED_PASSER_RATING: return Passer_Rating(passing(), passer);
+    case DERIVED_COMPLETION_PERCENTAGE: return Completion_Percentage(passing());
+    case DERIVED_COMPLETION_COMPONENT: return Completion_Component(passing());
+    case DERIVED_YARDS_PER_ATTEMPT: return Yards_Per_Attempt(passing());
+    case DERIVED_YARDS_PER_ATTEMPT_COMPONENT: return Yards_Component(passing());
+    case DERIVED_TOUCHDOWN_RATE: return Touchdown_Rate(passing());
+    case DERIVED_TOUCHDOWN_COMPONENT: return Touchdown_Component(passing(), passer);
+    case DERIVED_INTERCEPTION_RATE: return Interception_Rate(passing(), passer);
+    case DERIVED_INTERCEPTION_COMPONENT: return Interception_Component(passing(), passer);
+    case DERIVED_YARDS_PER_COMPLETION: return R(v(SEASON_STAT_PASSING_YARDS), 100, v(SEASON_STAT_COMPLETIONS));
+    case DERIVED_PASSING_YARDS_PER_GAME: return passer ? R(v(SEASON_STAT_PASSING_YARDS), 10, v(SEASON_STAT_GAMES)) : 0;
+    case DERIVED_TOUCHES: return v(SEASON_STAT_RUSHES) + v(SEASON_STAT_RECEPTIONS);
+    case DERIVED_YARDS_PER_RUSH: return R(v(SEASON_STAT_RUSHING_YARDS), 100, v(SEASON_STAT_RUSHES));
+    case DERIVED_YARDS_PER_RECEPTION: return R(v(SEASON_STAT_RECEIVING_YARDS), 10, v(SEASON_STAT_RECEPTIONS));
+    case DERIVED_YARDS_AFTER_CATCH_PER_RECEPTION:
+        return Get_Player_Category(t, s) == CATEGORY_SKILL
+                   ? R(v(SEASON_STAT_YARDS_AFTER_CATCH), 10, v(SEASON_STAT_RECEPTIONS))
+                   : 0;
+    case DERIVED_PUNTING_AVERAGE: return R(v(SEASON_STAT_PUNT_YARDS), 10, v(SEASON_STAT_PUNTS));
+    case DERIVED_KICK_RETURN_AVERAGE: return R(v(SEASON_STAT_KICK_RETURN_YARDS), 10, v(SEASON_STAT_KICK_RETURNS));
+    case DERIVED_PUNT_RETURN_AVERAGE: return R(v(SEASON_STAT_PUNT_RETURN_YARDS), 10, v(SEASON_STAT_PUNT_RETURNS));
+    case DERIVED_PAT_PERCENTAGE: return kicker ? R(v(SEASON_STAT_PATS_MADE), 1000, v(SEASON_STAT_PAT_ATTEMPTS)) : 0;
+    case DERIVED_FIELD_GOALS_MADE:
+        return kicker ? v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2) +
+                            v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4)
+                      : 0;
+    case DERIVED_FIELD_GOALS_ATTEMPTED:
+        return kicker ? v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2) +
+                            v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4)
+                      : 0;
+    case DERIVED_FIELD_GOAL_PERCENTAGE:
+        return kicker ? R(v(DERIVED_FIELD_GOALS_MADE), 1000, v(DERIVED_FIELD_GOALS_ATTEMPTED)) : 0;
+    case DERIVED_FIELD_GOAL_PERCENTAGE_BAND_1:
+        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1)) : 0;
+    case DERIVED_FIELD_GOAL_PERCENTAGE_BAND_2:
+        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2)) : 0;
+    case DERIVED_FIELD_GOAL_PERCENTAGE_BAND_3:
+        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3)) : 0;
+    case DERIVED_FIELD_GOAL_PERCENTAGE_BAND_4:
+        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4)) : 0;
+    case DERIVED_FIELD_GOAL_PERCENTAGE_UNDER_40:
+        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2), 1000,
+                          v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2))
+                      : 0;
+    case DERIVED_FIELD_GOAL_PERCENTAGE_40_PLUS:
+        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4), 1000,
+                          v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4))
+                      : 0;
+    case DERIVED_YARDS_FROM_SCRIMMAGE:
+        return Get_Player_Position_Category(t, s) == CATEGORY_SKILL
+                   ? v(SEASON_STAT_RECEIVING_YARDS) + v(SEASON_STAT_RUSHING_YARDS)
+                   : 0;
+    case DERIVED_ALL_PURPOSE_YARDS: return v(DERIVED_YARDS_FROM_SCRIMMAGE) + v(DERIVED_RETURN_YARDS);
+    case DERIVED_SCRIMMAGE_TOUCHDOWNS: return v(SEASON_STAT_RECEIVING_TOUCHDOWNS) + v(SEASON_STAT_RUSHING_TOUCHDOWNS);
+    case DERIVED_KICKING_PLAYS: return v(DERIVED_FIELD_GOALS_ATTEMPTED) + v(SEASON_STAT_PUNTS);
+    case DERIVED_TOTAL_YARDS:
+        return v(DERIVED_YARDS_FROM_SCRIMMAGE) + v(SEASON_STAT_PASSING_YARDS) + v(DERIVED_RETURN_YARDS);
+    case DERIVED_TOUCHDOWNS:
+        return Get_Position_Unit(t, s) == UNIT_SPECIAL_TEAMS
+                   ? 0
+                   : v(DERIVED_SCRIMMAGE_TOUCHDOWNS) + v(DERIVED_RETURN_TOUCHDOWNS);
+    case DERIVED_POINTS:
         if (Get_Position_Unit(t, s) == UNIT_SPECIAL_TEAMS)
-            return v(9) + 3 * v(121);
-        return 6 * v(132) + 6 * v(142);
-    case 140: return v(14) + v(17);
-    case 141: return v(15) + v(18);
-    case 142: return v(16) + v(19);
-    case 143: return 5 * v(4);
-    case 144: return 25 * v(4);
-    case 145: return R(v(4), 25, v(0));
-    case 146: return R(v(147), 10, v(0));
-    case 147: return v(2) + v(3);
-    case 148:
+            return v(SEASON_STAT_PATS_MADE) + 3 * v(DERIVED_FIELD_GOALS_MADE);
+        return 6 * v(DERIVED_SCRIMMAGE_TOUCHDOWNS) + 6 * v(DERIVED_RETURN_TOUCHDOWNS);
+    case DERIVED_RETURNS: return v(SEASON_STAT_KICK_RETURNS) + v(SEASON_STAT_PUNT_RETURNS);
+    case DERIVED_RETURN_YARDS: return v(SEASON_STAT_KICK_RETURN_YARDS) + v(SEASON_STAT_PUNT_RETURN_YARDS);
+    case DERIVED_RETURN_TOUCHDOWNS:
+        return v(SEASON_STAT_KICK_RETURN_TOUCHDOWNS) + v(SEASON_STAT_PUNT_RETURN_TOUCHDOWNS);
+    case DERIVED_SACKS: return 5 * v(SEASON_STAT_SACKS);
+    case DERIVED_SACKS_ALLOWED: return 25 * v(SEASON_STAT_SACKS_ALLOWED);
+    case DERIVED_SACKS_ALLOWED_PER_GAME: return R(v(SEASON_STAT_SACKS_ALLOWED), 25, v(SEASON_STAT_GAMES));
+    case DERIVED_TACKLES_PER_GAME: return R(v(DERIVED_TACKLES), 10, v(SEASON_STAT_GAMES));
+    case DERIVED_TACKLES: return v(SEASON_STAT_SOLO_TACKLES) + v(SEASON_STAT_ASSISTED_TACKLES);
+    case DERIVED_CATCH_RATE:
         if (Get_Player_Position_Category(t, s) != CATEGORY_SKILL)
             return 0;
         if (season == SEASON_CAREER)
             return Career_Catch_Rate(t, s);
-        return R(v(10), 1000, v(4));
-    case 153: return R(v(11), 1000, v(10));
-    case 160: return 10 * v(2) + 5 * v(3);
-    case 161: {
+        return R(v(SEASON_STAT_RECEPTIONS), 1000, v(SEASON_STAT_TARGETS));
+    case DERIVED_COVERAGE_COMPLETION_RATE:
+        return R(v(SEASON_STAT_COMPLETIONS_ALLOWED), 1000, v(SEASON_STAT_PASSES_AGAINST));
+    case DERIVED_TACKLE_POINTS: return 10 * v(SEASON_STAT_SOLO_TACKLES) + 5 * v(SEASON_STAT_ASSISTED_TACKLES);
+    case DERIVED_TEAM_DEFENSE_SHARE: {
         // The team's tackle points come from its defensive totals of the same row, on
         // the player's scale; the totals accessor has no code for them.
-        int team_points = 10 * Get_Team_Totals_Stat(t, TOTALS_DEFENSE, season, 2) +
-                          5 * Get_Team_Totals_Stat(t, TOTALS_DEFENSE, season, 3);
-        int team_sacks = Get_Team_Totals_Stat(t, TOTALS_DEFENSE, season, 143);
-        return R(v(160) + v(143), 100, team_points + team_sacks);
+        int team_points = 10 * Get_Team_Totals_Stat(t, TOTALS_DEFENSE, season, SEASON_STAT_SOLO_TACKLES) +
+                          5 * Get_Team_Totals_Stat(t, TOTALS_DEFENSE, season, SEASON_STAT_ASSISTED_TACKLES);
+        int team_sacks = Get_Team_Totals_Stat(t, TOTALS_DEFENSE, season, DERIVED_SACKS);
+        return R(v(DERIVED_TACKLE_POINTS) + v(DERIVED_SACKS), 100, team_points + team_sacks);
     }
-    case 170: return passer ? Clamp(R(v(109), 3000, H(109)) - 2000, 0, 2000) : 0;
-    case 171: return R(v(105), 1000, H(105));
-    case 172: return passer ? R(v(101), 1000, H(101)) : 0;
-    case 173: {
+    case DERIVED_YARDS_PER_COMPLETION_INDEX:
+        return passer ? Clamp(R(v(DERIVED_YARDS_PER_COMPLETION), 3000, H(HISTORICAL_YARDS_PER_COMPLETION)) - 2000, 0,
+                              2000)
+                      : 0;
+    case DERIVED_TOUCHDOWN_RATE_INDEX: return R(v(DERIVED_TOUCHDOWN_RATE), 1000, H(HISTORICAL_TOUCHDOWN_RATE));
+    case DERIVED_COMPLETION_PERCENTAGE_INDEX:
+        return passer ? R(v(DERIVED_COMPLETION_PERCENTAGE), 1000, H(HISTORICAL_COMPLETION_PERCENTAGE)) : 0;
+    case DERIVED_INTERCEPTION_AVOIDANCE_INDEX: {
         if (!passer)
             return 0;
-        int x = R(v(107), 1000, H(107));
+        int x = R(v(DERIVED_INTERCEPTION_RATE), 1000, H(HISTORICAL_INTERCEPTION_RATE));
         return x > 2000 ? 0 : 2000 - x;
     }
     default:
@@ -289,7 +323,7 @@ int Read_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
     if (Is_Estimate_Code(nStat)) {
         bool final_step = true;
         value = Get_Rating_Estimate_Stat(nTeam, nSlot, nSeason, nStat, &final_step);
-        if (final_step && nStat <= 233 && nStat != 225 && nStat != 226)
+        if (final_step && nStat <= 233 && nStat != ESTIMATE_OVERALL && nStat != ESTIMATE_PEAK)
             value = Clamp(Get_Scouted_Rating(nTeam, nSlot, value), 20, 99);
     } else {
         value = Compute_Derived_Stat(nTeam, nSlot, nSeason, nStat);
@@ -356,7 +390,7 @@ int Compute_Passer_Rating(int attempts, int completions, int yards, int touchdow
 }
 
 int Get_Historical_Average_Stat(int nStat, int year) {
-    int table_code = nStat == 113 ? 109 : nStat;
+    int table_code = nStat == HISTORICAL_YARDS_PER_RECEPTION ? HISTORICAL_YARDS_PER_COMPLETION : nStat;
     int row = -1;
     for (int k = 0; k < HISTORICAL_AVERAGE_CODES; ++k)
         if (HISTORICAL_AVERAGE_CODE[k] == table_code)
@@ -369,7 +403,7 @@ int Get_Historical_Average_Stat(int nStat, int year) {
     int i = Clamp(year - HISTORICAL_FIRST_YEAR, 0, HISTORICAL_YEARS - 1);
     int j = Clamp(year - HISTORICAL_FIRST_YEAR - 1, 0, HISTORICAL_YEARS - 1);
     int average = (HISTORICAL_AVERAGES[row][i] + HISTORICAL_AVERAGES[row][j]) / 2;
-    return nStat == 113 ? average / 10 : average;
+    return nStat == HISTORICAL_YARDS_PER_RECEPTION ? average / 10 : average;
 }
 
 int Get_Historical_Year_Factor(int year) {

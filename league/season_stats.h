@@ -4,6 +4,7 @@
 // the season year). Two caches keep a day's repeated projection reads cheap.
 #pragma once
 #include "league/player.h"
+#include "league/stat_codes.h"
 #include "league/universe.h"
 
 constexpr int NUMBER_OF_SEASON_STATS = 20;

@@ -27,18 +27,32 @@ int Min(int a, int b) {
 template <typename Own, typename Passers>
 int Derive_Totals_Code(int code, Own S, Passers Q, int games) {
     switch (code) {
-    case 101: return Round_Mul_Div(1000, S(3), S(2));
-    case 112: return Round_Mul_Div(100, S(8) + Q(8), S(7) + Q(7));
-    case 113: return Round_Mul_Div(10, S(11), S(10));
-    case 130: return S(8) + Q(8) + S(11);
-    case 132: return S(12) + S(9) + Q(9);
-    case 133: return Round_Mul_Div(10, S(8) + Q(8) + S(11), games);
-    case 134: return Round_Mul_Div(10, S(8) + Q(8), games);
-    case 135: return Round_Mul_Div(10, S(11), games);
-    case 143: return 5 * S(4);
-    case 147: return S(2) + S(3);
-    case 148: return Min(1000, Round_Mul_Div(1000, S(10), S(4)));
-    case 153: return Round_Mul_Div(1000, S(11), S(10));
+    case DERIVED_COMPLETION_PERCENTAGE:
+        return Round_Mul_Div(1000, S(SEASON_STAT_COMPLETIONS), S(SEASON_STAT_PASS_ATTEMPTS));
+    case DERIVED_YARDS_PER_RUSH:
+        return Round_Mul_Div(100, S(SEASON_STAT_RUSHING_YARDS) + Q(SEASON_STAT_RUSHING_YARDS),
+                             S(SEASON_STAT_RUSHES) + Q(SEASON_STAT_RUSHES));
+    case DERIVED_YARDS_PER_RECEPTION:
+        return Round_Mul_Div(10, S(SEASON_STAT_RECEIVING_YARDS), S(SEASON_STAT_RECEPTIONS));
+    case DERIVED_YARDS_FROM_SCRIMMAGE:
+        return S(SEASON_STAT_RUSHING_YARDS) + Q(SEASON_STAT_RUSHING_YARDS) + S(SEASON_STAT_RECEIVING_YARDS);
+    case DERIVED_SCRIMMAGE_TOUCHDOWNS:
+        return S(SEASON_STAT_RECEIVING_TOUCHDOWNS) + S(SEASON_STAT_RUSHING_TOUCHDOWNS) +
+               Q(SEASON_STAT_RUSHING_TOUCHDOWNS);
+    case TOTALS_SCRIMMAGE_YARDS_PER_GAME:
+        return Round_Mul_Div(10,
+                             S(SEASON_STAT_RUSHING_YARDS) + Q(SEASON_STAT_RUSHING_YARDS) +
+                                 S(SEASON_STAT_RECEIVING_YARDS),
+                             games);
+    case TOTALS_RUSHING_YARDS_PER_GAME:
+        return Round_Mul_Div(10, S(SEASON_STAT_RUSHING_YARDS) + Q(SEASON_STAT_RUSHING_YARDS), games);
+    case TOTALS_RECEIVING_YARDS_PER_GAME: return Round_Mul_Div(10, S(SEASON_STAT_RECEIVING_YARDS), games);
+    case DERIVED_SACKS: return 5 * S(SEASON_STAT_SACKS);
+    case DERIVED_TACKLES: return S(SEASON_STAT_SOLO_TACKLES) + S(SEASON_STAT_ASSISTED_TACKLES);
+    case DERIVED_CATCH_RATE:
+        return Min(1000, Round_Mul_Div(1000, S(SEASON_STAT_RECEPTIONS), S(SEASON_STAT_TARGETS)));
+    case DERIVED_COVERAGE_COMPLETION_RATE:
+        return Round_Mul_Div(1000, S(SEASON_STAT_COMPLETIONS_ALLOWED), S(SEASON_STAT_PASSES_AGAINST));
     default: return 0;
     }
 }
@@ -50,11 +64,14 @@ int Get_Team_Totals_Stat(int team, int category, int row, int code) {
         return 0;
     if (code >= 0 && code < TOTALS_STATS)
         return Stored(team, category, row, code);
-    if (code == 103)
-        return Round_Mul_Div(10, Stored(team, TOTALS_PASSING, row, 5), Stored(team, TOTALS_PASSING, row, 2));
+    if (code == DERIVED_YARDS_PER_ATTEMPT)
+        return Round_Mul_Div(10, Stored(team, TOTALS_PASSING, row, SEASON_STAT_PASSING_YARDS),
+                             Stored(team, TOTALS_PASSING, row, SEASON_STAT_PASS_ATTEMPTS));
     // Games played are this season's whatever the row: a per-game figure of an earlier
     // row reads 0 until the team has played.
-    int games = (code >= 133 && code <= 135) ? Get_Team_Games_Played(team) : 0;
+    int games = (code >= TOTALS_SCRIMMAGE_YARDS_PER_GAME && code <= TOTALS_RECEIVING_YARDS_PER_GAME)
+                    ? Get_Team_Games_Played(team)
+                    : 0;
     return Derive_Totals_Code(
         code, [&](int k) { return Stored(team, category, row, k); },
         [&](int k) { return Stored(team, category + 3, row, k); }, games);
@@ -92,9 +109,11 @@ int Get_League_Totals_Stat(int category, int row, int code) {
     };
     if (code >= 0 && code < TOTALS_STATS)
         return L(code);
-    if (code == 103)
+    if (code == DERIVED_YARDS_PER_ATTEMPT)
         return 0;
-    int games = (code >= 133 && code <= 135) ? Count_League_Games_Played() : 0;
+    int games = (code >= TOTALS_SCRIMMAGE_YARDS_PER_GAME && code <= TOTALS_RECEIVING_YARDS_PER_GAME)
+                    ? Count_League_Games_Played()
+                    : 0;
     return Derive_Totals_Code(code, L, [](int) { return 0; }, games);
 }
 

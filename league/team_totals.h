@@ -3,6 +3,7 @@
 // the rates derived from them on read, the league sums and a team's rank by a total.
 #pragma once
 #include "league/universe.h"
+#include "league/stat_codes.h"
 
 constexpr int TOTALS_CATEGORIES = 8;
 constexpr int TOTALS_ROWS = 3;

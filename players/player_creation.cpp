@@ -76,13 +76,14 @@ void Set_Lineman_Projection_Stats(TNUM team, INDEX slot) {
     int position = Position_Of(team, slot);
     if (position != POS_T && position != POS_G && position != POS_C)
         return;
-    int sacks = Round_Mul_Div(Get_Position_Baseline_Stat(position, 4),
-                              100 - Get_Player_Stat(team, slot, SEASON_PROJECTION, 6), 30);
-    Set_Player_Stat(team, slot, SEASON_PROJECTION, 4, sacks);
-    Set_Player_Stat(team, slot, SEASON_PROJECTION, 7, Get_Position_Baseline_Stat(position, 7));
-    Set_Player_Stat(team, slot, SEASON_PROJECTION, 8,
-                    Round_Mul_Div(Get_Player_Stat(team, slot, SEASON_PROJECTION, 5),
-                                  Get_Position_Baseline_Stat(position, 8), 70));
+    int sacks = Round_Mul_Div(Get_Position_Baseline_Stat(position, SEASON_STAT_SACKS_ALLOWED),
+                              100 - Get_Player_Stat(team, slot, SEASON_PROJECTION, SEASON_STAT_PASS_BLOCKING), 30);
+    Set_Player_Stat(team, slot, SEASON_PROJECTION, SEASON_STAT_SACKS_ALLOWED, sacks);
+    Set_Player_Stat(team, slot, SEASON_PROJECTION, SEASON_STAT_RUNS_BEHIND,
+                    Get_Position_Baseline_Stat(position, SEASON_STAT_RUNS_BEHIND));
+    Set_Player_Stat(team, slot, SEASON_PROJECTION, SEASON_STAT_RUN_YARDS_BEHIND,
+                    Round_Mul_Div(Get_Player_Stat(team, slot, SEASON_PROJECTION, SEASON_STAT_RUN_BLOCKING),
+                                  Get_Position_Baseline_Stat(position, SEASON_STAT_RUN_YARDS_BEHIND), 70));
 }
 
 // An older prospect, above all a well-graded one, may really be an underclassman.

@@ -23,22 +23,6 @@ constexpr float POSITION_VALUE_FACTORS[NUMBER_OF_POSITIONS] = {
     2.0f, 1.1f, 0.75f, 0.9f, 1.2f, 1.2f, 1.0f, 1.08f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f, 0.35f, 0.17f,
 };
 
-// Derived statistic codes.
-constexpr int STAT_PASSER_RATING = 100;
-constexpr int STAT_COMPLETION_PERCENTAGE = 101;
-constexpr int STAT_PUNTING_AVERAGE = 115;
-constexpr int STAT_CONVERSION_PER_MILLE = 120;
-constexpr int STAT_FIELD_GOALS_MADE = 121;
-constexpr int STAT_FIELD_GOALS_ATTEMPTED = 122;
-constexpr int STAT_KICK_RETURN_VALUE = 302;
-constexpr int STAT_PUNT_RETURN_VALUE = 303;
-
-// Historical average codes.
-constexpr int HISTORY_COMPLETION = 101;
-constexpr int HISTORY_TOUCHDOWNS = 105;
-constexpr int HISTORY_INTERCEPTIONS = 107;
-constexpr int HISTORY_YARDS_PER_COMPLETION = 109;
-
 // a / b to the nearest whole number, halves away from zero (b not 0).
 int64_t Round_Div(int64_t a, int64_t b) {
     bool negative = (a < 0) != (b < 0);
@@ -57,30 +41,30 @@ int Stat(TNUM team, INDEX slot, int season, int code) {
 int64_t Skill_Player_Worth(TNUM team, INDEX slot, int season, int position) {
     int64_t w = 0;
     if (position == POS_QB) {
-        int rating = Stat(team, slot, season, STAT_PASSER_RATING);
+        int rating = Stat(team, slot, season, DERIVED_PASSER_RATING);
         int floor = Get_League_Average_Passer_Rating() - 200;
         if (rating > floor)
-            w = Round_Div(int64_t{rating - floor} * Stat(team, slot, season, 2) * 36 * 2125,
-                          Stat(team, slot, season, STAT_COMPLETION_PERCENTAGE) + 1500);
+            w = Round_Div(int64_t{rating - floor} * Stat(team, slot, season, SEASON_STAT_PASS_ATTEMPTS) * 36 * 2125,
+                          Stat(team, slot, season, DERIVED_COMPLETION_PERCENTAGE) + 1500);
     }
-    int rushing_yards = Stat(team, slot, season, 8);
+    int rushing_yards = Stat(team, slot, season, SEASON_STAT_RUSHING_YARDS);
     if (rushing_yards > 500)
         w += int64_t{3000} * rushing_yards - 1500000;
-    w += int64_t{50000} * Stat(team, slot, season, 9);
+    w += int64_t{50000} * Stat(team, slot, season, SEASON_STAT_RUSHING_TOUCHDOWNS);
     if (position == POS_FB)
         w = Round_Div(w * 85, 100);
-    int receiving_yards = Stat(team, slot, season, 11);
-    int receiving_touchdowns = Stat(team, slot, season, 12);
+    int receiving_yards = Stat(team, slot, season, SEASON_STAT_RECEIVING_YARDS);
+    int receiving_touchdowns = Stat(team, slot, season, SEASON_STAT_RECEIVING_TOUCHDOWNS);
     w += int64_t{2200} * receiving_yards + int64_t{55000} * receiving_touchdowns;
     if (position != POS_QB) {
-        int after_catch = Stat(team, slot, season, 6);
+        int after_catch = Stat(team, slot, season, SEASON_STAT_YARDS_AFTER_CATCH);
         w += int64_t{500} * (after_catch != 0 ? after_catch : receiving_yards / 3);
-        int targets = Stat(team, slot, season, 4);
-        int first_downs = Stat(team, slot, season, 5);
+        int targets = Stat(team, slot, season, SEASON_STAT_TARGETS);
+        int first_downs = Stat(team, slot, season, SEASON_STAT_FIRST_DOWN_RECEPTIONS);
         if (targets > 0 && first_downs > 0)
             w += int64_t{1000} * first_downs - int64_t{370} * targets;
         if (targets > 0)
-            w += int64_t{1000} * Stat(team, slot, season, 10) - int64_t{570} * targets;
+            w += int64_t{1000} * Stat(team, slot, season, SEASON_STAT_RECEPTIONS) - int64_t{570} * targets;
     }
     if (position == POS_TE)
         w += int64_t{800} * receiving_yards + int64_t{20000} * receiving_touchdowns;
@@ -106,40 +90,43 @@ int64_t Lineman_Worth(TNUM team, INDEX slot, int season) {
     }
     // A projection is a full season already; a played season counts its share of games.
     if (season != SEASON_PROJECTION) {
-        int games = Stat(team, slot, season, 0);
-        int starts = Stat(team, slot, season, 1);
+        int games = Stat(team, slot, season, SEASON_STAT_GAMES);
+        int starts = Stat(team, slot, season, SEASON_STAT_GAMES_STARTED);
         w = Round_Div(w * ((games < 16 ? games : 16) + (starts < 16 ? starts : 16) + 16), 48);
     }
     return w;
 }
 
 int64_t Defender_Worth(TNUM team, INDEX slot, int season, int position) {
-    int tackles = Stat(team, slot, season, 2) + Stat(team, slot, season, 3) / 2;
-    int defensed = Stat(team, slot, season, 6);
-    int64_t w = int64_t{200000} * Stat(team, slot, season, 7) + int64_t{25000} * tackles +
-                int64_t{100000} * Stat(team, slot, season, 4) + int64_t{75000} * defensed;
+    int tackles =
+        Stat(team, slot, season, SEASON_STAT_SOLO_TACKLES) + Stat(team, slot, season, SEASON_STAT_ASSISTED_TACKLES) / 2;
+    int defensed = Stat(team, slot, season, SEASON_STAT_PASSES_DEFENSED);
+    int64_t w = int64_t{200000} * Stat(team, slot, season, SEASON_STAT_INTERCEPTIONS) + int64_t{25000} * tackles +
+                int64_t{100000} * Stat(team, slot, season, SEASON_STAT_SACKS) + int64_t{75000} * defensed;
     if (position == POS_DT)
         w += int64_t{7500} * tackles + int64_t{25000} * defensed;
     return w;
 }
 
 int64_t Kicker_Worth(TNUM team, INDEX slot, int season) {
-    int made = Stat(team, slot, season, STAT_FIELD_GOALS_MADE);
+    int made = Stat(team, slot, season, DERIVED_FIELD_GOALS_MADE);
     // Long attempts count a third less, short ones a half or a third more.
-    int adjusted = Stat(team, slot, season, STAT_FIELD_GOALS_ATTEMPTED) - Stat(team, slot, season, 16) / 3 +
-                   Stat(team, slot, season, 12) / 3 + Stat(team, slot, season, 10) / 2;
+    int adjusted = Stat(team, slot, season, DERIVED_FIELD_GOALS_ATTEMPTED) -
+                   Stat(team, slot, season, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4) / 3 +
+                   Stat(team, slot, season, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2) / 3 +
+                   Stat(team, slot, season, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1) / 2;
     int p = adjusted != 0 ? Round_Mul_Div(made, 1000, adjusted) - 650 : -650;
     int u = Round_Mul_Div(p, 1500000, 300);
     int v = Round_Mul_Div(made, u, 30);
-    int conversions = 100 * Stat(team, slot, season, 8);
-    int missed = 1000 - Stat(team, slot, season, STAT_CONVERSION_PER_MILLE);
+    int conversions = 100 * Stat(team, slot, season, SEASON_STAT_PAT_ATTEMPTS);
+    int missed = 1000 - Stat(team, slot, season, DERIVED_PAT_PERCENTAGE);
     int f = 1000 - (conversions < missed ? conversions : missed);
     return Round_Mul_Div(v, f, 1000);
 }
 
 int64_t Punter_Worth(TNUM team, INDEX slot, int season) {
-    int punts = Stat(team, slot, season, 2);
-    int64_t gross = int64_t{Stat(team, slot, season, STAT_PUNTING_AVERAGE)} * 6000 - 2100000;
+    int punts = Stat(team, slot, season, SEASON_STAT_PUNTS);
+    int64_t gross = int64_t{Stat(team, slot, season, DERIVED_PUNTING_AVERAGE)} * 6000 - 2100000;
     return Round_Div(gross * (punts < 80 ? punts : 80), 80);
 }
 
@@ -202,10 +189,10 @@ float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
 
 int Get_League_Average_Passer_Rating() {
     int year = Get_Current_Year();
-    int c = Get_Historical_Average_Stat(HISTORY_COMPLETION, year);
-    int yc = Get_Historical_Average_Stat(HISTORY_YARDS_PER_COMPLETION, year);
-    int t = Get_Historical_Average_Stat(HISTORY_TOUCHDOWNS, year);
-    int i = Get_Historical_Average_Stat(HISTORY_INTERCEPTIONS, year);
+    int c = Get_Historical_Average_Stat(HISTORICAL_COMPLETION_PERCENTAGE, year);
+    int yc = Get_Historical_Average_Stat(HISTORICAL_YARDS_PER_COMPLETION, year);
+    int t = Get_Historical_Average_Stat(HISTORICAL_TOUCHDOWN_RATE, year);
+    int i = Get_Historical_Average_Stat(HISTORICAL_INTERCEPTION_RATE, year);
     int y = Round_Mul_Div(yc, c, 1000);
     return (5 * c + Round_Mul_Div(25, y - 300, 10) + 20 * t - 25 * i + 875) / 6;
 }
@@ -243,8 +230,8 @@ int Get_Player_Stat_Worth(TNUM nTeam, INDEX nSlot, int nSeason) {
 int Get_Player_Return_Worth(TNUM nTeam, INDEX nSlot, int nSeason) {
     if (!Is_Returner_Position(nTeam, nSlot))
         return 0;
-    int s = Get_Player_Stat(nTeam, nSlot, nSeason, STAT_KICK_RETURN_VALUE) +
-            Get_Player_Stat(nTeam, nSlot, nSeason, STAT_PUNT_RETURN_VALUE);
+    int s = Get_Player_Stat(nTeam, nSlot, nSeason, ESTIMATE_KICK_RETURN_VALUE) +
+            Get_Player_Stat(nTeam, nSlot, nSeason, ESTIMATE_PUNT_RETURN_VALUE);
     return s <= 100 ? s / 2 : s - 50;
 }
 

@@ -23,16 +23,7 @@
 
 namespace {
 
-constexpr int STAT_PUNTING_AVERAGE = 115;
-constexpr int STAT_FIELD_GOALS_ATTEMPTED = 122;
-constexpr int STAT_FIELD_GOALS_MADE = 121;
 constexpr int LAST_STORED_ROW = 33;
-
-// League averages a 2020 baseline follows into other eras.
-constexpr int HISTORY_COMPLETION = 101;
-constexpr int HISTORY_TOUCHDOWNS = 105;
-constexpr int HISTORY_YARDS_PER_RUSH = 112;
-constexpr int HISTORY_PUNTING_AVERAGE = 115;
 
 int Position_Of(TNUM team, INDEX slot) {
     return Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
@@ -53,9 +44,9 @@ int Clamp(int value, int low, int high) {
 // Grades and longest distances are not counts: scaling a season leaves them alone.
 bool Is_Grade_Stat(int position, int stat) {
     if (position == POS_T || position == POS_G || position == POS_C)
-        return stat == 5 || stat == 6;
+        return stat == SEASON_STAT_RUN_BLOCKING || stat == SEASON_STAT_PASS_BLOCKING;
     if (position == POS_K || position == POS_P)
-        return stat == 5 || stat == 18;
+        return stat == SEASON_STAT_LONGEST_PUNT || stat == SEASON_STAT_LONGEST_FIELD_GOAL;
     return false;
 }
 
@@ -85,26 +76,31 @@ void Limit_Receiving(TNUM team, INDEX slot, int position) {
     static const int AFTER_CATCH_LOW[4] = {70, 50, 28, 28};
     static const int AFTER_CATCH_HIGH[4] = {110, 100, 70, 68};
     int k = position - POS_RB;
-    int r = Projected(team, slot, 10);
+    int r = Projected(team, slot, SEASON_STAT_RECEPTIONS);
     if (r < 16) {
         // Every receiver catches a few passes, with the yards typical of his position.
         int a = (16 - r) / 2;
-        Set_Projected(team, slot, 10, r + a);
-        Set_Projected(team, slot, 5, Projected(team, slot, 5) + a / 2);
-        Set_Projected(team, slot, 11, Projected(team, slot, 11) + a * YARDS[k]);
-        Set_Projected(team, slot, 6, Projected(team, slot, 6) + a * AFTER_CATCH[k]);
+        Set_Projected(team, slot, SEASON_STAT_RECEPTIONS, r + a);
+        Set_Projected(team, slot, SEASON_STAT_FIRST_DOWN_RECEPTIONS,
+                      Projected(team, slot, SEASON_STAT_FIRST_DOWN_RECEPTIONS) + a / 2);
+        Set_Projected(team, slot, SEASON_STAT_RECEIVING_YARDS,
+                      Projected(team, slot, SEASON_STAT_RECEIVING_YARDS) + a * YARDS[k]);
+        Set_Projected(team, slot, SEASON_STAT_YARDS_AFTER_CATCH,
+                      Projected(team, slot, SEASON_STAT_YARDS_AFTER_CATCH) + a * AFTER_CATCH[k]);
     }
-    Set_Projected(team, slot, 11, Clamp(Projected(team, slot, 11), 5 * r, Round_Mul_Div(r, 210 - r / 2, 10)));
-    Set_Projected(team, slot, 6,
-                  Clamp(Projected(team, slot, 6), Round_Mul_Div(r, AFTER_CATCH_LOW[k], 10),
+    Set_Projected(team, slot, SEASON_STAT_RECEIVING_YARDS,
+                  Clamp(Projected(team, slot, SEASON_STAT_RECEIVING_YARDS), 5 * r, Round_Mul_Div(r, 210 - r / 2, 10)));
+    Set_Projected(team, slot, SEASON_STAT_YARDS_AFTER_CATCH,
+                  Clamp(Projected(team, slot, SEASON_STAT_YARDS_AFTER_CATCH), Round_Mul_Div(r, AFTER_CATCH_LOW[k], 10),
                         Round_Mul_Div(r, AFTER_CATCH_HIGH[k], 10)));
-    Set_Projected(team, slot, 5,
-                  Clamp(Projected(team, slot, 5), Round_Mul_Div(r, 55, 100), Round_Mul_Div(r, 75, 100)));
+    Set_Projected(team, slot, SEASON_STAT_FIRST_DOWN_RECEPTIONS,
+                  Clamp(Projected(team, slot, SEASON_STAT_FIRST_DOWN_RECEPTIONS), Round_Mul_Div(r, 55, 100),
+                        Round_Mul_Div(r, 75, 100)));
 }
 
 void Limit_Kicking(TNUM team, INDEX slot, int position) {
-    int punts = Projected(team, slot, 2);
-    int average = Get_Player_Stat(team, slot, SEASON_PROJECTION, STAT_PUNTING_AVERAGE);
+    int punts = Projected(team, slot, SEASON_STAT_PUNTS);
+    int average = Get_Player_Stat(team, slot, SEASON_PROJECTION, DERIVED_PUNTING_AVERAGE);
     int cap = punts / 2 + (position == POS_P ? 400 : 350);
     int floor = position == POS_P ? 350 : 300;
     if (average > cap)
@@ -112,14 +108,14 @@ void Limit_Kicking(TNUM team, INDEX slot, int position) {
     if (average < floor)
         average = floor;
     int clamped = Clamp(punts, 30, 80);
-    Set_Projected(team, slot, 2, clamped);
-    Set_Projected(team, slot, 3, Round_Mul_Div(clamped, average, 10));
+    Set_Projected(team, slot, SEASON_STAT_PUNTS, clamped);
+    Set_Projected(team, slot, SEASON_STAT_PUNT_YARDS, Round_Mul_Div(clamped, average, 10));
     if (position == POS_K) {
-        int attempts = Get_Player_Stat(team, slot, SEASON_PROJECTION, STAT_FIELD_GOALS_ATTEMPTED);
+        int attempts = Get_Player_Stat(team, slot, SEASON_PROJECTION, DERIVED_FIELD_GOALS_ATTEMPTED);
         if (attempts < 20) {
             Add_Baseline_Predicted_Stats(team, slot, 1000);
-            if (Projected(team, slot, 18) > attempts + 40)
-                Set_Projected(team, slot, 18, attempts + 40);
+            if (Projected(team, slot, SEASON_STAT_LONGEST_FIELD_GOAL) > attempts + 40)
+                Set_Projected(team, slot, SEASON_STAT_LONGEST_FIELD_GOAL, attempts + 40);
         }
     }
 }
@@ -136,15 +132,15 @@ int Get_Position_Baseline_Stat(int nPosition, int nStat) {
     if (nPosition < 0 || nPosition >= NUMBER_OF_POSITIONS || nStat < 0 || nStat >= NUMBER_OF_SEASON_STATS)
         return 0;
     int value = COMPLETION_BASELINE[nPosition][nStat];
-    if (nPosition == POS_QB && nStat == 3)
-        return Era_Scaled(value, HISTORY_COMPLETION);
-    if (nPosition == POS_QB && nStat == 6)
-        return Era_Scaled(value, HISTORY_TOUCHDOWNS);
+    if (nPosition == POS_QB && nStat == SEASON_STAT_COMPLETIONS)
+        return Era_Scaled(value, HISTORICAL_COMPLETION_PERCENTAGE);
+    if (nPosition == POS_QB && nStat == SEASON_STAT_PASSING_TOUCHDOWNS)
+        return Era_Scaled(value, HISTORICAL_TOUCHDOWN_RATE);
     // Quarterbacks ran as often as running paid; punters kicked as long as their era did.
-    if (nPosition == POS_QB && nStat == 7)
-        return Era_Scaled(value, HISTORY_YARDS_PER_RUSH);
-    if (nPosition == POS_P && nStat == 3)
-        return Era_Scaled(value, HISTORY_PUNTING_AVERAGE);
+    if (nPosition == POS_QB && nStat == SEASON_STAT_RUSHES)
+        return Era_Scaled(value, HISTORICAL_YARDS_PER_RUSH);
+    if (nPosition == POS_P && nStat == SEASON_STAT_PUNT_YARDS)
+        return Era_Scaled(value, HISTORICAL_PUNTING_AVERAGE);
     return value;
 }
 
@@ -176,39 +172,44 @@ void Modify_Predicted_Player_Stats(TNUM nTeam, INDEX nSlot, int nRow, int nModif
 void Limit_Predicted_Stats(TNUM nTeam, INDEX nSlot) {
     int position = Position_Of(nTeam, nSlot);
     if (position == POS_QB) {
-        int completions = Projected(nTeam, nSlot, 3);
-        Set_Projected(nTeam, nSlot, 5, Clamp(Projected(nTeam, nSlot, 5), 8 * completions, 15 * completions));
+        int completions = Projected(nTeam, nSlot, SEASON_STAT_COMPLETIONS);
+        Set_Projected(nTeam, nSlot, SEASON_STAT_PASSING_YARDS,
+                      Clamp(Projected(nTeam, nSlot, SEASON_STAT_PASSING_YARDS), 8 * completions, 15 * completions));
     }
-    if ((position == POS_QB || position == POS_RB) && Projected(nTeam, nSlot, 7) < 15)
-        Set_Projected(nTeam, nSlot, 7, 15);
+    if ((position == POS_QB || position == POS_RB) && Projected(nTeam, nSlot, SEASON_STAT_RUSHES) < 15)
+        Set_Projected(nTeam, nSlot, SEASON_STAT_RUSHES, 15);
     if (position == POS_QB || Is_Receiver(position)) {
-        if (Projected(nTeam, nSlot, 8) > 1750)
-            Set_Projected(nTeam, nSlot, 8, 1750);
+        if (Projected(nTeam, nSlot, SEASON_STAT_RUSHING_YARDS) > 1750)
+            Set_Projected(nTeam, nSlot, SEASON_STAT_RUSHING_YARDS, 1750);
     }
     if (position == POS_RB) {
-        if (Projected(nTeam, nSlot, 8) > 6 * Projected(nTeam, nSlot, 7))
-            Set_Projected(nTeam, nSlot, 7, Projected(nTeam, nSlot, 8) / 6 + 1);
-        if (Projected(nTeam, nSlot, 8) < 3 * Projected(nTeam, nSlot, 7))
-            Set_Projected(nTeam, nSlot, 8, 3 * Projected(nTeam, nSlot, 7));
+        if (Projected(nTeam, nSlot, SEASON_STAT_RUSHING_YARDS) > 6 * Projected(nTeam, nSlot, SEASON_STAT_RUSHES))
+            Set_Projected(nTeam, nSlot, SEASON_STAT_RUSHES, Projected(nTeam, nSlot, SEASON_STAT_RUSHING_YARDS) / 6 + 1);
+        if (Projected(nTeam, nSlot, SEASON_STAT_RUSHING_YARDS) < 3 * Projected(nTeam, nSlot, SEASON_STAT_RUSHES))
+            Set_Projected(nTeam, nSlot, SEASON_STAT_RUSHING_YARDS, 3 * Projected(nTeam, nSlot, SEASON_STAT_RUSHES));
     }
     if (position == POS_QB)
         return;
     if (Is_Receiver(position))
         Limit_Receiving(nTeam, nSlot, position);
     if (position == POS_T || position == POS_G || position == POS_C) {
-        if (Projected(nTeam, nSlot, 8) < 3 * Projected(nTeam, nSlot, 7))
-            Set_Projected(nTeam, nSlot, 8, 3 * Projected(nTeam, nSlot, 7));
-        for (int grade = 5; grade <= 6; ++grade)
+        if (Projected(nTeam, nSlot, SEASON_STAT_RUN_YARDS_BEHIND) <
+            3 * Projected(nTeam, nSlot, SEASON_STAT_RUNS_BEHIND))
+            Set_Projected(nTeam, nSlot, SEASON_STAT_RUN_YARDS_BEHIND,
+                          3 * Projected(nTeam, nSlot, SEASON_STAT_RUNS_BEHIND));
+        for (int grade = SEASON_STAT_RUN_BLOCKING; grade <= SEASON_STAT_PASS_BLOCKING; ++grade)
             if (Projected(nTeam, nSlot, grade) < 20)
                 Set_Projected(nTeam, nSlot, grade, 20);
     }
     if (position == POS_K || position == POS_P)
         Limit_Kicking(nTeam, nSlot, position);
     if (Is_Returner(position)) {
-        if (Projected(nTeam, nSlot, 15) > 0 && Projected(nTeam, nSlot, 14) < 1)
-            Set_Projected(nTeam, nSlot, 14, 1);
-        if (Projected(nTeam, nSlot, 18) > 0 && Projected(nTeam, nSlot, 17) < 1)
-            Set_Projected(nTeam, nSlot, 17, 1);
+        if (Projected(nTeam, nSlot, SEASON_STAT_KICK_RETURN_YARDS) > 0 &&
+            Projected(nTeam, nSlot, SEASON_STAT_KICK_RETURNS) < 1)
+            Set_Projected(nTeam, nSlot, SEASON_STAT_KICK_RETURNS, 1);
+        if (Projected(nTeam, nSlot, SEASON_STAT_PUNT_RETURN_YARDS) > 0 &&
+            Projected(nTeam, nSlot, SEASON_STAT_PUNT_RETURNS) < 1)
+            Set_Projected(nTeam, nSlot, SEASON_STAT_PUNT_RETURNS, 1);
     }
 }
 
@@ -236,17 +237,19 @@ void Set_Lineman_Physical_Stats(TNUM nTeam, INDEX nSlot) {
     int position = Position_Of(nTeam, nSlot);
     int k = position == POS_T ? 14 : position == POS_G ? 18 : 22;
     int offset = position == POS_T ? 19 : position == POS_G ? 22 : 25;
-    Set_Projected(nTeam, nSlot, 4, (100 - Projected(nTeam, nSlot, 6)) * k / 30);
-    Set_Projected(nTeam, nSlot, 7, 225);
-    Set_Projected(nTeam, nSlot, 8, (Projected(nTeam, nSlot, 5) - offset) * 15);
+    Set_Projected(nTeam, nSlot, SEASON_STAT_SACKS_ALLOWED,
+                  (100 - Projected(nTeam, nSlot, SEASON_STAT_PASS_BLOCKING)) * k / 30);
+    Set_Projected(nTeam, nSlot, SEASON_STAT_RUNS_BEHIND, 225);
+    Set_Projected(nTeam, nSlot, SEASON_STAT_RUN_YARDS_BEHIND,
+                  (Projected(nTeam, nSlot, SEASON_STAT_RUN_BLOCKING) - offset) * 15);
 }
 
 void Complete_Player_Predicted_Stats(TNUM nTeam, INDEX nSlot, int nWeight) {
     int position = Position_Of(nTeam, nSlot);
     int start_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     if (position == POS_T || position == POS_G || position == POS_C) {
-        int g = Projected(nTeam, nSlot, 0);
-        int s = Projected(nTeam, nSlot, 1);
+        int g = Projected(nTeam, nSlot, SEASON_STAT_GAMES);
+        int s = Projected(nTeam, nSlot, SEASON_STAT_GAMES_STARTED);
         int seasons = Count_NFL_Seasons(nTeam, nSlot) + 4;
         int age = Get_Player_Age(nTeam, nSlot) + 2020 - start_year;
         // A young lineman is graded on the career he is on course for.
@@ -259,11 +262,11 @@ void Complete_Player_Predicted_Stats(TNUM nTeam, INDEX nSlot, int nWeight) {
         int k = position - POS_T;
         int grade5 = s / 15 + 60 + static_cast<int>(std::lround(std::sqrt(static_cast<double>(g / 2))));
         int grade6 = s / 13 + 60 + static_cast<int>(std::lround(std::sqrt(static_cast<double>(g / 3))));
-        Set_Projected(nTeam, nSlot, 5, grade5 + PASS_SHIFT[k]);
-        Set_Projected(nTeam, nSlot, 6, grade6 + RUN_SHIFT[k]);
+        Set_Projected(nTeam, nSlot, SEASON_STAT_RUN_BLOCKING, grade5 + PASS_SHIFT[k]);
+        Set_Projected(nTeam, nSlot, SEASON_STAT_PASS_BLOCKING, grade6 + RUN_SHIFT[k]);
         Set_Lineman_Physical_Stats(nTeam, nSlot);
     }
-    int c = 4 * Projected(nTeam, nSlot, 0) + Projected(nTeam, nSlot, 1);
+    int c = 4 * Projected(nTeam, nSlot, SEASON_STAT_GAMES) + Projected(nTeam, nSlot, SEASON_STAT_GAMES_STARTED);
     if (c <= 0) {
         int d = Count_NFL_Seasons(nTeam, nSlot) + (start_year == 2020 ? 1 : 2);
         if (d >= 2) {
@@ -281,15 +284,15 @@ void Complete_Player_Predicted_Stats(TNUM nTeam, INDEX nSlot, int nWeight) {
             c += Round_Mul_Div(f, 80, 1000);
         }
         if (Is_Returner(position))
-            for (int i = 14; i <= 19; ++i)
+            for (int i = SEASON_STAT_KICK_RETURNS; i <= SEASON_STAT_PUNT_RETURN_TOUCHDOWNS; ++i)
                 Set_Projected(nTeam, nSlot, i, 2 * Projected(nTeam, nSlot, i));
         if (position == POS_K)
-            for (int i = 8; i <= 17; ++i)
+            for (int i = SEASON_STAT_PAT_ATTEMPTS; i <= SEASON_STAT_FIELD_GOALS_MADE_BAND_4; ++i)
                 Set_Projected(nTeam, nSlot, i, 2 * Projected(nTeam, nSlot, i));
         Scale_Predicted_Stats(nTeam, nSlot, 1000 - Round_Mul_Div(80000, 1, c));
     }
     Add_Baseline_Predicted_Stats(nTeam, nSlot, 3 * nWeight);
-    int starts = Projected(nTeam, nSlot, 1);
+    int starts = Projected(nTeam, nSlot, SEASON_STAT_GAMES_STARTED);
     if (starts > 16)
         Scale_Predicted_Stats(nTeam, nSlot, 1000 - Round_Mul_Div(16000, 1, starts));
     int age = Get_Player_Age(nTeam, nSlot);
@@ -301,7 +304,7 @@ void Complete_Player_Predicted_Stats(TNUM nTeam, INDEX nSlot, int nWeight) {
         Log_Message("Warning: %s %s is %d years old in Complete_Player_Predicted_Stats()", first, last, age);
         return;
     }
-    for (int i = 0; i <= 1; ++i)
+    for (int i = SEASON_STAT_GAMES; i <= SEASON_STAT_GAMES_STARTED; ++i)
         if (Projected(nTeam, nSlot, i) > 16)
             Set_Projected(nTeam, nSlot, i, 16);
     Limit_Predicted_Stats(nTeam, nSlot);
@@ -319,8 +322,8 @@ void Complete_All_Predicted_Stats(int nWeight) {
 }
 
 int Estimate_Longest_Punt(TNUM nTeam, INDEX nSlot, int nRow) {
-    int punts = Get_Player_Stat(nTeam, nSlot, nRow, 2);
-    int yards = Get_Player_Stat(nTeam, nSlot, nRow, 3);
+    int punts = Get_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_PUNTS);
+    int yards = Get_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_PUNT_YARDS);
     int longest;
     if (punts == 1) {
         longest = yards;
@@ -331,7 +334,7 @@ int Estimate_Longest_Punt(TNUM nTeam, INDEX nSlot, int nRow) {
         int c = static_cast<int>(std::lround(std::sqrt(static_cast<double>(10 * punts + 30))));
         longest = yards / punts + c / 2 + Get_Random_Int(c);
     }
-    Set_Player_Stat(nTeam, nSlot, nRow, 5, longest);
+    Set_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_LONGEST_PUNT, longest);
     return longest;
 }
 
@@ -343,19 +346,20 @@ int Estimate_Longest_Field_Goal(TNUM nTeam, INDEX nSlot, int nRow) {
         delta = first - second;
     }
     int longest;
-    int made50 = Get_Player_Stat(nTeam, nSlot, nRow, 17);
+    int made50 = Get_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_FIELD_GOALS_MADE_BAND_4);
     if (made50 > 0) {
-        longest = 2 * made50 - Get_Player_Stat(nTeam, nSlot, nRow, 16) / 2 + 48 + delta;
+        longest =
+            2 * made50 - Get_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4) / 2 + 48 + delta;
         if (longest < 51 + delta / 2)
             longest = 51 + delta / 2;
-    } else if (Get_Player_Stat(nTeam, nSlot, nRow, 15) > 0) {
+    } else if (Get_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_FIELD_GOALS_MADE_BAND_3) > 0) {
         longest = 47 + delta;
-    } else if (Get_Player_Stat(nTeam, nSlot, nRow, 13) > 0) {
+    } else if (Get_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_FIELD_GOALS_MADE_BAND_2) > 0) {
         longest = 37 + delta;
     } else {
         longest = 27 + delta;
     }
-    Set_Player_Stat(nTeam, nSlot, nRow, 18, longest);
+    Set_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_LONGEST_FIELD_GOAL, longest);
     return longest;
 }
 
@@ -370,8 +374,8 @@ void Fill_Missing_Longest_Field_Goals() {
             if (Position_Of(team, slot) != POS_K)
                 continue;
             for (int row = 0; row <= LAST_STORED_ROW; ++row)
-                if (Get_Player_Stat(team, slot, row, 18) == 0 &&
-                    Get_Player_Stat(team, slot, row, STAT_FIELD_GOALS_MADE) > 0)
+                if (Get_Player_Stat(team, slot, row, SEASON_STAT_LONGEST_FIELD_GOAL) == 0 &&
+                    Get_Player_Stat(team, slot, row, DERIVED_FIELD_GOALS_MADE) > 0)
                     Estimate_Longest_Field_Goal(team, slot, row);
         }
     }

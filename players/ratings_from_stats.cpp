@@ -21,9 +21,9 @@ float Get_Player_Rating_From_Stats(TNUM nTeam, INDEX nSlot, int nRating) {
         return 0.0f;
     if (Get_Player_Position_Category(nTeam, nSlot) == CATEGORY_LINEMAN) {
         if (nRating == RATING_PASS_BLOCKING)
-            return static_cast<float>(Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, 6));
+            return static_cast<float>(Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, SEASON_STAT_PASS_BLOCKING));
         if (nRating == RATING_RUN_BLOCKING)
-            return static_cast<float>(Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, 5));
+            return static_cast<float>(Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, SEASON_STAT_RUN_BLOCKING));
     }
     return static_cast<float>(Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, RATING_ESTIMATE_CODE[nRating]));
 }

@@ -294,7 +294,7 @@ int Update_Draft_Pool_Grades() {
         TNUM team = NO_TEAM;
         INDEX slot = NO_PLAYER;
         Get_Draft_Pool_Player(n, &team, &slot);
-        int grade = Get_Player_Stat(team, slot, SEASON_PROJECTION, 299);
+        int grade = Get_Player_Stat(team, slot, SEASON_PROJECTION, ESTIMATE_DRAFT_GRADE);
         Set_Player_Vital_Stat(team, slot, VITAL_SCOUTING_SCORE, grade);
         if (grade > best)
             best = grade;

@@ -61,7 +61,7 @@ int Get_Scouting_Error(TNUM nTeam, INDEX nSlot, int nPlayerID) {
         experience = 0;
     if (experience > 4)
         experience = 4;
-    int d = 15 * experience + 2 * Get_Player_Stat(nTeam, nSlot, SEASON_PREVIOUS, 1) + p + 12;
+    int d = 15 * experience + 2 * Get_Player_Stat(nTeam, nSlot, SEASON_PREVIOUS, SEASON_STAT_GAMES_STARTED) + p + 12;
     if (d < 12)
         d = 12;
     int e = f / d;

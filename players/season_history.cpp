@@ -69,8 +69,8 @@ void Add_Rush_Tries(Season& season, float ru, int tries) {
             yards += U(25) - 6;
         }
     }
-    season.Put(7, static_cast<float>(rushes));
-    season.Put(8, static_cast<float>(yards));
+    season.Put(SEASON_STAT_RUSHES, static_cast<float>(rushes));
+    season.Put(SEASON_STAT_RUSHING_YARDS, static_cast<float>(yards));
 }
 
 }  // namespace
@@ -91,54 +91,62 @@ void Generate_Season_Stats_From_Ratings(TNUM nTeam, INDEX nSlot, int nStarts, in
     Season x;
     switch (position) {
     case POS_QB: {
-        x.Put(2, (r(RATING_ACCURACY) + 100.0f) * 30.0f / 170.0f * g);
-        x.Put(3, (r(RATING_ACCURACY) / 300.0f + 0.43f) * x.s[2]);
-        x.Put(4, (105.0f - r(RATING_CONTROL)) / 1400.0f * x.s[2]);
-        x.Put(5, (r(RATING_DISTANCE) + 50.0f) * x.s[3] / 10.0f);
-        x.Put(6, x.s[2] * r(RATING_RED_ZONE) / 1000.0f);
+        x.Put(SEASON_STAT_PASS_ATTEMPTS, (r(RATING_ACCURACY) + 100.0f) * 30.0f / 170.0f * g);
+        x.Put(SEASON_STAT_COMPLETIONS, (r(RATING_ACCURACY) / 300.0f + 0.43f) * x.s[SEASON_STAT_PASS_ATTEMPTS]);
+        x.Put(SEASON_STAT_INTERCEPTIONS_THROWN,
+              (105.0f - r(RATING_CONTROL)) / 1400.0f * x.s[SEASON_STAT_PASS_ATTEMPTS]);
+        x.Put(SEASON_STAT_PASSING_YARDS, (r(RATING_DISTANCE) + 50.0f) * x.s[SEASON_STAT_COMPLETIONS] / 10.0f);
+        x.Put(SEASON_STAT_PASSING_TOUCHDOWNS, x.s[SEASON_STAT_PASS_ATTEMPTS] * r(RATING_RED_ZONE) / 1000.0f);
         int fast = static_cast<int>((ru - 60.0f) / 1.8f);
         int slow = static_cast<int>((ru - 35.0f) / 18.0f);
-        x.Put(7, static_cast<float>(fast > slow ? fast : slow) * g);
-        float yards = (ru - 20.0f) * x.s[7] / 10.0f;
-        x.Put(8, yards > 0.0f ? yards : 0.0f);
-        x.Put(9, static_cast<float>(static_cast<int>(x.s[8]) / 100));
-        x.Put(14, (110.0f - r(RATING_MOBILITY)) * x.s[2] / 1000.0f);
-        x.Put(15, 9.0f * x.s[14]);
+        x.Put(SEASON_STAT_RUSHES, static_cast<float>(fast > slow ? fast : slow) * g);
+        float yards = (ru - 20.0f) * x.s[SEASON_STAT_RUSHES] / 10.0f;
+        x.Put(SEASON_STAT_RUSHING_YARDS, yards > 0.0f ? yards : 0.0f);
+        x.Put(SEASON_STAT_RUSHING_TOUCHDOWNS,
+              static_cast<float>(static_cast<int>(x.s[SEASON_STAT_RUSHING_YARDS]) / 100));
+        x.Put(SEASON_STAT_TIMES_SACKED, (110.0f - r(RATING_MOBILITY)) * x.s[SEASON_STAT_PASS_ATTEMPTS] / 1000.0f);
+        x.Put(SEASON_STAT_SACK_YARDS_LOST, 9.0f * x.s[SEASON_STAT_TIMES_SACKED]);
         break;
     }
     case POS_RB:
     case POS_FB: {
         bool back = position == POS_RB;
-        x.Put(7, (back ? 20.0f : 5.0f) * g);
-        x.Put(8, ru / 12.5f * x.s[7]);
+        x.Put(SEASON_STAT_RUSHES, (back ? 20.0f : 5.0f) * g);
+        x.Put(SEASON_STAT_RUSHING_YARDS, ru / 12.5f * x.s[SEASON_STAT_RUSHES]);
         if (back)
-            x.Put(9, (r(RATING_POWER) + r(RATING_RED_ZONE) - 75.0f) * g / 60.0f);
+            x.Put(SEASON_STAT_RUSHING_TOUCHDOWNS, (r(RATING_POWER) + r(RATING_RED_ZONE) - 75.0f) * g / 60.0f);
         else
-            x.Put(9, (r(RATING_POWER) - 25.0f) * g / 40.0f);
-        x.Put(11, (re - 50.0f) * (re - 50.0f) * g / 12.0f);
-        x.Put(10, x.s[11] / 9.0f);
-        x.Put(12, static_cast<float>(static_cast<int>(x.s[11]) / 150));
-        x.Put(4, (1.5f - (re + r(RATING_HANDS)) / 600.0f) * x.s[10]);
-        x.Put(6, (r(RATING_POWER) + r(RATING_VISION)) / 275.0f * x.s[7]);
-        x.Put(5, r(RATING_VISION) / 125.0f * x.s[10]);
+            x.Put(SEASON_STAT_RUSHING_TOUCHDOWNS, (r(RATING_POWER) - 25.0f) * g / 40.0f);
+        x.Put(SEASON_STAT_RECEIVING_YARDS, (re - 50.0f) * (re - 50.0f) * g / 12.0f);
+        x.Put(SEASON_STAT_RECEPTIONS, x.s[SEASON_STAT_RECEIVING_YARDS] / 9.0f);
+        x.Put(SEASON_STAT_RECEIVING_TOUCHDOWNS,
+              static_cast<float>(static_cast<int>(x.s[SEASON_STAT_RECEIVING_YARDS]) / 150));
+        x.Put(SEASON_STAT_TARGETS, (1.5f - (re + r(RATING_HANDS)) / 600.0f) * x.s[SEASON_STAT_RECEPTIONS]);
+        x.Put(SEASON_STAT_YARDS_AFTER_CATCH, (r(RATING_POWER) + r(RATING_VISION)) / 275.0f * x.s[SEASON_STAT_RUSHES]);
+        x.Put(SEASON_STAT_FIRST_DOWN_RECEPTIONS, r(RATING_VISION) / 125.0f * x.s[SEASON_STAT_RECEPTIONS]);
         break;
     }
     case POS_TE:
-        x.Put(10, (re - 20.0f) * g / 12.0f);
-        x.Put(11, re / 5.5f * x.s[10]);
-        x.Put(12, r(RATING_POWER) / 70.0f * static_cast<float>(static_cast<int>(x.s[11])) / 125.0f);
-        x.Put(4, (1.65f - (re + r(RATING_HANDS)) / 500.0f) * x.s[10]);
-        x.Put(6, (r(RATING_POWER) + r(RATING_VISION)) * x.s[11] / 300.0f);
-        x.Put(5, r(RATING_VISION) / 110.0f * x.s[10]);
+        x.Put(SEASON_STAT_RECEPTIONS, (re - 20.0f) * g / 12.0f);
+        x.Put(SEASON_STAT_RECEIVING_YARDS, re / 5.5f * x.s[SEASON_STAT_RECEPTIONS]);
+        x.Put(
+            SEASON_STAT_RECEIVING_TOUCHDOWNS,
+            r(RATING_POWER) / 70.0f * static_cast<float>(static_cast<int>(x.s[SEASON_STAT_RECEIVING_YARDS])) / 125.0f);
+        x.Put(SEASON_STAT_TARGETS, (1.65f - (re + r(RATING_HANDS)) / 500.0f) * x.s[SEASON_STAT_RECEPTIONS]);
+        x.Put(SEASON_STAT_YARDS_AFTER_CATCH,
+              (r(RATING_POWER) + r(RATING_VISION)) * x.s[SEASON_STAT_RECEIVING_YARDS] / 300.0f);
+        x.Put(SEASON_STAT_FIRST_DOWN_RECEPTIONS, r(RATING_VISION) / 110.0f * x.s[SEASON_STAT_RECEPTIONS]);
         Add_Rush_Tries(x, ru, 3);
         break;
     case POS_WR:
-        x.Put(10, re / 9.0f * g);
-        x.Put(11, 0.25f * re * x.s[10]);
-        x.Put(12, static_cast<float>(static_cast<int>(x.s[11]) / 150));
-        x.Put(4, (1.7f - (re + r(RATING_HANDS)) / 500.0f) * x.s[10]);
-        x.Put(6, (r(RATING_POWER) + r(RATING_VISION)) * x.s[11] / 300.0f);
-        x.Put(5, r(RATING_VISION) / 100.0f * x.s[10]);
+        x.Put(SEASON_STAT_RECEPTIONS, re / 9.0f * g);
+        x.Put(SEASON_STAT_RECEIVING_YARDS, 0.25f * re * x.s[SEASON_STAT_RECEPTIONS]);
+        x.Put(SEASON_STAT_RECEIVING_TOUCHDOWNS,
+              static_cast<float>(static_cast<int>(x.s[SEASON_STAT_RECEIVING_YARDS]) / 150));
+        x.Put(SEASON_STAT_TARGETS, (1.7f - (re + r(RATING_HANDS)) / 500.0f) * x.s[SEASON_STAT_RECEPTIONS]);
+        x.Put(SEASON_STAT_YARDS_AFTER_CATCH,
+              (r(RATING_POWER) + r(RATING_VISION)) * x.s[SEASON_STAT_RECEIVING_YARDS] / 300.0f);
+        x.Put(SEASON_STAT_FIRST_DOWN_RECEPTIONS, r(RATING_VISION) / 100.0f * x.s[SEASON_STAT_RECEPTIONS]);
         Add_Rush_Tries(x, ru, 5);
         break;
     case POS_DE:
@@ -148,38 +156,44 @@ void Generate_Season_Stats_From_Ratings(TNUM nTeam, INDEX nSlot, int nStarts, in
     case POS_S: {
         const Defense_Weights& w = DEFENSE_WEIGHTS[position - POS_DE];
         float c = (r(RATING_TURNOVERS) - 25.0f) / 50.0f * g;
-        x.Put(2, (r(RATING_TACKLING) - 25.0f) / 50.0f * g * w.tackles);
-        x.Put(3, (r(RATING_RUN_DEFENSE) - 25.0f) / 50.0f * g * w.run);
-        x.Put(4, (r(RATING_PASS_RUSH) - 25.0f) / 50.0f * g * w.rush);
-        x.Put(5, w.forced * c);
-        x.Put(6, (r(RATING_PASS_COVERAGE) - 25.0f) / 50.0f * g * w.coverage);
-        x.Put(7, w.picks * c);
-        x.Put(8, w.recoveries * g);
-        x.Put(9, (r(RATING_SPEED) - 35.0f) / 125.0f * (x.s[8] + x.s[7]));
+        x.Put(SEASON_STAT_SOLO_TACKLES, (r(RATING_TACKLING) - 25.0f) / 50.0f * g * w.tackles);
+        x.Put(SEASON_STAT_ASSISTED_TACKLES, (r(RATING_RUN_DEFENSE) - 25.0f) / 50.0f * g * w.run);
+        x.Put(SEASON_STAT_SACKS, (r(RATING_PASS_RUSH) - 25.0f) / 50.0f * g * w.rush);
+        x.Put(SEASON_STAT_FORCED_FUMBLES, w.forced * c);
+        x.Put(SEASON_STAT_PASSES_DEFENSED, (r(RATING_PASS_COVERAGE) - 25.0f) / 50.0f * g * w.coverage);
+        x.Put(SEASON_STAT_INTERCEPTIONS, w.picks * c);
+        x.Put(SEASON_STAT_FUMBLES_RECOVERED, w.recoveries * g);
+        x.Put(
+            SEASON_STAT_DEFENSIVE_TOUCHDOWNS,
+            (r(RATING_SPEED) - 35.0f) / 125.0f * (x.s[SEASON_STAT_FUMBLES_RECOVERED] + x.s[SEASON_STAT_INTERCEPTIONS]));
         break;
     }
     case POS_K: {
         float accuracy = r(RATING_FG_ACCURACY);
         float distance = r(RATING_FG_DISTANCE);
-        x.Put(8, 5.0f * g);
-        x.Put(9, accuracy / 70.0f * 5.0f * g);
-        x.Put(10, 2.0f * g);
-        x.Put(11, (accuracy - 27.0f) * 2.0f * g / 40.0f);
-        x.Put(12, 2.0f * g);
-        x.Put(13, (accuracy - 27.0f) * 2.0f * g / 45.0f);
-        x.Put(14, 0.8f * g);
-        x.Put(15, (accuracy + distance - 110.0f) * 0.8f * g / 50.0f);
-        x.Put(16, (distance - 60.0f) * g / 30.0f);
-        x.Put(17, (distance - 50.0f) * x.s[16] / 35.0f);
-        x.Put(18, x.s[17] > 0.0f ? distance / 3.0f + 30.0f : static_cast<float>(44 + U(5)));
+        x.Put(SEASON_STAT_PAT_ATTEMPTS, 5.0f * g);
+        x.Put(SEASON_STAT_PATS_MADE, accuracy / 70.0f * 5.0f * g);
+        x.Put(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1, 2.0f * g);
+        x.Put(SEASON_STAT_FIELD_GOALS_MADE_BAND_1, (accuracy - 27.0f) * 2.0f * g / 40.0f);
+        x.Put(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2, 2.0f * g);
+        x.Put(SEASON_STAT_FIELD_GOALS_MADE_BAND_2, (accuracy - 27.0f) * 2.0f * g / 45.0f);
+        x.Put(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3, 0.8f * g);
+        x.Put(SEASON_STAT_FIELD_GOALS_MADE_BAND_3, (accuracy + distance - 110.0f) * 0.8f * g / 50.0f);
+        x.Put(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4, (distance - 60.0f) * g / 30.0f);
+        x.Put(SEASON_STAT_FIELD_GOALS_MADE_BAND_4,
+              (distance - 50.0f) * x.s[SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4] / 35.0f);
+        x.Put(SEASON_STAT_LONGEST_FIELD_GOAL, x.s[SEASON_STAT_FIELD_GOALS_MADE_BAND_4] > 0.0f
+                                                  ? distance / 3.0f + 30.0f
+                                                  : static_cast<float>(44 + U(5)));
         break;
     }
     case POS_P: {
         float distance = r(RATING_PUNT_DISTANCE);
-        x.Put(2, 5.0f * g);
-        x.Put(3, distance / 70.0f * x.s[2] * 45.0f);
-        x.Put(5, x.s[2] / 10.0f + 38.0f + distance / 5.0f + static_cast<float>(U(12)));
-        x.Put(6, (100.0f - r(RATING_PUNT_ACCURACY)) / 250.0f * x.s[2]);
+        x.Put(SEASON_STAT_PUNTS, 5.0f * g);
+        x.Put(SEASON_STAT_PUNT_YARDS, distance / 70.0f * x.s[SEASON_STAT_PUNTS] * 45.0f);
+        x.Put(SEASON_STAT_LONGEST_PUNT,
+              x.s[SEASON_STAT_PUNTS] / 10.0f + 38.0f + distance / 5.0f + static_cast<float>(U(12)));
+        x.Put(SEASON_STAT_TOUCHBACKS, (100.0f - r(RATING_PUNT_ACCURACY)) / 250.0f * x.s[SEASON_STAT_PUNTS]);
         break;
     }
     default:
@@ -188,16 +202,16 @@ void Generate_Season_Stats_From_Ratings(TNUM nTeam, INDEX nSlot, int nStarts, in
     float kick = r(RATING_KICK_RETURNS);
     if (kick > 65.0f) {
         float returns = (kick - 50.0f) / 10.0f * g;
-        x.Put(14, returns);
-        x.Put(15, kick / 3.0f * returns);
-        x.Put(16, x.s[15] / 400.0f);
+        x.Put(SEASON_STAT_KICK_RETURNS, returns);
+        x.Put(SEASON_STAT_KICK_RETURN_YARDS, kick / 3.0f * returns);
+        x.Put(SEASON_STAT_KICK_RETURN_TOUCHDOWNS, x.s[SEASON_STAT_KICK_RETURN_YARDS] / 400.0f);
     }
     float punt = r(RATING_PUNT_RETURNS);
     if (punt > 65.0f) {
         float returns = (punt - 50.0f) / 12.0f * g;
-        x.Put(17, returns);
-        x.Put(18, 0.125f * punt * returns);
-        x.Put(19, x.s[18] / 250.0f);
+        x.Put(SEASON_STAT_PUNT_RETURNS, returns);
+        x.Put(SEASON_STAT_PUNT_RETURN_YARDS, 0.125f * punt * returns);
+        x.Put(SEASON_STAT_PUNT_RETURN_TOUCHDOWNS, x.s[SEASON_STAT_PUNT_RETURN_YARDS] / 250.0f);
     }
     for (int i = 0; i < NUMBER_OF_SEASON_STATS; ++i)
         if (x.set[i])
@@ -211,16 +225,16 @@ void Randomize_Generated_Stat_Line(TNUM nTeam, INDEX nSlot, int nGames) {
     bool kicking = position == POS_K || position == POS_P;
     for (int i = 0; i < NUMBER_OF_SEASON_STATS; ++i) {
         int v = 0;
-        if (i > 1) {
+        if (i > SEASON_STAT_GAMES_STARTED) {
             int up = U(200);
             int down = U(200);
             v = up - down;
         }
         int divisor = q;
-        if (kicking && (i == 5 || i == 18)) {
+        if (kicking && (i == SEASON_STAT_LONGEST_PUNT || i == SEASON_STAT_LONGEST_FIELD_GOAL)) {
             divisor = 1000;
             v /= 2;
-        } else if (position == POS_K && i >= 8 && i <= 17) {
+        } else if (position == POS_K && i >= SEASON_STAT_PAT_ATTEMPTS && i <= SEASON_STAT_FIELD_GOALS_MADE_BAND_4) {
             divisor = 2 * q;
             v *= 5;
         }
@@ -241,40 +255,40 @@ void Validate_Generated_Stat_Line(TNUM nTeam, INDEX nSlot) {
     int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     switch (Get_Position_Category(position)) {
     case CATEGORY_SKILL:
-        if (s(4) < (s(6) + 10) / 20)
-            put(4, (s(6) + 10) / 20);
+        if (s(SEASON_STAT_TARGETS) < (s(SEASON_STAT_YARDS_AFTER_CATCH) + 10) / 20)
+            put(SEASON_STAT_TARGETS, (s(SEASON_STAT_YARDS_AFTER_CATCH) + 10) / 20);
         break;
     case CATEGORY_LINEMAN: {
-        int yards = Clamp(s(11), 6 * s(10), 9 * s(10));
+        int yards = Clamp(s(SEASON_STAT_PENALTY_YARDS), 6 * s(SEASON_STAT_PENALTIES), 9 * s(SEASON_STAT_PENALTIES));
         int rest = ((yards % 5) + 5) % 5;
-        put(11, rest <= 2 ? yards - rest : yards + 5 - rest);
-        for (int i = 14; i <= 19; ++i)
+        put(SEASON_STAT_PENALTY_YARDS, rest <= 2 ? yards - rest : yards + 5 - rest);
+        for (int i = SEASON_STAT_KICK_RETURNS; i <= SEASON_STAT_PUNT_RETURN_TOUCHDOWNS; ++i)
             if (s(i) < 0)
                 put(i, 0);
-        if (s(15) > 31 * s(14))
-            put(15, 31 * s(14));
-        if (s(18) > 17 * s(17))
-            put(18, 17 * s(17));
-        if (s(15) < 225 * s(16))
-            put(16, 0);
-        if (s(18) < 175 * s(19))
-            put(19, 0);
+        if (s(SEASON_STAT_KICK_RETURN_YARDS) > 31 * s(SEASON_STAT_KICK_RETURNS))
+            put(SEASON_STAT_KICK_RETURN_YARDS, 31 * s(SEASON_STAT_KICK_RETURNS));
+        if (s(SEASON_STAT_PUNT_RETURN_YARDS) > 17 * s(SEASON_STAT_PUNT_RETURNS))
+            put(SEASON_STAT_PUNT_RETURN_YARDS, 17 * s(SEASON_STAT_PUNT_RETURNS));
+        if (s(SEASON_STAT_KICK_RETURN_YARDS) < 225 * s(SEASON_STAT_KICK_RETURN_TOUCHDOWNS))
+            put(SEASON_STAT_KICK_RETURN_TOUCHDOWNS, 0);
+        if (s(SEASON_STAT_PUNT_RETURN_YARDS) < 175 * s(SEASON_STAT_PUNT_RETURN_TOUCHDOWNS))
+            put(SEASON_STAT_PUNT_RETURN_TOUCHDOWNS, 0);
         break;
     }
     case CATEGORY_DEFENDER:
-        for (int i = 2; i <= 11; ++i)
+        for (int i = SEASON_STAT_SOLO_TACKLES; i <= SEASON_STAT_COMPLETIONS_ALLOWED; ++i)
             if (s(i) < 0)
                 put(i, 0);
-        if (s(10) < s(11))
-            put(10, s(11));
+        if (s(SEASON_STAT_PASSES_AGAINST) < s(SEASON_STAT_COMPLETIONS_ALLOWED))
+            put(SEASON_STAT_PASSES_AGAINST, s(SEASON_STAT_COMPLETIONS_ALLOWED));
         break;
     case CATEGORY_KICKER:
-        for (int i = 8; i <= 16; i += 2)
+        for (int i = SEASON_STAT_PAT_ATTEMPTS; i <= SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4; i += 2)
             if (s(i + 1) > s(i))
                 put(i + 1, s(i));
-        if (s(18) > 68)
+        if (s(SEASON_STAT_LONGEST_FIELD_GOAL) > 68)
             Estimate_Longest_Field_Goal(nTeam, nSlot, ROW);
-        if (s(5) > 75)
+        if (s(SEASON_STAT_LONGEST_PUNT) > 75)
             Estimate_Longest_Punt(nTeam, nSlot, ROW);
         break;
     default:
@@ -320,8 +334,8 @@ void Generate_Player_Season_History(TNUM nTeam, INDEX nSlot, int nYearOffset) {
         int starts = Round_Mul_Div(played, share, 100);
         Generate_Season_Stats_From_Ratings(nTeam, nSlot, starts, played, class_number * 3);
         Randomize_Generated_Stat_Line(nTeam, nSlot, played);
-        Set_Player_Stat(nTeam, nSlot, ROW, 0, played);
-        Set_Player_Stat(nTeam, nSlot, ROW, 1, starts);
+        Set_Player_Stat(nTeam, nSlot, ROW, SEASON_STAT_GAMES, played);
+        Set_Player_Stat(nTeam, nSlot, ROW, SEASON_STAT_GAMES_STARTED, starts);
         if (position == POS_K || position == POS_P) {
             Estimate_Longest_Field_Goal(nTeam, nSlot, ROW);
             Estimate_Longest_Punt(nTeam, nSlot, ROW);

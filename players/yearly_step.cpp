@@ -32,14 +32,17 @@ int Round_Times(double factor, int x) {
 }
 
 int Skill_Career(TNUM team, INDEX slot, int position, int experience) {
-    int r = Round_Times(2.2, Career(team, slot, 8)) + 3 * Career(team, slot, 11) + 60 * Career(team, slot, 9) +
-            100 * Career(team, slot, 12);
+    int r = Round_Times(2.2, Career(team, slot, SEASON_STAT_RUSHING_YARDS)) +
+            3 * Career(team, slot, SEASON_STAT_RECEIVING_YARDS) +
+            60 * Career(team, slot, SEASON_STAT_RUSHING_TOUCHDOWNS) +
+            100 * Career(team, slot, SEASON_STAT_RECEIVING_TOUCHDOWNS);
     if (position == POS_QB) {
-        r += Career(team, slot, 5) + 30 * Career(team, slot, 6);
-        r = Round_Mul_Div(r, Career(team, slot, 100), 850);
+        r += Career(team, slot, SEASON_STAT_PASSING_YARDS) + 30 * Career(team, slot, SEASON_STAT_PASSING_TOUCHDOWNS);
+        r = Round_Mul_Div(r, Career(team, slot, DERIVED_PASSER_RATING), 850);
     }
     if (Is_Returner_Position(team, slot))
-        r += 60 * Career(team, slot, 16) + 50 * Career(team, slot, 19);
+        r += 60 * Career(team, slot, SEASON_STAT_KICK_RETURN_TOUCHDOWNS) +
+             50 * Career(team, slot, SEASON_STAT_PUNT_RETURN_TOUCHDOWNS);
     if (experience >= LONG_CAREER)
         r = Round_Mul_Div(27, r, experience + 15);
     if (position == POS_TE)
@@ -51,13 +54,14 @@ int Lineman_Career(TNUM team, INDEX slot, int position, int experience) {
     int h = experience - Get_Season_Number();
     if (h < 0)
         h = 0;
-    int64_t playing = int64_t{70} * Career(team, slot, 0) + int64_t{70} * Career(team, slot, 1);
-    int64_t quality = int64_t{100} * h + Career(team, slot, 112) - 100;
+    int64_t playing = int64_t{70} * Career(team, slot, SEASON_STAT_GAMES) +
+                      int64_t{70} * Career(team, slot, SEASON_STAT_GAMES_STARTED);
+    int64_t quality = int64_t{100} * h + Career(team, slot, DERIVED_YARDS_PER_RUSH) - 100;
     int64_t divisor = int64_t{100} * (h + 3);
     int64_t product = playing * quality;
     // Halves away from zero, as every rounded ratio of the game.
     int64_t m = (product < 0 ? -((-product + divisor / 2) / divisor) : (product + divisor / 2) / divisor);
-    int o = static_cast<int>(m) - 400 * h - Career(team, slot, 144);
+    int o = static_cast<int>(m) - 400 * h - Career(team, slot, DERIVED_SACKS_ALLOWED);
     if (experience >= LONG_CAREER)
         o = Round_Mul_Div(27, o, experience + 15);
     if (position == POS_T || position == POS_G)
@@ -73,17 +77,21 @@ int Defender_Career(TNUM team, INDEX slot, int position, int experience) {
         f += Get_Player_Return_Worth(team, slot, SEASON_CAREER);
     int h = Round_Mul_Div(f, WEIGHTS[position - POS_DE], 100);
     if (back)
-        h += 60 * Career(team, slot, 16) + 50 * Career(team, slot, 19);
+        h += 60 * Career(team, slot, SEASON_STAT_KICK_RETURN_TOUCHDOWNS) +
+             50 * Career(team, slot, SEASON_STAT_PUNT_RETURN_TOUCHDOWNS);
     if (experience >= LONG_CAREER)
         return Round_Mul_Div(22, h, experience + 10) / 920;
     return h / 920;
 }
 
 int Kicker_Career(TNUM team, INDEX slot, int experience) {
-    int f = (Career(team, slot, 121) + Career(team, slot, 11) + Career(team, slot, 13) + Career(team, slot, 17) -
-             Career(team, slot, 10) - Career(team, slot, 12)) /
+    int f = (Career(team, slot, DERIVED_FIELD_GOALS_MADE) + Career(team, slot, SEASON_STAT_FIELD_GOALS_MADE_BAND_1) +
+             Career(team, slot, SEASON_STAT_FIELD_GOALS_MADE_BAND_2) +
+             Career(team, slot, SEASON_STAT_FIELD_GOALS_MADE_BAND_4) -
+             Career(team, slot, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1) -
+             Career(team, slot, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2)) /
                 3 +
-            Career(team, slot, 3) / 35 - Career(team, slot, 2);
+            Career(team, slot, SEASON_STAT_PUNT_YARDS) / 35 - Career(team, slot, SEASON_STAT_PUNTS);
     if (experience >= LONG_CAREER)
         f = Round_Mul_Div(27, f, experience + 15);
     return f / 5;

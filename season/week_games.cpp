@@ -103,11 +103,14 @@ void Update_League_Play_Averages() {
     if (Count_League_Games_Played() == 0)
         return;
     auto total = [](int category, int statistic) { return Get_League_Totals_Stat(category, 0, statistic); };
-    Set_Universe_Short(0, Round_Mul_Div(total(CATEGORY_RUSHING, 8), 100, total(CATEGORY_RUSHING, 7)));
-    Set_Universe_Short(1, total(CATEGORY_PASSING, 101));
-    Set_Universe_Short(2, Round_Mul_Div(total(CATEGORY_PASSING, 5), 100, total(CATEGORY_PASSING, 3)));
-    Set_Universe_Short(3, Round_Mul_Div(total(CATEGORY_PASSING, 5), 1000,
-                                        total(CATEGORY_RUSHING, 8) + total(CATEGORY_PASSING, 8)));
+    Set_Universe_Short(0, Round_Mul_Div(total(CATEGORY_RUSHING, SEASON_STAT_RUSHING_YARDS), 100,
+                                            total(CATEGORY_RUSHING, SEASON_STAT_RUSHES)));
+    Set_Universe_Short(1, total(CATEGORY_PASSING, DERIVED_COMPLETION_PERCENTAGE));
+    Set_Universe_Short(2, Round_Mul_Div(total(CATEGORY_PASSING, SEASON_STAT_PASSING_YARDS), 100,
+                                            total(CATEGORY_PASSING, SEASON_STAT_COMPLETIONS)));
+    Set_Universe_Short(3, Round_Mul_Div(total(CATEGORY_PASSING, SEASON_STAT_PASSING_YARDS), 1000,
+                                        total(CATEGORY_RUSHING, SEASON_STAT_RUSHING_YARDS) +
+                                            total(CATEGORY_PASSING, SEASON_STAT_RUSHING_YARDS)));
 }
 
 void Play_Todays_Games() {
