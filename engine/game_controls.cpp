@@ -14,6 +14,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/user_message_dialog.h"
+#include "platform/message_codes.h"
 #include "shell/main_window_geometry.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr int PREFERENCE_OFFENSE_GROUP = 57;
 constexpr int PREFERENCE_DEFENSE_GROUP = 58;
 constexpr int PREFERENCE_COMPUTER_CALLS_OFFENSE = 230;
 constexpr int PREFERENCE_COMPUTER_CALLS_DEFENSE = 231;
-constexpr unsigned MB_ICONQUESTION = 0x20;
 
 // A side the user may call a timeout for: a league team he runs, while he runs any.
 bool Is_Timeout_Side(int team) {
