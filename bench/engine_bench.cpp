@@ -19,7 +19,7 @@
 #include "tools/fixture_league.h"
 #include "tools/game_snapshot.h"
 
-// The snapshot lives with reviz-tool; the benchmark builds the same source, as the tests do.
+// The snapshot lives with reviz-tool; the benchmark builds the same source.
 #include "tools/game_snapshot.cpp"
 
 namespace {
