@@ -19,9 +19,7 @@
 #include "tools/fixture_league.h"
 #include "tools/game_snapshot.h"
 
-// The fixture builder and the snapshot live with reviz-tool; the benchmark builds the
-// same sources, as the tests do.
-#include "tools/fixture_league.cpp"
+// The snapshot lives with reviz-tool; the benchmark builds the same source.
 #include "tools/game_snapshot.cpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/unit_strength.h"
-#include "tools/fixture_league.cpp"
+#include "tools/fixture_league.h"
 
 namespace {
 void Set_Up_League() {

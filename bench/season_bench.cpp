@@ -18,10 +18,6 @@
 #include "season/week_games.h"
 #include "tools/fixture_league.h"
 
-// The fixture builder lives with reviz-tool; the benchmark builds the same source, as the
-// tests do.
-#include "tools/fixture_league.cpp"
-
 namespace {
 void Make_League(int teams, int year, bool rosters) {
     Fixture_Options options;

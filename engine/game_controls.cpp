@@ -14,10 +14,10 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/user_message_dialog.h"
+#include "platform/message_codes.h"
 #include "shell/main_window_geometry.h"
 
 namespace {
-constexpr unsigned MB_ICONQUESTION = 0x20;
 
 // A side the user may call a timeout for: a league team he runs, while he runs any.
 bool Is_Timeout_Side(int team) {

@@ -6,6 +6,7 @@
 #include "engine/stat_crediting.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "engine/formations.h"
@@ -295,6 +296,8 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
     int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
     if (!Passes_Group_Filter(position, filter))
         return;
+    // The plays credit the stored codes only, the ones with a column in both tables.
+    assert(code >= 0 && code < TOTALS_STATS && code < SEASON_LINE_STATS);
     int side = team == game->home ? 1 : 0;
     int opponent = side == 1 ? game->visitor : game->home;
     // A player hurt on this snap still played the game, but is credited nothing more.
@@ -304,9 +307,11 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
     if (Get_Position_Category(position) == CATEGORY_LINEMAN)
         return;
     int category = Get_Totals_Category(position);
+    assert(category >= 0 && category < TOTALS_OPPONENTS);
     Add_To_Team_Totals(team, category, code, amount);
     Add_To_Team_Totals(opponent, category + TOTALS_OPPONENTS, code, amount);
     int counter = Get_Game_Line_Counter(category, code);
+    assert(counter == NO_COUNTER || (counter >= 0 && counter < GAME_LINE_COUNTERS));
     if (credited && counter != NO_COUNTER && slot < GAME_ROSTER_PLACES)
         game->player_lines[side][slot][counter] = static_cast<int16_t>(game->player_lines[side][slot][counter] + amount);
 }
@@ -394,6 +399,7 @@ INDEX Choose_Game_Event_Player(GAME_STRUCTURE* game, int type, int code, int pen
 }
 
 INDEX Choose_Side_Event_Player(GAME_STRUCTURE* game, int side, int type, int code, int penalty) {
+    assert(side == 0 || side == 1);
     TNUM team = Get_Side_Team(game, side);
     const INDEX* field = game->on_field[side];
     int totals[FORMATION_SLOTS];
@@ -421,6 +427,7 @@ INDEX Choose_Side_Event_Player(GAME_STRUCTURE* game, int side, int type, int cod
     } else {
         chosen = std::min(static_cast<int>(real * FORMATION_SLOTS), FORMATION_SLOTS - 1);
     }
+    assert(chosen < FORMATION_SLOTS);
     INDEX player = chosen >= 0 ? field[chosen] : NO_PLAYER;
     if (player == NO_PLAYER)
         Log_Error("No player assigned in Choose_Game_Event_Player(pGame, nExpandedType=%d, nStat=%d, bPenalty=%d)", type,

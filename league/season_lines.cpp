@@ -4,6 +4,7 @@
 // gets a second line of that year, one per team.
 #include "league/season_lines.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "league/log.h"
@@ -17,7 +18,9 @@ bool Is_Line_Index(int line) {
     return line >= 0 && line < NUMBER_OF_SEASON_LINES;
 }
 
+// Every caller has checked the index: a link read from a file goes through Is_Line_Index.
 SEASON_LINE& Line(int line) {
+    assert(Is_Line_Index(line));
     return Universe.season_lines[line];
 }
 

@@ -5,6 +5,7 @@
 // because the rating estimates ask for them dozens of times per play.
 #include "league/season_stats.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "league/log.h"
@@ -40,6 +41,7 @@ int* Cache_Entry(TNUM t, INDEX s, int code) {
     bool estimate = code >= 200 && code < 200 + ESTIMATE_CACHE_CODES;
     if (!derived && !estimate)
         return nullptr;
+    assert(t >= 0 && t < TOTAL_NUMBER_OF_TEAMS && s >= 0 && s < PLAYERS_PER_TEAM);  // a valid player's
     if (row_mark[t][s] != cache_mark) {
         std::memset(derived_cache[t][s], 0, sizeof derived_cache[t][s]);
         std::memset(estimate_cache[t][s], 0, sizeof estimate_cache[t][s]);
@@ -153,6 +155,8 @@ int Stored_Stat(TNUM t, INDEX s, int season, int code) {
     if (season == SEASON_CAREER && Get_Position_Unit(t, s) == UNIT_SPECIAL_TEAMS &&
         (code == SEASON_STAT_LONGEST_PUNT || code == SEASON_STAT_LONGEST_FIELD_GOAL))
         return Career_Longest(t, s, code);
+    // The reader has refused a negative row and sent the codes past the stored ones elsewhere.
+    assert(season >= 0 && code >= 0 && code < NUMBER_OF_SEASON_STATS);
     int value = Get_Player_Record(t, s)->season_stats[season][code];
     if (season == SEASON_PROJECTION && code == SEASON_STAT_LONGEST_FIELD_GOAL &&
         Get_Player_Position_Category(t, s) == CATEGORY_KICKER && value > PROJECTED_LONGEST_FIELD_GOAL_LIMIT)

@@ -22,6 +22,7 @@
 #include "players/draft_class.h"
 #include "players/draft_setup.h"
 #include "players/injuries.h"
+#include "platform/message_codes.h"
 #include "season/all_time_leaders.h"
 #include "season/neighbour_services.h"
 #include "season/offseason.h"
@@ -38,9 +39,6 @@ constexpr int CHAMPIONS_PAGE = 40074;
 constexpr int TRADING_DEADLINE_WEEK = 12;
 constexpr int COMPUTER_TRADE_ROUNDS = 3;
 constexpr int SMALL_DRAFT_POOL = 100;
-constexpr int MB_YESNO = 0x4;
-constexpr int MB_TASKMODAL = 0x2000;
-constexpr int IDYES = 6;
 
 int Week() {
     return Get_Week_Index();

@@ -3,30 +3,17 @@
 // league and teams files, the name lists and the draft files are.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "league/savefile.h"
 #include "platform/debug_output.h"
 #include "tools/league_maker.h"
+#include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
-bool Parse_Number(const std::string& text, long low, long high, long* value) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < low || parsed > high)
-        return false;
-    *value = parsed;
-    return true;
-}
-
 int Usage() {
     std::fprintf(stderr, "usage: reviz-tool make-league --year Y --seed S [--game DIR] OUT\n");
     return 2;
@@ -34,26 +21,19 @@ int Usage() {
 
 int Run_Make_League(const std::vector<std::string>& args) {
     long year = -1, seed = -1;
-    std::string game, out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        bool option = a == "--year" || a == "--seed" || a == "--game";
-        if (option && i + 1 >= args.size())
-            return Usage();
-        if (a == "--year") {
-            if (!Parse_Number(args[++i], 1951, 2100, &year))
-                return Usage();
-        } else if (a == "--seed") {
-            if (!Parse_Number(args[++i], 0, 0xFFFFFFFFl, &seed))
-                return Usage();
-        } else if (a == "--game") {
-            game = args[++i];
-        } else if (a.rfind("--", 0) == 0 || !out.empty()) {
-            return Usage();
-        } else {
-            out = a;
-        }
-    }
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    if (!Read_Tool_Args(args,
+                        {{"--year", TOOL_NUMBER, 1951, 2100},
+                         {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
+                         {"--game", TOOL_TEXT, 0, 0}},
+                        rules, &a))
+        return Usage();
+    Get_Tool_Number(a, "--year", &year);
+    Get_Tool_Number(a, "--seed", &seed);
+    std::string game = Get_Tool_Text(a, "--game");
+    std::string out = a.plain.empty() ? "" : a.plain[0];
     if (year < 0 || seed < 0 || out.empty())
         return Usage();
     if (!game.empty() && chdir(game.c_str()) != 0) {

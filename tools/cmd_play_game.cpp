@@ -6,7 +6,6 @@
 // --record writes the finished game record's bytes; --files the box score and the recap.
 // --watch plays the game as a watched one, the computer calling both sides' plays, and
 // --pbp prints its commentary line by line as the game goes.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +30,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "tools/game_totals.h"
+#include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
@@ -38,21 +38,11 @@ namespace {
 // game of a season is played.
 constexpr int CALIBRATION_DEFAULTS[4] = {420, 625, 1120, 2350};
 
-bool Parse_Number(const std::string& text, long low, long high, long* value) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < low || parsed > high)
-        return false;
-    *value = parsed;
-    return true;
-}
-
-int Find_Team(const std::string& text) {
+// The team an option names: a number or an abbreviation.
+int Find_Team(const Tool_Args& a, const char* option) {
+    std::string text = Get_Tool_Text(a, option);
     long number;
-    if (Parse_Number(text, 0, MAX_LEAGUE_TEAMS - 1, &number))
+    if (Get_Tool_Text_Number(a, option, 0, MAX_LEAGUE_TEAMS - 1, &number))
         return Is_Active_Team(static_cast<int>(number)) ? static_cast<int>(number) : -1;
     int teams = Get_Number_Of_Teams();
     for (int team = 0; team < MAX_LEAGUE_TEAMS && teams > 0; ++team) {
@@ -135,45 +125,34 @@ bool Set_Up_Watched_Game(int home, int visitor, int week) {
 }
 
 int Run_Play_Game(const std::vector<std::string>& args) {
-    std::string file, home_text, visitor_text, record_path;
-    bool write_files = false, watch = false, print_commentary = false;
-    long seed = -1, week = -1;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        bool option = a == "--home" || a == "--visitor" || a == "--seed" || a == "--week" || a == "--record";
-        if (option && i + 1 >= args.size()) {
-            std::fprintf(stderr, "play-game: missing value after %s\n", a.c_str());
-            return 2;
-        }
-        if (a == "--home")
-            home_text = args[++i];
-        else if (a == "--visitor")
-            visitor_text = args[++i];
-        else if (a == "--record")
-            record_path = args[++i];
-        else if (a == "--files")
-            write_files = true;
-        else if (a == "--watch")
-            watch = true;
-        else if (a == "--pbp")
-            print_commentary = true;
-        else if (a == "--seed") {
-            if (!Parse_Number(args[++i], 0, 0xFFFFFFFFl, &seed)) {
-                std::fprintf(stderr, "play-game: bad seed %s\n", args[i].c_str());
-                return 2;
-            }
-        } else if (a == "--week") {
-            if (!Parse_Number(args[++i], 0, WEEKS_PER_SCHEDULE - 1, &week)) {
-                std::fprintf(stderr, "play-game: bad week %s\n", args[i].c_str());
-                return 2;
-            }
-        } else if (file.empty() && a[0] != '-') {
-            file = a;
-        } else {
-            std::fprintf(stderr, "play-game: unknown argument %s\n", a.c_str());
-            return 2;
-        }
+    Tool_Args a;
+    if (!Read_Tool_Args(args,
+                        {{"--home", TOOL_TEXT, 0, 0},
+                         {"--visitor", TOOL_TEXT, 0, 0},
+                         {"--record", TOOL_TEXT, 0, 0},
+                         {"--files", TOOL_SWITCH, 0, 0},
+                         {"--watch", TOOL_SWITCH, 0, 0},
+                         {"--pbp", TOOL_SWITCH, 0, 0},
+                         {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
+                         {"--week", TOOL_NUMBER, 0, WEEKS_PER_SCHEDULE - 1}},
+                        Tool_Args_Rules(), &a)) {
+        if (a.fault == TOOL_ARGS_MISSING_VALUE)
+            std::fprintf(stderr, "play-game: missing value after %s\n", a.fault_argument.c_str());
+        else if (a.fault == TOOL_ARGS_BAD_NUMBER)
+            std::fprintf(stderr, "play-game: bad %s %s\n", a.fault_argument == "--seed" ? "seed" : "week",
+                         a.fault_value.c_str());
+        else
+            std::fprintf(stderr, "play-game: unknown argument %s\n", a.fault_argument.c_str());
+        return 2;
     }
+    std::string file = a.plain.empty() ? "" : a.plain[0];
+    std::string home_text = Get_Tool_Text(a, "--home"), visitor_text = Get_Tool_Text(a, "--visitor");
+    std::string record_path = Get_Tool_Text(a, "--record");
+    bool write_files = Has_Tool_Option(a, "--files"), watch = Has_Tool_Option(a, "--watch");
+    bool print_commentary = Has_Tool_Option(a, "--pbp");
+    long seed = -1, week = -1;
+    Get_Tool_Number(a, "--seed", &seed);
+    Get_Tool_Number(a, "--week", &week);
     if (file.empty() || home_text.empty() || visitor_text.empty() || seed < 0 || (print_commentary && !watch)) {
         std::fprintf(stderr, "usage: reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT] "
                              "[--files] [--watch [--pbp]]\n");
@@ -185,8 +164,8 @@ int Run_Play_Game(const std::vector<std::string>& args) {
         std::fprintf(stderr, "play-game: could not load %s\n", file.c_str());
         return 1;
     }
-    int home = Find_Team(home_text);
-    int visitor = Find_Team(visitor_text);
+    int home = Find_Team(a, "--home");
+    int visitor = Find_Team(a, "--visitor");
     if (home < 0 || visitor < 0 || home == visitor) {
         std::fprintf(stderr, "play-game: no such pair of teams: %s at %s\n", visitor_text.c_str(), home_text.c_str());
         return 2;

@@ -25,59 +25,32 @@
 #include "players/name_pools.h"
 #include "players/player_value.h"
 #include "tools/fixture_league.h"
+#include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
 
-bool Parse_Number(const std::string& text, long low, long high, long* value) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < low || parsed > high)
-        return false;
-    *value = parsed;
-    return true;
-}
-
-// Options "--name value" and the plain arguments in order; false on a bad option.
-struct Arguments {
-    std::vector<std::pair<std::string, std::string>> options;
-    std::vector<std::string> plain;
-    const std::string* Find(const char* name) const {
-        for (const auto& o : options)
-            if (o.first == name)
-                return &o.second;
-        return nullptr;
-    }
-};
-
+// Options "--name value" and the plain arguments in order; a number is read when asked for,
+// an option given twice counts by its first value. False (with the message) on a bad option.
 bool Split_Arguments(const char* command, const std::vector<std::string>& args,
-                     std::initializer_list<const char*> known, Arguments* out) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i].rfind("--", 0) != 0) {
-            out->plain.push_back(args[i]);
-            continue;
-        }
-        bool is_known = false;
-        for (const char* k : known)
-            is_known = is_known || args[i] == k;
-        if (!is_known || i + 1 >= args.size()) {
-            std::fprintf(stderr, "%s: %s %s\n", command, is_known ? "missing value after" : "unknown option",
-                         args[i].c_str());
-            return false;
-        }
-        out->options.emplace_back(args[i], args[i + 1]);
-        ++i;
-    }
-    return true;
+                     std::initializer_list<Tool_Option> known, Tool_Args* out) {
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    rules.one_plain = false;
+    rules.bad_number_stops = false;
+    rules.first_value_wins = true;
+    if (Read_Tool_Args(args, known, rules, out))
+        return true;
+    std::fprintf(stderr, "%s: %s %s\n", command,
+                 out->fault == TOOL_ARGS_MISSING_VALUE ? "missing value after" : "unknown option",
+                 out->fault_argument.c_str());
+    return false;
 }
 
-bool Enter_Game_Folder(const char* command, const Arguments& a) {
-    const std::string* folder = a.Find("--game");
-    if (folder != nullptr && chdir(folder->c_str()) != 0) {
-        std::fprintf(stderr, "%s: no game folder %s\n", command, folder->c_str());
+bool Enter_Game_Folder(const char* command, const Tool_Args& a) {
+    const Tool_Given_Option* folder = Find_Tool_Option(a, "--game");
+    if (folder != nullptr && chdir(folder->text.c_str()) != 0) {
+        std::fprintf(stderr, "%s: no game folder %s\n", command, folder->text.c_str());
         return false;
     }
     return true;
@@ -101,15 +74,17 @@ void Print_Prospect(TNUM team, INDEX slot) {
 }
 
 int Run_Make_Class(const std::vector<std::string>& args) {
-    Arguments a;
-    if (!Split_Arguments("make-class", args, {"--year", "--teams", "--seed", "--game"}, &a))
+    Tool_Args a;
+    if (!Split_Arguments("make-class", args,
+                         {{"--year", TOOL_NUMBER, 1920, 2100},
+                          {"--teams", TOOL_NUMBER, 2, 36},
+                          {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
+                          {"--game", TOOL_TEXT, 0, 0}},
+                         &a))
         return 2;
     long year = 0, teams = 0, seed = 0;
-    const std::string* y = a.Find("--year");
-    const std::string* t = a.Find("--teams");
-    const std::string* s = a.Find("--seed");
-    if (!a.plain.empty() || !y || !t || !s || !Parse_Number(*y, 1920, 2100, &year) ||
-        !Parse_Number(*t, 2, 36, &teams) || !Parse_Number(*s, 0, 0xFFFFFFFFl, &seed)) {
+    if (!a.plain.empty() || !Get_Tool_Number(a, "--year", &year) || !Get_Tool_Number(a, "--teams", &teams) ||
+        !Get_Tool_Number(a, "--seed", &seed)) {
         std::fprintf(stderr, "usage: reviz-tool make-class --year Y --teams N --seed S [--game DIR]\n");
         return 2;
     }
@@ -159,11 +134,11 @@ std::string Rating_Key(int rating) {
 }
 
 int Run_Player(const std::vector<std::string>& args) {
-    Arguments a;
+    Tool_Args a;
     long team = 0, slot = 0;
-    if (!Split_Arguments("player", args, {"--game"}, &a) || a.plain.size() != 3 ||
-        !Parse_Number(a.plain[1], 0, TOTAL_NUMBER_OF_TEAMS - 1, &team) ||
-        !Parse_Number(a.plain[2], 0, PLAYERS_PER_TEAM - 1, &slot)) {
+    if (!Split_Arguments("player", args, {{"--game", TOOL_TEXT, 0, 0}}, &a) || a.plain.size() != 3 ||
+        !Get_Plain_Number(a, 1, 0, TOTAL_NUMBER_OF_TEAMS - 1, &team) ||
+        !Get_Plain_Number(a, 2, 0, PLAYERS_PER_TEAM - 1, &slot)) {
         std::fprintf(stderr, "usage: reviz-tool player FILE TEAM SLOT [--game DIR]\n");
         return 2;
     }
@@ -197,10 +172,10 @@ int Run_Player(const std::vector<std::string>& args) {
 
 // The roster in depth-chart order; a starter's line ends with the position his slot needs.
 int Run_Depth_Chart(const std::vector<std::string>& args) {
-    Arguments a;
+    Tool_Args a;
     long team = 0;
-    if (!Split_Arguments("depth-chart", args, {"--game"}, &a) || a.plain.size() != 2 ||
-        !Parse_Number(a.plain[1], 0, MAX_LEAGUE_TEAMS - 1, &team)) {
+    if (!Split_Arguments("depth-chart", args, {{"--game", TOOL_TEXT, 0, 0}}, &a) || a.plain.size() != 2 ||
+        !Get_Plain_Number(a, 1, 0, MAX_LEAGUE_TEAMS - 1, &team)) {
         std::fprintf(stderr, "usage: reviz-tool depth-chart FILE TEAM [--game DIR]\n");
         return 2;
     }

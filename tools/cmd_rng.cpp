@@ -1,51 +1,37 @@
 // reviz-tool rng --seed S -n N: the first N draws of the game's generator after seeding
 // with S, one a line, to check a build's sequence against a known one.
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "league/random.h"
+#include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
-bool Parse_Unsigned(const std::string& text, unsigned long long limit, unsigned long long* value) {
-    if (text.empty() || text[0] == '-')
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long parsed = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed > limit)
-        return false;
-    *value = parsed;
-    return true;
-}
-
 int Run_Rng(const std::vector<std::string>& args) {
-    unsigned long long seed = 0, count = 0;
-    bool have_seed = false, have_count = false;
-    for (size_t i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) {
-            std::fprintf(stderr, "rng: missing value after %s\n", args[i].c_str());
-            return 2;
-        }
-        if (args[i] == "--seed") {
-            have_seed = Parse_Unsigned(args[i + 1], 0xFFFFFFFFull, &seed);
-        } else if (args[i] == "-n") {
-            have_count = Parse_Unsigned(args[i + 1], 100000000ull, &count);
-        } else {
-            std::fprintf(stderr, "rng: unknown argument %s\n", args[i].c_str());
-            return 2;
-        }
+    long seed = 0, count = 0;
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "";  // every argument is an option and its value
+    rules.bad_number_stops = false;
+    rules.unknown_takes_value = true;
+    if (!Read_Tool_Args(args, {{"--seed", TOOL_UNSIGNED, 0, 0xFFFFFFFFl}, {"-n", TOOL_UNSIGNED, 0, 100000000l}},
+                        rules, &a)) {
+        std::fprintf(stderr, "rng: %s %s\n",
+                     a.fault == TOOL_ARGS_MISSING_VALUE ? "missing value after" : "unknown argument",
+                     a.fault_argument.c_str());
+        return 2;
     }
+    bool have_seed = Get_Tool_Number(a, "--seed", &seed);
+    bool have_count = Get_Tool_Number(a, "-n", &count);
     if (!have_seed || !have_count) {
         std::fprintf(stderr, "usage: reviz-tool rng --seed S -n N\n");
         return 2;
     }
     Seed_Random_Number(static_cast<uint32_t>(seed));
-    for (unsigned long long i = 0; i < count; ++i)
+    for (long i = 0; i < count; ++i)
         std::printf("%u\n", Get_Random_Number());
     return 0;
 }

@@ -27,21 +27,10 @@
 #include "season/season_driver.h"
 #include "season/season_rules.h"
 #include "season/week_games.h"
+#include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
-
-bool Parse_Number(const std::string& text, long low, long high, long* value) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < low || parsed > high)
-        return false;
-    *value = parsed;
-    return true;
-}
 
 struct Season_Options {
     std::string file;
@@ -54,33 +43,28 @@ struct Season_Options {
 
 // Options of the form --name VALUE and one file name; false (with a message) on anything else.
 bool Parse_Options(const char* command, const std::vector<std::string>& args, Season_Options* options) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        bool valued = arg == "--year" || arg == "--seed" || arg == "--weeks" || arg == "--out";
-        if (valued && i + 1 >= args.size()) {
-            std::fprintf(stderr, "%s: missing value after %s\n", command, arg.c_str());
-            return false;
-        }
-        bool ok = true;
-        if (arg == "--year")
-            ok = Parse_Number(args[++i], 1900, 2200, &options->year);
-        else if (arg == "--seed")
-            ok = Parse_Number(args[++i], 0, 0xFFFFFFFFl, &options->seed);
-        else if (arg == "--weeks")
-            ok = Parse_Number(args[++i], -30, 200, &options->weeks);
-        else if (arg == "--out")
-            options->out = args[++i];
-        else if (arg == "--reload-ratings")
-            options->reload_ratings = true;
-        else if (options->file.empty() && !arg.empty() && arg[0] != '-')
-            options->file = arg;
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.empty_is_plain = false;
+    if (!Read_Tool_Args(args,
+                        {{"--year", TOOL_NUMBER, 1900, 2200},
+                         {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
+                         {"--weeks", TOOL_NUMBER, -30, 200},
+                         {"--out", TOOL_TEXT, 0, 0},
+                         {"--reload-ratings", TOOL_SWITCH, 0, 0}},
+                        rules, &a)) {
+        if (a.fault == TOOL_ARGS_MISSING_VALUE)
+            std::fprintf(stderr, "%s: missing value after %s\n", command, a.fault_argument.c_str());
         else
-            ok = false;
-        if (!ok) {
-            std::fprintf(stderr, "%s: bad argument %s\n", command, arg.c_str());
-            return false;
-        }
+            std::fprintf(stderr, "%s: bad argument %s\n", command, a.fault_argument.c_str());
+        return false;
     }
+    options->file = a.plain.empty() ? "" : a.plain[0];
+    Get_Tool_Number(a, "--year", &options->year);
+    Get_Tool_Number(a, "--seed", &options->seed);
+    Get_Tool_Number(a, "--weeks", &options->weeks);
+    options->out = Get_Tool_Text(a, "--out");
+    options->reload_ratings = Has_Tool_Option(a, "--reload-ratings");
     return true;
 }
 

@@ -29,6 +29,7 @@
 #include "season/week_games.h"
 #include "tools/game_snapshot.h"
 #include "tools/game_totals.h"
+#include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
@@ -101,17 +102,6 @@ void Print_Sums(const League_Sums& s, double seconds) {
     std::printf("games-per-second: %.1f\n", Ratio(s.games, seconds));
 }
 
-bool Parse_Number(const std::string& text, long low, long high, long* value) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || parsed < low || parsed > high)
-        return false;
-    *value = parsed;
-    return true;
-}
-
 int Find_Free_Game_Record() {
     for (int n = 0; n < NUMBER_OF_GAME_RECORDS; ++n)
         if (!Is_Game_Index_Played(n))
@@ -120,31 +110,22 @@ int Find_Free_Game_Record() {
 }
 
 int Run_Sim_Games(const std::vector<std::string>& args) {
-    std::string file;
-    long games = -1, seed = -1;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if ((a == "--games" || a == "--seed") && i + 1 >= args.size()) {
-            std::fprintf(stderr, "sim-games: missing value after %s\n", a.c_str());
-            return 2;
-        }
-        if (a == "--games") {
-            if (!Parse_Number(args[++i], 1, MAX_GAMES, &games)) {
-                std::fprintf(stderr, "sim-games: bad number of games %s\n", args[i].c_str());
-                return 2;
-            }
-        } else if (a == "--seed") {
-            if (!Parse_Number(args[++i], 0, 0xFFFFFFFFl, &seed)) {
-                std::fprintf(stderr, "sim-games: bad seed %s\n", args[i].c_str());
-                return 2;
-            }
-        } else if (file.empty() && a[0] != '-') {
-            file = a;
-        } else {
-            std::fprintf(stderr, "sim-games: unknown argument %s\n", a.c_str());
-            return 2;
-        }
+    Tool_Args a;
+    if (!Read_Tool_Args(args, {{"--games", TOOL_NUMBER, 1, MAX_GAMES}, {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl}},
+                        Tool_Args_Rules(), &a)) {
+        if (a.fault == TOOL_ARGS_MISSING_VALUE)
+            std::fprintf(stderr, "sim-games: missing value after %s\n", a.fault_argument.c_str());
+        else if (a.fault == TOOL_ARGS_BAD_NUMBER)
+            std::fprintf(stderr, "sim-games: bad %s %s\n", a.fault_argument == "--games" ? "number of games" : "seed",
+                         a.fault_value.c_str());
+        else
+            std::fprintf(stderr, "sim-games: unknown argument %s\n", a.fault_argument.c_str());
+        return 2;
     }
+    std::string file = a.plain.empty() ? "" : a.plain[0];
+    long games = -1, seed = -1;
+    Get_Tool_Number(a, "--games", &games);
+    Get_Tool_Number(a, "--seed", &seed);
     if (file.empty() || games < 0 || seed < 0) {
         std::fprintf(stderr, "usage: reviz-tool sim-games FILE --games N --seed S\n");
         return 2;

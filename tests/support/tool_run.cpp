@@ -11,8 +11,8 @@ std::string Get_Tool_Path() {
     return (self.parent_path().parent_path() / "tools" / "reviz-tool").string();
 }
 
-Tool_Run_Result Run_Tool(const std::string& args) {
-    std::string command = Get_Tool_Path() + " " + args + " 2>/dev/null";
+namespace {
+Tool_Run_Result Run_Tool_Command(const std::string& command) {
     Tool_Run_Result result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -23,4 +23,13 @@ Tool_Run_Result Run_Tool(const std::string& args) {
     int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+}  // namespace
+
+Tool_Run_Result Run_Tool(const std::string& args) {
+    return Run_Tool_Command(Get_Tool_Path() + " " + args + " 2>/dev/null");
+}
+
+Tool_Run_Result Run_Tool_For_Errors(const std::string& args) {
+    return Run_Tool_Command(Get_Tool_Path() + " " + args + " 2>&1 >/dev/null");
 }

@@ -11,3 +11,5 @@ struct Tool_Run_Result {
 // The test programs sit in <build>/tests, the tool in <build>/tools.
 std::string Get_Tool_Path();
 Tool_Run_Result Run_Tool(const std::string& args);
+// As Run_Tool, but takes standard error instead of standard output: a command's refusals.
+Tool_Run_Result Run_Tool_For_Errors(const std::string& args);
