@@ -28,8 +28,8 @@
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
 #include "shell/message_box.h"
-#include "shell/open_with_shell_least.h"
-#include "shell/player_list_least.h"
+#include "shell/open_with_shell.h"
+#include "shell/player_list.h"
 
 const char* const UPDATE_PAGE_ADDRESS = "https://valtenna.example/ruzoveri-reviz/update";
 const char* const SOCIAL_PAGE_ADDRESS = "https://social.example/valtenna";

@@ -1,5 +1,5 @@
 // The reported height of the status bars.
-#include "shell/status_bars_least.h"
+#include "shell/status_bars.h"
 
 namespace {
 int bars_height = 0;
