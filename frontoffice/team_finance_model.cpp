@@ -243,3 +243,6 @@ int Get_Team_Season_Outcome(int team) {
     default: return 0;
     }
 }
+
+// Not built yet: the computer-run teams set their ticket and concession prices for the season.
+void Set_Computer_Team_Prices(int flag) {}

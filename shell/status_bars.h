@@ -5,3 +5,6 @@
 
 int Get_Status_Bars_Height();
 void Set_Status_Bars_Height(int height);
+
+// Creates the status bar window of the main window.
+void Create_Status_Bar();
