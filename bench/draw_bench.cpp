@@ -20,7 +20,7 @@
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
-#include "shell/news_page_least.h"
+#include "shell/news_page.h"
 #include "shell/page_space.h"
 #include "shell/path_rendering.h"
 

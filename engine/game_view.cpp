@@ -21,7 +21,7 @@
 #include "shell/captions.h"
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
-#include "shell/news_page_least.h"
+#include "shell/news_page.h"
 #include "shell/page_space.h"
 #include "shell/skins.h"
 

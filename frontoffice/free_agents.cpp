@@ -103,4 +103,5 @@ int Release_Surplus_Player(int team) {
     return 1;
 }
 
+// Not built yet: sorts the free-agent pool by the chosen column, then tops it up.
 void Sort_Free_Agents() {}

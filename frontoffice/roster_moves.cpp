@@ -102,3 +102,10 @@ int Fill_Minimum_Positions(TNUM team) {
     }
     return result;
 }
+
+// Not built yet: the computer-run teams sign free agents up to their minimum counts and re-set their lineups.
+void Auto_Sign_Free_Agents() {}
+// Not built yet: the computer-run teams release and sign players to balance their rosters.
+void Run_Computer_Roster_Moves() {}
+// Not built yet: the computer-run teams bid for the free agents (flag 1 at the season's start).
+void Run_Free_Agent_Bidding(int flag) {}

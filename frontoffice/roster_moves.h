@@ -14,3 +14,8 @@ int Find_Surplus_Position(TNUM nTeam);
 // was short; 0 after filling, and for a human-run team or in Commissioner Mode, which are
 // left alone.
 int Fill_Minimum_Positions(TNUM team);
+
+// The computer teams' weekly signings, roster moves and free-agent bidding.
+void Auto_Sign_Free_Agents();
+void Run_Computer_Roster_Moves();
+void Run_Free_Agent_Bidding(int flag);

@@ -178,6 +178,7 @@ int Get_Team_Ticket_Value(int team) {
     return value < 1 ? 1 : value;
 }
 
+// Not built yet: the franchise value will also count the players' trade worth.
 int Compute_Franchise_Value(int team) {
     int h = Round_Mul_Div(Get_Team_Market_Size(team), 1000, 112260) + 500;
     int m = Round_Mul_Div(Get_Team_City_Stat(team, CITY_INCOME), 1000, 25000) + 500;
@@ -237,3 +238,6 @@ int Get_Team_Season_Outcome(int team) {
     default: return 0;
     }
 }
+
+// Not built yet: the computer-run teams set their ticket and concession prices for the season.
+void Set_Computer_Team_Prices(int flag) {}

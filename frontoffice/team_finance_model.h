@@ -41,3 +41,5 @@ int Compute_Franchise_Value(int team);
 int Get_Team_Overhead_Per_Game(int team);
 // Stores the division place (yearly byte 1) and returns the outcome code 0..8.
 int Get_Team_Season_Outcome(int team);
+// The computer-run teams set their ticket and concession prices.
+void Set_Computer_Team_Prices(int flag);

@@ -31,6 +31,7 @@ void Forget_Team_Count() {
 }
 
 // Files of 2180..3600 predate the new-game defaults.
+// Not built yet: applies the new-game default settings to the league of a file of 2180..3600.
 void Apply_New_Game_Defaults_To_Old_File() {}
 
 // Lookup of players by full name, database identifier and player identifier.
@@ -44,9 +45,11 @@ void Remove_Players_Without_Position() {
 }
 
 // Files before 1400 stored ratings on an older scale.
+// Not built yet: sanitizes the players' rating statistics of a file before 1400.
 void Repair_Old_Player_Ratings() {}
 
 // Files of 2180..2501 saved in the playoffs or later never set up the coming college draft.
+// Not built yet: sets up the college draft when the week is in the playoffs and no draft runs.
 void Set_Up_Missed_College_Draft() {}
 
 // The new-game shuffle leaves the switch at 0 if it was interrupted; play needs 1.
@@ -66,14 +69,18 @@ void Run_Upgrade_Steps(int version) {
 }
 
 // A league in the regular season whose draft pool is empty needs its coming draft set up.
+// Not built yet: sets up the college draft when the pool is empty, no draft runs and the playoffs lie ahead.
 void Set_Up_Coming_College_Draft() {}
 
 // The yearly records are derived from the schedule, never trusted from the file.
+// Not built yet: fills the game records' teams from the schedule and stores each team's yearly results.
 void Rebuild_Team_Records() {}
 
+// Not built yet: sets the order of the coming college draft.
 void Set_College_Draft_Order() {}
 
 // The first season of the receiving records follows how many receivers have any.
+// Not built yet: sets the receiving records' first season to the start year when few receivers have any.
 void Update_Receiving_Records_Start() {}
 
 // "Every team computer-run" is a mode of one session, never of a saved game.
@@ -82,6 +89,7 @@ void Clear_All_Computer_Mode() {
 }
 
 // Won, lost and tied of the current season, counted from the game records.
+// Not built yet: recounts every team's current-season won, lost and tied from the game records.
 void Recount_Team_Results() {}
 
 // --- steps of a full load (Load_Game) ---
@@ -126,6 +134,7 @@ void Show_Fantasy_Draft_Menu_State() {
 }
 
 // Career leaders of the all-time lists.
+// Not built yet: updates the all-time leader lists of careers.
 void Update_Career_Leaders() {}
 
 // Ratings that older files or imports left empty take their defaults.
@@ -138,6 +147,7 @@ void Renumber_Duplicate_Player_Ids() {
 }
 
 // Skill players' speed below 40 is the mark of an old rating bug.
+// Not built yet: raises a quarterback's, back's, end's or receiver's Speed below 40 by 30 (receivers 40).
 void Repair_Skill_Player_Speeds() {}
 }  // namespace
 

@@ -7,9 +7,9 @@
 
 #include "league/log.h"
 #include "league/random.h"
+#include "league/services.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
-#include "news/fame_file.h"
 
 namespace {
 bool Is_Universe_Stat(int n) {
@@ -129,11 +129,5 @@ void Set_Skin_Name(const char* text) {
 }
 
 int Set_Fame_File_Owner_Name(const char* text) {
-    FAME_FILE fame;
-    // Writing back a file that could not be read would wipe the careers it holds.
-    if (!Read_Fame_File(&fame))
-        return 0;
-    std::memset(fame.owner_name, 0, sizeof fame.owner_name);
-    safe_strncpy(fame.owner_name, text, FAME_OWNER_NAME_SIZE);
-    return Write_Fame_File(&fame);
+    return Store_Career_Owner_Name(text);
 }

@@ -25,6 +25,7 @@ int Soften_Score(int value, int low, int high) {
 
 }  // namespace
 
+// Not built yet: estimates the rating code from the player's statistics of the season.
 int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bool* final_step) {
     if (final_step != nullptr)
         *final_step = false;

@@ -16,6 +16,7 @@ uint32_t COMMAND_LINE_FLAGS = 0;
 
 namespace {
 Shell_Services installed;
+League_Services league_services;
 std::deque<int> scripted_answers;
 std::vector<Headless_Message> messages;
 Headless_Progress progress;
@@ -136,6 +137,27 @@ void Show_News_Page(int page_command) {
 void Set_Fantasy_Draft_Menu(int running) {
     if (installed.set_fantasy_draft_menu)
         installed.set_fantasy_draft_menu(running);
+}
+
+void Install_League_Services(const League_Services& services) {
+    league_services = services;
+}
+
+int Resolve_Skin_File_Path(char* name, int size) {
+    if (league_services.get_skin_file_path)
+        return league_services.get_skin_file_path(name, size);
+    return 1;
+}
+
+int Store_Career_Owner_Name(const char* text) {
+    if (league_services.store_fame_file_owner_name)
+        return league_services.store_fame_file_owner_name(text);
+    return 0;
+}
+
+void Check_Team_Defensive_Playbook(int team) {
+    if (league_services.check_defensive_playbook)
+        league_services.check_defensive_playbook(team);
 }
 
 void Queue_Message_Box_Answer(int answer) {

@@ -42,6 +42,24 @@ struct Shell_Services {
 };
 void Install_Shell_Services(const Shell_Services& services);
 
+// Services of the higher folders that league code calls for what they own: the skin's
+// file paths (shell), the career file (news) and the defensive playbook check (dialogs).
+// The program, reviz-tool and the test programs install them first thing
+// (Install_Game_Services, shell/game_services.h). Not installed, a skin path stays as
+// given, the owner's name is not stored (0) and no playbook is checked.
+struct League_Services {
+    int (*get_skin_file_path)(char* name, int size) = nullptr;
+    int (*store_fame_file_owner_name)(const char* text) = nullptr;
+    void (*check_defensive_playbook)(int team) = nullptr;
+};
+void Install_League_Services(const League_Services& services);
+// Rewrites name in place to the skin's path of it; 0 when it does not fit.
+int Resolve_Skin_File_Path(char* name, int size);
+// Stores the owner's name in the career file; 1 when written.
+int Store_Career_Owner_Name(const char* text);
+// Offers the default playbook of the team's front when its defensive playbook fits badly.
+void Check_Team_Defensive_Playbook(int team);
+
 // Headless message boxes: answers queued here are taken first, one per box; with none
 // queued the box takes its default button. Every box shown is remembered.
 struct Headless_Message {

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "dialogs/playbook_check.h"
 #include "frontoffice/depth_chart.h"
 #include "league/log.h"
 #include "league/preferences.h"
+#include "league/services.h"
 #include "league/team.h"
 #include "league/unit_strength.h"
 #include "players/college_draft.h"
@@ -408,7 +408,7 @@ void Set_Team_Defensive_Front(int team, int front) {
     Set_Team_Stat(team, TEAM_DEFENSIVE_FRONT, front);
     if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
         return;
-    Check_Defensive_Playbook(team);
+    Check_Team_Defensive_Playbook(team);
     Auto_Set_Unit_Depth_Chart(team, DEPTH_UNIT_DEFENSE, 0);
     Sort_Unit_Reserves(team, DEPTH_UNIT_DEFENSE);
 }

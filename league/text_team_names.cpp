@@ -6,12 +6,12 @@
 
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr int TEAM_STRING_SIZE = 32;
@@ -131,5 +131,5 @@ void Get_GM_Face_Image_Path(int team, char* out) {
     if (Get_User_Preference(PREFERENCE_SEASON_INDEX) - 15 > b)
         b += 36;
     Format_String_Bounded(out, TEXT_BUFFER_SIZE, "dialogs/faces/gm%d.jpg", b % 45);
-    Get_Skin_File_Path(out, TEXT_BUFFER_SIZE);
+    Resolve_Skin_File_Path(out, TEXT_BUFFER_SIZE);
 }

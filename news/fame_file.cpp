@@ -12,6 +12,7 @@
 
 #include "league/log.h"
 #include "league/services.h"
+#include "league/text_utils.h"
 #include "platform/files.h"
 
 namespace {
@@ -68,4 +69,14 @@ int Write_Fame_File(const FAME_FILE* record) {
         return 0;
     }
     return 1;
+}
+
+int Store_Fame_File_Owner_Name(const char* text) {
+    FAME_FILE fame;
+    // Writing back a file that could not be read would wipe the careers it holds.
+    if (!Read_Fame_File(&fame))
+        return 0;
+    std::memset(fame.owner_name, 0, sizeof fame.owner_name);
+    safe_strncpy(fame.owner_name, text, FAME_OWNER_NAME_SIZE);
+    return Write_Fame_File(&fame);
 }

@@ -51,3 +51,6 @@ static_assert(sizeof(FAME_FILE) == FAME_FILE_SIZE);
 int Read_Fame_File(FAME_FILE* record);
 // 1 when the whole file was written; on failure the previous file is left as it was.
 int Write_Fame_File(const FAME_FILE* record);
+// Stores the owner's name in the file, read first so the careers it holds are kept; 1 when
+// written, 0 when the file could not be read or written.
+int Store_Fame_File_Owner_Name(const char* text);

@@ -6,7 +6,11 @@
 #include <cstdio>
 
 #include "frontoffice/depth_chart.h"
+#include "frontoffice/roster_moves.h"
 #include "frontoffice/team_finance_model.h"
+#include "frontoffice/team_needs.h"
+#include "import/downloaded_images.h"
+#include "import/ratings_file.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
@@ -26,12 +30,13 @@
 #include "players/college_draft.h"
 #include "players/draft_class.h"
 #include "players/injuries.h"
-#include "season/neighbour_services.h"
 #include "season/playoffs.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "season/season_rules.h"
 #include "shell/captions.h"
+#include "shell/menus.h"
+#include "shell/status_bars.h"
 
 namespace {
 constexpr int SHORT_REPLAY_MODE = 82;

@@ -4,6 +4,7 @@
 
 #include "league/log.h"
 
+// Not built yet: renews contracts, ages and retires players, moves the records to last season and opens the draft.
 int Process_Offseason() {
     Log_Message("Process_Offseason(): the off-season is not built yet; the season stays over");
     return 0;

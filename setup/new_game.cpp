@@ -8,6 +8,7 @@
 
 #include "engine/playbooks.h"
 #include "frontoffice/team_finance_setup.h"
+#include "import/downloaded_images.h"
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/preferences.h"
@@ -22,12 +23,13 @@
 #include "players/draft_setup.h"
 #include "players/rating_repairs.h"
 #include "players/salaries.h"
-#include "season/neighbour_services.h"
 #include "season/new_season.h"
 #include "season/season_rules.h"
 #include "setup/new_league.h"
 #include "setup/saved_games.h"
 #include "shell/main_window_geometry.h"
+#include "shell/menus.h"
+#include "shell/news_ticker.h"
 
 namespace {
 constexpr int FINANCE_COLUMN_YEAR = 1966;

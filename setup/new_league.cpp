@@ -50,4 +50,5 @@ void Normalize_Free_Agent_Ratings() {
     });
 }
 
+// Not built yet: stores every team's championship counts of the seasons before the start year (team stats 6, 7).
 void Set_Team_Historical_Titles() {}

@@ -2,7 +2,7 @@
 #include "shell/back_buffer.h"
 
 #include "league/log.h"
-#include "shell/news_page_least.h"
+#include "shell/news_page.h"
 #include "shell/page_space.h"
 
 namespace {

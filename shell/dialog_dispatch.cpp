@@ -6,9 +6,9 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "shell/dialog_table.h"
-#include "shell/games_page_least.h"
-#include "shell/news_page_least.h"
-#include "shell/status_bar_windows_least.h"
+#include "shell/games_page.h"
+#include "shell/news_page.h"
+#include "shell/status_bar_windows.h"
 
 int CHOOSE_STAT_REQUEST = 0;
 

@@ -3,6 +3,7 @@
 // defining the procedure and the template beside each other in the dialog's own file.
 #include "shell/dialog_table.h"
 
+// Not built yet: each dialog below, served by its own procedure from its own template.
 #define DIALOG_TEMPLATE_SEAM(name, id) \
     const DIALOG_TEMPLATE name = {id, nullptr, 0, 0, nullptr, 0, 0, nullptr, 0};
 #define DIALOG_PROCEDURE_SEAM(procedure, id)                                         \

@@ -1,4 +1,4 @@
-// Help pages, the About dialog, launching addresses, saved games of earlier editions and
+// Help pages, launching addresses, saved games of earlier editions and
 // the reminder page. The help folder sits in the working directory; its page names are
 // fixed by the table below and the pages are the program's own.
 #include "shell/help_pages.h"
@@ -15,6 +15,7 @@
 #include <memory>
 #include <strings.h>
 
+#include "dialogs/message_dialog.h"
 #include "league/services.h"
 #include "league/text_utils.h"
 #include "news/fame_file.h"
@@ -28,8 +29,8 @@
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
 #include "shell/message_box.h"
-#include "shell/open_with_shell_least.h"
-#include "shell/player_list_least.h"
+#include "shell/open_with_shell.h"
+#include "shell/player_list.h"
 
 const char* const UPDATE_PAGE_ADDRESS = "https://valtenna.example/ruzoveri-reviz/update";
 const char* const SOCIAL_PAGE_ADDRESS = "https://social.example/valtenna";
@@ -53,28 +54,6 @@ const Help_Page HELP_PAGES[] = {
     {200, "editratings"},     {1010, "gamemode"},      {40030, "standings"},    {40032, "leaders"},
     {40034, "finances"},      {40036, "calendar"},     {40037, "object"},       {40074, "object"},
     {40069, "playoffs"},      {40070, "draft"},        {40086, "games"},
-};
-
-// The weekday names as the shared string table numbers them (21 Monday .. 27 Sunday).
-const char* const WEEKDAY_NAMES[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-
-constexpr int ABOUT_DONE = 1;
-constexpr int ABOUT_SOCIAL = 1459;
-constexpr int ABOUT_UPDATE = 1222;
-constexpr int ABOUT_VERSION = 1352;
-constexpr int ABOUT_DATE = 1480;
-constexpr int ABOUT_NOTICE = 1481;
-
-const DIALOG_ITEM ABOUT_ITEMS[] = {
-    {ABOUT_VERSION, CONTROL_STATIC_TEXT, "", 10, 10, 200, 10, SS_CENTER},
-    {ABOUT_DATE, CONTROL_STATIC_TEXT, "", 10, 24, 200, 10, SS_CENTER},
-    {ABOUT_NOTICE, CONTROL_STATIC_TEXT,
-     "Ruzoveri Reviz is a game by Valtenna. This copy is licensed to its owner for play on one computer "
-     "at a time.",
-     10, 40, 200, 28, SS_CENTER},
-    {ABOUT_SOCIAL, CONTROL_PUSH_BUTTON, "&Follow Valtenna", 10, 76, 95, 14, 0},
-    {ABOUT_UPDATE, CONTROL_PUSH_BUTTON, "&Check for a Free Update", 115, 76, 95, 14, 0},
-    {ABOUT_DONE, CONTROL_DEFAULT_BUTTON, "&Done", 85, 96, 50, 14, 0},
 };
 
 int Count_Saved_Games(const char* folder, bool copy) {
@@ -114,20 +93,6 @@ int Show_Help(int argument) {
     if (getcwd(folder, sizeof folder))
         path = std::string(folder) + "/" + path;
     return Open_With_Desktop(path.c_str());
-}
-
-void Show_Program_File_Date(WINDOW_HANDLE dialog) {
-    struct stat info {};
-    if (stat("/proc/self/exe", &info) != 0)
-        return;
-    // The file's own date as stored, without a time-zone conversion.
-    time_t when = info.st_mtime;
-    struct tm date {};
-    gmtime_r(&when, &date);
-    char text[128];
-    std::snprintf(text, sizeof text, "Created: %s, %s %d, %d", WEEKDAY_NAMES[(date.tm_wday + 6) % 7],
-                  Get_String_Table_Text(43 + date.tm_mon), date.tm_mday, date.tm_year + 1900);
-    Set_Dlg_Item_Text(dialog, ABOUT_DATE, text);
 }
 
 int Launch_URL(WINDOW_HANDLE owner, const char* target) {
@@ -188,47 +153,4 @@ void Show_Reminder_Page() {
     Read_Fame_File(record.get());
     record->values[REMINDER_COUNTDOWN_SLOT] = countdown - 1;
     Write_Fame_File(record.get());
-}
-
-const DIALOG_TEMPLATE ABOUT_TEMPLATE = {ABOUT_DIALOG_ID, "About Ruzoveri Reviz", 220, 116, nullptr, 0,
-                                        WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, ABOUT_ITEMS, 6};
-
-LRESULT About_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-    case WM_INITDIALOG: {
-        Set_Dialog_Font(dialog);
-        Center_Window(dialog, Get_Parent(dialog) ? Get_Parent(dialog) : Get_Main_Window());
-        FONT_HANDLE font = Get_App_Font(MESSAGE_FONT);
-        Set_Window_Long(dialog, DWLP_USER, (intptr_t)font);
-        for (int id : {ABOUT_DONE, ABOUT_SOCIAL, ABOUT_UPDATE})
-            Send_Dlg_Item_Message(dialog, id, WM_SETFONT, (WPARAM)font, 1);
-        char version[128];
-        std::snprintf(version, sizeof version, "%s %d (Version %d.%d.%d)", "Ruzoveri Reviz", 21, 18, 0, 4);
-        Set_Dlg_Item_Text(dialog, ABOUT_VERSION, version);
-        Show_Program_File_Date(dialog);
-        return 1;
-    }
-    case WM_COMMAND:
-        switch (Low_Word(wparam)) {
-        case IDOK:
-        case IDCANCEL:
-            End_Dialog(dialog, 1);
-            return 1;
-        case ABOUT_UPDATE:
-            Open_With_Shell(Get_Main_Window(), UPDATE_PAGE_ADDRESS);
-            return 1;
-        case ABOUT_SOCIAL:
-            Open_With_Shell(Get_Main_Window(), SOCIAL_PAGE_ADDRESS);
-            return 1;
-        }
-        return 0;
-    case WM_DESTROY:
-        Release_App_Font((FONT_HANDLE)Get_Window_Long(dialog, DWLP_USER));
-        return 0;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        return (LRESULT)Handle_Dialog_Ctl_Color(message, dialog, (WINDOW_HANDLE)lparam, (DC_HANDLE)wparam);
-    }
-    return 0;
 }

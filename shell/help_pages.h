@@ -1,11 +1,10 @@
 // The program's help: one HTML page per dialog or news page in the "Help" folder, opened
-// in the user's browser; the About dialog; opening files and web addresses with an error
+// in the user's browser; opening files and web addresses with an error
 // message when that fails; the one-time offer to copy saved games of earlier editions;
 // and the maker's reminder page every fifth start.
 #pragma once
 #include "platform/window.h"
 
-constexpr int ABOUT_DIALOG_ID = 103;
 constexpr int REMINDER_COUNTDOWN_SLOT = 235;
 constexpr int REMINDER_OFF_SLOT = 236;
 constexpr int REMINDER_OFF_VALUE = 117;
@@ -14,8 +13,6 @@ constexpr int REMINDER_OFF_VALUE = 117;
 const char* Get_Help_Page_Name(int argument);
 // Opens the page; the shell's result (above 32 when it was accepted).
 int Show_Help(int argument);
-// Fills control 1480 of the About dialog with the program file's date.
-void Show_Program_File_Date(WINDOW_HANDLE dialog);
 // Opens a file or an address; says so in a message when that fails.
 int Launch_URL(WINDOW_HANDLE owner, const char* target);
 // 1 when saved games of earlier editions were found and the user had them copied.

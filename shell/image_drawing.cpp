@@ -8,13 +8,13 @@
 #include "league/random.h"
 #include "platform/dialog.h"
 #include "shell/back_buffer.h"
-#include "shell/corner_logo_least.h"
+#include "shell/corner_logo.h"
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
-#include "shell/news_page_least.h"
+#include "shell/news_page.h"
 #include "shell/page_space.h"
 #include "shell/skins.h"
-#include "shell/status_bars_least.h"
+#include "shell/status_bars.h"
 
 void Empty_Cache_Entry(IMAGE_CACHE_ENTRY* entry);
 

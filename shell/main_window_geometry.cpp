@@ -2,7 +2,7 @@
 // owns.
 #include "shell/main_window_geometry.h"
 
-#include "shell/news_page_least.h"
+#include "shell/news_page.h"
 #include "shell/page_space.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "league/preferences.h"
 #include "league/random.h"
 #include "shell/main_window_geometry.h"
-#include "shell/news_page_least.h"
+#include "shell/news_page.h"
 
 RECT Get_Page_Area() {
     int width = 0, height = 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/message_dialog.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "platform/app.h"

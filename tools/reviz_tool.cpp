@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 
+#include "shell/game_services.h"
+
 namespace {
 struct Entry {
     const char* usage;
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
         Tool_Print_Usage();
         return 2;
     }
+    Install_Game_Services();
     std::vector<std::string> args(argv + 2, argv + argc);
     return it->second.handler(args);
 }

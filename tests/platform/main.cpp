@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "shell/game_services.h"
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
     QApplication app(argc, argv);
+    Install_Game_Services();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
-// Help pages by argument, launching with its failure message, the About dialog, saved
-// games of earlier editions and the reminder page's countdown in the career file.
+// Help pages by argument, launching with its failure message, saved games of earlier
+// editions and the reminder page's countdown in the career file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +15,7 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/help_pages.h"
-#include "shell/player_list_least.h"
+#include "shell/player_list.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -82,25 +82,6 @@ TEST_F(Help, LaunchFailureIsReported) {
     Write_Whole_File("manual.htm", "<html></html>");
     EXPECT_GT(Launch_URL(nullptr, "manual.htm"), 32);
     EXPECT_EQ(Get_Headless_Messages().size(), 1u);
-}
-
-TEST_F(Help, AboutDialog) {
-    Create_Dialog_Brushes();
-    Script_Dialog(ABOUT_DIALOG_ID, [](WINDOW_HANDLE d) {
-        char text[128];
-        Get_Dlg_Item_Text(d, 1352, text, sizeof text);
-        EXPECT_STREQ(text, "Ruzoveri Reviz 21 (Version 18.0.4)");
-        Get_Dlg_Item_Text(d, 1480, text, sizeof text);
-        EXPECT_EQ(std::string(text).rfind("Created: ", 0), 0u) << text;
-        Get_Window_Text(d, text, sizeof text);
-        EXPECT_STREQ(text, "About Ruzoveri Reviz");
-        Send_Dlg_Item_Message(d, 1222, BM_CLICK, 0, 0);
-        Send_Dlg_Item_Message(d, 1, BM_CLICK, 0, 0);
-    });
-    EXPECT_EQ(Do_Dialog(nullptr, ABOUT_DIALOG_ID, 0), 1);
-    ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u);
-    EXPECT_EQ(Get_Recorded_Shell_Opens()[0], UPDATE_PAGE_ADDRESS);
-    Delete_Dialog_Brushes();
 }
 
 TEST_F(Help, SavedGamesOfEarlierEditions) {

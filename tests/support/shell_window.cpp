@@ -9,8 +9,8 @@
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
-#include "shell/news_page_least.h"
-#include "shell/status_bars_least.h"
+#include "shell/news_page.h"
+#include "shell/status_bars.h"
 
 namespace {
 constexpr int FRAME = 8;

@@ -1,5 +1,5 @@
 // The corner logo and the watched-game test.
-#include "shell/corner_logo_least.h"
+#include "shell/corner_logo.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -9,7 +9,7 @@
 #include "league/structure.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
-#include "shell/status_bars_least.h"
+#include "shell/status_bars.h"
 #include "shell/team_logo.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The sortable list's kind.
-#include "shell/player_list_least.h"
+#include "shell/player_list.h"
 
 namespace {
 int list_kind = 0;

@@ -1,5 +1,5 @@
 // The games page's cached tables, emptied after every dialog.
-#include "shell/games_page_least.h"
+#include "shell/games_page.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The news-page state that drawing reads; the page framework replaces it.
-#include "shell/news_page_least.h"
+#include "shell/news_page.h"
 
 #include "league/preferences.h"
 #include "league/text_utils.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "dialogs/message_dialog.h"
 #include "league/log.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"

@@ -1,5 +1,5 @@
 // Open_With_Shell on the platform's shell open.
-#include "shell/open_with_shell_least.h"
+#include "shell/open_with_shell.h"
 
 #include "platform/shell_open.h"
 

@@ -1,5 +1,6 @@
 // The little of the status bar and news bar windows that the dialog dispatch needs until
 // the bars themselves are written: their window handles (null while they do not exist).
+// Not built yet: the status bar and news bar windows themselves, which report their handles here.
 #pragma once
 #include "platform/window.h"
 

@@ -1,5 +1,5 @@
 // The two bar windows' handles.
-#include "shell/status_bar_windows_least.h"
+#include "shell/status_bar_windows.h"
 
 namespace {
 WINDOW_HANDLE status_bar = nullptr;

@@ -1,5 +1,5 @@
 // The reported height of the status bars.
-#include "shell/status_bars_least.h"
+#include "shell/status_bars.h"
 
 namespace {
 int bars_height = 0;
@@ -7,3 +7,6 @@ int bars_height = 0;
 
 int Get_Status_Bars_Height() { return bars_height; }
 void Set_Status_Bars_Height(int height) { bars_height = height < 0 ? 0 : height; }
+
+// Not built yet: creates the status bar window at the bottom of the main window.
+void Create_Status_Bar() {}

@@ -1,0 +1,6 @@
+// The services league code calls from the higher folders (league/services.h): the skin's
+// file paths, the career file's owner name and the defensive playbook check. Installed
+// once at start-up by the program, reviz-tool and the test programs.
+#pragma once
+
+void Install_Game_Services();
