@@ -15,9 +15,7 @@ int Run_Make_Fixture(const std::vector<std::string>& args) {
     Tool_Args_Rules rules;
     rules.bad_number_stops = false;  // a bad value counts as none; a later one may still serve
     if (!Read_Tool_Args(args, {{"--teams", TOOL_NUMBER, 2, 36}, {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl}}, rules, &a)) {
-        std::fprintf(stderr, "make-fixture: %s %s\n",
-                     a.fault == TOOL_ARGS_MISSING_VALUE ? "missing value after" : "unknown argument",
-                     a.fault_argument.c_str());
+        Print_Tool_Args_Fault("make-fixture", a, "unknown argument");
         return 2;
     }
     bool have_teams = Get_Tool_Number(a, "--teams", &teams);

@@ -136,13 +136,7 @@ int Run_Play_Game(const std::vector<std::string>& args) {
                          {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
                          {"--week", TOOL_NUMBER, 0, WEEKS_PER_SCHEDULE - 1}},
                         Tool_Args_Rules(), &a)) {
-        if (a.fault == TOOL_ARGS_MISSING_VALUE)
-            std::fprintf(stderr, "play-game: missing value after %s\n", a.fault_argument.c_str());
-        else if (a.fault == TOOL_ARGS_BAD_NUMBER)
-            std::fprintf(stderr, "play-game: bad %s %s\n", a.fault_argument == "--seed" ? "seed" : "week",
-                         a.fault_value.c_str());
-        else
-            std::fprintf(stderr, "play-game: unknown argument %s\n", a.fault_argument.c_str());
+        Print_Tool_Args_Fault("play-game", a, "unknown argument", {{"--seed", "seed"}, {"--week", "week"}});
         return 2;
     }
     std::string file = a.plain.empty() ? "" : a.plain[0];

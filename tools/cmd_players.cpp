@@ -41,9 +41,7 @@ bool Split_Arguments(const char* command, const std::vector<std::string>& args,
     rules.first_value_wins = true;
     if (Read_Tool_Args(args, known, rules, out))
         return true;
-    std::fprintf(stderr, "%s: %s %s\n", command,
-                 out->fault == TOOL_ARGS_MISSING_VALUE ? "missing value after" : "unknown option",
-                 out->fault_argument.c_str());
+    Print_Tool_Args_Fault(command, *out, "unknown option");
     return false;
 }
 

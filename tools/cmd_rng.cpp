@@ -19,9 +19,7 @@ int Run_Rng(const std::vector<std::string>& args) {
     rules.unknown_takes_value = true;
     if (!Read_Tool_Args(args, {{"--seed", TOOL_UNSIGNED, 0, 0xFFFFFFFFl}, {"-n", TOOL_UNSIGNED, 0, 100000000l}},
                         rules, &a)) {
-        std::fprintf(stderr, "rng: %s %s\n",
-                     a.fault == TOOL_ARGS_MISSING_VALUE ? "missing value after" : "unknown argument",
-                     a.fault_argument.c_str());
+        Print_Tool_Args_Fault("rng", a, "unknown argument");
         return 2;
     }
     bool have_seed = Get_Tool_Number(a, "--seed", &seed);

@@ -53,10 +53,7 @@ bool Parse_Options(const char* command, const std::vector<std::string>& args, Se
                          {"--out", TOOL_TEXT, 0, 0},
                          {"--reload-ratings", TOOL_SWITCH, 0, 0}},
                         rules, &a)) {
-        if (a.fault == TOOL_ARGS_MISSING_VALUE)
-            std::fprintf(stderr, "%s: missing value after %s\n", command, a.fault_argument.c_str());
-        else
-            std::fprintf(stderr, "%s: bad argument %s\n", command, a.fault_argument.c_str());
+        Print_Tool_Args_Fault(command, a, "bad argument");
         return false;
     }
     options->file = a.plain.empty() ? "" : a.plain[0];

@@ -113,13 +113,7 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
     Tool_Args a;
     if (!Read_Tool_Args(args, {{"--games", TOOL_NUMBER, 1, MAX_GAMES}, {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl}},
                         Tool_Args_Rules(), &a)) {
-        if (a.fault == TOOL_ARGS_MISSING_VALUE)
-            std::fprintf(stderr, "sim-games: missing value after %s\n", a.fault_argument.c_str());
-        else if (a.fault == TOOL_ARGS_BAD_NUMBER)
-            std::fprintf(stderr, "sim-games: bad %s %s\n", a.fault_argument == "--games" ? "number of games" : "seed",
-                         a.fault_value.c_str());
-        else
-            std::fprintf(stderr, "sim-games: unknown argument %s\n", a.fault_argument.c_str());
+        Print_Tool_Args_Fault("sim-games", a, "unknown argument", {{"--games", "number of games"}, {"--seed", "seed"}});
         return 2;
     }
     std::string file = a.plain.empty() ? "" : a.plain[0];

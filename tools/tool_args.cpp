@@ -3,6 +3,7 @@
 #include "tools/tool_args.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -122,4 +123,19 @@ bool Get_Tool_Text_Number(const Tool_Args& args, const char* name, long low, lon
 
 bool Get_Plain_Number(const Tool_Args& args, size_t n, long low, long high, long* value) {
     return n < args.plain.size() && Parse_Number(args.plain[n], low, high, value);
+}
+
+void Print_Tool_Args_Fault(const char* command, const Tool_Args& args, const char* unknown,
+                           std::initializer_list<Tool_Option_Label> labels) {
+    if (args.fault == TOOL_ARGS_MISSING_VALUE) {
+        std::fprintf(stderr, "%s: missing value after %s\n", command, args.fault_argument.c_str());
+        return;
+    }
+    if (args.fault == TOOL_ARGS_BAD_NUMBER)
+        for (const Tool_Option_Label& l : labels)
+            if (args.fault_argument == l.option) {
+                std::fprintf(stderr, "%s: bad %s %s\n", command, l.label, args.fault_value.c_str());
+                return;
+            }
+    std::fprintf(stderr, "%s: %s %s\n", command, unknown, args.fault_argument.c_str());
 }

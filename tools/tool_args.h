@@ -71,3 +71,14 @@ bool Get_Tool_Number(const Tool_Args& args, const char* name, long* value);
 bool Get_Tool_Text_Number(const Tool_Args& args, const char* name, long low, long high, long* value);
 // The plain argument N read as a number within [low, high].
 bool Get_Plain_Number(const Tool_Args& args, size_t n, long low, long high, long* value);
+
+// What a command calls a number option in its refusal ("--games" is the "number of games").
+struct Tool_Option_Label {
+    const char* option;
+    const char* label;
+};
+// Prints the refusal of the fault that stopped the reading on standard error, worded as the
+// commands word it: "<command>: missing value after <option>", "<command>: bad <label> <value>"
+// for a bad number of a labelled option, else "<command>: <unknown> <argument>".
+void Print_Tool_Args_Fault(const char* command, const Tool_Args& args, const char* unknown,
+                           std::initializer_list<Tool_Option_Label> labels = {});
