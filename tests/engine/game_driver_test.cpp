@@ -21,6 +21,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "platform/message_codes.h"
+#include "shell/menus.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/game_league.h"
 #include "tools/fixture_league.h"
@@ -147,6 +148,35 @@ TEST(GameDriver, FinishedGameGoesIntoTheStandings) {
     for (int slot = 0; slot < Get_Number_Of_Players(HOME); ++slot)
         games += Get_Player_Stat(HOME, static_cast<INDEX>(slot), SEASON_CURRENT, 0);
     EXPECT_GE(games, 22) << "everyone who took the field played the game";
+}
+
+// The Play menu offers a watched game's controls while its calls are taken, and after any
+// game of a running span only "Stop".
+TEST(GameDriver, PlayMenuDuringAndAfterAGame) {
+    static std::vector<Play_Menu_Form> forms_at_calls;
+    Shell_Services services;
+    services.show_news_page = [](int) { forms_at_calls.push_back(Get_Play_Menu_Form()); };
+    struct Case {
+        const char* what;
+        bool watched;
+    } cases[] = {{"unwatched", false}, {"watched", true}};
+    for (const Case& c : cases) {
+        Set_Up_Game_League(4, WEEK);
+        if (c.watched) {
+            Set_Calendar_PBP_Flag(HOME, WEEK, 1);
+            Set_User_Preference(PREFERENCE_NEWS_PAGE, 0);  // the games page is shown at every call
+        }
+        Build_Play_Menu();
+        forms_at_calls.clear();
+        Install_Shell_Services(services);
+        bool finished = Play_Game(HOME, VISITOR, WEEK, Get_Game_Record(0)) == 1;
+        Install_Shell_Services({});
+        ASSERT_TRUE(finished) << c.what;
+        EXPECT_EQ(Get_Play_Menu_Form(), PLAY_MENU_STOP) << c.what;
+        EXPECT_EQ(forms_at_calls.empty(), !c.watched) << c.what;
+        for (Play_Menu_Form form : forms_at_calls)
+            ASSERT_EQ(form, PLAY_MENU_GAME_CONTROLS) << c.what;
+    }
 }
 
 // The home team is run by a human and the game is watched, the games page the one shown:
