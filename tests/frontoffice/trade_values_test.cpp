@@ -129,7 +129,8 @@ TEST(TradeValues, LastStarterAndFirstBackup) {
     EXPECT_EQ(Get_Player_Role_For_Team(0, 0, 0), Get_Player_Value(0, 0) > 0 ? 0 : 2);
 }
 
-// Five quarterbacks rated 99 pass 2000 x 1,073,741 together: the worth is taken in 64 bits.
+// Five quarterbacks rated 99 pass 2000 x 1,073,741 together: the worth is taken in 64 bits
+// and the franchise value, which adds it in thousands, stays what the formula gives.
 TEST(TradeValues, TeamTradeWorthBeyondThirtyTwoBits) {
     Set_Up_Player_League(1);
     Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
@@ -147,4 +148,10 @@ TEST(TradeValues, TeamTradeWorthBeyondThirtyTwoBits) {
     EXPECT_GT(worth, int64_t{INT32_MAX});
     EXPECT_EQ(Get_Team_Trade_Worth(FREE_AGENT_TEAM), 0);
     EXPECT_EQ(Get_Team_Trade_Worth(5), 0) << "a free league slot";
+
+    int value = Compute_Franchise_Value(0);
+    for (int s = 0; s < 5; ++s)
+        Clear_Player(0, static_cast<INDEX>(s));
+    int bare = Compute_Franchise_Value(0);
+    EXPECT_EQ(int64_t{value}, int64_t{bare} + worth / 1000);
 }
