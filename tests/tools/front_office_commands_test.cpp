@@ -17,10 +17,13 @@
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/game_date.h"
 #include "league/savefile.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
+#include "season/season_driver.h"
+#include "season/week_games.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 
@@ -251,4 +254,64 @@ TEST(FrontOfficeCommands, BadArgumentsAreRefused) {
     for (const char* key : {"worth", "trade-value", "role", "value-to-team"})
         EXPECT_EQ(values.count(key), 1u) << key;
     EXPECT_EQ(Run_Tool("trade " + LEAGUE + " --a 3 --b 4 --cash -2147483648").status, 0);
+}
+
+namespace {
+// The trade worth of the first two games' teams as their rosters stand right after their
+// games, where the settlement reads them.
+Game_Engine real_engine;
+int watched[4] = {-1, -1, -1, -1};
+int64_t worth_after_game[MAX_LEAGUE_TEAMS];
+
+int Play_And_Note_Worth(int home, int visitor, int week, GAME_STRUCTURE* game) {
+    int result = real_engine.play_game(home, visitor, week, game);
+    for (int team : {home, visitor})
+        for (int& w : watched)
+            if (w == -1 || w == team) {
+                w = team;
+                worth_after_game[team] = Get_Team_Trade_Worth(team);
+                break;
+            }
+    return result;
+}
+}  // namespace
+
+// The first week of the built-in league: each team's owner dividends are the franchise
+// value (with the players' trade worth as they stood after the game) spread over the
+// season. The whole season with the same seed: 18 weekly media payments, and every need
+// average computed.
+TEST(FrontOfficeCommands, SeasonMoneyOfTheBuiltInLeague) {
+    Scoped_Work_Dir dir;
+    ASSERT_EQ(Load_Game(LEAGUE.c_str()), 1);
+    Seed_Random_Number(2019);
+    real_engine = Get_Game_Engine();
+    Game_Engine noting = real_engine;
+    noting.play_game = Play_And_Note_Worth;
+    Install_Game_Engine(noting);
+    Play_Weeks(1);
+    Install_Game_Engine(real_engine);
+    ASSERT_EQ(Get_Week_Index(), 1);
+    int checked = 0;
+    for (int team : watched) {
+        if (team < 0)
+            continue;
+        int64_t value = Inflate(Franchise_Value_Without_Players(team) + worth_after_game[team] / 1000);
+        int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
+        int64_t dividends = (20 * value + 30 * int64_t{Apply_Inflation_Factor(1387400)}) / games;
+        EXPECT_EQ(Universe.teams[team].financial_stats[69], value) << Abbreviation(team);
+        EXPECT_EQ(Universe.teams[team].financial_stats[57], dividends) << Abbreviation(team);
+        EXPECT_EQ(Universe.teams[team].financial_stats[56], dividends) << Abbreviation(team);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+
+    Tool_Run_Result run = Run_Tool("play-season " + LEAGUE + " --seed 2019 --out season.brx");
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(Load_Game("season.brx"), 1);
+    int payment = Get_Universe_Stat(UNIVERSE_STAT_MEDIA_PAYMENT);
+    ASSERT_GT(payment, 0);
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        EXPECT_EQ(Get_Team_Financial_Stat(team, 10), 18 * payment) << Abbreviation(team);
+    for (int n = 0; n < 45; ++n)
+        EXPECT_GT(Get_User_Preference(PREFERENCE_STARTER_NEED_AVERAGE + n), 0) << n;
 }
