@@ -13,6 +13,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
+#include "league/standings.h"
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "tests/support/test_players.h"
@@ -153,4 +154,35 @@ TEST(TeamFinanceModel, ComputerTeamPrices) {
     EXPECT_FALSE(priced(0) || priced(1) || priced(2)) << "Commissioner Mode";
     Set_Computer_Team_Prices(0);
     EXPECT_TRUE(priced(0) && priced(1) && priced(2));
+}
+
+// Codes 8 and 7 by the bracket's last slots, 6 for a team that lost its conference final
+// (slots 24..27), then the division place, a playoff team below first place 4; a team
+// missing from the standings counts as below fourth place, and its place is not stored.
+TEST(TeamFinanceModel, SeasonOutcome) {
+    Set_Up_Teams(8);
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
+        for (int place = 0; place < DIVISION_PLACES; ++place)
+            Set_Division_Standing_Team(division, place, NO_TEAM);
+    for (int slot = 0; slot < NUMBER_OF_PLAYOFF_SLOTS; ++slot)
+        Set_Playoff_Team(slot, NO_TEAM);
+    for (int team = 0; team < 7; ++team)
+        Set_Division_Standing_Team(team < 5 ? 0 : 1, team < 5 ? team : team - 5, team);
+    const int slots[][2] = {{5, 10}, {6, 25}, {1, 24}, {2, 28}, {3, CHAMPION_SLOT}};
+    for (const auto& s : slots)
+        Set_Playoff_Team(s[1], s[0]);
+    struct Case {
+        int team, code, place;
+    } cases[] = {{0, 5, 0}, {1, 6, 1}, {2, 7, 2}, {3, 8, 3}, {4, 0, 4}, {5, 5, 0}, {6, 6, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Get_Team_Season_Outcome(c.team), c.code) << c.team;
+        EXPECT_EQ(Get_Team_Current_Yearly_Char(c.team, YEARLY_DIVISION_PLACE), c.place) << c.team;
+    }
+    Set_Playoff_Team(5, 0);
+    EXPECT_EQ(Get_Team_Season_Outcome(0), 5) << "a division winner in the playoffs";
+    Set_Playoff_Team(12, 4);
+    EXPECT_EQ(Get_Team_Season_Outcome(4), 4) << "a wild card";
+    Set_Team_Yearly_Char(7, 0, YEARLY_DIVISION_PLACE, 9);
+    EXPECT_EQ(Get_Team_Season_Outcome(7), 0) << "missing from the standings";
+    EXPECT_EQ(Get_Team_Current_Yearly_Char(7, YEARLY_DIVISION_PLACE), 9);
 }
