@@ -13,6 +13,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
@@ -154,4 +155,60 @@ TEST(TradeValues, TeamTradeWorthBeyondThirtyTwoBits) {
         Clear_Player(0, static_cast<INDEX>(s));
     int bare = Compute_Franchise_Value(0);
     EXPECT_EQ(int64_t{value}, int64_t{bare} + worth / 1000);
+}
+
+// B's lineup players weigh at least 1000 whatever B's need; a second player of A of the same
+// kind and position adds less (the sum x 5 / (5 + 1)).
+TEST(TradeValues, NeedWeightedSides) {
+    Set_Up_Player_League(2);
+    for (int team = 0; team < 2; ++team)
+        for (int s = 0; s < 14; ++s)
+            Put_Player(team, s, 100 * team + s + 1, s < 13 ? POS_WR : POS_K);
+    for (int s = 0; s < 14; ++s)
+        Set_Player_Vital_Stat(1, static_cast<INDEX>(s), VITAL_WEEKS_WITH_TEAM, 22);
+    int needs[45];
+    for (int& n : needs)
+        n = 400;
+    TRADE_OFFER offer = Offer(0, 1);
+    offer.items[TRADE_SIDE_B][0] = 0;  // a lineup receiver
+    EXPECT_EQ(Get_Trade_Side_Player_Value(&offer, needs), Get_Player_Trade_Value(1, 0, 0));
+    offer.items[TRADE_SIDE_B][0] = 12;  // the thirteenth receiver is a reserve
+    EXPECT_EQ(Get_Trade_Side_Player_Value(&offer, needs), (Get_Player_Trade_Value(1, 12, 0) * 400 + 500) / 1000);
+
+    for (int& n : needs)
+        n = 1000;
+    int single[2];
+    for (int k = 0; k < 2; ++k) {
+        TRADE_OFFER one = Offer(0, 1);
+        one.items[TRADE_SIDE_A][0] = static_cast<int8_t>(10 + k);
+        single[k] = Get_Trade_Side_Need_Value(&one, needs);
+    }
+    ASSERT_GT(single[0], 0);
+    TRADE_OFFER two = Offer(0, 1);
+    two.items[TRADE_SIDE_A][0] = 10;
+    two.items[TRADE_SIDE_A][1] = 11;
+    EXPECT_EQ(Get_Trade_Side_Need_Value(&two, needs), ((single[0] + single[1]) * 5 + 3) / 6);
+    two.items[TRADE_SIDE_A][1] = 13;  // the kicker: another cell
+    TRADE_OFFER kicker = Offer(0, 1);
+    kicker.items[TRADE_SIDE_A][0] = 13;
+    EXPECT_EQ(Get_Trade_Side_Need_Value(&two, needs), single[0] + Get_Trade_Side_Need_Value(&kicker, needs));
+}
+
+// A human team's player with a year or less left is worth nothing to another team once the
+// season is over: he is about to leave.
+TEST(TradeValues, ExpiringContractAfterTheSeason) {
+    Set_Up_Player_League(2);
+    Put_Player(0, 0, 1, POS_WR);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 1);
+    Make_Human(0);
+    int value = Get_Player_Value_To_Team(1, 0, 0, 450);
+    EXPECT_EQ(value, 150) << "no worth, no burden: the age bonus";
+    Set_Season_Calendar_Value(0, 17);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 21);
+    Set_Playoff_Team(CHAMPION_SLOT, 1);
+    Set_Playoff_Team(CHAMPION_SLOT - 1, 1);
+    EXPECT_EQ(Get_Player_Value_To_Team(1, 0, 0, 450), 0);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 2);
+    EXPECT_EQ(Get_Player_Value_To_Team(1, 0, 0, 450), Apply_Age_Factor(0, 0, 0)) << "a year older by now";
+    EXPECT_GT(Apply_Age_Factor(0, 0, 0), 0);
 }
