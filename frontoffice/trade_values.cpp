@@ -99,6 +99,12 @@ void Clear_Trade_Offer(TRADE_OFFER* offer) {
 
 INDEX Get_Trade_Item_Player(const TRADE_OFFER* offer, int side, int item) {
     TNUM team = Get_Trade_Side_Team(offer, side);
+    if (side < 0 || side > 1 || item < 0 || item >= TRADE_ITEMS_PER_SIDE)
+        return NO_PLAYER;
+    // The first empty item ends the side's list.
+    for (int k = 0; k <= item; ++k)
+        if (offer->items[side][k] == TRADE_ITEM_EMPTY)
+            return NO_PLAYER;
     int code = offer->items[side][item];
     if (!Is_Valid_Team(team) || code < 0 || code >= Get_Number_Of_Players(team))
         return NO_PLAYER;

@@ -43,5 +43,6 @@ int Get_Trade_Side_Player_Value(const TRADE_OFFER* offer, const int needs[45]);
 int Get_Trade_Side_Need_Value(const TRADE_OFFER* offer, const int needs[45]);
 
 // A side's item as a roster slot: the slot when the code names a player of the side's team
-// (0 <= code < the team's player count), else NO_PLAYER.
+// (0 <= code < the team's player count), else NO_PLAYER (also for an item after the first
+// empty one, which ends the list).
 INDEX Get_Trade_Item_Player(const TRADE_OFFER* offer, int side, int item);

@@ -75,6 +75,8 @@ int Is_Valid_Trade_Offer(const TRADE_OFFER* offer) {
         int players = Get_Number_Of_Players(team);
         for (int item = 0; item < TRADE_ITEMS_PER_SIDE; ++item) {
             int code = offer->items[side][item];
+            if (code == TRADE_ITEM_EMPTY)
+                break;
             if (code < 0)
                 continue;
             if (code >= players) {

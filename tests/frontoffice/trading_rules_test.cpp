@@ -93,7 +93,14 @@ TEST(TradingRules, SoundOffers) {
     EXPECT_EQ(Valid(Offer({3, 3}, {4})), 0) << "the same player twice";
     EXPECT_EQ(Valid(Offer({60}, {60 + 20})), 1) << "picks 0 and 20 of 21";
     EXPECT_EQ(Valid(Offer({60}, {60 + 21})), 0) << "beyond the owned picks";
+    // The first empty item ends a side: nothing after it counts, sound or not.
+    TRADE_OFFER hidden = Offer({}, {});
+    hidden.items[TRADE_SIDE_A][1] = 3;
+    hidden.items[TRADE_SIDE_B][1] = 127;
+    EXPECT_EQ(Valid(hidden), 1);
+    EXPECT_EQ(Get_Trade_Item_Player(&hidden, TRADE_SIDE_A, 1), NO_PLAYER);
     TRADE_OFFER offer = Offer({3}, {4});
+    EXPECT_EQ(Get_Trade_Item_Player(&offer, TRADE_SIDE_A, 0), 3);
     offer.team_b = 2;
     Set_Team_Stat(2, TEAM_CONTROL, CONTROL_FREE_SLOT);
     EXPECT_EQ(Is_Valid_Trade_Offer(&offer), 0) << "a free league slot";
