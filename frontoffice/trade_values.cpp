@@ -256,7 +256,8 @@ int Get_Trade_Side_Pick_Value(const TRADE_OFFER* offer, int side) {
     int value = Clamp_To_Int(total);
     if (picks > 0 && Is_Human_Team(team)) {
         // Each further pick of this offer costs 10 %, each pick traded away before 20 %.
-        int penalty = std::min(700, 100 * (picks + 2 * Get_Team_Stat(team, TEAM_PICKS_TRADED_AWAY)) - 100);
+        int64_t count = picks + 2 * int64_t{Get_Team_Stat(team, TEAM_PICKS_TRADED_AWAY)};
+        int penalty = static_cast<int>(std::clamp<int64_t>(100 * count - 100, 0, 700));
         value = Round_Mul_Div(value, 1000 - penalty, 1000);
     } else if (picks > 1) {
         value = Round_Mul_Div(value, 200 * (picks + 4), 1000);
