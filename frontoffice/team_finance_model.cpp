@@ -1,13 +1,16 @@
 // The league economy and the team money formulas. Amounts are dollars (franchise value in
 // thousands, prices in cents); every ratio rounds as Round_Mul_Div does. The franchise
-// value does not yet count the players' trade worth: that comes with the trade values.
+// value counts the market, the fans, the stadium and the players' trade worth.
 #include "frontoffice/team_finance_model.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
 
+#include "engine/pregame.h"
 #include "frontoffice/finances.h"
+#include "frontoffice/team_finance_setup.h"
+#include "frontoffice/trade_values.h"
 #include "league/game_date.h"
 #include "league/preferences.h"
 #include "league/random.h"
@@ -27,6 +30,11 @@ constexpr int CONVERTIBLE_STADIUM = 2;
 constexpr int MIN_ECONOMY = 500;
 constexpr int MAX_ECONOMY = 2000;
 constexpr int BASE_CAP = 198200000;
+constexpr int FINANCE_PROJECTED_REVENUE = 101;
+constexpr int MIN_SEASON_LOYALTY = 571;   // the season's figure t
+constexpr int MAX_SEASON_LOYALTY = 1750;
+constexpr int MIN_LOYALTY = 700;
+constexpr int MAX_LOYALTY = 1300;
 
 int Clamp_To_Int(int64_t value) {
     if (value > INT32_MAX)
@@ -54,10 +62,11 @@ int Current_Economy_Index() {
     return index;
 }
 
-int Stadium_Quality(int team) {
-    return (2 * (Get_Team_Stadium_Stat(team, STADIUM_CONVENIENCE) + Get_Team_Stadium_Stat(team, STADIUM_COMFORT)) +
-            Get_Team_Stadium_Stat(team, STADIUM_SIGHT_LINES)) /
-           5;
+// amount x inflation / 1000 to the nearest, halves away from zero, as Apply_Inflation_Factor
+// rounds, for amounts beyond the int range.
+int64_t Inflate_64(int64_t amount) {
+    int64_t product = amount * Get_Universe_Stat(UNIVERSE_STAT_INFLATION);
+    return product >= 0 ? (product + 500) / 1000 : -((-product + 500) / 1000);
 }
 
 bool Is_Convertible(int team) {
@@ -178,17 +187,19 @@ int Get_Team_Ticket_Value(int team) {
     return value < 1 ? 1 : value;
 }
 
-// Not built yet: the franchise value will also count the players' trade worth.
 int Compute_Franchise_Value(int team) {
     int h = Round_Mul_Div(Get_Team_Market_Size(team), 1000, 112260) + 500;
     int m = Round_Mul_Div(Get_Team_City_Stat(team, CITY_INCOME), 1000, 25000) + 500;
     int a = Round_Mul_Div(h, 1387400, 1500);
     a = Round_Mul_Div(a, m, 1500);
     a = Round_Mul_Div(a, Get_Team_Financial_Stat(team, FINANCE_FAN_LOYALTY), 1000);
-    a = Round_Mul_Div(a, Stadium_Quality(team) + 500, 1500);
+    a = Round_Mul_Div(a, Get_Team_Stadium_Quality(team) + 500, 1500);
     if (Is_Convertible(team))
         a = Round_Mul_Div(a, 1100, 1000);
-    int value = Apply_Inflation_Factor(a);
+    // The players' worth in thousands, inflated with the rest; taken in 64 bits, since a
+    // strong roster's worth passes the int range, and held to it once inflated.
+    int64_t thousands = int64_t{a} + Get_Team_Trade_Worth(team) / 1000;
+    int value = Clamp_To_Int(Inflate_64(thousands));
     Set_Team_Financial_Stat(team, FINANCE_FRANCHISE_VALUE, value);
     return value;
 }
@@ -239,5 +250,33 @@ int Get_Team_Season_Outcome(int team) {
     }
 }
 
-// Not built yet: the computer-run teams set their ticket and concession prices for the season.
-void Set_Computer_Team_Prices(int flag) {}
+void Set_Computer_Team_Prices(int flag) {
+    if (flag && Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0)
+        return;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team)
+        if (!flag || !Is_Human_Team(team))
+            Set_Default_Team_Prices(team);
+}
+
+int Get_Team_Payroll_Budget(int team) {
+    int64_t spare = (int64_t{Get_Team_Financial_Stat(team, FINANCE_CASH)} - Get_Default_Team_Cash()) / 4;
+    int64_t revenue = (int64_t{Get_Team_Financial_Stat(team, FINANCE_PROJECTED_REVENUE)} + Apply_Inflation_Factor(BASE_CAP)) / 2;
+    return Clamp_To_Int(spare + revenue);
+}
+
+void Compute_Fan_Loyalty(int team) {
+    int games = Games_Per_Season();
+    int wins = Get_Team_Current_Yearly_Char(team, YEARLY_WINS);
+    int playoff_wins = Get_Team_Current_Yearly_Char(team, YEARLY_PLAYOFF_WINS);
+    int outcome = Get_Team_Yearly_Int(team, Get_User_Preference(PREFERENCE_SEASON_INDEX), YEARLY_OUTCOME);
+    int old = Get_Team_Financial_Stat(team, FINANCE_FAN_LOYALTY);
+    int f = Round_Mul_Div(playoff_wins, 1000000, 366);
+    int h = games > 0 ? Round_Mul_Div(10 * wins, 1000, 5 * games) : 0;
+    int m = Round_Mul_Div(10 * outcome, 1000, 26);
+    int t = Round_Mul_Div(h, 840, 1000) + Round_Mul_Div(f, 30, 1000) + Round_Mul_Div(m, 130, 1000);
+    t = t < MIN_SEASON_LOYALTY ? MIN_SEASON_LOYALTY : t > MAX_SEASON_LOYALTY ? MAX_SEASON_LOYALTY : t;
+    int loyalty = Round_Mul_Div(old, 750, 1000) + Round_Mul_Div(t, 1, 4);
+    loyalty = loyalty < MIN_LOYALTY ? MIN_LOYALTY : loyalty > MAX_LOYALTY ? MAX_LOYALTY : loyalty;
+    Set_Team_Financial_Stat(team, FINANCE_FAN_LOYALTY, loyalty);
+}

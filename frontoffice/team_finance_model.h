@@ -1,6 +1,6 @@
 // The league economy and the per-team money formulas that a week of games moves: the
 // money step, the economy index and media payment, market size, ticket value, franchise
-// value, owner dividends and the season outcome code.
+// value, owner dividends, the payroll budget, fan loyalty and the season outcome code.
 #pragma once
 
 // Money figures of TEAM_FINANCIAL_STATS moved by the games and the weeks.
@@ -41,5 +41,12 @@ int Compute_Franchise_Value(int team);
 int Get_Team_Overhead_Per_Game(int team);
 // Stores the division place (yearly byte 1) and returns the outcome code 0..8.
 int Get_Team_Season_Outcome(int team);
-// The computer-run teams set their ticket and concession prices.
+// The default prices for every league team; with flag 1 the human-run teams keep theirs
+// and nothing changes in Commissioner Mode.
 void Set_Computer_Team_Prices(int flag);
+// The payroll the owner can afford, in dollars: a quarter of the cash above the default
+// plus half of the projected revenue and an inflated 198,200,000.
+int Get_Team_Payroll_Budget(int team);
+// Next season's fan loyalty (stat 0, 700..1300) from this season's wins, playoff wins and
+// outcome code, three quarters of it the old loyalty.
+void Compute_Fan_Loyalty(int team);

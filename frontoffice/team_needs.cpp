@@ -1,10 +1,169 @@
-// The league-wide need averages of a position. Until the needs are computed they are left
-// as they stand.
+// Team needs. A starter need grows with the gap between the position's last starter and a
+// good one (a weak backup makes it no smaller than 1200 less a third of his value) and with
+// the team's winning record: a contender wants to win now. A depth need falls with the
+// value of the backups against what a full position would hold. A future need falls with
+// the young players' present and potential value and rises with a losing record. Every
+// player value is divided by the position's weight, so positions compare.
 #include "frontoffice/team_needs.h"
 
-// Not built yet: averages the league teams' need of a starter at the position.
-void Update_Starter_Need_Average(int position) {}
-// Not built yet: averages the league teams' need of depth at the position.
-void Update_Depth_Need_Average(int position) {}
-// Not built yet: averages the league teams' future need at the position.
-void Update_Future_Need_Average(int position) {}
+#include <algorithm>
+
+#include "frontoffice/depth_chart.h"
+#include "frontoffice/trade_values.h"
+#include "league/game_date.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/roster.h"
+#include "league/schedule.h"
+#include "league/structure.h"
+#include "players/player_value.h"
+
+const int POSITION_NEED_WEIGHT[15] = {1750, 1100, 500, 300, 1000, 900, 900, 900, 400, 200, 700, 800, 750, 300, 300};
+const int POSITION_AGE_LIMIT[15] = {32, 27, 29, 29, 29, 28, 30, 29, 29, 30, 29, 28, 28, 35, 35};
+
+namespace {
+constexpr int MIN_NEED = 400;
+constexpr int MAX_NEED = 2000;
+constexpr int SHORT_FUTURE_NEED = 4000;
+
+int Clamp_Need(int need) {
+    return std::clamp(need, MIN_NEED, MAX_NEED);
+}
+
+int Win_Margin(TNUM team) {
+    return Get_Team_Current_Yearly_Char(team, YEARLY_WINS) - Get_Team_Current_Yearly_Char(team, YEARLY_LOSSES);
+}
+
+int Average_Slot(int kind) {
+    return kind == NEED_STARTER ? PREFERENCE_STARTER_NEED_AVERAGE
+                                : kind == NEED_DEPTH ? PREFERENCE_DEPTH_NEED_AVERAGE : PREFERENCE_FUTURE_NEED_AVERAGE;
+}
+
+int Raw_Need(int kind, TNUM team, int position) {
+    switch (kind) {
+    case NEED_STARTER: return Get_Team_Starter_Need(team, position);
+    case NEED_DEPTH: return Get_Team_Depth_Need(team, position);
+    default: return Get_Team_Future_Need(team, position);
+    }
+}
+
+int Update_Need_Average(int kind, int position) {
+    if (position < 0 || position >= NUMBER_OF_POSITIONS)
+        return 0;
+    int teams = Get_Number_Of_Teams();
+    int64_t sum = 0;
+    for (int team = 0; team < teams; ++team)
+        sum += Raw_Need(kind, static_cast<TNUM>(team), position);
+    int average = teams > 0 ? static_cast<int>(sum / teams) : 0;
+    Set_User_Preference(Average_Slot(kind) + position, average);
+    return average;
+}
+}  // namespace
+
+int Scale_Value_By_Need_Weight(int value, int position) {
+    if (position < 0 || position >= NUMBER_OF_POSITIONS)
+        return 0;
+    return std::max(0, Round_Mul_Div(value, 1000, POSITION_NEED_WEIGHT[position]));
+}
+
+int Get_Position_Age_Limit(int position) {
+    if (position < 0 || position >= NUMBER_OF_POSITIONS)
+        return 0;
+    int limit = POSITION_AGE_LIMIT[position];
+    // Quarterbacks last longer in later eras: 35 from 2010 on.
+    if (position == POS_QB)
+        limit += std::max(0, (Get_Current_Year() - 1950) / 20);
+    return limit;
+}
+
+int Get_Team_Starter_Need(TNUM team, int position) {
+    INDEX last = Get_Last_Starter(team, position);
+    if (!Is_Valid_Player(team, last))
+        return MAX_NEED;
+    int f = std::max(0, MAX_NEED - Scale_Value_By_Need_Weight(Get_Player_Value(team, last), position));
+    INDEX backup = Get_First_Backup(team, position);
+    if (!Is_Valid_Player(team, backup))
+        return 1200;
+    int b = Scale_Value_By_Need_Weight(Get_Player_Value(team, backup), position);
+    int h = std::max(f, 1200 - b / 3);
+    int m = (Win_Margin(team) + 20) * 50;
+    return Clamp_Need(Round_Mul_Div(h, m, 1000));
+}
+
+int Get_Team_Depth_Need(TNUM team, int position) {
+    int n = Count_Team_Position_Players(team, position);
+    if (n < POSITION_MINIMUM_COUNT[position])
+        return MAX_NEED;
+    int w = (POSITION_FULL_COUNT[position] - POSITION_STARTERS[position]) * POSITION_NEED_WEIGHT[position];
+    int64_t sum = 0;
+    for (int k = POSITION_STARTERS[position]; k < n; ++k)
+        sum += std::max(50, Get_Player_Value(team, Find_Team_Position_Player(team, position, k)));
+    int s = static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
+    int d = w > 0 ? Round_Mul_Div(s, 2000, w) : 0;
+    return Clamp_Need(1700 - d);
+}
+
+int Get_Team_Future_Need(TNUM team, int position) {
+    int n = Count_Team_Position_Players(team, position);
+    if (n < POSITION_MINIMUM_COUNT[position])
+        return SHORT_FUTURE_NEED;
+    int w = (2 * POSITION_FULL_COUNT[position] - 1) * POSITION_NEED_WEIGHT[position];
+    int r = -Win_Margin(team) * 50;
+    int limit = Get_Position_Age_Limit(position);
+    int64_t sum = 0;
+    for (int k = 0; k < n; ++k) {
+        INDEX slot = Find_Team_Position_Player(team, position, k);
+        int age = Get_Player_Age(team, slot);
+        int worth;
+        if (age >= limit) {
+            worth = 100;
+        } else {
+            int value = Get_Player_Value(team, slot);
+            int potential = Get_Rating_Value(team, slot, Get_Player_Potential(team, slot));
+            int x = (value + std::max(potential, 0)) / 2;
+            worth = age <= 25 ? x + 600 : Round_Mul_Div(x + 500, limit - age, limit - 25) + 100;
+        }
+        sum += std::max(worth, 0);
+    }
+    int s = static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
+    int u = Round_Mul_Div(s, 2500, w);
+    return Clamp_Need(Round_Mul_Div(MAX_NEED - u, 1000 + r, 1000));
+}
+
+int Update_Starter_Need_Average(int position) {
+    return Update_Need_Average(NEED_STARTER, position);
+}
+
+int Update_Depth_Need_Average(int position) {
+    return Update_Need_Average(NEED_DEPTH, position);
+}
+
+int Update_Future_Need_Average(int position) {
+    return Update_Need_Average(NEED_FUTURE, position);
+}
+
+int Squeeze_Team_Need(int ratio) {
+    if (ratio < 800)
+        return std::max(MIN_NEED, ratio / 2 + 400);
+    if (ratio > 1400)
+        return std::min(MAX_NEED, 1400 + (ratio - 1400) / 2);
+    return ratio;
+}
+
+void Get_Team_Needs(TNUM team, int needs[NEED_TABLE_SIZE]) {
+    int commissioner = Get_User_Preference(PREFERENCE_COMMISSIONER_MODE);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    for (int kind = 0; kind < NEED_KINDS; ++kind) {
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+            int raw = Raw_Need(kind, team, position);
+            int average = Get_User_Preference(Average_Slot(kind) + position);
+            if (average == 0)
+                average = Update_Need_Average(kind, position);
+            int ratio = average != 0 ? Round_Mul_Div(raw, 1000, average) : 0;
+            needs[kind * NUMBER_OF_POSITIONS + position] = Squeeze_Team_Need(ratio);
+        }
+    }
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, commissioner);
+}

@@ -79,6 +79,9 @@ enum USER_PREFERENCE_SLOT {
     PREFERENCE_ALL_COMPUTER_RUN = 96,         // every team is computer-run; cleared by every load
     PREFERENCE_TEAMS_CHECKSUM = 98,           // checksum of the teams at the last save
     PREFERENCE_FINANCE_LAST_COLUMN = 112,     // statistic chosen for a page column (9 before 1966, else 1)
+    PREFERENCE_STARTER_NEED_AVERAGE = 125,    // 125..139: league average starter need by position, 0 = not yet computed
+    PREFERENCE_DEPTH_NEED_AVERAGE = 140,      // 140..154: league average depth need by position
+    PREFERENCE_FUTURE_NEED_AVERAGE = 155,     // 155..169: league average future need by position
     PREFERENCE_ANIMATION_SPEED = 173,         // "Text Display Speed" of the play-by-play (default 300)
     PREFERENCE_TWO_POINT_CONVERSIONS = 174,   // "2-Point Conversions" allowed
     PREFERENCE_REGULAR_SEASON_OVERTIME = 175, // "Overtime Games" in the regular season
