@@ -78,24 +78,59 @@ constexpr Average_Override AVERAGE_OVERRIDES[] = {
     {42, 7, 2},
 };
 
-int Clamp(int value, int lo, int hi) {
+// Estimates work in 64 bits: a file's statistics may hold any value, and no sum or
+// product of them may overflow. Intermediate quotients are held within +-2^40, the
+// results within +-10^9; every value of a real season stays far inside both.
+using V = int64_t;
+constexpr V WORKING_LIMIT = V(1) << 40;
+constexpr V SQRT_LIMIT = 1000000000;
+constexpr V RESULT_LIMIT = 1000000000;
+
+V Clamp(V value, V lo, V hi) {
     return value < lo ? lo : value > hi ? hi : value;
 }
 
-int Max(int a, int b) {
+V Max(V a, V b) {
     return a > b ? a : b;
 }
 
-int Min(int a, int b) {
+V Min(V a, V b) {
     return a < b ? a : b;
 }
 
-int S(int n) {
-    return Signed_Round_Sqrt(n);
+V S(V n) {
+    return Signed_Round_Sqrt(static_cast<int>(Clamp(n, -SQRT_LIMIT, SQRT_LIMIT)));
 }
 
-int RMD(int a, int b, int c) {
-    return Round_Mul_Div(a, b, c);
+// a x b / c to the nearest, halves away from zero, 0 when a or c is 0, as Round_Mul_Div
+// rounds; held within the working range.
+V RMD(V a, V b, V c) {
+    if (a == 0 || c == 0)
+        return 0;
+    __int128 product = static_cast<__int128>(a) * b;
+    bool negative = (product < 0) != (c < 0);
+    unsigned __int128 p = product < 0 ? static_cast<unsigned __int128>(-product) : static_cast<unsigned __int128>(product);
+    unsigned __int128 d = c < 0 ? static_cast<unsigned __int128>(-static_cast<__int128>(c)) : static_cast<unsigned __int128>(c);
+    unsigned __int128 q = (p + d / 2) / d;
+    if (q > static_cast<unsigned __int128>(WORKING_LIMIT))
+        q = static_cast<unsigned __int128>(WORKING_LIMIT);
+    V magnitude = static_cast<V>(q);
+    return negative ? -magnitude : magnitude;
+}
+
+int To_Int(V value) {
+    return static_cast<int>(Clamp(value, -RESULT_LIMIT, RESULT_LIMIT));
+}
+
+// The whole part of a float of the ratings' scale; far-off or missing values are held in.
+V Trunc(float f) {
+    if (!(f == f))
+        return 0;
+    if (f > 1.0e9f)
+        return 1000000000;
+    if (f < -1.0e9f)
+        return -1000000000;
+    return static_cast<V>(f);
 }
 
 // The reads of one estimate: the same player's codes in the same row, in row 3 and in
@@ -108,48 +143,48 @@ struct Estimate_Reader {
     int category;
     int year;
 
-    int operator[](int code) const { return Get_Player_Stat(team, slot, season, code); }
-    int Row(int row, int code) const { return Get_Player_Stat(team, slot, row, code); }
-    int R3(int code) const { return Row(SEASON_PROJECTION, code); }
-    int H(int code) const { return Get_Historical_Average_Stat(code, year); }
-    int Weight() const { return Get_Player_Vital_Stat(team, slot, VITAL_WEIGHT); }
-    int Age() const { return Get_Player_Age(team, slot); }
-    int Size() const { return Get_Player_Size_Score(team, slot); }
-    int Grade() const { return Get_Player_Return_Grade(team, slot); }
+    V operator[](int code) const { return Get_Player_Stat(team, slot, season, code); }
+    V Row(int row, int code) const { return Get_Player_Stat(team, slot, row, code); }
+    V R3(int code) const { return Row(SEASON_PROJECTION, code); }
+    V H(int code) const { return Get_Historical_Average_Stat(code, year); }
+    V Weight() const { return Get_Player_Vital_Stat(team, slot, VITAL_WEIGHT); }
+    V Age() const { return Get_Player_Age(team, slot); }
+    V Size() const { return Get_Player_Size_Score(team, slot); }
+    V Grade() const { return Get_Player_Return_Grade(team, slot); }
     bool Is(int p) const { return position == p; }
     bool Is_Back() const { return position == POS_RB || position == POS_FB; }
     bool Is_End_Or_Receiver() const { return position == POS_TE || position == POS_WR; }
     bool Is_Lineman() const { return category == CATEGORY_LINEMAN; }
     // The share of a receiver's yards per catch over the league's, scaled by his catches.
-    int Catch_Gain() const {
+    V Catch_Gain() const {
         return RMD(2 * (*this)[DERIVED_YARDS_PER_RECEPTION] - 2 * H(HISTORICAL_YARDS_PER_RECEPTION),
                    (*this)[SEASON_STAT_RECEPTIONS], 100 * (*this)[DERIVED_TOUCHES] + 2000);
     }
-    int After_Catch_Gain() const {
+    V After_Catch_Gain() const {
         return RMD((*this)[DERIVED_YARDS_AFTER_CATCH_PER_RECEPTION] - 40, 2 * (*this)[SEASON_STAT_RECEPTIONS],
                    100 * (*this)[DERIVED_TOUCHES] + 2000);
     }
 };
 
 // Accuracy, distance and control of a passer from his index against the league.
-int Passer_Index_Estimate(int index) {
-    int m = Round_Mul_Div(index, 70, 1000);
+V Passer_Index_Estimate(V index) {
+    V m = Round_Mul_Div(index, 70, 1000);
     if (m < 70)
         m = (2 * m + 70) / 3;
     return m;
 }
 
-int Rushing_Speed_Score(const Estimate_Reader& r) {
+V Rushing_Speed_Score(const Estimate_Reader& r) {
     if (r.category == CATEGORY_SKILL) {
-        int x = r[SEASON_STAT_RUSHING_YARDS];
+        V x = r[SEASON_STAT_RUSHING_YARDS];
         if (r.Is(POS_QB))
             x = RMD(x, 175, 100);
-        int h = r.H(HISTORICAL_YARDS_PER_RUSH);
-        int z = Clamp(r[DERIVED_YARDS_PER_RUSH], 250, 750);
-        int a = RMD(x, h + z, 2 * h);
+        V h = r.H(HISTORICAL_YARDS_PER_RUSH);
+        V z = Clamp(r[DERIVED_YARDS_PER_RUSH], 250, 750);
+        V a = RMD(x, h + z, 2 * h);
         if (r.Is(POS_FB))
             a = (a + 1000) / 2;
-        int m = S(2 * a + 200) + 40;
+        V m = S(2 * a + 200) + 40;
         if (r.Is(POS_QB))
             m = (m + r[204]) / 2;
         return m;
@@ -159,9 +194,9 @@ int Rushing_Speed_Score(const Estimate_Reader& r) {
     return 40;
 }
 
-int Receiving_Score(const Estimate_Reader& r) {
+V Receiving_Score(const Estimate_Reader& r) {
     if (r.category == CATEGORY_SKILL) {
-        int z = r[SEASON_STAT_RECEIVING_YARDS] + 100;
+        V z = r[SEASON_STAT_RECEIVING_YARDS] + 100;
         if (r.Is_Back())
             z = RMD(z, 175, 100);
         return S(2 * (z + r[DERIVED_YARDS_PER_RECEPTION] - r.H(HISTORICAL_YARDS_PER_RECEPTION))) + 40;
@@ -171,15 +206,15 @@ int Receiving_Score(const Estimate_Reader& r) {
     return 40;
 }
 
-int Hands_Estimate(const Estimate_Reader& r) {
+V Hands_Estimate(const Estimate_Reader& r) {
     if (r.Is(POS_QB)) {
-        int z = 15 * r[10] + r[2] + 5 * r[7] + 10;
+        V z = 15 * r[10] + r[2] + 5 * r[7] + 10;
         return Max(50, RMD(400, z - 5 * r[13] - 10 * r[19] - r[0] - r[1], z) - 300);
     }
     if (r.category == CATEGORY_SKILL) {
-        int y = r[7] / 2 + 5 * r[10] + 3 * r[DERIVED_RETURNS] + 10;
-        int a = Max(50, RMD(400, y - r[2] - 1, y) - 300);
-        int b = RMD(100, r[10], r[1] + 2 * r[0] + 6);
+        V y = r[7] / 2 + 5 * r[10] + 3 * r[DERIVED_RETURNS] + 10;
+        V a = Max(50, RMD(400, y - r[2] - 1, y) - 300);
+        V b = RMD(100, r[10], r[1] + 2 * r[0] + 6);
         return (b / 6 + a + 60) / 2 - 5;
     }
     if (r.category == CATEGORY_DEFENDER)
@@ -187,22 +222,22 @@ int Hands_Estimate(const Estimate_Reader& r) {
     return 20;
 }
 
-int Durability_Estimate(const Estimate_Reader& r) {
+V Durability_Estimate(const Estimate_Reader& r) {
     if (r.category != CATEGORY_SKILL)
         return r[208];
-    int y = r[DERIVED_TOUCHES] - 2 * r[1] - 2 * r[0] + r[11] / 5;
+    V y = r[DERIVED_TOUCHES] - 2 * r[1] - 2 * r[0] + r[11] / 5;
     if (r.Is(POS_QB))
         y += r[DERIVED_TOUCHES] + r[14] + r[2] / 5;
     return S(20 * (y + 45)) + 20;
 }
 
 // Pass blocking (run_blocking false) and run blocking.
-int Blocking_Estimate(const Estimate_Reader& r, bool run_blocking) {
-    int x = (r.R3(1) + r.Row(SEASON_CAREER, 1) + r.R3(0) + r.Row(SEASON_PREVIOUS, 1) + r.Row(SEASON_CAREER, 0) +
+V Blocking_Estimate(const Estimate_Reader& r, bool run_blocking) {
+    V x = (r.R3(1) + r.Row(SEASON_CAREER, 1) + r.R3(0) + r.Row(SEASON_PREVIOUS, 1) + r.Row(SEASON_CAREER, 0) +
              r.Row(SEASON_PREVIOUS, 0)) /
             3;
-    int v = 0;
-    int best = run_blocking ? POS_G : POS_T;
+    V v = 0;
+    V best = run_blocking ? POS_G : POS_T;
     if (r.Is(best))
         v = S(x) + 16;
     else if (r.Is(POS_T) || r.Is(POS_G) || r.Is(POS_C))
@@ -211,37 +246,37 @@ int Blocking_Estimate(const Estimate_Reader& r, bool run_blocking) {
         v = run_blocking ? r.Grade() / 5 + S(x) + 12 : r.Grade() / 10 + S(x) + 10;
     else if (r.category == CATEGORY_SKILL)
         v = run_blocking ? r.Grade() / 5 - 5 : r.Grade() / 10;
-    int m = RMD(v, 50 - r.Age(), 25);
+    V m = RMD(v, 50 - r.Age(), 25);
     if (r.Is_Lineman())
         m += Get_Lineman_Value_Score(r.team, r.slot);
     return m + 50;
 }
 
-int Discipline_Estimate(const Estimate_Reader& r) {
-    int own = RMD(1000, r[10] + r[11], r[0] + r[1]);
+V Discipline_Estimate(const Estimate_Reader& r) {
+    V own = RMD(1000, r[10] + r[11], r[0] + r[1]);
     auto a = [&r](int code) { return Get_Average_Stat(r.position, code); };
-    int average = RMD(1000, a(10) + a(11), a(0) + a(1));
-    int x = RMD(1000, own, average);
+    V average = RMD(1000, a(10) + a(11), a(0) + a(1));
+    V x = RMD(1000, own, average);
     return 99 - RMD(x, 40, 1000);
 }
 
-int Lineman_Strength_Estimate(const Estimate_Reader& r) {
-    int a = RMD(r[0] + r[1], 500, 25) + 500;
-    int q = Clamp(r.year - 1700, 270, 310);
+V Lineman_Strength_Estimate(const Estimate_Reader& r) {
+    V a = RMD(r[0] + r[1], 500, 25) + 500;
+    V q = Clamp(r.year - 1700, 270, 310);
     return Min(100, RMD(RMD(a, q, r.Weight()), 27, r.Age()) / 25 + 20);
 }
 
-int Run_Defense_Estimate(const Estimate_Reader& r) {
-    int x = 2 * r[2] + r[3] + r[0] / 2 + r[1] / 2;
+V Run_Defense_Estimate(const Estimate_Reader& r) {
+    V x = 2 * r[2] + r[3] + r[0] / 2 + r[1] / 2;
     if (r.Is(POS_DT))
         x = RMD(x, 130, 100) + (r.Weight() - 200) / 3;
     else if (r.Is(POS_DE))
         x = RMD(x, 112, 100) + (r.Weight() - 200) / 7 - 40;
-    return static_cast<int>(Pull_Rating_Toward_Range(static_cast<float>(S(4 * x) + x / 10 + 39)));
+    return Trunc(Pull_Rating_Toward_Range(static_cast<float>(S(4 * x) + x / 10 + 39)));
 }
 
-int Pass_Rush_Estimate(const Estimate_Reader& r) {
-    int a = 50 * r[4] + 50 * r[5];
+V Pass_Rush_Estimate(const Estimate_Reader& r) {
+    V a = 50 * r[4] + 50 * r[5];
     if (r.Is(POS_DE) || r.Is(POS_DT))
         a += 5 * r[6];
     a += 5 * r[0] + 5 * r[1];
@@ -249,41 +284,41 @@ int Pass_Rush_Estimate(const Estimate_Reader& r) {
         a += RMD(10, 400 - r.Weight(), 6);
     else if (r.Is(POS_DE))
         a += RMD(10, 400 - r.Weight(), 14);
-    return static_cast<int>(Pull_Rating_Toward_Range(static_cast<float>(S(a) + a / 100 + 44)));
+    return Trunc(Pull_Rating_Toward_Range(static_cast<float>(S(a) + a / 100 + 44)));
 }
 
-int Coverage_Estimate(const Estimate_Reader& r) {
-    int s = S(95 * r[6] + 125 * r[7] + 5 * r[0] + 5 * r[1]);
-    return static_cast<int>(Pull_Rating_Toward_Range(static_cast<float>(s + 40)));
+V Coverage_Estimate(const Estimate_Reader& r) {
+    V s = S(95 * r[6] + 125 * r[7] + 5 * r[0] + 5 * r[1]);
+    return Trunc(Pull_Rating_Toward_Range(static_cast<float>(s + 40)));
 }
 
-int Turnover_Estimate(const Estimate_Reader& r) {
-    int s = S(315 * r[7] + 60 * r[6] + 375 * r[5] + 150 * r[8] + 120 * r[9] + 30 * r[4] + 15 * r[1] + 15 * r[0] +
+V Turnover_Estimate(const Estimate_Reader& r) {
+    V s = S(315 * r[7] + 60 * r[6] + 375 * r[5] + 150 * r[8] + 120 * r[9] + 30 * r[4] + 15 * r[1] + 15 * r[0] +
               75 * r[19] + 60 * r[16] + r[18] / 3);
-    return static_cast<int>(Pull_Rating_Toward_Range(static_cast<float>(s + 28)));
+    return Trunc(Pull_Rating_Toward_Range(static_cast<float>(s + 28)));
 }
 
-int Tackling_Estimate(const Estimate_Reader& r) {
-    int l = 20 * r[DERIVED_TACKLES] + 12 * r[3];
+V Tackling_Estimate(const Estimate_Reader& r) {
+    V l = 20 * r[DERIVED_TACKLES] + 12 * r[3];
     if (r.Is(POS_CB))
         l = (l + 1) * 50 / 100;
     else if (r.Is(POS_S))
         l = RMD(l, 70, 100);
-    return static_cast<int>(Pull_Rating_Toward_Range(static_cast<float>(S(l + 5 * r[0] + 5 * r[1]) + 40)));
+    return Trunc(Pull_Rating_Toward_Range(static_cast<float>(S(l + 5 * r[0] + 5 * r[1]) + 40)));
 }
 
-int Kicking_Accuracy_Estimate(const Estimate_Reader& r) {
-    int made = r[DERIVED_FIELD_GOALS_MADE];
-    int x = RMD(RMD(1000, made, r[DERIVED_FIELD_GOALS_ATTEMPTED] - (r[16] - r[17])),
+V Kicking_Accuracy_Estimate(const Estimate_Reader& r) {
+    V made = r[DERIVED_FIELD_GOALS_MADE];
+    V x = RMD(RMD(1000, made, r[DERIVED_FIELD_GOALS_ATTEMPTED] - (r[16] - r[17])),
                 Get_Historical_Average_Stat(HISTORICAL_FIELD_GOAL_PERCENTAGE, 2020), r.H(HISTORICAL_FIELD_GOAL_PERCENTAGE));
     x = Min(x / 7 - 45, 100);
     x = Max(x, r[0] / 2 + 50);
     return Min(x, 2 * made + 45);
 }
 
-int Kicking_Distance_Estimate(const Estimate_Reader& r) {
-    int d = Clamp(RMD(1000, r[15] + 2 * r[17] + r[17] / 2, r[DERIVED_FIELD_GOALS_ATTEMPTED] + 4), 0, 2000);
-    int x = d + 27 * (r[18] < 20 ? 45 : r[18]);
+V Kicking_Distance_Estimate(const Estimate_Reader& r) {
+    V d = Clamp(RMD(1000, r[15] + 2 * r[17] + r[17] / 2, r[DERIVED_FIELD_GOALS_ATTEMPTED] + 4), 0, 2000);
+    V x = d + 27 * (r[18] < 20 ? 45 : r[18]);
     // Kicks were shorter before the 2010s: an older season's long kicks count for more.
     if (r.year < 2010)
         x = RMD(x, 50 + Clamp(2010 - r.year, 0, 20), 50);
@@ -291,19 +326,19 @@ int Kicking_Distance_Estimate(const Estimate_Reader& r) {
     return Max(Min(RMD(x, 70, 2000), 100), r[0] / 3 + 10);
 }
 
-int Punting_Distance_Estimate(const Estimate_Reader& r) {
-    int m = RMD(r[DERIVED_PUNTING_AVERAGE], 220, 1000);
+V Punting_Distance_Estimate(const Estimate_Reader& r) {
+    V m = RMD(r[DERIVED_PUNTING_AVERAGE], 220, 1000);
     if (r.year > 1995)
         m -= Min(r.year - 1995, 18);
     return Max(m, 50);
 }
 
 // Speed (227) and power (228) start from a runner's or receiver's score.
-int Carrier_Base(const Estimate_Reader& r) {
+V Carrier_Base(const Estimate_Reader& r) {
     return r.Is_End_Or_Receiver() ? r[206] : r[205];
 }
 
-int Speed_Estimate(const Estimate_Reader& r) {
+V Speed_Estimate(const Estimate_Reader& r) {
     switch (r.position) {
     case POS_T: return 43 + r.R3(210) / 10 - r.Age() / 2;
     case POS_G: case POS_C: return 40 + r.R3(210) / 10 - r.Age() / 2;
@@ -315,22 +350,22 @@ int Speed_Estimate(const Estimate_Reader& r) {
     case POS_K: case POS_P: return 70 - r.Age();
     default: break;
     }
-    int m = Carrier_Base(r) + (50 - r.Size()) / 7;
+    V m = Carrier_Base(r) + (50 - r.Size()) / 7;
     if (r.Is_End_Or_Receiver()) {
         m += r.Catch_Gain();
     } else {
-        int h = r.H(HISTORICAL_YARDS_PER_RUSH);
-        int a = Max(Min(h + r[7], r[DERIVED_YARDS_PER_RUSH]), 250);
+        V h = r.H(HISTORICAL_YARDS_PER_RUSH);
+        V a = Max(Min(h + r[7], r[DERIVED_YARDS_PER_RUSH]), 250);
         m = RMD(m, h + a, 2 * h);
     }
     return m;
 }
 
-int Power_Estimate(const Estimate_Reader& r) {
-    int m = Carrier_Base(r) + (r.Size() - 50) / 10;
+V Power_Estimate(const Estimate_Reader& r) {
+    V m = Carrier_Base(r) + (r.Size() - 50) / 10;
     if (r.category != CATEGORY_SKILL)
         return m;
-    int t = RMD(39800 * r[12] + 99500 * r[9] + 59700, 100, 2110 * r[DERIVED_TOUCHES] + 232100);
+    V t = RMD(39800 * r[12] + 99500 * r[9] + 59700, 100, 2110 * r[DERIVED_TOUCHES] + 232100);
     m += (t - 100) / 14;
     if (r[DERIVED_YARDS_AFTER_CATCH_PER_RECEPTION] > 20)
         m += r.After_Catch_Gain();
@@ -339,17 +374,17 @@ int Power_Estimate(const Estimate_Reader& r) {
     return m;
 }
 
-int Quickness_Estimate(const Estimate_Reader& r) {
-    int y = Carrier_Base(r);
-    int c = r[SEASON_STAT_RECEPTIONS];
+V Quickness_Estimate(const Estimate_Reader& r) {
+    V y = Carrier_Base(r);
+    V c = r[SEASON_STAT_RECEPTIONS];
     if (r.Is_Back())
         c *= 2;
-    int b = RMD(100, c, r[1] + 2 * r[0] + 6);
-    int m = ((y - (r.Size() - 50) / 7) * 3 + b / 3 + 50) / 4;
+    V b = RMD(100, c, r[1] + 2 * r[0] + 6);
+    V m = ((y - (r.Size() - 50) / 7) * 3 + b / 3 + 50) / 4;
     if (r.Is_End_Or_Receiver())
         m -= r.Catch_Gain();
     if (r.Is_Back()) {
-        int h = r.H(HISTORICAL_YARDS_PER_RUSH);
+        V h = r.H(HISTORICAL_YARDS_PER_RUSH);
         m = RMD(m, h + Clamp(r[DERIVED_YARDS_PER_RUSH], 250, 750), 2 * h);
     }
     if (r.Is(POS_QB))
@@ -359,10 +394,10 @@ int Quickness_Estimate(const Estimate_Reader& r) {
     return m;
 }
 
-int Vision_Estimate(const Estimate_Reader& r) {
+V Vision_Estimate(const Estimate_Reader& r) {
     if (r.category != CATEGORY_SKILL)
         return r.Age();
-    int m = Max(r[205], r[206]);
+    V m = Max(r[205], r[206]);
     if (!r.Is(POS_QB)) {
         m += r.After_Catch_Gain();
         if (r[5] > 0)
@@ -371,8 +406,8 @@ int Vision_Estimate(const Estimate_Reader& r) {
     return m + 6;
 }
 
-int Kick_Return_Estimate(const Estimate_Reader& r) {
-    int s = 5 * r.R3(ESTIMATE_KICK_RETURN_RECORD) + r.R3(ESTIMATE_PUNT_RETURN_RECORD);
+V Kick_Return_Estimate(const Estimate_Reader& r) {
+    V s = 5 * r.R3(ESTIMATE_KICK_RETURN_RECORD) + r.R3(ESTIMATE_PUNT_RETURN_RECORD);
     if (r.category == CATEGORY_SKILL)
         s += r.R3(SEASON_STAT_RECEIVING_YARDS) / 15 + r.R3(SEASON_STAT_RUSHES) / 2 + r.R3(SEASON_STAT_RUSHING_YARDS) / 8;
     else if (s < 50)
@@ -380,8 +415,8 @@ int Kick_Return_Estimate(const Estimate_Reader& r) {
     return S(s) + 40;
 }
 
-int Punt_Return_Estimate(const Estimate_Reader& r) {
-    int s = 10 * r.R3(ESTIMATE_PUNT_RETURN_RECORD) + r.R3(ESTIMATE_KICK_RETURN_RECORD);
+V Punt_Return_Estimate(const Estimate_Reader& r) {
+    V s = 10 * r.R3(ESTIMATE_PUNT_RETURN_RECORD) + r.R3(ESTIMATE_KICK_RETURN_RECORD);
     if (r.category == CATEGORY_SKILL)
         s += 3 * r.R3(SEASON_STAT_RECEPTIONS);
     else if (s < 50)
@@ -389,40 +424,40 @@ int Punt_Return_Estimate(const Estimate_Reader& r) {
     return S(s) + 40;
 }
 
-int Scrimmage_Estimate(const Estimate_Reader& r) {
-    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);  // the read repairs a setting above 16
-    int a = RMD(1000, 5 * r[9] + r[0] + r[DERIVED_FIELD_GOALS_MADE],
+V Scrimmage_Estimate(const Estimate_Reader& r) {
+    V games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);  // the read repairs a setting above 16
+    V a = RMD(1000, 5 * r[9] + r[0] + r[DERIVED_FIELD_GOALS_MADE],
                 5 * r[8] + r[DERIVED_FIELD_GOALS_ATTEMPTED] / 2 + 2 * games);
     return Max(a / 5 - 95, r[0] + 45);
 }
 
-int Depth_Level(TNUM team, INDEX slot, int position) {
+V Depth_Level(TNUM team, INDEX slot, int position) {
     if (team >= MAX_LEAGUE_TEAMS)
         return 0;
-    int count = Count_Team_Position_Players(team, position);
-    for (int n = 0; n < count; ++n)
+    V count = Count_Team_Position_Players(team, position);
+    for (V n = 0; n < count; ++n)
         if (Find_Team_Position_Player(team, position, n) == slot)
             return n + 1;
     return 0;
 }
 
-int Value_Per_Cap_Dollar(TNUM team, INDEX slot) {
+V Value_Per_Cap_Dollar(TNUM team, INDEX slot) {
     float overall = Get_Player_Overall_Rating(team, slot);
     float potential = Get_Player_Potential(team, slot);
-    int a = static_cast<int>(overall - 50.0f > 0.0f ? overall - 50.0f : 0.0f);
+    V a = Trunc(overall - 50.0f > 0.0f ? overall - 50.0f : 0.0f);
     float b = potential - 50.0f > 0.0f ? potential - 50.0f : 0.0f;
-    int ab = static_cast<int>(static_cast<float>(a) * b);
-    int abb = static_cast<int>(static_cast<float>(ab) * b);
+    V ab = Trunc(static_cast<float>(a) * b);
+    V abb = Trunc(static_cast<float>(ab) * b);
     return RMD(1000, 2 * (abb / 10), Get_Player_Vital_Stat(team, slot, VITAL_CAP_IMPACT_SCALED));
 }
 
-int Return_Value(const Estimate_Reader& r, int rating, int record_code) {
+V Return_Value(const Estimate_Reader& r, int rating, int record_code) {
     if (!Is_Returner_Position(r.team, r.slot))
         return 0;
     if (r.season != SEASON_PROJECTION)
         return r[record_code];
     float v = (Get_Player_Rating(r.team, r.slot, rating) - 50.0f) * 15.0f;
-    return v < 0.0f ? 0 : static_cast<int>(v);
+    return v < 0.0f ? 0 : Trunc(v);
 }
 
 }  // namespace
@@ -443,9 +478,9 @@ int Get_Average_Stat(int nPosition, int nStat) {
 }
 
 int Get_Lineman_Value_Score(TNUM nTeam, INDEX nSlot) {
-    int e = RMD(3, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAREER_VALUE),
-                Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE));
-    return (e + 3 * Get_Player_Vital_Stat(nTeam, nSlot, VITAL_LATEST_VALUE)) / 4;
+    V e = RMD(3, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAREER_VALUE),
+              Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE));
+    return To_Int((e + 3 * static_cast<V>(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_LATEST_VALUE))) / 4);
 }
 
 float Pull_Rating_Toward_Range(float value) {
@@ -456,9 +491,8 @@ float Pull_Rating_Toward_Range(float value) {
     return value;
 }
 
-int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bool* final_step) {
-    bool dummy;
-    bool& final = final_step != nullptr ? *final_step : dummy;
+namespace {
+V Estimate_Code(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bool& final) {
     final = true;
     int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     Estimate_Reader r{nTeam, nSlot, nSeason, position, Get_Position_Category(position), Get_Current_Year()};
@@ -484,9 +518,9 @@ int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bo
         return skill ? (3 * r[227] + 4 * r[228] + 2 * r[230]) / 9 : 20;
     case 204:
         if (qb) {
-            int s = S(4 * r[8] - 4 * r[7] + 100);
-            int k = RMD(20, 8 * r[14] + r[15], r[2]);
-            int x = s + 40 + 2 + 20 - k;
+            V s = S(4 * r[8] - 4 * r[7] + 100);
+            V k = RMD(20, 8 * r[14] + r[15], r[2]);
+            V x = s + 40 + 2 + 20 - k;
             return RMD(x, r[1] + 100, 116);
         }
         return r[229] / 2 + r[228] / 4;
@@ -494,7 +528,7 @@ int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bo
     case 206: return Receiving_Score(r);
     case 207: return Hands_Estimate(r);
     case 208: {
-        int g = r[0] + r[1];
+        V g = r[0] + r[1];
         return g <= 20 ? 70 : 2 * g + 30;
     }
     case 209: return Durability_Estimate(r);
@@ -514,11 +548,10 @@ int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bo
     case 223: return kicker ? r[221] / 2 + 10 : punter ? 70 : early_20();
     case 224: return 0;
     case ESTIMATE_OVERALL:
-        return Clamp(Get_Scouted_Rating(nTeam, nSlot, static_cast<int>(Get_Player_Overall_Rating(nTeam, nSlot))), 20,
-                     99);
+        return Clamp(Get_Scouted_Rating(nTeam, nSlot, To_Int(Trunc(Get_Player_Overall_Rating(nTeam, nSlot)))), 20, 99);
     case ESTIMATE_PEAK: {
-        int x = Clamp(Get_Scouted_Rating(nTeam, nSlot, static_cast<int>(Get_Player_Potential(nTeam, nSlot))), 20, 99);
-        int y = r.R3(ESTIMATE_OVERALL);
+        V x = Clamp(Get_Scouted_Rating(nTeam, nSlot, To_Int(Trunc(Get_Player_Potential(nTeam, nSlot)))), 20, 99);
+        V y = r.R3(ESTIMATE_OVERALL);
         return Min(Max(x, y), y + Max(0, 4 * (25 - r.Age())));
     }
     case 227: return Speed_Estimate(r);
@@ -534,19 +567,17 @@ int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bo
     final = false;
     switch (nStat) {
     case ESTIMATE_DRAFT_GRADE:
-        return Min(100, (static_cast<int>(Get_Player_Overall_Rating(nTeam, nSlot)) +
-                         static_cast<int>(Get_Player_Potential(nTeam, nSlot))) /
-                            2);
+        return Min(100, (Trunc(Get_Player_Overall_Rating(nTeam, nSlot)) + Trunc(Get_Player_Potential(nTeam, nSlot))) / 2);
     case ESTIMATE_KICK_RETURN_RECORD: {
         if (!Is_Returner_Position(nTeam, nSlot))
             return 0;
-        int z = r[SEASON_STAT_KICK_RETURN_YARDS] / 2 + 15 * r[SEASON_STAT_KICK_RETURN_TOUCHDOWNS];
+        V z = r[SEASON_STAT_KICK_RETURN_YARDS] / 2 + 15 * r[SEASON_STAT_KICK_RETURN_TOUCHDOWNS];
         return RMD(z, r[DERIVED_KICK_RETURN_AVERAGE], 250);
     }
     case ESTIMATE_PUNT_RETURN_RECORD: {
         if (!Is_Returner_Position(nTeam, nSlot))
             return 0;
-        int z = r[SEASON_STAT_PUNT_RETURN_YARDS] / 2 + 15 * r[SEASON_STAT_PUNT_RETURN_TOUCHDOWNS];
+        V z = r[SEASON_STAT_PUNT_RETURN_YARDS] / 2 + 15 * r[SEASON_STAT_PUNT_RETURN_TOUCHDOWNS];
         return RMD(z, r[DERIVED_PUNT_RETURN_AVERAGE], 80);
     }
     case ESTIMATE_KICK_RETURN_VALUE: return Return_Value(r, RATING_KICK_RETURNS, ESTIMATE_KICK_RETURN_RECORD);
@@ -556,29 +587,37 @@ int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bo
     default: return 0;
     }
 }
+}  // namespace
+
+int Get_Rating_Estimate_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bool* final_step) {
+    bool final = true;
+    V value = Estimate_Code(nTeam, nSlot, nSeason, nStat, final);
+    if (final_step != nullptr)
+        *final_step = final;
+    return To_Int(value);
+}
 
 int Get_Player_Size_Score(TNUM nTeam, INDEX nSlot) {
-    int starts = Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, SEASON_STAT_GAMES_STARTED);
-    int yards = Get_Player_Stat(nTeam, nSlot, SEASON_PREVIOUS, SEASON_STAT_RUSHING_YARDS);
-    int per_rush = Get_Player_Stat(nTeam, nSlot, SEASON_CAREER, DERIVED_YARDS_PER_RUSH);  // hundredths of a yard
-    int weight = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_WEIGHT);
-    int pace = 400 - per_rush / 10;
-    pace = pace < -15 ? -15 : pace > 15 ? 15 : pace;
-    int h = (pace < yards / 40 ? pace : yards / 40) + (500 - yards) / 20 + (weight - 220) / 2 + 2 * starts + 30;
+    V starts = Get_Player_Stat(nTeam, nSlot, SEASON_PROJECTION, SEASON_STAT_GAMES_STARTED);
+    V yards = Get_Player_Stat(nTeam, nSlot, SEASON_PREVIOUS, SEASON_STAT_RUSHING_YARDS);
+    V per_rush = Get_Player_Stat(nTeam, nSlot, SEASON_CAREER, DERIVED_YARDS_PER_RUSH);  // hundredths of a yard
+    V weight = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_WEIGHT);
+    V pace = Clamp(400 - per_rush / 10, -15, 15);
+    V h = Min(pace, yards / 40) + (500 - yards) / 20 + (weight - 220) / 2 + 2 * starts + 30;
     // From the late 1980s a big rushing season marks a runner, not a blocker.
-    int start_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    V start_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     if (start_year > 1985 && yards > 500)
-        h = Round_Mul_Div(h, 6250, (yards - 500) * (start_year - 1980) + 6250);
-    return Soften_Score(h, 30, 70);
+        h = RMD(h, 6250, (yards - 500) * (start_year - 1980) + 6250);
+    return Soften_Score(To_Int(h), 30, 70);
 }
 
 int Get_Player_Return_Grade(TNUM nTeam, INDEX nSlot) {
-    int blocking = static_cast<int>(Get_Player_Rating(nTeam, nSlot, RATING_RUN_BLOCKING));
-    int receiving = static_cast<int>(Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING));
-    int g = (blocking - 70) * 3 + Get_Player_Size_Score(nTeam, nSlot);
-    int f = Round_Mul_Div(g, 140, receiving + 70);
+    V blocking = Trunc(Get_Player_Rating(nTeam, nSlot, RATING_RUN_BLOCKING));
+    V receiving = Trunc(Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING));
+    V g = (blocking - 70) * 3 + Get_Player_Size_Score(nTeam, nSlot);
+    V f = RMD(g, 140, receiving + 70);
     int uniform = static_cast<uint8_t>(Get_Player_Attribute_Byte(nTeam, nSlot, 0));
     if (uniform >= 30 && uniform <= 49)
-        f = Round_Mul_Div(f, uniform, 20);
-    return Soften_Score(f, 20, 80);
+        f = RMD(f, uniform, 20);
+    return Soften_Score(To_Int(f), 20, 80);
 }
