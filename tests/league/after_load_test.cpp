@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "league/after_load.h"
 #include "league/game_date.h"
+#include "league/load_repairs.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/preferences.h"
@@ -19,6 +21,8 @@
 #include "league/standings.h"
 #include "league/structure.h"
 #include "players/draft_class.h"
+#include "season/season_driver.h"
+#include "tests/support/season_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
 
@@ -145,4 +149,33 @@ TEST(AfterLoadSteps, SpeedRepairOnEveryLoad) {
     for (const Case& c : cases)
         EXPECT_EQ(Universe.teams[FREE_AGENT_TEAM].players[slot++].ratings[RATING_SPEED], c.after)
             << c.position << " at " << c.before << " (a stored 12 reads as 20)";
+}
+
+// A season played to its champion: the records read back from the schedule are those the
+// season stored, regular season, home games and playoffs alike.
+TEST(LoadRepairs, RecordsFromTheScheduleMatchThePlayedSeason) {
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Play_Weeks(22);
+    Play_Weeks(22);
+    ASSERT_NE(Get_Playoff_Team(CHAMPION_SLOT), NO_TEAM);
+    const int indexes[] = {YEARLY_WINS,      YEARLY_LOSSES,      YEARLY_TIES,         YEARLY_HOME_WINS,
+                           YEARLY_HOME_LOSSES, YEARLY_HOME_TIES, YEARLY_PLAYOFF_WINS, YEARLY_PLAYOFF_LOSSES};
+    int season = Get_Season_Number();
+    std::vector<int> stored;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        for (int index : indexes) {
+            stored.push_back(Get_Team_Yearly_Char(team, season, index));
+            Set_Team_Yearly_Char(team, season, index, 0);
+        }
+    Rebuild_Records_From_Schedule();
+    std::vector<int> rebuilt;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        for (int index : indexes)
+            rebuilt.push_back(Get_Team_Yearly_Char(team, season, index));
+    EXPECT_EQ(rebuilt, stored);
+    int playoff_wins = 0;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        playoff_wins += Get_Team_Yearly_Char(team, season, YEARLY_PLAYOFF_WINS);
+    EXPECT_GT(playoff_wins, 0);
 }
