@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "league/after_load.h"
 #include "league/game_date.h"
 #include "league/old_layouts.h"
 #include "league/player.h"
@@ -51,8 +52,9 @@ Block Make_Source() {
     std::memset(source->all_time_leaders, 0x44, sizeof source->all_time_leaders);
     for (int i = 0; i < 64; ++i)
         source->season_lines[i].stats[5] = i + 1;
-    for (int i = 0; i < 300; ++i)
-        source->preferences.ints[i % 240] = i;
+    for (int i = 0; i < 240; ++i)  // all but the season index and the week
+        if (i != PREFERENCE_SEASON_INDEX && i != PREFERENCE_WEEK_INDEX)
+            source->preferences.ints[i] = 1000 + i;
     source->unread_value = 12345;
     source->games[7].score[0] = 21;
     return source;
@@ -158,6 +160,22 @@ TEST(OldLayouts, NoMemoryForTheWorkingCopyFailsTheLoad) {
     EXPECT_TRUE(Same(before.get(), &Universe, sizeof(UNIVERSE_DATA))) << "the league is left as it was";
     ASSERT_FALSE(log.Errors().empty());
     EXPECT_EQ(log.Errors()[0].rfind("Unable to allocate memory to convert old UNIVERSE file! ", 0), 0u);
+}
+
+// A converted block carries the old file's schedule as it was: its game-record indices and
+// opponents are checked before any step reads them.
+TEST(OldLayouts, ConvertedValuesOutOfRangeAreRepairedBeforeTheSteps) {
+    Logged_Lines log;
+    Block source = Make_Source();
+    source->teams[3].schedule[2].values[3] = 5000;
+    source->teams[4].schedule[5].values[0] = -90;
+    for (Old_Layout layout : {Old_Layout::Small, Old_Layout::Slots_80}) {
+        ASSERT_TRUE(Write_Old_Layout_File(*source, layout, layout == Old_Layout::Small ? 4000 : 7000, "bad.brx"));
+        ASSERT_EQ(Load_Game("bad.brx"), 1);
+        EXPECT_EQ(Get_Last_Range_Repairs(), 2);
+        EXPECT_EQ(Get_Team_Schedule_Stat(3, 2, SCHEDULE_GAME_RECORD), -1);
+        EXPECT_EQ(Get_Team_Schedule_Stat(4, 5, SCHEDULE_OPPONENT), 0);
+    }
 }
 
 TEST(OldLayouts, ImagesRefuseAPlayerPastSlot79) {
