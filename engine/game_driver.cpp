@@ -43,6 +43,7 @@
 #include "platform/app.h"
 #include "reports/box_score_html.h"
 #include "setup/game_matchup.h"
+#include "shell/menus.h"
 
 namespace {
 constexpr int GAMES_PAGE = 40086;
@@ -75,6 +76,7 @@ bool Is_Kickoff_Snap(const GAME_STRUCTURE* game) {
 // computer's when the side lets it call, or when the snap is a kick.
 void Take_Watched_Calls(GAME_STRUCTURE* game, int offense_call, int defense_call) {
     Disable_Derived_Stat_Caches();
+    Build_Game_Menu(0);
     if (!Is_Games_Page_Shown())
         Show_News_Page(GAMES_PAGE);
     Set_User_Preference(PREFERENCE_OFFENSE_SELECTION, -1);
@@ -255,6 +257,8 @@ int Run_Game(GAME_STRUCTURE* game) {
     Close_Html_Table_Body();
     Draw_Game_Scoreboard(game);
     Set_Current_Game(nullptr);
+    // The watched game's controls leave the Play menu.
+    Build_Game_Menu(0);
     return 1;
 }
 

@@ -22,6 +22,7 @@
 #include "league/team.h"
 #include "league/unit_strength.h"
 #include "platform/message_codes.h"
+#include "shell/main_window_geometry.h"
 
 namespace {
 constexpr int DECIDED_MARGIN = 16;
@@ -95,8 +96,11 @@ int Ask_Two_Point_Conversion(const GAME_STRUCTURE* game) {
     int offense = game->offense;
     bool human = offense >= 0 && offense < MAX_LEAGUE_TEAMS && Get_Team_Stat(offense, TEAM_CONTROL) == CONTROL_HUMAN &&
                  !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
-    if (Is_Watched_Game(game) && human)
+    if (Is_Watched_Game(game) && human) {
+        // The touchdown is on the screen before the question covers it.
+        Redraw_Main_Window();
         return Message_Box("Go For Two?", "Point After Touchdown", MB_YESNO | MB_ICONINFORMATION | MB_TASKMODAL) == IDYES;
+    }
     return Choose_Two_Point_Conversion(game);
 }
 

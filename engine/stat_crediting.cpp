@@ -289,7 +289,13 @@ void Increment_Player_Stat(int team, int slot, int code, int amount) {
 }
 
 void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filter, int code, int amount) {
-    if (!game || slot < 0 || slot >= PLAYERS_PER_TEAM || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS) {
+        // Nothing is credited, the team's totals and the opponent's included; the log
+        // names the step that refuses such a team.
+        Log_Error("Invalid nTeam in Increment_Player_Stat");
+        return;
+    }
+    if (!game || slot < 0 || slot >= PLAYERS_PER_TEAM)
         return;
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);

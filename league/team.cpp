@@ -24,7 +24,6 @@
 #include "platform/message_codes.h"
 
 namespace {
-constexpr int LEADER_ENTRY_TEAM_BYTE = 48;
 constexpr int DRAFT_RECORD_TEAM_FACTOR = 10000;
 constexpr int FIRST_DRAFT_RECORD = 10001;
 
@@ -157,7 +156,7 @@ void Swap_Season_References(int a, int b) {
     for (auto& list : Universe.all_time_leaders)
         for (auto& category : list)
             for (ALL_TIME_LEADER_ENTRY& entry : category)
-                Renumber_Byte(reinterpret_cast<int8_t&>(entry.bytes[LEADER_ENTRY_TEAM_BYTE]), a, b);
+                Renumber_Byte(entry.team, a, b);
 }
 }  // namespace
 

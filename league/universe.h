@@ -238,9 +238,27 @@ static_assert(offsetof(SEASON_LINE, team) == 8);
 static_assert(offsetof(SEASON_LINE, stats) == 12);
 static_assert(sizeof(SEASON_LINE) == 92);
 
+// One place of an all-time leader list, with what the player was when he set the value.
 struct ALL_TIME_LEADER_ENTRY {
-    uint8_t bytes[52];
+    char last_name[20];
+    char first_name[12];
+    int32_t player_id;   // -1 once the player has left the league or was never identified
+    int32_t value;       // 0 marks an empty place
+    int32_t experience;  // years of experience
+    int8_t age;
+    int8_t week;         // week index
+    int16_t year;
+    TNUM team;           // NO_TEAM when not identified
+    uint8_t reserved[3];
 };
+static_assert(offsetof(ALL_TIME_LEADER_ENTRY, first_name) == 20);
+static_assert(offsetof(ALL_TIME_LEADER_ENTRY, player_id) == 32);
+static_assert(offsetof(ALL_TIME_LEADER_ENTRY, value) == 36);
+static_assert(offsetof(ALL_TIME_LEADER_ENTRY, experience) == 40);
+static_assert(offsetof(ALL_TIME_LEADER_ENTRY, age) == 44);
+static_assert(offsetof(ALL_TIME_LEADER_ENTRY, week) == 45);
+static_assert(offsetof(ALL_TIME_LEADER_ENTRY, year) == 46);
+static_assert(offsetof(ALL_TIME_LEADER_ENTRY, team) == 48);
 static_assert(sizeof(ALL_TIME_LEADER_ENTRY) == 52);
 
 struct USER_PREFERENCE_BLOCK {

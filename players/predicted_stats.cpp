@@ -321,6 +321,10 @@ void Complete_All_Predicted_Stats(int nWeight) {
     }
 }
 
+int Get_Database_Projection_Weight() {
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) == 2020 ? 24 : 48;
+}
+
 int Estimate_Longest_Punt(TNUM nTeam, INDEX nSlot, int nRow) {
     int punts = Get_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_PUNTS);
     int yards = Get_Player_Stat(nTeam, nSlot, nRow, SEASON_STAT_PUNT_YARDS);
@@ -382,29 +386,21 @@ void Fill_Missing_Longest_Field_Goals() {
 }
 
 int Compare_All_Time_Leader_Entries(const ALL_TIME_LEADER_ENTRY* a, const ALL_TIME_LEADER_ENTRY* b) {
-    int32_t value_a, value_b;
-    int16_t year_a, year_b;
-    std::memcpy(&value_a, a->bytes + 36, 4);
-    std::memcpy(&value_b, b->bytes + 36, 4);
-    if (value_a != value_b)
-        return value_a > value_b ? -1 : 1;
-    std::memcpy(&year_a, a->bytes + 42, 2);
-    std::memcpy(&year_b, b->bytes + 42, 2);
-    if (year_a != year_b)
-        return year_a > year_b ? -1 : 1;
-    int8_t week_a = static_cast<int8_t>(a->bytes[41]);
-    int8_t week_b = static_cast<int8_t>(b->bytes[41]);
-    if (week_a != week_b)
-        return week_a > week_b ? -1 : 1;
+    if (a->value != b->value)
+        return a->value > b->value ? -1 : 1;
+    if (a->year != b->year)
+        return a->year > b->year ? -1 : 1;
+    if (a->week != b->week)
+        return a->week > b->week ? -1 : 1;
     char name_a[21], name_b[21];
-    std::memcpy(name_a, a->bytes, 20);
-    std::memcpy(name_b, b->bytes, 20);
+    std::memcpy(name_a, a->last_name, 20);
+    std::memcpy(name_b, b->last_name, 20);
     name_a[20] = name_b[20] = '\0';
     int order = strcasecmp(name_a, name_b);
     if (order != 0)
         return order;
-    std::memcpy(name_a, a->bytes + 20, 12);
-    std::memcpy(name_b, b->bytes + 20, 12);
+    std::memcpy(name_a, a->first_name, 12);
+    std::memcpy(name_b, b->first_name, 12);
     name_a[12] = name_b[12] = '\0';
     return strcasecmp(name_a, name_b);
 }

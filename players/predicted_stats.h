@@ -18,9 +18,12 @@ void Scale_Predicted_Stats(TNUM nTeam, INDEX nSlot, int nPerMille);
 // A lineman's projected sacks allowed (4) and the runs behind him (7, 8) from his
 // blocking grades (5, 6).
 void Set_Lineman_Physical_Stats(TNUM nTeam, INDEX nSlot);
-// nWeight 24 for a database of 2020, else 48.
+// nWeight 24 for a database of 2020, else 48 (Get_Database_Projection_Weight).
 void Complete_Player_Predicted_Stats(TNUM nTeam, INDEX nSlot, int nWeight);
 void Complete_All_Predicted_Stats(int nWeight);
+// The weight a new database's projections are completed with, by its start year: 24 for
+// a database of 2020, else 48.
+int Get_Database_Projection_Weight();
 // Set and return stat 5 (longest punt) or 18 (longest field goal) of a season row.
 int Estimate_Longest_Punt(TNUM nTeam, INDEX nSlot, int nRow);
 int Estimate_Longest_Field_Goal(TNUM nTeam, INDEX nSlot, int nRow);

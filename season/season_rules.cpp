@@ -171,11 +171,9 @@ void Reset_Player_Development_Fields() {
     int quarterback_bonus = (year - 1950) / 20;
     if (quarterback_bonus < 0)
         quarterback_bonus = 0;
-    int teams = Get_Number_Of_Teams();
+    // Every league team in use and every pseudo-team, the hall of fame's players included.
     for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
-        if (team >= teams && team < FREE_AGENT_TEAM)
-            continue;
-        if (team == HALL_OF_FAME_TEAM)
+        if (team < MAX_LEAGUE_TEAMS && !Is_Active_Team(team))
             continue;
         for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
             TNUM t = static_cast<TNUM>(team);

@@ -269,7 +269,7 @@ void Complete_Rosters(int year) {
     Recompute_All_Contract_Fields();
     Rescale_Salaries_To_Cap();
     Replenish_Free_Agents();
-    Complete_All_Predicted_Stats(48);
+    Complete_All_Predicted_Stats(Get_Database_Projection_Weight());
 }
 
 // Step 6: every team starts from its default playbook, front and offensive balance, with

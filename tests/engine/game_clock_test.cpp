@@ -1,7 +1,8 @@
 // Clock, downs, scoring and overtime: the runoff of a snap, timeouts, the two-minute
-// warning, quarter and half ends (a half that ends on a touchdown waits for the try),
-// downs and distance, scores, the kickoff of each half and overtime, and the recording of
-// plays.
+// warning and its message, quarter and half ends (a half that ends on a touchdown waits
+// for the try), downs and distance, scores, the kickoff of each half and overtime, a run
+// out of bounds, the clock-killing situation, the change of possession and the recording
+// of plays.
 #include <gtest/gtest.h>
 
 #include "engine/game_clock.h"
@@ -11,6 +12,8 @@
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/schedule.h"
+#include "league/services.h"
 #include "league/standings.h"
 #include "league/team.h"
 #include "tests/support/test_players.h"
@@ -137,6 +140,124 @@ TEST(GameClock, TwoMinuteWarningAndQuarterEnds) {
         EXPECT_EQ((game.situation & SITUATION_CLOCK_STOPPED) != 0, c.stopped != 0) << c.what;
         EXPECT_EQ(game.wind_direction, c.wind) << c.what;
         EXPECT_EQ(Possession_Time(game, 1), 100 - (c.elapsed_after - c.elapsed)) << c.what << ": time taken back";
+    }
+}
+
+// The warning is told in a message only while the game is watched at full speed.
+TEST(GameClock, TwoMinuteWarningMessage) {
+    struct Case {
+        const char* what;
+        bool watched;
+        int fast_forward_to;
+        bool told;
+    } cases[] = {{"watched", true, 0, true}, {"fast-forwarded", true, 4, false}, {"not watched", false, 0, false}};
+    for (const Case& c : cases) {
+        Set_Up_League();
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
+        Schedule_Game(1, 0, 3, 0);
+        Set_Calendar_PBP_Flag(1, 3, c.watched ? 1 : 0);
+        Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, c.fast_forward_to);
+        Snap s;
+        s.elapsed = 3490;
+        GAME_STRUCTURE game = Make_Game(s);
+        game.runoff = 20;
+        Clear_Headless_Messages();
+        Advance_Game_Clock(&game);
+        EXPECT_EQ(game.elapsed, 3480) << c.what;
+        ASSERT_EQ(Get_Headless_Messages().size(), c.told ? 1u : 0u) << c.what;
+        if (c.told) {
+            EXPECT_EQ(Get_Headless_Messages()[0].caption, "Two-Minute Warning");
+            EXPECT_EQ(Get_Headless_Messages()[0].text, "Clock stopped for two-minute warning.");
+        }
+    }
+}
+
+// A run out of bounds: hurried (bit 11) or not (bit 10), the other bit cleared; the clock
+// stops with at most 2:00 left in the second quarter or 5:00 in the fourth.
+TEST(GameClock, OutOfBounds) {
+    struct Case {
+        const char* what;
+        int elapsed, offense_score, defense_score;
+        bool hurried, stopped;
+    } cases[] = {
+        {"first quarter", 600, 0, 0, false, false},
+        {"2:00 left in the half", 1680, 0, 0, false, true},
+        {"1:40 left in the half", 1700, 0, 0, true, true},
+        {"third quarter, 9 behind", 2000, 0, 9, false, false},
+        {"5:01 left, ahead", 3299, 3, 0, false, false},
+        {"5:00 left, ahead", 3300, 3, 0, false, true},
+        {"5:10 left, 9 behind", 3290, 0, 9, true, false},
+        {"3:50 left, level", 3370, 7, 7, true, true},
+    };
+    Set_Up_League();
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);  // 9 behind is not yet decided
+    for (const Case& c : cases) {
+        Snap s;
+        s.elapsed = c.elapsed;
+        s.home_score = c.offense_score;
+        s.visitor_score = c.defense_score;
+        GAME_STRUCTURE game = Make_Game(s);
+        game.situation |= c.hurried ? SITUATION_PUSHED_OUT : SITUATION_STEPPED_OUT;
+        game.situation |= SITUATION_CLOCK_RESERVED;
+        Set_Out_Of_Bounds(&game);
+        EXPECT_EQ(game.situation & (SITUATION_PUSHED_OUT | SITUATION_STEPPED_OUT),
+                  c.hurried ? SITUATION_STEPPED_OUT : SITUATION_PUSHED_OUT) << c.what;
+        EXPECT_EQ((game.situation & SITUATION_CLOCK_STOPPED) != 0, c.stopped) << c.what;
+        EXPECT_EQ((game.situation & SITUATION_CLOCK_RESERVED) != 0, !c.stopped) << c.what;
+    }
+}
+
+// The offense kills the clock in the last two minutes of regulation when it leads or the
+// game is decided, and never in the first half or overtime.
+TEST(GameClock, ClockKillSituation) {
+    struct Case {
+        const char* what;
+        int elapsed, offense_score, defense_score;
+        int kill;
+    } cases[] = {
+        {"1:40 left, ahead", 3500, 10, 7, 1},
+        {"2:00 left, ahead", 3480, 10, 7, 0},
+        {"1:40 left, level", 3500, 7, 7, 0},
+        {"1:40 left, behind", 3500, 7, 10, 0},
+        {"1:40 left, behind in a decided game", 3500, 0, 17, 1},
+        {"end of the first half, ahead", 1700, 10, 0, 0},
+        {"overtime, ahead", 3610, 3, 0, 0},
+    };
+    Set_Up_League();
+    for (const Case& c : cases) {
+        Snap s;
+        s.elapsed = c.elapsed;
+        s.home_score = c.offense_score;
+        s.visitor_score = c.defense_score;
+        GAME_STRUCTURE game = Make_Game(s);
+        EXPECT_EQ(Is_Clock_Kill_Situation(&game), c.kill) << c.what;
+    }
+}
+
+// The other side gets the ball where it lies, seen from its own goal; in overtime the side
+// giving it up has had its possession; both red-zone flags are cleared.
+TEST(GameClock, ChangeOfPossession) {
+    struct Case {
+        const char* what;
+        int elapsed, offense_side;
+        int overtime_bits;
+    } cases[] = {{"regulation, home ball", 3000, 1, 0}, {"overtime, home ball", 3700, 1, 2},
+                 {"overtime, visitor's ball", 3700, 0, 1}};
+    Set_Up_League();
+    for (const Case& c : cases) {
+        Snap s;
+        s.elapsed = c.elapsed;
+        s.offense_side = c.offense_side;
+        s.to_goal = 35;
+        GAME_STRUCTURE game = Make_Game(s);
+        Set_Team_Stat(0, TEAM_RED_ZONE_FLAG, 1);
+        Set_Team_Stat(1, TEAM_RED_ZONE_FLAG, 1);
+        Change_Possession(&game);
+        EXPECT_EQ(game.offense, 1 - c.offense_side) << c.what;
+        EXPECT_EQ(game.to_goal, 65) << c.what;
+        EXPECT_EQ(game.overtime_possession, c.overtime_bits) << c.what;
+        EXPECT_EQ(Get_Team_Stat(0, TEAM_RED_ZONE_FLAG) + Get_Team_Stat(1, TEAM_RED_ZONE_FLAG), 0) << c.what;
     }
 }
 

@@ -7,9 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/default_playbooks.h"
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
-#include "engine/default_playbooks.h"
+#include "engine/playbooks.h"
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/preferences.h"
@@ -21,8 +22,11 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "platform/message_codes.h"
-#include "tests/support/log_lines.h"
+#include "shell/menus.h"
 #include "tests/support/game_league.h"
+#include "tests/support/game_snap.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/planted_draws.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -147,6 +151,100 @@ TEST(GameDriver, FinishedGameGoesIntoTheStandings) {
     for (int slot = 0; slot < Get_Number_Of_Players(HOME); ++slot)
         games += Get_Player_Stat(HOME, static_cast<INDEX>(slot), SEASON_CURRENT, 0);
     EXPECT_GE(games, 22) << "everyone who took the field played the game";
+}
+
+// The receivers take the wind at their backs: the kicking team's goal is upwind. Indoors
+// there is no wind to turn.
+TEST(GameDriver, CoinTossAndTheWind) {
+    struct Case {
+        int toss;  // 0: the home team kicks off, 1: the visitor
+        int wind, wind_after;
+    } cases[] = {
+        {0, 90, 270}, {0, 0, 360}, {0, 180, 180}, {0, 270, 270}, {0, -1, -1},
+        {1, 270, 90}, {1, 200, 160}, {1, 180, 180}, {1, 90, 90}, {1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Set_Up_Snap({0, 10, 70, 0});  // the clock at 0
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);    // the toss and the set-up, no snap
+        game->wind_direction = static_cast<int16_t>(c.wind);
+        Plant_Draws({Draw_For(c.toss, 2)});
+        EXPECT_EQ(Run_Game(game), 0);
+        EXPECT_EQ((game->situation & SITUATION_COIN_TOSS) != 0, c.toss == 1) << c.toss << " " << c.wind;
+        EXPECT_EQ(game->offense, c.toss == 0 ? SNAP_HOME : SNAP_VISITOR) << "the kicking team has the ball";
+        EXPECT_EQ(game->wind_direction, c.wind_after) << c.toss << " " << c.wind;
+    }
+    Set_Current_Game(nullptr);
+}
+
+// A human-run defense facing the computer's offense is asked for its call (the group of
+// the computer's call shown first) on plays from scrimmage only: never on kickoffs, free
+// kicks, punts and field goals, where the computer's call stands at once.
+TEST(GameDriver, HumanDefenseIsNeverAskedOnKicks) {
+    // Each snap's call taking starts by showing the games page; the group left by the
+    // snap before says whether its defense was asked.
+    static std::vector<int> asked_before;
+    Shell_Services services;
+    services.show_news_page = [](int) {
+        asked_before.push_back(Get_User_Preference(PREFERENCE_DEFENSE_GROUP) != -7);
+        Set_User_Preference(PREFERENCE_DEFENSE_GROUP, -7);
+    };
+    Set_Up_Game_League(6, WEEK);
+    Set_Team_Stat(VISITOR, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Calendar_PBP_Flag(HOME, WEEK, 1);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, 0);
+    Set_User_Preference(PREFERENCE_DEFENSE_GROUP, -7);
+    Clear_Headless_Messages();
+    for (int n = 0; n < 20; ++n)
+        Queue_Message_Box_Answer(IDNO);
+    asked_before.clear();
+    Install_Shell_Services(services);
+    GAME_STRUCTURE* record = Get_Game_Record(0);
+    bool finished = Play_Game(HOME, VISITOR, WEEK, record) == 1;
+    Install_Shell_Services({});
+    ASSERT_TRUE(finished);
+    int kicks = 0, asked = 0;
+    for (int n = 0; n + 1 < static_cast<int>(asked_before.size()) && n < record->play_count; ++n) {
+        const GAME_PLAY& play = record->plays[n];
+        int down = play.result_word & 0xFF;
+        if (!(play.result_word & (1u << 24)))
+            continue;  // the human team has the ball
+        int type = Get_Offensive_Play_Type(HOME, play.offensive_play);
+        bool kick = down == DOWN_KICKOFF || down == DOWN_FREE_KICK || type == PLAY_PUNT || type == PLAY_FIELD_GOAL;
+        kicks += kick;
+        asked += asked_before[n + 1];
+        EXPECT_EQ(asked_before[n + 1], !kick) << "snap " << n << ", down byte " << down << ", play type " << type;
+    }
+    EXPECT_GT(kicks, 5);
+    EXPECT_GT(asked, 20) << "the human defense is asked on plays from scrimmage";
+}
+
+// The Play menu offers a watched game's controls while its calls are taken, and after any
+// game of a running span only "Stop".
+TEST(GameDriver, PlayMenuDuringAndAfterAGame) {
+    static std::vector<Play_Menu_Form> forms_at_calls;
+    Shell_Services services;
+    services.show_news_page = [](int) { forms_at_calls.push_back(Get_Play_Menu_Form()); };
+    struct Case {
+        const char* what;
+        bool watched;
+    } cases[] = {{"unwatched", false}, {"watched", true}};
+    for (const Case& c : cases) {
+        Set_Up_Game_League(4, WEEK);
+        if (c.watched) {
+            Set_Calendar_PBP_Flag(HOME, WEEK, 1);
+            Set_User_Preference(PREFERENCE_NEWS_PAGE, 0);  // the games page is shown at every call
+        }
+        Build_Play_Menu();
+        forms_at_calls.clear();
+        Install_Shell_Services(services);
+        bool finished = Play_Game(HOME, VISITOR, WEEK, Get_Game_Record(0)) == 1;
+        Install_Shell_Services({});
+        ASSERT_TRUE(finished) << c.what;
+        EXPECT_EQ(Get_Play_Menu_Form(), PLAY_MENU_STOP) << c.what;
+        EXPECT_EQ(forms_at_calls.empty(), !c.watched) << c.what;
+        for (Play_Menu_Form form : forms_at_calls)
+            ASSERT_EQ(form, PLAY_MENU_GAME_CONTROLS) << c.what;
+    }
 }
 
 // The home team is run by a human and the game is watched, the games page the one shown:

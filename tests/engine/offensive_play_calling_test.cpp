@@ -84,14 +84,21 @@ TEST(OffensivePlayCalling, EligiblePlays) {
     }
 }
 
-// Weights 0, 5, 0, 4: no draw lands on a play of weight 0, the top draw included.
+// Weights 0, 5, 0, 4: a draw goes to the first play whose running total reaches it (a
+// draw equal to a total to the play that total ends); no draw lands on a play of weight 0,
+// the top draw included. Weights -1, 0, 3 (an unhandled rate): the draw of 0 still goes
+// to the play with weight.
 TEST(OffensivePlayCalling, RunningTotalSkipsWeightZero) {
     const int totals[] = {0, 5, 5, 9};
     struct Case {
         int draw, pick;
-    } cases[] = {{0, 1}, {4, 1}, {5, 3}, {8, 3}, {9, 3}};
+    } cases[] = {{0, 1}, {4, 1}, {5, 1}, {6, 3}, {8, 3}, {9, 3}, {10, 3}};
     for (const Case& c : cases)
         EXPECT_EQ(Pick_By_Running_Total(totals, 4, c.draw), c.pick) << c.draw;
+    const int unhandled[] = {-1, -1, 2};
+    EXPECT_EQ(Pick_By_Running_Total(unhandled, 3, 0), 2);
+    const float outcomes[] = {0.0f, 2.5f, 2.5f, 4.0f};
+    EXPECT_EQ(Pick_By_Running_Total(outcomes, 4, 2.5f), 1) << "a real draw equal to a total";
 
     GAME_STRUCTURE* game = Set_Up_Snap({});
     Count_Offensive_Play_Call(game, 0);

@@ -17,6 +17,7 @@
 #include "league/standings.h"
 #include "league/team.h"
 #include "platform/message_codes.h"
+#include "shell/news_page.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
 
@@ -136,6 +137,20 @@ TEST(SituationalDecisions, HumanAnswersTheTwoPointQuestionInAWatchedGame) {
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "Point After Touchdown");
     EXPECT_EQ(Get_Headless_Messages()[0].text, "Go For Two?");
     EXPECT_EQ(Get_Headless_Messages()[0].type, MB_YESNO | MB_ICONINFORMATION | MB_TASKMODAL);
+
+    // The window is drawn afresh (the whole page, not the part last drawn) before the
+    // question is put.
+    static int page_under_question;
+    Shell_Services services;
+    services.message_box = [](const char*, const char*, unsigned) {
+        page_under_question = Get_Last_Drawn_Page();
+        return IDNO;
+    };
+    Install_Shell_Services(services);
+    Set_Last_Drawn_Page(40086);
+    EXPECT_EQ(Ask_Two_Point_Conversion(&game), 0);
+    Install_Shell_Services({});
+    EXPECT_EQ(page_under_question, -1);
 }
 
 TEST(SituationalDecisions, KickerRangeAndFieldGoalRange) {

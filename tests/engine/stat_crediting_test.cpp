@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/game_driver.h"
 #include "engine/stat_crediting.h"
@@ -15,6 +17,7 @@
 #include "league/ratings.h"
 #include "league/season_stats.h"
 #include "league/standings.h"
+#include "league/team.h"
 #include "league/team_totals.h"
 #include "tests/support/game_snap.h"
 #include "tests/support/log_lines.h"
@@ -97,6 +100,38 @@ TEST(StatCrediting, PlayoffStatisticsStayOutOfSeasonRows) {
     }
 }
 
+// A team outside the league and its pseudo-teams, or a league slot not in use, is
+// logged once and credited nothing: no season rows, no totals of either side.
+TEST(StatCrediting, BadTeamIsLoggedAndCreditsNothing) {
+    constexpr int FREED = 1;  // a fixture team whose slot is given up for the case
+    struct Case {
+        const char* what;
+        int team;
+        bool through_game;  // Credit_Player_Game_Stat, else Increment_Player_Stat
+    } cases[] = {
+        {"team -1 in a game", -1, true},
+        {"team 41 in a game", 41, true},
+        {"no team in a game", NO_TEAM, true},
+        {"team 300", 300, false},
+        {"a free league slot", FREED, false},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Set_Up_Snap({});
+        int sacks = Get_Player_Stat(FREED, 1, SEASON_CURRENT, 4);
+        int allowed = Totals(SNAP_HOME, TOTALS_DEFENSE + TOTALS_OPPONENTS, 4);
+        Set_Team_Stat(FREED, TEAM_CONTROL, CONTROL_FREE_SLOT);
+        Logged_Lines log;
+        if (c.through_game)
+            Credit_Player_Game_Stat(game, c.team, 1, CREDIT_DEFENSE, 4, 1);
+        else
+            Increment_Player_Stat(c.team, 1, 4, 1);
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Invalid nTeam in Increment_Player_Stat"}) << c.what;
+        Set_Team_Stat(FREED, TEAM_CONTROL, CONTROL_COMPUTER);
+        EXPECT_EQ(Get_Player_Stat(FREED, 1, SEASON_CURRENT, 4), sacks) << c.what;
+        EXPECT_EQ(Totals(SNAP_HOME, TOTALS_DEFENSE + TOTALS_OPPONENTS, 4), allowed) << c.what;
+    }
+}
+
 TEST(StatCrediting, InjuredPlayerOnlyPlayedTheGame) {
     GAME_STRUCTURE* game = Set_Up_Snap({});
     INDEX end = Field_Defender(game, POS_DE);
@@ -110,8 +145,9 @@ TEST(StatCrediting, InjuredPlayerOnlyPlayedTheGame) {
     EXPECT_EQ(game->player_lines[0][end][2], 0);
 }
 
-// An empty place weighs nothing: the draw of 0 goes to the next man; the top draw to the
-// last man with weight.
+// An empty place weighs nothing: the draw of 0 goes to the next man, and so does the draw
+// that equals his running total (1000 of 9000); the top draw goes to the last man with
+// weight.
 TEST(StatCrediting, ChoiceOfTheEventPlayer) {
     GAME_STRUCTURE* game = Set_Up_Snap({});
     INDEX first = game->on_field[0][1];
@@ -120,6 +156,8 @@ TEST(StatCrediting, ChoiceOfTheEventPlayer) {
     game->on_field[0][10] = NO_PLAYER;
     Logged_Lines log;
     Plant_Draws({0});
+    EXPECT_EQ(Choose_Game_Event_Player(game, EVENT_DEFENSE, -1, 0), first);
+    Plant_Draws({Draw_For(1000, 9000)});
     EXPECT_EQ(Choose_Game_Event_Player(game, EVENT_DEFENSE, -1, 0), first);
     Plant_Draws({TOP_DRAW});
     EXPECT_EQ(Choose_Game_Event_Player(game, EVENT_DEFENSE, -1, 0), last);

@@ -345,3 +345,125 @@ TEST(SeasonHistory, ValidationByGroup) {
     EXPECT_EQ(Get_Player_Stat(0, 2, SEASON_CURRENT, 4), 0);
     EXPECT_EQ(Get_Player_Stat(0, 2, SEASON_CURRENT, 10), 3);
 }
+
+// Each college season's share of the games started is its participation level (the last
+// seasons of 10, 60, 110, 130) moved by U(20) - U(20) and kept in 0..100; the games
+// played are 12 + U(2) less U(6) + U(6) - U(6) - U(6) - U(6) missed, kept in 0..the
+// team's games. A tackle draws nothing else but the line's variation (36 draws).
+TEST(SeasonHistory, ParticipationFeedsTheStarts) {
+    struct Season {
+        int more_games, missed[5], more, less;
+        int games, starts;
+    };
+    struct Case {
+        const char* what;
+        int experience;
+        std::vector<Season> seasons;
+    } cases[] = {
+        {"four seasons at their levels", -1,
+         {{0, {0, 0, 0, 0, 0}, 0, 0, 12, 1}, {0, {0, 0, 0, 0, 0}, 0, 0, 12, 7},
+          {0, {0, 0, 0, 0, 0}, 0, 0, 12, 12}, {0, {0, 0, 0, 0, 0}, 0, 0, 12, 12}}},
+        {"three seasons, moved", -2,
+         {{1, {5, 5, 0, 0, 0}, 10, 0, 3, 2}, {0, {0, 0, 5, 5, 5}, 0, 19, 12, 11}, {0, {5, 5, 0, 0, 0}, 19, 0, 2, 2}}},
+        {"the last season only, 8 of 13 played", -4, {{1, {5, 5, 5, 0, 0}, 0, 19, 8, 8}}},
+        {"every game missed (two top draws of U(6))", -4, {{0, {6, 6, 0, 0, 0}, 0, 19, 0, 0}}},
+    };
+    Set_Up_Player_League(1);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2021);
+    int id = 100;
+    for (const Case& c : cases) {
+        Put_Player(FIRST_DRAFT_POOL_TEAM, 0, id++, POS_T);
+        Reset_Player_Season_Line_Links(FIRST_DRAFT_POOL_TEAM, 0);
+        Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, 0, VITAL_EXPERIENCE, c.experience);
+        std::vector<uint32_t> draws;
+        for (const Season& s : c.seasons) {
+            draws.push_back(Draw_For(s.more_games, 2));
+            for (int m : s.missed)
+                draws.push_back(Draw_For(m, 6));
+            draws.push_back(Draw_For(s.more, 20));
+            draws.push_back(Draw_For(s.less, 20));
+            draws.insert(draws.end(), 36, 0);
+        }
+        Plant_Draws(draws);
+        Generate_Player_Season_History(FIRST_DRAFT_POOL_TEAM, 0, 1);
+        ASSERT_EQ(Count_Player_Season_Lines(FIRST_DRAFT_POOL_TEAM, 0), static_cast<int>(c.seasons.size())) << c.what;
+        for (size_t k = 0; k < c.seasons.size(); ++k) {
+            int line = Get_Player_Season_Line(FIRST_DRAFT_POOL_TEAM, 0, static_cast<int>(k));
+            EXPECT_EQ(Get_Season_Line_Stat(line, SEASON_STAT_GAMES), c.seasons[k].games) << c.what << ", season " << k;
+            EXPECT_EQ(Get_Season_Line_Stat(line, SEASON_STAT_GAMES_STARTED), c.seasons[k].starts)
+                << c.what << ", season " << k;
+        }
+    }
+}
+
+// The variation of a generated line: x (v + 1000) / round(16,000 / games played), v =
+// U(200) - U(200) per mille, damped to v x 35 / (2x + 3) below 32; a kicker's and punter's
+// longest kicks take half the change over 1000, a kicker's tries and kicks five times
+// the change over twice the divisor.
+TEST(SeasonHistory, RandomVariationOfALine) {
+    struct Case {
+        const char* what;
+        int position, stat, value, games, up, down;
+        int result;
+    } cases[] = {
+        {"a full season, +10%", POS_RB, SEASON_STAT_RUSHING_YARDS, 1000, 16, 150, 50, 1100},
+        {"a full season, -19.9%", POS_RB, SEASON_STAT_RUSHING_YARDS, 1000, 16, 0, 199, 801},
+        {"twelve games played", POS_RB, SEASON_STAT_RUSHING_YARDS, 1000, 12, 0, 0, 750},
+        {"a small count varies less in proportion", POS_RB, SEASON_STAT_RUSHING_TOUCHDOWNS, 10, 16, 100, 0, 12},
+        {"nothing stays nothing", POS_RB, SEASON_STAT_RECEPTIONS, 0, 16, 199, 0, 0},
+        {"games and starts do not vary", POS_RB, SEASON_STAT_GAMES, 10, 16, 199, 0, 10},
+        {"a kicker's tries", POS_K, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2, 40, 16, 20, 0, 22},
+        {"a kicker's few tries", POS_K, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1, 10, 16, 100, 0, 9},
+        {"a kicker's longest field goal", POS_K, SEASON_STAT_LONGEST_FIELD_GOAL, 50, 12, 100, 0, 53},
+        {"a punter's longest punt", POS_P, SEASON_STAT_LONGEST_PUNT, 60, 16, 100, 0, 63},
+        {"a punter's yards", POS_P, SEASON_STAT_PUNT_YARDS, 2000, 16, 100, 0, 2200},
+    };
+    Set_Up_Player_League(1);
+    for (const Case& c : cases) {
+        Put_Player(0, 0, 1, c.position);
+        Clear_Player_Season_Stats(0, 0, SEASON_CURRENT);
+        Set_Player_Stat(0, 0, SEASON_CURRENT, c.stat, c.value);
+        // Two draws for each statistic from 2 on; the chosen ones for this statistic.
+        std::vector<uint32_t> draws(36, 0);
+        if (c.stat >= 2) {
+            draws[2 * (c.stat - 2)] = Draw_For(c.up, 200);
+            draws[2 * (c.stat - 2) + 1] = Draw_For(c.down, 200);
+        } else {
+            draws[0] = Draw_For(c.up, 200);
+        }
+        Plant_Draws(draws);
+        Randomize_Generated_Stat_Line(0, 0, c.games);
+        EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, c.stat), c.result) << c.what;
+    }
+}
+
+// A tight end's three and a receiver's five rush tries: each a carry when U(300) falls
+// below his rushing skill (60 with every rating at 60, 48 in a class 12 points lower),
+// worth U(25) - 6 yards.
+TEST(SeasonHistory, RushTriesOfTightEndsAndReceivers) {
+    struct Case {
+        const char* what;
+        int position, offset;
+        std::vector<int> draws;  // U(300), and U(25) after each carry
+        int rushes, yards;
+    } cases[] = {
+        {"tight end", POS_TE, 0, {59, 24, 60, 0, 0}, 2, 12},
+        {"receiver", POS_WR, 0, {0, 10, 299, 59, 6, 60, 60}, 2, 4},
+        {"receiver of an early class", POS_WR, -12, {47, 0, 48, 48, 48, 48}, 1, -6},
+    };
+    Set_Up_Player_League(1);
+    for (const Case& c : cases) {
+        Put_Player(0, 0, 1, c.position);
+        Clear_Player_Season_Stats(0, 0, SEASON_CURRENT);
+        std::vector<uint32_t> draws;
+        bool carry = false;
+        for (int d : c.draws) {
+            draws.push_back(Draw_For(d, carry ? 25 : 300));
+            carry = !carry && d < 60 + c.offset;
+        }
+        Plant_Draws(draws);
+        Generate_Season_Stats_From_Ratings(0, 0, 10, 10, c.offset);
+        EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, SEASON_STAT_RUSHES), c.rushes) << c.what;
+        EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, SEASON_STAT_RUSHING_YARDS), c.yards) << c.what;
+    }
+}

@@ -23,13 +23,16 @@ int Projected(int team, int slot, int stat) {
     return Get_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), SEASON_PROJECTION, stat);
 }
 
-ALL_TIME_LEADER_ENTRY Entry(const char* last, const char* first, int value, int16_t year, int8_t week) {
+ALL_TIME_LEADER_ENTRY Entry(const char* last, const char* first, int value, int16_t year, int8_t week,
+                            int experience) {
     ALL_TIME_LEADER_ENTRY e{};
-    std::strncpy(reinterpret_cast<char*>(e.bytes), last, 20);
-    std::strncpy(reinterpret_cast<char*>(e.bytes) + 20, first, 12);
-    std::memcpy(e.bytes + 36, &value, 4);
-    e.bytes[41] = static_cast<uint8_t>(week);
-    std::memcpy(e.bytes + 42, &year, 2);
+    std::strncpy(e.last_name, last, sizeof e.last_name);
+    std::strncpy(e.first_name, first, sizeof e.first_name);
+    e.value = value;
+    e.year = year;
+    e.week = week;
+    e.experience = experience;
+    e.age = static_cast<int8_t>(22 + experience);
     return e;
 }
 
@@ -143,6 +146,17 @@ TEST(PredictedStats, CompletionOfAProjection) {
     EXPECT_GT(Projected(0, 1, 0), 16);
 }
 
+// A database of 2020 completes its projections with half the weight of any other year's.
+TEST(PredictedStats, DatabaseProjectionWeightByStartYear) {
+    struct Case {
+        int year, weight;
+    } cases[] = {{1951, 48}, {2019, 48}, {2020, 24}, {2021, 48}};
+    for (const Case& c : cases) {
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.year);
+        EXPECT_EQ(Get_Database_Projection_Weight(), c.weight) << c.year;
+    }
+}
+
 TEST(PredictedStats, LongestKicks) {
     Set_Up_Player_League(1);
     Put_Player(0, 0, 1, 13);
@@ -172,17 +186,28 @@ TEST(PredictedStats, LongestKicks) {
     EXPECT_EQ(Estimate_Longest_Punt(0, 0, SEASON_PROJECTION), 57);
 }
 
+// Each entry with the experience, age, week and year of its own: the year and week the
+// order reads are those of the value, never bytes of the experience beside them.
 TEST(PredictedStats, AllTimeLeaderOrder) {
-    ALL_TIME_LEADER_ENTRY high = Entry("Zell", "Amos", 500, 1990, 3);
-    ALL_TIME_LEADER_ENTRY later = Entry("Zell", "Amos", 400, 2001, 3);
-    ALL_TIME_LEADER_ENTRY earlier = Entry("Abbot", "Amos", 400, 1999, 9);
-    ALL_TIME_LEADER_ENTRY late_week = Entry("Zell", "Amos", 400, 2001, 7);
-    ALL_TIME_LEADER_ENTRY name_a = Entry("abbot", "Carl", 400, 2001, 3);
-    ALL_TIME_LEADER_ENTRY name_b = Entry("ABBOT", "bert", 400, 2001, 3);
-    EXPECT_LT(Compare_All_Time_Leader_Entries(&high, &later), 0);
-    EXPECT_LT(Compare_All_Time_Leader_Entries(&later, &earlier), 0) << "the later year first";
-    EXPECT_LT(Compare_All_Time_Leader_Entries(&late_week, &later), 0) << "then the later week";
-    EXPECT_LT(Compare_All_Time_Leader_Entries(&name_a, &later), 0) << "then the last name, any case";
-    EXPECT_LT(Compare_All_Time_Leader_Entries(&name_b, &name_a), 0) << "then the first name";
+    ALL_TIME_LEADER_ENTRY high = Entry("Zell", "Amos", 500, 1990, 3, 2);
+    ALL_TIME_LEADER_ENTRY later = Entry("Zell", "Amos", 400, 2001, 3, 3);
+    ALL_TIME_LEADER_ENTRY earlier = Entry("Abbot", "Amos", 400, 1999, 9, 12);
+    ALL_TIME_LEADER_ENTRY late_week = Entry("Zell", "Amos", 400, 2001, 7, 3);
+    ALL_TIME_LEADER_ENTRY name_a = Entry("abbot", "Carl", 400, 2001, 3, 9);
+    ALL_TIME_LEADER_ENTRY name_b = Entry("ABBOT", "bert", 400, 2001, 3, 1);
+    struct Case {
+        const char* what;
+        const ALL_TIME_LEADER_ENTRY *first, *second;
+    } cases[] = {
+        {"the larger value first", &high, &later},
+        {"the later year first", &later, &earlier},
+        {"then the later week", &late_week, &later},
+        {"then the last name, any case", &name_a, &later},
+        {"then the first name, any case", &name_b, &name_a},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(Compare_All_Time_Leader_Entries(c.first, c.second), 0) << c.what;
+        EXPECT_GT(Compare_All_Time_Leader_Entries(c.second, c.first), 0) << c.what;
+    }
     EXPECT_EQ(Compare_All_Time_Leader_Entries(&later, &later), 0);
 }

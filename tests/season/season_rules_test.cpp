@@ -2,9 +2,13 @@
 // the inflation factor.
 #include <gtest/gtest.h>
 
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/team.h"
 #include "league/universe.h"
 #include "season/season_rules.h"
+#include "tests/support/test_players.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -109,5 +113,42 @@ TEST(SeasonRules, ConferencesSwapOnlyWhenPlayedInto1970) {
         Apply_Season_Rules();
         int after = Universe.teams[0].team_stats[0];
         EXPECT_EQ(before / 4 != after / 4, season_index > 0) << season_index;
+    }
+}
+
+// The development defaults reach every player of the league teams in use, wherever they
+// stand in the team numbers, and of every pseudo-team, the hall of fame included; a slot
+// given up keeps what its players had. In 2020 a quarterback declines from 32 + 3.
+TEST(SeasonRules, DevelopmentDefaultsForEveryTeamInUse) {
+    struct Case {
+        const char* what;
+        int team;
+        int position;
+        bool reset;
+        int decline_age;
+    } cases[] = {
+        {"a league team", 0, POS_QB, true, 35},
+        {"a slot given up", 1, POS_RB, false, 0},
+        {"a league team after the gap", 2, POS_K, true, 35},
+        {"free agents", FREE_AGENT_TEAM, POS_CB, true, 28},
+        {"hall of fame", HALL_OF_FAME_TEAM, POS_RB, true, 27},
+        {"draft pool", 40, POS_G, true, 30},
+    };
+    Set_Up_Player_League(3);
+    int id = 1;
+    for (const Case& c : cases) {
+        Put_Player(c.team, 4, id++, c.position);
+        for (int vital = VITAL_DECLINE_RATE; vital <= VITAL_DECLINE_START_AGE; ++vital)
+            Set_Player_Vital_Stat(static_cast<TNUM>(c.team), 4, vital, 7);
+    }
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_FREE_SLOT);
+    Reset_Player_Development_Fields();
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_COMPUTER);
+    for (const Case& c : cases) {
+        TNUM team = static_cast<TNUM>(c.team);
+        EXPECT_EQ(Get_Player_Vital_Stat(team, 4, VITAL_DECLINE_RATE), c.reset ? 100 : 7) << c.what;
+        EXPECT_EQ(Get_Player_Vital_Stat(team, 4, VITAL_GROWTH_RATE), c.reset ? 100 : 7) << c.what;
+        EXPECT_EQ(Get_Player_Vital_Stat(team, 4, VITAL_GROWTH_END_AGE), c.reset ? 25 : 7) << c.what;
+        EXPECT_EQ(Get_Player_Vital_Stat(team, 4, VITAL_DECLINE_START_AGE), c.reset ? c.decline_age : 7) << c.what;
     }
 }
