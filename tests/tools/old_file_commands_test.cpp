@@ -133,6 +133,10 @@ TEST_F(OldFileCommands, WriteOldRefusals) {
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.output, "") << args;
     }
+    // The built-in league's draft pool fills its pseudo-teams' 100 slots.
+    std::string built_in = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+    EXPECT_EQ(Run_Tool("write-old " + built_in + " pool.brx --layout 80 --version 5000").status, 1);
+    EXPECT_FALSE(std::filesystem::exists("pool.brx"));
     EXPECT_EQ(Run_Tool("load").status, 2);
     EXPECT_EQ(Run_Tool("load a.brx b.brx").status, 2);
     EXPECT_EQ(Run_Tool("load missing.brx").status, 1);
