@@ -15,6 +15,7 @@
 #include "league/season_stats.h"
 #include "league/stat_codes.h"
 #include "league/structure.h"
+#include "players/ratings_from_stats.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
 
@@ -43,7 +44,7 @@ void Set_Up_Estimate_League() {
 
 TEST(RatingEstimates, WorkedCases) {
     Set_Up_Estimate_League();
-    enum { PUNTER, KICKER, LINEBACKER, PASSER, HEALTHY, STARTER, VETERAN, YOUNGSTER };
+    enum { PUNTER, KICKER, LINEBACKER, PASSER, HEALTHY, STARTER, VETERAN, YOUNGSTER, GUARD };
     Put_Player(0, PUNTER, 1, 14);
     Set_Projection(PUNTER, {{2, 80}, {3, 3600}});  // a 45-yard average
     Put_Player(0, KICKER, 2, 13);
@@ -58,6 +59,8 @@ TEST(RatingEstimates, WorkedCases) {
     Set_Age(VETERAN, 30);
     Put_Player(0, YOUNGSTER, 8, 4);
     Set_Age(YOUNGSTER, 21);
+    Put_Player(0, GUARD, 9, 6);
+    Set_Projection(GUARD, {{5, 64}, {6, 71}});
 
     int punt_distance = Estimate(PUNTER, 222);
     EXPECT_EQ(punt_distance, 81) << "a 45.0 average x 2.2, less at most 18 for the years past 1995";
@@ -77,6 +80,10 @@ TEST(RatingEstimates, WorkedCases) {
 
     EXPECT_EQ(Estimate(HEALTHY, 208), 70);
     EXPECT_EQ(Estimate(STARTER, 208), 72);
+
+    EXPECT_EQ(Get_Player_Rating_From_Stats(0, GUARD, RATING_PASS_BLOCKING), 71.0f) << "stored code 6";
+    EXPECT_EQ(Get_Player_Rating_From_Stats(0, GUARD, RATING_RUN_BLOCKING), 64.0f) << "stored code 5";
+    EXPECT_EQ(Get_Player_Rating_From_Stats(0, PASSER, RATING_ACCURACY), Estimate(PASSER, 200)) << "others: the estimates";
 
     int veteran_overall = Estimate(VETERAN, ESTIMATE_OVERALL);
     EXPECT_EQ(Estimate(VETERAN, ESTIMATE_PEAK), veteran_overall);
