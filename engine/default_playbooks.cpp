@@ -1,14 +1,17 @@
 // Default playbooks. Every league team first gets the built-in playbook; then each team
 // of the table (numbers 0..31, seasons from 2016) reads the offensive playbook file named
 // for its number and season over its offensive region. A missing file leaves the built-in
-// plays. The offensive set follows the team's scheme model whatever the file.
+// plays, and so does a file whose plays do not read as plays (it is refused and logged).
+// The offensive set follows the team's scheme model whatever the file.
 #include "engine/default_playbooks.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "engine/formations.h"
 #include "engine/offensive_play_calling.h"
 #include "engine/playbooks.h"
+#include "league/log.h"
 #include "league/preferences.h"
 #include "league/structure.h"
 #include "league/team.h"
@@ -39,11 +42,53 @@ void Read_Offensive_Playbook_File(int team, const char* name) {
     if (!file)
         return;
     // A short file replaces only the bytes it holds.
-    size_t read = std::fread(Universe.teams[team].offensive_playbook, 1, sizeof(OFFENSIVE_PLAYBOOK), file);
-    (void)read;
+    OFFENSIVE_PLAYBOOK read_in;
+    std::memcpy(&read_in, Universe.teams[team].offensive_playbook, sizeof read_in);
+    size_t read = std::fread(&read_in, 1, sizeof read_in, file);
+    bool failed = std::ferror(file) != 0;
     std::fclose(file);
+    char fault[128];
+    if (failed) {
+        Log_Error("Playbook file %s could not be read; the built-in plays serve", path);
+        return;
+    }
+    if (!Check_Offensive_Playbook(read_in, fault, sizeof fault)) {
+        Log_Error("Playbook file %s refused (%s); the built-in plays serve", path, fault);
+        return;
+    }
+    std::memcpy(Universe.teams[team].offensive_playbook, &read_in, read);
 }
 }  // namespace
+
+bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, size_t fault_size) {
+    for (int n = 0; n < STORED_OFFENSIVE_PLAYS; ++n) {
+        const OFFENSIVE_PLAY& play = playbook.plays[n];
+        if (!play.name[0])
+            continue;  // an empty slot
+        const char* what = nullptr;
+        int value = 0;
+        if (!std::memchr(play.name, '\0', sizeof play.name)) {
+            std::snprintf(fault, fault_size, "play %d: name without an end", n + 1);
+            return false;
+        }
+        if (play.formation < 0 || play.formation >= NUMBER_OF_FORMATIONS)
+            what = "formation", value = play.formation;
+        else if (play.type < 0 || play.type >= NUMBER_OF_PLAY_TYPES)
+            what = "type", value = play.type;
+        else if (play.carrier < -1 || play.carrier > 11)
+            what = "ball carrier", value = play.carrier;
+        else if (play.hole < -1 || play.hole > 9)
+            what = "run hole", value = play.hole;
+        for (int r = 0; !what && r < PLAY_RECEIVERS; ++r)
+            if (play.routes[r] < -1 || play.routes[r] >= NUMBER_OF_ROUTES)
+                what = "route", value = play.routes[r];
+        if (what) {
+            std::snprintf(fault, fault_size, "play %d: bad %s %d", n + 1, what, value);
+            return false;
+        }
+    }
+    return true;
+}
 
 void Reset_Team_Playbooks(int team) {
     OFFENSIVE_PLAYBOOK* offense = Get_Offensive_Playbook(team);

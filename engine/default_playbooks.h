@@ -1,6 +1,9 @@
 // Default playbooks: writing the built-in playbook into a team, and the league-wide load
 // of each team's offensive playbook file for its season year with its offensive set.
 #pragma once
+#include <cstddef>
+
+struct OFFENSIVE_PLAYBOOK;
 
 constexpr int PLAYBOOK_TABLE_TEAMS = 32;
 constexpr int PLAYBOOK_TABLE_FIRST_YEAR = 2016;
@@ -19,6 +22,10 @@ extern const char* const DEFAULT_OFFENSIVE_FOLDER_NAMES[6];
 extern const char* const DEFAULT_DEFENSIVE_FOLDER_NAMES[3];
 extern const DEFAULT_PLAYBOOK_FILE DEFAULT_PLAYBOOK_BY_YEAR[PLAYBOOK_TABLE_BANDS][PLAYBOOK_TABLE_TEAMS];
 
+// True when every play of the playbook (empty slots aside) holds codes the engine knows:
+// a terminated name, a formation, a play type, a ball carrier -1..11, a run hole -1..9 and
+// routes -1..56. Otherwise `fault` names the first bad play and field.
+bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, size_t fault_size);
 void Reset_Team_Playbooks(int team);
 void Load_Default_Playbooks();
 

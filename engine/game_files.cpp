@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "engine/play_texts.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
+#include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -211,11 +213,22 @@ void Write_File(const char* name, const char* first, const char* second) {
         return;
     Create_Game_Folder("Output");
     FILE* file = Open_Game_File(name, "w");
-    if (!file)
+    if (!file) {
+        Log_Error("Could not write %s: %s", name, Describe_Game_File_Error(errno));
         return;
-    std::fputs(first, file);
-    std::fputs(second, file);
-    std::fclose(file);
+    }
+    // Every write and the close are checked: a full disk must not leave an empty or cut
+    // box score behind as if it were the game's.
+    int error = 0;
+    errno = 0;
+    if (std::fputs(first, file) < 0 || std::fputs(second, file) < 0 || std::fflush(file) != 0)
+        error = errno ? errno : EIO;
+    if (std::fclose(file) != 0 && !error)
+        error = errno ? errno : EIO;
+    if (error) {
+        Delete_Game_File(name);
+        Log_Error("Could not write %s: %s; the file is removed", name, Describe_Game_File_Error(error));
+    }
 }
 
 bool Is_Scoring_Result(int result) {

@@ -4,6 +4,7 @@
 // "none" here, once, instead of trusting the file.
 #include "league/load_ranges.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "league/log.h"
@@ -99,6 +100,98 @@ int Repair_Index_Ranges(UNIVERSE_DATA* block) {
         }
         if (repaired_here > MAX_LOGGED_REPAIRS)
             Log_Error("Loaded %s: %d values out of range in all", rule.name, repaired_here);
+        repaired += repaired_here;
+    }
+    return repaired + Repair_Value_Ranges(block);
+}
+
+namespace {
+constexpr size_t PLAYERS_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, players);
+constexpr size_t RATINGS_IN_PLAYER = offsetof(PLAYER_STRUCTURE, ratings);
+constexpr size_t STADIUM_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, stadium_stats);
+constexpr size_t OFFENSE_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, offensive_playbook);
+// The offensive playbook's plays: 54 records of 228 bytes from byte 192; type, carrier,
+// hole and the five routes are eight consecutive ints from byte 68 of a play.
+constexpr size_t PLAYS_IN_PLAYBOOK = 192;
+constexpr size_t PLAY_SIZE = 228;
+constexpr size_t PLAY_CODES_IN_PLAY = 68;
+constexpr int PLAY_CODES = 8;
+constexpr int STORED_PLAYS = 54;
+constexpr int STADIUM_CAPACITY_STAT = 0;
+constexpr int STADIUM_YEAR_BUILT_STAT = 3;
+constexpr int STADIUM_FIRST_LEVEL_STAT = 5;  // convenience, comfort, sight lines
+
+static_assert(sizeof(PLAYER_STRUCTURE::ratings) == 27 * sizeof(float));
+static_assert(PLAYS_IN_PLAYBOOK + STORED_PLAYS * PLAY_SIZE <= sizeof(TEAM_STRUCTURE::offensive_playbook));
+
+// The value a stored number is repaired to, or the number itself when it is in range.
+double Repaired_Value(const Value_Range_Rule& rule, double value) {
+    if (std::isnan(value))
+        return 0.0;
+    if (value < rule.low)
+        return rule.low;
+    if (value > rule.high)
+        return rule.high;
+    return value;
+}
+}  // namespace
+
+const Value_Range_Rule VALUE_RANGE_RULES[] = {
+    {"player rating", PLAYERS_AT + RATINGS_IN_PLAYER, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, PLAYERS_PER_TEAM,
+     sizeof(PLAYER_STRUCTURE), 27, true, MIN_STORED_RATING, MAX_STORED_RATING},
+    {"stadium capacity", STADIUM_AT + STADIUM_CAPACITY_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,
+     MAX_STADIUM_CAPACITY},
+    {"stadium year built", STADIUM_AT + STADIUM_YEAR_BUILT_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,
+     MAX_STADIUM_YEAR},
+    {"stadium quality level", STADIUM_AT + STADIUM_FIRST_LEVEL_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 3, false,
+     0, MAX_STADIUM_LEVEL},
+    {"offensive play code", OFFENSE_AT + PLAYS_IN_PLAYBOOK + PLAY_CODES_IN_PLAY, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
+     STORED_PLAYS, PLAY_SIZE, PLAY_CODES, false, -MAX_PLAY_CODE, MAX_PLAY_CODE},
+};
+const int NUMBER_OF_VALUE_RANGE_RULES = sizeof(VALUE_RANGE_RULES) / sizeof(VALUE_RANGE_RULES[0]);
+
+int Repair_Value_Ranges(UNIVERSE_DATA* block) {
+    uint8_t* base = reinterpret_cast<uint8_t*>(block);
+    int repaired = 0;
+    for (int r = 0; r < NUMBER_OF_VALUE_RANGE_RULES; ++r) {
+        const Value_Range_Rule& rule = VALUE_RANGE_RULES[r];
+        int repaired_here = 0;
+        double first_value = 0.0;
+        double first_repair = 0.0;
+        for (int g = 0; g < rule.groups; ++g) {
+            for (int n = 0; n < rule.count; ++n) {
+                for (int k = 0; k < rule.run; ++k) {
+                    uint8_t* at = base + rule.offset + g * rule.group_stride + n * rule.stride + k * 4;
+                    double value;
+                    if (rule.is_float) {
+                        float f;
+                        std::memcpy(&f, at, sizeof f);
+                        value = f;
+                    } else {
+                        int32_t i;
+                        std::memcpy(&i, at, sizeof i);
+                        value = i;
+                    }
+                    double repair = Repaired_Value(rule, value);
+                    if (repair == value)
+                        continue;
+                    if (rule.is_float) {
+                        float f = static_cast<float>(repair);
+                        std::memcpy(at, &f, sizeof f);
+                    } else {
+                        int32_t i = static_cast<int32_t>(repair);
+                        std::memcpy(at, &i, sizeof i);
+                    }
+                    if (repaired_here++ == 0) {
+                        first_value = value;
+                        first_repair = repair;
+                    }
+                }
+            }
+        }
+        if (repaired_here > 0)
+            Log_Error("Loaded %s out of range (%g set to %g), %d value%s repaired", rule.name, first_value, first_repair,
+                      repaired_here, repaired_here == 1 ? "" : "s");
         repaired += repaired_here;
     }
     return repaired;

@@ -1,7 +1,9 @@
 // The index-like values of a loaded league (week, season index, schedule entries and the
 // team bytes of game records, bracket, standings and draft) checked against their ranges
-// before anything indexes with them. A value out of range is repaired and logged; a file
-// is never refused for it.
+// before anything indexes with them, and the numbers later code multiplies or converts
+// (ratings, stadium figures, the offensive plays' integers) held where those formulas
+// cannot overflow. A value out of range is repaired and logged; a file is never refused
+// for it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -35,5 +37,42 @@ extern const int NUMBER_OF_INDEX_RANGE_RULES;
 
 bool Is_In_Index_Range(Index_Range range, int32_t value);
 
-// Repairs every value of block outside its range; returns how many were repaired.
+// Repairs every value of block outside its range (the index rules, then the value
+// rules); returns how many were repaired.
 int Repair_Index_Ranges(UNIVERSE_DATA* block);
+
+// A stored number that formulas multiply or convert: groups x count runs of `run`
+// consecutive values (int32 or float), held within low..high. An int outside is moved to
+// the nearer bound; a float that is not finite reads as 0 (a missing value, which the
+// readers fill in), one beyond a bound is moved to it. Each kind logs one line.
+struct Value_Range_Rule {
+    const char* name;
+    size_t offset;
+    int groups;
+    size_t group_stride;
+    int count;
+    size_t stride;
+    int run;
+    bool is_float;
+    double low;
+    double high;
+};
+
+extern const Value_Range_Rule VALUE_RANGE_RULES[];
+extern const int NUMBER_OF_VALUE_RANGE_RULES;
+
+// Stored floats (ratings) beyond these bounds are repaired; the game never makes a rating
+// outside 0..150, so a valid league is never touched.
+constexpr double MAX_STORED_RATING = 1000.0;
+constexpr double MIN_STORED_RATING = -1000.0;
+// Stadium capacity, quality levels and year built: far beyond any real stadium, far
+// below what the attendance and quality formulas can hold.
+constexpr int MAX_STADIUM_CAPACITY = 1000000;
+constexpr int MAX_STADIUM_LEVEL = 100000;
+constexpr int MAX_STADIUM_YEAR = 100000;
+// The offensive plays' type, carrier, hole and routes are small codes; this bound only
+// keeps the engine's arithmetic on them (15 x hole, carrier - 1) within an int.
+constexpr int MAX_PLAY_CODE = 1000000;
+
+// Repairs every number of the value rules outside its range; returns how many.
+int Repair_Value_Ranges(UNIVERSE_DATA* block);

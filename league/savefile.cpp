@@ -4,7 +4,10 @@
 // same byte for byte whatever the number of cores.
 #include "league/savefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -13,6 +16,7 @@
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -178,6 +182,55 @@ int Create_Temporary_Beside(const std::string& target, std::string* temp) {
     return -1;
 }
 
+// The file a save writes: the target with every symbolic link on its last component
+// followed, so the link stays a link and the file it names is replaced beside itself.
+// "" when the links loop.
+std::string Follow_Links(const std::string& target) {
+    std::string path = target;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::vector<char> link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n = ::readlink(path.c_str(), link.data(), link.size() - 1);
+        if (n < 0)
+            return path;
+        std::string to(link.data(), static_cast<size_t>(n));
+        path = !to.empty() && to[0] == '/' ? to : Folder_Of(path) + "/" + to;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+// Temporary files of earlier saves of target ("<name>.<pid>-<n>.tmp") whose process is
+// gone: a save killed before its rename leaves one, and no one else would remove it.
+void Remove_Stale_Temporaries(const std::string& target) {
+    std::string folder = Folder_Of(target);
+    std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+    std::string prefix = name + ".";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string entry_name = entry->d_name;
+        if (entry_name.size() <= prefix.size() + 4 || entry_name.compare(0, prefix.size(), prefix) != 0 ||
+            entry_name.compare(entry_name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        std::string middle = entry_name.substr(prefix.size(), entry_name.size() - prefix.size() - 4);
+        size_t dash = middle.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() ||
+            middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos)
+            continue;
+        long pid = std::strtol(middle.c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        std::string stale = folder + "/" + entry_name;
+        if (::unlink(stale.c_str()) == 0)
+            Log_Message("Save_Game: removed the temporary file \"%s\" of an earlier save", stale.c_str());
+    }
+    ::closedir(dir);
+}
+
 void Sync_Folder(const std::string& path) {
     int fd = ::open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -328,12 +381,36 @@ int Save_Game(const char* path, void* dialog) {
     int32_t previous_checksum = Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM);
     Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, Get_Universe_Checksum());
 
-    // An existing file of that name in any letter case is the one replaced.
+    // An existing file of that name in any letter case is the one replaced; through a
+    // symbolic link, the file it names. Only a regular file that may be written is
+    // replaced, and the new one keeps its permission bits.
     std::string target = path ? Resolve_Game_Path(path) : std::string();
     std::string temp;
     int fd = -1;
-    if (!target.empty() && !Game_Folder_Exists(target.c_str()))
+    const char* refusal = nullptr;
+    struct stat existing;
+    bool exists = false;
+    if (!target.empty() && !Game_Folder_Exists(target.c_str())) {
+        target = Follow_Links(target);
+        exists = !target.empty() && ::stat(target.c_str(), &existing) == 0;
+        if (target.empty())
+            refusal = std::strerror(ELOOP);
+        else if (exists && !S_ISREG(existing.st_mode))
+            refusal = S_ISDIR(existing.st_mode) ? "a folder" : "not a file";
+        else if (exists && (existing.st_mode & S_IWUSR) == 0)
+            refusal = "the file is read-only";
+    }
+    if (!target.empty() && !refusal && !Game_Folder_Exists(target.c_str())) {
+        Remove_Stale_Temporaries(target);
         fd = Create_Temporary_Beside(target, &temp);
+        if (fd < 0)
+            Log_Error("Save_Game: could not create a temporary file beside \"%s\": %s", target.c_str(),
+                      std::strerror(errno));
+        else if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
+            Log_Error("Save_Game: could not keep the permissions of \"%s\": %s", target.c_str(), std::strerror(errno));
+    }
+    if (refusal)
+        Log_Error("Save_Game: \"%s\" is not replaced: %s", path, refusal);
     if (fd < 0) {
         Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, previous_checksum);
         return 1;
@@ -445,6 +522,8 @@ int Read_File_Into_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts
     char text[1200];
     FILE* file = path ? Open_Game_File(path, "rb") : nullptr;
     if (!file) {
+        if (path)
+            Log_Error("Couldn't open \"%s\": %s", path, Describe_Game_File_Error(errno));
         std::snprintf(text, sizeof text, "Couldn't open \"%s\".\n\nPlease re-install %s.", path ? path : "", GAME_NAME);
         Show_Error("File Load Error", text);
         return 0;

@@ -1,15 +1,36 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 namespace {
+Game_File_Write_Wrapper write_wrapper;
+
+// open(2) flags of an fopen mode, without truncation: a file is truncated only once it is
+// known to be a regular file.
+int Open_Flags(const char* mode, bool* truncate) {
+    bool plus = std::strchr(mode, '+') != nullptr;
+    *truncate = mode[0] == 'w';
+    switch (mode[0]) {
+    case 'r':
+        return plus ? O_RDWR : O_RDONLY;
+    case 'w':
+        return (plus ? O_RDWR : O_WRONLY) | O_CREAT;
+    case 'a':
+        return (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    default:
+        return -1;
+    }
+}
+
 bool Is_Directory(const std::string& path) {
     struct stat st;
     return ::stat(path.empty() ? "." : path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -86,7 +107,51 @@ FILE* Open_Game_File(const char* name, const char* mode) {
         errno = EISDIR;
         return nullptr;
     }
-    return std::fopen(path.c_str(), mode);
+    bool truncate = false;
+    int flags = Open_Flags(mode, &truncate);
+    if (flags < 0) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // Opened without waiting, so a named pipe or a device cannot hold the game in open; it
+    // is then refused, as is anything else that is not a regular file.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = GAME_FILE_NOT_A_FILE;
+        return nullptr;
+    }
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = GAME_FILE_NOT_A_FILE;
+        return nullptr;
+    }
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || (truncate && ::ftruncate(fd, 0) != 0)) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    FILE* file = ::fdopen(fd, mode);
+    if (!file) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    if (write_wrapper && mode[0] != 'r')
+        file = write_wrapper(file, path);
+    return file;
+}
+
+const char* Describe_Game_File_Error(int error) {
+    return error == GAME_FILE_NOT_A_FILE ? "not a file" : std::strerror(error);
+}
+
+void Set_Game_File_Write_Wrapper(Game_File_Write_Wrapper wrapper) {
+    write_wrapper = std::move(wrapper);
 }
 
 bool Game_File_Exists(const char* name) {

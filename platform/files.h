@@ -2,15 +2,30 @@
 // "/" and "\" alike and without regard to letter case, so "Databases\universe-2019.DAT"
 // finds "Databases/Universe-2019.dat".
 #pragma once
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 // The path on disk that the game name means: each existing component is matched without
 // regard to case (an exact match wins); components that do not exist are kept as given.
 std::string Resolve_Game_Path(const char* name);
 
-// fopen on the resolved path. Modes as fopen's ("rb", "wb", "a", ...).
+// fopen on the resolved path. Modes as fopen's ("rb", "wb", "a", ...). Never waits in
+// open: a named pipe, a socket or a device is refused with errno GAME_FILE_NOT_A_FILE
+// (nothing is truncated or created over it).
 FILE* Open_Game_File(const char* name, const char* mode);
+
+// The errno of a path that names something other than a regular file.
+constexpr int GAME_FILE_NOT_A_FILE = ENODEV;
+// The system's reason for errno `error` as readers word it ("not a file" for the above).
+const char* Describe_Game_File_Error(int error);
+
+// For tests: every file opened for writing or appending is handed to the wrapper, which
+// returns the stream the caller gets (one that fails as a full disk does, say). Empty:
+// none.
+using Game_File_Write_Wrapper = std::function<FILE*(FILE* file, const std::string& path)>;
+void Set_Game_File_Write_Wrapper(Game_File_Write_Wrapper wrapper);
 
 bool Game_File_Exists(const char* name);      // an existing regular file
 bool Game_Folder_Exists(const char* name);

@@ -17,7 +17,7 @@ int Run_Rng(const std::vector<std::string>& args) {
     rules.option_prefix = "";  // every argument is an option and its value
     rules.bad_number_stops = false;
     rules.unknown_takes_value = true;
-    if (!Read_Tool_Args(args, {{"--seed", TOOL_UNSIGNED, 0, 0xFFFFFFFFl}, {"-n", TOOL_UNSIGNED, 0, 100000000l}},
+    if (!Read_Tool_Args(args, {{"--seed", TOOL_UNSIGNED, 0, 0xFFFFFFFFl}, {"-n", TOOL_UNSIGNED, 1, 100000000l}},
                         rules, &a)) {
         Print_Tool_Args_Fault("rng", a, "unknown argument");
         return 2;

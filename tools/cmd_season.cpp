@@ -41,20 +41,31 @@ struct Season_Options {
     bool reload_ratings = false;
 };
 
-// Options of the form --name VALUE and one file name; false (with a message) on anything else.
-bool Parse_Options(const char* command, const std::vector<std::string>& args, Season_Options* options) {
+// Options of the form --name VALUE and one file name; false (with a message) on anything
+// else, an option the command does not take (one not in `takes`) among them.
+bool Parse_Options(const char* command, const std::vector<std::string>& args, std::initializer_list<const char*> takes,
+                   Season_Options* options) {
     Tool_Args a;
     Tool_Args_Rules rules;
     rules.empty_is_plain = false;
     if (!Read_Tool_Args(args,
                         {{"--year", TOOL_NUMBER, 1900, 2200},
                          {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
-                         {"--weeks", TOOL_NUMBER, -30, 200},
+                         {"--weeks", TOOL_NUMBER, 1, 200},
                          {"--out", TOOL_TEXT, 0, 0},
                          {"--reload-ratings", TOOL_SWITCH, 0, 0}},
                         rules, &a)) {
         Print_Tool_Args_Fault(command, a, "bad argument");
         return false;
+    }
+    for (const Tool_Given_Option& given : a.given) {
+        bool taken = false;
+        for (const char* name : takes)
+            taken = taken || given.name == name;
+        if (!taken) {
+            std::fprintf(stderr, "%s: bad argument %s\n", command, given.name.c_str());
+            return false;
+        }
     }
     options->file = a.plain.empty() ? "" : a.plain[0];
     Get_Tool_Number(a, "--year", &options->year);
@@ -93,7 +104,7 @@ void Print_Schedule() {
 
 int Run_Make_Schedule(const std::vector<std::string>& args) {
     Season_Options options;
-    if (!Parse_Options("make-schedule", args, &options) || options.file.empty() || options.year < 0 ||
+    if (!Parse_Options("make-schedule", args, {"--year", "--seed"}, &options) || options.file.empty() || options.year < 0 ||
         options.seed < 0) {
         std::fprintf(stderr, "usage: reviz-tool make-schedule FILE --year Y --seed S\n");
         return 2;
@@ -188,7 +199,7 @@ void Print_Playoffs() {
 
 int Run_Play_Season(const std::vector<std::string>& args) {
     Season_Options options;
-    if (!Parse_Options("play-season", args, &options) || options.file.empty() || options.seed < 0 ||
+    if (!Parse_Options("play-season", args, {"--seed", "--out", "--reload-ratings"}, &options) || options.file.empty() || options.seed < 0 ||
         options.out.empty()) {
         std::fprintf(stderr, "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings]\n");
         return 2;
@@ -211,7 +222,7 @@ int Run_Play_Season(const std::vector<std::string>& args) {
 
 int Run_Play_Weeks(const std::vector<std::string>& args) {
     Season_Options options;
-    if (!Parse_Options("play-weeks", args, &options) || options.file.empty() || options.seed < 0 ||
+    if (!Parse_Options("play-weeks", args, {"--weeks", "--seed", "--out", "--reload-ratings"}, &options) || options.file.empty() || options.seed < 0 ||
         options.out.empty() || options.weeks == -100) {
         std::fprintf(stderr, "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings]\n");
         return 2;

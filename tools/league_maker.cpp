@@ -7,6 +7,7 @@
 #include "tools/league_maker.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "import/league_file.h"
 #include "import/text_lines.h"
 #include "league/cities.h"
+#include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/preferences.h"
@@ -90,48 +92,92 @@ void Next_Field(char* field, char* line) {
     Split_Field(field, line, ',');
 }
 
-int Next_Number(char* line) {
-    char field[TEXT_BUFFER_SIZE];
-    Next_Field(field, line);
-    return std::atoi(field);
-}
-
 void Next_Text(char* out, int size, char* line) {
     char field[TEXT_BUFFER_SIZE];
     Next_Field(field, line);
     std::snprintf(out, static_cast<size_t>(size), "%s", field);
 }
 
-// A line that names a team: at least 10 characters, the abbreviation starting with a letter.
-bool Read_Team_Fields(const char* text, Team_Line* team) {
-    if (std::strlen(text) < 10)
+// The numeric columns and the values the league can hold: far beyond any real franchise,
+// well inside what the attendance, quality and money formulas can carry in an int.
+struct Number_Column {
+    const char* name;
+    long low;
+    long high;
+};
+constexpr Number_Column CAPACITY_COLUMN = {"Capacity", 0, MAX_STADIUM_CAPACITY};
+constexpr Number_Column STADIUM_COLUMNS[] = {
+    {"Built", 0, MAX_STADIUM_YEAR},
+    {"Value", 0, MAX_STADIUM_VALUE},
+    {"Convenience", 0, MAX_STADIUM_LEVEL},
+    {"Comfort", 0, MAX_STADIUM_LEVEL},
+    {"Sight Lines", 0, MAX_STADIUM_LEVEL},
+};
+constexpr Number_Column LOYALTY_COLUMN = {"Fan Loyalty", 0, 100000};
+constexpr Number_Column TICKET_COLUMN = {"Ticket Price", 0, 10000000};
+constexpr Number_Column DIVISION_COLUMN = {"Division", 0, 7};
+constexpr Number_Column STRENGTH_COLUMN = {"Strength", 0, 100000};
+
+// Reads the next field as a whole decimal number of the column's range; an empty field
+// reads as 0 when it may be left out. On a fault `fault` says which column and why.
+bool Next_Number(char* line, const Number_Column& column, bool may_be_empty, int* value, char* fault,
+                 size_t fault_size) {
+    char field[TEXT_BUFFER_SIZE];
+    Next_Field(field, line);
+    if (!field[0] && may_be_empty) {
+        *value = 0;
+        return true;
+    }
+    errno = 0;
+    char* end = nullptr;
+    long number = std::strtol(field, &end, 10);
+    if (!field[0] || *end != '\0' || errno == ERANGE || number < column.low || number > column.high) {
+        std::snprintf(fault, fault_size, "bad %s \"%.40s\" (%ld..%ld)", column.name, field, column.low, column.high);
         return false;
+    }
+    *value = static_cast<int>(number);
+    return true;
+}
+
+enum class Team_Line_Kind { Other, Team, Bad };
+
+// A line that names a team: at least 10 characters, the abbreviation starting with a
+// letter. Its numbers must then all read within their columns' ranges, or the line is bad.
+Team_Line_Kind Read_Team_Fields(const char* text, Team_Line* team, char* fault, size_t fault_size) {
+    if (std::strlen(text) < 10)
+        return Team_Line_Kind::Other;
     char line[TEXT_BUFFER_SIZE];
     std::snprintf(line, sizeof line, "%s", text);
     Next_Text(team->abbreviation, TEAM_STRING_SIZE, line);
     char first = team->abbreviation[0];
     if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')))
-        return false;
+        return Team_Line_Kind::Other;
     Next_Text(team->home, TEAM_STRING_SIZE, line);
     Next_Text(team->nickname, TEAM_STRING_SIZE, line);
     Next_Text(team->stadium, TEAM_STRING_SIZE, line);
     char field[TEXT_BUFFER_SIZE];
-    team->stadium_stats[STADIUM_CAPACITY] = Next_Number(line);
+    bool good = Next_Number(line, CAPACITY_COLUMN, false, &team->stadium_stats[STADIUM_CAPACITY], fault, fault_size);
     Next_Field(field, line);
     team->stadium_stats[STADIUM_STRUCTURE] = strcasecmp(field, "CONVERTIBLE") == 0 ? 2 : strcasecmp(field, "DOMED") == 0;
     Next_Field(field, line);
     team->stadium_stats[STADIUM_SURFACE] = strcasecmp(field, "CARPET") == 0;
-    for (int code = STADIUM_YEAR_BUILT; code <= STADIUM_SIGHT_LINES; ++code)
-        team->stadium_stats[code] = Next_Number(line);
-    team->fan_loyalty = Next_Number(line);
-    team->ticket_price = Next_Number(line);
-    team->division = Next_Number(line);
+    for (int code = STADIUM_YEAR_BUILT; code <= STADIUM_SIGHT_LINES && good; ++code)
+        good = Next_Number(line, STADIUM_COLUMNS[code - STADIUM_YEAR_BUILT], false, &team->stadium_stats[code], fault,
+                           fault_size);
+    good = good && Next_Number(line, LOYALTY_COLUMN, false, &team->fan_loyalty, fault, fault_size);
+    good = good && Next_Number(line, TICKET_COLUMN, false, &team->ticket_price, fault, fault_size);
+    good = good && Next_Number(line, DIVISION_COLUMN, false, &team->division, fault, fault_size);
+    if (!good)
+        return Team_Line_Kind::Bad;
     Next_Text(team->city, TEXT_BUFFER_SIZE, line);
-    team->strength = Next_Number(line);
-    return true;
+    if (!Next_Number(line, STRENGTH_COLUMN, true, &team->strength, fault, fault_size))
+        return Team_Line_Kind::Bad;
+    return Team_Line_Kind::Team;
 }
 
-// The season's teams, in file order; at most LEAGUE_MAKER_MAX_TEAMS.
+// The season's teams, in file order; at most LEAGUE_MAKER_MAX_TEAMS. -1 when a line that
+// names a team does not read, or the file gives fewer teams than a league needs: the
+// refusal, naming the file and the line, goes to the log and standard error.
 int Read_Teams_File(int year, Team_Line* teams) {
     char path[64];
     std::snprintf(path, sizeof path, "input/stats/%d_teams.csv", year);
@@ -142,14 +188,32 @@ int Read_Teams_File(int year, Team_Line* teams) {
         return 0;
     }
     int count = 0;
+    int line_number = 1;
+    char fault[160] = "";
     bool at_end = Skip_Line(file) != 0;
     while (!at_end && count < LEAGUE_MAKER_MAX_TEAMS) {
         char line[TEXT_BUFFER_SIZE];
         at_end = Read_Text_Line(line, file) != 0;
-        if (Read_Team_Fields(line, &teams[count]))
+        ++line_number;
+        Team_Line_Kind kind = Read_Team_Fields(line, &teams[count], fault, sizeof fault);
+        if (kind == Team_Line_Kind::Bad)
+            break;
+        if (kind == Team_Line_Kind::Team)
             ++count;
     }
     std::fclose(file);
+    if (fault[0]) {
+        Log_Error("make-league: %s, line %d: %s", path, line_number, fault);
+        std::fprintf(stderr, "make-league: %s, line %d: %s\n", path, line_number, fault);
+        return -1;
+    }
+    if (count < LEAGUE_MAKER_MIN_TEAMS) {
+        Log_Error("make-league: %s gives %d team%s, a league needs %d", path, count, count == 1 ? "" : "s",
+                  LEAGUE_MAKER_MIN_TEAMS);
+        std::fprintf(stderr, "make-league: %s gives %d team%s, a league needs %d\n", path, count,
+                     count == 1 ? "" : "s", LEAGUE_MAKER_MIN_TEAMS);
+        return -1;
+    }
     return count;
 }
 
@@ -314,6 +378,8 @@ int Make_League(const League_Maker_Options& options) {
     Import_League_Cities();
     Team_Line lines[LEAGUE_MAKER_MAX_TEAMS];
     int count = Read_Teams_File(options.year, lines);
+    if (count < 0)
+        return 0;
     if (count == 0) {
         std::fprintf(stderr, "make-league: no teams for %d\n", options.year);
         return 0;

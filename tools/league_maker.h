@@ -6,6 +6,7 @@
 #include <cstdint>
 
 constexpr int LEAGUE_MAKER_MAX_TEAMS = 32;
+constexpr int LEAGUE_MAKER_MIN_TEAMS = 2;   // the fewest a season can be scheduled for
 
 struct League_Maker_Options {
     int year = 2019;
@@ -13,5 +14,6 @@ struct League_Maker_Options {
 };
 
 // Replaces the live league with the made one; 0 (with a line on standard error) when the
-// season's teams file gives no team.
+// season's teams file gives no team, fewer than a league needs, or a line that does not
+// read (the line named).
 int Make_League(const League_Maker_Options& options);

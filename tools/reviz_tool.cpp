@@ -41,5 +41,11 @@ int main(int argc, char** argv) {
     }
     Install_Game_Services();
     std::vector<std::string> args(argv + 2, argv + argc);
+    // No command takes an empty argument: an empty file name or value is a slip of a script.
+    for (const std::string& arg : args)
+        if (arg.empty()) {
+            std::fprintf(stderr, "%s: empty argument\n", argv[1]);
+            return 2;
+        }
     return it->second.handler(args);
 }

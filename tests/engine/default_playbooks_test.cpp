@@ -2,6 +2,7 @@
 // year, the offensive sets from the scheme models, and a league without playbook files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -146,6 +147,51 @@ TEST(DefaultPlaybooks, ShortFileReplacesOnlyWhatItHolds) {
     Load_Default_Playbooks();
     EXPECT_EQ(Play_Name(0, 0), "I Dive Right") << "the first play came from the file";
     EXPECT_EQ(Play_Name(0, 1), "Pro 20 Blast") << "the rest is the built-in playbook";
+}
+
+// A file whose plays are no plays (random bytes, a code the engine does not know, a value
+// whose arithmetic overflows) is refused with its name in the log, as a missing file is.
+TEST(DefaultPlaybooks, FileWithBadPlaysIsRefusedAndTheBuiltInPlaysServe) {
+    const std::string good = Read_Whole_File(std::string(REVIZ_SOURCE_DIR) + "/data/game/playbooks/Smash Mouth.opb");
+    ASSERT_EQ(good.size(), sizeof(OFFENSIVE_PLAYBOOK));
+    struct Case {
+        const char* fault;
+        size_t at;  // byte of play 3 changed, or SIZE_MAX for a file of random bytes
+        int32_t value;
+    };
+    const size_t play3 = 192 + 3 * 228;
+    const Case cases[] = {
+        {"play 4: bad run hole -2147483648", play3 + 76, INT32_MIN},
+        {"play 4: bad ball carrier 2000000000", play3 + 72, 2000000000},
+        {"play 4: bad type 23", play3 + 68, NUMBER_OF_PLAY_TYPES},
+        {"play 4: bad route 57", play3 + 84, NUMBER_OF_ROUTES},
+        {"play 4: bad formation -3", play3 + 64, -3},
+        {"play ", SIZE_MAX, 0},
+    };
+    for (const Case& c : cases) {
+        Scoped_Work_Dir dir;
+        std::filesystem::create_directory(dir.File("playbooks"));
+        std::string image = good;
+        if (c.at == SIZE_MAX) {
+            uint32_t x = 12345;
+            for (char& byte : image) {
+                x = x * 1103515245u + 12345u;
+                byte = static_cast<char>(x >> 24);
+            }
+        } else if (c.at == play3 + 64) {
+            image[c.at] = static_cast<char>(c.value);
+        } else {
+            std::memcpy(&image[c.at], &c.value, 4);
+        }
+        Write_Whole_File(dir.File("playbooks/Single Back.opb"), image);
+        Set_Up_League(1, 2020);
+        Load_Default_Playbooks();
+        EXPECT_TRUE(Is_Default_Offense(0)) << c.fault;
+        std::string log = Read_Whole_File("debug.txt");
+        EXPECT_NE(log.find("Playbook file playbooks/Single Back.opb refused (" + std::string(c.fault)),
+                  std::string::npos)
+            << log;
+    }
 }
 
 TEST(DefaultPlaybooks, WithoutFilesEveryTeamKeepsTheBuiltInPlaybook) {

@@ -3,7 +3,13 @@
 // table.
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/game_driver.h"
@@ -19,6 +25,7 @@
 #include "league/standings.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "platform/files.h"
 #include "reports/box_score_html.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
@@ -252,6 +259,60 @@ TEST(GameFiles, FilesAreWrittenFromTheBuffersAndClearedOnRequest) {
     EXPECT_STREQ(Get_Html_Head(), "");
     EXPECT_STREQ(Get_Html_Play_By_Play(), "");
     EXPECT_EQ(Read_Whole_File(dir.File("Output/Recap-19-012.htm")), HEAD + "<TR>play</TR>");
+}
+
+// A disk that fills: the stream takes `room` bytes, then fails as a full disk does.
+struct Full_Disk {
+    FILE* real;
+    size_t room;
+};
+
+ssize_t Full_Disk_Write(void* cookie, const char* data, size_t size) {
+    auto* disk = static_cast<Full_Disk*>(cookie);
+    size_t n = std::min(size, disk->room);
+    disk->room -= n;
+    std::fwrite(data, 1, n, disk->real);
+    if (n < size) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return static_cast<ssize_t>(n);
+}
+
+int Full_Disk_Close(void* cookie) {
+    auto* disk = static_cast<Full_Disk*>(cookie);
+    int result = std::fclose(disk->real);
+    delete disk;
+    return result;
+}
+
+// A box score or recap that does not fit is removed, never left empty or cut; the log
+// names it with the system's reason, and the next file is written as usual.
+TEST(GameFiles, AFileThatDoesNotFitIsRemovedAndLogged) {
+    for (size_t room : {size_t{0}, size_t{1}, size_t{100}, HEAD.size() + 5}) {
+        Scoped_Work_Dir dir;
+        GAME_STRUCTURE* game = Set_Up_Game();
+        Write_Game_Header(game);
+        Append_Box_Score_Fragment("<TR>box</TR>");
+        Append_Play_By_Play_Html("<TR>play</TR>");
+        Set_Game_Files_Written(1);
+        Set_Game_File_Write_Wrapper([room](FILE* real, const std::string& path) {
+            if (path.find("Output/") == std::string::npos)
+                return real;  // the log
+            cookie_io_functions_t io{nullptr, Full_Disk_Write, nullptr, Full_Disk_Close};
+            return fopencookie(new Full_Disk{real, room}, "w", io);
+        });
+        Write_Box_Score_File(0);
+        Set_Game_File_Write_Wrapper({});
+        EXPECT_FALSE(std::filesystem::exists(dir.File("Output/Box-19-012.htm"))) << room;
+        std::string log = Read_Whole_File("debug.txt");
+        EXPECT_NE(log.find("Could not write Output\\Box-19-012.htm: No space left on device; the file is removed"),
+                  std::string::npos)
+            << log;
+        Write_Recap_File(1);
+        EXPECT_EQ(Read_Whole_File(dir.File("Output/Recap-19-012.htm")), HEAD + "<TR>play</TR>") << room;
+        Write_Box_Score_File(1);
+    }
 }
 
 TEST(GameFiles, BuffersKeepRoomForTheirEnds) {

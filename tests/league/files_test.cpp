@@ -2,10 +2,19 @@
 // the log keeps its line format and error history.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "league/log.h"
+#include "league/savefile.h"
+#include "league/services.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -73,4 +82,42 @@ TEST(TextFiles, AppendAndCount) {
     EXPECT_EQ(Append_Formatted_Line("OUT.txt", "%d-%s", 7, "x"), 1);
     EXPECT_EQ(Append_Line_To_File("out.txt", "y"), 1);
     EXPECT_EQ(Read_Whole_File("OUT.txt"), "7-x\ny\n");
+}
+
+// Nothing that is not a regular file is opened: a named pipe with no writer would hold the
+// game in open for ever, a device or a socket is no game file. Each is refused at once as
+// "not a file", for reading and for writing, and the league reader says it cannot open it.
+TEST(GameFiles, APipeADeviceOrASocketIsNotAFile) {
+    Scoped_Work_Dir dir;
+    ASSERT_EQ(::mkfifo("pipe.brx", 0600), 0);
+    int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "socket.brx");
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const char* name : {"pipe.brx", "PIPE.BRX", "socket.brx", "/dev/null", "/dev/zero"}) {
+        for (const char* mode : {"rb", "r", "wb", "a", "r+b"}) {
+            errno = 0;
+            FILE* file = Open_Game_File(name, mode);
+            EXPECT_EQ(file, nullptr) << name << " " << mode;
+            if (file)
+                std::fclose(file);
+            EXPECT_EQ(errno, GAME_FILE_NOT_A_FILE) << name << " " << mode;
+            EXPECT_STREQ(Describe_Game_File_Error(errno), "not a file");
+        }
+    }
+    ::close(sock);
+    EXPECT_EQ(Load_Game_File("pipe.brx"), 0);
+    EXPECT_NE(Read_Whole_File("debug.txt").find("Couldn't open \"pipe.brx\": not a file"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe.brx"));
+
+    // A regular file still opens in every mode, "w" truncating it.
+    Write_Whole_File("plain.txt", "abc");
+    for (const char* mode : {"rb", "a", "r+b", "wb"}) {
+        FILE* file = Open_Game_File("PLAIN.TXT", mode);
+        ASSERT_NE(file, nullptr) << mode;
+        std::fclose(file);
+    }
+    EXPECT_EQ(Read_Whole_File("plain.txt"), "");
 }

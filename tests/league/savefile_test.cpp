@@ -1,8 +1,11 @@
 // The league file: header and stream layout, byte-exact round trips, the version number,
 // the automatic save, the checksum, saves that fail without harm and files that do not load.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -361,6 +364,121 @@ TEST_F(SaveFileTest, FailedSaveKeepsThePreviousFileAndChecksum) {
     ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game.brx"));
     EXPECT_NE(Read_Whole_File("Game.BRX"), old_file);
+}
+
+namespace fs = std::filesystem;
+
+unsigned Mode_Of(const char* path) {
+    struct stat st;
+    return ::stat(path, &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Files of the folder other than the log, by name.
+std::vector<std::string> Folder_Files(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename() != "debug.txt")
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save writes through a symbolic link (the link stays, the file it names is replaced
+// beside itself), keeps the target's permission bits, and refuses a read-only target or
+// one that is not a regular file, leaving it as it was.
+TEST_F(SaveFileTest, SaveRespectsWhatTheTargetIs) {
+    Fill_Universe_With_Sample(1);
+    fs::create_directory("real");
+    ASSERT_EQ(Save_Game("real/game.brx", nullptr), 0);
+    const std::string first = Read_Whole_File("real/game.brx");
+    fs::create_symlink("real/game.brx", "link.brx");
+    fs::create_symlink("nowhere/new.brx", "dangling.brx");
+    Fill_Universe_With_Sample(2);
+    ASSERT_EQ(Save_Game("LINK.BRX", nullptr), 0);
+    EXPECT_TRUE(fs::is_symlink("link.brx"));
+    const std::string second = Read_Whole_File("real/game.brx");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Folder_Files("real"), std::vector<std::string>{"game.brx"});
+    fs::create_directory("nowhere");
+    ASSERT_EQ(Save_Game("dangling.brx", nullptr), 0);
+    EXPECT_TRUE(fs::is_symlink("dangling.brx"));
+    EXPECT_EQ(Read_Whole_File("nowhere/new.brx"), second);
+
+    // Permission bits stay; a new file gets the usual ones.
+    ASSERT_EQ(::chmod("real/game.brx", 0600), 0);
+    ASSERT_EQ(Save_Game("link.brx", nullptr), 0);
+    EXPECT_EQ(Mode_Of("real/game.brx"), 0600u);
+    ASSERT_EQ(::chmod("real/game.brx", 0640), 0);
+    ASSERT_EQ(Save_Game("real/game.brx", nullptr), 0);
+    EXPECT_EQ(Mode_Of("real/game.brx"), 0640u);
+
+    // Refused and left alone: read-only, a pipe, a device, a link to a device.
+    ASSERT_EQ(::chmod("real/game.brx", 0444), 0);
+    ASSERT_EQ(::mkfifo("pipe.brx", 0600), 0);
+    fs::create_symlink("/dev/null", "null.brx");
+    const struct {
+        const char* path;
+        const char* reason;
+    } refused[] = {
+        {"real/game.brx", "the file is read-only"}, {"link.brx", "the file is read-only"},
+        {"pipe.brx", "not a file"},                 {"/dev/null", "not a file"},
+        {"null.brx", "not a file"},
+    };
+    for (const auto& c : refused) {
+        Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, 12345);
+        EXPECT_EQ(Save_Game(c.path, nullptr), 1) << c.path;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM), 12345) << c.path;
+        EXPECT_NE(Read_Whole_File("debug.txt").find(std::string("\"") + c.path + "\" is not replaced: " + c.reason),
+                  std::string::npos)
+            << c.path;
+    }
+    EXPECT_EQ(Read_Whole_File("real/game.brx"), second);
+    EXPECT_EQ(Mode_Of("real/game.brx"), 0444u);
+    EXPECT_TRUE(fs::is_fifo("pipe.brx"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(Folder_Files("real"), std::vector<std::string>{"game.brx"});
+
+    // When the temporary file cannot be made, the log says why.
+    EXPECT_EQ(Save_Game("missing-folder/game.brx", nullptr), 1);
+    EXPECT_NE(Read_Whole_File("debug.txt").find(
+                  "could not create a temporary file beside \"missing-folder/game.brx\": No such file or directory"),
+              std::string::npos);
+}
+
+// The file replaced keeps its place only through rename, which is what keeps a killed
+// save from ever leaving a cut file: a second hard link keeps the previous game.
+TEST_F(SaveFileTest, AHardLinkKeepsThePreviousGame) {
+    Fill_Universe_With_Sample(1);
+    ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
+    const std::string first = Read_Whole_File("game.brx");
+    fs::create_hard_link("game.brx", "other.brx");
+    Fill_Universe_With_Sample(2);
+    ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
+    EXPECT_NE(Read_Whole_File("game.brx"), first);
+    EXPECT_EQ(Read_Whole_File("other.brx"), first);
+}
+
+// Temporary files of earlier saves of the same target whose process is gone are removed
+// at the next save; those of a running process, of another target or of another pattern
+// stay.
+TEST_F(SaveFileTest, StaleTemporaryFilesOfDeadProcessesAreRemoved) {
+    // Above the largest process number Linux hands out, so no such process runs.
+    const std::string dead = "4194305";
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> kept = {
+        "game.brx." + alive + "-0.tmp", "other.brx." + dead + "-0.tmp", "game.brx.x" + dead + "-0.tmp",
+        "game.brx." + dead + ".tmp",     "game.brx." + dead + "-1-2.tmp",
+    };
+    for (const std::string& name : kept)
+        Write_Whole_File(name, "kept");
+    Write_Whole_File("game.brx." + dead + "-0.tmp", "stale");
+    Write_Whole_File("game.brx." + dead + "-17.tmp", "stale");
+    Fill_Universe_With_Sample(1);
+    ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
+    std::vector<std::string> expected = kept;
+    expected.push_back("game.brx");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Folder_Files(dir.Path()), expected);
 }
 
 TEST_F(SaveFileTest, SaveEndsTheDialogOnceTheFileIsCreated) {

@@ -273,6 +273,61 @@ TEST(MakeLeagueCommand, WritesALeagueThatInfoDescribes) {
     EXPECT_EQ(Run_Tool("make-league --year 2018 --seed 1 OUT").status, 1) << "no teams file of 2018";
 }
 
+// A teams file that does not read ends the command with the file and line named, a
+// non-zero exit and nothing written: numbers that are no numbers or beyond what the
+// league can hold, random bytes, too few teams.
+TEST(MakeLeagueCommand, RefusesATeamsFileThatDoesNotRead) {
+    Scoped_Work_Dir dir;
+    std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game", dir.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::string teams_file = dir.File("Input/Stats/2019_teams.csv");
+    const std::string good = Read_Whole_File(teams_file);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < good.size();) {
+        size_t end = good.find('\n', at);
+        lines.push_back(good.substr(at, end - at));
+        at = end == std::string::npos ? good.size() : end + 1;
+    }
+    ASSERT_GE(lines.size(), 33u);
+    auto with_line = [&](size_t n, const std::string& text) {
+        std::string file;
+        for (size_t k = 0; k < lines.size(); ++k)
+            file += (k == n ? text : lines[k]) + "\n";
+        return file;
+    };
+    std::string random_bytes = lines[0] + "\nGARBAGE,";
+    uint32_t x = 99;
+    for (int n = 0; n < 3000; ++n) {
+        x = x * 1103515245u + 12345u;
+        random_bytes += static_cast<char>(x >> 24);
+    }
+    struct Case {
+        std::string file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {with_line(2, "ATL,Atlanta,Falcons,Dome,2000000000,OPEN,GRASS,2017,1,1200,1200,1200,1000,9600,6,Atlanta,"),
+         "input/stats/2019_teams.csv, line 3: bad Capacity \"2000000000\""},
+        {with_line(5, "BUF,Buffalo,Bills,Field,71000,OPEN,GRASS,1973,1,1000,1000,2000000000,1000,9600,0,Buffalo,"),
+         "line 6: bad Sight Lines"},
+        {with_line(9, "CIN,Cincinnati,Bengals,Field,71000,OPEN,GRASS,2000,1,1000,1000,1000,1000,9600,-2147483648,X,"),
+         "line 10: bad Division \"-2147483648\""},
+        {with_line(1, "ARZ,Arizona,Cardinals,Field,6x,OPEN,GRASS,2006,1,1100,1100,1100,950,8900,7,Phoenix,"),
+         "line 2: bad Capacity \"6x\""},
+        {with_line(1, "ARZ,Arizona,Cardinals,Field,63400,OPEN,GRASS,2006,1,1100,1100,1100,950,8900,7,Phoenix,-3"),
+         "line 2: bad Strength"},
+        {random_bytes, "input/stats/2019_teams.csv, line "},
+        {lines[0] + "\n" + lines[1] + "\n", "input/stats/2019_teams.csv gives 1 team, a league needs 2"},
+    };
+    for (const Case& c : cases) {
+        Write_Whole_File(teams_file, c.file);
+        Tool_Run_Result result = Run_Tool_For_Errors("make-league --year 2019 --seed 1 out.dat");
+        EXPECT_EQ(result.status, 1) << c.message;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat"))) << c.message;
+    }
+}
+
 // The build writes the league into its own game folder, where the game starts from it.
 TEST(MakeLeagueCommand, TheBuiltGameFolderHoldsTheLeague) {
     Tool_Run_Result info = Run_Tool(std::string("info ") + REVIZ_GAME_DIR + "/Databases/Universe-2019.dat");

@@ -1,6 +1,7 @@
 // The commands' refusals of bad arguments, read through the one argument parser: each
-// command keeps its own words and exit status for an unknown option, a missing value, a
-// bad number and a missing required option. None of these runs gets as far as a file.
+// command keeps its own words and exit status for an unknown option, an option it does not
+// take, a missing value, a bad number or count and a missing required option; no command
+// takes an empty argument. None of these runs gets as far as a file.
 #include <gtest/gtest.h>
 
 #include "tests/support/tool_run.h"
@@ -40,6 +41,10 @@ TEST(ToolArguments, EachCommandRefusesInItsOwnWords) {
     const std::string player_unknown = Joined("player: unknown option --colour\n", PLAYER_USAGE);
     const std::string depth_missing = Joined("depth-chart: missing value after --game\n", DEPTH_USAGE);
     const std::string depth_unknown = Joined("depth-chart: unknown option --team\n", DEPTH_USAGE);
+    const std::string weeks_year = Joined("play-weeks: bad argument --year\n", WEEKS_USAGE);
+    const std::string season_weeks = Joined("play-season: bad argument --weeks\n", SEASON_USAGE);
+    const std::string schedule_weeks = Joined("make-schedule: bad argument --weeks\n", SCHEDULE_USAGE);
+    const std::string schedule_out = Joined("make-schedule: bad argument --out\n", SCHEDULE_USAGE);
     const Refusal cases[] = {
         {"make-fixture --teams 4 --seed 1 --colour x out", 2, "make-fixture: unknown argument --colour\n"},
         {"make-fixture --teams 4 --seed 1 a b", 2, "make-fixture: unknown argument b\n"},
@@ -92,6 +97,25 @@ TEST(ToolArguments, EachCommandRefusesInItsOwnWords) {
         {"rng --seed -0 -n 3", 2, RNG_USAGE},
         {"rng --seed 1 -n 100000001", 2, RNG_USAGE},
         {"rng --seed 1", 2, RNG_USAGE},
+        {"rng --seed 1 -n 0", 2, RNG_USAGE},
+        // Counts below 1 or past any season, options the command does not take, empty paths.
+        {"play-weeks f --weeks 0 --seed 1 --out o", 2, weeks_bad.c_str()},
+        {"play-weeks f --weeks -1 --seed 1 --out o", 2, weeks_bad.c_str()},
+        {"play-weeks f --weeks -30 --seed 1 --out o", 2, weeks_bad.c_str()},
+        {"play-weeks f --weeks 1 --seed 1 --out o --year 2019", 2, weeks_year.c_str()},
+        {"play-season f --seed 1 --out o --weeks 3", 2, season_weeks.c_str()},
+        {"make-schedule f --year 2019 --seed 1 --weeks 3", 2, schedule_weeks.c_str()},
+        {"make-schedule f --year 2019 --seed 1 --out o", 2, schedule_out.c_str()},
+        {"sim-games f --games -5 --seed 1", 2, "sim-games: bad number of games -5\n"},
+        {"sim-games f --games 99999999999 --seed 1", 2, "sim-games: bad number of games 99999999999\n"},
+        {"make-fixture --teams 0 --seed 1 out", 2, FIXTURE_USAGE},
+        {"make-class --year 2019 --teams 0 --seed 1", 2, CLASS_USAGE},
+        {"make-playbooks ''", 2, "make-playbooks: empty argument\n"},
+        {"info ''", 2, "info: empty argument\n"},
+        {"new-empty ''", 2, "new-empty: empty argument\n"},
+        {"play-season f --seed 1 --out ''", 2, "play-season: empty argument\n"},
+        {"make-league --year 2019 --seed 1 ''", 2, "make-league: empty argument\n"},
+        {"play-game '' --home 0 --visitor 1 --seed 1", 2, "play-game: empty argument\n"},
     };
     for (const Refusal& refusal : cases) {
         Tool_Run_Result run = Run_Tool_For_Errors(refusal.args);

@@ -1,0 +1,145 @@
+// Numbers of a loaded league that later code multiplies or converts: ratings, stadium
+// figures and the offensive plays' codes. Extreme values a valid-looking file can hold are
+// repaired to the nearest bound (a float that is no number to 0) and logged once per kind,
+// values in range are left alone, and the code that used to overflow on them runs clean
+// under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/playbooks.h"
+#include "engine/pregame.h"
+#include "frontoffice/depth_chart.h"
+#include "league/load_ranges.h"
+#include "league/ratings.h"
+#include "league/savefile.h"
+#include "league/services.h"
+#include "league/team.h"
+#include "league/universe.h"
+#include "platform/debug_output.h"
+#include "tests/support/sample_block.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+constexpr float NAN_F = std::numeric_limits<float>::quiet_NaN();
+constexpr float INF_F = std::numeric_limits<float>::infinity();
+
+int32_t* Play_Code(UNIVERSE_DATA& b, int team, int play, int code) {
+    auto* playbook = reinterpret_cast<OFFENSIVE_PLAYBOOK*>(b.teams[team].offensive_playbook);
+    return &playbook->plays[play].type + code;
+}
+
+struct Int_Case {
+    const char* what;
+    int32_t* (*at)(UNIVERSE_DATA&);
+    int32_t value;
+    int32_t repaired;
+};
+
+const Int_Case INT_CASES[] = {
+    {"stadium capacity", [](UNIVERSE_DATA& b) { return &b.teams[3].stadium_stats[STADIUM_CAPACITY]; }, 2000000000,
+     MAX_STADIUM_CAPACITY},
+    {"stadium capacity", [](UNIVERSE_DATA& b) { return &b.teams[3].stadium_stats[STADIUM_CAPACITY]; }, -5, 0},
+    {"stadium quality level", [](UNIVERSE_DATA& b) { return &b.teams[0].stadium_stats[STADIUM_CONVENIENCE]; },
+     2000000000, MAX_STADIUM_LEVEL},
+    {"stadium quality level", [](UNIVERSE_DATA& b) { return &b.teams[40].stadium_stats[STADIUM_SIGHT_LINES]; },
+     INT32_MIN, 0},
+    {"stadium year built", [](UNIVERSE_DATA& b) { return &b.teams[9].stadium_stats[STADIUM_YEAR_BUILT]; }, INT32_MAX,
+     MAX_STADIUM_YEAR},
+    {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 2, 0, 1); }, INT32_MIN, -MAX_PLAY_CODE},
+    {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 2, 53, 2); }, INT32_MIN, -MAX_PLAY_CODE},
+    {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 40, 20, 7); }, 2000000000, MAX_PLAY_CODE},
+};
+
+struct Float_Case {
+    int team, slot, rating;
+    float value;
+    float repaired;
+};
+
+const Float_Case FLOAT_CASES[] = {
+    {0, 0, 13, 6.1e27f, 1000.0f},  {5, 40, 7, -6.1e27f, -1000.0f}, {40, 99, 26, NAN_F, 0.0f},
+    {12, 3, 0, INF_F, 1000.0f},    {12, 3, 1, -INF_F, -1000.0f},
+};
+
+class LoadValueRanges : public testing::Test {
+protected:
+    void SetUp() override {
+        Set_Debugger_Output_Sink([](const char*) {});
+        sample_block::Fill_Sample_Block(sample.get(), 7);
+    }
+    void TearDown() override { Set_Debugger_Output_Sink({}); }
+
+    Scoped_Work_Dir dir;
+    std::unique_ptr<UNIVERSE_DATA> sample{new UNIVERSE_DATA()};
+    std::unique_ptr<UNIVERSE_DATA> work{new UNIVERSE_DATA()};
+    std::unique_ptr<UNIVERSE_DATA> expected{new UNIVERSE_DATA()};
+};
+
+TEST_F(LoadValueRanges, ExtremeValuesAreHeldAtTheNearestBoundAndNothingElseMoves) {
+    ASSERT_EQ(Repair_Value_Ranges(sample.get()), 0);
+    for (const Int_Case& c : INT_CASES) {
+        std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        *c.at(*work) = c.value;
+        std::memcpy(expected.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        *c.at(*expected) = c.repaired;
+        EXPECT_EQ(Repair_Value_Ranges(work.get()), 1) << c.what << " " << c.value;
+        EXPECT_EQ(std::memcmp(work.get(), expected.get(), sizeof(UNIVERSE_DATA)), 0) << c.what << " " << c.value;
+        // The bounds themselves are in range.
+        EXPECT_EQ(Repair_Value_Ranges(work.get()), 0) << c.what;
+    }
+    for (const Float_Case& c : FLOAT_CASES) {
+        std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        work->teams[c.team].players[c.slot].ratings[c.rating] = c.value;
+        std::memcpy(expected.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        expected->teams[c.team].players[c.slot].ratings[c.rating] = c.repaired;
+        EXPECT_EQ(Repair_Value_Ranges(work.get()), 1) << c.value;
+        EXPECT_EQ(std::memcmp(work.get(), expected.get(), sizeof(UNIVERSE_DATA)), 0) << c.value;
+    }
+}
+
+TEST_F(LoadValueRanges, EachKindLogsOneLine) {
+    std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+            work->teams[t].players[s].ratings[4] = NAN_F;
+    EXPECT_EQ(Repair_Value_Ranges(work.get()), TOTAL_NUMBER_OF_TEAMS * PLAYERS_PER_TEAM);
+    std::string log = Read_Whole_File("debug.txt");
+    EXPECT_NE(log.find("player rating out of range (nan set to 0), 4100 values repaired"), std::string::npos) << log;
+    size_t first = log.find("player rating");
+    EXPECT_EQ(first, log.rfind("player rating")) << log;
+}
+
+// The file a fuzzer or a careless editor can make: the league loads, every extreme value
+// is repaired, and the returner search, the stadium quality and the ball carrier's slot
+// (each overflowed on such values) give sane figures.
+TEST_F(LoadValueRanges, ALeagueWithExtremeValuesLoadsAndPlaysOnClean) {
+    std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        Universe.teams[1].players[s].ratings[RATING_KICK_RETURNS] = 6.1e27f;
+        Universe.teams[1].players[s].ratings[RATING_SPEED] = NAN_F;
+    }
+    for (int code = STADIUM_CONVENIENCE; code <= STADIUM_SIGHT_LINES; ++code)
+        Universe.teams[1].stadium_stats[code] = 2000000000;
+    *Play_Code(Universe, 1, 0, 1) = INT32_MIN;  // ball carrier
+    *Play_Code(Universe, 1, 0, 2) = INT32_MAX;  // run hole
+    ASSERT_EQ(Save_Game("extreme.brx", nullptr), 0);
+    Clear_Universe_Data();
+
+    ASSERT_EQ(Load_Game_File("extreme.brx"), 1);
+    EXPECT_EQ(Universe.teams[1].players[0].ratings[RATING_KICK_RETURNS], 1000.0f);
+    EXPECT_EQ(Universe.teams[1].stadium_stats[STADIUM_COMFORT], MAX_STADIUM_LEVEL);
+    EXPECT_EQ(Get_Team_Stadium_Quality(1), MAX_STADIUM_LEVEL);
+    EXPECT_EQ(Get_Offensive_Play_Ball_Carrier(1, 0), -MAX_PLAY_CODE - 1);
+    INDEX returner = Find_Best_Returner(1, 0);
+    EXPECT_GE(returner, NO_PLAYER);
+    std::string log = Read_Whole_File("debug.txt");
+    EXPECT_NE(log.find("Loaded stadium quality level out of range (2e+09 set to 100000), 3 values"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Loaded offensive play code out of range"), std::string::npos) << log;
+}
+}  // namespace
