@@ -3,6 +3,13 @@
 #include "setup/saved_games.h"
 
 #include "league/game_date.h"
+#include "league/game_record.h"
+#include "league/savefile.h"
+#include "league/schedule.h"
+#include "league/services.h"
+#include "platform/message_codes.h"
+#include "season/season_driver.h"
+#include "shell/dialog_dispatch.h"
 #include "league/preferences.h"
 #include "league/structure.h"
 #include "league/text_utils.h"
@@ -24,4 +31,41 @@ void Format_Saved_Game_Name(char* out) {
         Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s (%d-%d)", name, first_year, year);
     else
         Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s (%d)", name, year);
+}
+
+namespace {
+constexpr int SAVE_GAME_DIALOG = 120;
+}
+
+void Refuse_While_Simulating(const char* title, const char* text) {
+    Message_Box_Printf(title, "%s\n\nPlease try again once this day is completed.", text);
+    Stop_Simulation_After_This_Week();
+}
+
+int Open_Save_Game_Dialog(void* owner) {
+    if (Get_User_Preference(PREFERENCE_SPAN_RUNNING)) {
+        GAME_STRUCTURE* game = Get_Current_Game();
+        int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
+        if (!game || (!Get_Calendar_PBP_Flag(game->visitor, week) && !Get_Calendar_PBP_Flag(game->home, week))) {
+            Refuse_While_Simulating("Save Game", "Can't save game data while playing games.");
+            return 0;
+        }
+    }
+    return (int)Do_Dialog((WINDOW_HANDLE)owner, SAVE_GAME_DIALOG, 0);
+}
+
+int Check_Save_Changes(void* owner) {
+    if (Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM) == Get_Universe_Checksum())
+        return 1;
+    int answer = Message_Box("Save changes to current game since last save?", "Game Not Saved",
+                             MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
+    if (answer == IDNO)
+        return 1;
+    if (answer != IDYES)
+        return 0;
+    // Only a save that was written lets the caller go on: after a failed one, leaving
+    // would lose the game.
+    if (!Open_Save_Game_Dialog(owner))
+        return 0;
+    return Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM) == Get_Universe_Checksum() ? 1 : 0;
 }
