@@ -24,7 +24,7 @@ constexpr int BUTTON_FONT = 17;
 constexpr int MARGIN = 10;
 constexpr int GAP = 8;
 constexpr int BIG_BUTTON_HEIGHT = 34;
-constexpr int SMALL_BUTTON_HEIGHT = 26;
+constexpr int SMALL_BUTTON_HEIGHT = 30;
 
 const DIALOG_ITEM WELCOME_ITEMS[] = {
     {WELCOME_PICTURE, CONTROL_PICTURE, "", 7, 7, 342, 166, SS_PICTURE_AREA},
@@ -38,16 +38,17 @@ const DIALOG_ITEM WELCOME_ITEMS[] = {
 // Pixels, whatever the dialog font: the picture at its own size, the buttons under it.
 void Lay_Out(WINDOW_HANDLE dialog) {
     int width = WELCOME_PICTURE_WIDTH;
-    int half = (width - GAP) / 2;
     int y = MARGIN + WELCOME_PICTURE_HEIGHT + GAP;
     Move_Window(Get_Dlg_Item(dialog, WELCOME_PICTURE), MARGIN, MARGIN, width, WELCOME_PICTURE_HEIGHT, true);
-    Move_Window(Get_Dlg_Item(dialog, WELCOME_NEW_GAME), MARGIN, y, half, BIG_BUTTON_HEIGHT, true);
-    Move_Window(Get_Dlg_Item(dialog, WELCOME_RESUME), MARGIN + width - half, y, half, BIG_BUTTON_HEIGHT, true);
-    y += BIG_BUTTON_HEIGHT + GAP;
-    int third = (width - 2 * GAP) / 3;
-    Move_Window(Get_Dlg_Item(dialog, WELCOME_SOCIAL), MARGIN, y, third, SMALL_BUTTON_HEIGHT, true);
-    Move_Window(Get_Dlg_Item(dialog, WELCOME_UPDATE), MARGIN + third + GAP, y, third, SMALL_BUTTON_HEIGHT, true);
-    Move_Window(Get_Dlg_Item(dialog, IDCANCEL), MARGIN + width - third, y, third, SMALL_BUTTON_HEIGHT, true);
+    for (int id : {WELCOME_NEW_GAME, WELCOME_RESUME}) {
+        Move_Window(Get_Dlg_Item(dialog, id), MARGIN, y, width, BIG_BUTTON_HEIGHT, true);
+        y += BIG_BUTTON_HEIGHT + GAP;
+    }
+    // The update button's caption is the longest of the three.
+    const int widths[3] = {160, width - 160 - 120 - 2 * GAP, 120};
+    const int ids[3] = {WELCOME_SOCIAL, WELCOME_UPDATE, IDCANCEL};
+    for (int i = 0, x = MARGIN; i < 3; x += widths[i] + GAP, ++i)
+        Move_Window(Get_Dlg_Item(dialog, ids[i]), x, y, widths[i], SMALL_BUTTON_HEIGHT, true);
     RECT frame, client;
     Get_Window_Rect(dialog, &frame);
     Get_Client_Rect(dialog, &client);

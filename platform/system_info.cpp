@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -68,9 +67,4 @@ SCREEN_CAPABILITIES Get_Screen_Capabilities() {
     c.dpi_y = (int)std::lround(screen->logicalDotsPerInchY());
     c.refresh_rate = (int)std::lround(screen->refreshRate());
     return c;
-}
-
-uint32_t Get_Tick_Count() {
-    auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }

@@ -1,5 +1,5 @@
 // What the log's header says about the machine: the system's version, the toolkit's
-// version, the screen's capabilities, and a millisecond tick count.
+// version and the screen's capabilities.
 #pragma once
 #include <cstdint>
 
@@ -25,6 +25,3 @@ struct SCREEN_CAPABILITIES {
     int refresh_rate;                // VREFRESH
 };
 SCREEN_CAPABILITIES Get_Screen_Capabilities();
-
-// Milliseconds from an arbitrary start, wrapping at 2^32 as the game's stopwatch expects.
-uint32_t Get_Tick_Count();

@@ -11,6 +11,7 @@
 #include "platform/crash.h"
 #include "platform/files.h"
 #include "platform/system_info.h"
+#include "platform/timer.h"
 
 const char BUILD_TAG[5] = "    ";
 

@@ -24,6 +24,7 @@
 #include "platform/menu.h"
 #include "platform/settings.h"
 #include "platform/system_info.h"
+#include "platform/timer.h"
 #include "shell/app_cursors.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
