@@ -84,7 +84,7 @@ LRESULT Welcome_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LP
             Load_App_Fonts();
         FONT_HANDLE font = Get_App_Font(BUTTON_FONT);
         Set_Window_Long(dialog, DWLP_USER, (intptr_t)font);
-        for (int id : {WELCOME_NEW_GAME, WELCOME_RESUME, WELCOME_SOCIAL, WELCOME_UPDATE})
+        for (int id : {WELCOME_NEW_GAME, WELCOME_RESUME, WELCOME_SOCIAL, WELCOME_UPDATE, (int)IDCANCEL})
             Send_Dlg_Item_Message(dialog, id, WM_SETFONT, (WPARAM)font, 1);
         Lay_Out(dialog);
         Measure_Dialog_Scale(dialog);
