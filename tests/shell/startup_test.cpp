@@ -9,14 +9,18 @@
 #include <string>
 
 #include "league/log.h"
+#include "league/preferences.h"
+#include "league/team.h"
 #include "league/random.h"
 #include "league/savefile.h"
 #include "league/services.h"
 #include "news/fame_file.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/message_codes.h"
 #include "platform/responder.h"
 #include "platform/settings.h"
+#include "shell/status_bars.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
@@ -127,6 +131,47 @@ TEST_F(Program_Start, CancellingTheWelcomeEndsWithZeroAfterTheStepsInOrder) {
     EXPECT_TRUE(Get_Settings_Number(key, "InitVer", &version));
     EXPECT_EQ(version, 1804u);
     Close_Settings_Key(key);
+}
+
+TEST_F(Program_Start, CancelledNewGameOrResumeBringsTheWelcomeBack) {
+    Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 1031); });
+    Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+    Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 1034); });
+    Script_Dialog(118, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+    Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 2); });
+    EXPECT_EQ(Game_Main(""), 0);
+    const auto& opened = Get_Opened_Dialogs();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), 110), 3);
+    std::string log = Log();
+    EXPECT_NE(log.find("ID_NEWGAME Menu Launched"), std::string::npos);
+    EXPECT_NE(log.find("ID_NEWGAME Menu Returned"), std::string::npos);
+    EXPECT_EQ(log.find("Do_Splash_Screen() return TRUE"), std::string::npos);
+}
+
+TEST_F(Program_Start, NewGameWithAChosenClubStartsTheSeasonOnTheStandings) {
+    // The season's set-up reads the name lists and draft files of the game folder.
+    for (const char* folder : {"names", "Input"})
+        std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data" / "game" / folder, dir_.Path() / folder,
+                              std::filesystem::copy_options::recursive);
+    Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 1031); });
+    Script_Dialog(105, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, 1010, CB_SETCURSEL, 3, 0);
+        Set_Dlg_Item_Text(d, 1013, "Pat Owner");
+        // The season's set-up says it makes up the next draft class (no class file here).
+        Script_Dialog(41008, [](WINDOW_HANDLE m) { End_Dialog(m, 6); });
+        Send_Dlg_Item_Message(d, 1391, BM_CLICK, 0, 0);
+        // Play ends the welcome loop; the message loop then ends at once.
+        Post_Quit_Message(0);
+    });
+    EXPECT_EQ(Game_Main(""), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), 40030);
+    EXPECT_EQ(Get_Team_Stat(3, TEAM_CONTROL), CONTROL_HUMAN);
+    char manager[TEAM_STRING_SIZE];
+    Get_Team_String(manager, 3, TEAM_MANAGER_NAME);
+    EXPECT_STREQ(manager, "Pat Owner");
+    EXPECT_NE(Log().find("Start_Game(TRUE)"), std::string::npos);
+    EXPECT_NE(Log().find("Do_Splash_Screen() return TRUE"), std::string::npos);
+    EXPECT_TRUE(Get_Status_Bar_Window());
 }
 
 TEST_F(Program_Start, SwitchInCommandLineFileActsAndIsListedOnce) {
