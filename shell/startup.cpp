@@ -258,30 +258,10 @@ int Game_Main(const char* command_line) {
     Set_Last_Drawn_Page(-1);
     Seed_Random_Sources();
     Trace("random");
-    if (!Register_Main_Window_Class()) {
+    if (!Start_Window_Session()) {
         Shutdown_Application();
         return 0;
     }
-    Trace("window class");
-    Load_App_Cursors();
-    Init_Image_Caches();
-    Trace("cursors and images");
-    Ensure_Fame_File();
-    Trace("career file");
-    Record_Install_In_Registry();
-    Trace("install record");
-    if (!Create_Main_Window()) {
-        Shutdown_Application();
-        return 0;
-    }
-    Trace("main window");
-    Install_Window_Services();
-    Install_Save_Dialog_Closer(End_Save_Dialog);
-    accelerators = Create_Main_Accelerators();
-    Set_Window_Accelerators(Get_Main_Window(), accelerators);
-    Create_Dialog_Brushes();
-    Register_Report_Window_Class();
-    Trace("accelerators and brushes");
     if (!Load_Game(BUILT_IN_DATABASE_NAME)) {
         Shutdown_Application();
         return 0;
@@ -297,6 +277,47 @@ int Game_Main(const char* command_line) {
     Trace("welcome");
     int code = Run_Message_Loop();
     Trace("message loop");
+    Shutdown_Application();
+    return code;
+}
+
+int Start_Window_Session() {
+    if (!Register_Main_Window_Class())
+        return 0;
+    Trace("window class");
+    Load_App_Cursors();
+    Init_Image_Caches();
+    Trace("cursors and images");
+    Ensure_Fame_File();
+    Trace("career file");
+    Record_Install_In_Registry();
+    Trace("install record");
+    if (!Create_Main_Window())
+        return 0;
+    Trace("main window");
+    Install_Window_Services();
+    Install_Save_Dialog_Closer(End_Save_Dialog);
+    accelerators = Create_Main_Accelerators();
+    Set_Window_Accelerators(Get_Main_Window(), accelerators);
+    Create_Dialog_Brushes();
+    Register_Report_Window_Class();
+    Trace("accelerators and brushes");
+    return 1;
+}
+
+int Show_Page_Main(const char* file, int page, int command) {
+    trace.clear();
+    Start_Debug_Log();
+    Seed_Random_Sources();
+    if (!Start_Window_Session() || !Load_Game(file)) {
+        Shutdown_Application();
+        return 1;
+    }
+    Create_Status_Bar();
+    Show_News_Page(page);
+    if (command)
+        Post_Message(Get_Main_Window(), WM_COMMAND, Make_WParam((unsigned)command, 0), 0);
+    int code = Run_Message_Loop();
     Shutdown_Application();
     return code;
 }

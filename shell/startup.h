@@ -33,6 +33,13 @@ void Record_Install_In_Registry();
 int Do_Splash_Screen();
 void Shutdown_Application();
 
+// Start-up's middle: the window class, cursors, image caches, career file, install
+// record, the main window with its services, accelerators and brushes; 0 on failure.
+int Start_Window_Session();
+// The developers' look at one page: the real window on a league file with both bars and
+// no welcome dialog; the command, when given, is sent once the window is up.
+int Show_Page_Main(const char* file, int page, int command);
+
 // The program: start-up, the loop, shutdown; the exit code.
 int Game_Main(const char* command_line);
 // The steps start-up went through, in order (for the tests).
