@@ -210,6 +210,42 @@ TEST_F(Main_Window, TabStripAndPageSpace) {
     }
 }
 
+TEST_F(Main_Window, AUserResizeEndsAtTheProportionNeverBelowTheMinimum) {
+    Show_Window(window_, SW_SHOWNORMAL);
+    Process_Pending_Messages();
+    for (SIZE dragged : {SIZE{900, 500}, SIZE{1400, 1200}, SIZE{1800, 700}}) {
+        Resize_As_User(window_, dragged.cx, dragged.cy);
+        Process_Pending_Messages();
+        EXPECT_FALSE(Is_In_Sizing());
+        RECT frame;
+        Get_Window_Rect(window_, &frame);
+        int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        EXPECT_GE(width, Get_Min_Frame_Width()) << dragged.cx;
+        EXPECT_GE(height, Get_Min_Frame_Height()) << dragged.cx;
+        EXPECT_EQ(width, (int)(height * Get_Frame_Ratio())) << dragged.cx;
+    }
+    RECT client;
+    Get_Client_Rect(window_, &client);
+    EXPECT_NEAR((double)client.right / client.bottom, 1024.0 / 676.0, 0.01);
+}
+
+TEST_F(Main_Window, FinancesColumnChoiceCancelledKeepsTheOldColumn) {
+    Command(NEWS_PAGE_FINANCES);
+    Set_User_Preference(105, 7);
+    RECT client;
+    Get_Client_Rect(window_, &client);
+    int page_height = client.bottom - 60;
+    // The middle of column button 0, (160, 74)-(230, 93) in page space.
+    int x = client.right > 768 ? 195 * client.right / 768 : 195;
+    int y = page_height > 507 ? 83 * page_height / 507 : 83;
+    POINT p = Client_To_Page_Point(x, y);
+    ASSERT_TRUE(p.x > 160 && p.x < 230 && p.y > 74 && p.y < 93);
+    Main_Window_Mouse(window_, WM_LBUTTONDOWN, x, y);
+    EXPECT_TRUE(Logged("dialog 145 not built"));
+    EXPECT_EQ(Get_User_Preference(44), 105);
+    EXPECT_EQ(Get_User_Preference(105), 7);
+}
+
 TEST_F(Main_Window, OwnerModePromptEscapeTurnsOwnerModeOn) {
     Queue_Message_Box_Answer(IDOK);  // the first button: nothing
     Command(40023);

@@ -10,11 +10,14 @@
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/preferences.h"
+#include "league/savefile.h"
+#include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "platform/app.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -159,6 +162,19 @@ TEST_F(Menu_Bar, DynamicTextsFollowTheDraftAndThePage) {
     EXPECT_EQ(Text(40057), "&Help on Financial Page");
     Set_Page_Help_Menu(40074);
     EXPECT_EQ(Text(40057), "&Help on Brixo Hall Of Fame");
+}
+
+TEST_F(Menu_Bar, FantasyDraftTextsFollowALoad) {
+    Scoped_Work_Dir dir;
+    Shell_Services services;
+    services.set_fantasy_draft_menu = Set_Fantasy_Draft_Menu_Texts;
+    Install_Shell_Services(services);
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
+    ASSERT_EQ(Save_Game("Drafting.brx", nullptr), 0);
+    ASSERT_EQ(Load_Game("Drafting.brx"), 1);
+    EXPECT_EQ(Text(40088), "&End Fantasy Draft...");
+    EXPECT_EQ(Text(40085), "&Draft Picks...\tCtrl+P");
+    Install_Shell_Services(Shell_Services{});
 }
 
 TEST_F(Menu_Bar, PlayMenuIsRebuiltInPlace) {
