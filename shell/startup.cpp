@@ -158,13 +158,17 @@ int Create_Main_Window() {
         return 0;
     Set_Menu(window, Create_Main_Menu());
     Set_Main_Window(window);
-    RECT actual;
-    Get_Window_Rect(window, &actual);
-    RECT fitted = actual;
-    if (Fit_Created_Window_Rect(&fitted))
-        Set_Window_Pos(window, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
-                       SWP_NOZORDER);
     Show_Window(window, show);
+    // The toolkit knows the frame's decorations only once the window is shown, so the
+    // frame is fitted then; a maximised window keeps the screen's size.
+    if (show == SW_SHOWNORMAL) {
+        RECT actual;
+        Get_Window_Rect(window, &actual);
+        RECT fitted = actual;
+        if (Fit_Created_Window_Rect(&fitted))
+            Set_Window_Pos(window, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
+                           SWP_NOZORDER);
+    }
     Update_Window(window);
     return 1;
 }

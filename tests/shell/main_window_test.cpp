@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "league/universe.h"
 #include "platform/app.h"
 #include "platform/menu.h"
+#include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "platform/settings.h"
 #include "season/season_driver.h"
@@ -331,6 +333,48 @@ TEST_F(Main_Window, RunningGameEditKeys) {
     Set_Current_Game(nullptr);
     Command(40141);
     EXPECT_EQ(game->score[0], 7);
+}
+
+TEST_F(Main_Window, NewGameFromTheMenu) {
+    // At season 0, week 0 no save question; cancelled, the welcome dialog comes back.
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Fixture_Options options;
+    options.rosters = false;
+    std::filesystem::create_directories("Databases");
+    ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2019.dat"), 1);
+    Build_Fixture_League(options);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+    Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 2); });
+    Command(40018);
+    for (const auto& box : Get_Headless_Messages())
+        EXPECT_NE(box.caption, "Game Not Saved");
+    EXPECT_TRUE(Is_Quit_Requested());
+    Clear_Quit_Request();
+
+    // In a played game: the question first, then the built-in league afresh, at week 0.
+    for (const char* folder : {"names", "Input"})
+        std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data" / "game" / folder, folder,
+                              std::filesystem::copy_options::recursive);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Set_Universe_Name("Played game");
+    Clear_Headless_Messages();
+    Queue_Message_Box_Answer(IDNO);
+    Script_Dialog(105, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, 1010, CB_SETCURSEL, 4, 0);
+        Send_Dlg_Item_Message(d, 1391, BM_CLICK, 0, 0);
+    });
+    Command(40018);
+    EXPECT_EQ(Get_Headless_Messages().front().caption, "Game Not Saved");
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), 0);
+    EXPECT_EQ(Get_Team_Stat(4, TEAM_CONTROL), CONTROL_HUMAN);
+    char name[TEXT_BUFFER_SIZE];
+    Get_Universe_Name(name);
+    EXPECT_STRNE(name, "Played game");
 }
 
 TEST_F(Main_Window, ExitDuringTheUsersOwnWatchedGameEndsWithZero) {

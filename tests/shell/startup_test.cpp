@@ -15,6 +15,8 @@
 #include "league/savefile.h"
 #include "league/services.h"
 #include "news/fame_file.h"
+#include <cstdint>
+#include <vector>
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
@@ -76,6 +78,79 @@ TEST(WindowSizing, FirstPlacementGrowsKeepingTheTopLeftCorner) {
     RECT fitting{0, 0, 0, 2 * Get_Min_Frame_Height()};
     fitting.right = (int)(2 * Get_Min_Frame_Height() * Get_Frame_Ratio());
     EXPECT_EQ(Fit_Created_Window_Rect(&fitting), 0);
+}
+
+// ---- Placement kept in the career file ------------------------------------------------------
+class Placement : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        ASSERT_EQ(Register_Main_Window_Class(), 1);
+    }
+    void TearDown() override {
+        if (WINDOW_HANDLE w = Get_Main_Window())
+            Destroy_Window(w);
+        Set_Main_Window(nullptr);
+        Window_Test::TearDown();
+    }
+    static void Store_Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        FAME_FILE fame;
+        std::memset(&fame, 0, sizeof fame);
+        fame.window_rect[0] = left;
+        fame.window_rect[1] = top;
+        fame.window_rect[2] = right;
+        fame.window_rect[3] = bottom;
+        ASSERT_EQ(Write_Fame_File(&fame), 1);
+    }
+    static std::vector<int32_t> Stored() {
+        FAME_FILE fame;
+        Read_Fame_File(&fame);
+        return {fame.window_rect[0], fame.window_rect[1], fame.window_rect[2], fame.window_rect[3]};
+    }
+    Scoped_Work_Dir dir_;
+};
+
+TEST_F(Placement, StoredZerosStartMaximisedASmallRectangleGrows) {
+    Store_Rect(0, 0, 0, 0);
+    ASSERT_EQ(Create_Main_Window(), 1);
+    EXPECT_TRUE(Is_Zoomed(Get_Main_Window()));
+    Destroy_Window(Get_Main_Window());
+
+    Store_Rect(30, 40, 430, 340);
+    ASSERT_EQ(Create_Main_Window(), 1);
+    RECT r;
+    Get_Window_Rect(Get_Main_Window(), &r);
+    EXPECT_FALSE(Is_Zoomed(Get_Main_Window()));
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.top, 40);
+    EXPECT_EQ(r.bottom - r.top, Get_Min_Frame_Height());
+    EXPECT_EQ(r.right - r.left, Get_Min_Frame_Width());
+}
+
+TEST_F(Placement, SavedAsShownMinimisedKeepsTheOldOne) {
+    Store_Rect(30, 40, 1100, 800);
+    ASSERT_EQ(Create_Main_Window(), 1);
+    WINDOW_HANDLE w = Get_Main_Window();
+    RECT r;
+    Get_Window_Rect(w, &r);
+    Save_Window_Placement(w);
+    EXPECT_EQ(Stored(), (std::vector<int32_t>{r.left, r.top, r.right, r.bottom}));
+    Show_Window(w, SW_SHOWMAXIMIZED);
+    Process_Pending_Messages();
+    Save_Window_Placement(w);
+    EXPECT_EQ(Stored(), (std::vector<int32_t>{0, 0, 0, 0}));
+    Store_Rect(1, 2, 3, 4);
+    Show_Window(w, SW_SHOWMINIMIZED);
+    Process_Pending_Messages();
+    if (Is_Iconic(w)) {
+        Save_Window_Placement(w);
+        EXPECT_EQ(Stored(), (std::vector<int32_t>{1, 2, 3, 4}));
+    }
+    // A career file that cannot be read is not written back empty.
+    std::filesystem::remove("BrxFame.dat");
+    Show_Window(w, SW_SHOWNORMAL);
+    Save_Window_Placement(w);
+    EXPECT_FALSE(std::filesystem::exists("BrxFame.dat"));
 }
 
 // ---- The program's entry in a scratch game folder -------------------------------------------
