@@ -123,6 +123,19 @@ TEST_F(Saved_Games, DeleteAsksAndRefills) {
     EXPECT_FALSE(std::filesystem::exists("First.brx"));
 }
 
+TEST_F(Saved_Games, DeletingTheLastGameSaysSoAndCloses) {
+    ASSERT_EQ(Save_Game("Only.brx", nullptr), 0);
+    Queue_Message_Box_Answer(IDYES);
+    Script_Dialog(118, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, GAME_LIST, LB_SETCURSEL, 0, 0);
+        Send_Dlg_Item_Message(d, 3, BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(Do_Dialog(nullptr, 118, 0), 2);
+    ASSERT_EQ(Get_Headless_Messages().size(), 2u);
+    EXPECT_EQ(Get_Headless_Messages()[1].caption, "No games to resume");
+    EXPECT_EQ(Get_Headless_Messages()[1].text, "There are no Ruzoveri Reviz game files in the current directory.");
+}
+
 TEST_F(Saved_Games, NameWithAPathSeparatorIsRefusedBeforeAnyFile) {
     for (const char* bad : {"../outside", "sub\\name"}) {
         Clear_Headless_Messages();

@@ -28,6 +28,7 @@
 #include "platform/message_codes.h"
 #include "platform/settings.h"
 #include "season/season_driver.h"
+#include "shell/debug_log.h"
 #include "shell/news_page.h"
 #include "shell/startup.h"
 #include "tests/platform/window_fixture.h"
@@ -163,6 +164,13 @@ TEST_F(Main_Window, GuardsSayWhyInTheirOwnWords) {
     EXPECT_EQ(Last_Box(),
               "College Draft: College players are not available to be viewed until after the end of the regular "
               "season.");
+}
+
+TEST_F(Main_Window, StopwatchCommandShowsTheLastLap) {
+    Reset_Stopwatch(12034);
+    Command(40105);
+    EXPECT_EQ(Last_Box(), "Nothing: 12.34");
+    Reset_Stopwatch();
 }
 
 TEST_F(Main_Window, ThePageAlreadyShownIsNotEvenRepainted) {
