@@ -9,6 +9,8 @@
 #include "league/text_utils.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "players/college_draft.h"
+#include "players/draft_class.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
 #include "shell/menus.h"
@@ -23,6 +25,8 @@ constexpr int NEWS_PAGE_COMMANDS[] = {NEWS_PAGE_STANDINGS, NEWS_PAGE_LEADERS, NE
 constexpr float WIDESCREEN_RATIO = 1.6662723f;
 // Painting straight into the window: every paint draws.
 constexpr int NO_BUFFER_PAGE = -128;
+
+constexpr int DRAFT_PAGE_ROUND = 38;
 
 int last_drawn_page = -1;
 char background_name[IMAGE_NAME_SIZE] = "";
@@ -101,6 +105,17 @@ const char* Get_News_Page_Picture(int page) {
 void Display_News_Page(int page) {
     Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
     Set_Page_Help_Menu(page);
+    if (page == NEWS_PAGE_DRAFT) {
+        // The draft page opens on the running draft's round, and on next year's class
+        // once the pool holds it.
+        if (College_Draft_In_Progress())
+            Set_User_Preference(DRAFT_PAGE_ROUND, Get_User_Preference(PREFERENCE_DRAFT_ROUND) + 1);
+        else if (Get_User_Preference(DRAFT_PAGE_ROUND) == 0)
+            Set_User_Preference(DRAFT_PAGE_ROUND, 1);
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) +
+                                                            Get_User_Preference(PREFERENCE_SEASON_INDEX) +
+                                                            (Get_Draft_Pool_Size() > 100 ? 1 : 0));
+    }
     Repaint_Main_Window();
     if (Get_Status_Bar_Window()) {
         Refresh_Bar(Get_Status_Bar_Window());

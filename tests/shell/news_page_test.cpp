@@ -14,6 +14,8 @@
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
 #include "shell/timeline.h"
+#include "players/draft_class.h"
+#include "tools/fixture_league.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
@@ -93,6 +95,25 @@ TEST_F(News_Pages, PaintingTwiceDrawsOnceAndCopiesTheBuffer) {
     Select_Bitmap(screen, first);
     Delete_Bitmap(bitmap);
     Delete_DC(screen);
+}
+
+TEST_F(News_Pages, DraftPageOpensOnTheRunningRoundAndTheClassYear) {
+    Fixture_Options options;
+    options.rosters = false;
+    Build_Fixture_League(options);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
+    Set_User_Preference(38, 0);
+    Display_News_Page(NEWS_PAGE_DRAFT);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_DRAFT);
+    EXPECT_EQ(Get_User_Preference(38), 1);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR), year + (Get_Draft_Pool_Size() > 100 ? 1 : 0));
+    if (Get_Draft_Pool_Size() > 0) {
+        Set_User_Preference(PREFERENCE_DRAFT_ROUND, 2);
+        Display_News_Page(NEWS_PAGE_DRAFT);
+        EXPECT_EQ(Get_User_Preference(38), 3);
+        Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
+    }
 }
 
 LRESULT Plain_Proc(WINDOW_HANDLE w, unsigned m, WPARAM wp, LPARAM lp) { return Def_Window_Proc(w, m, wp, lp); }
