@@ -281,8 +281,11 @@ int Run_Command(WINDOW_HANDLE window, int id) {
     case 40132: Call_Timeout(); return 1;
     case 40066: Open_Written_File(window, false); return 1;
     case 40073: Open_With_Shell(Get_Main_Window(), PRODUCT_PAGE_ADDRESS); return 1;
-    case 40077: Stopwatch("ID_PLAY_INJURY_CONTINGENCY", STOPWATCH_START); Show_Dialog(window, 158);
-        Stopwatch(nullptr, STOPWATCH_LAP); return 1;
+    case 40077:
+        Stopwatch("ID_PLAY_INJURY_CONTINGENCY", STOPWATCH_START);
+        Show_Dialog(window, 158);
+        Stopwatch(nullptr, STOPWATCH_LAP);
+        return 1;
     case 40079:
         if (College_Draft_In_Progress()) {
             Message_Box_Printf("College Draft", "The League Editor is disabled during the College Draft.");

@@ -1,12 +1,11 @@
 // The main window's mouse: the point in page space, the cursor for what lies under it,
 // the tab strip along the bottom of every page, the corner logo, and the click areas the
 // finances, calendar and career pages leave to the shell.
-#include <cstdio>
-
 #include "engine/game_view.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/services.h"
 #include "league/structure.h"
 #include "league/universe.h"
 #include "platform/app.h"
@@ -21,7 +20,6 @@
 #include "shell/skins.h"
 #include "shell/sound_effects.h"
 #include "shell/status_bars.h"
-#include "league/services.h"
 
 namespace {
 struct PAGE_TAB {
@@ -38,6 +36,9 @@ constexpr PAGE_TAB PAGE_TABS[] = {
 constexpr RECT TAB_STRIP = {27, 466, 553, 493};
 constexpr RECT FINANCE_TITLE = {0, 13, 596, 65};
 constexpr RECT CALENDAR_TITLE = {0, 12, 768, 66};
+constexpr int COLUMN_BEING_CHOSEN = 44;
+constexpr int FINANCES_VIEW = 42;
+constexpr int LAST_HOVER_CODE = 95;
 
 bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
@@ -55,15 +56,10 @@ bool Watched_Game_Running() {
 
 void Full_Redraw() { Redraw_Main_Window(); }
 
-void Repaint(WINDOW_HANDLE window) {
-    Invalidate_Rect(window, nullptr, false);
-    Update_Window(window);
-}
-
 // A page column's statistic chosen in a dialog; the old choice comes back on cancel.
 void Choose_Column(WINDOW_HANDLE window, int preference, int placeholder, int dialog, bool manager_notes) {
     Play_Sound("button.wav");
-    Set_User_Preference(44, preference);
+    Set_User_Preference(COLUMN_BEING_CHOSEN, preference);
     int old = Get_User_Preference(preference);
     Set_User_Preference(preference, placeholder);
     Full_Redraw();
@@ -126,7 +122,7 @@ void Page_Click(WINDOW_HANDLE window, int page, int x, int y) {
     case NEWS_PAGE_FINANCES:
         if (Inside(FINANCE_TITLE, x, y)) {
             Play_Sound("button.wav");
-            Set_User_Preference(42, Get_User_Preference(42) ? 0 : 1);
+            Set_User_Preference(FINANCES_VIEW, Get_User_Preference(FINANCES_VIEW) ? 0 : 1);
             Full_Redraw();
             return;
         }
@@ -213,7 +209,7 @@ void Main_Window_Mouse(WINDOW_HANDLE window, unsigned message, int x, int y) {
             code = 1;
         if (code >= 0 && code <= 4)
             Set_Mouse_Cursor(code);
-        Set_User_Preference(95, code);
+        Set_User_Preference(LAST_HOVER_CODE, code);
         return;
     }
     if (message != WM_LBUTTONDOWN)
