@@ -71,12 +71,52 @@ int Write_Fame_File(const FAME_FILE* record) {
     return 1;
 }
 
-int Store_Fame_File_Owner_Name(const char* text) {
+int Update_Fame_File(void (*change)(FAME_FILE* fame, const void* data), const void* data) {
     FAME_FILE fame;
     // Writing back a file that could not be read would wipe the careers it holds.
     if (!Read_Fame_File(&fame))
         return 0;
-    std::memset(fame.owner_name, 0, sizeof fame.owner_name);
-    safe_strncpy(fame.owner_name, text, FAME_OWNER_NAME_SIZE);
+    change(&fame, data);
     return Write_Fame_File(&fame);
+}
+
+int Store_Fame_File_Owner_Name(const char* text) {
+    return Update_Fame_File(
+        [](FAME_FILE* fame, const void* data) {
+            std::memset(fame->owner_name, 0, sizeof fame->owner_name);
+            safe_strncpy(fame->owner_name, static_cast<const char*>(data), FAME_OWNER_NAME_SIZE);
+        },
+        text);
+}
+
+int Rebuild_Fame_File() {
+    Log_Message("Rebuilding permanent file.");
+    FAME_FILE fame;
+    std::memset(&fame, 0, sizeof fame);
+    for (auto& table : fame.tables)
+        for (int i = 0; i < FAME_ENTRIES_PER_TABLE; ++i) {
+            const FAME_BUILT_IN_CAREER& c = FAME_BUILT_IN_CAREERS[i];
+            FAME_ENTRY& e = table[i];
+            safe_strncpy(e.manager_name, c.manager_name, (int)sizeof e.manager_name);
+            safe_strncpy(e.team_name, c.team_name, (int)sizeof e.team_name);
+            e.first_year = c.first_year;
+            e.last_year = c.last_year;
+            e.wins = c.wins;
+            e.losses = c.losses;
+            e.ties = c.ties;
+            e.playoff_wins = c.playoff_wins;
+            e.playoff_losses = c.playoff_losses;
+            e.rating = c.rating;
+            e.kind = 2;
+            e.rating_bonus = 0;
+        }
+    safe_strncpy(fame.owner_name, FAME_DEFAULT_OWNER_NAME, FAME_OWNER_NAME_SIZE);
+    return Write_Fame_File(&fame);
+}
+
+int Ensure_Fame_File() {
+    if (Game_File_Exists(FAME_FILE_NAME))
+        return 0;
+    Rebuild_Fame_File();
+    return 1;
 }

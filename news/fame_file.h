@@ -46,6 +46,25 @@ static_assert(offsetof(FAME_FILE, owner_name) == 23280);
 static_assert(offsetof(FAME_FILE, window_rect) == 23536);
 static_assert(sizeof(FAME_FILE) == FAME_FILE_SIZE);
 
+struct FAME_BUILT_IN_CAREER {
+    const char* manager_name;
+    const char* team_name;
+    int first_year, last_year;
+    int wins, losses, ties;
+    int playoff_wins, playoff_losses;
+    int rating;
+};
+extern const FAME_BUILT_IN_CAREER FAME_BUILT_IN_CAREERS[FAME_ENTRIES_PER_TABLE];
+constexpr const char* FAME_DEFAULT_OWNER_NAME = "My Name";
+
+// At start-up: a missing file is made anew (1); an existing one is left alone (0).
+int Ensure_Fame_File();
+// Writes a new file: the built-in careers in all four tables, "My Name" as the owner.
+int Rebuild_Fame_File();
+// Reads the file, lets change() alter it and writes it back; nothing is written when the
+// read failed, since a failed read's empty record would wipe the careers. 1 when written.
+int Update_Fame_File(void (*change)(FAME_FILE* fame, const void* data), const void* data);
+
 // 1 when read. The record is zeroed first, so a short file leaves the rest zero and a
 // failed read (reported in a message box) leaves it all zero.
 int Read_Fame_File(FAME_FILE* record);

@@ -3,9 +3,12 @@
 // delivered by whichever loop runs: the main one, a modal dialog's or Pump_Messages.
 #include "platform/app.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+
+#include <string>
 
 #include "platform/window_record.h"
 
@@ -91,3 +94,29 @@ void Clear_Quit_Request() {
     quit_requested = false;
     quit_code = 0;
 }
+
+namespace {
+QApplication* application = nullptr;
+std::string command_line_text;
+}  // namespace
+
+void Start_Application(int argc, char** argv) {
+    command_line_text.clear();
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            command_line_text += ' ';
+        command_line_text += argv[i];
+    }
+    if (QCoreApplication::instance())
+        return;
+    static int saved_argc;
+    saved_argc = argc;
+    application = new QApplication(saved_argc, argv);
+}
+
+void Stop_Application() {
+    delete application;
+    application = nullptr;
+}
+
+const char* Get_Command_Line_Text() { return command_line_text.c_str(); }

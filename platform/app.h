@@ -19,3 +19,10 @@ bool Is_Quit_Requested();
 int Get_Quit_Code();
 // For tests that end one loop and start another.
 void Clear_Quit_Request();
+
+// The program's toolkit, on the desktop's display (or the platform QT_QPA_PLATFORM names);
+// a display that cannot be opened ends the process, as the toolkit does.
+void Start_Application(int argc, char** argv);
+void Stop_Application();
+// The command line as one text, the program's name left out.
+const char* Get_Command_Line_Text();

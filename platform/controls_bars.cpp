@@ -109,8 +109,9 @@ QRect Part_Rect(Window_Record* r, int part) {
 }
 
 int Status_Height(Window_Record* r) {
-    int text = QFontMetrics(Get_Font_QFont(r->font)).height() + 6;
-    return std::max(Status_Of(r)->min_height, text) + 2;
+    // The minimum height, when set, is the bar's whole height (as tall as its text needs).
+    int text = QFontMetrics(Get_Font_QFont(r->font)).height() + 6 + 2;
+    return std::max(Status_Of(r)->min_height, text);
 }
 
 void Paint_Status_Bar(Window_Record* r) {

@@ -11,13 +11,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace {
 char prefix[256] = "Crash";
 char header[1024] = "";
 const char* history = nullptr;
 int history_size = 0;
+char suffix[32] = ".txt";
 char report_name[320] = "";
+char log_file[256] = "";
+char log_before[256] = "";
+char log_written[256] = "";
+char log_failed[256] = "";
 
 const int SIGNALS[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 
@@ -50,6 +56,26 @@ void Write_Number(int fd, long value) {
     Write_Text(fd, text);
 }
 
+// "<time> <prefix><text><quoted name>\n" appended to the log file, when there is one.
+void Append_Log_Line(const char* prefix, const char* text, const char* quoted) {
+    if (!log_file[0] || !text[0])
+        return;
+    int fd = open(log_file, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0)
+        return;
+    Write_Number(fd, (long)time(nullptr));
+    Write_Text(fd, " ");
+    Write_Text(fd, prefix);
+    Write_Text(fd, text);
+    if (quoted) {
+        Write_Text(fd, " \"");
+        Write_Text(fd, quoted);
+        Write_Text(fd, "\"");
+    }
+    Write_Text(fd, "\n");
+    close(fd);
+}
+
 const char* Signal_Name(int s) {
     switch (s) {
     case SIGSEGV: return "segmentation fault";
@@ -70,6 +96,7 @@ void Handle_Signal(int signal_number) {
 }  // namespace
 
 const char* Write_Crash_Report(int signal_number) {
+    Append_Log_Line("", log_before, nullptr);
     auto now = std::chrono::steady_clock::now().time_since_epoch();
     long tick = (long)(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
     // Built by hand: snprintf is not safe inside a signal handler.
@@ -79,14 +106,18 @@ const char* Write_Crash_Report(int signal_number) {
     report_name[length++] = (char)('0' + tick / 100);
     report_name[length++] = (char)('0' + tick / 10 % 10);
     report_name[length++] = (char)('0' + tick % 10);
-    std::memcpy(report_name + length, ".txt", 5);
+    std::memcpy(report_name + length, suffix, std::strlen(suffix) + 1);
     int fd = open(report_name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
         report_name[0] = 0;
+        Append_Log_Line("ERROR: ", log_failed, nullptr);
         return report_name;
     }
     Write_Text(fd, "UserStream: ");
     Write_Text(fd, header);
+    Write_Text(fd, " [");
+    Write_Number(fd, (long)time(nullptr));
+    Write_Text(fd, "]");
     Write_Text(fd, "\nSignal ");
     Write_Number(fd, signal_number);
     Write_Text(fd, " (");
@@ -103,12 +134,18 @@ const char* Write_Crash_Report(int signal_number) {
     }
     Write_Text(fd, "\n");
     close(fd);
+    Append_Log_Line("ERROR: ", log_written, report_name);
     return report_name;
 }
 
 void Install_Crash_Handler(const CRASH_REPORT_SETTINGS& settings) {
     std::snprintf(prefix, sizeof prefix, "%s", settings.file_prefix ? settings.file_prefix : "Crash");
     std::snprintf(header, sizeof header, "%s", settings.header_line ? settings.header_line : "");
+    std::snprintf(suffix, sizeof suffix, "%s", settings.file_suffix ? settings.file_suffix : ".txt");
+    std::snprintf(log_file, sizeof log_file, "%s", settings.log_file ? settings.log_file : "");
+    std::snprintf(log_before, sizeof log_before, "%s", settings.log_before ? settings.log_before : "");
+    std::snprintf(log_written, sizeof log_written, "%s", settings.log_written ? settings.log_written : "");
+    std::snprintf(log_failed, sizeof log_failed, "%s", settings.log_failed ? settings.log_failed : "");
     history = settings.error_history;
     history_size = settings.history_size;
     // The first backtrace loads the unwinder; better now than inside the handler.

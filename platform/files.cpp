@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cctype>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -182,4 +184,33 @@ bool Create_Game_Folder(const char* name) {
 bool Rename_Game_File(const char* from, const char* to) {
     std::string a = Resolve_Game_Path(from), b = Resolve_Game_Path(to);
     return !a.empty() && !b.empty() && std::rename(a.c_str(), b.c_str()) == 0;
+}
+
+namespace {
+bool Wildcard_Match(const char* pattern, const char* name) {
+    if (!*pattern)
+        return !*name;
+    if (*pattern == '*')
+        return Wildcard_Match(pattern + 1, name) || (*name && Wildcard_Match(pattern, name + 1));
+    if (!*name)
+        return false;
+    if (*pattern != '?' && std::tolower((unsigned char)*pattern) != std::tolower((unsigned char)*name))
+        return false;
+    return Wildcard_Match(pattern + 1, name + 1);
+}
+}  // namespace
+
+std::vector<FOUND_FILE> List_Folder_Files(const char* folder, const char* pattern) {
+    std::vector<FOUND_FILE> found;
+    std::error_code error;
+    std::string path = Resolve_Game_Path(folder && *folder ? folder : ".");
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(error) || !Wildcard_Match(pattern, name.c_str()))
+            continue;
+        auto stamp = std::filesystem::last_write_time(entry.path(), error);
+        int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(stamp.time_since_epoch()).count() / 100;
+        found.push_back({name, ticks});
+    }
+    return found;
 }

@@ -32,3 +32,15 @@ bool Game_Folder_Exists(const char* name);
 bool Delete_Game_File(const char* name);
 bool Create_Game_Folder(const char* name);    // with its parents
 bool Rename_Game_File(const char* from, const char* to);  // replaces an existing target
+
+#include <cstdint>
+#include <vector>
+
+struct FOUND_FILE {
+    std::string name;       // the name as on disk, without the folder
+    int64_t write_time;     // last write, in 100-nanosecond units
+};
+// The regular files of the folder (resolved as a game name) whose names match the
+// pattern: "*" any run of characters, "?" one; letters without regard to case. In the
+// order the folder lists them.
+std::vector<FOUND_FILE> List_Folder_Files(const char* folder, const char* pattern);

@@ -444,6 +444,12 @@ void Stop_Headless_Drawing() {
     headless_app = nullptr;
 }
 
+bool Save_Bitmap_As_JPEG(BITMAP_HANDLE bitmap, const char* path, int quality) {
+    if (!bitmap || !path)
+        return false;
+    return bitmap->image.convertToFormat(QImage::Format_RGB32).save(QString::fromLocal8Bit(path), "JPEG", quality);
+}
+
 bool Save_Bitmap_As_PNG(BITMAP_HANDLE bitmap, const char* path) {
     if (!bitmap || !path)
         return false;

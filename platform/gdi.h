@@ -276,6 +276,8 @@ void Start_Headless_Drawing();
 void Stop_Headless_Drawing();
 // Writes the bitmap as a PNG (straight alpha, as viewers expect).
 bool Save_Bitmap_As_PNG(BITMAP_HANDLE bitmap, const char* path);
+// Writes the bitmap as a baseline JPEG (quality 0..100; alpha is dropped).
+bool Save_Bitmap_As_JPEG(BITMAP_HANDLE bitmap, const char* path, int quality);
 
 // ---- Checks ----------------------------------------------------------------------
 

@@ -319,18 +319,27 @@ bool Draw_Menu_Bar(WINDOW_HANDLE window) {
     return true;
 }
 
-bool Choose_Menu_Command(WINDOW_HANDLE window, int id) {
-    MENU_HANDLE bar = Get_Menu(window);
+bool Is_Menu_Command_Greyed(WINDOW_HANDLE window, int id) {
     MENU_HANDLE owner;
     size_t index;
-    if (!Find_Item(bar, (unsigned)id, MF_BYCOMMAND, &owner, &index))
+    if (!Find_Item(Get_Menu(window), (unsigned)id, MF_BYCOMMAND, &owner, &index))
         return false;
     if (owner->items[index].flags & (MF_GRAYED | MF_DISABLED))
-        return false;
+        return true;
     for (MENU_HANDLE m = owner; m; m = m->parent)
         for (const Menu_Item& item : m->parent ? m->parent->items : std::vector<Menu_Item>{})
             if (item.submenu == m && (item.flags & (MF_GRAYED | MF_DISABLED)))
-                return false;
+                return true;
+    return false;
+}
+
+bool Choose_Menu_Command(WINDOW_HANDLE window, int id) {
+    MENU_HANDLE owner;
+    size_t index;
+    if (!Find_Item(Get_Menu(window), (unsigned)id, MF_BYCOMMAND, &owner, &index))
+        return false;
+    if (Is_Menu_Command_Greyed(window, id))
+        return false;
     Send_Message(window, WM_COMMAND, Make_WParam((unsigned)id, 0), 0);
     return true;
 }

@@ -50,6 +50,8 @@ int Get_Menu_Item_Id(MENU_HANDLE menu, int position);
 bool Set_Menu(WINDOW_HANDLE window, MENU_HANDLE menu);
 MENU_HANDLE Get_Menu(WINDOW_HANDLE window);
 bool Draw_Menu_Bar(WINDOW_HANDLE window);
+// True when the window's menu holds the command greyed, or inside a greyed submenu.
+bool Is_Menu_Command_Greyed(WINDOW_HANDLE window, int id);
 // Chooses the item with this command as a user would (for tests and the render tool).
 bool Choose_Menu_Command(WINDOW_HANDLE window, int id);
 
@@ -77,6 +79,9 @@ ACCEL_HANDLE Create_Accelerator_Table(const ACCELERATOR* entries, int count);
 bool Destroy_Accelerator_Table(ACCEL_HANDLE table);
 // Keys pressed in the window (or its children) are looked up in the table.
 bool Set_Window_Accelerators(WINDOW_HANDLE window, ACCEL_HANDLE table);
+// A key pressed in the window, as the accelerator filter takes it: true when the table
+// knew it (the key is then used up). A command whose menu item is greyed is not sent.
+bool Translate_Accelerator(WINDOW_HANDLE window, unsigned virtual_key, char character, unsigned modifiers);
 // The lookup alone: true with the command when the key matches an entry.
 bool Find_Accelerator(ACCEL_HANDLE table, unsigned virtual_key, char character, unsigned modifiers,
                       int* command);

@@ -30,8 +30,7 @@ public:
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         WINDOW_HANDLE window = Find_Widget_Handle(widget->window());
-        auto it = Window_Tables().find((uintptr_t)window);
-        if (!window || it == Window_Tables().end())
+        if (!window || Window_Tables().find((uintptr_t)window) == Window_Tables().end())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         unsigned modifiers = 0;
@@ -42,12 +41,8 @@ public:
         if (key->modifiers() & Qt::AltModifier)
             modifiers |= FALT;
         std::string text = Game_Text(key->text());
-        int command;
-        if (!Find_Accelerator(it->second, Virtual_Key_From_Qt(key->key()), text.size() == 1 ? text[0] : 0,
-                              modifiers, &command))
-            return false;
-        Send_Message(window, WM_COMMAND, Make_WParam((unsigned)command, 1), 0);
-        return true;
+        return Translate_Accelerator(window, Virtual_Key_From_Qt(key->key()), text.size() == 1 ? text[0] : 0,
+                                     modifiers);
     }
 };
 
@@ -91,6 +86,18 @@ bool Set_Window_Accelerators(WINDOW_HANDLE window, ACCEL_HANDLE table) {
     } else {
         Window_Tables().erase((uintptr_t)window);
     }
+    return true;
+}
+
+bool Translate_Accelerator(WINDOW_HANDLE window, unsigned virtual_key, char character, unsigned modifiers) {
+    auto it = Window_Tables().find((uintptr_t)window);
+    if (!window || it == Window_Tables().end())
+        return false;
+    int command;
+    if (!Find_Accelerator(it->second, virtual_key, character, modifiers, &command))
+        return false;
+    if (!Is_Menu_Command_Greyed(window, command))
+        Send_Message(window, WM_COMMAND, Make_WParam((unsigned)command, 1), 0);
     return true;
 }
 

@@ -118,6 +118,16 @@ constexpr unsigned SIZE_RESTORED = 0;
 constexpr unsigned SIZE_MINIMIZED = 1;
 constexpr unsigned SIZE_MAXIMIZED = 2;
 
+// WM_SIZING edges (wParam); lParam points to the frame RECT being dragged.
+constexpr unsigned WMSZ_LEFT = 1;
+constexpr unsigned WMSZ_RIGHT = 2;
+constexpr unsigned WMSZ_TOP = 3;
+constexpr unsigned WMSZ_TOPLEFT = 4;
+constexpr unsigned WMSZ_TOPRIGHT = 5;
+constexpr unsigned WMSZ_BOTTOM = 6;
+constexpr unsigned WMSZ_BOTTOMLEFT = 7;
+constexpr unsigned WMSZ_BOTTOMRIGHT = 8;
+
 // Hit-test answers.
 constexpr int HTCLIENT = 1;
 constexpr int HTBOTTOMRIGHT = 17;

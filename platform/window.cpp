@@ -3,6 +3,8 @@
 // that is never reused, so a stale handle from a destroyed dialog finds nothing
 // instead of someone else's window.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDialog>
 #include <algorithm>
 #include <cstring>
@@ -405,7 +407,13 @@ bool Show_Window(WINDOW_HANDLE window, int command) {
     bool was_visible = w->isVisible() || (!r->top_level && !w->isHidden());
     switch (command) {
     case SW_HIDE: w->hide(); break;
-    case SW_SHOWMAXIMIZED: w->showMaximized(); break;
+    case SW_SHOWMAXIMIZED:
+        // Without a window manager nothing would enlarge it: it takes the work area itself.
+        if (r->top_level)
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                w->setGeometry(screen->availableGeometry());
+        w->showMaximized();
+        break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE: w->showMinimized(); break;
     case SW_SHOWNORMAL:

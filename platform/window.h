@@ -88,6 +88,13 @@ bool Get_Window_Rect(WINDOW_HANDLE window, RECT* rect);
 bool Get_Client_Rect(WINDOW_HANDLE window, RECT* rect);
 bool Get_Window_Placement(WINDOW_HANDLE window, WINDOW_PLACEMENT* placement);
 // Top-level windows are placed in screen coordinates, children in their parent's client.
+// A top-level window resized by the user: WM_ENTERSIZEMOVE, WM_SIZING with the frame as
+// dragged (bottom-right corner; the toolkit does not tell which edge), the frame the
+// procedure left in the rectangle applied, WM_EXITSIZEMOVE. Tests call it as a drag would.
+void Resize_As_User(WINDOW_HANDLE window, int width, int height);
+// The window system's own identifier of a top-level window (an X window under xcb); 0 when
+// it has none.
+uintptr_t Get_Native_Window_Id(WINDOW_HANDLE window);
 bool Move_Window(WINDOW_HANDLE window, int x, int y, int width, int height, bool repaint);
 bool Set_Window_Pos(WINDOW_HANDLE window, int x, int y, int width, int height, unsigned flags);
 bool Screen_To_Client(WINDOW_HANDLE window, POINT* point);

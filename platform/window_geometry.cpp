@@ -175,3 +175,10 @@ COLORREF Get_System_Colour(int index) {
     }
     return Colour_From_Qt(p.color(QPalette::Window));
 }
+
+uintptr_t Get_Native_Window_Id(WINDOW_HANDLE window) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->widget || !r->top_level)
+        return 0;
+    return (uintptr_t)r->widget->winId();
+}

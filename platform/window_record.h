@@ -49,6 +49,7 @@ struct Window_Record {
     unsigned class_style = 0;
     WINDOW_HANDLE parent = nullptr;      // a child's parent, a top-level window's owner
     bool top_level = false;
+    bool in_user_sizing = false;          // inside Resize_As_User
     std::vector<WINDOW_HANDLE> children;
 
     QPointer<QWidget> widget;            // the frame of a top-level window, or the control

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include "platform/cursor.h"
@@ -82,6 +84,12 @@ protected:
     void wheelEvent(QWheelEvent* e) override { Send_Wheel_Message(handle, e); }
     void keyPressEvent(QKeyEvent* e) override { Send_Key_Messages(handle, e, true); }
     void keyReleaseEvent(QKeyEvent* e) override { Send_Key_Messages(handle, e, false); }
+    void moveEvent(QMoveEvent*) override {
+        // A child window hears of its moves (a frame's client area does not move in it).
+        Window_Record* r = Find_Window_Record(handle);
+        if (r && !r->top_level && r->widget == this)
+            Send_To_Window(handle, WM_MOVE, 0, Make_LParam(x(), y()));
+    }
     void focusInEvent(QFocusEvent*) override { Send_To_Window(handle, WM_SETFOCUS, 0, 0); }
     void focusOutEvent(QFocusEvent*) override { Send_To_Window(handle, WM_KILLFOCUS, 0, 0); }
 };
@@ -97,6 +105,13 @@ protected:
         e->ignore();
         Send_To_Window(handle, WM_CLOSE, 0, 0);
     }
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        // A size the user dragged to (the window system's news) goes through the sizing
+        // messages; the program's own resizes do not.
+        if (e->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            Resize_As_User(handle, frameGeometry().width(), frameGeometry().height());
+    }
     void moveEvent(QMoveEvent*) override {
         Window_Record* r = Find_Window_Record(handle);
         if (!r || !r->client)
@@ -106,6 +121,25 @@ protected:
     }
 };
 }  // namespace
+
+void Resize_As_User(WINDOW_HANDLE window, int width, int height) {
+    Window_Record* r = Find_Window_Record(window);
+    if (!r || !r->top_level || !r->widget || r->in_user_sizing)
+        return;
+    r->in_user_sizing = true;
+    RECT frame;
+    Get_Window_Rect(window, &frame);
+    RECT dragged{frame.left, frame.top, frame.left + width, frame.top + height};
+    Send_To_Window(window, WM_ENTERSIZEMOVE, 0, 0);
+    Send_To_Window(window, WM_SIZING, WMSZ_BOTTOMRIGHT, (LPARAM)&dragged);
+    if (dragged.left != frame.left || dragged.top != frame.top || dragged.right != frame.right ||
+        dragged.bottom != frame.bottom)
+        Move_Window(window, dragged.left, dragged.top, dragged.right - dragged.left, dragged.bottom - dragged.top,
+                    true);
+    Send_To_Window(window, WM_EXITSIZEMOVE, 0, 0);
+    if (Find_Window_Record(window))
+        r->in_user_sizing = false;
+}
 
 void Make_Frame_Widgets(Window_Record* r, QWidget* owner) {
     auto* frame = new Frame_Window(owner);

@@ -7,8 +7,4 @@ build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVIZ_TESTS=OFF
 cmake --build "$build" -j "$(nproc)"
 cd "$build/game"
-if [ -x ../reviz ]; then
-  exec ../reviz "$@"
-fi
-# Until the main window exists the main job is a headless look at the built-in league.
-exec ../tools/reviz-tool info Databases/Universe-2019.dat
+exec ../reviz "$@"

@@ -12,3 +12,7 @@ void Start_Game(int download);
 int Scale_Team_Salaries(int team, int64_t target);
 // Every player's contract fields afresh, and each team's payroll aimed at 92..97% of the cap.
 void Recalculate_Contracts();
+
+// The New Game dialog's choices into the league: the active teams computer-run, the chosen
+// club human-run, the difficulty and the general manager's name. dialog is the dialog.
+int Store_New_Game_Choices(struct Window_Tag* dialog);

@@ -1,7 +1,6 @@
-// The little of the season screen's corner logo that the page background needs until
-// that screen is written: the selected team's logo in the bottom-right corner of the
-// page, and whether a watched game is being played (then no logo is drawn).
-// Not built yet: the rest of the season screen (the timeline bar) that draws beside this logo.
+// The selected team's logo in the bottom-right corner of the page, above the status bars
+// (the timeline bar of shell/timeline.h draws in the status bar under it), and whether a
+// watched game is being played (then no logo is drawn).
 #pragma once
 #include "platform/gdi.h"
 

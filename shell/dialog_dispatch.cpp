@@ -8,7 +8,7 @@
 #include "shell/dialog_table.h"
 #include "shell/games_page.h"
 #include "shell/news_page.h"
-#include "shell/status_bar_windows.h"
+#include "shell/status_bars.h"
 
 int CHOOSE_STAT_REQUEST = 0;
 

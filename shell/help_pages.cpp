@@ -32,9 +32,12 @@
 #include "shell/open_with_shell.h"
 #include "shell/player_list.h"
 
-const char* const UPDATE_PAGE_ADDRESS = "https://valtenna.example/ruzoveri-reviz/update";
-const char* const SOCIAL_PAGE_ADDRESS = "https://social.example/valtenna";
-const char* const REMINDER_PAGE_ADDRESS = "https://valtenna.example/ruzoveri-reviz/news";
+// The maker's pages are pages of our own in the game folder: nothing is fetched from the
+// network.
+const char* const UPDATE_PAGE_ADDRESS = "Help/update.htm";
+const char* const SOCIAL_PAGE_ADDRESS = "Help/valtenna.htm";
+const char* const REMINDER_PAGE_ADDRESS = "Help/news.htm";
+const char* const PRODUCT_PAGE_ADDRESS = "Help/ordering.htm";
 
 namespace {
 struct Help_Page {

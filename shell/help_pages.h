@@ -25,3 +25,4 @@ void Show_Reminder_Page();
 extern const char* const UPDATE_PAGE_ADDRESS;
 extern const char* const SOCIAL_PAGE_ADDRESS;
 extern const char* const REMINDER_PAGE_ADDRESS;
+extern const char* const PRODUCT_PAGE_ADDRESS;

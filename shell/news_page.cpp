@@ -1,22 +1,83 @@
-// The news-page state that drawing reads; the page framework replaces it.
+// The news-page framework. A page is drawn into the back buffer only when it is not the
+// one drawn last, so repeated paints just copy the buffer; Display_News_Page marks it
+// stale. Until a league is loaded every paint draws the start page.
 #include "shell/news_page.h"
 
+#include "engine/game_view.h"
 #include "league/preferences.h"
+#include "league/savefile.h"
 #include "league/text_utils.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "shell/back_buffer.h"
+#include "shell/image_cache.h"
+#include "shell/menus.h"
+#include "shell/page_space.h"
+#include "shell/skins.h"
+#include "shell/status_bars.h"
 
 namespace {
-constexpr int NEWS_PAGE_COMMANDS[] = {40030, 40032, 40034, 40036, 40037, 40069, 40070, 40074, 40086};
+constexpr int NEWS_PAGE_COMMANDS[] = {NEWS_PAGE_STANDINGS, NEWS_PAGE_LEADERS, NEWS_PAGE_FINANCES, NEWS_PAGE_CALENDAR,  NEWS_PAGE_FAME,
+                                      NEWS_PAGE_PLAYOFFS,  NEWS_PAGE_DRAFT,   NEWS_PAGE_CHAMPIONS, NEWS_PAGE_GAMES};
+// Wider than this, the start page takes its widescreen picture.
+constexpr float WIDESCREEN_RATIO = 1.6662723f;
+// Painting straight into the window: every paint draws.
+constexpr int NO_BUFFER_PAGE = -128;
+
+constexpr int DRAFT_PAGE_ROUND = 38;
+
 int last_drawn_page = -1;
-char background_name[128] = "";
+char background_name[IMAGE_NAME_SIZE] = "";
+
+// Draws a skin picture as the page background; 0 when it was not there.
+int Draw_Skin_Background(DC_HANDLE dc, const char* picture) {
+    char path[SKIN_PATH_SIZE];
+    safe_strncpy(path, picture, (int)sizeof path);
+    if (!Get_Skin_File_Path(path, (int)sizeof path))
+        return 0;
+    Set_Page_Background_Name(path);
+    return Draw_Page_Background(dc);
+}
+
+void Refresh_Bar(WINDOW_HANDLE bar) {
+    if (!bar)
+        return;
+    Send_Message(bar, WM_SIZE, 0, 0);
+    Invalidate_Rect(bar, nullptr, true);
+    Update_Window(bar);
+    Show_Window(bar, SW_SHOW);
+}
+
+void Repaint_Main_Window() {
+    if (WINDOW_HANDLE w = Get_Main_Window()) {
+        Invalidate_Rect(w, nullptr, false);
+        Update_Window(w);
+    }
+}
+
+// The back buffer follows the page area: the window's size and the bars change it.
+void Fit_Back_Buffer() {
+    RECT area = Get_Page_Area();
+    if (area.right <= 0 || area.bottom <= 0)
+        return;
+    RECT now{0, 0, 0, 0};
+    if (Main_Window_Back_Buffer_Exists())
+        Get_Main_Window_Dimensions(&now);
+    if (!Main_Window_Back_Buffer_Exists() || now.right != area.right || now.bottom != area.bottom)
+        Create_Main_Window_Back_Buffer();
+}
 }  // namespace
 
-int Is_News_Page_Active() {
-    int page = Get_User_Preference(PREFERENCE_NEWS_PAGE);
+int Is_News_Page_Command(int id) {
     for (int command : NEWS_PAGE_COMMANDS)
-        if (page == command)
+        if (id == command)
             return 1;
     return 0;
 }
+
+int Is_News_Page_Active() { return Is_News_Page_Command(Get_User_Preference(PREFERENCE_NEWS_PAGE)); }
 
 int Get_Last_Drawn_Page() { return last_drawn_page; }
 void Set_Last_Drawn_Page(int page) { last_drawn_page = page; }
@@ -24,4 +85,95 @@ void Set_Last_Drawn_Page(int page) { last_drawn_page = page; }
 const char* Get_Page_Background_Name() { return background_name; }
 void Set_Page_Background_Name(const char* name) {
     safe_strncpy(background_name, name ? name : "", (int)sizeof background_name);
+}
+
+const char* Get_News_Page_Picture(int page) {
+    switch (page) {
+    case NEWS_PAGE_STANDINGS: return "news\\standing.jpg";
+    case NEWS_PAGE_LEADERS: return "news\\leaders.jpg";
+    case NEWS_PAGE_FINANCES: return "news\\finance.jpg";
+    case NEWS_PAGE_CALENDAR: return "News\\Calendar.jpg";
+    case NEWS_PAGE_FAME: return "News\\Brxhof.jpg";
+    case NEWS_PAGE_PLAYOFFS: return "news\\playoffs.jpg";
+    case NEWS_PAGE_DRAFT: return "News\\Draft.jpg";
+    case NEWS_PAGE_CHAMPIONS: return "news\\champs.jpg";
+    case NEWS_PAGE_GAMES: return "news\\games.jpg";
+    }
+    return "";
+}
+
+void Display_News_Page(int page) {
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
+    Set_Page_Help_Menu(page);
+    if (page == NEWS_PAGE_DRAFT) {
+        // The draft page opens on the running draft's round, and on next year's class
+        // once the pool holds it.
+        if (College_Draft_In_Progress())
+            Set_User_Preference(DRAFT_PAGE_ROUND, Get_User_Preference(PREFERENCE_DRAFT_ROUND) + 1);
+        else if (Get_User_Preference(DRAFT_PAGE_ROUND) == 0)
+            Set_User_Preference(DRAFT_PAGE_ROUND, 1);
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) +
+                                                            Get_User_Preference(PREFERENCE_SEASON_INDEX) +
+                                                            (Get_Draft_Pool_Size() > 100 ? 1 : 0));
+    }
+    Repaint_Main_Window();
+    if (Get_Status_Bar_Window()) {
+        Refresh_Bar(Get_Status_Bar_Window());
+        Refresh_Bar(Get_News_Bar_Window());
+    }
+    Set_Last_Drawn_Page(-1);
+    Repaint_Main_Window();
+}
+
+void Draw_Startup_Page(DC_HANDLE dc) {
+    int width = 0, height = 0;
+    RECT client{0, 0, 0, 0};
+    if (Get_Main_Window() && Get_Client_Rect(Get_Main_Window(), &client)) {
+        width = client.right;
+        height = client.bottom;
+    } else {
+        RECT area = Get_Page_Area();
+        width = area.right;
+        height = area.bottom;
+    }
+    if (height > 0 && (float)width / (float)height > WIDESCREEN_RATIO &&
+        Draw_Skin_Background(dc, "News\\Startup_Widescreen.jpg"))
+        return;
+    Draw_Skin_Background(dc, "News\\Startup.jpg");
+}
+
+// Not built yet: each page's own drawing (standings, leaders, finances, calendar, career
+// hall of fame, playoffs, draft, champions, games); until then a page shows its background.
+void Draw_Page_Contents(DC_HANDLE dc, int page) {
+    if (!Is_News_Page_Command(page)) {
+        Draw_Startup_Page(dc);
+        return;
+    }
+    Draw_Skin_Background(dc, Get_News_Page_Picture(page));
+}
+
+void Draw_News_Page(DC_HANDLE dc, const RECT* paint_rect) {
+    if (!dc)
+        return;
+    Fit_Back_Buffer();
+    DC_HANDLE target = Get_Main_Window_DC();
+    int last = last_drawn_page;
+    if (!target) {
+        target = dc;
+        last = NO_BUFFER_PAGE;
+    }
+    int page = Get_User_Preference(PREFERENCE_NEWS_PAGE);
+    if (page != last && last != 0) {
+        int drawn = Is_Game_Loaded() ? page : 0;
+        Draw_Page_Contents(target, drawn);
+        Draw_Game_View_Panel(target);
+        last_drawn_page = drawn;
+    }
+    if (target != dc) {
+        RECT r = paint_rect ? *paint_rect : RECT{0, 0, 0, 0};
+        if (!paint_rect)
+            Get_Main_Window_Dimensions(&r);
+        Bit_Blt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, target, r.left, r.top, SRCCOPY);
+        Release_Main_Window_DC();
+    }
 }

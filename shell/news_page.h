@@ -1,12 +1,34 @@
-// The little of the news-page framework that drawing needs until the page framework
-// itself is written: whether a news page is shown (it takes the status area from the
-// page area), the page last drawn (-1: draw the next page whole) and the name of the
-// current page's background picture.
-// Not built yet: the news page framework itself: showing, drawing and routing the pages.
+// The news pages of the main window: which page is current (USER_PREFERENCE 26, the
+// page's menu command), painting it through the back buffer, and the start page. The
+// other pages draw only their background until their own drawing is written.
 #pragma once
+#include "platform/gdi.h"
+
+constexpr int NEWS_PAGE_STANDINGS = 40030;
+constexpr int NEWS_PAGE_LEADERS = 40032;
+constexpr int NEWS_PAGE_FINANCES = 40034;
+constexpr int NEWS_PAGE_CALENDAR = 40036;
+constexpr int NEWS_PAGE_FAME = 40037;
+constexpr int NEWS_PAGE_PLAYOFFS = 40069;
+constexpr int NEWS_PAGE_DRAFT = 40070;
+constexpr int NEWS_PAGE_CHAMPIONS = 40074;
+constexpr int NEWS_PAGE_GAMES = 40086;
 
 int Is_News_Page_Active();
+int Is_News_Page_Command(int id);
+// The page whose picture is in the back buffer; -1 draws the next paint whole.
 int Get_Last_Drawn_Page();
 void Set_Last_Drawn_Page(int page);
 const char* Get_Page_Background_Name();
 void Set_Page_Background_Name(const char* name);
+
+// Makes the page current and repaints everything (the league's Show_News_Page).
+void Display_News_Page(int page);
+// The main window's paint: draws the page into the back buffer when it changed, then
+// copies the painted part to the window.
+void Draw_News_Page(DC_HANDLE dc, const RECT* paint_rect);
+// Draws a page into a context (the back buffer's, or a tool's bitmap).
+void Draw_Page_Contents(DC_HANDLE dc, int page);
+void Draw_Startup_Page(DC_HANDLE dc);
+// The skin's background picture of a page ("" for the start page).
+const char* Get_News_Page_Picture(int page);

@@ -2,7 +2,9 @@
 #include "shell/window_services.h"
 
 #include "platform/app.h"
+#include "shell/menus.h"
 #include "shell/message_box.h"
+#include "shell/news_page.h"
 #include "shell/progress_window.h"
 
 void Add_Window_Services(Shell_Services* services) {
@@ -11,6 +13,8 @@ void Add_Window_Services(Shell_Services* services) {
     services->step_progress_window = [](int steps) { Advance_Progress_Window(steps); };
     services->close_progress_window = Destroy_Progress_Window;
     services->pump_messages = Process_Pending_Messages;
+    services->show_news_page = Display_News_Page;
+    services->set_fantasy_draft_menu = Set_Fantasy_Draft_Menu_Texts;
 }
 
 void Install_Window_Services() {

@@ -5,5 +5,5 @@
 
 // Fills in the members this side serves, leaving the others as they are.
 void Add_Window_Services(Shell_Services* services);
-// Installs them (the news page and draft-menu members left empty).
+// Installs them.
 void Install_Window_Services();

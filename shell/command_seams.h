@@ -1,0 +1,28 @@
+// What the main window's commands and mouse reach in parts of the game not written yet:
+// the drafts, the retirement prompt, the season simulator, the trading window and the
+// pages' own hover and click handling. Each stand-in logs "<name> not built" and does
+// nothing, so the routing can be followed in the log.
+#pragma once
+
+void Start_College_Draft();
+void Continue_College_Draft();
+void End_College_Draft();
+void End_Fantasy_Draft();
+void Continue_Fantasy_Draft();
+int Confirm_Retirement();
+void Run_Season_Simulator(int seasons);
+int Trading_Window_Is_Open();
+int Handle_Games_Page_Key(int id);
+
+int Handle_Standings_Page_Hover(int x, int y);
+int Handle_Leaders_Page_Hover(int x, int y);
+int Handle_Playoffs_Page_Hover(int x, int y);
+int Draft_Page_Hit_Test(int x, int y);
+int Handle_Games_Page_Hover(int x, int y);
+int Calendar_Click_Week(int x, int y);
+void Handle_Standings_Page_Click(int x, int y);
+void Handle_Leaders_Page_Click(int x, int y);
+void Handle_Playoffs_Page_Click(int x, int y);
+void Draft_Page_Click(int x, int y);
+int Handle_Games_Page_Click(int x, int y);
+int Calendar_Go_To_Week(int x, int y);

@@ -1,0 +1,399 @@
+// The main window's commands on a real (offscreen) window: every command reaches its
+// handler, the guards' exact texts, the page commands and the tab strip, the mouse in
+// page space, the owner-mode prompt, the timeout messages, the running-game edit keys and
+// exit during the user's own watched game. Message boxes answer headless, so their texts
+// can be read back.
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/game_driver.h"
+#include "league/game_record.h"
+#include "league/log.h"
+#include "league/preferences.h"
+#include "league/savefile.h"
+#include "league/schedule.h"
+#include "league/services.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+#include "league/universe.h"
+#include "platform/app.h"
+#include "platform/menu.h"
+#include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "platform/settings.h"
+#include "season/season_driver.h"
+#include "shell/debug_log.h"
+#include "shell/news_page.h"
+#include "shell/startup.h"
+#include "tests/platform/window_fixture.h"
+#include "tests/support/log_lines.h"
+#include "tools/fixture_league.h"
+
+namespace {
+class Main_Window : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        Set_Settings_File_Path("settings.ini");
+        Fixture_Options options;
+        options.rosters = false;
+        Build_Fixture_League(options);
+        Set_Game_Loaded(1);
+        ASSERT_EQ(Start_Window_Session(), 1);
+        // Boxes answer headless (their texts are kept); pages still go to the window.
+        Shell_Services services;
+        services.show_news_page = Display_News_Page;
+        Install_Shell_Services(services);
+        window_ = Get_Main_Window();
+        for (int p : {PREFERENCE_SPAN_RUNNING, PREFERENCE_SIMULATE_TO_PERIOD, PREFERENCE_OWNER_MODE})
+            Set_User_Preference(p, 0);
+        Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_STANDINGS);
+        Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, Get_Universe_Checksum());
+        Set_Current_Game(nullptr);
+        Clear_Headless_Messages();
+        log_.Clear();
+    }
+    void TearDown() override {
+        Set_Current_Game(nullptr);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+        if (Is_Window(window_))
+            Destroy_Window(window_);
+        Shutdown_Application();
+        Set_Main_Window(nullptr);
+        Set_Settings_File_Path("");
+        Window_Test::TearDown();
+    }
+    void Command(int id) { Send_Message(window_, WM_COMMAND, Make_WParam((unsigned)id, 0), 0); }
+    bool Logged(const std::string& line) {
+        auto lines = log_.Messages();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    std::string Last_Box() {
+        const auto& shown = Get_Headless_Messages();
+        return shown.empty() ? "" : shown.back().caption + ": " + shown.back().text;
+    }
+    // A game of the current week that the user watches: its home club is his.
+    GAME_STRUCTURE* Watch_A_Game() {
+        GAME_STRUCTURE* game = Get_Game_Record(0);
+        game->visitor = 1;
+        game->home = 2;
+        Set_Team_Stat(game->visitor, TEAM_CONTROL, 0);
+        Set_Team_Stat(game->home, TEAM_CONTROL, CONTROL_HUMAN);
+        Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
+        Set_Calendar_PBP_Flag(game->home, Get_User_Preference(PREFERENCE_WEEK_INDEX), 1);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+        Set_Current_Game(game);
+        return game;
+    }
+    Logged_Lines log_;
+    WINDOW_HANDLE window_ = nullptr;
+};
+
+TEST_F(Main_Window, EveryCommandReachesItsHandler) {
+    struct Case {
+        int command;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {40020, "dialog 128 not built"}, {40038, "dialog 130 not built"}, {40040, "dialog 131 not built"},
+        {40042, "dialog 139 not built"}, {40055, "dialog 146 not built"}, {40056, "dialog 140 not built"},
+        {40061, "dialog 147 not built"}, {40078, "dialog 160 not built"}, {40083, "dialog 119 not built"},
+        {40084, "dialog 162 not built"}, {40087, "dialog 164 not built"}, {40091, "dialog 174 not built"},
+        {40094, "dialog 175 not built"}, {40096, "dialog 114 not built"}, {40112, "dialog 182 not built"},
+        {40115, "dialog 185 not built"}, {40077, "dialog 158 not built"}, {40088, "dialog 165 not built"},
+        {40099, "dialog 179 not built"}, {40135, "dialog 104 not built"}, {40079, "dialog 159 not built"},
+        {40008, "dialog 111 not built"}, {40089, "dialog 173 not built"},
+        {40050, "End_College_Draft not built"}, {40053, "Start_College_Draft not built"},
+        {40063, "Continue_College_Draft not built"}, {40043, "Confirm_Retirement not built"},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        Command(c.command);
+        EXPECT_TRUE(Logged(c.logged)) << c.command;
+    }
+    log_.Clear();
+    Send_Message(window_, WM_USER, 0, 0);
+    EXPECT_TRUE(Logged("Continue_Fantasy_Draft not built"));
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
+    Command(40088);
+    EXPECT_TRUE(Logged("End_Fantasy_Draft not built"));
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
+    // Page commands change the page.
+    Command(NEWS_PAGE_LEADERS);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_LEADERS);
+    // Play commands reach the season driver: a running span's guard keeps it from playing.
+    Set_Universe_Short(SHORT_SPAN_GUARD, 1);
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
+    Command(40045);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), week);
+    Set_Universe_Short(SHORT_SPAN_GUARD, 0);
+}
+
+TEST_F(Main_Window, GuardsSayWhyInTheirOwnWords) {
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+    const std::pair<int, std::string> refusals[] = {
+        {40004, "Resume Game: Can't load a file while simulating games.\n\nPlease try again once this day is completed."},
+        {40018, "New Game: Can't start a new game while simulating games.\n\nPlease try again once this day is "
+                "completed."},
+        {40007, "Exit Game: Can't exit while simulations are in progress.\n\nPlease try again once this week's games "
+                "are completed."},
+        {40043, "Retiring: Can't retire while simulations are in progress.\n\nPlease try again once this week's games "
+                "are completed."},
+        {40003, "Save Game: Can't save game data while playing games.\n\nPlease try again once this day is completed."},
+    };
+    for (const auto& r : refusals) {
+        Set_Universe_Short(SHORT_TARGET_WEEK, 10);
+        Command(r.first);
+        EXPECT_EQ(Last_Box(), r.second) << r.first;
+        // The span ends after this week.
+        EXPECT_EQ(Get_Universe_Short(SHORT_TARGET_WEEK), Get_User_Preference(PREFERENCE_WEEK_INDEX) + 1);
+    }
+    EXPECT_TRUE(Is_Window(window_));
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    Set_Universe_Short(SHORT_TARGET_WEEK, 3);
+    Command(40008);
+    EXPECT_EQ(Last_Box(), "Game In Progress: No trades are allowed during game simulation.");
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+    Command(40085);
+    EXPECT_EQ(Last_Box(),
+              "College Draft: College players are not available to be viewed until after the end of the regular "
+              "season.");
+}
+
+TEST_F(Main_Window, StopwatchCommandShowsTheLastLap) {
+    Reset_Stopwatch(12034);
+    Command(40105);
+    EXPECT_EQ(Last_Box(), "Nothing: 12.34");
+    Reset_Stopwatch();
+}
+
+TEST_F(Main_Window, ThePageAlreadyShownIsNotEvenRepainted) {
+    Set_Last_Drawn_Page(NEWS_PAGE_STANDINGS);
+    Command(NEWS_PAGE_STANDINGS);
+    EXPECT_EQ(Get_Last_Drawn_Page(), NEWS_PAGE_STANDINGS);
+    Command(NEWS_PAGE_FINANCES);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_FINANCES);
+}
+
+TEST_F(Main_Window, TabStripAndPageSpace) {
+    struct Case {
+        int x, y, page;
+    };
+    for (Case c : {Case{30, 480, NEWS_PAGE_CALENDAR}, Case{450, 480, NEWS_PAGE_PLAYOFFS},
+                   Case{500, 480, NEWS_PAGE_DRAFT}, Case{552, 492, NEWS_PAGE_DRAFT}}) {
+        Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_STANDINGS);
+        EXPECT_EQ(Hit_Page_Tab(c.x, c.y), 1) << c.x;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), c.page) << c.x;
+    }
+    EXPECT_EQ(Hit_Page_Tab(600, 480), 0);
+    EXPECT_EQ(Hit_Page_Tab(100, 460), 0);
+    // During the user's watched game the strip does not react.
+    Watch_A_Game();
+    EXPECT_EQ(Hit_Page_Tab(450, 480), 0);
+    EXPECT_EQ(Hit_Page_Tab_Strip(450, 480), 0);
+
+    // Page space: scaled above 768 x 507 (the bars' 60 pixels off a news page), else not.
+    Show_Window(window_, SW_SHOWNORMAL);
+    Process_Pending_Messages();
+    RECT frame, client;
+    Get_Window_Rect(window_, &frame);
+    Get_Client_Rect(window_, &client);
+    int extra_w = (frame.right - frame.left) - client.right, extra_h = (frame.bottom - frame.top) - client.bottom;
+    Move_Window(window_, 0, 0, 1536 + extra_w, 1014 + 60 + extra_h, true);
+    Process_Pending_Messages();
+    POINT p = Client_To_Page_Point(301, 1001);
+    EXPECT_EQ(p.x, 151);  // 301 x 768 / 1536 = 150.5, halves away from zero
+    EXPECT_EQ(p.y, 501);  // 1001 x 507 / 1014 = 500.5
+    Move_Window(window_, 0, 0, 700 + extra_w, 450 + extra_h, true);
+    Process_Pending_Messages();
+    Get_Client_Rect(window_, &client);
+    if (client.right <= 768 && client.bottom - 60 <= 507) {
+        p = Client_To_Page_Point(301, 201);
+        EXPECT_EQ(p.x, 301);
+        EXPECT_EQ(p.y, 201);
+    }
+}
+
+TEST_F(Main_Window, AUserResizeEndsAtTheProportionNeverBelowTheMinimum) {
+    Show_Window(window_, SW_SHOWNORMAL);
+    Process_Pending_Messages();
+    for (SIZE dragged : {SIZE{900, 500}, SIZE{1400, 1200}, SIZE{1800, 700}}) {
+        Resize_As_User(window_, dragged.cx, dragged.cy);
+        Process_Pending_Messages();
+        EXPECT_FALSE(Is_In_Sizing());
+        RECT frame;
+        Get_Window_Rect(window_, &frame);
+        int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        EXPECT_GE(width, Get_Min_Frame_Width()) << dragged.cx;
+        EXPECT_GE(height, Get_Min_Frame_Height()) << dragged.cx;
+        EXPECT_EQ(width, (int)(height * Get_Frame_Ratio())) << dragged.cx;
+    }
+    RECT client;
+    Get_Client_Rect(window_, &client);
+    EXPECT_NEAR((double)client.right / client.bottom, 1024.0 / 676.0, 0.01);
+}
+
+TEST_F(Main_Window, FinancesColumnChoiceCancelledKeepsTheOldColumn) {
+    Command(NEWS_PAGE_FINANCES);
+    Set_User_Preference(105, 7);
+    RECT client;
+    Get_Client_Rect(window_, &client);
+    int page_height = client.bottom - 60;
+    // The middle of column button 0, (160, 74)-(230, 93) in page space.
+    int x = client.right > 768 ? 195 * client.right / 768 : 195;
+    int y = page_height > 507 ? 83 * page_height / 507 : 83;
+    POINT p = Client_To_Page_Point(x, y);
+    ASSERT_TRUE(p.x > 160 && p.x < 230 && p.y > 74 && p.y < 93);
+    Main_Window_Mouse(window_, WM_LBUTTONDOWN, x, y);
+    EXPECT_TRUE(Logged("dialog 145 not built"));
+    EXPECT_EQ(Get_User_Preference(44), 105);
+    EXPECT_EQ(Get_User_Preference(105), 7);
+}
+
+TEST_F(Main_Window, OwnerModePromptEscapeTurnsOwnerModeOn) {
+    Queue_Message_Box_Answer(IDOK);  // the first button: nothing
+    Command(40023);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OWNER_MODE), 0);
+    EXPECT_FALSE(Logged("dialog 133 not built"));
+    Queue_Message_Box_Answer(IDCANCEL);  // closed with Escape
+    Command(40023);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OWNER_MODE), 1);
+    EXPECT_TRUE(Logged("dialog 133 not built"));
+    EXPECT_EQ(Get_Headless_Messages().front().caption, "General Manager Mode");
+}
+
+TEST_F(Main_Window, TimeoutMessagesAndFinishQuarter) {
+    // Without a running game Finish Quarter changes nothing.
+    Command(40059);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD), 0);
+
+    GAME_STRUCTURE* game = Watch_A_Game();
+    char name[TEXT_BUFFER_SIZE];
+    Get_Team_Nickname(game->home, name);
+    const std::string team = name;
+    struct Case {
+        int timeouts;
+        int32_t situation;
+        std::string box;
+    };
+    const Case cases[] = {
+        {3, SITUATION_CLOCK_STOPPED, "No Timeout Needed: The clock is already stopped."},
+        {0, 0, "No Timeouts: The " + team + " do not have any more timeouts remaining in this half."},
+        {3, 0, "Timeout Called: The " + team + " call timeout. They have 2 timeouts remaining."},
+        {2, 0, "Timeout Called: The " + team + " call timeout. They have one timeout remaining."},
+        {1, 0, "Timeout Called: The " + team + " have called their final timeout."},
+    };
+    for (const Case& c : cases) {
+        game->timeouts[1] = c.timeouts;
+        game->situation = c.situation;
+        Command(40064);
+        EXPECT_EQ(Last_Box(), c.box);
+    }
+    EXPECT_TRUE(game->situation & SITUATION_CLOCK_STOPPED);
+    Command(40059);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD), Get_Game_Period(game) + 1);
+}
+
+TEST_F(Main_Window, RunningGameEditKeys) {
+    GAME_STRUCTURE* game = Watch_A_Game();
+    game->offense = game->home;
+    game->score[0] = game->score[1] = 7;
+    game->to_goal = 50;
+    game->elapsed = 100;
+    game->to_go = 10;
+    game->situation = 2;  // third down
+    struct Case {
+        int command;
+        int GAME_STRUCTURE::*field;
+        int expected;
+    };
+    auto value = [&](int id) -> int {
+        switch (id) {
+        case 40140: case 40141: return game->score[0];
+        case 40142: case 40143: return game->score[1];
+        case 40144: case 40145: return game->to_goal;
+        case 40146: case 40147: return game->elapsed;
+        case 40148: case 40149: return game->to_go;
+        }
+        return Get_Game_Down_Byte(game);
+    };
+    const std::pair<int, int> steps[] = {
+        {40140, 6}, {40141, 7}, {40142, 6}, {40143, 7}, {40144, 40}, {40145, 50}, {40146, 110},
+        {40147, 100}, {40148, 9}, {40149, 10}, {40151, 3}, {40151, 3}, {40150, 2}, {40150, 1}, {40150, 0}, {40150, 0},
+    };
+    for (const auto& s : steps) {
+        Translate_Accelerator(window_, VK_F1 + (unsigned)(s.first - 40140), 0, FCONTROL);
+        EXPECT_EQ(value(s.first), s.second) << s.first;
+    }
+    // With the visitor in possession the ball keys run the other way; a kick's byte stays.
+    game->offense = game->visitor;
+    Command(40144);
+    EXPECT_EQ(game->to_goal, 60);
+    game->situation = 8;
+    Command(40151);
+    EXPECT_EQ(Get_Game_Down_Byte(game), 8);
+    Set_Current_Game(nullptr);
+    Command(40141);
+    EXPECT_EQ(game->score[0], 7);
+}
+
+TEST_F(Main_Window, NewGameFromTheMenu) {
+    // At season 0, week 0 no save question; cancelled, the welcome dialog comes back.
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Fixture_Options options;
+    options.rosters = false;
+    std::filesystem::create_directories("Databases");
+    ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2019.dat"), 1);
+    Build_Fixture_League(options);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+    Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 2); });
+    Command(40018);
+    for (const auto& box : Get_Headless_Messages())
+        EXPECT_NE(box.caption, "Game Not Saved");
+    EXPECT_TRUE(Is_Quit_Requested());
+    Clear_Quit_Request();
+
+    // In a played game: the question first, then the built-in league afresh, at week 0.
+    for (const char* folder : {"names", "Input"})
+        std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data" / "game" / folder, folder,
+                              std::filesystem::copy_options::recursive);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Set_Universe_Name("Played game");
+    Clear_Headless_Messages();
+    Queue_Message_Box_Answer(IDNO);
+    Script_Dialog(105, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, 1010, CB_SETCURSEL, 4, 0);
+        Send_Dlg_Item_Message(d, 1391, BM_CLICK, 0, 0);
+    });
+    Command(40018);
+    EXPECT_EQ(Get_Headless_Messages().front().caption, "Game Not Saved");
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), 0);
+    EXPECT_EQ(Get_Team_Stat(4, TEAM_CONTROL), CONTROL_HUMAN);
+    char name[TEXT_BUFFER_SIZE];
+    Get_Universe_Name(name);
+    EXPECT_STRNE(name, "Played game");
+}
+
+TEST_F(Main_Window, ExitDuringTheUsersOwnWatchedGameEndsWithZero) {
+    Watch_A_Game();
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Queue_Message_Box_Answer(IDNO);  // no save
+    Command(40007);
+    EXPECT_EQ(Get_Headless_Messages().back().caption, "Game Not Saved");
+    EXPECT_FALSE(Is_Window(window_));
+    EXPECT_TRUE(Is_Quit_Requested());
+    EXPECT_EQ(Get_Quit_Code(), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SPAN_RUNNING), 0);
+}
+}  // namespace

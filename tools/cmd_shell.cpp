@@ -1,0 +1,157 @@
+// reviz-tool's looks at the shell: the Play menu for a league's state (play-menu), one
+// news page drawn offscreen as the main window would (render-page), and the real window
+// on a page (show-page).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "league/preferences.h"
+#include "league/savefile.h"
+#include "platform/app.h"
+#include "platform/gdi.h"
+#include "engine/game_view.h"
+#include "shell/app_fonts.h"
+#include "shell/back_buffer.h"
+#include "shell/image_cache.h"
+#include "shell/main_window_geometry.h"
+#include "shell/menus.h"
+#include "shell/news_page.h"
+#include "shell/page_space.h"
+#include "shell/startup.h"
+#include "shell/status_bars.h"
+#include "tools/tool_args.h"
+#include "tools/tool_commands.h"
+
+namespace {
+constexpr int MAX_SIZE = 8192;
+
+int Usage(const char* usage) {
+    std::fprintf(stderr, "usage: reviz-tool %s\n", usage);
+    return 2;
+}
+
+// A page identifier: 0 (the start page) or a news page's command.
+bool Read_Page(const std::string& text, int* page) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || (value != 0 && !Is_News_Page_Command((int)value)))
+        return false;
+    *page = (int)value;
+    return true;
+}
+
+bool Read_Size(const std::string& text, int* width, int* height) {
+    int w = 0, h = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > MAX_SIZE || h > MAX_SIZE)
+        return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+bool Is_Known_Skin(const std::string& skin) { return skin == "ice" || skin == "earth" || skin == "fire"; }
+
+const char* const PLAY_MENU_USAGE = "play-menu FILE [--week W]";
+
+int Play_Menu(const std::vector<std::string>& args) {
+    Tool_Args parsed;
+    if (!Read_Tool_Args(args, {{"--week", TOOL_NUMBER, 0, 100}}, Tool_Args_Rules{}, &parsed) || parsed.plain.size() != 1)
+        return Usage(PLAY_MENU_USAGE);
+    if (!Load_Game(parsed.plain[0].c_str())) {
+        std::fprintf(stderr, "reviz-tool: could not load %s\n", parsed.plain[0].c_str());
+        return 1;
+    }
+    long week;
+    if (Get_Tool_Number(parsed, "--week", &week))
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, (int)week);
+    MENU_ITEM_TEXT items[MAX_MENU_ITEMS];
+    int count = Get_Play_Menu_Items(items, MAX_MENU_ITEMS);
+    for (int i = 0; i < count; ++i) {
+        if (items[i].id == 0)
+            std::printf("item: -\n");
+        else
+            std::printf("item: %d %s\n", items[i].id, items[i].text);
+    }
+    return 0;
+}
+
+const char* const RENDER_USAGE = "render-page FILE --page ID [--skin S] [--size WxH] [--dark] --out PNG";
+
+int Render_Page(const std::vector<std::string>& args) {
+    Tool_Args parsed;
+    if (!Read_Tool_Args(args,
+                        {{"--page", TOOL_TEXT, 0, 0}, {"--skin", TOOL_TEXT, 0, 0}, {"--size", TOOL_TEXT, 0, 0},
+                         {"--dark", TOOL_SWITCH, 0, 0}, {"--out", TOOL_TEXT, 0, 0}},
+                        Tool_Args_Rules{}, &parsed) ||
+        parsed.plain.size() != 1)
+        return Usage(RENDER_USAGE);
+    int page = 0, width = 1024, height = 676;
+    std::string skin = Has_Tool_Option(parsed, "--skin") ? Get_Tool_Text(parsed, "--skin") : "ice";
+    std::string out = Get_Tool_Text(parsed, "--out");
+    if (!Read_Page(Get_Tool_Text(parsed, "--page"), &page) || !Is_Known_Skin(skin) || out.empty() ||
+        (Has_Tool_Option(parsed, "--size") && !Read_Size(Get_Tool_Text(parsed, "--size"), &width, &height)))
+        return Usage(RENDER_USAGE);
+    Start_Headless_Drawing();
+    if (!Load_Game(parsed.plain[0].c_str())) {
+        std::fprintf(stderr, "reviz-tool: could not load %s\n", parsed.plain[0].c_str());
+        Stop_Headless_Drawing();
+        return 1;
+    }
+    Set_Skin_Name(skin.c_str());
+    Set_User_Preference(PREFERENCE_DARK_TEXT, Has_Tool_Option(parsed, "--dark") ? 1 : 0);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
+    // The window's outer size adds a frame; what matters to the page is the client.
+    Set_Main_Window_Geometry(RECT{0, 0, width, height}, width, height);
+    // The bars' height as the window would have them under a news page.
+    Set_Status_Bars_Height(Is_News_Page_Active()
+                               ? (Get_User_Preference(PREFERENCE_NEWS_BAR) ? STATUS_BAR_HEIGHT + NEWS_BAR_HEIGHT
+                                                                           : STATUS_BAR_HEIGHT)
+                               : 0);
+    Init_Image_Caches();
+    Load_App_Fonts();
+    int code = 1;
+    if (Create_Main_Window_Back_Buffer()) {
+        DC_HANDLE dc = Get_Main_Window_DC();
+        Draw_Page_Contents(dc, page);
+        Draw_Game_View_Panel(dc);
+        code = Save_Bitmap_As_PNG(Get_Selected_Bitmap(dc), out.c_str()) ? 0 : 1;
+        Release_Main_Window_DC();
+        Destroy_Main_Window_Back_Buffer();
+    }
+    std::printf("%s: %s\n", code == 0 ? "wrote" : "failed", out.c_str());
+    Free_Image_Caches();
+    Free_App_Fonts(1);
+    Clear_Main_Window_Geometry();
+    Set_Status_Bars_Height(0);
+    Stop_Headless_Drawing();
+    return code;
+}
+
+const char* const SHOW_USAGE = "show-page FILE --page ID [--command ID]";
+
+int Show_Page(const std::vector<std::string>& args) {
+    Tool_Args parsed;
+    if (!Read_Tool_Args(args, {{"--page", TOOL_TEXT, 0, 0}, {"--command", TOOL_NUMBER, 40000, 40200}},
+                        Tool_Args_Rules{}, &parsed) ||
+        parsed.plain.size() != 1)
+        return Usage(SHOW_USAGE);
+    int page = 0;
+    if (!Read_Page(Get_Tool_Text(parsed, "--page"), &page))
+        return Usage(SHOW_USAGE);
+    long command = 0;
+    Get_Tool_Number(parsed, "--command", &command);
+    static char name[] = "reviz-tool";
+    static char* argv[] = {name, nullptr};
+    Start_Application(1, argv);
+    int code = Show_Page_Main(parsed.plain[0].c_str(), page, (int)command);
+    Stop_Application();
+    return code;
+}
+}  // namespace
+
+Tool_Command play_menu("play-menu", PLAY_MENU_USAGE + 10, Play_Menu);
+Tool_Command render_page("render-page", RENDER_USAGE + 12, Render_Page);
+Tool_Command show_page("show-page", SHOW_USAGE + 10, Show_Page);
