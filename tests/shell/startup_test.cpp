@@ -162,8 +162,12 @@ protected:
         std::filesystem::create_directories(dir_.Path() / "Databases");
         std::filesystem::create_directories(dir_.Path() / "Help");
         Write_Whole_File(dir_.File("Help/news.htm"), "<p>news</p>");
+        // The season's set-up reads the name lists and draft files of the game folder. The league
+        // has its rosters and draft pool, so a load does not set up a draft of its own.
+        for (const char* folder : {"names", "Input"})
+            std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data" / "game" / folder,
+                                  dir_.Path() / folder, std::filesystem::copy_options::recursive);
         Fixture_Options options;
-        options.rosters = false;
         ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2019.dat"), 1);
         // A saved game keeps the welcome dialog from opening the help page.
         ASSERT_EQ(Write_Fixture_League(options, "Old game.brx"), 1);
@@ -224,10 +228,6 @@ TEST_F(Program_Start, CancelledNewGameOrResumeBringsTheWelcomeBack) {
 }
 
 TEST_F(Program_Start, NewGameWithAChosenClubStartsTheSeasonOnTheStandings) {
-    // The season's set-up reads the name lists and draft files of the game folder.
-    for (const char* folder : {"names", "Input"})
-        std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data" / "game" / folder, dir_.Path() / folder,
-                              std::filesystem::copy_options::recursive);
     Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 1031); });
     Script_Dialog(105, [](WINDOW_HANDLE d) {
         Send_Dlg_Item_Message(d, 1010, CB_SETCURSEL, 3, 0);
