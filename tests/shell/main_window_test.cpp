@@ -31,6 +31,7 @@
 #include "shell/debug_log.h"
 #include "shell/news_page.h"
 #include "shell/startup.h"
+#include "shell/status_bars.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
 #include "tools/fixture_league.h"
@@ -418,6 +419,22 @@ TEST_F(Main_Window, NewGameFromTheMenu) {
     char name[TEXT_BUFFER_SIZE];
     Get_Universe_Name(name);
     EXPECT_STRNE(name, "Played game");
+}
+
+TEST_F(Main_Window, ResumeLoadsTheChosenGameOnItsPageWithTheBars) {
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_LEADERS);
+    ASSERT_EQ(Save_Game("Mine.brx", nullptr), 0);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_STANDINGS);
+    ASSERT_FALSE(Get_Status_Bar_Window());
+    Script_Dialog(118, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, 1077, LB_SETCURSEL, 0, 0);
+        Send_Dlg_Item_Message(d, 1, BM_CLICK, 0, 0);
+    });
+    Command(40004);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_LEADERS);
+    EXPECT_TRUE(Get_Status_Bar_Window());
+    EXPECT_TRUE(Is_Window_Enabled(window_));
+    Destroy_Status_Bar();
 }
 
 TEST_F(Main_Window, ExitDuringTheUsersOwnWatchedGameEndsWithZero) {
