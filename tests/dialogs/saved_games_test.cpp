@@ -127,6 +127,17 @@ TEST_F(Saved_Games, SuggestedNamesFollowTheSeasonsOwnNamesStay) {
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
 }
 
+TEST_F(Saved_Games, AutoSaveWritesUnderTheGamesNameAndSaysWhenItCannot) {
+    Set_Universe_Name("Quiet");
+    EXPECT_EQ(Auto_Save_Game(), 0);
+    EXPECT_TRUE(std::filesystem::exists("Quiet.brx"));
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+    Inject_Save_Fault(Save_Fault::Write_Stream, 1);
+    EXPECT_EQ(Auto_Save_Game(), 2);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "File Write Error");
+}
+
 TEST_F(Saved_Games, DeleteAsksAndRefills) {
     ASSERT_EQ(Save_Game("First.brx", nullptr), 0);
     ASSERT_EQ(Save_Game("Second.brx", nullptr), 0);
