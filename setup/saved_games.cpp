@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "league/game_date.h"
@@ -58,6 +59,22 @@ void Refresh_Saved_Game_Name() {
 
 int Get_Last_Save_Result() { return last_save_result; }
 void Set_Last_Save_Result(int result) { last_save_result = result; }
+
+int Auto_Save_Game() {
+    char name[TEXT_BUFFER_SIZE];
+    Get_Universe_Name(name);
+    char file[TEXT_BUFFER_SIZE + 8];
+    std::snprintf(file, sizeof file, "%s.brx", name);
+    int result = Save_Game(file, nullptr);
+    if (result == 1)
+        Message_Box("Ruzoveri Reviz was unable to automatically save the game.", "File Open Error",
+                    MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    else if (result == 2)
+        Message_Box("Ruzoveri Reviz was unable to write the saved game file, probably because of low hard drive "
+                    "space. You can use the 'Resume' dialog to erase old saved game files.",
+                    "File Write Error", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    return result;
+}
 
 void Refuse_While_Simulating(const char* title, const char* text) {
     Message_Box_Printf(title, "%s\n\nPlease try again once this day is completed.", text);

@@ -14,6 +14,10 @@ void Refresh_Saved_Game_Name();
 int Get_Last_Save_Result();
 void Set_Last_Save_Result(int result);
 
+// A silent save under the game's own name; failures are reported as the Save dialog's are.
+// Save_Game's result.
+int Auto_Save_Game();
+
 // The refusal while games are simulated: "<text>\n\nPlease try again once this day is
 // completed." titled title, then the span ends after this week.
 void Refuse_While_Simulating(const char* title, const char* text);

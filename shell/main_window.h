@@ -14,6 +14,9 @@ int Hit_Page_Tab_Strip(int x, int y);
 int Hit_Corner_Logo(int x, int y);
 // A client point to page space (unscaled while the page area is within 768 x 507).
 POINT Client_To_Page_Point(int x, int y);
+// After a finances column's statistic was chosen in General Manager Mode: the note that
+// statistic 15 (cash), 18 (medical staff) or 19 (scouting staff) brings; 1 when shown.
+int Show_General_Manager_Note(int statistic);
 // The exit procedure of command 40007 and WM_CLOSE.
 void Exit_Game(WINDOW_HANDLE window);
 bool Is_In_Sizing();

@@ -66,21 +66,8 @@ void Choose_Column(WINDOW_HANDLE window, int preference, int placeholder, int di
     LRESULT result = Show_Dialog(window, dialog);
     if (result == 0) {
         Set_User_Preference(preference, old);
-    } else if (manager_notes && Get_User_Preference(PREFERENCE_OWNER_MODE) == 0) {
-        int chosen = Get_User_Preference(preference);
-        const char* note = nullptr;
-        if (chosen == 15)
-            note = "Note: Cash management is not required in 'General Manager Mode'.\n\nTo include cash and revenue "
-                   "management to your duties, go to the Options Dialog (on the Tools Menu) and change the Game Mode "
-                   "to 'Owner Mode'.";
-        else if (chosen == 18)
-            note = "Note: All Medical Staffs are identical in 'General Manager Mode'.\n\nTo control Medical Staff "
-                   "Expenditures, go to the Options Dialog on the Tools Menu and change Game Mode to 'Owner Mode'.";
-        else if (chosen == 19)
-            note = "Note: All Scouting Staffs are identical in 'General Manager Mode'.\n\nTo control Scouting Staff "
-                   "Expenditures, go to the Options Dialog on the Tools Menu and change Game Mode to 'Owner Mode'.";
-        if (note)
-            Message_Box_Printf("General Manager Mode", "%s", note);
+    } else if (manager_notes) {
+        Show_General_Manager_Note(Get_User_Preference(preference));
     }
     Full_Redraw();
 }
@@ -158,6 +145,26 @@ void Page_Click(WINDOW_HANDLE window, int page, int x, int y) {
     }
 }
 }  // namespace
+
+int Show_General_Manager_Note(int statistic) {
+    if (Get_User_Preference(PREFERENCE_OWNER_MODE) != 0)
+        return 0;
+    const char* note = nullptr;
+    if (statistic == 15)
+        note = "Note: Cash management is not required in 'General Manager Mode'.\n\nTo include cash and revenue "
+               "management to your duties, go to the Options Dialog (on the Tools Menu) and change the Game Mode to "
+               "'Owner Mode'.";
+    else if (statistic == 18)
+        note = "Note: All Medical Staffs are identical in 'General Manager Mode'.\n\nTo control Medical Staff "
+               "Expenditures, go to the Options Dialog on the Tools Menu and change Game Mode to 'Owner Mode'.";
+    else if (statistic == 19)
+        note = "Note: All Scouting Staffs are identical in 'General Manager Mode'.\n\nTo control Scouting Staff "
+               "Expenditures, go to the Options Dialog on the Tools Menu and change Game Mode to 'Owner Mode'.";
+    if (!note)
+        return 0;
+    Message_Box_Printf("General Manager Mode", "%s", note);
+    return 1;
+}
 
 POINT Client_To_Page_Point(int x, int y) {
     RECT client{0, 0, 0, 0};

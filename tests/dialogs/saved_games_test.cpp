@@ -102,6 +102,42 @@ TEST_F(Saved_Games, SaveUnderTheSuggestedNameThenResumeListsItSelected) {
     EXPECT_EQ(selected, "");
 }
 
+TEST_F(Saved_Games, SuggestedNamesFollowTheSeasonsOwnNamesStay) {
+    char team[TEXT_BUFFER_SIZE];
+    Get_Team_Full_Name(2, team);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1990);
+    struct Case {
+        int season;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {0, std::string(team) + " (1990)", std::string(team) + " (1990)"},
+        {5, std::string(team) + " (1990)", std::string(team) + " (1990-1995)"},
+        {5, std::string(team) + " (1990-1994)", std::string(team) + " (1990-1995)"},
+        {5, "My dynasty", "My dynasty"},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, c.season);
+        Set_Universe_Name(c.before.c_str());
+        Refresh_Saved_Game_Name();
+        char name[TEXT_BUFFER_SIZE];
+        Get_Universe_Name(name);
+        EXPECT_EQ(name, c.after) << c.before;
+    }
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+}
+
+TEST_F(Saved_Games, AutoSaveWritesUnderTheGamesNameAndSaysWhenItCannot) {
+    Set_Universe_Name("Quiet");
+    EXPECT_EQ(Auto_Save_Game(), 0);
+    EXPECT_TRUE(std::filesystem::exists("Quiet.brx"));
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+    Inject_Save_Fault(Save_Fault::Write_Stream, 1);
+    EXPECT_EQ(Auto_Save_Game(), 2);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "File Write Error");
+}
+
 TEST_F(Saved_Games, DeleteAsksAndRefills) {
     ASSERT_EQ(Save_Game("First.brx", nullptr), 0);
     ASSERT_EQ(Save_Game("Second.brx", nullptr), 0);

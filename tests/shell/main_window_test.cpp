@@ -31,6 +31,7 @@
 #include "shell/debug_log.h"
 #include "shell/news_page.h"
 #include "shell/startup.h"
+#include "shell/status_bars.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
 #include "tools/fixture_league.h"
@@ -256,6 +257,41 @@ TEST_F(Main_Window, FinancesColumnChoiceCancelledKeepsTheOldColumn) {
     EXPECT_EQ(Get_User_Preference(105), 7);
 }
 
+TEST_F(Main_Window, GeneralManagerNotesForCashMedicalAndScouting) {
+    const std::pair<int, const char*> notes[] = {
+        {15, "Note: Cash management is not required in 'General Manager Mode'.\n\nTo include cash and revenue "
+             "management to your duties, go to the Options Dialog (on the Tools Menu) and change the Game Mode to "
+             "'Owner Mode'."},
+        {18, "Note: All Medical Staffs are identical in 'General Manager Mode'.\n\nTo control Medical Staff "
+             "Expenditures, go to the Options Dialog on the Tools Menu and change Game Mode to 'Owner Mode'."},
+        {19, "Note: All Scouting Staffs are identical in 'General Manager Mode'.\n\nTo control Scouting Staff "
+             "Expenditures, go to the Options Dialog on the Tools Menu and change Game Mode to 'Owner Mode'."},
+    };
+    for (const auto& n : notes) {
+        EXPECT_EQ(Show_General_Manager_Note(n.first), 1);
+        EXPECT_EQ(Last_Box(), std::string("General Manager Mode: ") + n.second);
+    }
+    size_t shown = Get_Headless_Messages().size();
+    EXPECT_EQ(Show_General_Manager_Note(20), 0);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    EXPECT_EQ(Show_General_Manager_Note(15), 0);
+    EXPECT_EQ(Get_Headless_Messages().size(), shown);
+}
+
+TEST_F(Main_Window, HoverOverTheTabStripShowsTheHandCode) {
+    RECT client;
+    Get_Client_Rect(window_, &client);
+    int page_height = client.bottom - 60;
+    auto to_client = [&](int px, int py) {
+        return POINT{client.right > 768 ? px * client.right / 768 : px, page_height > 507 ? py * page_height / 507 : py};
+    };
+    POINT on_strip = to_client(300, 480), off_strip = to_client(300, 300);
+    Main_Window_Mouse(window_, WM_MOUSEMOVE, on_strip.x, on_strip.y);
+    EXPECT_EQ(Get_User_Preference(95), 1);
+    Main_Window_Mouse(window_, WM_MOUSEMOVE, off_strip.x, off_strip.y);
+    EXPECT_EQ(Get_User_Preference(95), 0);
+}
+
 TEST_F(Main_Window, OwnerModePromptEscapeTurnsOwnerModeOn) {
     Queue_Message_Box_Answer(IDOK);  // the first button: nothing
     Command(40023);
@@ -383,6 +419,22 @@ TEST_F(Main_Window, NewGameFromTheMenu) {
     char name[TEXT_BUFFER_SIZE];
     Get_Universe_Name(name);
     EXPECT_STRNE(name, "Played game");
+}
+
+TEST_F(Main_Window, ResumeLoadsTheChosenGameOnItsPageWithTheBars) {
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_LEADERS);
+    ASSERT_EQ(Save_Game("Mine.brx", nullptr), 0);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_STANDINGS);
+    ASSERT_FALSE(Get_Status_Bar_Window());
+    Script_Dialog(118, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, 1077, LB_SETCURSEL, 0, 0);
+        Send_Dlg_Item_Message(d, 1, BM_CLICK, 0, 0);
+    });
+    Command(40004);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_LEADERS);
+    EXPECT_TRUE(Get_Status_Bar_Window());
+    EXPECT_TRUE(Is_Window_Enabled(window_));
+    Destroy_Status_Bar();
 }
 
 TEST_F(Main_Window, ExitDuringTheUsersOwnWatchedGameEndsWithZero) {
