@@ -24,8 +24,6 @@ void Continue_Fantasy_Draft() { Not_Built("Continue_Fantasy_Draft"); }
 int Confirm_Retirement() { return Not_Built("Confirm_Retirement"); }
 // Not built yet: simulates the chosen number of seasons unattended and records the results.
 void Run_Season_Simulator(int seasons) { Not_Built("Run_Season_Simulator"); }
-// Not built yet: the trading rules' window (Commissioner Mode, up to the deadline, the off-season).
-int Trading_Window_Is_Open() { return 1; }
 // Not built yet: takes a play-call key of the watched game; nonzero when it was used.
 int Handle_Games_Page_Key(int id) { return Not_Built("Handle_Games_Page_Key"); }
 

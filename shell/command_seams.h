@@ -11,7 +11,6 @@ void End_Fantasy_Draft();
 void Continue_Fantasy_Draft();
 int Confirm_Retirement();
 void Run_Season_Simulator(int seasons);
-int Trading_Window_Is_Open();
 int Handle_Games_Page_Key(int id);
 
 int Handle_Standings_Page_Hover(int x, int y);

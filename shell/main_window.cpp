@@ -9,6 +9,7 @@
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
 #include "engine/game_view.h"
+#include "frontoffice/trading_rules.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
@@ -56,10 +57,8 @@ void Timed(const char* name, void (*work)(int), int argument) {
 }
 
 void Trading_Guard(WINDOW_HANDLE window, int dialog) {
-    if (!Trading_Window_Is_Open()) {
-        Message_Box_Printf("Trading Deadline", "No trades are allowed after week %d of the season.", 12);
+    if (!Check_Trading_Window(0))
         return;
-    }
     if (Simulation_In_Progress()) {
         Message_Box_Printf("Game In Progress", "No trades are allowed during game simulation.");
         return;

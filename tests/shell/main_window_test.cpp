@@ -161,6 +161,11 @@ TEST_F(Main_Window, GuardsSayWhyInTheirOwnWords) {
     Command(40008);
     EXPECT_EQ(Last_Box(), "Game In Progress: No trades are allowed during game simulation.");
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+    // Past the trading deadline the trading rules refuse the dialog.
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 14);
+    Command(40008);
+    EXPECT_EQ(Last_Box(), "Trading Deadline: No trades are allowed after week 12 of the season.");
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
     Command(40085);
     EXPECT_EQ(Last_Box(),
               "College Draft: College players are not available to be viewed until after the end of the regular "
