@@ -14,15 +14,6 @@ int CHOOSE_STAT_REQUEST = 0;
 
 namespace {
 bool Is_Choose_Stat_Request(int id) { return id == 143 || id == 144 || id == 145 || id == 163; }
-
-void Refresh_Bar(WINDOW_HANDLE bar) {
-    if (!bar)
-        return;
-    Send_Message(bar, WM_SIZE, 0, 0);
-    Invalidate_Rect(bar, nullptr, true);
-    Update_Window(bar);
-    Show_Window(bar, SW_SHOW);
-}
 }  // namespace
 
 LRESULT Do_Dialog(WINDOW_HANDLE owner, int dialog_id, LPARAM param) {
@@ -52,9 +43,6 @@ LRESULT Do_Dialog(WINDOW_HANDLE owner, int dialog_id, LPARAM param) {
 }
 
 LRESULT Show_Dialog(WINDOW_HANDLE owner, int dialog_id) {
-    if (Get_Status_Bar_Window()) {
-        Refresh_Bar(Get_Status_Bar_Window());
-        Refresh_Bar(Get_News_Bar_Window());
-    }
+    Refresh_Status_Bars();
     return Do_Dialog(owner, dialog_id, 0);
 }

@@ -41,15 +41,6 @@ int Draw_Skin_Background(DC_HANDLE dc, const char* picture) {
     return Draw_Page_Background(dc);
 }
 
-void Refresh_Bar(WINDOW_HANDLE bar) {
-    if (!bar)
-        return;
-    Send_Message(bar, WM_SIZE, 0, 0);
-    Invalidate_Rect(bar, nullptr, true);
-    Update_Window(bar);
-    Show_Window(bar, SW_SHOW);
-}
-
 void Repaint_Main_Window() {
     if (WINDOW_HANDLE w = Get_Main_Window()) {
         Invalidate_Rect(w, nullptr, false);
@@ -117,10 +108,7 @@ void Display_News_Page(int page) {
                                                             (Get_Draft_Pool_Size() > 100 ? 1 : 0));
     }
     Repaint_Main_Window();
-    if (Get_Status_Bar_Window()) {
-        Refresh_Bar(Get_Status_Bar_Window());
-        Refresh_Bar(Get_News_Bar_Window());
-    }
+    Refresh_Status_Bars();
     Set_Last_Drawn_Page(-1);
     Repaint_Main_Window();
 }

@@ -73,15 +73,6 @@ void Seed_Random_Sources() {
     Seed_Random_Number((uint32_t)std::time(nullptr) ^ Get_Tick_Count());
 }
 
-void Refresh_Bar(WINDOW_HANDLE bar) {
-    if (!bar)
-        return;
-    Send_Message(bar, WM_SIZE, 0, 0);
-    Invalidate_Rect(bar, nullptr, true);
-    Update_Window(bar);
-    Show_Window(bar, SW_SHOW);
-}
-
 void Store_Placement(FAME_FILE* fame, const void* data) {
     std::memcpy(fame->window_rect, data, sizeof fame->window_rect);
 }
@@ -213,10 +204,7 @@ void Record_Install_In_Registry() {
 int Do_Splash_Screen() {
     LRESULT result = 2;
     do {
-        if (Get_Status_Bar_Window()) {
-            Refresh_Bar(Get_Status_Bar_Window());
-            Refresh_Bar(Get_News_Bar_Window());
-        }
+        Refresh_Status_Bars();
         result = Do_Dialog(Get_Main_Window(), WELCOME_DIALOG, 0);
         if (result == 2) {
             Post_Quit_Message(0);

@@ -277,6 +277,18 @@ void Repaint_Status_Bars() {
     Refresh(Get_News_Bar_Window());
 }
 
+void Refresh_Status_Bars() {
+    if (!Get_Status_Bar_Window())
+        return;
+    for (WINDOW_HANDLE bar : {Get_Status_Bar_Window(), Get_News_Bar_Window()}) {
+        if (!bar)
+            continue;
+        Send_Message(bar, WM_SIZE, 0, 0);
+        Refresh(bar);
+        Show_Window(bar, SW_SHOW);
+    }
+}
+
 void Resize_Status_Bars() {
     if (!Get_Status_Bar_Window())
         return;

@@ -15,6 +15,8 @@ void Destroy_Status_Bar();
 // 0 without a status bar, else 1.
 int Show_Status_Bars(int show_command);
 void Repaint_Status_Bars();
+// Each bar fitted to the window again, redrawn and shown (before a page or dialog opens).
+void Refresh_Status_Bars();
 void Resize_Status_Bars();
 // The client heights of the visible bars (0 when neither is visible). Without bar
 // windows, a height reported by hand (tests and tools that draw without a window).
