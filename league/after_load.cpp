@@ -1,27 +1,47 @@
 // After-load sequence. Run_File_After_Load_Steps and Run_Game_After_Load_Steps list every
 // step in its fixed place, one line each, with the version it applies to; each step is a
-// small function below. Steps that belong to subsystems still to be written are empty
-// until those land: fill them in where they stand, never reorder them.
+// small function below. Steps that belong to subsystems still to be written call their
+// stand-ins: fill those in where they stand, never reorder the steps.
 #include "league/after_load.h"
 
+#include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/load_ranges.h"
+#include "league/load_repairs.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
+#include "league/recomputations.h"
 #include "league/savefile.h"
 #include "league/season_lines.h"
+#include "league/standings.h"
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/universe.h"
-#include "players/player_identity.h"
+#include "league/upgrade_steps.h"
+#include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "players/draft_setup.h"
 #include "players/rating_repairs.h"
+#include "season/all_time_leaders.h"
+#include "setup/new_game.h"
 
 namespace {
 constexpr int SHORT_SEASON_LINE_SWITCH = 5;
 constexpr int SHORT_SPAN_GUARD = 7;
 constexpr int FIRST_CALENDAR_SEASON = 1998;
+constexpr int CAREER_LEADERS = 2;
+
+int last_range_repairs = 0;
+
+// No college draft runs and the week index stands at or past the first playoff week.
+bool Draft_Idle() {
+    return !College_Draft_In_Progress();
+}
+bool In_Playoffs_Or_Later() {
+    return Get_Week_Index() >= Get_Season_Calendar_Value(0);
+}
 
 // --- steps of the file (Load_Game_File) ---
 
@@ -30,9 +50,10 @@ void Forget_Team_Count() {
     Set_Team_Count_Cache(-1);
 }
 
-// Files of 2180..3600 predate the new-game defaults.
-// Not built yet: applies the new-game default settings to the league of a file of 2180..3600.
-void Apply_New_Game_Defaults_To_Old_File() {}
+// Files of 2180..3600 predate the new-game defaults: the settings added since take them.
+void Apply_New_Game_Defaults_To_Old_File() {
+    Set_New_Game_Defaults();
+}
 
 // Lookup of players by full name, database identifier and player identifier.
 void Rebuild_Player_Lookups() {
@@ -44,13 +65,16 @@ void Remove_Players_Without_Position() {
     Remove_Invalid_Position_Players();
 }
 
-// Files before 1400 stored ratings on an older scale.
-// Not built yet: sanitizes the players' rating statistics of a file before 1400.
-void Repair_Old_Player_Ratings() {}
+// Files before 1400 could hold players rated as elite returners and elite blockers at once.
+void Repair_Old_Player_Ratings() {
+    Sanitize_Player_Ratings();
+}
 
 // Files of 2180..2501 saved in the playoffs or later never set up the coming college draft.
-// Not built yet: sets up the college draft when the week is in the playoffs and no draft runs.
-void Set_Up_Missed_College_Draft() {}
+void Set_Up_Missed_College_Draft() {
+    if (In_Playoffs_Or_Later() && Draft_Idle())
+        Setup_College_Draft();
+}
 
 // The new-game shuffle leaves the switch at 0 if it was interrupted; play needs 1.
 void Enable_Season_Lines_For_Moves() {
@@ -62,26 +86,31 @@ void Free_Unlinked_Season_Lines() {
     Erase_Orphan_Season_Lines();
 }
 
-// The upgrade steps of the file's numbering, in version order.
+// The upgrade steps of the file's numbering, in their tables' order (league/upgrade_steps).
 void Run_Upgrade_Steps(int version) {
-    if (version >= FIRST_SMALL_LAYOUT_VERSION && version < FIRST_FULLBACK_VERSION)
-        Convert_Positions_For_Fullback();                // before 6540 the fullback had no code
+    Run_File_Upgrade_Steps(version);
 }
 
 // A league in the regular season whose draft pool is empty needs its coming draft set up.
-// Not built yet: sets up the college draft when the pool is empty, no draft runs and the playoffs lie ahead.
-void Set_Up_Coming_College_Draft() {}
+void Set_Up_Coming_College_Draft() {
+    if (Get_Draft_Pool_Size() == 0 && Draft_Idle() && !In_Playoffs_Or_Later())
+        Setup_College_Draft();
+}
 
 // The yearly records are derived from the schedule, never trusted from the file.
-// Not built yet: fills the game records' teams from the schedule and stores each team's yearly results.
-void Rebuild_Team_Records() {}
+void Rebuild_Team_Records() {
+    Rebuild_Records_From_Schedule();
+}
 
-// Not built yet: sets the order of the coming college draft.
-void Set_College_Draft_Order() {}
+// The order of the coming college draft follows the records just rebuilt.
+void Set_College_Draft_Order() {
+    Set_Draft_Order();
+}
 
 // The first season of the receiving records follows how many receivers have any.
-// Not built yet: sets the receiving records' first season to the start year when few receivers have any.
-void Update_Receiving_Records_Start() {}
+void Update_Receiving_Records_Start() {
+    Update_Receiving_Start_Season();
+}
 
 // "Every team computer-run" is a mode of one session, never of a saved game.
 void Clear_All_Computer_Mode() {
@@ -89,8 +118,9 @@ void Clear_All_Computer_Mode() {
 }
 
 // Won, lost and tied of the current season, counted from the game records.
-// Not built yet: recounts every team's current-season won, lost and tied from the game records.
-void Recount_Team_Results() {}
+void Recount_Team_Results() {
+    Recompute_Team_Records();
+}
 
 // --- steps of a full load (Load_Game) ---
 
@@ -134,8 +164,9 @@ void Show_Fantasy_Draft_Menu_State() {
 }
 
 // Career leaders of the all-time lists.
-// Not built yet: updates the all-time leader lists of careers.
-void Update_Career_Leaders() {}
+void Update_All_Time_Career_Leaders() {
+    Update_All_Time_Leaders(CAREER_LEADERS);
+}
 
 // Ratings that older files or imports left empty take their defaults.
 void Fill_Missing_Ratings() {
@@ -146,14 +177,19 @@ void Renumber_Duplicate_Player_Ids() {
     Sanity_Check_Player_IDs();
 }
 
-// Skill players' speed below 40 is the mark of an old rating bug.
-// Not built yet: raises a quarterback's, back's, end's or receiver's Speed below 40 by 30 (receivers 40).
-void Repair_Skill_Player_Speeds() {}
+// Skill players' speed below 40 is the mark of an old rating fault, whatever the version.
+void Repair_Skill_Player_Speeds() {
+    Repair_Skill_Player_Speed();
+}
 }  // namespace
+
+int Get_Last_Range_Repairs() {
+    return last_range_repairs;
+}
 
 void Run_File_After_Load_Steps(int version) {
     Forget_Team_Count();
-    Repair_Index_Ranges(&Universe);                      // before any step indexes with the file's values
+    last_range_repairs = Repair_Index_Ranges(&Universe); // before any step indexes with the file's values
     if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_NO_DEFAULTS_VERSION)
         Apply_New_Game_Defaults_To_Old_File();
     Rebuild_Player_Lookups();
@@ -183,7 +219,7 @@ void Run_Game_After_Load_Steps() {
     Refresh_Team_Count();
     Rebuild_Player_Lookups();
     Show_Fantasy_Draft_Menu_State();
-    Update_Career_Leaders();
+    Update_All_Time_Career_Leaders();
     Fill_Missing_Ratings();
     Renumber_Duplicate_Player_Ids();
     Repair_Skill_Player_Speeds();

@@ -2,8 +2,8 @@
 // the live one: first the steps of the file itself (defaults for old files, the repairs and
 // upgrades its version calls for, the records rebuilt from the schedule), then the steps of
 // a full game load (the date, the span guard, the team order, the menus). The order is
-// part of how a load behaves; a step whose subsystem does not exist yet stays in its place
-// as an empty named step.
+// part of how a load behaves; a step whose subsystem does not exist yet calls its
+// stand-in in its place.
 #pragma once
 
 // After Load_Game_File has put the file's block in place; version is V of the file.
@@ -11,3 +11,6 @@ void Run_File_After_Load_Steps(int version);
 
 // After Load_Game's call of Load_Game_File succeeded.
 void Run_Game_After_Load_Steps();
+
+// Values the range pass of the last load repaired.
+int Get_Last_Range_Repairs();

@@ -60,6 +60,7 @@ enum USER_PREFERENCE_SLOT {
     PREFERENCE_NEWS_BAR = 48,                 // "Show News Ticker" (default 1)
     PREFERENCE_COMMISSIONER_MODE = 50,        // the user controls every team and trading is always open
     PREFERENCE_OWNER_MODE = 51,               // 1 Owner Mode (the user sets the budget), 0 General Manager Mode
+    PREFERENCE_COMPUTER_OFFERS_TRADES = 52,   // "Computer Offers Trades"
     PREFERENCE_PERFECT_SCOUTING = 53,         // ratings shown without scouting error
     PREFERENCE_SIMULATE_TO_PERIOD = 54,       // fast-forward target period of the watched game; cleared by every load
     PREFERENCE_INJURY_REPORT_THRESHOLD = 55,  // weeks out above which a user's injured player is reported
@@ -94,6 +95,7 @@ enum USER_PREFERENCE_SLOT {
     PREFERENCE_INJURY_REPORT = 210,           // 210..214: the user's players hurt during the running span
     PREFERENCE_COMPUTER_CALLS_OFFENSE = 230,  // "Offensive Plays": automatic play calling of the human side
     PREFERENCE_COMPUTER_CALLS_DEFENSE = 231,  // "Defensive Plays": automatic play calling of the human side
+    PREFERENCE_RECEIVING_RECORDS_START = 237, // first season of the receiving records (yards after the catch)
 };
 
 // Header text sizes, terminator included.

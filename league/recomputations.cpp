@@ -6,15 +6,21 @@
 #include "league/recomputations.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/game_over.h"
 #include "frontoffice/depth_chart.h"
+#include "league/game_date.h"
 #include "league/game_record.h"
+#include "league/log.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/roster.h"
+#include "league/schedule.h"
+#include "league/standings.h"
 #include "league/structure.h"
+#include "season/playoffs.h"
 
 namespace {
 constexpr int LAST_SINGLE_OPPONENT_FILTER = 35;
@@ -177,4 +183,108 @@ int Count_Team_Results_Of_Kind(int team, int kind, int filter) {
             ++count;
     }
     return count;
+}
+
+TNUM Get_Division_Standing_Team(int division, int place) {
+    if (division < 0 || division >= NUMBER_OF_DIVISIONS || place < 0 || place >= DIVISION_PLACES) {
+        Log_Error("Invalid nDivision or nPlace in Get_Division_Standing_Team(%d,%d)", division, place);
+        return NO_TEAM;
+    }
+    return Universe.division_standings[division][place];
+}
+
+bool Is_Team_Eliminated(int team) {
+    return Get_Team_Magic_Number(team) == ELIMINATED_MAGIC_NUMBER;
+}
+
+void Update_Standings() {
+    Rebuild_Division_Standings();
+    if (Get_Week_Index() < Get_First_Playoff_Week())
+        Seed_Playoffs();
+}
+
+void Recompute_Team_Records() {
+    int season = Get_Season_Number();
+    int teams = Get_Number_Of_Teams();
+    static constexpr struct {
+        int index;
+        int kind;
+        int filter;
+    } RECORD_COUNTS[] = {
+        {YEARLY_WINS, RESULT_WINS, RESULTS_ALL_GAMES},
+        {YEARLY_LOSSES, RESULT_LOSSES, RESULTS_ALL_GAMES},
+        {YEARLY_TIES, RESULT_TIES, RESULTS_ALL_GAMES},
+        {YEARLY_HOME_WINS, RESULT_WINS, RESULTS_ALL_GAMES | RESULTS_AT_HOME},
+        {YEARLY_HOME_LOSSES, RESULT_LOSSES, RESULTS_ALL_GAMES | RESULTS_AT_HOME},
+        {YEARLY_HOME_TIES, RESULT_TIES, RESULTS_ALL_GAMES | RESULTS_AT_HOME},
+    };
+    for (int team = 0; team < teams; ++team)
+        for (const auto& c : RECORD_COUNTS)
+            Set_Team_Yearly_Char(team, season, c.index, Count_Team_Results_Of_Kind(team, c.kind, c.filter));
+}
+
+TNUM Get_Past_Division_Standing(int division, int place, int season) {
+    int count = division >= 0 && division < NUMBER_OF_DIVISIONS ? Count_Division_Teams(division) : 0;
+    if (place < 0 || place >= count) {
+        Log_Error("Invalid nDivision or nPlace in Get_Past_Division_Standing(%d,%d,%d)", division, place, season);
+        return NO_TEAM;
+    }
+    if (season == Get_Season_Number())
+        return Universe.division_standings[division][place];
+    TNUM order[DIVISION_PLACES];
+    count = std::min(count, DIVISION_PLACES);
+    for (int p = 0; p < count; ++p)
+        order[p] = Universe.division_standings[division][p];
+    // More wins first, equal wins by more ties; teams that are level keep the table's order.
+    auto ahead = [season](int a, int b) {
+        int wins_a = Get_Team_Yearly_Char(a, season, YEARLY_WINS);
+        int wins_b = Get_Team_Yearly_Char(b, season, YEARLY_WINS);
+        if (wins_a != wins_b)
+            return wins_a > wins_b;
+        return Get_Team_Yearly_Char(a, season, YEARLY_TIES) > Get_Team_Yearly_Char(b, season, YEARLY_TIES);
+    };
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int p = 0; p + 1 < count; ++p)
+            if (ahead(order[p + 1], order[p])) {
+                std::swap(order[p], order[p + 1]);
+                exchanged = true;
+            }
+    }
+    return order[place];
+}
+
+int Find_Team_With_Yearly_Int(int kind, bool winner, int years_ago) {
+    constexpr int CHAMPION = 8, FINAL_LOSER = 7, CONFERENCE_FINAL_LOSER = 6;
+    if (kind != FIND_CONFERENCE_0_FINALIST && kind != FIND_CONFERENCE_1_FINALIST && kind != FIND_CHAMPION)
+        return -1;
+    int season = Get_Season_Number() - years_ago;
+    int champion = -1, final_loser = -1;
+    int conference_final_loser[2] = {-1, -1};
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        int outcome = Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME);
+        if (outcome == CHAMPION && champion == -1)
+            champion = team;
+        else if (outcome == FINAL_LOSER && final_loser == -1)
+            final_loser = team;
+        else if (outcome == CONFERENCE_FINAL_LOSER) {
+            int conference = Get_Team_Conference(team);
+            if (conference >= 0 && conference <= 1 && conference_final_loser[conference] == -1)
+                conference_final_loser[conference] = team;
+        }
+    }
+    if (kind == FIND_CHAMPION)
+        return winner ? champion : final_loser;
+    int conference = kind == FIND_CONFERENCE_0_FINALIST ? 0 : 1;
+    if (!winner)
+        return conference_final_loser[conference];
+    // The conference's finalist lost the final, or else won it.
+    if (final_loser != -1 && Get_Team_Conference(final_loser) == conference)
+        return final_loser;
+    return champion;
+}
+
+void Clear_All_Time_Leaders() {
+    std::memset(Universe.all_time_leaders, 0, sizeof Universe.all_time_leaders);
 }

@@ -69,8 +69,12 @@ int Converted_Demand(TNUM team, INDEX slot, int value) {
     int p = static_cast<int>(Get_Player_Potential(team, slot));
     int o = Truncated_Overall(team, slot);
     // A player who has not grown into his potential is paid for what he is.
-    if (p > o)
-        e = Round_Mul_Div(e, o * o, p * p);
+    if (p > o) {
+        // Squared in 64 bits: a corrupt rating must not overflow the ratio.
+        int64_t o2 = static_cast<int64_t>(o) * o, p2 = static_cast<int64_t>(p) * p;
+        e = p2 <= INT32_MAX ? Round_Mul_Div(e, static_cast<int>(o2), static_cast<int>(p2))
+                            : static_cast<int>(static_cast<double>(e) * static_cast<double>(o2) / static_cast<double>(p2));
+    }
     int service = 100 * Vital(team, slot, VITAL_EXPERIENCE);
     if (e < service)
         e = e + (e + service) / 2;

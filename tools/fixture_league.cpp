@@ -11,6 +11,7 @@
 
 #include "league/game_record.h"
 #include "league/log.h"
+#include "league/load_repairs.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -22,6 +23,7 @@
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "platform/files.h"
+#include "players/college_draft.h"
 
 namespace {
 // The roster minimums of a new team, QB..P.
@@ -332,6 +334,12 @@ int Build_Fixture_League(const Fixture_Options& options) {
     Mark_Unplayed_Weeks(teams);
     Schedule_Round_Robin(teams);
     Rebuild_Division_Standings();
+    // As every load leaves a league: the records and the draft order from the schedule,
+    // the receiving records' first season, no skill player slower than 40.
+    Rebuild_Records_From_Schedule();
+    Set_Draft_Order();
+    Update_Receiving_Start_Season();
+    Repair_Skill_Player_Speed();
     return 1;
 }
 

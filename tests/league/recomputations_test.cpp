@@ -1,12 +1,26 @@
 // League-wide recomputations: the ratings recentered on the league's targets, the players
-// they are measured on, and the bounds every player's ratings are brought back within.
+// they are measured on, and the bounds every player's ratings are brought back within; the
+// won-lost records and standings rebuilt from a played season; the history questions of
+// the reports and the lookups that refuse bad arguments.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "frontoffice/depth_chart.h"
+#include "league/game_date.h"
 #include "league/player.h"
+#include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/recomputations.h"
+#include "league/schedule.h"
+#include "league/standings.h"
 #include "league/structure.h"
+#include "league/team.h"
+#include "season/season_driver.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/season_fixture.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -76,4 +90,126 @@ TEST(RatingRecentering, BoundsOfEveryPlayersRatings) {
     slot = 0;
     for (const Case& c : cases)
         EXPECT_EQ(Get_Player_Rating(pool, static_cast<INDEX>(slot++), RATING_VISION), c.after) << c.before;
+}
+
+namespace {
+constexpr int RECORD_CHARS[] = {YEARLY_WINS, YEARLY_LOSSES, YEARLY_TIES, YEARLY_HOME_WINS, YEARLY_HOME_LOSSES,
+                                YEARLY_HOME_TIES};
+
+// Four teams of division 0 in their second season, the first one's results given.
+void Set_Up_Second_Season(const int wins[4], const int ties[4]) {
+    Clear_Universe_Data();
+    const char* names[] = {"Ardor", "Brun", "Calde", "Dorn"};
+    for (int team = 0; team < 4; ++team) {
+        Set_Up_Fixture_Team(team, 0, names[team], "Team", CONTROL_COMPUTER);
+        Set_Team_Yearly_Char(team, 0, YEARLY_WINS, wins[team]);
+        Set_Team_Yearly_Char(team, 0, YEARLY_TIES, ties[team]);
+    }
+    Update_Team_Count_Cache();
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
+    for (int place = 0; place < DIVISION_PLACES; ++place)
+        Set_Division_Standing_Team(0, place, place < 4 ? place : NO_TEAM);
+}
+}  // namespace
+
+// A full season of the quick engine, regular season and playoffs: counting the finished
+// games again gives every team the record the season stored, and rebuilding the standings
+// gives the standings and seeds that the last game left.
+TEST(TeamRecords, RecountAndStandingsMatchWhatTheSeasonStored) {
+    Logged_Lines log;
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Play_Weeks(3);
+    int8_t standings[8][13];
+    std::memcpy(standings, Universe.division_standings, sizeof standings);
+    int8_t bracket[31];
+    std::memcpy(bracket, Universe.playoff_teams, sizeof bracket);
+    std::memset(Universe.division_standings, 0, sizeof Universe.division_standings);
+    std::memset(Universe.playoff_teams, 0, sizeof Universe.playoff_teams);
+    ASSERT_LT(Get_Week_Index(), Get_First_Playoff_Week());
+    Update_Standings();
+    EXPECT_EQ(std::memcmp(standings, Universe.division_standings, sizeof standings), 0);
+    EXPECT_EQ(std::memcmp(bracket, Universe.playoff_teams, sizeof bracket), 0) << "the provisional seeds";
+
+    Play_Weeks(22);
+    Play_Weeks(22);
+    ASSERT_NE(Get_Playoff_Team(CHAMPION_SLOT), NO_TEAM);
+    int season = Get_Season_Number();
+    std::vector<int> stored;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        for (int index : RECORD_CHARS) {
+            stored.push_back(Get_Team_Yearly_Char(team, season, index));
+            Set_Team_Yearly_Char(team, season, index, 0);
+        }
+    Recompute_Team_Records();
+    std::vector<int> recounted;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        for (int index : RECORD_CHARS)
+            recounted.push_back(Get_Team_Yearly_Char(team, season, index));
+    EXPECT_EQ(recounted, stored);
+    EXPECT_GT(stored[0] + stored[1], 0);
+    // In the playoffs the bracket is left as the rounds made it.
+    std::memcpy(bracket, Universe.playoff_teams, sizeof bracket);
+    Update_Standings();
+    EXPECT_EQ(std::memcmp(bracket, Universe.playoff_teams, sizeof bracket), 0);
+}
+
+TEST(StandingsHistory, PastSeasonOrderedByWinsThenTies) {
+    const int wins[4] = {5, 7, 5, 9};
+    const int ties[4] = {0, 0, 2, 0};
+    Set_Up_Second_Season(wins, ties);
+    const TNUM expected[4] = {3, 1, 2, 0};
+    for (int place = 0; place < 4; ++place) {
+        EXPECT_EQ(Get_Past_Division_Standing(0, place, 0), expected[place]) << place;
+        EXPECT_EQ(Get_Past_Division_Standing(0, place, 1), place) << "this season reads the table";
+        EXPECT_EQ(Get_Division_Standing_Team(0, place), place);
+    }
+    EXPECT_EQ(Get_Division_Standing_Team(0, 4), NO_TEAM) << "an empty place";
+}
+
+// Bad arguments answer NO_TEAM with a log line and never read outside the table.
+TEST(StandingsHistory, BadArgumentsGiveNoTeam) {
+    const int wins[4] = {1, 2, 3, 4};
+    const int ties[4] = {};
+    Set_Up_Second_Season(wins, ties);
+    Logged_Lines log;
+    EXPECT_EQ(Get_Division_Standing_Team(8, 0), NO_TEAM);
+    EXPECT_EQ(Get_Division_Standing_Team(-1, 0), NO_TEAM);
+    EXPECT_EQ(Get_Division_Standing_Team(0, 13), NO_TEAM);
+    EXPECT_EQ(Get_Past_Division_Standing(0, 4, 0), NO_TEAM) << "past the division's four teams";
+    EXPECT_EQ(Get_Past_Division_Standing(9, 0, 0), NO_TEAM);
+    EXPECT_EQ(Get_Past_Division_Standing(0, -1, 1), NO_TEAM);
+    EXPECT_EQ(log.Errors().size(), 6u);
+    EXPECT_EQ(Get_Past_Division_Standing(0, 0, 120), 0) << "a season past the records reads as no wins";
+}
+
+TEST(StandingsHistory, PlayoffFinishersOfPastSeasons) {
+    const int wins[4] = {};
+    const int ties[4] = {};
+    Set_Up_Second_Season(wins, ties);
+    Set_Up_Fixture_Team(4, 4, "Emer", "Team", CONTROL_COMPUTER);
+    Set_Up_Fixture_Team(5, 4, "Fell", "Team", CONTROL_COMPUTER);
+    Update_Team_Count_Cache();
+    ASSERT_EQ(Get_Team_Conference(0), 0);
+    ASSERT_EQ(Get_Team_Conference(4), 1);
+    // Last season: team 4 (conference 1) beat team 1 (conference 0) in the final; teams 2
+    // and 5 lost their conference finals.
+    Set_Team_Yearly_Int(4, 0, YEARLY_OUTCOME, 8);
+    Set_Team_Yearly_Int(1, 0, YEARLY_OUTCOME, 7);
+    Set_Team_Yearly_Int(2, 0, YEARLY_OUTCOME, 6);
+    Set_Team_Yearly_Int(5, 0, YEARLY_OUTCOME, 6);
+    Set_Team_Yearly_Int(3, 0, YEARLY_OUTCOME, 4);
+    struct Case {
+        int kind;
+        bool winner;
+        int team;
+    } cases[] = {
+        {FIND_CHAMPION, true, 4}, {FIND_CHAMPION, false, 1},
+        {FIND_CONFERENCE_0_FINALIST, true, 1}, {FIND_CONFERENCE_0_FINALIST, false, 2},
+        {FIND_CONFERENCE_1_FINALIST, true, 4}, {FIND_CONFERENCE_1_FINALIST, false, 5},
+        {25, true, -1}, {0, false, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Find_Team_With_Yearly_Int(c.kind, c.winner, 1), c.team) << c.kind << " " << c.winner;
+    EXPECT_EQ(Find_Team_With_Yearly_Int(FIND_CHAMPION, true, 0), -1) << "no champion yet this season";
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "league/after_load.h"
 #include "league/load_ranges.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
@@ -134,7 +135,10 @@ TEST_F(IndexRangeTest, FileWithBadValuesLoadsRepaired) {
     EXPECT_TRUE(Get_Headless_Messages().empty());
     EXPECT_EQ(Universe.teams[3].schedule[2].values[3], -1);
     EXPECT_EQ(Universe.teams[3].schedule[2].values[0], 0);
-    EXPECT_EQ(static_cast<int8_t>(*Game_Byte(Universe, 7, 0)), NO_TEAM);
+    // The range pass cleared the visitor; the rebuild from the schedule then names him.
+    int visitor = static_cast<int8_t>(*Game_Byte(Universe, 7, 0));
+    EXPECT_TRUE(visitor >= 0 && visitor < 32) << visitor;
+    EXPECT_EQ(Get_Last_Range_Repairs(), 4);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
     std::string log = Read_Whole_File("debug.txt");
     EXPECT_NE(log.find("schedule game record out of range (5000"), std::string::npos) << log;

@@ -17,6 +17,8 @@
 #include "platform/debug_output.h"
 #include "tests/support/sample_block.h"
 #include "tests/support/temp_dir.h"
+#include "tools/fixture_league.h"
+#include "tools/old_layout_images.h"
 
 namespace {
 using Block = std::unique_ptr<UNIVERSE_DATA>;
@@ -221,14 +223,31 @@ TEST(FileVersion, FormedFromTheDigitsAsTheyStand) {
 }
 
 TEST_F(SaveFileTest, VersionDecidesLayoutRefusalAndChecksumTest) {
+    // Older files end by recentering the ratings, whose depth charts top up the free agents
+    // with new players: their names come from the game's lists.
+    std::filesystem::copy(std::string(REVIZ_GAME_DIR) + "/names", "names", std::filesystem::copy_options::recursive);
     Fill_Universe_With_Sample(3);
     Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, Get_Universe_Checksum());
     Block good = New_Block();
     std::memcpy(good.get(), &Universe, sizeof(UNIVERSE_DATA));
-    Block stale = New_Block();
-    std::memcpy(stale.get(), good.get(), sizeof(UNIVERSE_DATA));
-    stale->preferences.ints[PREFERENCE_TEAMS_CHECKSUM] += 1;
     const uint8_t* g = reinterpret_cast<const uint8_t*>(good.get());
+    // A file of the older numbering ends its upgrade with the whole league's ratings: it
+    // needs a league, not the sample's random bytes.
+    Fixture_Options options;
+    options.teams = 8;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, Get_Universe_Checksum());
+    Block league = New_Block();
+    std::memcpy(league.get(), &Universe, sizeof(UNIVERSE_DATA));
+    Block stale = New_Block();
+    std::memcpy(stale.get(), league.get(), sizeof(UNIVERSE_DATA));
+    stale->preferences.ints[PREFERENCE_TEAMS_CHECKSUM] += 1;
+    const uint8_t* l = reinterpret_cast<const uint8_t*>(league.get());
+    std::vector<uint8_t> small, slots_80;
+    ASSERT_TRUE(Make_Old_Layout_Image(*league, Old_Layout::Small, &small));
+    ASSERT_TRUE(Make_Old_Layout_Image(*league, Old_Layout::Slots_80, &slots_80));
+    std::filesystem::copy(std::string(REVIZ_GAME_DIR) + "/playbooks", "playbooks",
+                          std::filesystem::copy_options::recursive);
     const uint8_t* s = reinterpret_cast<const uint8_t*>(stale.get());
     std::vector<size_t> parts_80(99, SLOTS_80_LAYOUT_SIZE / 100);
     parts_80.push_back(SLOTS_80_LAYOUT_SIZE - 99 * (SLOTS_80_LAYOUT_SIZE / 100));
@@ -243,13 +262,17 @@ TEST_F(SaveFileTest, VersionDecidesLayoutRefusalAndChecksumTest) {
         const char* logged;
     } cases[] = {
         {"current, stale checksum unchecked", Make_File("1804", s, Standard_Parts()), 1, {}, nullptr},
-        {"7800, checksum right", Make_File("7800", g, Standard_Parts()), 1, {}, nullptr},
-        {"7800, checksum stale", Make_File("7800", s, Standard_Parts()), 1, {"Load Game Warning"}, nullptr},
+        // Past the last upgrade step that asks anything (the salary check below 8050).
+        {"8510, checksum right", Make_File("8510", l, Standard_Parts()), 1, {}, nullptr},
+        {"8510, checksum stale", Make_File("8510", s, Standard_Parts()), 1, {"Load Game Warning"}, nullptr},
         {"4101", Make_File("4101", g, Standard_Parts()), 0, {"Unsupported Version", "Read Error"}, nullptr},
-        {"4100 small layout", Make_File("4100", g, parts_small), 0, {"Read Error"}, "Convert_Universe_Small"},
-        {"2180 small layout", Make_File("2180", g, parts_small), 0, {"Read Error"}, "Convert_Universe_Small"},
-        {"4102 80-slot layout", Make_File("4102", g, parts_80), 0, {"Read Error"}, "Convert_Universe_80_Slots"},
-        {"7799 80-slot layout", Make_File("7799", g, parts_80), 0, {"Read Error"}, "Convert_Universe_80_Slots"},
+        {"4100 small layout", Make_File("4100", small.data(), parts_small), 1, {}, nullptr},
+        // 2180..3600 take the new-game defaults, which store the owner in the career file:
+        // the scratch folder has none.
+        {"2180 small layout", Make_File("2180", small.data(), parts_small), 1, {"File Error"}, nullptr},
+        {"4102 80-slot layout", Make_File("4102", slots_80.data(), parts_80), 1, {}, nullptr},
+        {"7799 80-slot layout", Make_File("7799", slots_80.data(), parts_80), 1, {}, nullptr},
+        {"4100 in the 80-slot size", Make_File("4100", slots_80.data(), parts_80), 0, {"Read Error"}, nullptr},
         {"4102 with the current size", Make_File("4102", g, Standard_Parts()), 0, {"Read Error"}, nullptr},
     };
     for (const auto& c : cases) {

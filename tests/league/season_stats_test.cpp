@@ -188,7 +188,6 @@ TEST(SeasonStats, UnknownCodesAndEmptySlots) {
     Set_Up_Player_League(1);
     Put_Player(0, 0, 1, 4);
     EXPECT_EQ(Get_Player_Stat(0, 5, 0, 100), 0);
-    EXPECT_EQ(Get_Player_Stat(0, 0, 3, 205), 0) << "estimates are not made yet";
     EXPECT_TRUE(log.Errors().empty());
     for (int code : {20, 116, 150, 165, 250, 306, 400})
         EXPECT_EQ(Get_Player_Stat(0, 0, 0, code), 0);

@@ -248,12 +248,16 @@ TEST(FullbackGrade, OldFilesGetTheirFullbacks) {
         Give_Build(FREE_AGENT_TEAM, 0, {240, 0, 0, 0, 0});
         Give_Grade_Ratings(FREE_AGENT_TEAM, 0, 70, 60, 33);
         Run_File_After_Load_Steps(version);
+        // The later steps set the depth charts, which reorder the rosters: find each player.
+        auto position_of = [](int id) {
+            uint16_t location = 0;
+            EXPECT_TRUE(Find_Player_By_ID(&location, id)) << id;
+            return Get_Player_Vital_Stat(Get_Location_Team(location), Get_Location_Slot(location), VITAL_POSITION);
+        };
         for (const Player_Case& c : players)
-            EXPECT_EQ(Get_Player_Vital_Stat(0, static_cast<INDEX>(c.slot), VITAL_POSITION),
-                      version < 6540 ? c.converted : c.position)
+            EXPECT_EQ(position_of(100 + c.slot), version < 6540 ? c.converted : c.position)
                 << "slot " << c.slot << " of a file of " << version;
-        EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_POSITION), version < 6540 ? 2 : 1)
-            << "free agents too";
+        EXPECT_EQ(position_of(200), version < 6540 ? 2 : 1) << "free agents too";
     }
 }
 

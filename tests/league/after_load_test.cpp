@@ -1,0 +1,181 @@
+// The steps of a file's after-load sequence that depend on its version and week: each row
+// sets up a fixture league as the file would hold it, runs the sequence for the version
+// and looks for the step's mark; the per-load repairs of every load, the speed repair and
+// the canonical fixture that a load and a save leave byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/after_load.h"
+#include "league/game_date.h"
+#include "league/load_repairs.h"
+#include "league/player.h"
+#include "league/player_lookup.h"
+#include "league/preferences.h"
+#include "league/ratings.h"
+#include "league/savefile.h"
+#include "league/schedule.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "players/draft_class.h"
+#include "season/season_driver.h"
+#include "tests/support/season_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tools/fixture_league.h"
+
+namespace {
+
+// The game's name lists, default playbooks and draft inputs, which some steps read.
+void Copy_Game_Files(const Scoped_Work_Dir& dir) {
+    for (const char* folder : {"names", "playbooks", "Input"})
+        std::filesystem::copy(std::string(REVIZ_GAME_DIR) + "/" + folder, dir.Path() / folder,
+                              std::filesystem::copy_options::recursive);
+}
+
+void Build_League(int week) {
+    Fixture_Options options;
+    options.teams = 8;
+    options.seed = 5;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);  // no college draft running
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
+}
+
+int First_Prospect_Id() {
+    return Get_Player_ID(FIRST_DRAFT_POOL_TEAM, 0);
+}
+
+}  // namespace
+
+TEST(AfterLoadSteps, EachStepRunsForItsVersionAndWeek) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Files(dir);
+    const int playoffs = 16;  // the fixture's first playoff week
+    int prospect = 0;
+    int elite_id = 0;
+    struct Row {
+        const char* what;
+        int version, week;
+        std::function<void()> prepare;
+        std::function<bool()> happened;
+        bool expected;
+    } rows[] = {
+        {"new-game defaults, 3000", 3000, 0, [] { Set_User_Preference(PREFERENCE_ANIMATION_SPEED, 0); },
+         [] { return Get_User_Preference(PREFERENCE_ANIMATION_SPEED) == 300; }, true},
+        {"no new-game defaults, 3601", 3601, 0, [] { Set_User_Preference(PREFERENCE_ANIMATION_SPEED, 0); },
+         [] { return Get_User_Preference(PREFERENCE_ANIMATION_SPEED) == 300; }, false},
+        {"old ratings sanitized, 1399", 1399, 0,
+         [&] {
+             elite_id = Get_Player_ID(1, 0);
+             Set_Player_Rating(1, 0, 80.0f, RATING_KICK_RETURNS);
+             Set_Player_Rating(1, 0, 80.0f, RATING_PASS_BLOCKING);
+         },
+         [&]() -> bool {
+             uint16_t location;
+             return !Find_Player_By_ID(&location, elite_id);
+         },
+         true},
+        {"ratings kept, 1400", 1400, 0,
+         [&] {
+             elite_id = Get_Player_ID(1, 0);
+             Set_Player_Rating(1, 0, 80.0f, RATING_KICK_RETURNS);
+             Set_Player_Rating(1, 0, 80.0f, RATING_PASS_BLOCKING);
+         },
+         [&]() -> bool {
+             uint16_t location;
+             return !Find_Player_By_ID(&location, elite_id);
+         },
+         false},
+        {"missed draft set up, 2300 in the playoffs", 2300, playoffs, [&] { prospect = First_Prospect_Id(); },
+         [&] { return First_Prospect_Id() != prospect; }, true},
+        {"no missed draft, 2502 in the playoffs", 2502, playoffs, [&] { prospect = First_Prospect_Id(); },
+         [&] { return First_Prospect_Id() != prospect; }, false},
+        {"no missed draft, 2300 before the playoffs", 2300, 3, [&] { prospect = First_Prospect_Id(); },
+         [&] { return First_Prospect_Id() != prospect; }, false},
+        {"coming draft set up, empty pool", 1800, 0, [] { Clear_Draft_Pool(); },
+         [] { return Get_Draft_Pool_Size() > 0; }, true},
+        {"no coming draft in the playoffs", 1800, playoffs, [] { Clear_Draft_Pool(); },
+         [] { return Get_Draft_Pool_Size() > 0; }, false},
+        {"game records' teams from the schedule", 1800, 0,
+         [] {
+             Set_Team_Schedule_Stat(0, 0, SCHEDULE_GAME_RECORD, 5);
+             Universe.games[5].visitor = Universe.games[5].home = 7;
+         },
+         [] {
+             int opponent = Get_Team_Schedule_Stat(0, 0, SCHEDULE_OPPONENT);
+             const GAME_STRUCTURE& game = Universe.games[5];
+             return opponent > 0 ? game.home == 0 && game.visitor == opponent - 1
+                                 : game.visitor == 0 && game.home == -opponent - 1;
+         },
+         true},
+        {"won-lost recounted", 1800, 0, [] { Set_Team_Yearly_Char(2, Get_Season_Number(), YEARLY_WINS, 9); },
+         [] { return Get_Team_Yearly_Char(2, Get_Season_Number(), YEARLY_WINS) == 0; }, true},
+        {"draft order set", 1800, 0, [] { Universe.draft_order[0] = NO_TEAM; },
+         [] { return Universe.draft_order[0] != NO_TEAM; }, true},
+        {"receiving records start", 1800, 0, [] { Set_User_Preference(PREFERENCE_RECEIVING_RECORDS_START, 0); },
+         [] { return Get_User_Preference(PREFERENCE_RECEIVING_RECORDS_START) == 2019; }, true},
+        {"all-computer mode cleared", 1800, 0, [] { Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1); },
+         [] { return Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN) == 0; }, true},
+    };
+    for (Row& row : rows) {
+        Build_League(row.week);
+        ASSERT_EQ(Get_Season_Calendar_Value(0), playoffs);
+        row.prepare();
+        Run_File_After_Load_Steps(row.version);
+        EXPECT_EQ(row.happened(), row.expected) << row.what;
+    }
+}
+
+// Every load, our own files' included: a quarterback at 35.5 runs 65, a receiver at 35
+// runs 75, a back at 40 keeps his Speed; the rest of the league comes back unchanged.
+TEST(AfterLoadSteps, SpeedRepairOnEveryLoad) {
+    Scoped_Work_Dir dir;
+    Build_League(0);
+    struct Case {
+        int position;
+        float before, after;
+    } cases[] = {{0, 35.5f, 65.0f}, {4, 35.0f, 75.0f}, {1, 40.0f, 40.0f}, {2, 12.0f, 50.0f}, {8, 30.0f, 30.0f}};
+    int slot = 0;
+    for (const Case& c : cases) {
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_POSITION, c.position);
+        Universe.teams[FREE_AGENT_TEAM].players[slot++].ratings[RATING_SPEED] = c.before;
+    }
+    ASSERT_EQ(Save_Game("speeds.brx", nullptr), 0);
+    ASSERT_EQ(Load_Game("speeds.brx"), 1);
+    slot = 0;
+    for (const Case& c : cases)
+        EXPECT_EQ(Universe.teams[FREE_AGENT_TEAM].players[slot++].ratings[RATING_SPEED], c.after)
+            << c.position << " at " << c.before << " (a stored 12 reads as 20)";
+}
+
+// A season played to its champion: the records read back from the schedule are those the
+// season stored, regular season, home games and playoffs alike.
+TEST(LoadRepairs, RecordsFromTheScheduleMatchThePlayedSeason) {
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Play_Weeks(22);
+    Play_Weeks(22);
+    ASSERT_NE(Get_Playoff_Team(CHAMPION_SLOT), NO_TEAM);
+    const int indexes[] = {YEARLY_WINS,      YEARLY_LOSSES,      YEARLY_TIES,         YEARLY_HOME_WINS,
+                           YEARLY_HOME_LOSSES, YEARLY_HOME_TIES, YEARLY_PLAYOFF_WINS, YEARLY_PLAYOFF_LOSSES};
+    int season = Get_Season_Number();
+    std::vector<int> stored;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        for (int index : indexes) {
+            stored.push_back(Get_Team_Yearly_Char(team, season, index));
+            Set_Team_Yearly_Char(team, season, index, 0);
+        }
+    Rebuild_Records_From_Schedule();
+    std::vector<int> rebuilt;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        for (int index : indexes)
+            rebuilt.push_back(Get_Team_Yearly_Char(team, season, index));
+    EXPECT_EQ(rebuilt, stored);
+    int playoff_wins = 0;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        playoff_wins += Get_Team_Yearly_Char(team, season, YEARLY_PLAYOFF_WINS);
+    EXPECT_GT(playoff_wins, 0);
+}
