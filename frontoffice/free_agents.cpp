@@ -5,9 +5,18 @@
 // free agents' sort comes.
 #include "frontoffice/free_agents.h"
 
+#include <cstdint>
+#include <utility>
+
+#include "frontoffice/free_agent_pool.h"
 #include "frontoffice/roster_moves.h"
 #include "league/player.h"
 #include "league/player_names.h"
+#include "league/ratings.h"
+#include "league/season_stats.h"
+#include "league/team_finances.h"
+#include "players/player_creation.h"
+#include "season/season_driver.h"
 #include "league/preferences.h"
 #include "league/roster.h"
 #include "league/season_lines.h"
@@ -20,6 +29,9 @@ constexpr int RETIRED = 41;                // destination of a player who leaves
 constexpr int NO_SLOT = 255;
 constexpr int SMALLEST_CUT_ROSTER = 51;
 constexpr int SEASON_LINES_IN_USE = 5;     // header short 5: 0 while a new game shuffles players
+constexpr int PROJECTED_OVERALL = 225;     // estimate code of the projection row
+constexpr int ORDER_BY_SALARY = 0;
+constexpr int ORDER_BY_PROJECTION = 2;
 
 bool Is_Fit_To_Sign(TNUM team, INDEX slot) {
     int weeks = Get_Player_Vital_Stat(team, slot, VITAL_WEEKS_OUT);
@@ -103,5 +115,75 @@ int Release_Surplus_Player(int team) {
     return 1;
 }
 
-// Not built yet: sorts the free-agent pool by the chosen column, then tops it up.
-void Sort_Free_Agents() {}
+int Find_Best_Affordable_Free_Agent(int team, int position) {
+    int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000;
+    if (cap == 0 || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return NO_SLOT;
+    int payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+    int best = NO_SLOT;
+    int best_value = 0;
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        if (Get_Player_ID(FREE_AGENT_TEAM, slot) == 0 ||
+            Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_POSITION) != position ||
+            !Is_Fit_To_Sign(FREE_AGENT_TEAM, slot))
+            continue;
+        int64_t room = int64_t{cap} - payroll;
+        if (team != FREE_AGENT_TEAM)
+            room -= Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CAP_IMPACT);
+        if (room <= 0)
+            continue;
+        float overall = Get_Position_Overall_Rating(FREE_AGENT_TEAM, slot, position);
+        if (overall < 25.0f) {
+            Generate_Player_Ratings(FREE_AGENT_TEAM, slot);
+            overall = Get_Position_Overall_Rating(FREE_AGENT_TEAM, slot, position);
+        }
+        int value = static_cast<int>(overall);
+        if (best == NO_SLOT || value > best_value) {
+            best = s;
+            best_value = value;
+        }
+    }
+    return best;
+}
+
+int Are_Teams_Over_Cap(int team_a, int team_b) {
+    int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
+    if (cap == 0)
+        return 0;
+    int64_t payrolls = int64_t{Get_Team_Financial_Stat(team_a, FINANCE_PAYROLL)} +
+                       Get_Team_Financial_Stat(team_b, FINANCE_PAYROLL);
+    return payrolls * 1000 >= 2 * cap ? 1 : 0;
+}
+
+int Contract_Expires_Now(int team, int slot) {
+    if (team < 0 || team >= FREE_AGENT_TEAM || slot < 0 || slot >= PLAYERS_PER_TEAM)
+        return 0;
+    return Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_CONTRACT_YEARS_LEFT) <= 1 &&
+                   Season_Is_Over()
+               ? 1
+               : 0;
+}
+
+void Sort_Free_Agents() {
+    int order = Get_User_Preference(PREFERENCE_DRAFT_LIST_ORDER);
+    int count = Get_Number_Of_Players(FREE_AGENT_TEAM);
+    int64_t keys[PLAYERS_PER_TEAM];
+    for (int s = 0; s < count; ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        int salary = Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_SALARY);
+        if (order == ORDER_BY_SALARY)
+            keys[s] = salary;
+        else if (order == ORDER_BY_PROJECTION)
+            keys[s] = Get_Player_Stat(FREE_AGENT_TEAM, slot, SEASON_PROJECTION, PROJECTED_OVERALL);
+        else
+            keys[s] = int64_t{15 - Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_POSITION)} * 100000 + salary;
+    }
+    for (int pass = 0; pass < count; ++pass)
+        for (int s = 0; s + 1 < count; ++s)
+            if (keys[s] < keys[s + 1]) {
+                Swap_Players(FREE_AGENT_TEAM, static_cast<INDEX>(s), FREE_AGENT_TEAM, static_cast<INDEX>(s + 1));
+                std::swap(keys[s], keys[s + 1]);
+            }
+    Replenish_Free_Agents();
+}

@@ -11,5 +11,13 @@ int Find_Free_Agent_At_Position(int position);
 // One cut of a roster above 51 players: a league team releases, a pseudo-team retires, the
 // least worth player at its most overfilled position. 1 when a player left.
 int Release_Surplus_Player(int team);
-// Reorders the free agents after a release.
+// The best free agent of the position, fit to sign, whose cap charge the team's cap room
+// takes (anyone for the pool itself); 255 when none, and always without a cap.
+int Find_Best_Affordable_Free_Agent(int team, int position);
+// 1 when there is a cap and the two payrolls together reach twice it.
+int Are_Teams_Over_Cap(int team_a, int team_b);
+// 1 for a league team's player with at most one contract year left once the season is over.
+int Contract_Expires_Now(int team, int slot);
+// Sorts the pool best first by the chosen order (USER_PREFERENCE 84: 0 salary, 2 projected
+// overall, else position then salary), then tops it up.
 void Sort_Free_Agents();

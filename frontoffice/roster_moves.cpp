@@ -5,8 +5,24 @@
 // position signs the last free agent of it who can play, or gets a new player.
 #include "frontoffice/roster_moves.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "frontoffice/depth_chart.h"
+#include "frontoffice/free_agent_pool.h"
 #include "frontoffice/free_agents.h"
+#include "frontoffice/team_finance_model.h"
+#include "frontoffice/team_finance_setup.h"
+#include "frontoffice/team_needs.h"
+#include "frontoffice/trade_evaluation.h"
+#include "frontoffice/trade_offer.h"
+#include "frontoffice/trade_values.h"
+#include "league/log.h"
+#include "league/season_stats.h"
+#include "league/services.h"
+#include "league/standings.h"
+#include "league/team_finances.h"
+#include "players/yearly_step.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -22,7 +38,79 @@ namespace {
 constexpr int FIRST_TRIMMED_SLOT = 97;
 constexpr int CROWDED_ROSTER = 93;
 constexpr int NO_FREE_AGENT = 255;
+constexpr int SMALLEST_CUT_ROSTER = 51;
+constexpr int FINANCE_CAP_ROOM = 90;
+constexpr int FINANCE_CASH_PER_MILLE = 98;
+constexpr int SMALLEST_BID = 500;
+constexpr int BIDDING_QUALITY = 70;
+constexpr int HOLDOUT_INJURY = 185;
+constexpr int VALUE_FOR_MONEY = 305;  // estimate code of the projection row
+constexpr int BIDDING_STEPS = 100;
+
+Roster_Move_Observers observers;
+
+int64_t Salary_Cap() { return Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP); }
+
+bool Over_Cap(int team) {
+    return Salary_Cap() > 0 && int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000 >= Salary_Cap();
+}
+
+int Truncated_Overall(TNUM team, INDEX slot, int position) {
+    float overall = Get_Position_Overall_Rating(team, slot, position);
+    if (overall < 25.0f && Is_Valid_Player(team, slot)) {
+        Generate_Player_Ratings(team, slot);
+        overall = Get_Position_Overall_Rating(team, slot, position);
+    }
+    return static_cast<int>(overall);
+}
+
+// The one cut of a cap cut or a trim: released from a league team, retired from a pseudo-team.
+bool Cut_Player(TNUM team) {
+    INDEX slot = Choose_Player_To_Release(team);
+    if (slot == NO_PLAYER)
+        return false;
+    if (team < MAX_LEAGUE_TEAMS)
+        Release_Player_To_Free_Agents(team, slot);
+    else
+        Retire_Player(team, slot);
+    return true;
+}
+
+int First_Empty_Pool_Slot() {
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(s)) == 0)
+            return s;
+    return PLAYERS_PER_TEAM;
+}
+
+int Find_Pool_Slot_Of(int id) {
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(s)) == id)
+            return s;
+    return NO_FREE_AGENT;
+}
+
+bool Is_Holdout(TNUM team, INDEX slot) {
+    return Get_Player_Vital_Stat(team, slot, VITAL_INJURY) == HOLDOUT_INJURY &&
+           Get_Player_Vital_Stat(team, slot, VITAL_WEEKS_OUT) > 0;
+}
+
+int Random_Slot() {
+    int slot = Get_Random_Int(PLAYERS_PER_TEAM);
+    return slot < PLAYERS_PER_TEAM ? slot : PLAYERS_PER_TEAM - 1;
+}
 }  // namespace
+
+void Set_Roster_Move_Observers(const Roster_Move_Observers& o) { observers = o; }
+
+int Get_Release_Offer_Cash(int cash_per_mille, int money_step) {
+    int64_t cash = (int64_t{1200} - cash_per_mille) * money_step * 1000 * 50;
+    if (cash > INT32_MAX)
+        return INT32_MAX;
+    if (cash < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(cash);
+}
 
 int Find_Surplus_Position(TNUM nTeam) {
     int last = nTeam == FREE_AGENT_TEAM ? POS_P : POS_S;
@@ -103,9 +191,196 @@ int Fill_Minimum_Positions(TNUM team) {
     return result;
 }
 
-// Not built yet: the computer-run teams sign free agents up to their minimum counts and re-set their lineups.
-void Auto_Sign_Free_Agents() {}
-// Not built yet: the computer-run teams release and sign players to balance their rosters.
-void Run_Computer_Roster_Moves() {}
-// Not built yet: the computer-run teams bid for the free agents (flag 1 at the season's start).
-void Run_Free_Agent_Bidding(int flag) {}
+void Auto_Sign_Free_Agents() {
+    int teams = Get_Number_Of_Teams();
+    bool fill_human = Get_User_Preference(PREFERENCE_AUTO_FILL_ROSTERS) != 0;
+    for (int team = 0; team < teams; ++team) {
+        TNUM t = static_cast<TNUM>(team);
+        if (!Is_Active_Team(team) || (Is_Human_Team(team) && !fill_human))
+            continue;
+        bool changed = false;
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+            int missing = POSITION_MINIMUM_COUNT[position] - Count_Healthy_Position_Players(t, position);
+            for (int n = 0; n < missing && Get_Number_Of_Players(t) < PLAYERS_PER_TEAM; ++n) {
+                int f = Find_Best_Affordable_Free_Agent(team, position);
+                if (f != NO_FREE_AGENT) {
+                    char abbreviation[TEAM_STRING_SIZE];
+                    char name[FULL_NAME_SIZE];
+                    Get_Team_String(abbreviation, team, 0);
+                    Get_Player_Full_Name(FREE_AGENT_TEAM, static_cast<INDEX>(f), name);
+                    if (Add_Player_To_Team(team, FREE_AGENT_TEAM, f) == NO_FREE_AGENT)
+                        break;
+                    Log_Message("%s automatically signs %s", abbreviation, name);
+                    if (observers.pool_player_signed)
+                        observers.pool_player_signed(team);
+                } else {
+                    INDEX slot = Find_Empty_Player_Slot(t);
+                    if (slot == NO_PLAYER)
+                        break;
+                    Fabricate_Player_Of_Quality(t, slot, position, 1.0f);
+                }
+                changed = true;
+            }
+        }
+        if (!changed)
+            continue;
+        if (!Is_Human_Team(team) && Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) == 0)
+            Auto_Set_Team_Depth_Chart(team);
+        Replenish_Free_Agents();
+    }
+    if (observers.after_auto_sign)
+        observers.after_auto_sign();
+}
+
+void Run_Free_Agent_Bidding(int flag) {
+    static int bids[MAX_LEAGUE_TEAMS][PLAYERS_PER_TEAM];
+    int teams = Get_Number_Of_Teams();
+    int count = First_Empty_Pool_Slot();
+    for (int team = 0; team < teams; ++team)
+        Trim_Computer_Roster(team);
+    int order = Get_User_Preference(PREFERENCE_DRAFT_LIST_ORDER);
+    Set_User_Preference(PREFERENCE_DRAFT_LIST_ORDER, 2);
+    Sort_Free_Agents();
+    Set_User_Preference(PREFERENCE_DRAFT_LIST_ORDER, order);
+    std::memset(bids, 0, sizeof bids);
+
+    int ids[PLAYERS_PER_TEAM] = {};
+    for (int j = 0; j < count; ++j) {
+        INDEX slot = static_cast<INDEX>(j);
+        ids[j] = Get_Player_ID(FREE_AGENT_TEAM, slot);
+        if (ids[j] != 0) {
+            int position = Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_POSITION);
+            int g = Truncated_Overall(FREE_AGENT_TEAM, slot, position);
+            if (g > BIDDING_QUALITY && position >= 0 && position < NUMBER_OF_POSITIONS) {
+                int charge = Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CAP_IMPACT);
+                for (int k = 0; k < teams; ++k) {
+                    int room = Get_Team_Financial_Stat(k, FINANCE_CAP_ROOM);
+                    int share = room == 0 ? 0 : Round_Mul_Div(charge, 1000, room);
+                    if (charge >= room)
+                        continue;
+                    TNUM kt = static_cast<TNUM>(k);
+                    int starters = POSITION_STARTERS[position];
+                    INDEX starter = starters > 0 ? Find_Team_Position_Player(kt, position, starters - 1) : NO_PLAYER;
+                    int b = Truncated_Overall(kt, starter, position);
+                    int gain = (g - b) * 100 - 150;
+                    if (gain <= 0)
+                        continue;
+                    int bid = share == 0 ? 0 : Round_Mul_Div(gain, 1000, share);
+                    if (bid >= SMALLEST_BID)
+                        bids[k][j] = bid;
+                }
+            }
+        }
+        if (flag)
+            Step_Progress_Window(1);
+    }
+    if (flag)
+        Step_Progress_Window(BIDDING_STEPS - count);
+    for (int k = 0; k < teams; ++k)
+        if (Is_Human_Team(k))
+            for (int& bid : bids[k])
+                bid = 0;
+
+    for (int j = 0; j < count; ++j) {
+        int best_team = -1;
+        int best = 0;
+        for (int k = 0; k < teams; ++k)
+            if (bids[k][j] > best) {
+                best = bids[k][j];
+                best_team = k;
+            }
+        int slot = best_team < 0 ? NO_FREE_AGENT : Find_Pool_Slot_Of(ids[j]);
+        if (slot != NO_FREE_AGENT && Add_Player_To_Team(best_team, FREE_AGENT_TEAM, slot) != NO_FREE_AGENT) {
+            Auto_Set_Team_Depth_Chart(best_team);
+            for (int& bid : bids[best_team])
+                bid = 0;
+            if (observers.pool_player_signed)
+                observers.pool_player_signed(best_team);
+        }
+        if (j % 2 == 0)
+            Step_Progress_Window(1);
+    }
+    if (flag)
+        for (int j = count + (count % 2); j < PLAYERS_PER_TEAM - 1; j += 2)
+            Step_Progress_Window(1);
+    for (int team = 0; team < teams; ++team)
+        Trim_Computer_Roster(team);
+}
+
+void Resolve_Computer_Holdouts() {
+    bool commissioner = Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        if (!Is_Active_Team(team) || (!commissioner && Is_Human_Team(team)))
+            continue;
+        TNUM t = static_cast<TNUM>(team);
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            INDEX slot = static_cast<INDEX>(s);
+            if (Get_Player_ID(t, slot) == 0 || !Is_Holdout(t, slot))
+                continue;
+            if (Check_Renew_Contract(t, slot, 0)) {
+                Set_Player_Vital_Stat(t, slot, VITAL_INJURY, -1);
+                Set_Player_Vital_Stat(t, slot, VITAL_WEEKS_OUT, 0);
+            }
+        }
+    }
+}
+
+void Make_Random_Roster_Move(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return;
+    TNUM t = static_cast<TNUM>(team);
+    int e = Get_Team_Financial_Stat(team, FINANCE_CASH_PER_MILLE);
+    int step = Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
+    int n = Get_Number_Of_Players(t);
+    int c = n == 0 ? 0 : Round_Mul_Div(65000, 1, n);
+    Trim_Computer_Roster(team);
+    int needs[NEED_TABLE_SIZE];
+    Get_Team_Needs(t, needs);
+    TRADE_OFFER offer;
+    Init_Trade_Offer(&offer);
+    offer.team_a = FREE_AGENT_TEAM;
+    offer.team_b = t;
+    if (e + c >= 2000 && n <= 70 && !Over_Cap(team)) {
+        Get_Random_Number();
+        Get_Random_Number();
+        int slot = Random_Slot();
+        if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(slot)) != 0) {
+            offer.items[TRADE_SIDE_A][0] = static_cast<int8_t>(slot);
+            offer.cash = -Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_SALARY);
+            if (Evaluate_Trade_Offer_As_Computer(&offer, needs) > 1000 &&
+                Add_Player_To_Team(team, FREE_AGENT_TEAM, slot) != NO_FREE_AGENT)
+                Auto_Set_Team_Depth_Chart(team);
+        }
+    } else {
+        INDEX slot = static_cast<INDEX>(Random_Slot());
+        if (Is_Valid_Player(t, slot) &&
+            (!Is_Player_On_Active_Roster(t, slot) || Get_Team_Magic_Number(team) == ELIMINATED_MAGIC_NUMBER)) {
+            offer.items[TRADE_SIDE_B][0] = slot;
+            offer.cash = Get_Release_Offer_Cash(e, step);
+            if (Evaluate_Trade_Offer_As_Computer(&offer, needs) > 0 &&
+                int64_t{Get_Player_Stat(t, slot, SEASON_PROJECTION, VALUE_FOR_MONEY)} + e < 2000) {
+                Release_Player_To_Free_Agents(team, slot);
+                Auto_Set_Team_Depth_Chart(team);
+            }
+        }
+    }
+    for (int round = 0; round < 100 && Over_Cap(team); ++round)
+        if (Get_Number_Of_Players(t) <= SMALLEST_CUT_ROSTER || !Cut_Player(t))
+            break;
+    if (observers.after_random_move)
+        observers.after_random_move(team);
+}
+
+void Run_Computer_Roster_Moves() {
+    Run_Free_Agent_Bidding(0);
+    Resolve_Computer_Holdouts();
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        if (Fill_Minimum_Positions(static_cast<TNUM>(team)) != 1)
+            continue;
+        for (int n = 0; n < 3; ++n)
+            Make_Random_Roster_Move(team);
+        Set_Default_Team_Prices(team);
+    }
+}

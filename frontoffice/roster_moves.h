@@ -15,7 +15,29 @@ int Find_Surplus_Position(TNUM nTeam);
 // left alone.
 int Fill_Minimum_Positions(TNUM team);
 
-// The computer teams' weekly signings, roster moves and free-agent bidding.
+// Every computer-run league team (human-run too with USER_PREFERENCE 90) signs the best
+// free agent its cap room takes, or gets a new player, until each position has its
+// minimum of healthy players; then the pool is topped up.
 void Auto_Sign_Free_Agents();
+// The weekly pass: bidding, holdouts, then for every computer team lacking nothing three
+// random moves and its default prices.
 void Run_Computer_Roster_Moves();
+// One bidding pass over the pool (flag 1: the progress window advances); a team signs at
+// most one free agent per pass.
 void Run_Free_Agent_Bidding(int flag);
+// Ends the holdouts that a new contract settles (computer-run teams; every team in
+// Commissioner Mode).
+void Resolve_Computer_Holdouts();
+// One random signing or release that the trade evaluation approves, then the cap cuts.
+void Make_Random_Roster_Move(int team);
+// The cash the pool offers with a released player: (1200 - cash per mille) x money step x
+// 50,000 dollars, taken in 64 bits and held to the offer's 32-bit range.
+int Get_Release_Offer_Cash(int cash_per_mille, int money_step);
+
+// Observers of the computer's moves, for the checks of unattended runs; empty in the game.
+struct Roster_Move_Observers {
+    void (*after_auto_sign)() = nullptr;                 // after each Auto_Sign_Free_Agents
+    void (*pool_player_signed)(int team) = nullptr;      // a free agent signed by bidding or auto-signing
+    void (*after_random_move)(int team) = nullptr;       // after each Make_Random_Roster_Move
+};
+void Set_Roster_Move_Observers(const Roster_Move_Observers& observers);

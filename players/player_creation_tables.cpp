@@ -43,7 +43,7 @@ const Fixed_Prospect FIXED_PROSPECTS[NUMBER_OF_FIXED_PROSPECTS] = {
     {"Elijah", "Carrington", 32, "Texas", 74, 238, 9, 23, 1998, -1},
     {"Jordan", "Pickett", 40, "Miami (Florida)", 72, 193, 5, 30, 1998, -1},
     {"Nathaniel", "Brookshire", 3, "Stanford", 78, 256, 7, 4, 1998, -1},
-    {"Cedric", "Amankwah", 25, "Nebraska", 75, 302, 1, 18, 1998, -1},
+    {"Cedric", "Amankwah", 22, "Nebraska", 75, 302, 1, 18, 1998, -1},
     {"Trey", "Lindqvist", 15, "Washington", 75, 210, 10, 6, 1998, -1},
     {"Damon", "Sorrell", 34, "Tennessee", 75, 247, 4, 22, 1998, -1},
     {"Lamar", "Beaumont", 42, "Kansas State", 72, 202, 8, 13, 1998, -1},

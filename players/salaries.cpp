@@ -431,10 +431,9 @@ void Rescale_Salaries_To_Cap() {
             INDEX slot = static_cast<INDEX>(s);
             int salary = Round_Mul_Div(Vital(team, slot, VITAL_SALARY), n, 1000);
             Set_Player_Vital_Stat(team, slot, VITAL_SALARY, Floor_At_Minimum(team, slot, salary));
-            // A bonus is money already promised: rescaled, never raised to a minimum salary,
-            // so a player without one keeps none.
+            // The bonus is rescaled like the salary, and like it held to the minimum salary.
             int bonus = Round_Mul_Div(Vital(team, slot, VITAL_SIGNING_BONUS), n, 1000);
-            Set_Player_Vital_Stat(team, slot, VITAL_SIGNING_BONUS, bonus > 0 ? Round_Up_To_Five(bonus) : bonus);
+            Set_Player_Vital_Stat(team, slot, VITAL_SIGNING_BONUS, Floor_At_Minimum(team, slot, bonus));
         }
     }
 }

@@ -272,6 +272,23 @@ TEST(DepthChart, WeeklyRefreshLeavesTeamsAloneInCommissionerMode) {
     EXPECT_EQ(Id(0, 0), 13) << "unless he asks for it";
 }
 
+namespace {
+// The free agents released by team 0 (identifiers 100..299); the pool also tops itself up
+// with new players after every release.
+int Count_Released(int* position = nullptr) {
+    int n = 0;
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        int id = Id(FREE_AGENT_TEAM, s);
+        if (id >= 100 && id < 300) {
+            ++n;
+            if (position)
+                *position = Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(s), VITAL_POSITION);
+        }
+    }
+    return n;
+}
+}  // namespace
+
 TEST(RosterMoves, TrimmingARosterThatReachesItsLastSlots) {
     Set_Up_Player_League(1);
     for (int s = 0; s < 99; ++s)
@@ -281,8 +298,9 @@ TEST(RosterMoves, TrimmingARosterThatReachesItsLastSlots) {
     EXPECT_EQ(Find_Surplus_Position(0), POS_C);
     Trim_Computer_Roster(0);
     EXPECT_EQ(Get_Number_Of_Players(0), 98);
-    ASSERT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), 1);
-    EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_POSITION), POS_C);
+    int released_position = -1;
+    ASSERT_EQ(Count_Released(&released_position), 1);
+    EXPECT_EQ(released_position, POS_C);
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
     Put(0, 98, 300, POS_QB, 50.0f);
     Trim_Computer_Roster(0);
@@ -316,7 +334,7 @@ TEST(RosterMoves, MinimumHealthyPlayersAtEveryPosition) {
         for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
             EXPECT_GE(Count_Healthy_Position_Players(0, position), POSITION_MINIMUM_COUNT[position])
                 << c.name << ", position " << position;
-        EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), c.cuts) << c.name << ": the cuts go to the free agents";
+        EXPECT_EQ(Count_Released(), c.cuts) << c.name << ": the cuts go to the free agents";
         EXPECT_EQ(Fill_Minimum_Positions(0), 1) << c.name << ": nothing short any more";
     }
 

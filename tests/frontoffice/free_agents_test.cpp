@@ -46,6 +46,13 @@ void Set_Up_Two_Rosters() {
     Put_Numbered(FREE_AGENT_TEAM, 2, 22, POS_QB, 40);
 }
 
+bool In_Pool(int id) {
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Id(FREE_AGENT_TEAM, s) == id)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(FreeAgents, PlayerJoinsBehindTheLastOfHisUnit) {
@@ -114,13 +121,14 @@ TEST(FreeAgents, SameTeamRetirementReleaseAndAFullRoster) {
     EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), 3) << "and he is nowhere";
 
     EXPECT_EQ(Add_Player_To_Team(FREE_AGENT_TEAM, 0, 0), 0);
-    EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), 4);
+    EXPECT_TRUE(In_Pool(1)) << "released";
     EXPECT_EQ(Get_Number_Of_Players(0), 3);
 
     for (int s = 3; s < PLAYERS_PER_TEAM; ++s)
         Put_Player(0, s, 100 + s, POS_S);
+    int pool = Get_Number_Of_Players(FREE_AGENT_TEAM);
     EXPECT_EQ(Add_Player_To_Team(0, FREE_AGENT_TEAM, 0), 255);
-    EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), 4) << "nothing moves onto a full roster";
+    EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), pool) << "nothing moves onto a full roster";
 }
 
 TEST(FreeAgents, FitToSignAndTheCutOfACrowdedRoster) {
@@ -143,7 +151,10 @@ TEST(FreeAgents, FitToSignAndTheCutOfACrowdedRoster) {
         Put_Player(0, s, 100 + s, s % 13);
     EXPECT_EQ(Release_Surplus_Player(0), 1);
     EXPECT_EQ(Get_Number_Of_Players(0), 51);
-    EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), 4) << "a league team releases";
+    int released = 0;
+    for (int id = 100; id < 152; ++id)
+        released += In_Pool(id);
+    EXPECT_EQ(released, 1) << "a league team releases";
     EXPECT_EQ(Release_Surplus_Player(0), 0) << "never down to 51";
 
     // A full pool retires its cut, which frees its last slot.

@@ -99,6 +99,9 @@ namespace {
 // A league in Owner Mode (the money and loyalty figures as stored) at the base inflation,
 // the home team's city at an income of 25,000 so that a concession costs its base cost.
 void Set_Up_Owner_League() {
+    // A fresh generator: the league's set-up signs and makes players, and the draws a case
+    // planted before would leave the generator without any randomness.
+    Reset_Random_Number_State();
     Make_Season_League(12, 2019);
     Set_Season_Calendar_Value(0, 17);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);

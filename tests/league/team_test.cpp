@@ -178,8 +178,12 @@ TEST(TeamRecord, ReleasedPlayerJoinsTheFreeAgents) {
     EXPECT_EQ(Get_Player_ID(0, 0), second);
     EXPECT_TRUE(Is_Valid_Player(0, 51));
     EXPECT_FALSE(Is_Valid_Player(0, 52));
-    EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), free_agents + 1);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(free_agents)), id);
+    // The pool is sorted after the release and topped up to its minimums.
+    EXPECT_GE(Get_Number_Of_Players(FREE_AGENT_TEAM), free_agents + 1);
+    int found = 0;
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+        found += Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(slot)) == id;
+    EXPECT_EQ(found, 1);
 }
 
 TEST(TeamRecord, EraseAsksWhenTheFreeAgentsOverflow) {
@@ -210,7 +214,10 @@ TEST(TeamRecord, EraseAsksWhenTheFreeAgentsOverflow) {
     EXPECT_EQ(Get_Team_Count_Cache(), 3);
     EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), 100);
     EXPECT_EQ(Get_Team_Stat(3, TEAM_CONTROL), CONTROL_FREE_SLOT);
-    EXPECT_TRUE(log.Errors().empty());
+    // The pool's new players find no name files in the test's scratch folder; nothing else
+    // may go wrong.
+    for (const std::string& error : log.Errors())
+        EXPECT_NE(error.find("Couldn't open file: \"names"), std::string::npos) << error;
 }
 
 TEST(TeamRecord, ErasingATeamRenumbersTheTeamsBehindIt) {

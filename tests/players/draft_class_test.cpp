@@ -17,6 +17,9 @@
 #include "league/structure.h"
 #include "players/college_draft.h"
 #include "players/draft_class.h"
+#include "league/player_names.h"
+#include "league/random.h"
+#include "players/player_creation.h"
 #include "players/player_value.h"
 #include "tests/support/planted_draws.h"
 #include "tests/support/temp_dir.h"
@@ -170,4 +173,22 @@ TEST(DraftOrder, FinalOrderAfterTheSeason) {
     const int projected[4] = {0, 2, 3, 1};
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(Get_Draft_Order_Team(k), projected[k]) << k;
+}
+
+TEST(DraftClass, EveryFixedProspectOf2020CanBeMade) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Data(dir);
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        Set_Up_Player_League(32);
+        Seed_Random_Number(seed);
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
+        Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, Count_File_Lines("names/first.txt"));
+        Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines("names/last.txt"));
+        Create_Draft_Class();
+        for (int row = 0; row < NUMBER_OF_FIXED_PROSPECTS; ++row) {
+            char last[LAST_NAME_SIZE];
+            Get_Player_Last_Name(FIRST_DRAFT_POOL_TEAM, static_cast<INDEX>(row), last);
+            EXPECT_STREQ(last, FIXED_PROSPECTS[row].last_name) << "seed " << seed << ", row " << row;
+        }
+    }
 }

@@ -180,12 +180,12 @@ TEST(Salaries, ContractLengthAsked) {
     EXPECT_EQ(Get_Contract_Length_Demand(0, 60), 0);
 }
 
-TEST(Salaries, RescalingToANewCapLeavesAbsentBonusesAlone) {
+TEST(Salaries, RescalingToANewCapHoldsSalariesAndBonusesToTheMinimum) {
     struct Case {
         int cap, salary_a, bonus_a, salary_b, bonus_b, cash;
     } cases[] = {
-        {100000000, 60000, 0, 20000, 20000, 85500000},  // n = 20 times
-        {2000000, 1200, 0, 480, 400, -2700000},         // n = 0.4: the second salary floors at 480
+        {100000000, 60000, 480, 20000, 20000, 85500000},  // n = 20 times; no bonus becomes the minimum
+        {2000000, 1200, 480, 480, 480, -2700000},         // n = 0.4: the second salary and bonus floor at 480
     };
     for (const Case& c : cases) {
         Set_Up_Money_League(1);
@@ -202,7 +202,7 @@ TEST(Salaries, RescalingToANewCapLeavesAbsentBonusesAlone) {
         Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, c.cap);
         Rescale_Salaries_To_Cap();
         EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), c.salary_a) << c.cap;
-        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), c.bonus_a) << "no bonus was paid, " << c.cap;
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), c.bonus_a) << c.cap;
         EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_SALARY), c.salary_b) << c.cap;
         EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_SIGNING_BONUS), c.bonus_b) << c.cap;
         EXPECT_EQ(Get_Team_Financial_Stat(0, 68), c.cash) << c.cap;

@@ -51,10 +51,43 @@ TEST(Playoffs, SeedingAndRoundsOfASixSeedBracket) {
     // Equal keys: the pair's first slot is at home.
     Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Playoff_Base_Week());
     EXPECT_EQ(Schedule_Playoff_Round(), 4);
-    int home = Get_Playoff_Team(0);
-    int visitor = Get_Playoff_Team(1);
-    if (Get_Playoff_Standing_Key(home) >= Get_Playoff_Standing_Key(visitor))
-        EXPECT_EQ(Get_Team_Schedule_Stat(home, Get_Playoff_Base_Week(), SCHEDULE_OPPONENT), visitor + 1);
+    int first = Get_Playoff_Team(0);
+    int second = Get_Playoff_Team(1);
+    bool second_home = Get_Playoff_Standing_Key(second) > Get_Playoff_Standing_Key(first);
+    int home = second_home ? second : first;
+    int visitor = second_home ? first : second;
+    EXPECT_EQ(Get_Team_Schedule_Stat(home, Get_Playoff_Base_Week(), SCHEDULE_OPPONENT), visitor + 1);
+    EXPECT_EQ(Get_Team_Schedule_Stat(visitor, Get_Playoff_Base_Week(), SCHEDULE_OPPONENT), -(home + 1));
+}
+
+TEST(Playoffs, SecondRoundReseedsAndTheTitleGameFollowsItsSwitch) {
+    Make_Season_League(32, 2019);
+    Install_Quick_Engine();
+    Seed_Playoffs();
+    // Two first-round winners of different standing keys (a division winner, seed 3, and a
+    // wild card) meet the waiting seeds: the better-keyed one goes to the lower seed's pair
+    // (slot 18), the other to slot 16.
+    int a = Get_Playoff_Team(5), b = Get_Playoff_Team(0);
+    ASSERT_NE(Get_Playoff_Standing_Key(a), Get_Playoff_Standing_Key(b));
+    int better = Get_Playoff_Standing_Key(a) > Get_Playoff_Standing_Key(b) ? a : b;
+    int worse = better == a ? b : a;
+    for (int order = 0; order < 2; ++order) {
+        Set_Playoff_Team(16, order == 0 ? better : worse);
+        Set_Playoff_Team(18, order == 0 ? worse : better);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Playoff_Base_Week() + 1);
+        Schedule_Playoff_Round();
+        EXPECT_EQ(Get_Playoff_Team(16), worse) << order;
+        EXPECT_EQ(Get_Playoff_Team(18), better) << order;
+    }
+
+    // The fourth playoff week holds a game only when the league plays a title game.
+    Set_Playoff_Team(28, a);
+    Set_Playoff_Team(29, Get_Playoff_Team(8));
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Playoff_Base_Week() + 3);
+    for (int title_game : {0, 1}) {
+        Set_Universe_Short(9, static_cast<short>(title_game));
+        EXPECT_EQ(Schedule_Playoff_Round(), title_game) << title_game;
+    }
 }
 
 TEST(Playoffs, ResultsMoveTheWinnerOn) {

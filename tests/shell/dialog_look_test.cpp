@@ -4,6 +4,8 @@
 // font.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QImage>
 #include <algorithm>
 #include <cstring>
@@ -228,7 +230,11 @@ TEST_F(Dialog_Look, ReleaseAsksFirst) {
     Queue_Message_Box_Answer(IDYES);
     EXPECT_EQ(Confirm_Release_Player(1, 0), 1);
     EXPECT_EQ(Get_Number_Of_Players(1), before - 1);
-    const auto& shown = Get_Headless_Messages();
+    // The pool tops itself up after the release; its new players find no name files here.
+    std::vector<Headless_Message> shown;
+    for (const Headless_Message& message : Get_Headless_Messages())
+        if (message.caption != "File Error")
+            shown.push_back(message);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].caption, "Release Player?");
     EXPECT_EQ(shown[1].text, std::string("Are you sure you want to release ") + name + "?");

@@ -1,0 +1,209 @@
+// The computer's general manager: the pool's sort orders, signings and bids with and
+// without a cap, the tie and one-signing-a-pass rules of the bidding, holdouts and random
+// moves in and out of Commissioner Mode, the cap cuts and the release offer's cash.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "frontoffice/depth_chart.h"
+#include "frontoffice/free_agent_pool.h"
+#include "frontoffice/free_agents.h"
+#include "frontoffice/roster_moves.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/ratings.h"
+#include "league/roster.h"
+#include "league/season_stats.h"
+#include "league/standings.h"
+#include "league/team.h"
+#include "league/team_finances.h"
+#include "players/player_creation.h"
+#include "tests/support/test_players.h"
+
+namespace {
+
+int Id(int team, int slot) { return Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot)); }
+
+bool On_Team(int team, int id) {
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Id(team, s) == id)
+            return true;
+    return false;
+}
+
+void Set_All_Ratings(int team, int slot, float rating) {
+    for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+        Set_Player_Rating(static_cast<TNUM>(team), static_cast<INDEX>(slot), rating, n);
+}
+
+// Teams at their minimum counts, a pool at its minimum of weak players (nobody bids for
+// them), the given cap, in the off-season.
+void Set_Up_Market(int teams, int cap) {
+    Set_Up_Player_League(teams);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
+    for (int team = 0; team < teams; ++team)
+        Fill_Minimum_Positions(static_cast<TNUM>(team));
+    Replenish_Free_Agents();
+    for (int s = 0; s < Get_Number_Of_Players(FREE_AGENT_TEAM); ++s)
+        Set_All_Ratings(FREE_AGENT_TEAM, s, 30.0f);
+}
+
+// Team 1 becomes a copy of team 0 (new identifiers): both bid alike.
+void Copy_Team_Zero_To_One() {
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        Copy_Player(1, static_cast<INDEX>(s), 0, static_cast<INDEX>(s));
+        if (Id(1, s) != 0)
+            Set_Player_Vital_Stat(1, static_cast<INDEX>(s), VITAL_PLAYER_ID, 5000 + s);
+    }
+}
+
+int Add_Free_Agent(int id, int position, float rating, int salary) {
+    int slot = Get_Number_Of_Players(FREE_AGENT_TEAM);
+    Put_Player(FREE_AGENT_TEAM, slot, id, position);
+    Set_All_Ratings(FREE_AGENT_TEAM, slot, rating);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_SALARY, salary);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_CONTRACT_YEARS_LEFT, 2);
+    return slot;
+}
+
+int random_moves = 0;
+void Count_Random_Move(int) { ++random_moves; }
+
+}  // namespace
+
+void Put_Four_Free_Agents() {
+    while (Get_Number_Of_Players(FREE_AGENT_TEAM) > 0)
+        Remove_Player_And_Lines(FREE_AGENT_TEAM, 0);
+    Add_Free_Agent(1, POS_WR, 50.0f, 700);
+    Add_Free_Agent(2, POS_QB, 80.0f, 500);
+    Add_Free_Agent(3, POS_K, 65.0f, 900);
+    Add_Free_Agent(4, POS_QB, 40.0f, 600);
+}
+
+TEST(RosterMoves, PoolSortsByTheChosenOrder) {
+    Set_Up_Market(1, 0);
+    struct Case {
+        int order;
+        int ids[4];
+    } cases[] = {
+        {0, {3, 1, 4, 2}},  // salary, highest first
+        {1, {4, 2, 1, 3}},  // position first (QB), then salary
+    };
+    for (const Case& c : cases) {
+        Put_Four_Free_Agents();
+        Set_User_Preference(PREFERENCE_DRAFT_LIST_ORDER, c.order);
+        Sort_Free_Agents();
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(Id(FREE_AGENT_TEAM, s), c.ids[s]) << "order " << c.order << ", slot " << s;
+        EXPECT_GE(Count_Team_Position_Players(FREE_AGENT_TEAM, POS_P), POSITION_MINIMUM_COUNT[POS_P])
+            << "the pool is topped up";
+    }
+    Put_Four_Free_Agents();
+    Set_User_Preference(PREFERENCE_DRAFT_LIST_ORDER, 2);
+    Sort_Free_Agents();
+    for (int s = 0; s + 1 < 4; ++s)
+        EXPECT_GE(Get_Player_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(s), SEASON_PROJECTION, 225),
+                  Get_Player_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(s + 1), SEASON_PROJECTION, 225))
+            << "projected overall, slot " << s;
+}
+
+TEST(RosterMoves, WithoutACapPlayersAreMadeAndNobodyBids) {
+    Set_Up_Market(2, 0);
+    Add_Free_Agent(900, POS_QB, 90.0f, 800);
+    Remove_Player_And_Lines(0, Find_Team_Position_Player(0, POS_QB, 0));
+    Auto_Sign_Free_Agents();
+    EXPECT_EQ(Count_Healthy_Position_Players(0, POS_QB), POSITION_MINIMUM_COUNT[POS_QB]);
+    EXPECT_TRUE(On_Team(FREE_AGENT_TEAM, 900)) << "a new quarterback, not the free agent";
+    Run_Free_Agent_Bidding(0);
+    EXPECT_TRUE(On_Team(FREE_AGENT_TEAM, 900)) << "no cap room, no bid";
+}
+
+TEST(RosterMoves, AutoSigningTakesTheBestAffordable) {
+    Set_Up_Market(1, 200000000);
+    Add_Free_Agent(900, POS_QB, 60.0f, 800);
+    Add_Free_Agent(901, POS_QB, 75.0f, 900);
+    Add_Free_Agent(902, POS_QB, 95.0f, 400000);  // his charge passes the cap room
+    Remove_Player_And_Lines(0, Find_Team_Position_Player(0, POS_QB, 0));
+    Auto_Sign_Free_Agents();
+    EXPECT_TRUE(On_Team(0, 901));
+    EXPECT_TRUE(On_Team(FREE_AGENT_TEAM, 900));
+    EXPECT_TRUE(On_Team(FREE_AGENT_TEAM, 902));
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 0);
+    EXPECT_EQ(Find_Best_Affordable_Free_Agent(0, POS_QB), 255) << "nobody without a cap";
+}
+
+TEST(RosterMoves, BiddingTiesOneSigningAPassAndTheSeventyLine) {
+    Set_Up_Market(2, 300000000);
+    Copy_Team_Zero_To_One();
+    Set_User_Preference(PREFERENCE_DRAFT_LIST_ORDER, 0);
+    int seventy = Add_Free_Agent(902, POS_WR, 70.0f, 700);
+    ASSERT_EQ(static_cast<int>(Get_Position_Overall_Rating(FREE_AGENT_TEAM, static_cast<INDEX>(seventy), POS_WR)),
+              70);
+    Add_Free_Agent(900, POS_QB, 95.0f, 900);
+    Run_Free_Agent_Bidding(0);
+    EXPECT_TRUE(On_Team(0, 900)) << "equal bids: the lower team number";
+    EXPECT_TRUE(On_Team(FREE_AGENT_TEAM, 902)) << "70 draws no bid";
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_LIST_ORDER), 0) << "the list order comes back";
+
+    // Two stars for two equal teams: one each, as a team signs once a pass.
+    Set_Up_Market(2, 300000000);
+    Copy_Team_Zero_To_One();
+    Add_Free_Agent(900, POS_QB, 95.0f, 900);
+    Add_Free_Agent(901, POS_QB, 95.0f, 900);
+    Run_Free_Agent_Bidding(0);
+    EXPECT_TRUE(On_Team(0, 900) != On_Team(0, 901));
+    EXPECT_TRUE(On_Team(1, 900) != On_Team(1, 901));
+    EXPECT_FALSE(On_Team(FREE_AGENT_TEAM, 900) || On_Team(FREE_AGENT_TEAM, 901));
+}
+
+TEST(RosterMoves, HoldoutsAndRandomMovesByMode) {
+    struct Case {
+        int commissioner;
+        int human_holdout_ends;
+        int random_moves;
+    } cases[] = {{1, 1, 0}, {0, 0, 3}};
+    for (const Case& c : cases) {
+        Set_Up_Market(2, 300000000);
+        Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
+        for (int team = 0; team < 2; ++team) {
+            Set_Player_Vital_Stat(static_cast<TNUM>(team), 0, VITAL_INJURY, 185);
+            Set_Player_Vital_Stat(static_cast<TNUM>(team), 0, VITAL_WEEKS_OUT, 3);
+        }
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.commissioner);
+        random_moves = 0;
+        Roster_Move_Observers hooks;
+        hooks.after_random_move = Count_Random_Move;
+        Set_Roster_Move_Observers(hooks);
+        Run_Computer_Roster_Moves();
+        Set_Roster_Move_Observers(Roster_Move_Observers{});
+        EXPECT_EQ(Get_Player_Vital_Stat(1, 0, VITAL_WEEKS_OUT) == 0, c.human_holdout_ends == 1) << c.commissioner;
+        EXPECT_EQ(random_moves, c.random_moves) << c.commissioner;
+    }
+}
+
+TEST(RosterMoves, CapCutsStopAtFiftyOnePlayers) {
+    Set_Up_Market(1, 300000000);
+    while (Get_Number_Of_Players(0) < 60)
+        Fabricate_Player_Of_Quality(0, Find_Empty_Player_Slot(0), POS_WR, 1.0f);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 1000);  // one thousand dollars: everyone is over it
+    Make_Random_Roster_Move(0);
+    EXPECT_EQ(Get_Number_Of_Players(0), 51);
+}
+
+TEST(RosterMoves, ReleaseOfferCashHeldToItsRange) {
+    struct Case {
+        int e, step, cash;
+    } cases[] = {
+        {1000, 100, 1000000000},
+        {771, 100, 2145000000},
+        {770, 100, INT_MAX},  // 2,150,000,000 does not fit
+        {1630, 100, INT_MIN},
+        {1629, 100, -2145000000},
+        {1200, 200, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Get_Release_Offer_Cash(c.e, c.step), c.cash) << c.e << " " << c.step;
+}

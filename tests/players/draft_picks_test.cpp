@@ -1,0 +1,198 @@
+// The college draft pick by pick: the computer's pick signed and recorded in the draft
+// file, a kicker's threshold by round, a full roster in rounds four and five, a forfeited
+// pick's record, a human team on the clock, and the end of a draft whose pool runs dry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frontoffice/free_agent_pool.h"
+#include "frontoffice/roster_moves.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/ratings.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "players/draft_picks.h"
+#include "players/draft_setup.h"
+#include "players/player_value.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_players.h"
+
+namespace {
+
+// Two computer teams at their minimum counts picking in team order, 2020, the given round.
+void Set_Up_Draft(int round, int pick = 0) {
+    Set_Up_Player_League(2);
+    Set_Universe_Stat(UNIVERSE_STAT_INFLATION, 1000);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
+    for (int team = 0; team < 2; ++team)
+        Fill_Minimum_Positions(static_cast<TNUM>(team));
+    Replenish_Free_Agents();
+    Reset_Draft_Pick_Ownership();
+    Set_Draft_Order_Team(0, 0);
+    Set_Draft_Order_Team(1, 1);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, round);
+    Set_User_Preference(PREFERENCE_DRAFT_PICK, pick);
+}
+
+void Put_Prospect(int slot, int id, int position, int grade) {
+    Put_Player(FIRST_DRAFT_POOL_TEAM, slot, id, position);
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, static_cast<INDEX>(slot), VITAL_EXPERIENCE, -1);
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, static_cast<INDEX>(slot), VITAL_SCOUTING_SCORE, grade);
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, static_cast<INDEX>(slot), VITAL_BIRTH_DATE, 19990101);
+}
+
+bool On_Team(int team, int id) {
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(s)) == id)
+            return true;
+    return false;
+}
+
+int Slot_Of(int team, int id) {
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(s)) == id)
+            return s;
+    return -1;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The prospect's quality as the draft scores it.
+int Quality(int slot) {
+    TNUM t = FIRST_DRAFT_POOL_TEAM;
+    INDEX s = static_cast<INDEX>(slot);
+    int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
+    int overall = static_cast<int>(Get_Position_Overall_Rating(t, s, position));
+    int grade = Get_Player_Vital_Stat(t, s, VITAL_SCOUTING_SCORE);
+    return static_cast<int>(0.25 * static_cast<double>(Get_Player_Potential(t, s)) +
+                            static_cast<int>(0.25 * overall + grade / 2));
+}
+
+}  // namespace
+
+TEST(DraftPicks, ComputerPickIsSignedRecordedAndWritten) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "Output");
+    Set_Up_Draft(0);
+    Put_Prospect(0, 900, POS_WR, 150);
+    Put_Prospect(1, 901, POS_LB, 10);
+    Start_College_Draft_File();
+    Make_Next_Draft_Pick();
+    ASSERT_TRUE(On_Team(0, 900));
+    INDEX s = static_cast<INDEX>(Slot_Of(0, 900));
+    EXPECT_EQ(Get_Player_Vital_Stat(0, s, VITAL_DRAFT_SLOT), 101001);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, s, VITAL_DRAFT_RECORD), 10000 + 2020);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, s, VITAL_CONTRACT_YEARS_LEFT), 4);
+    EXPECT_GT(Get_Player_Vital_Stat(0, s, VITAL_SIGNING_BONUS), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), 1);
+
+    std::vector<std::string> lines = Lines(dir.Path() / "Output" / "College-Draft-2020.txt");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "               2020 COLLEGE DRAFT");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "================= First ROUND =================");
+    char expected[128];
+    std::snprintf(expected, sizeof expected, " %-15s %-25s (%s)", "Team", "F900 L900", "WR");
+    EXPECT_EQ(lines[4], expected);
+
+    // The last pick of the round writes the next round's header.
+    Make_Next_Draft_Pick();
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 1);
+    lines = Lines(dir.Path() / "Output" / "College-Draft-2020.txt");
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[7], "================= Second ROUND =================");
+}
+
+TEST(DraftPicks, KickerNeedsAHighQualityEarly) {
+    struct Case {
+        int round, quality_needed;
+    } cases[] = {{0, 91}, {6, 43}};
+    for (const Case& c : cases) {
+        for (int miss = 1; miss >= 0; --miss) {
+            Set_Up_Draft(c.round);
+            Put_Prospect(0, 900, POS_K, 0);
+            // The grade that brings his quality to the threshold (or one below it).
+            int grade = 0;
+            while (grade < 1000 && Quality(0) < c.quality_needed - miss) {
+                grade += 1;
+                Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, 0, VITAL_SCOUTING_SCORE, grade);
+            }
+            ASSERT_EQ(Quality(0), c.quality_needed - miss);
+            TNUM team = NO_TEAM;
+            INDEX slot = NO_PLAYER;
+            Choose_Draft_Pick(0, &team, &slot);
+            EXPECT_EQ(team == FIRST_DRAFT_POOL_TEAM, miss == 0) << "round " << c.round << ", miss " << miss;
+        }
+    }
+}
+
+TEST(DraftPicks, FullRosterReleasesInRoundFourAndPassesInRoundFive) {
+    struct Case {
+        int round;
+        bool drafted;
+    } cases[] = {{3, true}, {4, false}};
+    for (const Case& c : cases) {
+        Set_Up_Draft(c.round);
+        while (Get_Number_Of_Players(0) < PLAYERS_PER_TEAM)
+            Put_Player(0, Get_Number_Of_Players(0), 5000 + Get_Number_Of_Players(0), POS_S);
+        Put_Prospect(0, 900, POS_WR, 150);
+        Make_Computer_Draft_Pick(0);
+        EXPECT_EQ(On_Team(0, 900), c.drafted) << c.round;
+        EXPECT_EQ(Get_Number_Of_Players(0), PLAYERS_PER_TEAM) << c.round;
+    }
+}
+
+TEST(DraftPicks, ForfeitedPickDraftsNobodyAndIsRecorded) {
+    Set_Up_Draft(0, 1);
+    Put_Prospect(0, 900, POS_WR, 150);
+    Set_Draft_Pick_Owner(0, 0, 1, 0x80 + 1);
+    Make_Next_Draft_Pick();
+    EXPECT_TRUE(On_Team(FIRST_DRAFT_POOL_TEAM, 900));
+    EXPECT_EQ(Find_Draft_Pick_Record(2020, 2), 1);
+    EXPECT_EQ(Find_Draft_Pick_Record(2020, 1), 128);
+    EXPECT_EQ(Find_Draft_Pick_Record(2019, 2), 128);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 1);
+}
+
+TEST(DraftPicks, HumanTeamOnTheClockStopsTheComputer) {
+    Set_Up_Draft(0);
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
+    Put_Prospect(0, 900, POS_WR, 150);
+    Put_Prospect(1, 901, POS_LB, 140);
+    Clear_Headless_Messages();
+    Continue_College_Draft();
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_USER_TEAM), 1);
+    ASSERT_FALSE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Get_Headless_Messages().back().caption, "Round 1: Pick #2");
+    EXPECT_NE(Get_Headless_Messages().back().text.find(": Make your draft pick.\n\n(Choose 'College Draft' from "
+                                                       "'Players' menu.)"),
+              std::string::npos);
+}
+
+TEST(DraftPicks, EmptyPoolEndsTheDraft) {
+    Set_Up_Draft(2, 1);
+    Clear_Headless_Messages();
+    Make_Next_Draft_Pick();
+    ASSERT_FALSE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "College Draft");
+    EXPECT_EQ(Get_Headless_Messages()[0].text.rfind("The College Draft has ended because the draft pool is empty.", 0),
+              0u);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), DRAFT_ROUNDS);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), 0);
+}
