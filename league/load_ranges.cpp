@@ -121,7 +121,11 @@ constexpr int STADIUM_CAPACITY_STAT = 0;
 constexpr int STADIUM_YEAR_BUILT_STAT = 3;
 constexpr int STADIUM_FIRST_LEVEL_STAT = 5;  // convenience, comfort, sight lines
 
-static_assert(sizeof(PLAYER_STRUCTURE::ratings) == 27 * sizeof(float));
+constexpr int NUMBER_OF_STORED_RATINGS = 27;
+constexpr size_t SEASON_STATS_IN_PLAYER = offsetof(PLAYER_STRUCTURE, season_stats);
+constexpr int SEASON_STATS_PER_PLAYER = 4 * 20;
+static_assert(sizeof(PLAYER_STRUCTURE::season_stats) == SEASON_STATS_PER_PLAYER * sizeof(int32_t));
+static_assert(sizeof(PLAYER_STRUCTURE::ratings) == NUMBER_OF_STORED_RATINGS * sizeof(float));
 static_assert(PLAYS_IN_PLAYBOOK + STORED_PLAYS * PLAY_SIZE <= sizeof(TEAM_STRUCTURE::offensive_playbook));
 
 // The value a stored number is repaired to, or the number itself when it is in range.
@@ -138,7 +142,10 @@ double Repaired_Value(const Value_Range_Rule& rule, double value) {
 
 const Value_Range_Rule VALUE_RANGE_RULES[] = {
     {"player rating", PLAYERS_AT + RATINGS_IN_PLAYER, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, PLAYERS_PER_TEAM,
-     sizeof(PLAYER_STRUCTURE), 27, true, MIN_STORED_RATING, MAX_STORED_RATING},
+     sizeof(PLAYER_STRUCTURE), NUMBER_OF_STORED_RATINGS, true, MIN_STORED_RATING, MAX_STORED_RATING},
+    {"player season statistic", PLAYERS_AT + SEASON_STATS_IN_PLAYER, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
+     PLAYERS_PER_TEAM, sizeof(PLAYER_STRUCTURE), SEASON_STATS_PER_PLAYER, false, -MAX_SEASON_STATISTIC,
+     MAX_SEASON_STATISTIC},
     {"stadium capacity", STADIUM_AT + STADIUM_CAPACITY_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,
      MAX_STADIUM_CAPACITY},
     {"stadium year built", STADIUM_AT + STADIUM_YEAR_BUILT_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,
@@ -150,6 +157,32 @@ const Value_Range_Rule VALUE_RANGE_RULES[] = {
 };
 const int NUMBER_OF_VALUE_RANGE_RULES = sizeof(VALUE_RANGE_RULES) / sizeof(VALUE_RANGE_RULES[0]);
 
+namespace {
+// One run of `run` consecutive values: the fast test first (a value within its bounds,
+// which is nearly every one), the repair only for the rest.
+template <typename T>
+int Repair_Run(uint8_t* at, int run, const Value_Range_Rule& rule, double* first_value, double* first_repair,
+               int repaired_before) {
+    const T low = static_cast<T>(rule.low);
+    const T high = static_cast<T>(rule.high);
+    int repaired = 0;
+    for (int k = 0; k < run; ++k, at += sizeof(T)) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        if (value >= low && value <= high)
+            continue;
+        double repair = Repaired_Value(rule, static_cast<double>(value));
+        T stored = static_cast<T>(repair);
+        std::memcpy(at, &stored, sizeof stored);
+        if (repaired_before + repaired++ == 0) {
+            *first_value = static_cast<double>(value);
+            *first_repair = repair;
+        }
+    }
+    return repaired;
+}
+}  // namespace
+
 int Repair_Value_Ranges(UNIVERSE_DATA* block) {
     uint8_t* base = reinterpret_cast<uint8_t*>(block);
     int repaired = 0;
@@ -159,35 +192,11 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block) {
         double first_value = 0.0;
         double first_repair = 0.0;
         for (int g = 0; g < rule.groups; ++g) {
-            for (int n = 0; n < rule.count; ++n) {
-                for (int k = 0; k < rule.run; ++k) {
-                    uint8_t* at = base + rule.offset + g * rule.group_stride + n * rule.stride + k * 4;
-                    double value;
-                    if (rule.is_float) {
-                        float f;
-                        std::memcpy(&f, at, sizeof f);
-                        value = f;
-                    } else {
-                        int32_t i;
-                        std::memcpy(&i, at, sizeof i);
-                        value = i;
-                    }
-                    double repair = Repaired_Value(rule, value);
-                    if (repair == value)
-                        continue;
-                    if (rule.is_float) {
-                        float f = static_cast<float>(repair);
-                        std::memcpy(at, &f, sizeof f);
-                    } else {
-                        int32_t i = static_cast<int32_t>(repair);
-                        std::memcpy(at, &i, sizeof i);
-                    }
-                    if (repaired_here++ == 0) {
-                        first_value = value;
-                        first_repair = repair;
-                    }
-                }
-            }
+            uint8_t* at = base + rule.offset + g * rule.group_stride;
+            for (int n = 0; n < rule.count; ++n, at += rule.stride)
+                repaired_here += rule.is_float
+                                     ? Repair_Run<float>(at, rule.run, rule, &first_value, &first_repair, repaired_here)
+                                     : Repair_Run<int32_t>(at, rule.run, rule, &first_value, &first_repair, repaired_here);
         }
         if (repaired_here > 0)
             Log_Error("Loaded %s out of range (%g set to %g), %d value%s repaired", rule.name, first_value, first_repair,
@@ -195,4 +204,13 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block) {
         repaired += repaired_here;
     }
     return repaired;
+}
+
+int Repair_Player_Record_Values(PLAYER_STRUCTURE* player) {
+    double first_value = 0.0;
+    double first_repair = 0.0;
+    int repaired = Repair_Run<float>(reinterpret_cast<uint8_t*>(player->ratings), NUMBER_OF_STORED_RATINGS,
+                                     VALUE_RANGE_RULES[0], &first_value, &first_repair, 0);
+    return repaired + Repair_Run<int32_t>(reinterpret_cast<uint8_t*>(player->season_stats), SEASON_STATS_PER_PLAYER,
+                                          VALUE_RANGE_RULES[1], &first_value, &first_repair, 0);
 }

@@ -65,6 +65,9 @@ extern const int NUMBER_OF_VALUE_RANGE_RULES;
 // outside 0..150, so a valid league is never touched.
 constexpr double MAX_STORED_RATING = 1000.0;
 constexpr double MIN_STORED_RATING = -1000.0;
+// A player's season statistics (counts, yards, per-mille ratios): far beyond any season or
+// career, far below what the statistics formulas (2 x a count, count x 1000) can hold.
+constexpr int MAX_SEASON_STATISTIC = 10000000;
 // Stadium capacity, quality levels and year built: far beyond any real stadium, far
 // below what the attendance and quality formulas can hold.
 constexpr int MAX_STADIUM_CAPACITY = 1000000;
@@ -76,3 +79,7 @@ constexpr int MAX_PLAY_CODE = 1000000;
 
 // Repairs every number of the value rules outside its range; returns how many.
 int Repair_Value_Ranges(UNIVERSE_DATA* block);
+
+// The same bounds on one player record read from another file (a draft class): returns
+// how many of its ratings and season statistics were repaired; the caller logs them.
+int Repair_Player_Record_Values(PLAYER_STRUCTURE* player);
