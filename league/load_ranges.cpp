@@ -146,6 +146,8 @@ const Value_Range_Rule VALUE_RANGE_RULES[] = {
     {"player season statistic", PLAYERS_AT + SEASON_STATS_IN_PLAYER, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
      PLAYERS_PER_TEAM, sizeof(PLAYER_STRUCTURE), SEASON_STATS_PER_PLAYER, false, -MAX_SEASON_STATISTIC,
      MAX_SEASON_STATISTIC},
+    {"city statistic", offsetof(UNIVERSE_DATA, cities) + offsetof(CITY_STRUCTURE, stats), 1, 0, NUMBER_OF_CITIES,
+     sizeof(CITY_STRUCTURE), 10, false, -MAX_CITY_STAT, MAX_CITY_STAT},
     {"stadium capacity", STADIUM_AT + STADIUM_CAPACITY_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,
      MAX_STADIUM_CAPACITY},
     {"stadium year built", STADIUM_AT + STADIUM_YEAR_BUILT_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,

@@ -68,6 +68,9 @@ constexpr double MIN_STORED_RATING = -1000.0;
 // A player's season statistics (counts, yards, per-mille ratios): far beyond any season or
 // career, far below what the statistics formulas (2 x a count, count x 1000) can hold.
 constexpr int MAX_SEASON_STATISTIC = 10000000;
+// A city's statistics (populations, income, growth, coordinates): beyond any real city,
+// within what the money formulas ((income + 25,000) x 20) can carry.
+constexpr int MAX_CITY_STAT = 100000000;
 // Stadium capacity, quality levels and year built: far beyond any real stadium, far
 // below what the attendance and quality formulas can hold.
 constexpr int MAX_STADIUM_CAPACITY = 1000000;
