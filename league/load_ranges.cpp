@@ -124,6 +124,9 @@ constexpr int STADIUM_FIRST_LEVEL_STAT = 5;  // convenience, comfort, sight line
 constexpr int NUMBER_OF_STORED_RATINGS = 27;
 constexpr size_t SEASON_STATS_IN_PLAYER = offsetof(PLAYER_STRUCTURE, season_stats);
 constexpr int SEASON_STATS_PER_PLAYER = 4 * 20;
+constexpr size_t SEASON_LINE_STATS = offsetof(SEASON_LINE, stats);
+static_assert(sizeof(SEASON_LINE::stats) == 20 * 4);
+static_assert(sizeof(TEAM_STRUCTURE::season_totals) == 8 * 3 * 20 * 4);
 static_assert(sizeof(PLAYER_STRUCTURE::season_stats) == SEASON_STATS_PER_PLAYER * sizeof(int32_t));
 static_assert(sizeof(PLAYER_STRUCTURE::ratings) == NUMBER_OF_STORED_RATINGS * sizeof(float));
 static_assert(PLAYS_IN_PLAYBOOK + STORED_PLAYS * PLAY_SIZE <= sizeof(TEAM_STRUCTURE::offensive_playbook));
@@ -146,6 +149,14 @@ const Value_Range_Rule VALUE_RANGE_RULES[] = {
     {"player season statistic", PLAYERS_AT + SEASON_STATS_IN_PLAYER, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
      PLAYERS_PER_TEAM, sizeof(PLAYER_STRUCTURE), SEASON_STATS_PER_PLAYER, false, -MAX_SEASON_STATISTIC,
      MAX_SEASON_STATISTIC},
+    {"season line statistic", offsetof(UNIVERSE_DATA, season_lines) + SEASON_LINE_STATS, 1, 0, NUMBER_OF_SEASON_LINES,
+     sizeof(SEASON_LINE), 20, false, -MAX_SEASON_STATISTIC, MAX_SEASON_STATISTIC},
+    {"team season total", offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, season_totals),
+     TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 8 * 3 * 20, false, -MAX_SEASON_STATISTIC, MAX_SEASON_STATISTIC},
+    {"difficulty level", PREFERENCES_AT + PREFERENCE_DIFFICULTY * 4, 1, 0, 1, 4, 1, false, 0, 3},
+    {"league percentage adjustment", offsetof(UNIVERSE_DATA, header) + offsetof(UNIVERSE_HEADER, universe_stats) +
+     UNIVERSE_STAT_AGING_ADJUSTMENT * 4, 1, 0, 1, 4, UNIVERSE_STAT_TALENT_ADJUSTMENT - UNIVERSE_STAT_AGING_ADJUSTMENT + 1,
+     false, -MAX_PERCENT_ADJUSTMENT, MAX_PERCENT_ADJUSTMENT},
     {"city statistic", offsetof(UNIVERSE_DATA, cities) + offsetof(CITY_STRUCTURE, stats), 1, 0, NUMBER_OF_CITIES,
      sizeof(CITY_STRUCTURE), 10, false, -MAX_CITY_STAT, MAX_CITY_STAT},
     {"stadium capacity", STADIUM_AT + STADIUM_CAPACITY_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,

@@ -65,9 +65,13 @@ extern const int NUMBER_OF_VALUE_RANGE_RULES;
 // outside 0..150, so a valid league is never touched.
 constexpr double MAX_STORED_RATING = 1000.0;
 constexpr double MIN_STORED_RATING = -1000.0;
-// A player's season statistics (counts, yards, per-mille ratios): far beyond any season or
-// career, far below what the statistics formulas (2 x a count, count x 1000) can hold.
-constexpr int MAX_SEASON_STATISTIC = 10000000;
+// Season statistics of players (their rows and past season lines) and teams' totals
+// (counts, yards): far beyond any career or franchise, far below what the statistics
+// formulas (2 x a count, a count x 1000) can hold.
+constexpr int MAX_SEASON_STATISTIC = 2000000;
+// The league's percentage adjustments (aging, salary demands, revenue, injuries, talent):
+// far past any the options offer, well inside what the money formulas can carry.
+constexpr int MAX_PERCENT_ADJUSTMENT = 1000;
 // A city's statistics (populations, income, growth, coordinates): beyond any real city,
 // within what the money formulas ((income + 25,000) x 20) can carry.
 constexpr int MAX_CITY_STAT = 100000000;
