@@ -51,7 +51,7 @@ done
 for ((k = 1; k <= kills; k++)); do
   "$tool" roundtrip season.brx kill.brx >/dev/null 2>&1 &
   pid=$!
-  sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
+  sleep "0.$((RANDOM % 5))$((RANDOM % 10))"
   if kill -9 "$pid" 2>/dev/null; then
     killed=$((killed + 1))
   else
