@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/game_date.h"
+#include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/season_lines.h"
@@ -44,6 +45,13 @@ void Load_Draft_Class_Database() {
     // A short file gives what it holds; the records it lacks count as empty.
     for (size_t k = got; k < records.size(); ++k)
         std::memset(&records[k], 0, sizeof(PLAYER_STRUCTURE));
+    // Ratings and statistics the game's formulas cannot carry (not finite, far out of
+    // scale) are held at the bounds the league file's are held at.
+    int repaired = 0;
+    for (int k = 0; k < DRAFT_CLASS_POOL_RECORDS; ++k)
+        repaired += Repair_Player_Record_Values(&records[static_cast<size_t>(k)]);
+    if (repaired > 0)
+        Log_Error("%s: %d player value%s out of range repaired", path, repaired, repaired == 1 ? "" : "s");
     for (int k = 0; k < DRAFT_CLASS_POOL_RECORDS; ++k) {
         TNUM team = static_cast<TNUM>(FIRST_DRAFT_POOL_TEAM + k / PLAYERS_PER_TEAM);
         INDEX slot = static_cast<INDEX>(k % PLAYERS_PER_TEAM);

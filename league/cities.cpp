@@ -11,6 +11,7 @@
 #include <strings.h>
 
 #include "import/text_lines.h"
+#include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/preferences.h"
 #include "league/services.h"
@@ -35,14 +36,18 @@ void Copy_Field(char* destination, const char* source, int size) {
 }
 
 // "12.7" reads 12 and "-73.9" reads -73; a figure beyond the int range stops at its end.
-int Parse_City_Stat(const char* text) {
+// A value beyond what the money and market formulas can carry is held at the bound and
+// counted in out_of_range.
+int Parse_City_Stat(const char* text, int* out_of_range) {
     double value = std::strtod(text, nullptr);
-    if (std::isnan(value))
+    if (std::isnan(value)) {
+        ++*out_of_range;
         return 0;
-    if (value >= 2147483647.0)
-        return INT32_MAX;
-    if (value <= -2147483648.0)
-        return INT32_MIN;
+    }
+    if (value > MAX_CITY_STAT || value < -MAX_CITY_STAT) {
+        ++*out_of_range;
+        return value > 0 ? MAX_CITY_STAT : -MAX_CITY_STAT;
+    }
     return static_cast<int>(value);
 }
 
@@ -266,6 +271,7 @@ int Import_Cities() {
         return -1;
     }
     int imported = 0;
+    int out_of_range = 0;
     bool at_end = false;
     for (int city = 0; city < NUMBER_OF_CITIES; ++city) {
         Clear_City(city);
@@ -280,11 +286,14 @@ int Import_Cities() {
         for (int stat = 0; stat < NUMBER_OF_CITY_STATS; ++stat) {
             Split_Field(field, line, ',');
             if (field[0] != '\0')
-                Set_City_Stat(city, stat, Parse_City_Stat(field));
+                Set_City_Stat(city, stat, Parse_City_Stat(field, &out_of_range));
         }
         ++imported;
     }
     std::fclose(file);
+    if (out_of_range > 0)
+        Log_Error("%s: %d city value%s out of range held within +-%d", CITY_FILE_NAME, out_of_range,
+                  out_of_range == 1 ? "" : "s", MAX_CITY_STAT);
     Compact_Cities();
     Sort_Cities();
     Set_User_Preference(PREFERENCE_EDITED_CITY, 0);

@@ -121,7 +121,14 @@ constexpr int STADIUM_CAPACITY_STAT = 0;
 constexpr int STADIUM_YEAR_BUILT_STAT = 3;
 constexpr int STADIUM_FIRST_LEVEL_STAT = 5;  // convenience, comfort, sight lines
 
-static_assert(sizeof(PLAYER_STRUCTURE::ratings) == 27 * sizeof(float));
+constexpr int NUMBER_OF_STORED_RATINGS = 27;
+constexpr size_t SEASON_STATS_IN_PLAYER = offsetof(PLAYER_STRUCTURE, season_stats);
+constexpr int SEASON_STATS_PER_PLAYER = 4 * 20;
+constexpr size_t SEASON_LINE_STATS = offsetof(SEASON_LINE, stats);
+static_assert(sizeof(SEASON_LINE::stats) == 20 * 4);
+static_assert(sizeof(TEAM_STRUCTURE::season_totals) == 8 * 3 * 20 * 4);
+static_assert(sizeof(PLAYER_STRUCTURE::season_stats) == SEASON_STATS_PER_PLAYER * sizeof(int32_t));
+static_assert(sizeof(PLAYER_STRUCTURE::ratings) == NUMBER_OF_STORED_RATINGS * sizeof(float));
 static_assert(PLAYS_IN_PLAYBOOK + STORED_PLAYS * PLAY_SIZE <= sizeof(TEAM_STRUCTURE::offensive_playbook));
 
 // The value a stored number is repaired to, or the number itself when it is in range.
@@ -138,7 +145,20 @@ double Repaired_Value(const Value_Range_Rule& rule, double value) {
 
 const Value_Range_Rule VALUE_RANGE_RULES[] = {
     {"player rating", PLAYERS_AT + RATINGS_IN_PLAYER, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, PLAYERS_PER_TEAM,
-     sizeof(PLAYER_STRUCTURE), 27, true, MIN_STORED_RATING, MAX_STORED_RATING},
+     sizeof(PLAYER_STRUCTURE), NUMBER_OF_STORED_RATINGS, true, MIN_STORED_RATING, MAX_STORED_RATING},
+    {"player season statistic", PLAYERS_AT + SEASON_STATS_IN_PLAYER, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
+     PLAYERS_PER_TEAM, sizeof(PLAYER_STRUCTURE), SEASON_STATS_PER_PLAYER, false, -MAX_SEASON_STATISTIC,
+     MAX_SEASON_STATISTIC},
+    {"season line statistic", offsetof(UNIVERSE_DATA, season_lines) + SEASON_LINE_STATS, 1, 0, NUMBER_OF_SEASON_LINES,
+     sizeof(SEASON_LINE), 20, false, -MAX_SEASON_STATISTIC, MAX_SEASON_STATISTIC},
+    {"team season total", offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, season_totals),
+     TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 8 * 3 * 20, false, -MAX_SEASON_STATISTIC, MAX_SEASON_STATISTIC},
+    {"difficulty level", PREFERENCES_AT + PREFERENCE_DIFFICULTY * 4, 1, 0, 1, 4, 1, false, 0, 3},
+    {"league percentage adjustment", offsetof(UNIVERSE_DATA, header) + offsetof(UNIVERSE_HEADER, universe_stats) +
+     UNIVERSE_STAT_AGING_ADJUSTMENT * 4, 1, 0, 1, 4, UNIVERSE_STAT_TALENT_ADJUSTMENT - UNIVERSE_STAT_AGING_ADJUSTMENT + 1,
+     false, -MAX_PERCENT_ADJUSTMENT, MAX_PERCENT_ADJUSTMENT},
+    {"city statistic", offsetof(UNIVERSE_DATA, cities) + offsetof(CITY_STRUCTURE, stats), 1, 0, NUMBER_OF_CITIES,
+     sizeof(CITY_STRUCTURE), 10, false, -MAX_CITY_STAT, MAX_CITY_STAT},
     {"stadium capacity", STADIUM_AT + STADIUM_CAPACITY_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,
      MAX_STADIUM_CAPACITY},
     {"stadium year built", STADIUM_AT + STADIUM_YEAR_BUILT_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,
@@ -150,6 +170,32 @@ const Value_Range_Rule VALUE_RANGE_RULES[] = {
 };
 const int NUMBER_OF_VALUE_RANGE_RULES = sizeof(VALUE_RANGE_RULES) / sizeof(VALUE_RANGE_RULES[0]);
 
+namespace {
+// One run of `run` consecutive values: the fast test first (a value within its bounds,
+// which is nearly every one), the repair only for the rest.
+template <typename T>
+int Repair_Run(uint8_t* at, int run, const Value_Range_Rule& rule, double* first_value, double* first_repair,
+               int repaired_before) {
+    const T low = static_cast<T>(rule.low);
+    const T high = static_cast<T>(rule.high);
+    int repaired = 0;
+    for (int k = 0; k < run; ++k, at += sizeof(T)) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        if (value >= low && value <= high)
+            continue;
+        double repair = Repaired_Value(rule, static_cast<double>(value));
+        T stored = static_cast<T>(repair);
+        std::memcpy(at, &stored, sizeof stored);
+        if (repaired_before + repaired++ == 0) {
+            *first_value = static_cast<double>(value);
+            *first_repair = repair;
+        }
+    }
+    return repaired;
+}
+}  // namespace
+
 int Repair_Value_Ranges(UNIVERSE_DATA* block) {
     uint8_t* base = reinterpret_cast<uint8_t*>(block);
     int repaired = 0;
@@ -159,35 +205,11 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block) {
         double first_value = 0.0;
         double first_repair = 0.0;
         for (int g = 0; g < rule.groups; ++g) {
-            for (int n = 0; n < rule.count; ++n) {
-                for (int k = 0; k < rule.run; ++k) {
-                    uint8_t* at = base + rule.offset + g * rule.group_stride + n * rule.stride + k * 4;
-                    double value;
-                    if (rule.is_float) {
-                        float f;
-                        std::memcpy(&f, at, sizeof f);
-                        value = f;
-                    } else {
-                        int32_t i;
-                        std::memcpy(&i, at, sizeof i);
-                        value = i;
-                    }
-                    double repair = Repaired_Value(rule, value);
-                    if (repair == value)
-                        continue;
-                    if (rule.is_float) {
-                        float f = static_cast<float>(repair);
-                        std::memcpy(at, &f, sizeof f);
-                    } else {
-                        int32_t i = static_cast<int32_t>(repair);
-                        std::memcpy(at, &i, sizeof i);
-                    }
-                    if (repaired_here++ == 0) {
-                        first_value = value;
-                        first_repair = repair;
-                    }
-                }
-            }
+            uint8_t* at = base + rule.offset + g * rule.group_stride;
+            for (int n = 0; n < rule.count; ++n, at += rule.stride)
+                repaired_here += rule.is_float
+                                     ? Repair_Run<float>(at, rule.run, rule, &first_value, &first_repair, repaired_here)
+                                     : Repair_Run<int32_t>(at, rule.run, rule, &first_value, &first_repair, repaired_here);
         }
         if (repaired_here > 0)
             Log_Error("Loaded %s out of range (%g set to %g), %d value%s repaired", rule.name, first_value, first_repair,
@@ -195,4 +217,13 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block) {
         repaired += repaired_here;
     }
     return repaired;
+}
+
+int Repair_Player_Record_Values(PLAYER_STRUCTURE* player) {
+    double first_value = 0.0;
+    double first_repair = 0.0;
+    int repaired = Repair_Run<float>(reinterpret_cast<uint8_t*>(player->ratings), NUMBER_OF_STORED_RATINGS,
+                                     VALUE_RANGE_RULES[0], &first_value, &first_repair, 0);
+    return repaired + Repair_Run<int32_t>(reinterpret_cast<uint8_t*>(player->season_stats), SEASON_STATS_PER_PLAYER,
+                                          VALUE_RANGE_RULES[1], &first_value, &first_repair, 0);
 }

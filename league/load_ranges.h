@@ -65,6 +65,16 @@ extern const int NUMBER_OF_VALUE_RANGE_RULES;
 // outside 0..150, so a valid league is never touched.
 constexpr double MAX_STORED_RATING = 1000.0;
 constexpr double MIN_STORED_RATING = -1000.0;
+// Season statistics of players (their rows and past season lines) and teams' totals
+// (counts, yards): far beyond any career or franchise, far below what the statistics
+// formulas (2 x a count, a count x 1000) can hold.
+constexpr int MAX_SEASON_STATISTIC = 2000000;
+// The league's percentage adjustments (aging, salary demands, revenue, injuries, talent):
+// far past any the options offer, well inside what the money formulas can carry.
+constexpr int MAX_PERCENT_ADJUSTMENT = 1000;
+// A city's statistics (populations, income, growth, coordinates): beyond any real city,
+// within what the money formulas ((income + 25,000) x 20) can carry.
+constexpr int MAX_CITY_STAT = 100000000;
 // Stadium capacity, quality levels and year built: far beyond any real stadium, far
 // below what the attendance and quality formulas can hold.
 constexpr int MAX_STADIUM_CAPACITY = 1000000;
@@ -76,3 +86,7 @@ constexpr int MAX_PLAY_CODE = 1000000;
 
 // Repairs every number of the value rules outside its range; returns how many.
 int Repair_Value_Ranges(UNIVERSE_DATA* block);
+
+// The same bounds on one player record read from another file (a draft class): returns
+// how many of its ratings and season statistics were repaired; the caller logs them.
+int Repair_Player_Record_Values(PLAYER_STRUCTURE* player);

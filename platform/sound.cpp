@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/files.h"
+
 #ifdef REVIZ_HAVE_ALSA
 #include <alsa/asoundlib.h>
 #endif
@@ -99,7 +101,9 @@ bool Read_Wave_File(const std::vector<uint8_t>& bytes, WAVE_SOUND* sound, std::s
 bool Play_Sound_File(const char* path) {
     if (!path)
         return false;
-    FILE* f = std::fopen(path, "rb");
+    // Through the file layer: a named pipe or a device under a sound's name must not hold
+    // the game in open.
+    FILE* f = Open_Game_File(path, "rb");
     if (!f)
         return false;
     std::vector<uint8_t> bytes;

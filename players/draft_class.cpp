@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -212,11 +213,16 @@ void Read_Draft_Strategy_File() {
     }
     char line[LINE_LIMIT];
     char field[LINE_LIMIT];
+    int out_of_range = 0;
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
         line[0] = '\0';
         Read_Line_Limit(DRAFT_STRATEGY_FILE, line, file, LINE_LIMIT);
         Split_Field(field, line, ',');
-        Set_Universe_Short(STRATEGY_SHORT + position, std::atoi(field));
+        Set_Universe_Short(STRATEGY_SHORT + position,
+                           Read_Bounded_Number(field, -MAX_DRAFT_FILE_VALUE, MAX_DRAFT_FILE_VALUE, &out_of_range));
     }
     std::fclose(file);
+    if (out_of_range > 0)
+        Log_Error("%s: %d value%s out of range held within -%d..%d", DRAFT_STRATEGY_FILE, out_of_range,
+                  out_of_range == 1 ? "" : "s", MAX_DRAFT_FILE_VALUE, MAX_DRAFT_FILE_VALUE);
 }

@@ -3,6 +3,9 @@
 // line ending, not of the text.
 #include "players/line_reader.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include "league/services.h"
 
 namespace {
@@ -30,4 +33,14 @@ int Read_Line_Limit(const char* label, char* buffer, FILE* file, int limit) {
                            label, limit);
     }
     return c == EOF ? 1 : 0;
+}
+
+int Read_Bounded_Number(const char* field, int low, int high, int* out_of_range) {
+    errno = 0;
+    long value = std::strtol(field, nullptr, 10);
+    if (errno == ERANGE || value < low || value > high) {
+        ++*out_of_range;
+        return value < low ? low : high;
+    }
+    return static_cast<int>(value);
 }

@@ -339,14 +339,19 @@ void Read_Draft_Talent_File() {
     }
     char line[LINE_LIMIT];
     char field[TEXT_BUFFER_SIZE];
+    int out_of_range = 0;
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
         line[0] = '\0';
         Read_Line_Limit("Draft Talent File", line, file, LINE_LIMIT);
         const int shorts[3] = {TALENT_BASE_SHORT, TALENT_SPREAD_SHORT, GROWTH_BONUS_SHORT};
         for (int k = 0; k < 3; ++k) {
             Split_Field(field, line, ',');
-            Set_Universe_Short(shorts[k] + position, std::atoi(field));
+            Set_Universe_Short(shorts[k] + position,
+                               Read_Bounded_Number(field, -MAX_DRAFT_FILE_VALUE, MAX_DRAFT_FILE_VALUE, &out_of_range));
         }
     }
     std::fclose(file);
+    if (out_of_range > 0)
+        Log_Error("%s: %d value%s out of range held within -%d..%d", DRAFT_TALENT_FILE, out_of_range,
+                  out_of_range == 1 ? "" : "s", MAX_DRAFT_FILE_VALUE, MAX_DRAFT_FILE_VALUE);
 }

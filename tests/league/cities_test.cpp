@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/cities.h"
+#include "league/load_ranges.h"
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/team.h"
@@ -200,22 +201,29 @@ TEST(Cities, ExportAndImportReproduceEveryCity) {
 TEST(Cities, ImportReadsWhatALineHolds) {
     Logged_Lines log;
     Build_Cities({"Akron"});
-    std::string text = "Tulsa,1,2,3\n\nOmaha,5.9,-73.935,,7\n";
-    for (int n = 0; n < 105; ++n)
+    std::string text = "Tulsa,1,2,3\n\nOmaha,5.9,-73.935,,7\nMax,2000000000,-2147483648,nan,6.1e27,100000000\n";
+    for (int n = 0; n < 104; ++n)
         text += "Zz" + std::to_string(100 + n) + ",1\n";
     Write_Whole_File(CITY_FILE_NAME, text);
 
     EXPECT_EQ(Import_Cities(), 99);  // the blank line takes a record; lines past the 100th are not read
     EXPECT_EQ(Count_Cities(), 99);
-    EXPECT_EQ(City_Names()[0], "Omaha");
-    EXPECT_EQ(City_Names()[1], "Tulsa");
-    EXPECT_EQ(City_Names()[98], "Zz196");
+    EXPECT_EQ(City_Names()[0], "Max");
+    EXPECT_EQ(City_Names()[1], "Omaha");
+    EXPECT_EQ(City_Names()[2], "Tulsa");
+    EXPECT_EQ(City_Names()[98], "Zz195");
     const int omaha[NUMBER_OF_CITY_STATS] = {5, -73, 0, 7, 0, 0, 0, 0, 0, 0};
+    const int extremes[NUMBER_OF_CITY_STATS] = {MAX_CITY_STAT, -MAX_CITY_STAT, 0, MAX_CITY_STAT, 100000000, 0, 0, 0, 0, 0};
     const int tulsa[NUMBER_OF_CITY_STATS] = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
     for (int stat = 0; stat < NUMBER_OF_CITY_STATS; ++stat) {
-        EXPECT_EQ(Get_City_Stat(0, stat), omaha[stat]) << stat;
-        EXPECT_EQ(Get_City_Stat(1, stat), tulsa[stat]) << stat;
+        EXPECT_EQ(Get_City_Stat(0, stat), extremes[stat]) << stat;
+        EXPECT_EQ(Get_City_Stat(1, stat), omaha[stat]) << stat;
+        EXPECT_EQ(Get_City_Stat(2, stat), tulsa[stat]) << stat;
     }
+    std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Cities.txt: 4 city values out of range held within +-100000000"), std::string::npos)
+        << errors[0];
 }
 
 TEST(Cities, DeclinedOrFailedTransfersLeaveTheTableAlone) {

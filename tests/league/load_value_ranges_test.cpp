@@ -15,6 +15,7 @@
 #include "engine/pregame.h"
 #include "frontoffice/depth_chart.h"
 #include "league/load_ranges.h"
+#include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "league/services.h"
@@ -50,6 +51,19 @@ const Int_Case INT_CASES[] = {
      INT32_MIN, 0},
     {"stadium year built", [](UNIVERSE_DATA& b) { return &b.teams[9].stadium_stats[STADIUM_YEAR_BUILT]; }, INT32_MAX,
      MAX_STADIUM_YEAR},
+    {"player season statistic", [](UNIVERSE_DATA& b) { return &b.teams[6].players[9].season_stats[3][19]; },
+     INT32_MIN, -MAX_SEASON_STATISTIC},
+    {"player season statistic", [](UNIVERSE_DATA& b) { return &b.teams[0].players[0].season_stats[0][0]; },
+     2000000000, MAX_SEASON_STATISTIC},
+    {"season line statistic", [](UNIVERSE_DATA& b) { return &b.season_lines[32767].stats[19]; }, INT32_MAX,
+     MAX_SEASON_STATISTIC},
+    {"team season total", [](UNIVERSE_DATA& b) { return &b.teams[40].season_totals[7][2][19]; }, INT32_MIN,
+     -MAX_SEASON_STATISTIC},
+    {"city statistic", [](UNIVERSE_DATA& b) { return &b.cities[99].stats[3]; }, 2000000000, MAX_CITY_STAT},
+    {"difficulty level", [](UNIVERSE_DATA& b) { return &b.preferences.ints[PREFERENCE_DIFFICULTY]; }, INT32_MAX, 3},
+    {"difficulty level", [](UNIVERSE_DATA& b) { return &b.preferences.ints[PREFERENCE_DIFFICULTY]; }, -1, 0},
+    {"league percentage adjustment", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[16]; }, INT32_MIN,
+     -MAX_PERCENT_ADJUSTMENT},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 2, 0, 1); }, INT32_MIN, -MAX_PLAY_CODE},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 2, 53, 2); }, INT32_MIN, -MAX_PLAY_CODE},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 40, 20, 7); }, 2000000000, MAX_PLAY_CODE},

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/clipboard.h"
@@ -153,6 +154,12 @@ TEST_F(Services, WaveFilesAreCheckedBeforePlaying) {
         }
     }
     EXPECT_FALSE(Play_Sound_File("sound/none.wav"));
+    {
+        Scoped_Work_Dir dir;
+        std::filesystem::create_directory("sound");
+        ASSERT_EQ(::mkfifo("sound/pipe.wav", 0600), 0);
+        EXPECT_FALSE(Play_Sound_File("sound/pipe.wav")) << "a named pipe is refused, not waited on";
+    }
     Stop_Sound();
 }
 

@@ -15,6 +15,7 @@
 #include "league/season_stats.h"
 #include "league/services.h"
 #include "players/aging.h"
+#include "players/draft_class.h"
 #include "players/name_pools.h"
 #include "players/player_creation.h"
 #include "players/player_value.h"
@@ -173,6 +174,30 @@ TEST(PlayerCreation, DraftTalentFile) {
     EXPECT_EQ(Get_Universe_Short(21), 0) << "not a number";
     EXPECT_EQ(Get_Universe_Short(36), -4);
     EXPECT_EQ(Get_Universe_Short(22), 0) << "lines past the end read empty";
+}
+
+// Values far past what the files hold (and past the 16-bit settings they are kept in) are
+// held within -1000..1000 and logged once per file.
+TEST(PlayerCreation, DraftFilesHoldExtremeValuesInRange) {
+    Scoped_Work_Dir dir;
+    Set_Up_Player_League(1);
+    std::filesystem::create_directories(dir.Path() / "Input");
+    Write_Whole_File(dir.File("Input/DraftTalent.txt"), "2000000000,-2147483648,99999999999999999999\n-5000,-7,1000\n");
+    Write_Whole_File(dir.File("Input/DraftStrategy.txt"), "-2147483648,QB\n6.1e27,RB\n1001,FB\n");
+    Read_Draft_Talent_File();
+    Read_Draft_Strategy_File();
+    const struct {
+        int at;
+        int value;
+    } expected[] = {{20, 1000}, {35, -1000}, {50, 1000}, {21, -1000}, {36, -7},
+                    {51, 1000}, {65, -1000}, {66, 6},  {67, 1000}};
+    for (const auto& e : expected)
+        EXPECT_EQ(Get_Universe_Short(e.at), e.value) << e.at;
+    std::string log = Read_Whole_File("debug.txt");
+    EXPECT_NE(log.find("Input/DraftTalent.txt: 4 values out of range held within -1000..1000"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Input/DraftStrategy.txt: 2 values out of range held within -1000..1000"), std::string::npos)
+        << log;
 }
 
 TEST(PlayerCreation, NamesComeFromTheWholeLists) {

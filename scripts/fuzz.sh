@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer) and runs
+# every one of them for SECONDS (default 600), as many at a time as there are cores
+# (FUZZ_JOBS sets fewer). Each target starts from its seed corpus in tests/fuzz/corpus and
+# keeps what it learns in <build>/fuzz-corpus; a crash's input lands in
+# <build>/fuzz-crashes/<target>/. Prints per target "target:", "runs:" and "crashes:".
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+shift || true
+scripts/deps.sh clang
+build=$(realpath -m "${BUILD_DIR:-build-fuzz}")
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREVIZ_FUZZ=ON \
+  -DREVIZ_SANITIZE=ON -DREVIZ_TESTS=OFF >/dev/null
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for dir in tests/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
+fi
+cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
+
+seeds=$(realpath tests/fuzz/corpus)
+run_one() {
+  local name=$1 build=$2 seconds=$3 seeds=$4
+  local corpus="$build/fuzz-corpus/$name" crashes="$build/fuzz-crashes/$name"
+  mkdir -p "$corpus" "$crashes"
+  # Fork mode goes on past a crash, a timeout or running out of memory, and counts them.
+  "$build/tests/fuzz/fuzz_$name" -fork=1 -detect_leaks=0 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=300000 \
+    -artifact_prefix="$crashes/" "$corpus" "$seeds/$name" >"$build/fuzz-$name.log" 2>&1 || true
+  local last runs=0 crashes_found=0
+  last=$(grep -E '^#[0-9]+: cov:' "$build/fuzz-$name.log" | tail -1 || true)
+  if [ -n "$last" ]; then
+    runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
+  fi
+  crashes_found=$(find "$crashes" -type f | wc -l)
+  printf 'target: %s\nruns: %s\ncrashes: %s\n' "$name" "$runs" "$crashes_found"
+}
+export -f run_one
+printf '%s\n' "${targets[@]}" |
+  xargs -P "${FUZZ_JOBS:-$(nproc)}" -I{} bash -c 'run_one "$@"' _ {} "$build" "$seconds" "$seeds"

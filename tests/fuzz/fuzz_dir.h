@@ -1,0 +1,61 @@
+// Fuzz support: the game's readers take file names relative to the working directory, so
+// each input is written into a scratch folder and read there; the working directory is
+// put back before the fuzzer sees it again, so relative corpus paths stay valid.
+#pragma once
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/debug_output.h"
+
+class Fuzz_Dir {
+public:
+    Fuzz_Dir() {
+        home_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        std::string pattern = (std::filesystem::temp_directory_path() / "reviz-fuzz-XXXXXX").string();
+        if (home_ < 0 || !::mkdtemp(pattern.data()))
+            std::abort();
+        path_ = pattern;
+        scratch_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (scratch_ < 0)
+            std::abort();
+        Set_Debugger_Output_Sink([](const char*) {});
+    }
+    // Runs body inside the scratch folder, then returns to where the fuzzer started.
+    template <typename Body>
+    void Run(Body body) {
+        if (::fchdir(scratch_) != 0)
+            std::abort();
+        // The log would grow for ever; a fresh one every thousand inputs.
+        if (++runs_ % 1000 == 0)
+            std::remove("debug.txt");
+        body();
+        if (::fchdir(home_) != 0)
+            std::abort();
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    int home_ = -1;
+    int scratch_ = -1;
+    long runs_ = 0;
+    std::string path_;
+};
+
+// Writes bytes to name (relative to the current folder), making its folder.
+inline void Write_Fuzz_File(const char* name, const uint8_t* data, size_t size) {
+    std::filesystem::path path(name);
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
+    FILE* file = std::fopen(name, "wb");
+    if (!file)
+        std::abort();
+    if (size && std::fwrite(data, 1, size, file) != size)
+        std::abort();
+    std::fclose(file);
+}

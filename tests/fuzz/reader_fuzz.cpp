@@ -1,0 +1,164 @@
+// Fuzz targets for the game's readers of outside data other than the league file: one
+// source, built once per reader with FUZZ_READER naming it. Each input becomes the file
+// the reader opens (in a scratch folder) or, for images, the bytes it decodes; the reader
+// may refuse it with its message, never crash, hang or touch memory it does not own.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/default_playbooks.h"
+#include "import/draft_class_file.h"
+#include "import/league_file.h"
+#include "league/cities.h"
+#include "league/log.h"
+#include "league/preferences.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/universe.h"
+#include "news/fame_file.h"
+#include "platform/images.h"
+#include "platform/message_codes.h"
+#include "players/draft_class.h"
+#include "players/name_pools.h"
+#include "players/player_creation.h"
+#include "tests/fuzz/fuzz_dir.h"
+
+#ifndef FUZZ_READER
+#error "FUZZ_READER names the reader this target fuzzes"
+#endif
+
+namespace {
+Fuzz_Dir* dir;
+
+void Set_Season(int year) {
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+}
+
+void Read_Cities(const uint8_t* data, size_t size) {
+    Write_Fuzz_File("Cities.txt", data, size);
+    Queue_Message_Box_Answer(IDYES);
+    Import_Cities();
+}
+
+void Read_Names(const uint8_t* data, size_t size) {
+    Write_Fuzz_File("names/first.txt", data, size);
+    Write_Fuzz_File("names/last.txt", data, size);
+    Clear_Name_Pools();
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, Count_File_Lines(FIRST_NAME_FILE));
+    Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));
+    Load_First_Name_Pool();
+    Load_Last_Name_Pool();
+    char name[64];
+    for (int k = 0; k < 3; ++k) {
+        Pop_First_Name(name);
+        Pop_Last_Name(name);
+        Get_Random_Last_Name(name);
+    }
+}
+
+void Read_Draft_Talent(const uint8_t* data, size_t size) {
+    Write_Fuzz_File("Input/DraftTalent.txt", data, size);
+    Read_Draft_Talent_File();
+}
+
+void Read_Draft_Strategy(const uint8_t* data, size_t size) {
+    Write_Fuzz_File("Input/DraftStrategy.txt", data, size);
+    Read_Draft_Strategy_File();
+}
+
+void Read_League_Names(const uint8_t* data, size_t size) {
+    Set_Season(2019);
+    Write_Fuzz_File("input/stats/leagues/2019_league.csv", data, size);
+    Load_League_File();
+}
+
+void Read_Playbook(const uint8_t* data, size_t size) {
+    // Team 0 of a 2020 league reads "Single Back".
+    Write_Fuzz_File("playbooks/Single Back.opb", data, size);
+    Set_Season(2020);
+    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
+        Set_Team_Stat(team, TEAM_CONTROL, team == 0 ? CONTROL_COMPUTER : CONTROL_FREE_SLOT);
+    Load_Default_Playbooks();
+}
+
+void Read_Career(const uint8_t* data, size_t size) {
+    Write_Fuzz_File("BrxFame.dat", data, size);
+    static FAME_FILE record;
+    Read_Fame_File(&record);
+}
+
+void Read_Draft_Class(const uint8_t* data, size_t size) {
+    Set_Season(2000);
+    Write_Fuzz_File("databases/rookies-2001.dat", data, size);
+    Load_Draft_Class_Database();
+}
+
+void Decode_Images(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return;
+    const uint8_t* bytes = data + 1;
+    size_t n = size - 1;
+    FILE* file = fmemopen(const_cast<uint8_t*>(bytes), n ? n : 1, "rb");
+    if (!file)
+        return;
+    switch (data[0] % 3) {
+    case 0: {
+        IMAGE_INFO info{};
+        if (Decode_PNG(file, &info, nullptr, 0) == IMAGE_OK && info.width > 0 && info.height > 0 &&
+            static_cast<long>(info.row_bytes) * info.height <= 16L * 1024 * 1024) {
+            std::rewind(file);
+            int stride = Padded_Row_Size(info.width, info.bytes_per_pixel);
+            std::string rows(static_cast<size_t>(stride) * static_cast<size_t>(info.height), '\0');
+            Decode_PNG(file, &info, reinterpret_cast<uint8_t*>(rows.data()), stride);
+        }
+        break;
+    }
+    case 1: {
+        IMAGE_ROWS rows;
+        Decode_JPEG_Memory(bytes, n, &rows);
+        break;
+    }
+    default: {
+        IMAGE_ROWS rows;
+        Read_BMP(file, &rows);
+        break;
+    }
+    }
+    std::fclose(file);
+}
+
+struct Reader {
+    const char* name;
+    void (*read)(const uint8_t* data, size_t size);
+};
+constexpr Reader READERS[] = {
+    {"cities", Read_Cities},           {"names", Read_Names},
+    {"draft_talent", Read_Draft_Talent}, {"draft_strategy", Read_Draft_Strategy},
+    {"league_names", Read_League_Names}, {"playbook", Read_Playbook},
+    {"career", Read_Career},           {"draft_class", Read_Draft_Class},
+    {"images", Decode_Images},
+};
+
+const Reader* reader;
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!dir) {
+        dir = new Fuzz_Dir();
+        for (const Reader& r : READERS)
+            if (std::strcmp(r.name, FUZZ_READER) == 0)
+                reader = &r;
+        if (!reader)
+            std::abort();
+        Clear_Universe_Data();
+        Set_Season(2019);
+    }
+    dir->Run([&] {
+        reader->read(data, size);
+        Clear_Headless_Messages();
+    });
+    return 0;
+}
