@@ -1,6 +1,6 @@
 // reviz-tool make-art GAMEFOLDER: draws the game's pictures and sounds into the game
 // folder with our own drawing code: each skin's page backgrounds, start-up and welcome
-// pictures and bars. Deterministic (two runs write the same bytes); the build runs it
+// pictures and bars, logos, helmets, faces, sounds, cursors and the icon. Deterministic (two runs write the same bytes); the build runs it
 // after making the league.
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "league/preferences.h"
 #include "platform/gdi.h"
 #include "shell/skins.h"
+#include "tools/art_files.h"
 #include "tools/art_parts.h"
 #include "tools/tool_commands.h"
 
@@ -53,6 +54,27 @@ int Run_Make_Art(const std::vector<std::string>& args) {
     Stop_Headless_Drawing();
     return out.ok ? 0 : 1;
 }
+// reviz-tool art-check GAMEFOLDER: which of the game's art files the folder lacks.
+int Run_Art_Check(const std::vector<std::string>& args) {
+    if (args.size() != 1 || args[0].empty()) {
+        std::fprintf(stderr, "usage: reviz-tool art-check GAMEFOLDER\n");
+        return 2;
+    }
+    if (!Usable_Game_Folder(args[0], "art-check"))
+        return 2;
+    bool ok = true;
+    std::vector<ART_FILE> files = Art_Files(args[0], &ok);
+    std::vector<std::string> absent;
+    std::error_code error;
+    for (const ART_FILE& file : files)
+        if (!std::filesystem::is_regular_file(std::filesystem::path(args[0]) / file.name, error))
+            absent.push_back(file.name);
+    std::printf("files: %d\nmissing: %d\n", (int)files.size(), (int)absent.size());
+    for (const std::string& name : absent)
+        std::printf("absent: %s\n", name.c_str());
+    return ok && absent.empty() ? 0 : 1;
+}
 }  // namespace
 
 Tool_Command make_art("make-art", "GAMEFOLDER", Run_Make_Art);
+Tool_Command art_check("art-check", "GAMEFOLDER", Run_Art_Check);
