@@ -7,9 +7,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QIcon>
+#include <QPixmap>
 
+#include <cstdio>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/window_record.h"
 
 namespace {
@@ -117,6 +121,16 @@ void Start_Application(int argc, char** argv) {
 void Stop_Application() {
     delete application;
     application = nullptr;
+}
+
+bool Load_App_Icon(int id) {
+    char name[32];
+    std::snprintf(name, sizeof name, "icons/%d.png", id);
+    QPixmap picture;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !Game_File_Exists(name) || !picture.load(QString::fromStdString(Resolve_Game_Path(name))))
+        return false;
+    QApplication::setWindowIcon(QIcon(picture));
+    return true;
 }
 
 const char* Get_Command_Line_Text() { return command_line_text.c_str(); }

@@ -24,5 +24,8 @@ void Clear_Quit_Request();
 // a display that cannot be opened ends the process, as the toolkit does.
 void Start_Application(int argc, char** argv);
 void Stop_Application();
+// Sets the program's icon n from "icons/n.png" on the main window and every dialog made
+// after; false (the toolkit's default icon kept) when the file is missing or unreadable.
+bool Load_App_Icon(int id);
 // The command line as one text, the program's name left out.
 const char* Get_Command_Line_Text();

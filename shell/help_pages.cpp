@@ -3,6 +3,8 @@
 // fixed by the table below and the pages are the program's own.
 #include "shell/help_pages.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +87,19 @@ const char* Get_Help_Page_Name(int argument) {
         if (page.argument == argument)
             return page.page;
     return "playing";
+}
+
+std::vector<std::string> Get_All_Help_Page_Names() {
+    std::vector<std::string> names;
+    auto add = [&](const char* name) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    for (const Help_Page& page : HELP_PAGES)
+        add(page.page);
+    for (const char* name : {"roster", "freeagents", "collegedraft", "playing"})
+        add(name);
+    return names;
 }
 
 int Show_Help(int argument) {

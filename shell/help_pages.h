@@ -3,6 +3,9 @@
 // message when that fails; the one-time offer to copy saved games of earlier editions;
 // and the maker's reminder page every fifth start.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/window.h"
 
 constexpr int REMINDER_COUNTDOWN_SLOT = 235;
@@ -11,6 +14,8 @@ constexpr int REMINDER_OFF_VALUE = 117;
 
 // The page name for a dialog identifier, news page command or 1010 (game mode).
 const char* Get_Help_Page_Name(int argument);
+// Every page name the help can open, each once.
+std::vector<std::string> Get_All_Help_Page_Names();
 // Opens the page; the shell's result (above 32 when it was accepted).
 int Show_Help(int argument);
 // Opens a file or an address; says so in a message when that fails.

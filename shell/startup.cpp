@@ -278,6 +278,7 @@ int Start_Window_Session() {
         return 0;
     Trace("window class");
     Load_App_Cursors();
+    Load_App_Icon(208);
     Init_Image_Caches();
     Trace("cursors and images");
     Ensure_Fame_File();

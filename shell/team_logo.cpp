@@ -33,6 +33,24 @@ constexpr const char* TEAM_TABLE[TEAM_TABLE_SIZE] = {
 
 }  // namespace
 
+const char* Get_Logo_Name(const char* city, const char* nickname) {
+    for (const SHARED_CITY& s : SHARED_CITIES) {
+        if (strcasecmp(city, s.city))
+            continue;
+        if (!s.nickname || !strcasecmp(nickname, s.nickname))
+            return s.name;
+    }
+    return city;
+}
+
+int Get_Shared_Logo_Names(const char** names, int size) {
+    int count = 0;
+    for (const SHARED_CITY& s : SHARED_CITIES)
+        if (count < size)
+            names[count++] = s.name;
+    return count;
+}
+
 void Get_Team_Logo_File(char* buffer, int team) {
     if (!buffer)
         return;
@@ -40,15 +58,7 @@ void Get_Team_Logo_File(char* buffer, int team) {
     char nickname[32] = "";
     Get_Team_String(city, team, 1);
     Get_Team_String(nickname, team, 2);
-    const char* name = city;
-    for (const SHARED_CITY& s : SHARED_CITIES) {
-        if (strcasecmp(city, s.city))
-            continue;
-        if (!s.nickname || !strcasecmp(nickname, s.nickname)) {
-            name = s.name;
-            break;
-        }
-    }
+    const char* name = Get_Logo_Name(city, nickname);
     // A city name from the league file never leads out of the logos folder. GIF logos
     // are not looked for: they cannot be drawn.
     if (Is_Plain_File_Name(name)) {

@@ -9,6 +9,11 @@ constexpr const char* FILLER_LOGO_FILE = "logos\\LOGO_filler.png";
 // the cities that held two clubs told apart), else the filler logo. buffer holds
 // TEAM_LOGO_PATH_SIZE bytes.
 void Get_Team_Logo_File(char* buffer, int team);
+// The logo name of a club: its city, or the name that tells apart two clubs of one city.
+// Returns city itself or a fixed string.
+const char* Get_Logo_Name(const char* city, const char* nickname);
+// The names of the shared cities' logos ("NY1", "LA2", ...); returns how many were stored.
+int Get_Shared_Logo_Names(const char** names, int size);
 
 constexpr int TEAM_TABLE_SIZE = 32;
 void Get_Team_Table_Abbreviation(int row, char* destination);

@@ -1,5 +1,5 @@
 // reviz-tool's shell commands: the Play menu of a league file at chosen weeks, one page
-// rendered offscreen, the placeholder art, and their refusals of bad arguments.
+// rendered offscreen, the art, and their refusals of bad arguments.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,0 +1,200 @@
+// The drawn art: make-art writes the same bytes twice; every file loads through the
+// game's own decoders at its size with the right channels; the light bands under dark
+// text are light enough to read; the art check and the help pages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "platform/images.h"
+#include "platform/sound.h"
+#include "shell/help_pages.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
+#include "tools/art_files.h"
+#include "tools/art_layout.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A game folder with the teams file the logos are drawn from.
+void Seed_Game_Folder(const fs::path& folder) {
+    fs::create_directories(folder / "Input/Stats");
+    fs::copy_file(fs::path(REVIZ_SOURCE_DIR) / "data/game/Input/Stats/2019_teams.csv",
+                  folder / "Input/Stats/2019_teams.csv");
+}
+
+double Luminance(double red, double green, double blue) {
+    auto channel = [](double c) {
+        c /= 255;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue);
+}
+
+bool Decode_Picture(const fs::path& file, bool jpeg, IMAGE_ROWS* rows) {
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f)
+        return false;
+    IMAGE_RESULT result;
+    if (jpeg) {
+        result = Decode_JPEG_File(f, rows);
+    } else {
+        IMAGE_INFO info{};
+        result = Decode_PNG(f, &info, nullptr, 0);
+        if (result == IMAGE_OK) {
+            rows->width = info.width, rows->height = info.height, rows->bytes_per_pixel = info.bytes_per_pixel;
+            rows->stride = Padded_Row_Size(info.width, info.bytes_per_pixel);
+            rows->data.assign((size_t)rows->stride * info.height, 0);
+            std::rewind(f);
+            result = Decode_PNG(f, &info, rows->data.data(), rows->stride);
+        }
+    }
+    std::fclose(f);
+    return result == IMAGE_OK;
+}
+
+std::string Bytes_Of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ArtTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        first = new Scoped_Work_Dir;
+        Seed_Game_Folder(first->Path());
+        run = new Tool_Run_Result(Run_Tool("make-art " + first->Path().string()));
+    }
+    static void TearDownTestSuite() {
+        delete run;
+        delete first;
+    }
+    static Scoped_Work_Dir* first;
+    static Tool_Run_Result* run;
+};
+Scoped_Work_Dir* ArtTest::first = nullptr;
+Tool_Run_Result* ArtTest::run = nullptr;
+
+TEST_F(ArtTest, TwoRunsWriteTheSameBytes) {
+    ASSERT_EQ(run->status, 0);
+    Scoped_Work_Dir second;
+    Seed_Game_Folder(second.Path());
+    ASSERT_EQ(Run_Tool("make-art " + second.Path().string()).status, 0);
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(first->Path())) {
+        if (!entry.is_regular_file())
+            continue;
+        fs::path relative = fs::relative(entry.path(), first->Path());
+        EXPECT_EQ(Bytes_Of(entry.path()), Bytes_Of(second.Path() / relative)) << relative;
+        ++compared;
+    }
+    EXPECT_GT(compared, 300);
+}
+
+TEST_F(ArtTest, EveryFileLoadsAtItsSize) {
+    ASSERT_EQ(run->status, 0);
+    bool ok = false;
+    std::vector<ART_FILE> files = Art_Files(first->Path(), &ok);
+    ASSERT_TRUE(ok);
+    for (const std::string name : {"logos/NY1.png", "logos/LA2.png", "logos/STL2.png", "logos/LOGO_filler.png",
+                                   "logos/Green Bay.png", "Ridoziza/Helmets/Helmet-31.png"})
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const ART_FILE& f) { return f.name == name; })) << name;
+    for (const ART_FILE& file : files) {
+        fs::path path = first->Path() / file.name;
+        if (file.kind == ART_TEXT)
+            continue;
+        if (file.kind == ART_SOUND) {
+            std::string bytes = Bytes_Of(path);
+            WAVE_SOUND sound;
+            ASSERT_TRUE(Read_Wave_File(std::vector<uint8_t>(bytes.begin(), bytes.end()), &sound, nullptr)) << file.name;
+            EXPECT_EQ(sound.channels, 1) << file.name;
+            EXPECT_EQ(sound.bits, 16) << file.name;
+            EXPECT_GT(sound.samples.size(), 1000u) << file.name;
+            continue;
+        }
+        IMAGE_ROWS rows;
+        ASSERT_TRUE(Decode_Picture(path, file.kind == ART_JPEG, &rows)) << file.name;
+        EXPECT_EQ(rows.width, file.width) << file.name;
+        EXPECT_EQ(rows.height, file.height) << file.name;
+        EXPECT_EQ(rows.bytes_per_pixel, file.kind == ART_JPEG ? 3 : 4) << file.name;
+    }
+    // Celebrations grow longer from the first to the third.
+    auto samples = [&](const char* name) { return fs::file_size(first->Path() / "sound" / name); };
+    EXPECT_LT(samples("celeb1.wav"), samples("celeb2.wav"));
+    EXPECT_LT(samples("celeb2.wav"), samples("celeb3.wav"));
+}
+
+TEST_F(ArtTest, DarkTextSitsOnLightArt) {
+    ASSERT_EQ(run->status, 0);
+    const std::pair<const char*, int> skins[] = {{"ice", ART_ICE}, {"earth", ART_EARTH}, {"fire", ART_FIRE}};
+    for (auto [skin, bit] : skins)
+        for (const ART_TEXT_AREA& area : ART_LIGHT_AREAS) {
+            if (!(area.skins & bit))
+                continue;
+            IMAGE_ROWS rows;
+            ASSERT_TRUE(Decode_Picture(first->Path() / "skins" / skin / area.picture, true, &rows));
+            double sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int y = area.top * ART_PAGE_SCALE; y < area.bottom * ART_PAGE_SCALE; ++y)
+                for (int x = area.left * ART_PAGE_SCALE; x < area.right * ART_PAGE_SCALE; ++x) {
+                    // Rows are bottom-up, blue first.
+                    const uint8_t* p = rows.data.data() + (size_t)(rows.height - 1 - y) * rows.stride + x * 3;
+                    sum[0] += p[2], sum[1] += p[1], sum[2] += p[0], ++count;
+                }
+            double under = Luminance(sum[0] / count, sum[1] / count, sum[2] / count);
+            double text = Luminance(area.text_red, area.text_green, area.text_blue);
+            EXPECT_GE((under + 0.05) / (text + 0.05), 3.0)
+                << skin << " " << area.picture << " " << area.left << "," << area.top;
+        }
+}
+
+TEST_F(ArtTest, ArtCheckCountsWhatIsMissing) {
+    ASSERT_EQ(run->status, 0);
+    Tool_Run_Result built = Run_Tool("art-check " + std::string(REVIZ_GAME_DIR));
+    EXPECT_EQ(built.status, 0) << built.output;
+    EXPECT_NE(built.output.find("missing: 0\n"), std::string::npos) << built.output;
+
+    // The scratch folder has no help pages; take away one picture too.
+    fs::remove(first->Path() / "skins/earth/news/pbp.jpg");
+    Tool_Run_Result scratch = Run_Tool("art-check " + first->Path().string());
+    EXPECT_EQ(scratch.status, 1);
+    EXPECT_NE(scratch.output.find("absent: skins/earth/news/pbp.jpg\n"), std::string::npos);
+    EXPECT_NE(scratch.output.find("absent: Help/contents.htm\n"), std::string::npos);
+    EXPECT_NE(scratch.output.find("missing: " + std::to_string(Get_All_Help_Page_Names().size() + 2) + "\n"),
+              std::string::npos)
+        << scratch.output;
+}
+
+TEST(ArtRefusals, BadFoldersAndUnreadableTeamsFiles) {
+    Scoped_Work_Dir dir;
+    for (const char* command : {"make-art ", "art-check "}) {
+        EXPECT_EQ(Run_Tool_For_Errors(std::string(command) + (dir.Path() / "nowhere").string()).status, 2);
+        EXPECT_EQ(Run_Tool_For_Errors(command).status, 2);
+    }
+    // A teams file that cannot be read fails the run rather than leaving its logos out.
+    fs::create_directories(dir.Path() / "Input/Stats/2020_teams.csv");
+    EXPECT_EQ(Run_Tool_For_Errors("make-art " + dir.Path().string()).status, 1);
+}
+
+TEST(HelpPages, EveryPageExistsAndContentsLinksResolve) {
+    fs::path help = fs::path(REVIZ_SOURCE_DIR) / "data/game/Help";
+    for (const std::string& name : Get_All_Help_Page_Names())
+        EXPECT_TRUE(fs::is_regular_file(help / (name + ".htm"))) << name;
+    std::string contents = Bytes_Of(help / "contents.htm");
+    std::regex link("href=\"([^\"]+)\"");
+    std::set<std::string> linked;
+    for (std::sregex_iterator it(contents.begin(), contents.end(), link), end; it != end; ++it) {
+        EXPECT_TRUE(fs::is_regular_file(help / (*it)[1].str())) << (*it)[1];
+        linked.insert((*it)[1].str());
+    }
+    for (const std::string& name : Get_All_Help_Page_Names())
+        if (name != "contents")
+            EXPECT_TRUE(linked.count(name + ".htm")) << name;
+}
+}  // namespace

@@ -1,0 +1,46 @@
+// Where the page pictures must stay light because the pages write dark text there, in
+// page units (768 x 507; the pictures are drawn at twice that). The art generator draws
+// these areas light and the art test measures them.
+#pragma once
+
+constexpr int ART_ICE = 1, ART_EARTH = 2, ART_FIRE = 4, ART_EVERY_SKIN = 7;
+constexpr int ART_PAGE_SCALE = 2;
+
+struct ART_TEXT_AREA {
+    const char* picture;   // under skins/<skin>/
+    int skins;             // ART_* bits
+    int left, top, right, bottom;
+    int text_red, text_green, text_blue;   // the darkest text the pages draw there
+};
+
+constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
+    {"news/leaders.jpg", ART_EVERY_SKIN, 112, 64, 359, 84, 0, 0, 0},
+    {"news/leaders.jpg", ART_EVERY_SKIN, 410, 64, 657, 84, 0, 0, 0},
+    {"news/leaders.jpg", ART_EVERY_SKIN, 112, 253, 359, 273, 0, 0, 0},
+    {"news/leaders.jpg", ART_EVERY_SKIN, 410, 253, 657, 273, 0, 0, 0},
+    {"news/leaders.jpg", ART_EVERY_SKIN, 445, 8, 575, 46, 0, 0, 0},
+    {"news/leaders.jpg", ART_EARTH, 126, 8, 353, 46, 0, 0, 0},
+    {"news/leaders1.jpg", ART_EVERY_SKIN, 112, 64, 657, 84, 0, 0, 0},
+    {"news/leaders1.jpg", ART_EVERY_SKIN, 445, 8, 575, 46, 0, 0, 0},
+    {"news/leaders1.jpg", ART_EARTH, 126, 8, 353, 46, 0, 0, 0},
+    {"news/standing.jpg", ART_EARTH, 300, 72, 720, 91, 0, 0, 0},
+    {"news/finance.jpg", ART_EARTH, 160, 74, 720, 92, 0, 0, 0},
+    {"news/playoffs.jpg", ART_EARTH, 530, 209, 640, 237, 0, 0, 0},
+    {"news/games.jpg", ART_EVERY_SKIN, 25, 266, 85, 285, 0, 0, 0},
+    {"news/pbp.jpg", ART_EVERY_SKIN, 25, 266, 85, 285, 0, 0, 0},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 4, 28, 257, 232, 52, 52, 52},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 515, 28, 768, 232, 52, 52, 52},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 254, 146, 340, 256, 52, 52, 52},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 426, 146, 512, 256, 52, 52, 52},
+    {"news/pbp.jpg", ART_ICE | ART_FIRE, 4, 28, 257, 232, 52, 52, 52},
+    {"news/pbp.jpg", ART_ICE | ART_FIRE, 515, 28, 768, 232, 52, 52, 52},
+    {"news/pbp.jpg", ART_ICE | ART_FIRE, 254, 146, 340, 256, 52, 52, 52},
+    {"news/pbp.jpg", ART_ICE | ART_FIRE, 426, 146, 512, 256, 52, 52, 52},
+    // The name plates of the week's other games: five columns 150 apart, rows 56 apart.
+    {"news/games.jpg", ART_ICE | ART_FIRE, 31, 297, 137, 327, 52, 52, 52},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 631, 409, 737, 439, 52, 52, 52},
+    // Champions: the year is drawn in black, dark red or navy; dark red is the faintest.
+    {"news/divchamp.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
+    {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
+    {"news/champs.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
+};

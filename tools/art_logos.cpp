@@ -1,0 +1,222 @@
+// Club logos and helmets. Every club of the teams files in the game folder
+// ("Input/Stats/*_teams.csv") gets two colours of ours, in the order the clubs first
+// appear (files by name, rows in order); a logo is a badge with the initials of its name
+// in the colours of the first club that maps to it, a helmet the side view of a helmet
+// in the colours of the club at that row of the team table.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "shell/team_logo.h"
+#include "tools/art_parts.h"
+
+namespace {
+struct CLUB_COLOURS {
+    ART_COLOUR main, trim;
+};
+
+constexpr ART_COLOUR MAINS[] = {{180, 30, 40},  {20, 50, 120},  {0, 110, 90},   {90, 40, 130}, {220, 110, 20},
+                                {30, 30, 36},   {0, 120, 170},  {120, 20, 40},  {60, 100, 30}, {200, 160, 20},
+                                {100, 70, 40},  {40, 70, 80}};
+constexpr ART_COLOUR TRIMS[] = {{250, 250, 250}, {232, 190, 60}, {170, 176, 186}, {20, 20, 24},
+                                {140, 200, 240}, {250, 140, 40}};
+
+CLUB_COLOURS Palette(int k) {
+    return CLUB_COLOURS{MAINS[k % 12], TRIMS[(k / 12 + k) % 6]};
+}
+
+std::vector<std::string> Split_Csv(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (char ch : line) {
+        if (ch == '"')
+            quoted = !quoted;
+        else if (ch == ',' && !quoted)
+            fields.push_back(field), field.clear();
+        else if (ch != '\r')
+            field += ch;
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+struct CLUB {
+    std::string abbreviation, city, nickname;
+    CLUB_COLOURS colours;
+};
+
+// Every club of the teams files; false (with a message) when one cannot be read.
+bool Read_Clubs(const std::filesystem::path& game_folder, std::vector<CLUB>& clubs) {
+    std::filesystem::path folder = game_folder / "Input" / "Stats";
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error))
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            std::string name = entry.path().filename().string();
+            if (name.size() > 10 && name.substr(name.size() - 10) == "_teams.csv")
+                files.push_back(entry.path());
+        }
+    std::sort(files.begin(), files.end());
+    std::map<std::string, int> seen;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        std::string line;
+        if (!in || !std::getline(in, line)) {
+            std::fprintf(stderr, "make-art: cannot read the teams file %s\n", file.c_str());
+            return false;
+        }
+        std::vector<std::string> header = Split_Csv(line);
+        auto column = [&](const char* name) {
+            auto it = std::find(header.begin(), header.end(), name);
+            return it == header.end() ? -1 : (int)(it - header.begin());
+        };
+        int abbreviation = column("Abbreviation"), city = column("Home"), nickname = column("Nickname");
+        if (abbreviation < 0 || city < 0 || nickname < 0) {
+            std::fprintf(stderr, "make-art: the teams file %s lacks its club columns\n", file.c_str());
+            return false;
+        }
+        while (std::getline(in, line)) {
+            std::vector<std::string> f = Split_Csv(line);
+            if ((int)f.size() <= std::max({abbreviation, city, nickname}) || f[city].empty())
+                continue;
+            std::string key = f[city] + "|" + f[nickname];
+            if (!seen.count(key)) {
+                int k = (int)seen.size();
+                seen[key] = k;
+                clubs.push_back(CLUB{f[abbreviation], f[city], f[nickname], Palette(k)});
+            }
+        }
+        if (in.bad()) {
+            std::fprintf(stderr, "make-art: cannot read the teams file %s\n", file.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Initials(const std::string& name) {
+    std::string letters;
+    bool start = true;
+    bool all_caps = std::none_of(name.begin(), name.end(), [](char ch) { return std::islower((unsigned char)ch); });
+    for (char ch : name) {
+        if (all_caps) {
+            if (std::isalpha((unsigned char)ch))
+                letters += ch;
+        } else if (start && std::isalpha((unsigned char)ch)) {
+            letters += (char)std::toupper((unsigned char)ch);
+        }
+        start = ch == ' ' || ch == '.' || ch == '-';
+    }
+    return letters.substr(0, 3);
+}
+
+void Logo(const std::string& name, CLUB_COLOURS colours, const std::filesystem::path& file, ART_OUTPUT& out) {
+    Art_Canvas c(96, 96);
+    // A shield: flat top, curved sides meeting in a point.
+    auto shield = [](double inset) {
+        std::vector<ART_POINT> p{{8 + inset, 6 + inset}, {88 - inset, 6 + inset}};
+        for (int i = 0; i <= 16; ++i) {
+            double t = i / 16.0;
+            p.push_back({88 - inset - 40 * t * t + inset * t, 6 + inset + 52 * t + 28 * t * t - inset * t});
+        }
+        p.push_back({48, 90 - inset});
+        for (int i = 16; i >= 0; --i) {
+            double t = i / 16.0;
+            p.push_back({8 + inset + 40 * t * t - inset * t, 6 + inset + 52 * t + 28 * t * t - inset * t});
+        }
+        return p;
+    };
+    c.Polygon(shield(0), colours.trim);
+    c.Polygon(shield(4), colours.main);
+    c.Rect(14, 20, 82, 23, ART_COLOUR{colours.trim.red, colours.trim.green, colours.trim.blue, 200});
+    std::string initials = Initials(name);
+    int height = initials.size() >= 3 ? 24 : 32;
+    c.Text(initials, 8, 26, 88, 70, height, FW_BOLD, colours.trim);
+    out.Saved(c.Save_PNG(file));
+}
+
+void Helmet(CLUB_COLOURS colours, const std::filesystem::path& file, ART_OUTPUT& out) {
+    Art_Canvas c(64, 64);
+    // Facing right: a dome, the ear flap, the face mask bars.
+    std::vector<ART_POINT> shell;
+    for (int i = 0; i <= 40; ++i) {
+        double a = M_PI + M_PI * 1.15 * i / 40;
+        shell.push_back({30 + 25 * std::cos(a), 34 + 24 * std::sin(a)});
+    }
+    shell.push_back({46, 44});
+    shell.push_back({40, 54});
+    shell.push_back({14, 54});
+    shell.push_back({6, 40});
+    c.Polygon(shell, colours.main);
+    c.Polyline(shell, 1.4, Shade(colours.main, 0.55));
+    // Stripe over the crown.
+    std::vector<ART_POINT> stripe;
+    for (int i = 0; i <= 20; ++i) {
+        double a = M_PI * 1.05 + M_PI * 0.95 * i / 20;
+        stripe.push_back({30 + 21 * std::cos(a), 34 + 20.5 * std::sin(a)});
+    }
+    c.Polyline(stripe, 3, colours.trim);
+    c.Ellipse(26, 40, 4.5, 4.5, Shade(colours.main, 0.6));
+    c.Ellipse(26, 40, 2.2, 2.2, colours.trim);
+    ART_COLOUR mask{210, 210, 214};
+    c.Polyline({{50, 30}, {60, 32}, {60, 50}, {44, 52}}, 2, mask);
+    c.Line(50, 40, 60, 40, 2, mask);
+    c.Line(54, 31, 54, 51, 1.6, mask);
+    c.Ellipse(18, 18, 6, 3, ART_COLOUR{255, 255, 255, 70});
+    out.Saved(c.Save_PNG(file));
+}
+}  // namespace
+
+std::vector<std::string> Logo_Names(const std::filesystem::path& game_folder, bool* ok) {
+    std::vector<CLUB> clubs;
+    *ok = Read_Clubs(game_folder, clubs);
+    std::vector<std::string> names;
+    auto add = [&](const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    for (const CLUB& club : clubs)
+        add(Get_Logo_Name(club.city.c_str(), club.nickname.c_str()));
+    const char* shared[16];
+    int count = Get_Shared_Logo_Names(shared, 16);
+    for (int i = 0; i < count; ++i)
+        add(shared[i]);
+    add("LOGO_filler");
+    return names;
+}
+
+void Draw_Logos_And_Helmets(ART_OUTPUT& out) {
+    std::vector<CLUB> clubs;
+    if (!Read_Clubs(out.game_folder, clubs)) {
+        out.ok = false;
+        return;
+    }
+    std::map<std::string, CLUB_COLOURS> by_name;
+    for (const CLUB& club : clubs)
+        by_name.emplace(Get_Logo_Name(club.city.c_str(), club.nickname.c_str()), club.colours);
+    bool ok = true;
+    int spare = (int)clubs.size();
+    for (const std::string& name : Logo_Names(out.game_folder, &ok)) {
+        auto found = by_name.find(name);
+        CLUB_COLOURS colours = found != by_name.end() ? found->second : Palette(spare++);
+        if (name == "LOGO_filler")
+            colours = CLUB_COLOURS{{120, 124, 132}, {236, 236, 240}};
+        Logo(name == "LOGO_filler" ? "R R" : name, colours, out.game_folder / "logos" / (name + ".png"), out);
+    }
+    for (int row = 0; row < TEAM_TABLE_SIZE; ++row) {
+        char abbreviation[8];
+        Get_Team_Table_Abbreviation(row, abbreviation);
+        CLUB_COLOURS colours = Palette(40 + row);
+        for (const CLUB& club : clubs)
+            if (club.abbreviation == abbreviation) {
+                colours = club.colours;
+                break;
+            }
+        Helmet(colours, out.game_folder / "Ridoziza" / "Helmets" / ("Helmet-" + std::to_string(row) + ".png"), out);
+    }
+}

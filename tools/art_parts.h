@@ -1,0 +1,48 @@
+// The art generator's pieces: each draws one family of pictures or sounds into the game
+// folder and counts what it wrote. False when something could not be written.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/art_canvas.h"
+
+struct ART_SKIN {
+    const char* name;
+    int bit;                  // ART_ICE, ART_EARTH or ART_FIRE
+    ART_COLOUR base_top;      // the dark page base, top to bottom
+    ART_COLOUR base_bottom;
+    ART_COLOUR accent;        // the skin's own strong colour
+    ART_COLOUR light;         // bands that carry dark text
+    ART_COLOUR mid;           // mid-toned fields
+    ART_COLOUR panel;         // dark panels that carry light text
+};
+extern const ART_SKIN ART_SKINS[3];
+
+struct ART_OUTPUT {
+    std::filesystem::path game_folder;
+    int written = 0;
+    bool ok = true;
+    void Saved(bool result) {
+        ok = ok && result;
+        written += result ? 1 : 0;
+    }
+};
+
+void Draw_Page_Pictures(const ART_SKIN& skin, ART_OUTPUT& out);
+void Draw_Startup_And_Bars(const ART_SKIN& skin, ART_OUTPUT& out);
+
+// The skinned files every skin has, relative to skins/<skin>/.
+std::vector<std::string> Skinned_Art_Files();
+
+// The logo names the teams files of the game folder give (with the shared cities' names
+// and "LOGO_filler"); ok false when a teams file cannot be read.
+std::vector<std::string> Logo_Names(const std::filesystem::path& game_folder, bool* ok);
+void Draw_Logos_And_Helmets(ART_OUTPUT& out);
+
+constexpr int GM_FACES = 45;
+// Weather symbols, the general managers' faces and the concession pictures of a skin.
+void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out);
+
+// The sound effects, the cursors 130..132 and the icon 208 (not skinned).
+void Write_Sounds_Cursors_And_Icon(ART_OUTPUT& out);
