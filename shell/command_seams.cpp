@@ -10,12 +10,6 @@ int Not_Built(const char* name) {
 }
 }  // namespace
 
-// Not built yet: opens the college draft: the draft order, the pool and the draft page.
-void Start_College_Draft() { Not_Built("Start_College_Draft"); }
-// Not built yet: lets the computer clubs pick until a human club's turn or the draft's end.
-void Continue_College_Draft() { Not_Built("Continue_College_Draft"); }
-// Not built yet: lets the computer make every remaining pick and ends the draft.
-void End_College_Draft() { Not_Built("End_College_Draft"); }
 // Not built yet: lets the computer make the remaining fantasy picks and ends the fantasy draft.
 void End_Fantasy_Draft() { Not_Built("End_Fantasy_Draft"); }
 // Not built yet: drafts the next fantasy pick and posts itself the following one.

@@ -1,12 +1,9 @@
 // What the main window's commands and mouse reach in parts of the game not written yet:
-// the drafts, the retirement prompt, the season simulator, the trading window and the
+// the fantasy draft, the retirement prompt, the season simulator and the
 // pages' own hover and click handling. Each stand-in logs "<name> not built" and does
 // nothing, so the routing can be followed in the log.
 #pragma once
 
-void Start_College_Draft();
-void Continue_College_Draft();
-void End_College_Draft();
 void End_Fantasy_Draft();
 void Continue_Fantasy_Draft();
 int Confirm_Retirement();

@@ -23,6 +23,7 @@
 #include "platform/message_codes.h"
 #include "platform/shell_open.h"
 #include "players/college_draft.h"
+#include "players/draft_picks.h"
 #include "engine/game_files.h"
 #include "season/season_driver.h"
 #include "setup/saved_games.h"

@@ -169,6 +169,7 @@ TEST(OldLayouts, ConvertedValuesOutOfRangeAreRepairedBeforeTheSteps) {
     Block source = Make_Source();
     source->teams[3].schedule[2].values[3] = 5000;
     source->teams[4].schedule[5].values[0] = -90;
+    source->preferences.ints[PREFERENCE_DIFFICULTY] = 1;  // the marker fill would be repaired too
     for (Old_Layout layout : {Old_Layout::Small, Old_Layout::Slots_80}) {
         ASSERT_TRUE(Write_Old_Layout_File(*source, layout, layout == Old_Layout::Small ? 4000 : 7000, "bad.brx"));
         ASSERT_EQ(Load_Game("bad.brx"), 1);

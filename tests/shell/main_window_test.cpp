@@ -110,8 +110,7 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
         {40115, "dialog 185 not built"}, {40077, "dialog 158 not built"}, {40088, "dialog 165 not built"},
         {40099, "dialog 179 not built"}, {40135, "dialog 104 not built"}, {40079, "dialog 159 not built"},
         {40008, "dialog 111 not built"}, {40089, "dialog 173 not built"},
-        {40050, "End_College_Draft not built"}, {40053, "Start_College_Draft not built"},
-        {40063, "Continue_College_Draft not built"}, {40043, "Confirm_Retirement not built"},
+        {40043, "Confirm_Retirement not built"},
     };
     for (const Case& c : cases) {
         log_.Clear();
