@@ -124,6 +124,11 @@ TEST_F(ArtTest, EveryFileLoadsAtItsSize) {
         EXPECT_EQ(rows.height, file.height) << file.name;
         EXPECT_EQ(rows.bytes_per_pixel, file.kind == ART_JPEG ? 3 : 4) << file.name;
     }
+    // Forty-five different general managers in each skin.
+    std::set<std::string> faces;
+    for (int number = 0; number < 45; ++number)
+        faces.insert(Bytes_Of(first->Path() / "skins/fire/dialogs/faces" / ("gm" + std::to_string(number) + ".jpg")));
+    EXPECT_EQ(faces.size(), 45u);
     // Celebrations grow longer from the first to the third.
     auto samples = [&](const char* name) { return fs::file_size(first->Path() / "sound" / name); };
     EXPECT_LT(samples("celeb1.wav"), samples("celeb2.wav"));
@@ -194,7 +199,6 @@ TEST(HelpPages, EveryPageExistsAndContentsLinksResolve) {
         linked.insert((*it)[1].str());
     }
     for (const std::string& name : Get_All_Help_Page_Names())
-        if (name != "contents")
-            EXPECT_TRUE(linked.count(name + ".htm")) << name;
+        EXPECT_TRUE(name == "contents" || linked.count(name + ".htm")) << name;
 }
 }  // namespace
