@@ -52,6 +52,12 @@ constexpr ART_TEXT_AREA ART_DARK_AREAS[] = {
     {"news/games.jpg", ART_ICE | ART_FIRE, 260, 4, 510, 17, 215, 218, 170},
     {"news/games.jpg", ART_ICE | ART_FIRE, 260, 102, 510, 135, 255, 255, 255},
     {"news/pbp.jpg", ART_EVERY_SKIN, 293, 294, 478, 460, 255, 255, 255},
+    // Its stats labels between the light value columns; on "earth" the values and
+    // lineups themselves are light.
+    {"news/games.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 255, 215, 215},
+    {"news/games.jpg", ART_EARTH, 260, 146, 510, 256, 255, 249, 69},
+    {"news/games.jpg", ART_EARTH, 4, 28, 257, 232, 255, 249, 69},
+    {"news/games.jpg", ART_EARTH, 515, 28, 768, 232, 255, 249, 69},
     // The calendar's column captions.
     {"news/Calendar.jpg", ART_ICE | ART_FIRE, 381, 68, 741, 101, 255, 255, 255},
     {"news/Calendar.jpg", ART_EARTH, 371, 68, 756, 101, 255, 249, 69},
