@@ -44,3 +44,23 @@ constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
     {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
     {"news/champs.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
 };
+
+// And where they write light text, so the art there stays dark.
+constexpr ART_TEXT_AREA ART_DARK_AREAS[] = {
+    // The games page: the scoreboard's header, the weather and clock row, the
+    // play-by-play panel.
+    {"news/games.jpg", ART_ICE | ART_FIRE, 260, 4, 510, 17, 215, 218, 170},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 260, 102, 510, 135, 255, 255, 255},
+    {"news/pbp.jpg", ART_EVERY_SKIN, 293, 294, 478, 460, 255, 255, 255},
+    // Its stats labels between the light value columns; on "earth" the values and
+    // lineups themselves are light.
+    {"news/games.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 255, 215, 215},
+    {"news/games.jpg", ART_EARTH, 260, 146, 510, 256, 255, 249, 69},
+    {"news/games.jpg", ART_EARTH, 4, 28, 257, 232, 255, 249, 69},
+    {"news/games.jpg", ART_EARTH, 515, 28, 768, 232, 255, 249, 69},
+    // The calendar's column captions.
+    {"news/Calendar.jpg", ART_ICE | ART_FIRE, 381, 68, 741, 101, 255, 255, 255},
+    {"news/Calendar.jpg", ART_EARTH, 371, 68, 756, 101, 255, 249, 69},
+    // The tab strip's captions.
+    {"news/standing.jpg", ART_EVERY_SKIN, 27, 466, 105, 493, 230, 230, 230},
+};

@@ -25,8 +25,24 @@ constexpr ART_COLOUR MAINS[] = {{180, 30, 40},  {20, 50, 120},  {0, 110, 90},   
 constexpr ART_COLOUR TRIMS[] = {{250, 250, 250}, {232, 190, 60}, {170, 176, 186}, {20, 20, 24},
                                 {140, 200, 240}, {250, 140, 40}};
 
+double Luminance(ART_COLOUR c) {
+    auto channel = [](int v) {
+        double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+}
+
+// Pair k: a main colour and the first trim from its turn on that stands out against it.
 CLUB_COLOURS Palette(int k) {
-    return CLUB_COLOURS{MAINS[k % 12], TRIMS[(k / 12 + k) % 6]};
+    ART_COLOUR main = MAINS[k % 12];
+    for (int step = 0; step < 6; ++step) {
+        ART_COLOUR trim = TRIMS[(k / 12 + k + step) % 6];
+        double a = Luminance(main), b = Luminance(trim);
+        if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3)
+            return CLUB_COLOURS{main, trim};
+    }
+    return CLUB_COLOURS{main, TRIMS[0]};
 }
 
 std::vector<std::string> Split_Csv(const std::string& line) {
@@ -117,17 +133,19 @@ std::string Initials(const std::string& name) {
 
 void Logo(const std::string& name, CLUB_COLOURS colours, const std::filesystem::path& file, ART_OUTPUT& out) {
     Art_Canvas c(96, 96);
-    // A shield: flat top, curved sides meeting in a point.
+    // A shield: a flat top, straight sides, then curves meeting in a point.
     auto shield = [](double inset) {
-        std::vector<ART_POINT> p{{8 + inset, 6 + inset}, {88 - inset, 6 + inset}};
-        for (int i = 0; i <= 16; ++i) {
+        double left = 10 + inset, right = 86 - inset, top = 6 + inset, shoulder = 46, tip = 91 - inset * 1.4;
+        std::vector<ART_POINT> p{{left, top}, {right, top}, {right, shoulder}};
+        for (int i = 1; i <= 16; ++i) {
             double t = i / 16.0;
-            p.push_back({88 - inset - 40 * t * t + inset * t, 6 + inset + 52 * t + 28 * t * t - inset * t});
+            // Quadratic curve from the right shoulder through (right, tip - 14) to the tip.
+            double u = 1 - t;
+            p.push_back({u * u * right + 2 * u * t * right + t * t * 48, u * u * shoulder + 2 * u * t * (tip - 14) + t * t * tip});
         }
-        p.push_back({48, 90 - inset});
-        for (int i = 16; i >= 0; --i) {
-            double t = i / 16.0;
-            p.push_back({8 + inset + 40 * t * t - inset * t, 6 + inset + 52 * t + 28 * t * t - inset * t});
+        for (int i = 15; i >= 0; --i) {
+            double t = i / 16.0, u = 1 - t;
+            p.push_back({u * u * left + 2 * u * t * left + t * t * 48, u * u * shoulder + 2 * u * t * (tip - 14) + t * t * tip});
         }
         return p;
     };
@@ -136,7 +154,7 @@ void Logo(const std::string& name, CLUB_COLOURS colours, const std::filesystem::
     c.Rect(14, 20, 82, 23, ART_COLOUR{colours.trim.red, colours.trim.green, colours.trim.blue, 200});
     std::string initials = Initials(name);
     int height = initials.size() >= 3 ? 24 : 32;
-    c.Text(initials, 8, 26, 88, 70, height, FW_BOLD, colours.trim);
+    c.Text(initials, 10, 24, 86, 68, height, FW_BOLD, colours.trim);
     out.Saved(c.Save_PNG(file));
 }
 

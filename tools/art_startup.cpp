@@ -46,16 +46,18 @@ void Startup(const ART_SKIN& skin, int width, int height, const std::filesystem:
         c.Line(width * (0.3 + 0.4 * t), horizon, width * (-0.1 + 1.2 * t), height, height * 0.004,
                ART_COLOUR{255, 255, 255, 120});
     }
-    c.Ellipse(width * 0.5, height * 0.25, width * 0.45, height * 0.3,
+    // The welcome dialog covers the middle: the name stands above it, the ball beside it.
+    c.Ellipse(width * 0.5, height * 0.1, width * 0.45, height * 0.2,
               ART_COLOUR{skin.accent.red, skin.accent.green, skin.accent.blue, 40});
-    Football(c, width * 0.5, height * 0.72, height * 0.3, -0.35);
-    int text = height / 9;
-    c.Text("Ruzoveri Reviz", 4, height * 0.18 + 4, width + 4, height * 0.18 + text * 1.6 + 4, text, FW_BOLD,
-           ART_COLOUR{0, 0, 0, 255}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Times New Roman");
-    c.Text("Ruzoveri Reviz", 0, height * 0.18, width, height * 0.18 + text * 1.6, text, FW_BOLD, skin.light,
+    Football(c, width * 0.82, height * 0.8, height * 0.24, -0.35);
+    int text = height / 10;
+    double top = height * 0.03;
+    c.Text("Ruzoveri Reviz", 4, top + 4, width + 4, top + text * 1.5 + 4, text, FW_BOLD, ART_COLOUR{0, 0, 0, 255},
            DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Times New Roman");
-    c.Text("Professional Football Management", 0, height * 0.18 + text * 1.6, width, height * 0.18 + text * 2.4,
-           text / 3, FW_NORMAL, Shade(skin.accent, 1.4));
+    c.Text("Ruzoveri Reviz", 0, top, width, top + text * 1.5, text, FW_BOLD, skin.light,
+           DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Times New Roman");
+    c.Text("Professional Football Management", 0, top + text * 1.5, width, top + text * 2.1, text / 3, FW_NORMAL,
+           Shade(skin.accent, 1.4));
     out.Saved(c.Save_JPEG(file));
 }
 
@@ -103,7 +105,7 @@ void Bars(const ART_SKIN& skin, const std::filesystem::path& folder, ART_OUTPUT&
         c.Vertical_Gradient(124, 4, 337, 32, Mix(skin.accent, skin.panel, 0.3), Mix(skin.accent, skin.panel, 0.7));
         c.Rounded_Frame(124, 4, 337, 32, 5, 1.2, Mix(skin.light, skin.accent, 0.4));
         // An arrow at the advance button's right end.
-        c.Polygon({{346, 10}, {362, 18}, {346, 26}}, Mix(skin.light, skin.accent, 0.3));
+        c.Polygon({{320, 11}, {332, 18}, {320, 25}}, Mix(skin.light, skin.accent, 0.3));
         out.Saved(c.Save_PNG(folder / "news/bottombarleft.png"));
     }
     {

@@ -43,12 +43,17 @@ int Run_Make_Art(const std::vector<std::string>& args) {
     Start_Headless_Drawing();
     ART_OUTPUT out;
     out.game_folder = args[0];
+    // The logos first: a teams file that cannot be read stops the run before the rest.
+    Draw_Logos_And_Helmets(out);
+    if (!out.ok) {
+        Stop_Headless_Drawing();
+        return 1;
+    }
     for (const ART_SKIN& skin : ART_SKINS) {
         Draw_Page_Pictures(skin, out);
         Draw_Startup_And_Bars(skin, out);
         Draw_Small_Pictures(skin, out);
     }
-    Draw_Logos_And_Helmets(out);
     Write_Sounds_Cursors_And_Icon(out);
     std::printf("skins: %d\npictures: %d\n", (int)(sizeof ART_SKINS / sizeof ART_SKINS[0]), out.written);
     Stop_Headless_Drawing();

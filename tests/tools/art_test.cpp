@@ -3,7 +3,9 @@
 // text are light enough to read; the art check and the help pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -124,34 +126,46 @@ TEST_F(ArtTest, EveryFileLoadsAtItsSize) {
         EXPECT_EQ(rows.height, file.height) << file.name;
         EXPECT_EQ(rows.bytes_per_pixel, file.kind == ART_JPEG ? 3 : 4) << file.name;
     }
+    // Forty-five different general managers in each skin.
+    std::set<std::string> faces;
+    for (int number = 0; number < 45; ++number)
+        faces.insert(Bytes_Of(first->Path() / "skins/fire/dialogs/faces" / ("gm" + std::to_string(number) + ".jpg")));
+    EXPECT_EQ(faces.size(), 45u);
     // Celebrations grow longer from the first to the third.
     auto samples = [&](const char* name) { return fs::file_size(first->Path() / "sound" / name); };
     EXPECT_LT(samples("celeb1.wav"), samples("celeb2.wav"));
     EXPECT_LT(samples("celeb2.wav"), samples("celeb3.wav"));
 }
 
-TEST_F(ArtTest, DarkTextSitsOnLightArt) {
-    ASSERT_EQ(run->status, 0);
+// The contrast ratio of relative luminances between the mean colour of each area and the
+// text drawn there is at least 3:1.
+void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t count) {
     const std::pair<const char*, int> skins[] = {{"ice", ART_ICE}, {"earth", ART_EARTH}, {"fire", ART_FIRE}};
     for (auto [skin, bit] : skins)
-        for (const ART_TEXT_AREA& area : ART_LIGHT_AREAS) {
-            if (!(area.skins & bit))
+        for (const ART_TEXT_AREA* area = areas; area < areas + count; ++area) {
+            if (!(area->skins & bit))
                 continue;
             IMAGE_ROWS rows;
-            ASSERT_TRUE(Decode_Picture(first->Path() / "skins" / skin / area.picture, true, &rows));
+            ASSERT_TRUE(Decode_Picture(folder / "skins" / skin / area->picture, true, &rows));
             double sum[3] = {0, 0, 0};
-            int count = 0;
-            for (int y = area.top * ART_PAGE_SCALE; y < area.bottom * ART_PAGE_SCALE; ++y)
-                for (int x = area.left * ART_PAGE_SCALE; x < area.right * ART_PAGE_SCALE; ++x) {
+            int pixels = 0;
+            for (int y = area->top * ART_PAGE_SCALE; y < area->bottom * ART_PAGE_SCALE; ++y)
+                for (int x = area->left * ART_PAGE_SCALE; x < area->right * ART_PAGE_SCALE; ++x) {
                     // Rows are bottom-up, blue first.
                     const uint8_t* p = rows.data.data() + (size_t)(rows.height - 1 - y) * rows.stride + x * 3;
-                    sum[0] += p[2], sum[1] += p[1], sum[2] += p[0], ++count;
+                    sum[0] += p[2], sum[1] += p[1], sum[2] += p[0], ++pixels;
                 }
-            double under = Luminance(sum[0] / count, sum[1] / count, sum[2] / count);
-            double text = Luminance(area.text_red, area.text_green, area.text_blue);
-            EXPECT_GE((under + 0.05) / (text + 0.05), 3.0)
-                << skin << " " << area.picture << " " << area.left << "," << area.top;
+            double under = Luminance(sum[0] / pixels, sum[1] / pixels, sum[2] / pixels);
+            double text = Luminance(area->text_red, area->text_green, area->text_blue);
+            EXPECT_GE((std::max(under, text) + 0.05) / (std::min(under, text) + 0.05), 3.0)
+                << skin << " " << area->picture << " " << area->left << "," << area->top;
         }
+}
+
+TEST_F(ArtTest, TextAreasAreReadable) {
+    ASSERT_EQ(run->status, 0);
+    Expect_Readable(first->Path(), ART_LIGHT_AREAS, std::size(ART_LIGHT_AREAS));
+    Expect_Readable(first->Path(), ART_DARK_AREAS, std::size(ART_DARK_AREAS));
 }
 
 TEST_F(ArtTest, ArtCheckCountsWhatIsMissing) {
@@ -194,7 +208,6 @@ TEST(HelpPages, EveryPageExistsAndContentsLinksResolve) {
         linked.insert((*it)[1].str());
     }
     for (const std::string& name : Get_All_Help_Page_Names())
-        if (name != "contents")
-            EXPECT_TRUE(linked.count(name + ".htm")) << name;
+        EXPECT_TRUE(name == "contents" || linked.count(name + ".htm")) << name;
 }
 }  // namespace
