@@ -313,7 +313,7 @@ int Check_Renew_Contract(TNUM nTeam, INDEX nSlot, int bEnd) {
     }
     if (Is_Human_Team(nTeam)) {
         if (Get_Team_Financial_Stat(nTeam, FINANCE_CASH) < 0 && Get_User_Preference(PREFERENCE_OWNER_MODE) != 0) {
-            char team_name[128];
+            char team_name[TEXT_BUFFER_SIZE];
             char name[FULL_NAME_SIZE];
             Get_Team_Full_Name(nTeam, team_name);
             Get_Player_Full_Name(nTeam, nSlot, name);
