@@ -35,13 +35,13 @@ TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
         std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
     }
     std::filesystem::create_directories(dir.Path() / "Output");
-    Tool_Run_Result run = Run_Tool("play-seasons " + League() + " --seasons 1 --seed 12345 --out o.brx --no-files");
+    Tool_Run_Result run =
+        Run_Tool("play-seasons " + League() + " --seasons 1 --seed 12345 --out o.brx --no-files --check");
     ASSERT_EQ(run.status, 0) << run.output;
-    // The block ends with the checks' verdict (a player made for a short roster can still
-    // stand at week 0 without contract years, which the contracts check reports).
+    EXPECT_EQ(run.output.find("invariant-failed"), std::string::npos) << run.output;
     for (const char* key : {"season: 2019\n", "champion: ", "finalist: ", "trades: ", "signed: ", "drafted: 224\n",
                             "retired: ", "hall-of-fame: ", "free-agents: ", "players: ", "over-cap: ", "season-lines: ",
-                            "messages: 0\n", "invariants: ", "saved: o.brx\n"})
+                            "messages: 0\n", "invariants: ok\n", "saved: o.brx\n"})
         EXPECT_NE(run.output.find(key), std::string::npos) << key << "\n" << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Output" / "College-Draft-2020.txt"));
 }
