@@ -33,6 +33,8 @@
 #include "players/salaries.h"
 #include "players/yearly_step.h"
 #include "season/new_season.h"
+#include "shell/menus.h"
+#include "shell/news_ticker.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ void Prompt_User_Draft_Pick(int owner) {
     if (Round() == 0)
         Show_News_Page(DRAFT_PAGE);
     char caption[64];
-    char name[128];
+    char name[TEXT_BUFFER_SIZE];
     std::snprintf(caption, sizeof caption, "Round %d: Pick #%d", Round() + 1, Pick() + 1);
     Get_Team_Full_Name(owner, name);
     Message_Box_Printf(caption, "%s: Make your draft pick.\n\n(Choose 'College Draft' from 'Players' menu.)", name);
@@ -300,14 +302,23 @@ void Begin_College_Draft() {
 void Start_College_Draft() {
     Log_Timing_Line("Off-Season Finished");
     Set_Draft_Order();
+    Build_Play_Menu();
+    // The ticker stays still during the draft; the new season starts it again.
+    Stop_News_Ticker();
     Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);
     Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
     Start_College_Draft_File();
     Read_Draft_Strategy_File();
+    Build_Play_Menu();
     Begin_College_Draft();
+    Build_Play_Menu();
 }
 
-void Continue_College_Draft() { Begin_College_Draft(); }
+void Continue_College_Draft() {
+    Build_Play_Menu();
+    Begin_College_Draft();
+    Build_Play_Menu();
+}
 
 void End_College_Draft() {
     if (Message_Box("Ending the Draft will cause the computer to make all remaining draft picks. Are you sure?",
@@ -356,7 +367,7 @@ void Write_College_Draft_Round_Header(int round) {
 void Write_College_Draft_Line(int team, TNUM prospect_team, INDEX prospect_slot) {
     char path[64];
     Draft_File_Name(path, sizeof path);
-    char nickname[64] = "";
+    char nickname[TEXT_BUFFER_SIZE] = "";
     if (team >= 0 && team <= HALL_OF_FAME_TEAM)
         Get_Team_Nickname(team, nickname);
     if (Is_Human_Team(team))

@@ -222,9 +222,16 @@ int Get_Player_Career_Value(TNUM nTeam, INDEX nSlot) {
     }
 }
 
+namespace {
+int players_retired = 0;
+}  // namespace
+
+int Get_Retired_Player_Count() { return players_retired; }
+
 void Retire_Player(TNUM nTeam, INDEX nSlot) {
     if (!Is_Valid_Player(nTeam, nSlot))
         return;
+    ++players_retired;
     int age = Get_Player_Age(nTeam, nSlot);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE, age - Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE));
     int inducted = Consider_For_Hall_Of_Fame(nTeam, nSlot);
@@ -313,7 +320,7 @@ int Check_Renew_Contract(TNUM nTeam, INDEX nSlot, int bEnd) {
     }
     if (Is_Human_Team(nTeam)) {
         if (Get_Team_Financial_Stat(nTeam, FINANCE_CASH) < 0 && Get_User_Preference(PREFERENCE_OWNER_MODE) != 0) {
-            char team_name[128];
+            char team_name[TEXT_BUFFER_SIZE];
             char name[FULL_NAME_SIZE];
             Get_Team_Full_Name(nTeam, team_name);
             Get_Player_Full_Name(nTeam, nSlot, name);

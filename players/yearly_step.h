@@ -14,6 +14,8 @@ int Get_Player_Career_Value(TNUM nTeam, INDEX nSlot);
 // leaves the roster, which closes up; his season lines go with him unless the hall keeps
 // them.
 void Retire_Player(TNUM nTeam, INDEX nSlot);
+// Players retired since the program started (for the checks of unattended runs).
+int Get_Retired_Player_Count();
 // One year for a player: 1 when he stays, 0 when he was released or retired.
 int Advance_Player_Year(TNUM nTeam, INDEX nSlot);
 // The renewal of a contract; bEnd set when the contract runs out now (a release then), clear

@@ -30,6 +30,7 @@
 #include "players/college_draft.h"
 #include "players/draft_class.h"
 #include "players/injuries.h"
+#include "players/salaries.h"
 #include "season/playoffs.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
@@ -77,6 +78,14 @@ void Release_Undrafted_Prospects() {
     int team, slot;
     int left = Get_Draft_Pool_Size();
     while (left > 0 && First_Pool_Player(&team, &slot)) {
+        // A prospect holds no contract; undrafted, he asks the minimum for one year, so
+        // that a team signing him has him under contract.
+        TNUM t = static_cast<TNUM>(team);
+        INDEX s = static_cast<INDEX>(slot);
+        Set_Player_Vital_Stat(t, s, VITAL_CONTRACT_YEARS_LEFT, 1);
+        Set_Player_Vital_Stat(t, s, VITAL_CONTRACT_LENGTH, 1);
+        Set_Player_Vital_Stat(t, s, VITAL_SIGNING_BONUS, 0);
+        Set_Player_Vital_Stat(t, s, VITAL_SALARY, Get_Player_Minimum_Salary(t, s));
         Release_Player_To_Free_Agents(team, slot);
         int now = Get_Draft_Pool_Size();
         if (now >= left)

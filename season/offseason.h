@@ -1,6 +1,30 @@
-// The off-season: contract renewals, the season's records moved to last season, the
-// change of year and the college draft. Not built yet.
+// The off-season: contract renewals and releases of every team, the season's records and
+// money moved to last season, the computer teams' roster upkeep, the players' statistics
+// moved to last season, the new year, and the question whether to begin the college draft.
 #pragma once
+#include "league/universe.h"
 
 // Runs the off-season of a finished season; 0.
 int Process_Offseason();
+// A year for every player of the team (36: the free agents), with the renewals it brings.
+void Renew_Team_Contracts(TNUM nTeam);
+// Orders the roster's players by potential plus overall, best first; equal values keep
+// their order.
+void Sort_Roster_By_Value(TNUM nTeam);
+// The finished season's yearly ints and last-season money of a team.
+void Store_Team_Season_Records(TNUM nTeam);
+// Moves every player's predicted season by the modifier (per mille).
+void Adjust_Team_Predicted_Stats(TNUM nTeam, int nModifier);
+// The per-mille move of a team's predictions: losing teams' players up, winners' down,
+// harder at the lower difficulty levels.
+int Get_Offseason_Prediction_Modifier(int team);
+// Players with at most one contract year left once the season is over (league teams).
+int Count_Team_Expiring_Contracts(TNUM nTeam);
+int User_Team_Has_Expiring_Contracts();
+
+// Observers for the checks of unattended runs; empty in the game.
+struct Offseason_Observers {
+    void (*started)() = nullptr;              // as Process_Offseason starts
+    void (*free_agents_renewed)() = nullptr;  // right after the free agents' year
+};
+void Set_Offseason_Observers(const Offseason_Observers& observers);

@@ -2,6 +2,9 @@
 //   make-schedule FILE --year Y --seed S          builds and prints the regular season of year Y
 //   play-season FILE --seed S --out OUT           plays from the current week to the champion
 //   play-weeks FILE --weeks N --seed S --out OUT  plays one span, as the Play menu would
+// The play commands take --answer yes|no (repeatable): the answers of the questions the
+// span asks, in order ("Begin College Draft?" after the champion); unanswered questions
+// take their default button.
 // The league is loaded from FILE (any saved game or fixture); make-schedule saves nothing.
 // The play commands write every game's box score and recap into "Output" of the working
 // folder, as the game does; --reload-ratings turns on the reload of a new season's
@@ -18,6 +21,8 @@
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
+#include "league/services.h"
+#include "platform/message_codes.h"
 #include "league/schedule.h"
 #include "league/standings.h"
 #include "league/structure.h"
@@ -39,6 +44,8 @@ struct Season_Options {
     long weeks = -100;
     std::string out;
     bool reload_ratings = false;
+    std::vector<int> answers;
+    bool bad_answer = false;
 };
 
 // Options of the form --name VALUE and one file name; false (with a message) on anything
@@ -53,7 +60,8 @@ bool Parse_Options(const char* command, const std::vector<std::string>& args, st
                          {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
                          {"--weeks", TOOL_NUMBER, 1, 200},
                          {"--out", TOOL_TEXT, 0, 0},
-                         {"--reload-ratings", TOOL_SWITCH, 0, 0}},
+                         {"--reload-ratings", TOOL_SWITCH, 0, 0},
+                         {"--answer", TOOL_TEXT, 0, 0}},
                         rules, &a)) {
         Print_Tool_Args_Fault(command, a, "bad argument");
         return false;
@@ -73,6 +81,16 @@ bool Parse_Options(const char* command, const std::vector<std::string>& args, st
     Get_Tool_Number(a, "--weeks", &options->weeks);
     options->out = Get_Tool_Text(a, "--out");
     options->reload_ratings = Has_Tool_Option(a, "--reload-ratings");
+    for (const Tool_Given_Option& given : a.given) {
+        if (given.name != "--answer")
+            continue;
+        if (given.text == "yes")
+            options->answers.push_back(IDYES);
+        else if (given.text == "no")
+            options->answers.push_back(IDNO);
+        else
+            options->bad_answer = true;
+    }
     return true;
 }
 
@@ -139,6 +157,8 @@ bool Prepare_Play(const char* command, const Season_Options& options) {
         return false;
     }
     Seed_Random_Number(static_cast<uint32_t>(options.seed));
+    for (int answer : options.answers)
+        Queue_Message_Box_Answer(answer);
     Set_Game_Files_Written(1);
     Set_Season_Ratings_Reload(options.reload_ratings);
     return true;
@@ -199,9 +219,10 @@ void Print_Playoffs() {
 
 int Run_Play_Season(const std::vector<std::string>& args) {
     Season_Options options;
-    if (!Parse_Options("play-season", args, {"--seed", "--out", "--reload-ratings"}, &options) || options.file.empty() || options.seed < 0 ||
-        options.out.empty()) {
-        std::fprintf(stderr, "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings]\n");
+    if (!Parse_Options("play-season", args, {"--seed", "--out", "--reload-ratings", "--answer"}, &options) ||
+        options.file.empty() || options.seed < 0 || options.out.empty() || options.bad_answer) {
+        std::fprintf(stderr,
+                     "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--answer yes|no]\n");
         return 2;
     }
     if (!Prepare_Play("play-season", options))
@@ -222,9 +243,11 @@ int Run_Play_Season(const std::vector<std::string>& args) {
 
 int Run_Play_Weeks(const std::vector<std::string>& args) {
     Season_Options options;
-    if (!Parse_Options("play-weeks", args, {"--weeks", "--seed", "--out", "--reload-ratings"}, &options) || options.file.empty() || options.seed < 0 ||
-        options.out.empty() || options.weeks == -100) {
-        std::fprintf(stderr, "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings]\n");
+    if (!Parse_Options("play-weeks", args, {"--weeks", "--seed", "--out", "--reload-ratings", "--answer"}, &options) ||
+        options.file.empty() || options.seed < 0 || options.out.empty() || options.weeks == -100 ||
+        options.bad_answer) {
+        std::fprintf(stderr, "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings] "
+                             "[--answer yes|no]\n");
         return 2;
     }
     if (!Prepare_Play("play-weeks", options))
@@ -234,8 +257,10 @@ int Run_Play_Weeks(const std::vector<std::string>& args) {
     return Save_Result("play-weeks", options.out);
 }
 
-const Tool_Command play_season_command("play-season", "FILE --seed S --out OUT [--reload-ratings]", Run_Play_Season);
-const Tool_Command play_weeks_command("play-weeks", "FILE --weeks N --seed S --out OUT [--reload-ratings]",
+const Tool_Command play_season_command("play-season", "FILE --seed S --out OUT [--reload-ratings] [--answer yes|no]",
+                                       Run_Play_Season);
+const Tool_Command play_weeks_command("play-weeks",
+                                      "FILE --weeks N --seed S --out OUT [--reload-ratings] [--answer yes|no]",
                                       Run_Play_Weeks);
 const Tool_Command make_schedule_command("make-schedule", "FILE --year Y --seed S", Run_Make_Schedule);
 }  // namespace

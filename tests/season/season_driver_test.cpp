@@ -81,15 +81,13 @@ TEST(SeasonDriver, SeasonFromFirstKickoffToChampion) {
     EXPECT_NE(Get_Playoff_Team(CHAMPION_SLOT), NO_TEAM);
     EXPECT_EQ(Get_Universe_Short(SHORT_SPAN_GUARD), 0);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_SPAN_RUNNING), 0);
-    // After the champion: the off-season's turn, which plays nothing.
-    log.Clear();
+    // After the champion: the off-season's turn, which plays nothing and leads into the
+    // next year's draft.
+    int season = Get_User_Preference(PREFERENCE_SEASON_INDEX);
     Play_Weeks(1);
     EXPECT_EQ(Get_Quick_Games_Played(), 267);
-    EXPECT_EQ(Get_Week_Index(), 23);
-    bool noted = false;
-    for (const std::string& line : log.Messages())
-        noted = noted || line.find("off-season is not built") != std::string::npos;
-    EXPECT_TRUE(noted);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), season + 1);
+    EXPECT_TRUE(Get_Week_Index() == 0 || Get_Week_Index() == 100) << Get_Week_Index();
 }
 
 TEST(SeasonDriver, SpansThatPlayNothing) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -120,14 +122,37 @@ TEST(SeasonCommands, PlaySeasonOfTheBuiltInLeague) {
     EXPECT_EQ(round_games[3], 1);
     EXPECT_EQ(champion, last_winner);
 
+    // The name lists and draft files of the game folder, as a game played there finds them.
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
+    }
+    // After the champion: paused before the draft when asked so, ...
+    Tool_Run_Result paused = Run_Tool("play-weeks season.brx --weeks 1 --seed 1 --answer no --out paused.brx");
+    ASSERT_EQ(paused.status, 0) << paused.output;
+    EXPECT_NE(paused.output.find("week: 100\nseason over: 0\n"), std::string::npos) << paused.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Output" / "College-Draft-2020.txt"));
+    std::string log = Read_Whole_File(dir.File("debug.txt"));
+    EXPECT_NE(log.find("To start the College Draft, choose 'Start Draft' from the Play Menu."), std::string::npos);
+
+    // ... otherwise the off-season, the whole draft and the next season's set-up.
     Tool_Run_Result next = Run_Tool("play-weeks season.brx --weeks 1 --seed 1 --out after.brx");
     ASSERT_EQ(next.status, 0);
-    EXPECT_NE(next.output.find("week: 23\nseason over: 1\n"), std::string::npos) << next.output;
-    EXPECT_NE(Read_Whole_File(dir.File("debug.txt")).find("the off-season is not built"), std::string::npos);
-    files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path() / "Output"))
-        ++files;
-    EXPECT_EQ(files, 2 * 267);
+    EXPECT_NE(next.output.find("week: 0\nseason over: 0\n"), std::string::npos) << next.output;
+    std::ifstream draft(dir.Path() / "Output" / "College-Draft-2020.txt");
+    std::vector<std::string> draft_lines;
+    for (std::string text; std::getline(draft, text);)
+        draft_lines.push_back(text);
+    ASSERT_GE(draft_lines.size(), 4u);
+    EXPECT_EQ(draft_lines[1], "               2020 COLLEGE DRAFT");
+    EXPECT_EQ(draft_lines[3], "================= First ROUND =================");
+    int picks = 0, headers = 0;
+    for (const std::string& text : draft_lines) {
+        picks += text.size() > 1 && text[0] == ' ' && text[1] != ' ';
+        headers += text.rfind("=================", 0) == 0;
+    }
+    EXPECT_EQ(picks, 7 * 32) << "no pick passes";
+    EXPECT_EQ(headers, 7);
 }
 
 TEST(SeasonCommands, BadArgumentsAreRefused) {

@@ -20,8 +20,10 @@ const char* const PLAY_GAME_USAGE =
     "[--watch [--pbp]]\n";
 const char* const SIM_USAGE = "usage: reviz-tool sim-games FILE --games N --seed S\n";
 const char* const SCHEDULE_USAGE = "usage: reviz-tool make-schedule FILE --year Y --seed S\n";
-const char* const SEASON_USAGE = "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings]\n";
-const char* const WEEKS_USAGE = "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings]\n";
+const char* const SEASON_USAGE =
+    "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--answer yes|no]\n";
+const char* const WEEKS_USAGE =
+    "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings] [--answer yes|no]\n";
 const char* const CLASS_USAGE = "usage: reviz-tool make-class --year Y --teams N --seed S [--game DIR]\n";
 const char* const PLAYER_USAGE = "usage: reviz-tool player FILE TEAM SLOT [--game DIR]\n";
 const char* const DEPTH_USAGE = "usage: reviz-tool depth-chart FILE TEAM [--game DIR]\n";
@@ -80,6 +82,7 @@ TEST(ToolArguments, EachCommandRefusesInItsOwnWords) {
         {"play-season f --out o", 2, SEASON_USAGE},
         {"play-weeks f --weeks 201 --seed 1 --out o", 2, weeks_bad.c_str()},
         {"play-weeks f --weeks 1 --seed 1", 2, WEEKS_USAGE},
+        {"play-weeks f --weeks 1 --seed 1 --out o --answer maybe", 2, WEEKS_USAGE},
         {"make-class --year 2019 --teams 4 --seed 1 --colour x", 2, "make-class: unknown option --colour\n"},
         {"make-class --year 2019 --teams 4 --seed", 2, "make-class: missing value after --seed\n"},
         {"make-class --year 2019 --teams 4 --seed x", 2, CLASS_USAGE},

@@ -1,0 +1,97 @@
+// The off-season: the roster order before the renewals, the prediction modifier by record
+// and difficulty, the expiring contracts, and a whole off-season of a finished season with
+// one or only human-run teams (the renewals' message, the progress bar, the paused draft).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "league/player.h"
+#include "league/preferences.h"
+#include "league/ratings.h"
+#include "league/player_names.h"
+#include "league/schedule.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "platform/message_codes.h"
+#include "season/offseason.h"
+#include "season/season_driver.h"
+#include "league/standings.h"
+#include "tests/support/season_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_players.h"
+
+TEST(Offseason, RosterByValueKeepsEqualValuesInOrder) {
+    Set_Up_Player_League(1);
+    const int ids[] = {1, 2, 3, 4, 5};
+    const float ratings[] = {60.0f, 60.0f, 80.0f, 60.0f, 70.0f};
+    for (int s = 0; s < 5; ++s) {
+        Put_Player(0, s, ids[s], POS_WR);
+        for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+            Set_Player_Rating(0, static_cast<INDEX>(s), ratings[s], n);
+    }
+    Sort_Roster_By_Value(0);
+    const int expected[] = {3, 5, 1, 2, 4};
+    for (int s = 0; s < 5; ++s)
+        EXPECT_EQ(Get_Player_ID(0, static_cast<INDEX>(s)), expected[s]) << s;
+}
+
+TEST(Offseason, PredictionModifierByRecordAndDifficulty) {
+    struct Case {
+        int wins, losses, difficulty, modifier;
+    } cases[] = {{4, 12, 0, 12}, {4, 12, 3, 22}, {12, 4, 0, -12}, {8, 8, 1, 0}};
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        Set_Season_Calendar_Value(0, 17);  // the regular season
+        for (int n = 0; n < c.wins; ++n)
+            Add_Team_Win(0, 1);
+        for (int n = 0; n < c.losses; ++n)
+            Add_Team_Loss(0, 1);
+        Set_User_Preference(PREFERENCE_DIFFICULTY, c.difficulty);
+        EXPECT_EQ(Get_Offseason_Prediction_Modifier(0), c.modifier) << c.wins << "-" << c.losses << " at " << c.difficulty;
+    }
+}
+
+TEST(Offseason, RenewalsMessagesAndTheProgressBar) {
+    // The name lists and draft files of the game folder: new players find their names.
+    Scoped_Work_Dir dir;
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, dir.Path() / name);
+    }
+    struct Case {
+        int human_teams;
+        bool renewals_message;
+    } cases[] = {{1, false}, {12, true}};
+    for (const Case& c : cases) {
+        Make_Season_League(12, 2019);
+        Install_Quick_Engine();
+        Play_Weeks(22);
+        Play_Weeks(22);
+        ASSERT_EQ(Season_Is_Over(), 1);
+        for (int team = 0; team < 12; ++team)
+            Set_Team_Stat(team, TEAM_CONTROL, team < c.human_teams ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        EXPECT_GT(Count_Team_Expiring_Contracts(0), 0);
+        EXPECT_EQ(User_Team_Has_Expiring_Contracts(), 1);
+        Clear_Headless_Messages();
+        Queue_Message_Box_Answer(IDNO);  // pause before the draft
+        int season = Get_User_Preference(PREFERENCE_SEASON_INDEX);
+        Process_Offseason();
+        bool renewals = false, asked = false, paused = false;
+        for (const Headless_Message& m : Get_Headless_Messages()) {
+            renewals = renewals || m.caption == "Contract Renewals";
+            asked = asked || m.caption == "Begin College Draft?";
+            paused = paused || m.text == "To start the College Draft, choose 'Start Draft' from the Play Menu.";
+        }
+        EXPECT_EQ(renewals, c.renewals_message) << c.human_teams;
+        EXPECT_TRUE(asked) << c.human_teams;
+        // With one human team the "No" answers the draft's question; with twelve a team
+        // without expiring contracts hears so first, and the draft begins and waits for a
+        // human team's pick.
+        EXPECT_EQ(paused, c.human_teams == 1) << c.human_teams;
+        EXPECT_EQ(Get_Headless_Progress().step, 100) << c.human_teams;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), season + 1);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 100);
+        EXPECT_EQ(User_Team_Has_Expiring_Contracts(), 0) << "the season is no longer over";
+    }
+}
