@@ -56,11 +56,7 @@ bool Is_Listed(const TRADE_OFFER* offer, int side, int code) {
 
 int Truncated_Overall(TNUM team, INDEX slot) {
     int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
-    float overall = Get_Position_Overall_Rating(team, slot, position);
-    if (overall < 25.0f) {
-        Generate_Player_Ratings(team, slot);
-        overall = Get_Position_Overall_Rating(team, slot, position);
-    }
+    float overall = Get_Position_Overall_Regenerated(team, slot, position);
     return static_cast<int>(overall);
 }
 

@@ -43,11 +43,7 @@ int Position_Of(int team, int slot) {
 float Overall_At(int team, int slot, int position) {
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
-    float overall = Get_Position_Overall_Rating(t, s, position);
-    if (overall < 25.0f) {
-        Generate_Player_Ratings(t, s);
-        overall = Get_Position_Overall_Rating(t, s, position);
-    }
+    float overall = Get_Position_Overall_Regenerated(t, s, position);
     return overall;
 }
 

@@ -133,11 +133,7 @@ int Find_Best_Affordable_Free_Agent(int team, int position) {
             room -= Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CAP_IMPACT);
         if (room <= 0)
             continue;
-        float overall = Get_Position_Overall_Rating(FREE_AGENT_TEAM, slot, position);
-        if (overall < 25.0f) {
-            Generate_Player_Ratings(FREE_AGENT_TEAM, slot);
-            overall = Get_Position_Overall_Rating(FREE_AGENT_TEAM, slot, position);
-        }
+        float overall = Get_Position_Overall_Regenerated(FREE_AGENT_TEAM, slot, position);
         int value = static_cast<int>(overall);
         if (best == NO_SLOT || value > best_value) {
             best = s;

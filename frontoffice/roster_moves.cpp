@@ -136,11 +136,7 @@ INDEX Choose_Player_To_Release(TNUM nTeam) {
         INDEX slot = static_cast<INDEX>(s);
         if (Get_Player_Vital_Stat(nTeam, slot, VITAL_POSITION) != position)
             continue;
-        float overall = Get_Position_Overall_Rating(nTeam, slot, position);
-        if (overall < 25.0f) {
-            Generate_Player_Ratings(nTeam, slot);
-            overall = Get_Position_Overall_Rating(nTeam, slot, position);
-        }
+        float overall = Get_Position_Overall_Regenerated(nTeam, slot, position);
         int r = static_cast<int>(overall);
         int score = Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500);
         if (league_team)

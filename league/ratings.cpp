@@ -187,13 +187,17 @@ float Compute_Player_Overall_Rating(TNUM nTeam, INDEX nSlot) {
     return Get_Position_Overall_Rating(nTeam, nSlot, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION));
 }
 
-float Get_Player_Overall_Rating(TNUM nTeam, INDEX nSlot) {
-    float overall = Compute_Player_Overall_Rating(nTeam, nSlot);
+float Get_Position_Overall_Regenerated(TNUM nTeam, INDEX nSlot, int nPosition) {
+    float overall = Get_Position_Overall_Rating(nTeam, nSlot, nPosition);
     if (overall < 25.0f) {
         Generate_Player_Ratings(nTeam, nSlot);
-        overall = Compute_Player_Overall_Rating(nTeam, nSlot);
+        overall = Get_Position_Overall_Rating(nTeam, nSlot, nPosition);
     }
     return overall;
+}
+
+float Get_Player_Overall_Rating(TNUM nTeam, INDEX nSlot) {
+    return Get_Position_Overall_Regenerated(nTeam, nSlot, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION));
 }
 
 void Set_Player_Overall_Rating(TNUM nTeam, INDEX nSlot, float fTarget) {

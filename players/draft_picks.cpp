@@ -61,11 +61,7 @@ void Draft_File_Name(char* out, size_t size) {
 }
 
 int Truncated_Overall(TNUM team, INDEX slot, int position) {
-    float overall = Get_Position_Overall_Rating(team, slot, position);
-    if (overall < 25.0f) {
-        Generate_Player_Ratings(team, slot);
-        overall = Get_Position_Overall_Rating(team, slot, position);
-    }
+    float overall = Get_Position_Overall_Regenerated(team, slot, position);
     return static_cast<int>(overall);
 }
 

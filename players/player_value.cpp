@@ -239,11 +239,7 @@ int Get_Player_Value(TNUM nTeam, INDEX nSlot) {
     if (!Is_Valid_Player(nTeam, nSlot))
         return 0;
     int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    float overall = Get_Position_Overall_Rating(nTeam, nSlot, position);
-    if (overall < 25.0f) {
-        Generate_Player_Ratings(nTeam, nSlot);
-        overall = Get_Position_Overall_Rating(nTeam, nSlot, position);
-    }
+    float overall = Get_Position_Overall_Regenerated(nTeam, nSlot, position);
     float potential = Get_Player_Potential(nTeam, nSlot);
     int a = (Get_Rating_Value(nTeam, nSlot, static_cast<float>(static_cast<int>(overall))) +
              Get_Rating_Value(nTeam, nSlot, static_cast<float>(static_cast<int>(potential)))) /

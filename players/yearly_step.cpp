@@ -124,11 +124,7 @@ int Kicker_Career(TNUM team, INDEX slot, int experience) {
 // Overall at his own position, the ratings made anew once when they read below 25.
 int Own_Position_Overall(TNUM team, INDEX slot) {
     int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
-    float overall = Get_Position_Overall_Rating(team, slot, position);
-    if (overall < 25.0f) {
-        Generate_Player_Ratings(team, slot);
-        overall = Get_Position_Overall_Rating(team, slot, position);
-    }
+    float overall = Get_Position_Overall_Regenerated(team, slot, position);
     return static_cast<int>(overall);
 }
 

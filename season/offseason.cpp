@@ -65,11 +65,7 @@ void Close_Season_Books(int team) {
 
 int Roster_Value(TNUM team, INDEX slot) {
     int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
-    float overall = Get_Position_Overall_Rating(team, slot, position);
-    if (overall < 25.0f) {
-        Generate_Player_Ratings(team, slot);
-        overall = Get_Position_Overall_Rating(team, slot, position);
-    }
+    float overall = Get_Position_Overall_Regenerated(team, slot, position);
     return static_cast<int>(Get_Player_Potential(team, slot) + static_cast<float>(static_cast<int>(overall)));
 }
 
