@@ -267,10 +267,19 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block) {
 }
 
 int Repair_Player_Record_Values(PLAYER_STRUCTURE* player) {
+    // Every rule over the players' records (ratings, season statistics, vital figures),
+    // applied to this one record.
     double first_value = 0.0;
     double first_repair = 0.0;
-    int repaired = Repair_Run<float>(reinterpret_cast<uint8_t*>(player->ratings), NUMBER_OF_STORED_RATINGS,
-                                     VALUE_RANGE_RULES[0], &first_value, &first_repair, 0);
-    return repaired + Repair_Run<int32_t>(reinterpret_cast<uint8_t*>(player->season_stats), SEASON_STATS_PER_PLAYER,
-                                          VALUE_RANGE_RULES[1], &first_value, &first_repair, 0);
+    int repaired = 0;
+    for (int r = 0; r < NUMBER_OF_VALUE_RANGE_RULES; ++r) {
+        const Value_Range_Rule& rule = VALUE_RANGE_RULES[r];
+        if (rule.offset < PLAYERS_AT || rule.offset >= PLAYERS_AT + sizeof(PLAYER_STRUCTURE) ||
+            rule.stride != sizeof(PLAYER_STRUCTURE))
+            continue;
+        uint8_t* at = reinterpret_cast<uint8_t*>(player) + (rule.offset - PLAYERS_AT);
+        repaired += rule.is_float ? Repair_Run<float>(at, rule.run, rule, &first_value, &first_repair, repaired)
+                                  : Repair_Run<int32_t>(at, rule.run, rule, &first_value, &first_repair, repaired);
+    }
+    return repaired;
 }

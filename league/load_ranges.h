@@ -117,5 +117,6 @@ constexpr int MAX_BIRTH_DATE = 99991231;
 int Repair_Value_Ranges(UNIVERSE_DATA* block);
 
 // The same bounds on one player record read from another file (a draft class): returns
-// how many of its ratings and season statistics were repaired; the caller logs them.
+// how many of its ratings, season statistics and vital figures were repaired; the caller
+// logs them.
 int Repair_Player_Record_Values(PLAYER_STRUCTURE* player);

@@ -161,6 +161,28 @@ TEST_F(LoadValueRanges, ExtremeValuesAreHeldAtTheNearestBoundAndNothingElseMoves
     }
 }
 
+// A draft class brings player records from a file of its own: each is held to the same
+// bounds as the league's, and a sound record is left as it is.
+TEST_F(LoadValueRanges, APlayerRecordFromAnotherFileIsHeldToTheSameBounds) {
+    for (const PLAYER_STRUCTURE& sound : sample->teams[5].players) {
+        PLAYER_STRUCTURE copy = sound;
+        EXPECT_EQ(Repair_Player_Record_Values(&copy), 0);
+        EXPECT_EQ(std::memcmp(&copy, &sound, sizeof copy), 0);
+    }
+    PLAYER_STRUCTURE record = sample->teams[5].players[0];
+    PLAYER_STRUCTURE expected_record = record;
+    record.vital_stats[VITAL_POSITION] = 2000000000;
+    record.vital_stats[VITAL_SALARY] = INT32_MIN;
+    record.ratings[3] = NAN_F;
+    record.season_stats[1][2] = 2000000000;
+    expected_record.vital_stats[VITAL_POSITION] = 14;
+    expected_record.vital_stats[VITAL_SALARY] = -MAX_CONTRACT_AMOUNT;
+    expected_record.ratings[3] = 0.0f;
+    expected_record.season_stats[1][2] = MAX_SEASON_STATISTIC;
+    EXPECT_EQ(Repair_Player_Record_Values(&record), 4);
+    EXPECT_EQ(std::memcmp(&record, &expected_record, sizeof record), 0);
+}
+
 TEST_F(LoadValueRanges, EachKindLogsOneLine) {
     std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
