@@ -134,7 +134,9 @@ constexpr int FINANCE_CASH_CODE = 68;
 static_assert(VITAL_SALARY == VITAL_SIGNING_BONUS + 1);
 constexpr int FINANCE_FIRST_GAME_COUNT = 70;  // home games, -, games of the season
 constexpr int FINANCE_GAME_COUNTS = 3;
-constexpr int LAST_POSITION = 14;
+// 0..14, and 15 (one past the punter) where converting an old file moved a 14 up for the
+// fullback; the position tables' readers check for it.
+constexpr int LAST_POSITION = 15;
 constexpr int LAST_DIVISION = 8;              // 0..7, 8 for a team outside the divisions
 static_assert(FINANCE_FIRST_GAME_COUNT + FINANCE_GAME_COUNTS <= 80);
 static_assert(sizeof(TEAM_STRUCTURE::financial_stats) == 80 * sizeof(int32_t));

@@ -100,7 +100,7 @@ constexpr int MAX_ECONOMY_INDEX = 2000;
 // The calendar year of the first season: year x 10,000 (a date) must stay an int.
 constexpr int MAX_START_YEAR = 100000;
 // Players' vital statistics that formulas multiply or index with. The position indexes the
-// position tables (0..14). Experience is held at 30 by its writer and is -1..-3 for a
+// position tables (0..14, 15 after an old file's conversion). Experience is held at 30 by its writer and is -1..-3 for a
 // prospect still in college. Salary, signing bonus and cap hit are thousands of dollars:
 // 10 billion each is past any contract (the game's own check of corrupt contracts, above
 // 193,245, still sees every larger one), and a whole roster of them still sums within an

@@ -85,7 +85,7 @@ const Int_Case INT_CASES[] = {
     {"first season year", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_START_YEAR]; },
      2000000000, MAX_START_YEAR},
     {"player position", [](UNIVERSE_DATA& b) { return &b.teams[2].players[5].vital_stats[VITAL_POSITION]; },
-     2000000000, 14},
+     2000000000, 15},
     {"player position", [](UNIVERSE_DATA& b) { return &b.teams[2].players[5].vital_stats[VITAL_POSITION]; }, INT32_MIN,
      0},
     {"player birth date", [](UNIVERSE_DATA& b) { return &b.teams[0].players[1].vital_stats[VITAL_BIRTH_DATE]; },
@@ -175,7 +175,7 @@ TEST_F(LoadValueRanges, APlayerRecordFromAnotherFileIsHeldToTheSameBounds) {
     record.vital_stats[VITAL_SALARY] = INT32_MIN;
     record.ratings[3] = NAN_F;
     record.season_stats[1][2] = 2000000000;
-    expected_record.vital_stats[VITAL_POSITION] = 14;
+    expected_record.vital_stats[VITAL_POSITION] = 15;
     expected_record.vital_stats[VITAL_SALARY] = -MAX_CONTRACT_AMOUNT;
     expected_record.ratings[3] = 0.0f;
     expected_record.season_stats[1][2] = MAX_SEASON_STATISTIC;
