@@ -93,7 +93,7 @@ constexpr int MAX_STORED_CASH = 1000000000;
 constexpr int MAX_FINANCE_COUNT = 1000000;
 // The inflation factor follows the salary cap (1,000 = the base cap of 198,200,000), which
 // is an int, so the game never makes one above 10,836.
-constexpr int MAX_INFLATION_FACTOR = 100000;
+constexpr int MAX_INFLATION_FACTOR = 11000;
 // The economy index is computed within 500..2000 and 0 before it is first computed; the
 // readers compute it afresh below 500.
 constexpr int MAX_ECONOMY_INDEX = 2000;
