@@ -5,10 +5,13 @@
 #include "league/load_ranges.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "league/log.h"
+#include "league/player.h"
 #include "league/preferences.h"
+#include "league/team.h"
 
 namespace {
 // Places inside the records whose own accessors are not written yet.
@@ -121,6 +124,23 @@ constexpr int STADIUM_CAPACITY_STAT = 0;
 constexpr int STADIUM_YEAR_BUILT_STAT = 3;
 constexpr int STADIUM_FIRST_LEVEL_STAT = 5;  // convenience, comfort, sight lines
 
+constexpr size_t VITALS_AT = PLAYERS_AT + offsetof(PLAYER_STRUCTURE, vital_stats);
+constexpr size_t FINANCES_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, financial_stats);
+constexpr size_t TEAM_STATS_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, team_stats);
+constexpr size_t UNIVERSE_STATS_AT = offsetof(UNIVERSE_DATA, header) + offsetof(UNIVERSE_HEADER, universe_stats);
+// Stored financial codes (of the 80 kept per team) with their own bounds.
+constexpr int FINANCE_FAN_LOYALTY_CODE = 0;
+constexpr int FINANCE_CASH_CODE = 68;
+static_assert(VITAL_SALARY == VITAL_SIGNING_BONUS + 1);
+constexpr int FINANCE_FIRST_GAME_COUNT = 70;  // home games, -, games of the season
+constexpr int FINANCE_GAME_COUNTS = 3;
+// 0..14, and 15 (one past the punter) where converting an old file moved a 14 up for the
+// fullback; the position tables' readers check for it.
+constexpr int LAST_POSITION = 15;
+constexpr int LAST_DIVISION = 8;              // 0..7, 8 for a team outside the divisions
+static_assert(FINANCE_FIRST_GAME_COUNT + FINANCE_GAME_COUNTS <= 80);
+static_assert(sizeof(TEAM_STRUCTURE::financial_stats) == 80 * sizeof(int32_t));
+
 constexpr int NUMBER_OF_STORED_RATINGS = 27;
 constexpr size_t SEASON_STATS_IN_PLAYER = offsetof(PLAYER_STRUCTURE, season_stats);
 constexpr int SEASON_STATS_PER_PLAYER = 4 * 20;
@@ -165,6 +185,35 @@ const Value_Range_Rule VALUE_RANGE_RULES[] = {
      MAX_STADIUM_YEAR},
     {"stadium quality level", STADIUM_AT + STADIUM_FIRST_LEVEL_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 3, false,
      0, MAX_STADIUM_LEVEL},
+    {"team cash", FINANCES_AT + FINANCE_CASH_CODE * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, MIN_STORED_CASH,
+     MAX_STORED_CASH},
+    {"team fan loyalty", FINANCES_AT + FINANCE_FAN_LOYALTY_CODE * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false,
+     -MAX_FINANCE_COUNT, MAX_FINANCE_COUNT},
+    {"team season game count", FINANCES_AT + FINANCE_FIRST_GAME_COUNT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4,
+     FINANCE_GAME_COUNTS, false, -MAX_FINANCE_COUNT, MAX_FINANCE_COUNT},
+    {"inflation factor", UNIVERSE_STATS_AT + UNIVERSE_STAT_INFLATION * 4, 1, 0, 1, 4, 1, false, 0, MAX_INFLATION_FACTOR},
+    {"economy index", UNIVERSE_STATS_AT + UNIVERSE_STAT_ECONOMY * 4, 1, 0, 1, 4, 1, false, 0, MAX_ECONOMY_INDEX},
+    {"first season year", UNIVERSE_STATS_AT + UNIVERSE_STAT_START_YEAR * 4, 1, 0, 1, 4, 1, false, 0, MAX_START_YEAR},
+    {"player position", VITALS_AT + VITAL_POSITION * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, PLAYERS_PER_TEAM,
+     sizeof(PLAYER_STRUCTURE), 1, false, 0, LAST_POSITION},
+    {"player birth date", VITALS_AT + VITAL_BIRTH_DATE * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, PLAYERS_PER_TEAM,
+     sizeof(PLAYER_STRUCTURE), 1, false, INT32_MIN, MAX_BIRTH_DATE},
+    {"player cap hit", VITALS_AT + VITAL_CAP_HIT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, PLAYERS_PER_TEAM,
+     sizeof(PLAYER_STRUCTURE), 1, false, -MAX_CONTRACT_AMOUNT, MAX_CONTRACT_AMOUNT},
+    {"player experience", VITALS_AT + VITAL_EXPERIENCE * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, PLAYERS_PER_TEAM,
+     sizeof(PLAYER_STRUCTURE), 1, false, -MAX_STORED_EXPERIENCE, MAX_STORED_EXPERIENCE},
+    {"player salary or bonus", VITALS_AT + VITAL_SIGNING_BONUS * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
+     PLAYERS_PER_TEAM, sizeof(PLAYER_STRUCTURE), 2, false, -MAX_CONTRACT_AMOUNT, MAX_CONTRACT_AMOUNT},
+    {"player contract years", VITALS_AT + VITAL_CONTRACT_YEARS_LEFT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
+     PLAYERS_PER_TEAM, sizeof(PLAYER_STRUCTURE), 1, false, -MAX_CONTRACT_YEARS, MAX_CONTRACT_YEARS},
+    {"player contract length", VITALS_AT + VITAL_CONTRACT_LENGTH * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
+     PLAYERS_PER_TEAM, sizeof(PLAYER_STRUCTURE), 1, false, -MAX_CONTRACT_YEARS, MAX_CONTRACT_YEARS},
+    {"player decline age", VITALS_AT + VITAL_DECLINE_START_AGE * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
+     PLAYERS_PER_TEAM, sizeof(PLAYER_STRUCTURE), 1, false, -MAX_CONTRACT_YEARS, MAX_CONTRACT_YEARS},
+    {"team division", TEAM_STATS_AT + TEAM_DIVISION * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, -1,
+     LAST_DIVISION},
+    {"team city", TEAM_STATS_AT + TEAM_CITY * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, -1,
+     NUMBER_OF_CITIES - 1},
     {"offensive play code", OFFENSE_AT + PLAYS_IN_PLAYBOOK + PLAY_CODES_IN_PLAY, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE,
      STORED_PLAYS, PLAY_SIZE, PLAY_CODES, false, -MAX_PLAY_CODE, MAX_PLAY_CODE},
 };
@@ -220,10 +269,19 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block) {
 }
 
 int Repair_Player_Record_Values(PLAYER_STRUCTURE* player) {
+    // Every rule over the players' records (ratings, season statistics, vital figures),
+    // applied to this one record.
     double first_value = 0.0;
     double first_repair = 0.0;
-    int repaired = Repair_Run<float>(reinterpret_cast<uint8_t*>(player->ratings), NUMBER_OF_STORED_RATINGS,
-                                     VALUE_RANGE_RULES[0], &first_value, &first_repair, 0);
-    return repaired + Repair_Run<int32_t>(reinterpret_cast<uint8_t*>(player->season_stats), SEASON_STATS_PER_PLAYER,
-                                          VALUE_RANGE_RULES[1], &first_value, &first_repair, 0);
+    int repaired = 0;
+    for (int r = 0; r < NUMBER_OF_VALUE_RANGE_RULES; ++r) {
+        const Value_Range_Rule& rule = VALUE_RANGE_RULES[r];
+        if (rule.offset < PLAYERS_AT || rule.offset >= PLAYERS_AT + sizeof(PLAYER_STRUCTURE) ||
+            rule.stride != sizeof(PLAYER_STRUCTURE))
+            continue;
+        uint8_t* at = reinterpret_cast<uint8_t*>(player) + (rule.offset - PLAYERS_AT);
+        repaired += rule.is_float ? Repair_Run<float>(at, rule.run, rule, &first_value, &first_repair, repaired)
+                                  : Repair_Run<int32_t>(at, rule.run, rule, &first_value, &first_repair, repaired);
+    }
+    return repaired;
 }

@@ -1,8 +1,9 @@
 // The index-like values of a loaded league (week, season index, schedule entries and the
 // team bytes of game records, bracket, standings and draft) checked against their ranges
-// before anything indexes with them, and the numbers later code multiplies or converts
-// (ratings, stadium figures, the offensive plays' integers) held where those formulas
-// cannot overflow. A value out of range is repaired and logged; a file is never refused
+// before anything indexes with them, and the numbers later code multiplies, converts or
+// indexes with (ratings, players' vital figures, teams' money, division and city, the
+// league's inflation and economy, stadium figures, the offensive plays' integers) held
+// where those formulas cannot overflow. A value out of range is repaired and logged; a file is never refused
 // for it.
 #pragma once
 #include <cstddef>
@@ -84,9 +85,38 @@ constexpr int MAX_STADIUM_YEAR = 100000;
 // keeps the engine's arithmetic on them (15 x hole, carrier - 1) within an int.
 constexpr int MAX_PLAY_CODE = 1000000;
 
+// A team's cash: the bounds every write of it is held to, so no saved figure lies outside.
+constexpr int MIN_STORED_CASH = -100000000;
+constexpr int MAX_STORED_CASH = 1000000000;
+// Fan loyalty (the game keeps it near 700..1300) and the season's game counts (home games,
+// games): far beyond any season, small enough that their sums and differences stay ints.
+constexpr int MAX_FINANCE_COUNT = 1000000;
+// The inflation factor follows the salary cap (1,000 = the base cap of 198,200,000), which
+// is an int, so the game never makes one above 10,836.
+constexpr int MAX_INFLATION_FACTOR = 11000;
+// The economy index is computed within 500..2000 and 0 before it is first computed; the
+// readers compute it afresh below 500.
+constexpr int MAX_ECONOMY_INDEX = 2000;
+// The calendar year of the first season: year x 10,000 (a date) must stay an int.
+constexpr int MAX_START_YEAR = 100000;
+// Players' vital statistics that formulas multiply or index with. The position indexes the
+// position tables (0..14, 15 after an old file's conversion). Experience is held at 30 by its writer and is -1..-3 for a
+// prospect still in college. Salary, signing bonus and cap hit are thousands of dollars:
+// 10 billion each is past any contract (the game's own check of corrupt contracts, above
+// 193,245, still sees every larger one), and a whole roster of them still sums within an
+// int. Contract years and length and the age decline starts are a handful of years; the
+// bound only keeps their arithmetic within an int.
+constexpr int MAX_STORED_EXPERIENCE = 10000;
+constexpr int MAX_CONTRACT_AMOUNT = 10000000;
+constexpr int MAX_CONTRACT_YEARS = 1000000;
+// Birth dates are yyyymmdd; a later one than the year 9999 would make an age of minus
+// thousands of years. Earlier values (below 1800) read as a missing date and are filled in.
+constexpr int MAX_BIRTH_DATE = 99991231;
+
 // Repairs every number of the value rules outside its range; returns how many.
 int Repair_Value_Ranges(UNIVERSE_DATA* block);
 
 // The same bounds on one player record read from another file (a draft class): returns
-// how many of its ratings and season statistics were repaired; the caller logs them.
+// how many of its ratings, season statistics and vital figures were repaired; the caller
+// logs them.
 int Repair_Player_Record_Values(PLAYER_STRUCTURE* player);

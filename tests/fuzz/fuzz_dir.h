@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/debug_output.h"
 
@@ -58,4 +59,22 @@ inline void Write_Fuzz_File(const char* name, const uint8_t* data, size_t size) 
     if (size && std::fwrite(data, 1, size, file) != size)
         std::abort();
     std::fclose(file);
+}
+
+// An input that fails is written while the scratch folder is the working directory, so a
+// relative artifact prefix (the default "./") would leave it in the scratch folder. Unless
+// the command line names a prefix, the folder the fuzzer starts in is given as an absolute one.
+// (Defined here once: each target is built from one source that includes this header.)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i)
+        if (std::string((*argv)[i]).rfind("-artifact_prefix=", 0) == 0)
+            return 0;
+    static std::string prefix = "-artifact_prefix=" + std::filesystem::current_path().string() + "/";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.push_back(prefix.data());
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+    return 0;
 }

@@ -1,5 +1,6 @@
-// Numbers of a loaded league that later code multiplies or converts: ratings, stadium
-// figures and the offensive plays' codes. Extreme values a valid-looking file can hold are
+// Numbers of a loaded league that later code multiplies, converts or indexes with: ratings,
+// players' vital figures, teams' money, division and city, the league's inflation and
+// economy, stadium figures and the offensive plays' codes. Extreme values a valid-looking file can hold are
 // repaired to the nearest bound (a float that is no number to 0) and logged once per kind,
 // values in range are left alone, and the code that used to overflow on them runs clean
 // under the sanitizers.
@@ -15,11 +16,13 @@
 #include "engine/pregame.h"
 #include "frontoffice/depth_chart.h"
 #include "league/load_ranges.h"
+#include "league/player.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/team.h"
+#include "league/team_finances.h"
 #include "league/universe.h"
 #include "platform/debug_output.h"
 #include "tests/support/sample_block.h"
@@ -64,6 +67,48 @@ const Int_Case INT_CASES[] = {
     {"difficulty level", [](UNIVERSE_DATA& b) { return &b.preferences.ints[PREFERENCE_DIFFICULTY]; }, -1, 0},
     {"league percentage adjustment", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[16]; }, INT32_MIN,
      -MAX_PERCENT_ADJUSTMENT},
+    {"team cash", [](UNIVERSE_DATA& b) { return &b.teams[4].financial_stats[FINANCE_CASH]; }, 2000000000,
+     MAX_STORED_CASH},
+    {"team cash", [](UNIVERSE_DATA& b) { return &b.teams[40].financial_stats[FINANCE_CASH]; }, INT32_MIN,
+     MIN_STORED_CASH},
+    {"team fan loyalty", [](UNIVERSE_DATA& b) { return &b.teams[7].financial_stats[0]; }, INT32_MIN, -MAX_FINANCE_COUNT},
+    {"team season game count", [](UNIVERSE_DATA& b) { return &b.teams[8].financial_stats[72]; }, 2000000000,
+     MAX_FINANCE_COUNT},
+    {"team season game count", [](UNIVERSE_DATA& b) { return &b.teams[8].financial_stats[70]; }, INT32_MIN,
+     -MAX_FINANCE_COUNT},
+    {"inflation factor", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_INFLATION]; }, 2000000000,
+     MAX_INFLATION_FACTOR},
+    {"inflation factor", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_INFLATION]; }, INT32_MIN,
+     0},
+    {"economy index", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_ECONOMY]; }, 2000000000,
+     MAX_ECONOMY_INDEX},
+    {"first season year", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_START_YEAR]; },
+     2000000000, MAX_START_YEAR},
+    {"player position", [](UNIVERSE_DATA& b) { return &b.teams[2].players[5].vital_stats[VITAL_POSITION]; },
+     2000000000, 15},
+    {"player position", [](UNIVERSE_DATA& b) { return &b.teams[2].players[5].vital_stats[VITAL_POSITION]; }, INT32_MIN,
+     0},
+    {"player birth date", [](UNIVERSE_DATA& b) { return &b.teams[0].players[1].vital_stats[VITAL_BIRTH_DATE]; },
+     2000000000, MAX_BIRTH_DATE},
+    {"player experience", [](UNIVERSE_DATA& b) { return &b.teams[3].players[2].vital_stats[VITAL_EXPERIENCE]; },
+     INT32_MIN, -MAX_STORED_EXPERIENCE},
+    {"player experience", [](UNIVERSE_DATA& b) { return &b.teams[3].players[2].vital_stats[VITAL_EXPERIENCE]; },
+     2000000000, MAX_STORED_EXPERIENCE},
+    {"player cap hit", [](UNIVERSE_DATA& b) { return &b.teams[FREE_AGENT_TEAM].players[99].vital_stats[VITAL_CAP_HIT]; },
+     INT32_MIN, -MAX_CONTRACT_AMOUNT},
+    {"player salary or bonus", [](UNIVERSE_DATA& b) { return &b.teams[1].players[0].vital_stats[VITAL_SALARY]; },
+     2000000000, MAX_CONTRACT_AMOUNT},
+    {"player salary or bonus", [](UNIVERSE_DATA& b) { return &b.teams[1].players[0].vital_stats[VITAL_SIGNING_BONUS]; },
+     INT32_MIN, -MAX_CONTRACT_AMOUNT},
+    {"player contract years", [](UNIVERSE_DATA& b) { return &b.teams[5].players[3].vital_stats[VITAL_CONTRACT_YEARS_LEFT]; },
+     INT32_MIN, -MAX_CONTRACT_YEARS},
+    {"player contract length", [](UNIVERSE_DATA& b) { return &b.teams[5].players[3].vital_stats[VITAL_CONTRACT_LENGTH]; },
+     2000000000, MAX_CONTRACT_YEARS},
+    {"player decline age", [](UNIVERSE_DATA& b) { return &b.teams[5].players[3].vital_stats[VITAL_DECLINE_START_AGE]; },
+     2000000000, MAX_CONTRACT_YEARS},
+    {"team division", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_DIVISION]; }, 2000000000, 8},
+    {"team division", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_DIVISION]; }, INT32_MIN, -1},
+    {"team city", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_CITY]; }, 2000000000, NUMBER_OF_CITIES - 1},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 2, 0, 1); }, INT32_MIN, -MAX_PLAY_CODE},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 2, 53, 2); }, INT32_MIN, -MAX_PLAY_CODE},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 40, 20, 7); }, 2000000000, MAX_PLAY_CODE},
@@ -114,6 +159,28 @@ TEST_F(LoadValueRanges, ExtremeValuesAreHeldAtTheNearestBoundAndNothingElseMoves
         EXPECT_EQ(Repair_Value_Ranges(work.get()), 1) << c.value;
         EXPECT_EQ(std::memcmp(work.get(), expected.get(), sizeof(UNIVERSE_DATA)), 0) << c.value;
     }
+}
+
+// A draft class brings player records from a file of its own: each is held to the same
+// bounds as the league's, and a sound record is left as it is.
+TEST_F(LoadValueRanges, APlayerRecordFromAnotherFileIsHeldToTheSameBounds) {
+    for (const PLAYER_STRUCTURE& sound : sample->teams[5].players) {
+        PLAYER_STRUCTURE copy = sound;
+        EXPECT_EQ(Repair_Player_Record_Values(&copy), 0);
+        EXPECT_EQ(std::memcmp(&copy, &sound, sizeof copy), 0);
+    }
+    PLAYER_STRUCTURE record = sample->teams[5].players[0];
+    PLAYER_STRUCTURE expected_record = record;
+    record.vital_stats[VITAL_POSITION] = 2000000000;
+    record.vital_stats[VITAL_SALARY] = INT32_MIN;
+    record.ratings[3] = NAN_F;
+    record.season_stats[1][2] = 2000000000;
+    expected_record.vital_stats[VITAL_POSITION] = 15;
+    expected_record.vital_stats[VITAL_SALARY] = -MAX_CONTRACT_AMOUNT;
+    expected_record.ratings[3] = 0.0f;
+    expected_record.season_stats[1][2] = MAX_SEASON_STATISTIC;
+    EXPECT_EQ(Repair_Player_Record_Values(&record), 4);
+    EXPECT_EQ(std::memcmp(&record, &expected_record, sizeof record), 0);
 }
 
 TEST_F(LoadValueRanges, EachKindLogsOneLine) {
