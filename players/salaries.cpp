@@ -208,7 +208,8 @@ int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
     int market;
     if (!Weighted_Market_Salary(nTeam, nSlot, &market))
         market = m;
-    int u = (m + 2 * market) / 3;
+    // The mean lies between the two, so it fits an int; the sum may not (huge caps).
+    int u = static_cast<int>((int64_t{m} + 2 * int64_t{market}) / 3);
     int difficulty = Get_User_Preference(PREFERENCE_DIFFICULTY);
     bool human = Is_Human_Team(nTeam) != 0;
     if (human || nTeam == FREE_AGENT_TEAM)

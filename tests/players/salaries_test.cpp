@@ -94,6 +94,9 @@ TEST(Salaries, FreeAgentDemandByWeekAndDifficulty) {
     EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10000), 31235) << "a free agent asks more at Brixo";
     Set_User_Preference(PREFERENCE_DIFFICULTY, 0);
     EXPECT_EQ(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10), Get_Player_Minimum_Salary(FREE_AGENT_TEAM, 0));
+    // A value near the int range (a damaged league's header) is averaged with the market
+    // without overflowing.
+    EXPECT_GT(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 2000000000), 0);
 }
 
 TEST(Salaries, HoldoutAsksMoreOfALosingTeam) {
