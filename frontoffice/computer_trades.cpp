@@ -284,15 +284,37 @@ int Count_Team_Picks_All_Drafts(int team) {
     return n;
 }
 
+namespace {
+// The least generous accepted trial of a search: the offer B would still take that leaves
+// it the least above the mark.
+struct Least_Accepted_Offer {
+    TRADE_OFFER best{};
+    int lowest = 0;
+    bool found = false;
+    void Consider(const TRADE_OFFER& trial, int score) {
+        if (score > ACCEPTED && (!found || score < lowest)) {
+            found = true;
+            lowest = score;
+            best = trial;
+        }
+    }
+    // Replaces the offer when the search found one scoring below the first score s0.
+    int Apply(TRADE_OFFER* offer, int s0) const {
+        if (!found || lowest >= s0)
+            return 0;
+        *offer = best;
+        return 1;
+    }
+};
+}  // namespace
+
 int Improve_Trade_Offer_With_Picks(TRADE_OFFER* offer, const int needs_b[45]) {
     int s0 = Evaluate_Trade_Offer_As_Computer(offer, needs_b);
     if (s0 < ACCEPTED)
         return 0;
     int players = Players_Of(offer->team_b);
     int picks = Count_Team_Picks_All_Drafts(offer->team_b);
-    TRADE_OFFER best = *offer;
-    int lowest = 0;
-    bool found = false;
+    Least_Accepted_Offer search;
     for (int i = 0; i < picks; ++i)
         for (int j = i; j < picks; ++j) {
             TRADE_OFFER trial = *offer;
@@ -303,17 +325,9 @@ int Improve_Trade_Offer_With_Picks(TRADE_OFFER* offer, const int needs_b[45]) {
                 if (!Is_Listed(&trial, TRADE_SIDE_B, code) && count < TRADE_ITEMS_PER_SIDE)
                     trial.items[TRADE_SIDE_B][count] = static_cast<int8_t>(code);
             }
-            int score = Evaluate_Trade_Offer_As_Computer(&trial, needs_b);
-            if (score > ACCEPTED && (!found || score < lowest)) {
-                found = true;
-                lowest = score;
-                best = trial;
-            }
+            search.Consider(trial, Evaluate_Trade_Offer_As_Computer(&trial, needs_b));
         }
-    if (!found || lowest >= s0)
-        return 0;
-    *offer = best;
-    return 1;
+    return search.Apply(offer, s0);
 }
 
 int Improve_Trade_Offer_With_Cash(TRADE_OFFER* offer, const int needs_b[45]) {
@@ -323,22 +337,12 @@ int Improve_Trade_Offer_With_Cash(TRADE_OFFER* offer, const int needs_b[45]) {
     int64_t step = int64_t{Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION))} * 1000;
     int64_t limit = Get_Team_Financial_Stat(offer->team_b, FINANCE_CASH) / 2;
     TRADE_OFFER trial = *offer;
-    TRADE_OFFER best = *offer;
-    int lowest = 0;
-    bool found = false;
+    Least_Accepted_Offer search;
     for (int64_t cash = 0; -cash < limit && cash >= INT32_MIN; cash -= step) {
         trial.cash = static_cast<int32_t>(cash);
-        int score = Evaluate_Trade_Offer_As_Computer(&trial, needs_b);
-        if (score > ACCEPTED && (!found || score < lowest)) {
-            found = true;
-            lowest = score;
-            best = trial;
-        }
+        search.Consider(trial, Evaluate_Trade_Offer_As_Computer(&trial, needs_b));
     }
-    if (!found || lowest >= s0)
-        return 0;
-    *offer = best;
-    return 1;
+    return search.Apply(offer, s0);
 }
 
 void Make_Counter_Offer(TRADE_OFFER* offer) {
