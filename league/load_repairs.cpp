@@ -53,14 +53,6 @@ int Played_Regular_Weeks() {
     return week < first_playoff_week ? week : first_playoff_week;
 }
 
-// Every step visits the active league teams and the pseudo-teams, and their filled slots.
-template <typename Visit>
-void For_Each_Player(Visit visit) {
-    for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
-        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
-            if (Is_Valid_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot)))
-                visit(static_cast<TNUM>(team), static_cast<INDEX>(slot));
-}
 }  // namespace
 
 int Count_Team_Schedule_Wins(int team, int weeks) {
@@ -143,7 +135,7 @@ void Update_Receiving_Start_Season() {
 }
 
 void Repair_Skill_Player_Speed() {
-    For_Each_Player([](TNUM t, INDEX s) {
+    For_Each_Valid_Player([](TNUM t, INDEX s) {
         int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
         if (position < POS_QB || position > POS_WR)
             return;

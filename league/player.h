@@ -85,6 +85,15 @@ inline bool Is_Valid_Player(TNUM nTeam, INDEX nSlot) {
     return Universe.teams[nTeam].players[nSlot].vital_stats[VITAL_PLAYER_ID] != 0;
 }
 
+// Calls visit(team, slot) for every filled slot of teams 0..40, in team and slot order.
+template <typename Visit>
+void For_Each_Valid_Player(Visit visit) {
+    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+            if (Is_Valid_Player(static_cast<TNUM>(t), static_cast<INDEX>(s)))
+                visit(static_cast<TNUM>(t), static_cast<INDEX>(s));
+}
+
 void Clear_Player(TNUM nTeam, INDEX nSlot);
 void Copy_Player(TNUM nDestTeam, INDEX nDestSlot, TNUM nSourceTeam, INDEX nSourceSlot);
 void Copy_Player_To_Memory(TNUM nTeam, INDEX nSlot, PLAYER_STRUCTURE* buffer);

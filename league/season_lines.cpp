@@ -38,16 +38,6 @@ bool Line_Has_Statistics(const SEASON_LINE& line) {
             return true;
     return false;
 }
-
-// Every valid player of teams 0..40, in team and slot order.
-template <typename Visit>
-void For_Each_Valid_Player(Visit visit) {
-    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
-        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
-            if (Is_Valid_Player(static_cast<TNUM>(t), static_cast<INDEX>(s)))
-                visit(static_cast<TNUM>(t), static_cast<INDEX>(s));
-}
-
 } // namespace
 
 int Get_Season_Line_Stat(int nLine, int iStat) {

@@ -39,14 +39,6 @@ constexpr int OLD_DRAFT_ROUND_FACTOR = 10000;  // round x 10,000 + pick becomes 
 
 std::vector<Upgrade_Step_Run> last_steps;
 
-// Every step visits the active league teams and the pseudo-teams, and their filled slots.
-template <typename Visit>
-void For_Each_Player(Visit visit) {
-    for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
-        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
-            if (Is_Valid_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot)))
-                visit(static_cast<TNUM>(team), static_cast<INDEX>(slot));
-}
 
 // --- the older numbering's settings, one line each ---
 
@@ -180,7 +172,7 @@ void Set_Ratings_From_Rating_Statistics() {
 // Heights were once stored in feet or not at all: the position's average height, moved an
 // inch for every ten pounds from the position's average weight.
 void Repair_Player_Heights() {
-    For_Each_Player([](TNUM t, INDEX s) {
+    For_Each_Valid_Player([](TNUM t, INDEX s) {
         if (Get_Player_Vital_Stat(t, s, VITAL_HEIGHT) > SHORTEST_RECORDED_HEIGHT)
             return;
         int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
@@ -217,7 +209,7 @@ void Reset_List_Columns_Step() {
 // Red Zone was once a passer's rating only: backs, ends and receivers get theirs from the
 // ratings it draws on. A result below 20 leaves the rating as it was.
 void Repair_Red_Zone_Ratings() {
-    For_Each_Player([](TNUM t, INDEX s) {
+    For_Each_Valid_Player([](TNUM t, INDEX s) {
         auto r = [t, s](int rating) {
             float value = Get_Player_Rating(t, s, rating);  // a missing value reads as the default, below 20 as 20
             Set_Player_Rating(t, s, value, rating);
@@ -246,7 +238,7 @@ void Repair_Red_Zone_Ratings() {
 
 // A depth-chart position of another base position than the player's own is stale.
 void Repair_Expanded_Positions() {
-    For_Each_Player([](TNUM t, INDEX s) {
+    For_Each_Valid_Player([](TNUM t, INDEX s) {
         PLAYER_STRUCTURE* p = Get_Player_Record(t, s);
         int position = p->vital_stats[VITAL_POSITION];
         int expanded = p->expanded_position;
@@ -290,7 +282,7 @@ void Repair_Unfinished_Season() {
     if (Get_Day_Of_Year() != OLD_OFFSEASON_DAY)
         return;
     int starts = 0;
-    For_Each_Player([&starts](TNUM t, INDEX s) {
+    For_Each_Valid_Player([&starts](TNUM t, INDEX s) {
         starts += Get_Player_Stat(t, s, SEASON_CURRENT, SEASON_STAT_GAMES_STARTED);
     });
     if (starts <= 0)
@@ -300,7 +292,7 @@ void Repair_Unfinished_Season() {
 }
 
 void Set_All_Players_Vital_Stat_6() {
-    For_Each_Player([](TNUM t, INDEX s) {
+    For_Each_Valid_Player([](TNUM t, INDEX s) {
         Set_Player_Vital_Stat(t, s, VITAL_WEEKS_WITH_TEAM, WEEKS_WITH_TEAM_ON_CONVERSION);
     });
 }
@@ -326,7 +318,7 @@ void Move_Game_Record_Fields() {
 // Fields older files kept elsewhere: the uniform number in the career value's low byte,
 // the titles in vital stat 18, and the draft slot on a scale of 10,000 per round.
 void Convert_Old_Player_Fields() {
-    For_Each_Player([](TNUM t, INDEX s) {
+    For_Each_Valid_Player([](TNUM t, INDEX s) {
         PLAYER_STRUCTURE* p = Get_Player_Record(t, s);
         p->uniform_number = static_cast<uint8_t>(p->vital_stats[VITAL_CAREER_VALUE]);
         int titles = p->vital_stats[VITAL_PHOTO_NAMING];
