@@ -44,6 +44,8 @@ enum USER_PREFERENCE_SLOT {
     PREFERENCE_NEWS_PAGE = 26,                // news page shown: its menu command identifier
     PREFERENCE_STAT_PERIOD = 27,              // player-list view (default 1)
     PREFERENCE_VIEWED_TEAM = 28,              // viewed team
+    PREFERENCE_CARD_TEAM = 29,                // team of the player on the player card
+    PREFERENCE_CARD_SLOT = 30,                // roster slot of the player on the player card
     PREFERENCE_TRADE_PARTNER = 31,            // other team of the trade dialogs, NO_TEAM when none
     PREFERENCE_USER_TEAM = 32,                // selected team
     PREFERENCE_SPAN_RUNNING = 33,             // a span of weeks is being simulated

@@ -41,6 +41,8 @@ void Empty_Cache_Entry(IMAGE_CACHE_ENTRY* entry) {
     entry->slot = slot;
 }
 
+void Release_Window_Background() { Empty_Cache_Entry(&WINDOW_SLOT); }
+
 void Init_Image_Caches() {
     std::memset(IMAGE_CACHE, 0, sizeof IMAGE_CACHE);
     std::memset(BACKGROUND_SLOTS, 0, sizeof BACKGROUND_SLOTS);

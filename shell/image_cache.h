@@ -51,6 +51,8 @@ extern IMAGE_CACHE_ENTRY WINDOW_SLOT;
 
 void Init_Image_Caches();
 void Free_Image_Caches();
+// Lets the single full-window background go, so the next window loads its own anew.
+void Release_Window_Background();
 IMAGE_CACHE_ENTRY* Find_Cache_Entry(IMAGE_CACHE_ENTRY* entries, int count, const char* image_name);
 IMAGE_CACHE_ENTRY* Find_Image_Cache_Entry(const char* image_name);
 int Load_File_Into_Bitmap_Cache(DC_HANDLE dc, const char* image_name, IMAGE_CACHE_ENTRY* entry);

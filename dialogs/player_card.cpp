@@ -1,0 +1,35 @@
+// Opening the player card: the card's player goes into the saved preferences the card
+// reads, the owner waits disabled, and the card's background is let go afterwards so the
+// next card loads it anew.
+#include "dialogs/player_card.h"
+
+#include <cstdio>
+
+#include "league/player.h"
+#include "league/preferences.h"
+#include "league/services.h"
+#include "platform/message_codes.h"
+#include "shell/dialog_dispatch.h"
+#include "shell/image_cache.h"
+
+LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owner_list) {
+    if (owner_list) {
+        // Not built yet: the card of the list's selected row, walking that list with
+        // Previous and Next (the player lists' issue).
+        return -1;
+    }
+    if (!Is_Valid_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot))) {
+        char text[96];
+        snprintf(text, sizeof text, "Couldn't find: TEAM:%d  PLAYER:%d", team, slot);
+        Message_Box(text, "Scouting Error", MB_OK);
+    }
+    Set_User_Preference(PREFERENCE_CARD_TEAM, team);
+    Set_User_Preference(PREFERENCE_CARD_SLOT, slot);
+    if (owner)
+        Enable_Window(owner, false);
+    LRESULT result = Show_Dialog(owner, PLAYER_CARD_DIALOG_ID);
+    if (owner)
+        Enable_Window(owner, true);
+    Release_Window_Background();
+    return result;
+}

@@ -1,0 +1,13 @@
+// The player card (dialog 127): the one window that shows everything about one player.
+// Every screen that lists players opens it through Show_Player_Card.
+#pragma once
+#include "platform/window.h"
+
+constexpr int PLAYER_CARD_DIALOG_ID = 127;
+
+struct LISTVIEW;
+
+// Opens the card for (team, slot), or for the selected row of the owner list when one is
+// given (nothing opens without a selected row: -1). The owner is disabled while the card
+// is up. Returns what the card ended with.
+LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owner_list);
