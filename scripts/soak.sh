@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# A soak of the saved game under the sanitizer build: plays the built-in league a season at
-# a time (from week 0 with a new seed each time; the game cannot yet go on into the next
-# season), a week per run of the tool, so every week is a load, a week's games and a save;
-# then kills a save loop at random moments and checks what each kill left.
+# A soak of the saved game under the sanitizer build: plays the built-in league season after
+# season, a week per run of the tool, so every week is a load, a week's games and a save, and
+# the run after a champion is crowned goes through the off-season and the draft into the next
+# season's week 0; then kills a save loop at random moments and checks what each kill left.
 # Prints "seasons:", "weeks:", "saves:", "kills:", "failed loads:" (must be 0) and
 # "temporary files left:" (must be 0); exits 1 when either is not.
 # Usage: scripts/soak.sh [SEASONS] [KILLS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seasons=${1:-1}
+seasons=${1:-3}
 kills=${2:-30}
 build=$(realpath -m "${BUILD_DIR:-build-test}")
 if [ ! -x "$build/tools/reviz-tool" ] || [ ! -f "$build/game/Databases/Universe-2019.dat" ]; then
@@ -27,10 +27,13 @@ cp -r "$build/game/." "$work/"
 cd "$work"
 played=0 weeks=0 saves=0 killed=0 failed=0
 
-for ((s = 1; s <= seasons; s++)); do
-  cp Databases/Universe-2019.dat season.brx
-  for ((w = 0; w < 40; w++)); do
-    if ! "$tool" play-weeks season.brx --weeks 1 --seed $((s * 100 + w)) --out season.brx >week.txt 2>>errors.txt; then
+cp Databases/Universe-2019.dat season.brx
+step=0
+for ((s = 1; s <= seasons && failed == 0; s++)); do
+  # Past a finished season the first run plays the off-season into the next season's week 0.
+  for ((w = 0; w < 45; w++)); do
+    step=$((step + 1))
+    if ! "$tool" play-weeks season.brx --weeks 1 --seed "$step" --out season.brx >week.txt 2>>errors.txt; then
       echo "week $w of season $s failed:" >&2
       tail -5 errors.txt >&2
       failed=$((failed + 1))
@@ -41,6 +44,10 @@ for ((s = 1; s <= seasons; s++)); do
     if grep -q '^season over: 1' week.txt; then
       played=$((played + 1))
       break
+    fi
+    if [ "$w" -eq 44 ]; then
+      echo "season $s did not end in 45 weeks" >&2
+      failed=$((failed + 1))
     fi
   done
 done
