@@ -11,7 +11,9 @@ seconds=${1:-600}
 shift || true
 scripts/deps.sh clang
 build=$(realpath -m "${BUILD_DIR:-build-fuzz}")
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREVIZ_FUZZ=ON \
+# Optimised (a fuzzer lives on inputs a second) but with the game's assertions kept.
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g" -DREVIZ_FUZZ=ON \
   -DREVIZ_SANITIZE=ON -DREVIZ_TESTS=OFF >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -33,7 +35,9 @@ run_one() {
   if [ -n "$last" ]; then
     runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
   fi
-  crashes_found=$(find "$crashes" -type f | wc -l)
+  # A slow input is kept for a look but is no failure; crashes, leaks, timeouts and running
+  # out of memory are.
+  crashes_found=$(find "$crashes" -type f ! -name 'slow-unit-*' | wc -l)
   printf 'target: %s\nruns: %s\ncrashes: %s\n' "$name" "$runs" "$crashes_found"
 }
 export -f run_one

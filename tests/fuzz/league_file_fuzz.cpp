@@ -81,12 +81,17 @@ void Scatter_Patches(const uint8_t* data, size_t size) {
 void Make_Sample() {
     sample.reset(new UNIVERSE_DATA());
     sample_block::Fill_Sample_Block(sample.get(), 1);
-    // A small league (four teams of twelve players): the after-load steps walk every
-    // player several times, and a full league would hold the fuzzer to a few inputs a
-    // second. The steps meet the full range of values all the same.
+    // A small league (eight teams in two divisions, the first four with twelve players):
+    // the after-load steps walk every player and team several times, some of them once
+    // per player (a salary demand sums every team's payroll), and a full league would hold
+    // the fuzzer to a few inputs a second. The steps meet the full range of values all
+    // the same, and an input may switch the other team slots on.
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
         for (int s = t < 4 ? 12 : 0; s < PLAYERS_PER_TEAM; ++s)
             std::memset(&sample->teams[t].players[s], 0, sizeof(PLAYER_STRUCTURE));
+    for (int t = 8; t < MAX_LEAGUE_TEAMS; ++t)
+        for (int k = 0; k < 4; ++k)
+            sample->teams[t].team_stats[k] = -1;
     // Identifiers spread over the lookup table's buckets: the sample's numbered ones
     // share their first characters and make every rebuild of the table crawl.
     uint32_t draw = 1;
