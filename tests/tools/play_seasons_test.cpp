@@ -1,12 +1,19 @@
-// reviz-tool play-seasons: its refusals, and one season of the built-in league played
-// through the off-season and the draft into the next season.
+// reviz-tool play-seasons: its refusals, one season of the built-in league played
+// through the off-season and the draft into the next season, and the rules it checks,
+// each broken once on the built-in league.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "league/player.h"
+#include "league/savefile.h"
+#include "league/universe.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
+#include "tools/season_invariants.h"
 
 namespace {
 std::string League() { return std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat"; }
@@ -44,4 +51,69 @@ TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
                             "messages: 0\n", "invariants: ok\n", "saved: o.brx\n"})
         EXPECT_NE(run.output.find(key), std::string::npos) << key << "\n" << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Output" / "College-Draft-2020.txt"));
+}
+
+// Each case breaks one rule of a league at week 0 and returns the line its check must
+// print; the league as loaded keeps the rule.
+TEST(PlaySeasonsTool, EachBrokenRuleIsReported) {
+    struct Case {
+        const char* rule;
+        std::function<std::string()> plant;
+    } cases[] = {
+        {"ids",
+         [] {
+             int id = Get_Player_ID(0, 0);
+             Universe.teams[1].players[0].vital_stats[VITAL_PLAYER_ID] = id;
+             return "invariant-failed: ids: identifier " + std::to_string(id) + " at team 1 slot 0 is held twice";
+         }},
+        {"rosters",
+         [] {
+             Clear_Player(2, 0);
+             return std::string("invariant-failed: rosters: team 2 slot 1 is filled after a gap");
+         }},
+        {"contracts",
+         [] {
+             Set_Player_Vital_Stat(3, 4, VITAL_CONTRACT_YEARS_LEFT, 0);
+             return std::string("invariant-failed: contracts: team 3 slot 4 has 0 contract years");
+         }},
+        {"lines",
+         [] {
+             // The second player holding a line links the first one's line as well.
+             int first = -1;
+             for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+                 for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+                     int32_t* links = Universe.teams[team].players[slot].season_links;
+                     if (Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot)) == 0 || links[0] < 0)
+                         continue;
+                     if (first < 0) {
+                         first = links[0];
+                         continue;
+                     }
+                     links[0] = first;
+                     return "invariant-failed: lines: team " + std::to_string(team) + " slot " +
+                            std::to_string(slot) + " links line " + std::to_string(first) + " twice";
+                 }
+             return std::string("no two players hold season lines");
+         }},
+    };
+    Finished_Season season;
+    season.champion = 0;
+    season.new_year = 2019;
+    for (const Case& c : cases) {
+        ASSERT_EQ(Load_Game(League().c_str()), 1);
+        Invariant_Checks kept;
+        ASSERT_TRUE(Check_One_Invariant(kept, c.rule, season));
+        EXPECT_EQ(kept.failures, 0) << c.rule << ": " << (kept.lines.empty() ? "" : kept.lines[0]);
+
+        std::string expected = c.plant();
+        Invariant_Checks checks;
+        checks.print = true;
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(Check_One_Invariant(checks, c.rule, season));
+        std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_NE(printed.find(expected + "\n"), std::string::npos) << expected << "\n" << printed;
+        EXPECT_EQ(checks.Exit_Code(), 1) << c.rule;
+    }
+    Invariant_Checks checks;
+    EXPECT_FALSE(Check_One_Invariant(checks, "no such rule", season));
 }
