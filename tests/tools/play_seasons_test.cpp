@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
@@ -16,6 +18,11 @@
 #include "tools/season_invariants.h"
 
 namespace {
+std::string Read_File(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::string League() { return std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat"; }
 }  // namespace
 
@@ -51,6 +58,11 @@ TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
                             "messages: 0\n", "invariants: ok\n", "saved: o.brx\n"})
         EXPECT_NE(run.output.find(key), std::string::npos) << key << "\n" << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Output" / "College-Draft-2020.txt"));
+
+    // The checks read nothing that draws: the run without them saves the same league.
+    Tool_Run_Result unchecked = Run_Tool("play-seasons " + League() + " --seasons 1 --seed 12345 --out p.brx --no-files");
+    ASSERT_EQ(unchecked.status, 0) << unchecked.output;
+    EXPECT_TRUE(Read_File(dir.Path() / "o.brx") == Read_File(dir.Path() / "p.brx")) << "the saved leagues differ";
 }
 
 // Each case breaks one rule of a league at week 0 and returns the line its check must
