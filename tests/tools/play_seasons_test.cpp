@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 
+#include "league/game_date.h"
 #include "league/player.h"
+#include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/standings.h"
 #include "league/universe.h"
+#include "season/season_driver.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 #include "tools/season_invariants.h"
@@ -128,4 +132,35 @@ TEST(PlaySeasonsTool, EachBrokenRuleIsReported) {
     }
     Invariant_Checks checks;
     EXPECT_FALSE(Check_One_Invariant(checks, "no such rule", season));
+}
+
+// The tool itself, from a season made finished at once (its champion named): a player
+// with twenty contract years still holds nineteen at the new week 0, which the run
+// reports and exits 1 for; without --check it says nothing of it and exits 0.
+TEST(PlaySeasonsTool, ABrokenRuleFailsTheRun) {
+    Scoped_Work_Dir dir;
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
+    }
+    std::filesystem::create_directories(dir.Path() / "Output");
+    ASSERT_EQ(Load_Game(League().c_str()), 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Season_Calendar_Value(0) + 3);
+    for (int slot : {28, 29, CHAMPION_SLOT})
+        Set_Playoff_Team(slot, static_cast<TNUM>(slot == 29 ? 1 : 0));
+    ASSERT_TRUE(Season_Is_Over());
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 20);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_LENGTH, 20);
+    ASSERT_EQ(Save_Game("finished.brx", nullptr), 0);
+
+    Tool_Run_Result run = Run_Tool("play-seasons finished.brx --seasons 1 --seed 1 --out o.brx --no-files --check");
+    EXPECT_EQ(run.status, 1) << run.output;
+    size_t line = run.output.find("invariant-failed: contracts: team 0 slot ");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    const std::string held = " has 19 contract years\n";
+    EXPECT_EQ(run.output.compare(run.output.find(" has", line), held.size(), held), 0) << run.output;
+    EXPECT_NE(run.output.find("invariants: failed\n"), std::string::npos) << run.output;
+    Tool_Run_Result quiet = Run_Tool("play-seasons finished.brx --seasons 1 --seed 1 --out p.brx --no-files");
+    EXPECT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("invariant-failed"), std::string::npos) << quiet.output;
 }
