@@ -1,7 +1,9 @@
 // Season benchmarks: a whole season of the built-in 2019 league (the regular season and
 // the playoffs, from week 0 to the champion) played by the game engine with the game files
 // and the auto-save switched off, run in the built game folder as scripts/bench.sh does;
-// and the random schedule generator, the slowest way a season gets its schedule.
+// the same season carried on through the off-season and the college draft to week 0 of the
+// next, every team computer-run as the several-seasons command plays it; and the random
+// schedule generator, the slowest way a season gets its schedule.
 #include <benchmark/benchmark.h>
 
 #include "engine/game_files.h"
@@ -19,6 +21,8 @@
 #include "tools/fixture_league.h"
 
 namespace {
+constexpr int OFFSEASON_WEEK = 100;
+
 void Make_League(int teams, int year, bool rosters) {
     Fixture_Options options;
     options.teams = teams;
@@ -61,6 +65,40 @@ void BM_Season_2019(benchmark::State& state) {
     state.SetLabel("seconds per season");
 }
 BENCHMARK(BM_Season_2019)->Unit(benchmark::kSecond)->Iterations(3);
+
+// Plays on while the week stays where it was only when the league cannot go on.
+bool Play_On() {
+    int week = Get_Week_Index();
+    int season = Get_Season_Number();
+    Play_Weeks(22);
+    return Get_Week_Index() != week || Get_Season_Number() != season;
+}
+
+void BM_Season_Into_The_Next_2019(benchmark::State& state) {
+    if (Get_Game_Engine().play_game == nullptr) {
+        state.SkipWithError("no game engine installed");
+        return;
+    }
+    Set_Game_Files_Written(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!Load_Game(BUILT_IN_LEAGUE)) {
+            state.SkipWithError("no built-in league here: run in the built game folder");
+            return;
+        }
+        Set_User_Preference(PREFERENCE_AUTO_SAVE, 0);
+        Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
+        Seed_Random_Number(1);
+        int season = Get_Season_Number();
+        state.ResumeTiming();
+        while (!Season_Is_Over() && Play_On()) {
+        }
+        while ((Get_Season_Number() == season || Get_Week_Index() == OFFSEASON_WEEK) && Play_On()) {
+        }
+    }
+    state.SetLabel("seconds from week 0 to week 0 of the next season");
+}
+BENCHMARK(BM_Season_Into_The_Next_2019)->Unit(benchmark::kSecond)->Iterations(3);
 
 void BM_Random_Schedule(benchmark::State& state) {
     Make_League(static_cast<int>(state.range(0)), 2010, false);

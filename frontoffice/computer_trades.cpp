@@ -401,10 +401,16 @@ void Run_Computer_Trades() {
     offer.team_a = static_cast<TNUM>(a);
     offer.team_b = static_cast<TNUM>(b);
     Build_Computer_Trade(&offer, needs_a, needs_b);
+    Carry_Out_Computer_Trade(&offer, needs_a, needs_b);
+}
+
+int Carry_Out_Computer_Trade(TRADE_OFFER* offer, const int needs_a[45], const int needs_b[45]) {
     int score_a, score_b;
-    Score_Both(&offer, needs_a, needs_b, &score_a, &score_b);
-    if (score_a > COMPUTER_TRADE_SCORE && score_b > COMPUTER_TRADE_SCORE && Implement_Trade(&offer))
-        ++trades_carried_out;
+    Score_Both(offer, needs_a, needs_b, &score_a, &score_b);
+    if (score_a <= COMPUTER_TRADE_SCORE || score_b <= COMPUTER_TRADE_SCORE || !Implement_Trade(offer))
+        return 0;
+    ++trades_carried_out;
+    return 1;
 }
 
 int Get_Computer_Trade_Count() { return trades_carried_out; }

@@ -40,6 +40,9 @@ void Make_Counter_Offer(TRADE_OFFER* offer);
 // One attempt at a trade between two computer-run teams (none after week 11 but in the
 // off-season, once the season is over or in Commissioner Mode).
 void Run_Computer_Trades();
+// Carries out a trade between two computer teams when both score it above 1200 (each
+// gains a fifth or more); 1 when it was carried out.
+int Carry_Out_Computer_Trade(TRADE_OFFER* offer, const int needs_a[45], const int needs_b[45]);
 // Computer trades carried out since the count was last cleared.
 int Get_Computer_Trade_Count();
 void Clear_Computer_Trade_Count();

@@ -314,11 +314,26 @@ int Scale_To_League_Cap(int nAmount) {
     return Round_Mul_Div(nAmount, BASE_CAP, cap);
 }
 
+namespace {
+int draft_order_holds = 0;
+bool draft_order_held = false;
+}  // namespace
+
+Draft_Order_Hold::Draft_Order_Hold() { ++draft_order_holds; }
+
+Draft_Order_Hold::~Draft_Order_Hold() {
+    if (--draft_order_holds == 0)
+        draft_order_held = false;
+}
+
 int Get_Team_Draft_Pick_Costs(TNUM nTeam) {
-    if (Season_Is_Over())
-        Set_Draft_Order();
-    else
-        Project_Draft_Order();
+    if (!draft_order_held) {
+        if (Season_Is_Over())
+            Set_Draft_Order();
+        else
+            Project_Draft_Order();
+        draft_order_held = draft_order_holds > 0;
+    }
     int teams = Get_Number_Of_Teams();
     int cost = 0;
     for (int round = 0; round < DRAFT_ROUNDS; ++round)

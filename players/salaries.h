@@ -26,7 +26,19 @@ int Get_Rookie_Scale_Salary(int nRound, int nPick);
 // Refreshes every prospect's draft grade (vital 28); the best grade, 0 for an empty pool.
 int Update_Draft_Pool_Grades();
 int Scale_To_League_Cap(int nAmount);
+// What the team's picks of the coming draft will cost a year (salary and a quarter of the
+// bonus), by the draft order made anew from the standings for each call.
 int Get_Team_Draft_Pick_Costs(TNUM nTeam);
+// While one lives, Get_Team_Draft_Pick_Costs makes the draft order only on its first call:
+// for one team's renewals, where nothing the order reads (results, ranks, playoffs, the
+// week) changes and making it again gives the same order. It draws nothing either way.
+class Draft_Order_Hold {
+public:
+    Draft_Order_Hold();
+    ~Draft_Order_Hold();
+    Draft_Order_Hold(const Draft_Order_Hold&) = delete;
+    Draft_Order_Hold& operator=(const Draft_Order_Hold&) = delete;
+};
 // x rounded up to a multiple of 5.
 int Round_Up_To_Five(int x);
 

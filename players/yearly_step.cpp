@@ -280,14 +280,18 @@ int Consider_For_Hall_Of_Fame(TNUM nTeam, INDEX nSlot) {
     return 0;
 }
 
-int Check_Player_Retirement(TNUM nTeam, INDEX nSlot) {
+int Is_Due_To_Retire(TNUM nTeam, INDEX nSlot) {
     if (!Is_Valid_Player(nTeam, nSlot))
         return 0;
     int r = Get_Position_Decline_Age(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION));
     if (Is_Player_On_Active_Roster(nTeam, nSlot))
         r += 3;
     int age = Get_Player_Age(nTeam, nSlot);
-    if (age < r || int64_t{age - r} * 1000 <= int64_t{Get_Player_Value(nTeam, nSlot)} + 2000)
+    return age >= r && int64_t{age - r} * 1000 > int64_t{Get_Player_Value(nTeam, nSlot)} + 2000 ? 1 : 0;
+}
+
+int Check_Player_Retirement(TNUM nTeam, INDEX nSlot) {
+    if (!Is_Due_To_Retire(nTeam, nSlot))
         return 0;
     Retire_Player(nTeam, nSlot);
     return 1;

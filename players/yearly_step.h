@@ -24,5 +24,8 @@ int Check_Renew_Contract(TNUM nTeam, INDEX nSlot, int bEnd);
 // Retires a player past his position's retirement age whose value no longer holds him; 1
 // when he retired. Draws nothing.
 int Check_Player_Retirement(TNUM nTeam, INDEX nSlot);
+// The test alone: 1 when he is past that age and his value no longer holds him. Reading
+// the value makes a player's ratings anew (a draw) when they read below 25.
+int Is_Due_To_Retire(TNUM nTeam, INDEX nSlot);
 // The hall-of-fame vote on a retiring player; 1 when the hall took him.
 int Consider_For_Hall_Of_Fame(TNUM nTeam, INDEX nSlot);

@@ -26,6 +26,7 @@
 #include "players/player_creation.h"
 #include "players/player_value.h"
 #include "players/predicted_stats.h"
+#include "players/salaries.h"
 #include "players/yearly_step.h"
 #include "reports/season_reports.h"
 #include "season/league_events.h"
@@ -102,6 +103,7 @@ void Renew_Team_Contracts(TNUM nTeam) {
         Get_Team_Full_Name(nTeam, name);
         Message_Box_Printf("Renew Contracts", "The %s do not have any expiring contracts.", name);
     }
+    Draft_Order_Hold hold;
     for (int s = 0; s < PLAYERS_PER_TEAM;) {
         INDEX slot = static_cast<INDEX>(s);
         int id = Get_Player_ID(nTeam, slot);

@@ -1,8 +1,10 @@
 // Offer building: the weighted draw, the weights of a team's players (starters never
 // offered, thin depth a third), the side swap, a lone computer team that never trades, the
-// counter-offer that cannot grow, and the balancing of an accepted offer with picks or cash.
+// counter-offer that cannot grow, the balancing of an accepted offer with picks or cash, and
+// the computer trade that both teams must score above 1200.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -14,6 +16,7 @@
 #include "frontoffice/trade_evaluation.h"
 #include "frontoffice/trading_rules.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
@@ -170,4 +173,66 @@ TEST(ComputerTrades, BalancingAnAcceptedOfferOnly) {
     gift = was;
     EXPECT_EQ(Improve_Trade_Offer_With_Cash(&gift, needs_b), 0);
     EXPECT_EQ(gift.cash, 3000000);
+}
+
+// A computer trade needs more than 1200 from both teams: the swap each team needs most
+// goes through; with one team's needs back at the average it is dropped, however much
+// the other likes it.
+TEST(ComputerTrades, BothTeamsMustScoreAbove1200) {
+    struct Case {
+        int need_a, need_b;
+        bool carried;
+    } cases[] = {{2000, 2000, true}, {1000, 2000, false}, {2000, 1000, false}};
+    int needs_a[NEED_TABLE_SIZE];
+    int needs_b[NEED_TABLE_SIZE];
+    // Team 0's player i for team 1's player j, each team needing what it receives so much.
+    auto swap = [&](int i, int j, int need_a, int need_b) {
+        for (int k = 0; k < NEED_TABLE_SIZE; ++k)
+            needs_a[k] = needs_b[k] = 1000;
+        for (int role = 0; role < 3; ++role) {
+            needs_b[role * 15 + Get_Player_Vital_Stat(0, static_cast<INDEX>(i), VITAL_POSITION)] = need_b;
+            needs_a[role * 15 + Get_Player_Vital_Stat(1, static_cast<INDEX>(j), VITAL_POSITION)] = need_a;
+        }
+        TRADE_OFFER offer = Offer(0, 1);
+        offer.items[TRADE_SIDE_A][0] = static_cast<int8_t>(i);
+        offer.items[TRADE_SIDE_B][0] = static_cast<int8_t>(j);
+        return offer;
+    };
+    auto scores = [&](TRADE_OFFER offer, int* a, int* b) {
+        *b = Evaluate_Trade_Offer_As_Computer(&offer, needs_b);
+        Swap_Trade_Offer_Sides(&offer);
+        *a = Evaluate_Trade_Offer_As_Computer(&offer, needs_a);
+    };
+    for (const Case& c : cases) {
+        Set_Up_Trading_League(2);
+        // The swap of players of two positions that the less pleased team likes best.
+        int best = INT_MIN, bi = 0, bj = 0;
+        for (int i = 0; i < Get_Number_Of_Players(0); ++i)
+            for (int j = 0; j < Get_Number_Of_Players(1); ++j) {
+                if (Get_Player_Vital_Stat(0, static_cast<INDEX>(i), VITAL_POSITION) ==
+                    Get_Player_Vital_Stat(1, static_cast<INDEX>(j), VITAL_POSITION))
+                    continue;
+                int a = 0, b = 0;
+                scores(swap(i, j, 2000, 2000), &a, &b);
+                if (std::min(a, b) > best) {
+                    best = std::min(a, b);
+                    bi = i;
+                    bj = j;
+                }
+            }
+        TRADE_OFFER offer = swap(bi, bj, c.need_a, c.need_b);
+        int a = 0, b = 0;
+        scores(offer, &a, &b);
+        ASSERT_EQ(a > 1200 && b > 1200, c.carried) << a << " " << b;
+        ASSERT_TRUE(a > 1200 || b > 1200) << "one team likes it at least";
+
+        int id_a = Get_Player_ID(0, static_cast<INDEX>(bi));
+        Clear_Computer_Trade_Count();
+        EXPECT_EQ(Carry_Out_Computer_Trade(&offer, needs_a, needs_b), c.carried ? 1 : 0) << a << " " << b;
+        EXPECT_EQ(Get_Computer_Trade_Count(), c.carried ? 1 : 0);
+        TNUM team = NO_TEAM;
+        INDEX slot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_ID_Team_And_Slot(&team, &slot, id_a));
+        EXPECT_EQ(team, c.carried ? 1 : 0) << a << " " << b;
+    }
 }

@@ -1,6 +1,7 @@
 // The computer's general manager: the pool's sort orders, signings and bids with and
 // without a cap, the tie and one-signing-a-pass rules of the bidding, holdouts and random
-// moves in and out of Commissioner Mode, the cap cuts and the release offer's cash.
+// moves in and out of Commissioner Mode, the cap cuts, the release offer's cash and the
+// crowded pool that retires a player before it makes one.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -19,6 +20,7 @@
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "players/player_creation.h"
+#include "players/yearly_step.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -206,4 +208,22 @@ TEST(RosterMoves, ReleaseOfferCashHeldToItsRange) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Get_Release_Offer_Cash(c.e, c.step), c.cash) << c.e << " " << c.step;
+}
+
+// A pool of 97 that lacks its kicker retires its least worthy player of the most crowded
+// position first, then makes the kicker: it stays at 97.
+TEST(RosterMoves, CrowdedPoolRetiresOneBeforeMakingAKicker) {
+    Set_Up_Market(1, 0);
+    for (int s = Get_Number_Of_Players(FREE_AGENT_TEAM) - 1; s >= 0; --s)
+        if (Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(s), VITAL_POSITION) == POS_K)
+            Remove_Player_And_Lines(FREE_AGENT_TEAM, static_cast<INDEX>(s));
+    for (int id = 7000; Get_Number_Of_Players(FREE_AGENT_TEAM) < 97; ++id)
+        Add_Free_Agent(id, POS_S, 30.0f, 500);
+    int safeties = Count_Team_Position_Players(FREE_AGENT_TEAM, POS_S);
+    int retired = Get_Retired_Player_Count();
+    Replenish_Free_Agents();
+    EXPECT_EQ(Get_Number_Of_Players(FREE_AGENT_TEAM), 97);
+    EXPECT_EQ(Count_Team_Position_Players(FREE_AGENT_TEAM, POS_K), POSITION_MINIMUM_COUNT[POS_K]);
+    EXPECT_EQ(Get_Retired_Player_Count() - retired, POSITION_MINIMUM_COUNT[POS_K]);
+    EXPECT_EQ(Count_Team_Position_Players(FREE_AGENT_TEAM, POS_S), safeties - POSITION_MINIMUM_COUNT[POS_K]);
 }

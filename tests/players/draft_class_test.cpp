@@ -6,11 +6,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "league/log.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
+#include "league/game_date.h"
+#include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
@@ -160,6 +163,13 @@ TEST(DraftOrder, FinalOrderAfterTheSeason) {
     const int expected[4] = {1, 0, 3, 2};  // equal records: the worse rank first; the champion last
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(Get_Draft_Order_Team(k), expected[k]) << k;
+    // Equal records and equal ranks keep the teams' order.
+    Set_Team_Yearly_Int(0, 0, YEARLY_WEEKLY_RANK, 7);
+    Set_Team_Yearly_Int(1, 0, YEARLY_WEEKLY_RANK, 7);
+    Set_Draft_Order();
+    const int tied[4] = {0, 1, 3, 2};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Get_Draft_Order_Team(k), tied[k]) << k;
 
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
@@ -191,4 +201,19 @@ TEST(DraftClass, EveryFixedProspectOf2020CanBeMade) {
             EXPECT_STREQ(last, FIXED_PROSPECTS[row].last_name) << "seed " << seed << ", row " << row;
         }
     }
+}
+
+// A league loaded at week 0 with an empty pool gets its coming draft's whole class: as many
+// prospects as the built-in league's own, enough for every pick.
+TEST(DraftClass, LoadAtWeekZeroWithAnEmptyPoolMakesAFullClass) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Data(dir);
+    ASSERT_EQ(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()), 1);
+    ASSERT_EQ(Get_Week_Index(), 0);
+    int full = Get_Draft_Pool_Size();
+    Clear_Draft_Pool();
+    ASSERT_EQ(Save_Game("empty-pool.brx", nullptr), 0);
+    ASSERT_EQ(Load_Game("empty-pool.brx"), 1);
+    EXPECT_EQ(Get_Draft_Pool_Size(), full);
+    EXPECT_GE(Get_Draft_Pool_Size(), 7 * Get_Number_Of_Teams());
 }

@@ -13,6 +13,7 @@
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/ratings.h"
 #include "league/services.h"
 #include "league/structure.h"
@@ -195,4 +196,35 @@ TEST(DraftPicks, EmptyPoolEndsTheDraft) {
               0u);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), DRAFT_ROUNDS);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), 0);
+}
+
+// A lone prospect at a position cuts every team's need there to an eighth: a quarterback
+// of the quality that beats a receiver from a deep pool once a second quarterback is there
+// loses to him while he is the only one.
+TEST(DraftPicks, LoneProspectCutsTheNeedToAnEighth) {
+    for (int quarterbacks = 1; quarterbacks <= 2; ++quarterbacks) {
+        Set_Up_Draft(0);
+        for (int k = 0; k < 8; ++k)  // deeper than any position's depth: the need stays whole
+            Put_Prospect(k, 900 + k, POS_WR, 100);
+        Put_Prospect(8, 950, POS_QB, 100);
+        if (quarterbacks == 2)
+            Put_Prospect(9, 951, POS_QB, 0);
+        int r_qb = Round_Mul_Div(Get_Team_Position_Need(0, POS_QB, 0), 1000, Get_League_Position_Need(POS_QB, 0));
+        int r_wr = Round_Mul_Div(Get_Team_Position_Need(0, POS_WR, 0), 1000, Get_League_Position_Need(POS_WR, 0));
+        // Two quarterbacks are within a quarterback's second depth: a third of the need.
+        double lone = static_cast<double>(r_wr / 10 + 80) / (r_qb / 8 / 10 + 80);
+        double pair = static_cast<double>(r_wr / 10 + 80) / (r_qb / 3 / 10 + 80);
+        ASSERT_LT(pair * 1.05, lone * 0.95) << r_qb << " " << r_wr;
+        // The quarterback's quality between the two ratios of the receiver's.
+        double target = (lone + pair) / 2 * Quality(0);
+        for (int grade = 100; grade < 1000 && Quality(8) < target; ++grade)
+            Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, 8, VITAL_SCOUTING_SCORE, grade);
+        ASSERT_GT(Quality(8), pair * Quality(0));
+        ASSERT_LT(Quality(8), lone * Quality(0));
+        TNUM team = NO_TEAM;
+        INDEX slot = NO_PLAYER;
+        Choose_Draft_Pick(0, &team, &slot);
+        EXPECT_EQ(team, FIRST_DRAFT_POOL_TEAM);
+        EXPECT_EQ(slot, quarterbacks == 1 ? 0 : 8) << quarterbacks << " quarterbacks";
+    }
 }

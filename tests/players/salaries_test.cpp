@@ -175,6 +175,11 @@ TEST(Salaries, ContractLengthAsked) {
     Put_Veteran(0, 0, 1, 39);  // twelve years past a running back's 27: worth nothing
     EXPECT_EQ(Get_Player_Value(0, 0), 0);
     EXPECT_EQ(Get_Contract_Length_Demand(0, 0), 2) << "300 shortened to 60: the floor of 2";
+    // Past twelve years beyond his decline age his value turns negative: its square root
+    // keeps the sign (-400 gives 200, two years), never an undefined root.
+    Put_Veteran(0, 1, 1, 42);
+    ASSERT_LT(Get_Player_Value(0, 1), 0);
+    EXPECT_EQ(Get_Contract_Length_Demand(0, 1), 2);
     Put_Veteran(FREE_AGENT_TEAM, 0, 1, 39);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
     EXPECT_EQ(Get_Contract_Length_Demand(FREE_AGENT_TEAM, 0), 1) << "a free agent in season takes one year";

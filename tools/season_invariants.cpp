@@ -1,0 +1,390 @@
+#include "tools/season_invariants.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "frontoffice/depth_chart.h"
+#include "frontoffice/roster_moves.h"
+#include "league/after_load.h"
+#include "league/player.h"
+#include "league/player_lookup.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/roster.h"
+#include "league/savefile.h"
+#include "league/schedule.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team_finances.h"
+#include "league/universe.h"
+#include "players/college_draft.h"
+#include "players/yearly_step.h"
+#include "season/offseason.h"
+
+namespace {
+
+constexpr int LONGEST_CAREER = 30;
+constexpr int SMALLEST_CUT_ROSTER = 51;
+constexpr int NEARLY_FULL_ROSTER = 97;
+constexpr int VITAL_VOTE_SHARE = 20;
+constexpr int HALL_MIN_EXPERIENCE = 10;
+constexpr int HALL_MIN_VOTES = 75;
+constexpr int HALL_MAX_VOTES = 100;
+constexpr int HOLDOUT_INJURY = 185;
+constexpr int MAX_CONTRACT_YEARS = 7;
+
+Invariant_Checks* watching = nullptr;
+int pool_signings = 0;
+
+// A player as the off-season found him.
+struct Aging_Mark {
+    int team;
+    int experience;
+    int years_left;
+    bool holdout;
+};
+std::unordered_map<int, Aging_Mark> aging_marks;
+
+std::string Where(int team, int slot) { return "team " + std::to_string(team) + " slot " + std::to_string(slot); }
+
+TNUM Team(int team) { return static_cast<TNUM>(team); }
+INDEX Slot(int slot) { return static_cast<INDEX>(slot); }
+
+// The stored figure, read in place: the full reader repairs (and draws for) some of them.
+int Raw_Vital(int team, int slot, int stat) { return Universe.teams[team].players[slot].vital_stats[stat]; }
+
+bool Is_Holdout(int team, int slot) {
+    return Raw_Vital(team, slot, VITAL_INJURY) == HOLDOUT_INJURY && Raw_Vital(team, slot, VITAL_WEEKS_OUT) > 0;
+}
+
+int64_t Salary_Cap() { return Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP); }
+
+// Asks a question of the game that may make a player's ratings anew, and takes back every
+// trace of it: the generator's state and the player's record.
+template <typename Question>
+int Ask_Without_Draws(int team, int slot, Question question) {
+    PLAYER_STRUCTURE record;
+    std::memcpy(&record, &Universe.teams[team].players[slot], sizeof record);
+    Random_Generator generator = random_generator;
+    int answer = question();
+    std::memcpy(&Universe.teams[team].players[slot], &record, sizeof record);
+    random_generator = generator;
+    return answer;
+}
+
+// --- checks during play -----------------------------------------------------------------
+
+// minimums: after each automatic signing every computer-run league team fields its
+// positions' minimums of healthy players, unless its roster is nearly full.
+void Check_Minimums() {
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team) {
+        if (!Is_Active_Team(team) || Is_Human_Team(team) || Get_Number_Of_Players(Team(team)) >= NEARLY_FULL_ROSTER)
+            continue;
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+            int healthy = Count_Healthy_Position_Players(Team(team), position);
+            if (healthy < POSITION_MINIMUM_COUNT[position])
+                watching->Fail("minimums", "team " + std::to_string(team) + " position " + std::to_string(position) +
+                                               " has " + std::to_string(healthy) + " healthy players");
+        }
+    }
+}
+
+// cap: a pool player's signing leaves his team below the cap.
+void Check_Signing_Under_Cap(int team) {
+    ++pool_signings;
+    if (Salary_Cap() <= 0)
+        return;
+    int payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+    if (int64_t{payroll} >= Salary_Cap() / 1000)
+        watching->Fail("cap", "a signing leaves team " + std::to_string(team) + " at payroll " + std::to_string(payroll));
+}
+
+// cap: after a random move a team is below the cap or cut down to its smallest roster.
+void Check_Move_Under_Cap(int team) {
+    if (Salary_Cap() <= 0 || Get_Number_Of_Players(Team(team)) <= SMALLEST_CUT_ROSTER)
+        return;
+    int payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+    if (int64_t{payroll} * 1000 >= Salary_Cap())
+        watching->Fail("cap", "a random move leaves team " + std::to_string(team) + " at payroll " +
+                                  std::to_string(payroll));
+}
+
+// aging: every player of teams 0..36 as the off-season starts.
+void Mark_Aging() {
+    aging_marks.clear();
+    for (int team = 0; team <= FREE_AGENT_TEAM; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            int id = Get_Player_ID(Team(team), Slot(slot));
+            if (id != 0)
+                aging_marks[id] = {team, Raw_Vital(team, slot, VITAL_EXPERIENCE),
+                                   Raw_Vital(team, slot, VITAL_CONTRACT_YEARS_LEFT), Is_Holdout(team, slot)};
+        }
+}
+
+// retirement: once the free agents have had their year, none of them is due to retire.
+void Check_Free_Agent_Retirements() {
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+        if (Get_Player_ID(FREE_AGENT_TEAM, Slot(slot)) == 0)
+            continue;
+        if (Ask_Without_Draws(FREE_AGENT_TEAM, slot, [&] { return Is_Due_To_Retire(FREE_AGENT_TEAM, Slot(slot)); }))
+            watching->Fail("retirement", "free agent at slot " + std::to_string(slot) + " is due to retire");
+    }
+}
+
+// --- checks at the new week 0 ------------------------------------------------------------
+
+// ids: every filled slot of teams 0..40 holds an identifier above 0 that no other slot
+// holds, and the lookup finds each league player where he is.
+void Check_Ids(Invariant_Checks& checks, const Finished_Season&) {
+    std::set<int> seen;
+    for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            int id = Get_Player_ID(Team(team), Slot(slot));
+            if (id == 0)
+                continue;
+            if (id < 0 || !seen.insert(id).second) {
+                checks.Fail("ids", "identifier " + std::to_string(id) + " at " + Where(team, slot) +
+                                       (id < 0 ? " is negative" : " is held twice"));
+                continue;
+            }
+            if (team == HALL_OF_FAME_TEAM)
+                continue;
+            TNUM found_team = NO_TEAM;
+            INDEX found_slot = NO_PLAYER;
+            if (!Get_Player_ID_Team_And_Slot(&found_team, &found_slot, id) || found_team != team ||
+                found_slot != slot)
+                checks.Fail("ids", "identifier " + std::to_string(id) + " at " + Where(team, slot) +
+                                       " is not found there");
+        }
+}
+
+// rosters: every roster is packed from slot 0.
+void Check_Rosters(Invariant_Checks& checks, const Finished_Season&) {
+    for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
+        bool gap = false;
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            if (Get_Player_ID(Team(team), Slot(slot)) == 0) {
+                gap = true;
+            } else if (gap) {
+                checks.Fail("rosters", Where(team, slot) + " is filled after a gap");
+                break;
+            }
+        }
+    }
+}
+
+// aging: a year more of experience (to 30) for every player of teams 0..36 who had any,
+// and a contract year less for a league player with two or more years left who was no
+// holdout; what the off-season started with is compared with the new week 0.
+void Check_Aging(Invariant_Checks& checks, const Finished_Season&) {
+    if (aging_marks.empty())
+        return;
+    for (int team = 0; team <= FREE_AGENT_TEAM; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            int id = Get_Player_ID(Team(team), Slot(slot));
+            auto mark = aging_marks.find(id);
+            if (id == 0 || mark == aging_marks.end())
+                continue;
+            const Aging_Mark& was = mark->second;
+            int experience = Raw_Vital(team, slot, VITAL_EXPERIENCE);
+            int expected = was.experience + 1 < LONGEST_CAREER ? was.experience + 1 : LONGEST_CAREER;
+            if (was.experience > 0 && experience != expected)
+                checks.Fail("aging", "identifier " + std::to_string(id) + " has experience " +
+                                         std::to_string(experience) + " after " + std::to_string(was.experience));
+            int years = Raw_Vital(team, slot, VITAL_CONTRACT_YEARS_LEFT);
+            if (team < FREE_AGENT_TEAM && was.team < FREE_AGENT_TEAM && was.years_left >= 2 && !was.holdout &&
+                years != was.years_left - 1)
+                checks.Fail("aging", "identifier " + std::to_string(id) + " has " + std::to_string(years) +
+                                         " contract years after " + std::to_string(was.years_left));
+        }
+    aging_marks.clear();
+}
+
+// retirement: the hall is packed, best vote share first, every share 75..100 and every
+// member ten years or more in the league.
+void Check_Hall(Invariant_Checks& checks, const Finished_Season&) {
+    int previous = HALL_MAX_VOTES;
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+        if (Get_Player_ID(HALL_OF_FAME_TEAM, Slot(slot)) == 0)
+            continue;  // a gap is the rosters rule's
+        int votes = Raw_Vital(HALL_OF_FAME_TEAM, slot, VITAL_VOTE_SHARE);
+        int experience = Raw_Vital(HALL_OF_FAME_TEAM, slot, VITAL_EXPERIENCE);
+        if (votes < HALL_MIN_VOTES || votes > HALL_MAX_VOTES || votes > previous)
+            checks.Fail("retirement", "hall slot " + std::to_string(slot) + " has vote share " + std::to_string(votes));
+        if (experience < HALL_MIN_EXPERIENCE)
+            checks.Fail("retirement",
+                        "hall slot " + std::to_string(slot) + " has experience " + std::to_string(experience));
+        previous = votes;
+    }
+}
+
+// contracts: every league player holds 1..7 contract years.
+void Check_Contracts(Invariant_Checks& checks, const Finished_Season&) {
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            if (Get_Player_ID(Team(team), Slot(slot)) == 0)
+                continue;
+            int years = Raw_Vital(team, slot, VITAL_CONTRACT_YEARS_LEFT);
+            if (years < 1 || years > MAX_CONTRACT_YEARS)
+                checks.Fail("contracts", Where(team, slot) + " has " + std::to_string(years) + " contract years");
+        }
+}
+
+bool Is_Owner_Byte(int owner, int teams) {
+    int team = owner & 0x7F;
+    return team < teams && Is_Active_Team(team);
+}
+
+// draft: the draft is over (round 7, the pool's teams empty), every pick belongs to a
+// league team, and the new year's draftees carry their pick codes, none twice.
+void Check_Draft(Invariant_Checks& checks, const Finished_Season& season) {
+    int teams = Get_Number_Of_Teams();
+    if (Get_User_Preference(PREFERENCE_DRAFT_ROUND) != DRAFT_ROUNDS)
+        checks.Fail("draft", "round " + std::to_string(Get_User_Preference(PREFERENCE_DRAFT_ROUND)));
+    for (int team = FIRST_DRAFT_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        if (Get_Number_Of_Players(Team(team)) != 0)
+            checks.Fail("draft", "pool team " + std::to_string(team) + " holds " +
+                                     std::to_string(Get_Number_Of_Players(Team(team))) + " players");
+    for (int draft = 0; draft < 3; ++draft)
+        for (int round = 0; round < DRAFT_ROUNDS; ++round)
+            for (int pick = 0; pick < teams; ++pick) {
+                int owner = static_cast<uint8_t>(Universe.draft_picks[draft][round][pick]);
+                if (!Is_Owner_Byte(owner, teams))
+                    checks.Fail("draft", "draft " + std::to_string(draft) + " round " + std::to_string(round + 1) +
+                                             " pick " + std::to_string(pick + 1) + " owner " + std::to_string(owner));
+            }
+    std::set<int> overall_picks;
+    for (int team = 0; team < teams; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            if (Get_Player_ID(Team(team), Slot(slot)) == 0 ||
+                Raw_Vital(team, slot, VITAL_DRAFT_RECORD) % 10000 != season.new_year)
+                continue;
+            int code = Raw_Vital(team, slot, VITAL_DRAFT_SLOT);
+            int round = code / 100000 - 1;
+            int pick = code / 1000 % 100 - 1;
+            int overall = code % 1000;
+            if (round < 0 || round >= DRAFT_ROUNDS || pick < 0 || pick >= teams ||
+                overall != round * teams + pick + 1 || !overall_picks.insert(overall).second)
+                checks.Fail("draft", Where(team, slot) + " has pick code " + std::to_string(code));
+        }
+}
+
+// lines: every season-line link names a line in use, and no line is linked twice.
+void Check_Lines(Invariant_Checks& checks, const Finished_Season&) {
+    std::set<int> linked;
+    for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            if (Get_Player_ID(Team(team), Slot(slot)) == 0)
+                continue;
+            for (int32_t line : Universe.teams[team].players[slot].season_links) {
+                if (line == -1)
+                    continue;
+                if (line < 0 || line >= NUMBER_OF_SEASON_LINES || Universe.season_lines[line].year == 0)
+                    checks.Fail("lines", Where(team, slot) + " links line " + std::to_string(line) + ", not in use");
+                else if (!linked.insert(line).second)
+                    checks.Fail("lines", Where(team, slot) + " links line " + std::to_string(line) + " twice");
+            }
+        }
+}
+
+// season: the season found its champion, and the new schedule gives every league team a
+// full season of games.
+void Check_Season(Invariant_Checks& checks, const Finished_Season& season) {
+    if (season.champion < 0)
+        checks.Fail("season", "no champion");
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team) {
+        int scheduled = Count_Team_Home_Games(team) + Count_Team_Away_Games(team);
+        if (scheduled != games)
+            checks.Fail("season", "team " + std::to_string(team) + " has " + std::to_string(scheduled) + " games");
+    }
+}
+
+// quiet: an unattended season shows no message box.
+void Check_Quiet(Invariant_Checks& checks, const Finished_Season& season) {
+    if (Get_Headless_Messages().size() != season.messages)
+        checks.Fail("quiet", std::to_string(Get_Headless_Messages().size() - season.messages) + " message boxes");
+}
+
+struct Week_Zero_Rule {
+    const char* name;
+    void (*check)(Invariant_Checks&, const Finished_Season&);
+};
+
+// The rules of a new week 0, in the order they are checked.
+const Week_Zero_Rule WEEK_ZERO_RULES[] = {
+    {"ids", Check_Ids},
+    {"rosters", Check_Rosters},
+    {"aging", Check_Aging},
+    {"retirement", Check_Hall},
+    {"contracts", Check_Contracts},
+    {"draft", Check_Draft},
+    {"lines", Check_Lines},
+    {"season", Check_Season},
+    {"quiet", Check_Quiet},
+};
+
+}  // namespace
+
+void Invariant_Checks::Fail(const char* name, const std::string& detail) {
+    ++failures;
+    lines.push_back(std::string("invariant-failed: ") + name + ": " + detail);
+    if (print)
+        std::printf("%s\n", lines.back().c_str());
+}
+
+void Start_Invariant_Watch(Invariant_Checks* checks) {
+    watching = checks;
+    pool_signings = 0;
+    aging_marks.clear();
+    Roster_Move_Observers moves;
+    moves.after_auto_sign = Check_Minimums;
+    moves.pool_player_signed = Check_Signing_Under_Cap;
+    moves.after_random_move = Check_Move_Under_Cap;
+    Set_Roster_Move_Observers(moves);
+    Offseason_Observers offseason;
+    offseason.started = Mark_Aging;
+    offseason.free_agents_renewed = Check_Free_Agent_Retirements;
+    Set_Offseason_Observers(offseason);
+}
+
+void Stop_Invariant_Watch() {
+    Set_Roster_Move_Observers(Roster_Move_Observers{});
+    Set_Offseason_Observers(Offseason_Observers{});
+    watching = nullptr;
+    aging_marks.clear();
+}
+
+int Get_Watched_Pool_Signings() { return pool_signings; }
+
+void Check_New_Week_Zero(Invariant_Checks& checks, const Finished_Season& season) {
+    for (const Week_Zero_Rule& rule : WEEK_ZERO_RULES)
+        rule.check(checks, season);
+}
+
+bool Check_One_Invariant(Invariant_Checks& checks, const char* name, const Finished_Season& season) {
+    for (const Week_Zero_Rule& rule : WEEK_ZERO_RULES)
+        if (std::strcmp(rule.name, name) == 0) {
+            rule.check(checks, season);
+            return true;
+        }
+    return false;
+}
+
+// file: the saved league loads with no message box and nothing for the range pass to repair.
+void Check_Saved_League(Invariant_Checks& checks, const char* path) {
+    size_t messages = Get_Headless_Messages().size();
+    if (!Load_Game(path)) {
+        checks.Fail("file", std::string(path) + " does not load");
+        return;
+    }
+    if (Get_Headless_Messages().size() != messages)
+        checks.Fail("file", std::to_string(Get_Headless_Messages().size() - messages) + " message boxes on loading");
+    if (Get_Last_Range_Repairs() != 0)
+        checks.Fail("file", std::to_string(Get_Last_Range_Repairs()) + " values repaired on loading");
+}

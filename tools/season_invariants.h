@@ -1,0 +1,47 @@
+// The rules an unattended run of seasons keeps (reviz-tool play-seasons --check). Some are
+// checked as the game goes, through its observer hooks (which are empty in the game):
+// the positions' minimums after every automatic signing, the cap after every pool signing
+// and random move, the experience and contract years each off-season takes, the free
+// agents' retirements. The rest are checked at each new week 0, and the saved file once
+// the last season is over. No check makes a read that draws a random number or leaves a
+// trace in the league, so a run writes the same file with and without them.
+//
+// Every rule is one function of a table (its name is the one the failures print); a new
+// rule is one more row.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct Invariant_Checks {
+    bool print = false;  // print each failure as "invariant-failed: <name>: <detail>"
+    int failures = 0;
+    std::vector<std::string> lines;  // every failure's line, printed or not
+    void Fail(const char* name, const std::string& detail);
+    // The run's exit code as far as the checks decide it: 1 when a printed check failed.
+    int Exit_Code() const { return print && failures > 0 ? 1 : 0; }
+};
+
+// What the week-0 checks need to know of the season just played.
+struct Finished_Season {
+    int champion = -1;       // the champion's team, -1 when the champion's slot stayed empty
+    int new_year = 0;        // the year of the new week 0
+    size_t messages = 0;     // message boxes shown during the season
+};
+
+// Installs the hooks that check during play (and count the pool's signings); Stop takes
+// them out again. The checks report to checks, which must outlive the watch.
+void Start_Invariant_Watch(Invariant_Checks* checks);
+void Stop_Invariant_Watch();
+// Pool players signed by bidding and automatic signings since the watch started.
+int Get_Watched_Pool_Signings();
+
+// The rules of a new week 0, each in turn (ids, rosters, aging, retirement, contracts,
+// draft, lines, season, quiet).
+void Check_New_Week_Zero(Invariant_Checks& checks, const Finished_Season& season);
+// The saved league loads again with no message and nothing repaired ("file"). It replaces
+// the league in memory.
+void Check_Saved_League(Invariant_Checks& checks, const char* path);
+
+// One week-0 rule by name (for the tests); false when no rule has that name.
+bool Check_One_Invariant(Invariant_Checks& checks, const char* name, const Finished_Season& season);
