@@ -31,8 +31,6 @@ int Handle_Playoffs_Page_Hover(int x, int y) { return 0; }
 int Draft_Page_Hit_Test(int x, int y) { return 0; }
 // Not built yet: the games page's hover code for the point.
 int Handle_Games_Page_Hover(int x, int y) { return 0; }
-// Not built yet: the calendar week under the point (0 none).
-int Calendar_Click_Week(int x, int y) { return 0; }
 // Not built yet: the standings page's click (team names, conference tabs, columns).
 void Handle_Standings_Page_Click(int x, int y) { Not_Built("Handle_Standings_Page_Click"); }
 // Not built yet: the leaders page's click (categories, players).
@@ -43,5 +41,5 @@ void Handle_Playoffs_Page_Click(int x, int y) { Not_Built("Handle_Playoffs_Page_
 void Draft_Page_Click(int x, int y) { Not_Built("Draft_Page_Click"); }
 // Not built yet: the games page's click; nonzero when something was hit.
 int Handle_Games_Page_Click(int x, int y) { return Not_Built("Handle_Games_Page_Click"); }
-// Not built yet: shows the clicked week on the calendar page; nonzero when one was hit.
-int Calendar_Go_To_Week(int x, int y) { return Not_Built("Calendar_Go_To_Week"); }
+// Not built yet: offers to play from the current week up to the clicked week of the calendar.
+int Confirm_Advance_Season(int current_week, int target_week) { return Not_Built("Confirm_Advance_Season"); }

@@ -7,6 +7,8 @@
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/text_utils.h"
+#include "news/calendar_page.h"
+#include "news/page_framework.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "players/college_draft.h"
@@ -96,6 +98,8 @@ const char* Get_News_Page_Picture(int page) {
 void Display_News_Page(int page) {
     Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
     Set_Page_Help_Menu(page);
+    if (page == NEWS_PAGE_CHAMPIONS)
+        Play_Champions_Sound();
     if (page == NEWS_PAGE_DRAFT) {
         // The draft page opens on the running draft's round, and on next year's class
         // once the pool holds it.
@@ -130,9 +134,14 @@ void Draw_Startup_Page(DC_HANDLE dc) {
     Draw_Skin_Background(dc, "News\\Startup.jpg");
 }
 
-// Not built yet: each page's own drawing (standings, leaders, finances, calendar, career
-// hall of fame, playoffs, draft, champions, games); until then a page shows its background.
+// The page table's drawing column.
+// Not built yet: the games page's own drawing; until
+// then it shows its background.
 void Draw_Page_Contents(DC_HANDLE dc, int page) {
+    switch (page) {
+    case NEWS_PAGE_CHAMPIONS: Draw_Champions_Page(dc); return;
+    case NEWS_PAGE_CALENDAR: Paint_Calendar_News_Page(dc); return;
+    }
     if (!Is_News_Page_Command(page)) {
         Draw_Startup_Page(dc);
         return;
