@@ -21,8 +21,6 @@ void Run_Season_Simulator(int seasons) { Not_Built("Run_Season_Simulator"); }
 // Not built yet: takes a play-call key of the watched game; nonzero when it was used.
 int Handle_Games_Page_Key(int id) { return Not_Built("Handle_Games_Page_Key"); }
 
-// Not built yet: the standings page's hover code for the point.
-int Handle_Standings_Page_Hover(int x, int y) { return 0; }
 // Not built yet: the leaders page's hover code for the point.
 int Handle_Leaders_Page_Hover(int x, int y) { return 0; }
 // Not built yet: the playoffs page's hover code for the point.
@@ -31,8 +29,6 @@ int Handle_Playoffs_Page_Hover(int x, int y) { return 0; }
 int Draft_Page_Hit_Test(int x, int y) { return 0; }
 // Not built yet: the games page's hover code for the point.
 int Handle_Games_Page_Hover(int x, int y) { return 0; }
-// Not built yet: the standings page's click (team names, conference tabs, columns).
-void Handle_Standings_Page_Click(int x, int y) { Not_Built("Handle_Standings_Page_Click"); }
 // Not built yet: the leaders page's click (categories, players).
 void Handle_Leaders_Page_Click(int x, int y) { Not_Built("Handle_Leaders_Page_Click"); }
 // Not built yet: the playoffs page's click (bracket teams).

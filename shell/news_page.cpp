@@ -9,6 +9,7 @@
 #include "league/text_utils.h"
 #include "news/calendar_page.h"
 #include "news/page_framework.h"
+#include "news/standings_page.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "players/college_draft.h"
@@ -141,6 +142,7 @@ void Draw_Page_Contents(DC_HANDLE dc, int page) {
     switch (page) {
     case NEWS_PAGE_CHAMPIONS: Draw_Champions_Page(dc); return;
     case NEWS_PAGE_CALENDAR: Paint_Calendar_News_Page(dc); return;
+    case NEWS_PAGE_STANDINGS: Draw_Standings_Page(dc); return;
     }
     if (!Is_News_Page_Command(page)) {
         Draw_Startup_Page(dc);
