@@ -36,31 +36,11 @@ enum { PASS_ATTEMPTS = 5, RUSH_YARDS = 6, RUSHES = 7, PASS_YARDS = 9, TURNOVERS 
        THIRD_TRIES = 14, THIRD_MADE = 15, FOURTH_TRIES = 16, FOURTH_MADE = 17, POSSESSION = 18 };
 enum { RED_ZONE_TRIPS = 1, RED_ZONE_TOUCHDOWNS = 2, RED_ZONE_FIELD_GOALS = 3 };
 
-struct CALENDAR_KIND {
-    const char* caption;
-    const char* button;
-};
-const CALENDAR_KIND CALENDAR_KINDS[CALENDAR_STAT_KINDS] = {
-    {"Total\nYards", "Offense (Total Yards)"},
-    {"Yards\nAllowed", "Defense (Yards Allowed)"},
-    {"Passing\nYards", "Passing Yards"},
-    {"Rushing\nYards", "Rushing Yards"},
-    {"Pass\nDefense", "Passing Yards Allowed"},
-    {"Rush\nDefense", "Rush Yards Allowed"},
-    {"Turnovers", "Turnovers"},
-    {"Takeaways", "Takeaways"},
-    {"Turnover\n+/-", "Turnover +/-"},
-    {"Time of\nPossession", "Time of Possession"},
-    {"Yards/Play", "Yards / Play"},
-    {"Yards/Play\nAllowed", "Yards / Play Allowed"},
-    {"Third\nDown", "Third Down Conversion"},
-    {"Fourth\nDown", "Fourth Down Conversion"},
-    {"Sacks", "Sacks"},
-    {"Sacks\nAllowed", "Sacks Allowed"},
-    {"Red Zone\nScoring", "Red Zone Scoring"},
-    {"Red Zone\nTouchdowns", "Red Zone Touchdowns"},
-    {"Point\nSpread", "Point Spread"},
-    {"Over/Under", "Over/Under"},
+const char* const CALENDAR_CAPTIONS[CALENDAR_STAT_KINDS] = {
+    "Total\nYards", "Yards\nAllowed", "Passing\nYards", "Rushing\nYards", "Pass\nDefense", "Rush\nDefense",
+    "Turnovers", "Takeaways", "Turnover\n+/-", "Time of\nPossession", "Yards/Play", "Yards/Play\nAllowed",
+    "Third\nDown", "Fourth\nDown", "Sacks", "Sacks\nAllowed", "Red Zone\nScoring", "Red Zone\nTouchdowns",
+    "Point\nSpread", "Over/Under",
 };
 
 int Column_Left(int k) { return Is_Ice_Or_Fire_Skin() ? 381 + 72 * k : 371 + 77 * k; }
@@ -97,11 +77,7 @@ void Format_Share(char* text, int size, int made, int tries) {
 }  // namespace
 
 void Get_Calendar_Column_Caption(char* text, int size, int kind) {
-    std::snprintf(text, (size_t)size, "%s", kind >= 0 && kind < CALENDAR_STAT_KINDS ? CALENDAR_KINDS[kind].caption : "");
-}
-
-const char* Get_Calendar_Button_Text(int kind) {
-    return kind >= 0 && kind < CALENDAR_STAT_KINDS ? CALENDAR_KINDS[kind].button : "";
+    std::snprintf(text, (size_t)size, "%s", kind >= 0 && kind < CALENDAR_STAT_KINDS ? CALENDAR_CAPTIONS[kind] : "");
 }
 
 void Format_Calendar_Stat(int week, int kind, char* text, int size, GAME_STRUCTURE* game, int team) {

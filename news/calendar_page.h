@@ -14,8 +14,6 @@ int Draw_Calendar_Week_Row(DC_HANDLE dc, int week);
 // A statistic column's text for the team in the week; game may be null.
 void Format_Calendar_Stat(int week, int kind, char* text, int size, GAME_STRUCTURE* game, int team);
 void Get_Calendar_Column_Caption(char* text, int size, int kind);
-// The kind's button text in the Choose Stat dialog 163.
-const char* Get_Calendar_Button_Text(int kind);
 // The week whose row holds the point, -1 for none.
 int Get_Calendar_Row_At(int x, int y);
 // The texts of a game row's cells 0..3 (week, opponent, result or weekday, score or

@@ -47,29 +47,15 @@ constexpr int COLUMN_LEFTS[10] = {15, 130, 169, 208, 247, 300, 384, 468, 552, 63
 constexpr int COLUMN_WIDTHS[10] = {115, 39, 39, 39, 39, 84, 84, 84, 84, 84};
 constexpr RECT TITLE_BAND = {0, 12, 768, 66};
 
-struct STANDINGS_KIND {
-    const char* caption;
-    const char* button;
-};
-const STANDINGS_KIND STANDINGS_KIND_TABLE[STANDINGS_KINDS] = {
-    {"Last 3", "Record (Last 3 Games)"}, {"Last 5", "Record (Last 5 Games)"}, {"Streak", "Win/Loss Streak"},
-    {"Home Record", "Record (Home)"}, {"Away Record", "Record (Away)"}, {"Div. Record", "Record (Division)"},
-    {"Conf. Record", "Record (Conference)"}, {"Points Scored", "Points Scored"}, {"Points Allowed", "Points Allowed"},
-    {"Total Yards", "Offensive Yards"}, {"Yards Allowed", "Yards Allowed / Game"},
-    {"Passing / Game", "Passing Yards / Game"}, {"Rushing / Game", "Rushing Yards / Game"},
-    {"Pass Allowed", "Passing Allowed"}, {"Rush Allowed", "Rushing Allowed"}, {"Turnovers", "Turnovers"},
-    {"Takeaways", "Takeaways"}, {"Turnover\n+/-", "Turnover +/-"}, {"Offense Rank", "Offensive Yards Rank"},
-    {"Defense Rank", "Yards Allowed Rank"}, {"Passing Rank", "Passing Rank"}, {"Rushing Rank", "Rushing Rank"},
-    {"Pass Def. Rank", "Passing Allowed Rank"}, {"Rush Def. Rank", "Rushing Allowed Rank"},
-    {"Yards / Play", "Yards Per Play"}, {"Third Down", "Third Down"}, {"Sacks / Game", "Sacks"},
-    {"Sacked / Game", "Sacks Allowed"}, {"Rushes / Game", "Run Plays / Game"}, {"Passes / Game", "Pass Plays / Game"},
-    {"Yards / Rush", "Yards / Run Play"}, {"Yards / Pass", "Yards / Pass Play"}, {"Plays / Game", "Plays / Game"},
-    {"Completion %", "Completion Percent"}, {"Interceptions", "Interceptions Caught"},
-    {"Fum. Forced", "Fumbles Forced"}, {"Knockdowns", "Passes Defensed"}, {"Fourth Down", "Fourth Down"},
-    {"Possession", "Possession (Time)"}, {"Record (vs. Spread)", "Record (vs. Spread)"},
-    {"Running Game", "Running Game"}, {"Passing Game", "Passing Game"}, {"Run Defense", "Run Defense"},
-    {"Pass Defense", "Pass Defense"}, {"Special Teams", "Special Teams"}, {"Offensive Line", "Offensive Line"},
-    {"Rush Blocking", "Rush Blocking"}, {"Pass Blocking", "Pass Blocking"},
+const char* const STANDINGS_CAPTIONS[STANDINGS_KINDS] = {
+    "Last 3", "Last 5", "Streak", "Home Record", "Away Record", "Div. Record", "Conf. Record", "Points Scored",
+    "Points Allowed", "Total Yards", "Yards Allowed", "Passing / Game", "Rushing / Game", "Pass Allowed",
+    "Rush Allowed", "Turnovers", "Takeaways", "Turnover\n+/-", "Offense Rank", "Defense Rank", "Passing Rank",
+    "Rushing Rank", "Pass Def. Rank", "Rush Def. Rank", "Yards / Play", "Third Down", "Sacks / Game",
+    "Sacked / Game", "Rushes / Game", "Passes / Game", "Yards / Rush", "Yards / Pass", "Plays / Game",
+    "Completion %", "Interceptions", "Fum. Forced", "Knockdowns", "Fourth Down", "Possession", "Record (vs. Spread)",
+    "Running Game", "Passing Game", "Run Defense", "Pass Defense", "Special Teams", "Offensive Line",
+    "Rush Blocking", "Pass Blocking",
 };
 
 // Nearest whole number of a / b, halves up (b > 0).
@@ -256,11 +242,7 @@ int Get_Division_Table_Top(int division) {
 }
 
 void Get_Standings_Column_Caption(int kind, char* text, int size) {
-    std::snprintf(text, (size_t)size, "%s", kind >= 0 && kind < STANDINGS_KINDS ? STANDINGS_KIND_TABLE[kind].caption : "");
-}
-
-const char* Get_Standings_Button_Text(int kind) {
-    return kind >= 0 && kind < STANDINGS_KINDS ? STANDINGS_KIND_TABLE[kind].button : "";
+    std::snprintf(text, (size_t)size, "%s", kind >= 0 && kind < STANDINGS_KINDS ? STANDINGS_CAPTIONS[kind] : "");
 }
 
 int Get_Run_Blocking_Score(int team) { return Blocking_Score(team, 16); }
