@@ -21,3 +21,6 @@ void Draw_News_Text(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, c
 void Draw_News_Line(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned align);
 
 bool Is_Inside_Rect(const RECT& r, int x, int y);
+// As Draw_News_Line, stepping down through the smaller application fonts (to font 0)
+// while the text is wider than the rectangle, so a long name is never cut.
+void Draw_News_Line_Fitted(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned align);

@@ -11,6 +11,7 @@
 #include "news/finances_page.h"
 #include "news/leaders_page.h"
 #include "news/page_framework.h"
+#include "news/playoffs_page.h"
 #include "news/standings_page.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -147,6 +148,7 @@ void Draw_Page_Contents(DC_HANDLE dc, int page) {
     case NEWS_PAGE_STANDINGS: Draw_Standings_Page(dc); return;
     case NEWS_PAGE_LEADERS: Draw_Leaders_Page(dc); return;
     case NEWS_PAGE_FINANCES: Draw_Finance_Page(dc); return;
+    case NEWS_PAGE_PLAYOFFS: Draw_Playoffs_Page(dc); return;
     }
     if (!Is_News_Page_Command(page)) {
         Draw_Startup_Page(dc);
