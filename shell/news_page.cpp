@@ -8,6 +8,7 @@
 #include "league/savefile.h"
 #include "league/text_utils.h"
 #include "news/calendar_page.h"
+#include "news/draft_page.h"
 #include "news/finances_page.h"
 #include "news/leaders_page.h"
 #include "news/page_framework.h"
@@ -149,6 +150,7 @@ void Draw_Page_Contents(DC_HANDLE dc, int page) {
     case NEWS_PAGE_LEADERS: Draw_Leaders_Page(dc); return;
     case NEWS_PAGE_FINANCES: Draw_Finance_Page(dc); return;
     case NEWS_PAGE_PLAYOFFS: Draw_Playoffs_Page(dc); return;
+    case NEWS_PAGE_DRAFT: Paint_Draft_News_Page(dc); return;
     }
     if (!Is_News_Page_Command(page)) {
         Draw_Startup_Page(dc);
