@@ -14,8 +14,6 @@ int Not_Built(const char* name) {
 void End_Fantasy_Draft() { Not_Built("End_Fantasy_Draft"); }
 // Not built yet: drafts the next fantasy pick and posts itself the following one.
 void Continue_Fantasy_Draft() { Not_Built("Continue_Fantasy_Draft"); }
-// Not built yet: asks whether to retire and enters a qualifying career in the career file.
-int Confirm_Retirement() { return Not_Built("Confirm_Retirement"); }
 // Not built yet: simulates the chosen number of seasons unattended and records the results.
 void Run_Season_Simulator(int seasons) { Not_Built("Run_Season_Simulator"); }
 // Not built yet: takes a play-call key of the watched game; nonzero when it was used.

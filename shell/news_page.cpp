@@ -9,6 +9,7 @@
 #include "league/text_utils.h"
 #include "news/calendar_page.h"
 #include "news/draft_page.h"
+#include "news/fame_page.h"
 #include "news/finances_page.h"
 #include "news/leaders_page.h"
 #include "news/page_framework.h"
@@ -151,6 +152,7 @@ void Draw_Page_Contents(DC_HANDLE dc, int page) {
     case NEWS_PAGE_FINANCES: Draw_Finance_Page(dc); return;
     case NEWS_PAGE_PLAYOFFS: Draw_Playoffs_Page(dc); return;
     case NEWS_PAGE_DRAFT: Paint_Draft_News_Page(dc); return;
+    case NEWS_PAGE_FAME: Draw_Hall_Of_Fame_Page(dc); return;
     }
     if (!Is_News_Page_Command(page)) {
         Draw_Startup_Page(dc);
