@@ -212,7 +212,7 @@ int Draw_Calendar_Week_Row(DC_HANDLE dc, int week) {
     COLORREF main = home ? Get_News_Plain_Colour() : Get_News_Accent_Colour();
     COLORREF first = home ? Get_News_Accent_Colour() : Get_News_Plain_Colour();
     Draw_News_Line(dc, ROW_FONT, first, cell(0), cells[0], DT_CENTER);
-    Draw_News_Line(dc, ROW_FONT, main, cell(1), cells[1], DT_LEFT);
+    Draw_News_Line_Fitted(dc, ROW_FONT, main, cell(1), cells[1], DT_LEFT);
     Draw_News_Line(dc, ROW_FONT, main, cell(2), cells[2], DT_CENTER);
     Draw_News_Line(dc, ROW_FONT, main, cell(3), cells[3], DT_CENTER);
     GAME_STRUCTURE* game = Week_Game(team, week);
@@ -220,7 +220,7 @@ int Draw_Calendar_Week_Row(DC_HANDLE dc, int week) {
         char text[128];
         Format_Calendar_Stat(week, Get_User_Preference(CALENDAR_COLUMN_PREFERENCE + k), text, (int)sizeof text, game,
                              team);
-        Draw_News_Line(dc, ROW_FONT, main, cell(4 + k), text, DT_CENTER);
+        Draw_News_Line_Fitted(dc, ROW_FONT, main, cell(4 + k), text, DT_CENTER);
     }
     return 1;
 }

@@ -65,6 +65,16 @@ void Draw_Button(DC_HANDLE dc, RECT r, const char* text, bool enabled, bool left
 }
 }  // namespace
 
+void Prepare_Draft_Page() {
+    // The page opens on the running draft's round, and on next year's class once the pool
+    // holds it.
+    if (College_Draft_In_Progress())
+        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, Get_User_Preference(PREFERENCE_DRAFT_ROUND) + 1);
+    else if (Get_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE) == 0)
+        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, 1);
+    Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, Season_Year() + (Get_Draft_Pool_Size() > 100 ? 1 : 0));
+}
+
 int Get_Current_Draft_Year() {
     int year = Season_Year();
     if (Get_Draft_Pool_Size() > 100 && !Draft_Running() && Get_User_Preference(PREFERENCE_WEEK_INDEX) != 100)
@@ -157,6 +167,9 @@ void Format_Draft_Pick_Row(int row, char* text, int size, COLORREF* colour) {
 
 void Paint_Draft_News_Page(DC_HANDLE dc) {
     Draw_News_Background(dc, "News\\Draft.jpg");
+    // A round outside the draft's (a damaged saved game) shows the first.
+    if (Round_Shown() < 1 || Round_Shown() > DRAFT_ROUNDS)
+        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, 1);
     int current = Get_Current_Draft_Year();
     if (Year_Shown() > current)
         Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, current);

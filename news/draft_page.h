@@ -6,6 +6,9 @@
 constexpr int DRAFT_PAGE_ROUND_PREFERENCE = 38;
 constexpr int DRAFT_PAGE_YEAR_PREFERENCE = 39;
 
+// Entering the page: the running draft's round (or round 1 when none was shown yet) and
+// the coming draft's year.
+void Prepare_Draft_Page();
 void Paint_Draft_News_Page(DC_HANDLE dc);
 // The current league player drafted with that overall pick of that year; 0 (NO_TEAM, -1)
 // when none is in the league now.

@@ -303,7 +303,7 @@ void Draw_Finance_Page(DC_HANDLE dc) {
             if (!Format_Finance_Cell(code, column, text, (int)sizeof text))
                 break;
             int left = Column_Left(column);
-            Draw_News_Line(dc, TABLE_FONT, Cell_Colour(code, text), RECT{left, top, left + COLUMN_WIDTHS[column], top + 16},
+            Draw_News_Line_Fitted(dc, TABLE_FONT, Cell_Colour(code, text), RECT{left, top, left + COLUMN_WIDTHS[column], top + 16},
                            text, column == 0 ? DT_LEFT : DT_CENTER);
         }
     }

@@ -402,7 +402,7 @@ void Draw_Current_Lists(DC_HANDLE dc) {
             Format_Leader_Value(e.value, Clamp_Category(category), value, (int)sizeof value);
             COLORREF colour = Human_Player(e.team) ? Get_News_Accent_Colour() : Get_News_Plain_Colour();
             int top = o.y + 20 + 16 * j;
-            Draw_News_Line(dc, LIST_FONT, colour, RECT{o.x + 3, top, o.x + 196, top + 17}, text, DT_LEFT);
+            Draw_News_Line_Fitted(dc, LIST_FONT, colour, RECT{o.x + 3, top, o.x + 196, top + 17}, text, DT_LEFT);
             Draw_News_Line(dc, LIST_FONT, colour, RECT{o.x + 196, top, o.x + 245, top + 17}, value, DT_CENTER);
         }
     }
@@ -451,7 +451,7 @@ void Draw_All_Time_Lists(DC_HANDLE dc) {
             Format_Leader_Value(e.value, category, value, (int)sizeof value);
             COLORREF colour = All_Time_Colour(found, e);
             int top = o.y + 20 + 16 * j;
-            Draw_News_Line(dc, LIST_FONT, colour, RECT{o.x + 3, top, o.x + 196, top + 17}, text, DT_LEFT);
+            Draw_News_Line_Fitted(dc, LIST_FONT, colour, RECT{o.x + 3, top, o.x + 196, top + 17}, text, DT_LEFT);
             Draw_News_Line(dc, LIST_FONT, colour, RECT{o.x + 196, top, o.x + 245, top + 17}, value, DT_CENTER);
         }
     }
@@ -489,7 +489,7 @@ void Draw_Expanded_List(DC_HANDLE dc, int list) {
             Get_Team_String(last, e.team, TEAM_ABBREVIATION);
         }
         COLORREF colour = All_Time_Colour(found, e);
-        Draw_News_Line(dc, LIST_FONT, colour, RECT{119, top, 312, bottom}, text, DT_LEFT);
+        Draw_News_Line_Fitted(dc, LIST_FONT, colour, RECT{119, top, 312, bottom}, text, DT_LEFT);
         Draw_News_Line(dc, LIST_FONT, colour, RECT{312, top, 386, bottom}, value, DT_CENTER);
         Draw_News_Line(dc, LIST_FONT, colour, RECT{386, top, 511, bottom}, when, DT_CENTER);
         Draw_News_Line(dc, LIST_FONT, colour, RECT{511, top, 571, bottom}, age, DT_CENTER);

@@ -54,6 +54,11 @@ void Play_Champions_Sound() {
     }
 }
 
+int Get_Champions_Year() {
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    return Get_User_Preference(PREFERENCE_WEEK_INDEX) == OFF_SEASON_WEEK ? year - 1 : year;
+}
+
 void Draw_Champions_Page(DC_HANDLE dc) {
     int team = Get_Best_User_Team();
     int level = team == NO_TEAM ? 8 : Get_Team_Title_Level(team);
@@ -67,10 +72,7 @@ void Draw_Champions_Page(DC_HANDLE dc) {
         colour = RGB(128, 0, 0);
     }
     Draw_News_Background(dc, picture);
-    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
-    if (Get_User_Preference(PREFERENCE_WEEK_INDEX) == OFF_SEASON_WEEK)
-        --year;
     char text[16];
-    std::snprintf(text, sizeof text, "%d", year);
+    std::snprintf(text, sizeof text, "%d", Get_Champions_Year());
     Draw_News_Text(dc, CHAMPIONS_YEAR_FONT, colour, CHAMPIONS_YEAR_RECT, text, DT_CENTER | DT_SINGLELINE);
 }

@@ -10,4 +10,6 @@ int Get_Team_Title_Level(int team);
 int Get_Best_User_Team();
 // The celebration sound of the best user team's level, when sound is on.
 void Play_Champions_Sound();
+// The season the champions page celebrates: in the off-season, the one just played.
+int Get_Champions_Year();
 void Draw_Champions_Page(DC_HANDLE dc);

@@ -462,7 +462,7 @@ void Draw_Standings_Page(DC_HANDLE dc) {
                 if (!Format_Standings_Cell(d, row, column, text, (int)sizeof text))
                     break;
                 int left = Get_Standings_Column_Left(column);
-                Draw_News_Line(dc, TABLE_FONT, colour, RECT{left, top, left + COLUMN_WIDTHS[column], top + 14}, text,
+                Draw_News_Line_Fitted(dc, TABLE_FONT, colour, RECT{left, top, left + COLUMN_WIDTHS[column], top + 14}, text,
                                column == 0 ? DT_LEFT : DT_CENTER);
             }
         }

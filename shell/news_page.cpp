@@ -17,8 +17,6 @@
 #include "news/standings_page.h"
 #include "platform/app.h"
 #include "platform/files.h"
-#include "players/college_draft.h"
-#include "players/draft_class.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
 #include "shell/menus.h"
@@ -34,7 +32,6 @@ constexpr float WIDESCREEN_RATIO = 1.6662723f;
 // Painting straight into the window: every paint draws.
 constexpr int NO_BUFFER_PAGE = -128;
 
-constexpr int DRAFT_PAGE_ROUND = 38;
 
 int last_drawn_page = -1;
 char background_name[IMAGE_NAME_SIZE] = "";
@@ -106,17 +103,8 @@ void Display_News_Page(int page) {
     Set_Page_Help_Menu(page);
     if (page == NEWS_PAGE_CHAMPIONS)
         Play_Champions_Sound();
-    if (page == NEWS_PAGE_DRAFT) {
-        // The draft page opens on the running draft's round, and on next year's class
-        // once the pool holds it.
-        if (College_Draft_In_Progress())
-            Set_User_Preference(DRAFT_PAGE_ROUND, Get_User_Preference(PREFERENCE_DRAFT_ROUND) + 1);
-        else if (Get_User_Preference(DRAFT_PAGE_ROUND) == 0)
-            Set_User_Preference(DRAFT_PAGE_ROUND, 1);
-        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) +
-                                                            Get_User_Preference(PREFERENCE_SEASON_INDEX) +
-                                                            (Get_Draft_Pool_Size() > 100 ? 1 : 0));
-    }
+    if (page == NEWS_PAGE_DRAFT)
+        Prepare_Draft_Page();
     Repaint_Main_Window();
     Refresh_Status_Bars();
     Set_Last_Drawn_Page(-1);

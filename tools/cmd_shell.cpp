@@ -14,6 +14,7 @@
 #include "platform/app.h"
 #include "platform/gdi.h"
 #include "engine/game_view.h"
+#include "news/draft_page.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
@@ -115,6 +116,9 @@ int Render_Page(const std::vector<std::string>& args) {
     Set_Skin_Name(skin.c_str());
     Set_User_Preference(PREFERENCE_DARK_TEXT, Has_Tool_Option(parsed, "--dark") ? 1 : 0);
     Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
+    // As the window's page switch does on entering the draft page.
+    if (page == NEWS_PAGE_DRAFT)
+        Prepare_Draft_Page();
     long human;
     if (Get_Tool_Number(parsed, "--human", &human)) {
         if (!Is_Active_Team((int)human)) {

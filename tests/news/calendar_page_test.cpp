@@ -183,9 +183,30 @@ TEST_F(Calendar, CountersSkipUnfinishedRecords) {
 }
 
 TEST_F(Calendar, ByeWeeksAndTitleWeeks) {
-    char cells[4][128];
-    Set_Team_Schedule_Stat(2, 2, SCHEDULE_OPPONENT, 0);
-    EXPECT_FALSE(Format_Calendar_Row_Cells(2, 2, cells));
+    // The conference final's week is named after the team's league (enough wild cards that
+    // no round is a bye).
+    Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, 4);
+    int conference_week = Get_Season_Calendar_Value(3) - 1;
+    ASSERT_GT(conference_week, 0);
+    Set_Team_Schedule_Stat(0, conference_week, SCHEDULE_OPPONENT, 2);
+    Set_Team_Schedule_Stat(0, conference_week, SCHEDULE_GAME_RECORD, -1);
+    char cells[4][128], league[64];
+    ASSERT_TRUE(Format_Calendar_Row_Cells(0, conference_week, cells));
+    Get_League_Name(Get_Team_Stat(0, TEAM_DIVISION) / 4, league);
+    EXPECT_EQ(std::string(cells[0]), std::string(league) + " Title");
+    // A week without a game: a bye before the playoffs, nothing from the playoffs on.
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, 2);
+    for (int week = 0; week < 22; ++week)
+        Set_Team_Schedule_Stat(2, week, SCHEDULE_OPPONENT, 0);
+    int first_playoff_week = Get_Season_Calendar_Value(0);
+    EXPECT_EQ(Draw_Calendar_Week_Row(nullptr, 2), 1);
+    EXPECT_EQ(Draw_Calendar_Week_Row(nullptr, first_playoff_week), 0);
+    EXPECT_EQ(Draw_Calendar_Week_Row(nullptr, 0), 1);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1960);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    EXPECT_EQ(Draw_Calendar_Week_Row(nullptr, 0), 0);
+    EXPECT_EQ(Draw_Calendar_Week_Row(nullptr, 1), 0);
+    EXPECT_EQ(Draw_Calendar_Week_Row(nullptr, 2), 1);
     char caption[64];
     Get_Calendar_Column_Caption(caption, (int)sizeof caption, 18);
     EXPECT_STREQ(caption, "Point\nSpread");

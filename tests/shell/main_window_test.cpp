@@ -260,8 +260,11 @@ TEST_F(Main_Window, FinancesColumnChoiceCancelledKeepsTheOldColumn) {
     int y = page_height > 507 ? 83 * page_height / 507 : 83;
     POINT p = Client_To_Page_Point(x, y);
     ASSERT_TRUE(p.x > 160 && p.x < 230 && p.y > 74 && p.y < 93);
+    Script_Dialog(145, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Get_User_Preference(105), 50) << "the column is empty while the dialog is open";
+        Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+    });
     Main_Window_Mouse(window_, WM_LBUTTONDOWN, x, y);
-    EXPECT_TRUE(Logged("dialog 145 not built"));
     EXPECT_EQ(Get_User_Preference(44), 105);
     EXPECT_EQ(Get_User_Preference(105), 7);
 }
