@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "league/preferences.h"
 #include "league/random.h"
@@ -27,8 +28,11 @@ constexpr int OUTER_HEIGHT = 1080;
 struct Played_League {
     bool ready = false;
     Played_League() {
-        if (chdir(REVIZ_GAME_DIR) != 0) {
-            std::perror("chdir " REVIZ_GAME_DIR);
+        // The game folder with the built-in league and the skins' art; REVIZ_GAME_DIR in
+        // the environment names another build's.
+        const char* folder = std::getenv("REVIZ_GAME_DIR") ? std::getenv("REVIZ_GAME_DIR") : REVIZ_GAME_DIR;
+        if (chdir(folder) != 0) {
+            std::perror(folder);
             return;
         }
         Install_Game_Services();

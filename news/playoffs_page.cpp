@@ -99,6 +99,25 @@ int Middle_Pixel(int slot) {
 }
 }  // namespace
 
+void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, int size1) {
+    line0[0] = 0;
+    line1[0] = 0;
+    if (slot < 0 || slot >= SLOTS || !Has_Team(slot))
+        return;
+    int team = Get_Playoff_Team(slot);
+    char name[TEXT_BUFFER_SIZE];
+    Get_Team_Short_Name(team, name);
+    if (Is_Playoff_Entry_Slot(slot)) {
+        char record[32];
+        Get_Team_Record_String(record, team);
+        std::snprintf(line0, (size_t)size0, "%s (%s)", name, record);
+        return;
+    }
+    std::snprintf(line0, (size_t)size0, "%s", name);
+    int a = Get_Playoff_Score(Feeder(slot, 0)), b = Get_Playoff_Score(Feeder(slot, 1));
+    std::snprintf(line1, (size_t)size1, "%d-%d", a > b ? a : b, a > b ? b : a);
+}
+
 int Is_Playoff_Entry_Slot(int slot) {
     if (slot < 0 || slot >= SLOTS)
         return 0;
@@ -216,17 +235,8 @@ void Draw_Playoffs_Page(DC_HANDLE dc) {
         if (!Has_Team(s))
             continue;
         int team = Get_Playoff_Team(s);
-        char name[TEXT_BUFFER_SIZE], line0[TEXT_BUFFER_SIZE + 32], line1[32] = "";
-        Get_Team_Short_Name(team, name);
-        if (Is_Playoff_Entry_Slot(s)) {
-            char record[32];
-            Get_Team_Record_String(record, team);
-            std::snprintf(line0, sizeof line0, "%s (%s)", name, record);
-        } else {
-            std::snprintf(line0, sizeof line0, "%s", name);
-            int a = Get_Playoff_Score(Feeder(s, 0)), b = Get_Playoff_Score(Feeder(s, 1));
-            std::snprintf(line1, sizeof line1, "%d-%d", a > b ? a : b, a > b ? b : a);
-        }
+        char line0[TEXT_BUFFER_SIZE + 32], line1[32];
+        Format_Playoff_Slot_Lines(s, line0, (int)sizeof line0, line1, (int)sizeof line1);
         COLORREF colour = Team_Colour(team);
         Draw_News_Line_Fitted(dc, NAME_FONT, colour, Get_Playoff_Slot_Rect(s, 0), line0, DT_CENTER);
         if (line1[0])

@@ -136,5 +136,8 @@ TEST_F(Draft_Page, DuringTheDraftTheRowAfterTheLastPickOpensTheDraft) {
         opened += line.find("dialog 170 not built") != std::string::npos;
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Draft_Page_Hit_Test(first.left + 5, first.top + 5), 2);  // his own pick
+    // Before the first pick: row 1 looks at pick 0, which nobody holds, and does nothing.
+    Set_Player_Vital_Stat(t, s, VITAL_DRAFT_RECORD, 0);
+    EXPECT_EQ(Draft_Page_Hit_Test(first.left + 5, first.top + 5), 0);
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/standings.h"
+#include "league/text_utils.h"
 #include "news/playoffs_page.h"
 #include "shell/command_seams.h"
 #include "shell/news_page.h"
@@ -66,6 +67,26 @@ TEST_F(Bracket, ASlotWithEmptyFeedersIsAnEntryOfOneLine) {
     EXPECT_EQ(Get_Playoff_Slot_Rect(16, 1).top - Get_Playoff_Slot_Rect(16, 0).top, 14);
     EXPECT_EQ(Is_Playoff_Entry_Slot(24), 0);  // fed by a filled entry
     EXPECT_EQ(Is_Playoff_Entry_Slot(0), 1);
+}
+
+TEST_F(Bracket, ADecidedSlotShowsTheWinningScoreFirst) {
+    Set_Playoff_Team(0, 1);
+    Set_Playoff_Team(1, 2);
+    Set_Playoff_Team(16, 2);
+    char name[2048], line0[2100], line1[32];
+    Get_Team_Short_Name(2, name);
+    for (int first : {0, 1}) {
+        Set_Playoff_Score(first, 13);
+        Set_Playoff_Score(1 - first, 27);
+        Format_Playoff_Slot_Lines(16, line0, (int)sizeof line0, line1, (int)sizeof line1);
+        EXPECT_STREQ(line0, name);
+        EXPECT_STREQ(line1, "27-13");
+    }
+    Format_Playoff_Slot_Lines(0, line0, (int)sizeof line0, line1, (int)sizeof line1);
+    EXPECT_STREQ(line1, "");
+    Get_Team_Short_Name(1, name);
+    EXPECT_EQ(std::string(line0).rfind(std::string(name) + " (", 0), 0u) << line0;  // an entry: name (record)
+    EXPECT_EQ(std::string(line0).back(), ')');
 }
 
 TEST_F(Bracket, ClicksOpenTheEntrantsCalendarOrTheDecidingGame) {
