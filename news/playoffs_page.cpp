@@ -15,6 +15,7 @@
 #include "league/universe.h"
 #include "news/page_drawing.h"
 #include "season/season_driver.h"
+#include "setup/super_bowls.h"
 #include "shell/command_seams.h"
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
@@ -71,8 +72,6 @@ COLORREF Team_Colour(int team) {
     return lost ? (dark ? RGB(160, 70, 70) : RGB(170, 166, 46)) : (dark ? RGB(130, 30, 30) : RGB(255, 249, 69));
 }
 
-const char* const ROMAN_ONES[10] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-const char* const ROMAN_TENS[10] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
 
 // The slot holding the point (either line), -1 for none.
 int Slot_At(int x, int y) {
@@ -148,24 +147,11 @@ int Find_Game_Between(int team_a, int team_b) {
     return -1;
 }
 
-void Get_Super_Bowl_Numeral(int season, char* text, int size) {
-    if (season > 2065)
-        season = 2065;
-    if (season < 1966)
-        season = 1966;
-    int n = season - 1965;
-    if (n == 50)
-        std::snprintf(text, (size_t)size, "50");
-    else if (n == 100)
-        std::snprintf(text, (size_t)size, "C");
-    else
-        std::snprintf(text, (size_t)size, "%s%s", ROMAN_TENS[n / 10], ROMAN_ONES[n % 10]);
-}
-
 void Format_Title_Game_Number(int n, char* text, int size) {
-    char numeral[16];
+    char numeral[TEXT_BUFFER_SIZE];
     if (n < 100) {
-        Get_Super_Bowl_Numeral(n + 1965, text, size);
+        Get_Super_Bowl_Field(numeral, n + 1965, 0);
+        std::snprintf(text, (size_t)size, "%s", numeral);
         return;
     }
     if (n >= 400) {
@@ -174,7 +160,7 @@ void Format_Title_Game_Number(int n, char* text, int size) {
         std::snprintf(text, (size_t)size, "%s", out);
         return;
     }
-    Get_Super_Bowl_Numeral(n % 100 + 1965, numeral, (int)sizeof numeral);
+    Get_Super_Bowl_Field(numeral, n % 100 + 1965, 0);
     std::snprintf(text, (size_t)size, "%s%s", n < 200 ? "C" : n < 300 ? "CC" : "CCC", numeral);
 }
 

@@ -15,5 +15,3 @@ void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, in
 int Find_Game_Between(int team_a, int team_b);
 // The number of the n-th championship game: Roman numerals ("L" written "50"), "C.." past 99.
 void Format_Title_Game_Number(int n, char* text, int size);
-// The championship game's numeral of a season (seasons held to 1966..2065).
-void Get_Super_Bowl_Numeral(int season, char* text, int size);

@@ -10,6 +10,7 @@
 #include "league/standings.h"
 #include "league/text_utils.h"
 #include "news/playoffs_page.h"
+#include "setup/super_bowls.h"
 #include "shell/command_seams.h"
 #include "shell/news_page.h"
 #include "tools/fixture_league.h"
@@ -29,9 +30,15 @@ TEST(Title_Game_Number, RomanNumeralsAndTheirOverflow) {
                  {120, "CXX"}, {150, "C50"}, {201, "CCI"}, {400, "400"}, {1234, "1,234"}, {-3, "I"}};
     for (const Case& c : cases)
         EXPECT_EQ(Number(c.n), c.text) << c.n;
-    char text[16];
-    Get_Super_Bowl_Numeral(2100, text, (int)sizeof text);
+    char text[2048];
+    Get_Super_Bowl_Field(text, 2100, 0);
     EXPECT_STREQ(text, "C");  // seasons after 2065 read 2065
+    Get_Super_Bowl_Field(text, 1950, 0);
+    EXPECT_STREQ(text, "I");  // before 1966, 1966
+    Get_Super_Bowl_Field(text, 2015, 0);
+    EXPECT_STREQ(text, "50");
+    Get_Super_Bowl_Field(text, 2020, 0);
+    EXPECT_STREQ(text, "LV");
 }
 
 class Bracket : public ::testing::Test {
