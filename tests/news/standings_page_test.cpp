@@ -114,6 +114,49 @@ TEST_F(Standings, WinningPercentageAndPerGameFigures) {
     EXPECT_EQ(League(5), ".500");
 }
 
+TEST_F(Standings, KindsFromKnownTotals) {
+    Set_Record(1, 2, 1, 0);  // three games
+    const struct {
+        int category, stat, value;
+    } totals[] = {
+        {TOTALS_PASSING, 5, 700}, {TOTALS_PASSING, 8, 30},  {TOTALS_OFFENSE, 8, 271}, {TOTALS_OFFENSE, 7, 80},
+        {TOTALS_PASSING, 7, 10},  {TOTALS_PASSING, 2, 100}, {TOTALS_PASSING, 14, 5},  {TOTALS_PASSING, 15, 35},
+        {TOTALS_PASSING, 4, 2},   {TOTALS_PASSING, 13, 1},  {TOTALS_OFFENSE, 13, 2},  {7, 5, 600},
+        {7, 8, 20},               {4, 8, 300},              {7, 4, 4},                {7, 13, 1},
+        {4, 13, 1},               {TOTALS_DEFENSE, 7, 4},   {TOTALS_DEFENSE, 5, 3},   {TOTALS_DEFENSE, 6, 9},
+    };
+    for (const auto& t : totals)
+        Set_Team_Totals_Stat(1, t.category, 0, t.stat, t.value);
+    struct Case {
+        int kind;
+        const char* text;
+    } cases[] = {
+        {9, "333.7"},  {10, "306.7"}, {11, "233.3"}, {12, "100.3"}, {13, "200.0"}, {14, "106.7"},
+        {15, "1.7"},   {16, "2.0"},   {17, "+1"},    {24, "4.95"},  {28, "30.0"},  {29, "35.0"},
+        {30, "3.34"},  {31, "6.67"},  {32, "65.0"},  {34, "1.3"},   {35, "1.0"},   {36, "3.0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Team(1, c.kind), c.text) << c.kind;
+}
+
+TEST_F(Standings, StreakCountsTheLatestDecidedGames) {
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 0);
+    // Team 0 lost, then won twice (later records are later games).
+    const int scores[3][2] = {{20, 10}, {10, 20}, {14, 21}};  // visitor team 1, home team 0
+    for (int n = 0; n < 3; ++n) {
+        GAME_STRUCTURE* game = Get_Game_Record(20 + n);
+        *game = GAME_STRUCTURE{};
+        game->visitor = 1;
+        game->home = 0;
+        game->year = 2019;
+        game->elapsed = 3600;
+        game->score[0] = scores[n][0];
+        game->score[1] = scores[n][1];
+    }
+    EXPECT_EQ(Team(0, 2), "Won 2");
+    EXPECT_EQ(Team(1, 2), "Lost 2");
+}
+
 TEST_F(Standings, TurnoverMarginIsSignedWithoutPerGameDivision) {
     Set_Record(0, 1, 1, 0);
     struct Case {
