@@ -202,6 +202,8 @@ LRESULT Choose_Stat_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam
 }
 
 namespace {
+int other_team_layout[LAYOUT_RECORD_SIZE];
+
 void Choose_Other_Team(WINDOW_HANDLE dialog) {
     LRESULT at = Send_Dlg_Item_Message(dialog, TEAM_SELECTOR_ID, LB_GETCURSEL, 0, 0);
     if (at >= 0) {
@@ -222,6 +224,14 @@ LRESULT Other_Team_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam,
     case WM_INITDIALOG:
         Set_Dialog_Font(dialog);
         Fill_Team_Selector(dialog);
+        // The list grows with the league, within the screen; the buttons stay under it.
+        Layout_Dialog_Controls(dialog, other_team_layout, 7);
+        other_team_layout[LAYOUT_COUNT] = 2;
+        other_team_layout[LAYOUT_IDS] = IDOK;
+        other_team_layout[LAYOUT_IDS + 1] = IDCANCEL;
+        other_team_layout[LAYOUT_LIST_ID] = TEAM_SELECTOR_ID;
+        Layout_Dialog_Controls(dialog, other_team_layout, 1);
+        Layout_Dialog_Controls(dialog, other_team_layout, 3);
         Center_Window(dialog, Get_Parent(dialog) ? Get_Parent(dialog) : Get_Main_Window());
         return 1;
     case WM_MEASUREITEM: return Measure_List_Item(dialog, (MEASURE_ITEM_RECORD*)lparam);
