@@ -549,8 +549,6 @@ int Handle_Leaders_Page_Hover(int x, int y) {
         return 1;
     int expanded = Expanded_List();
     if (expanded >= 0) {
-        if (Is_Inside_Rect(RECT{112, 64, 359, 84}, x, y))
-            return 1;
         for (int i = 0; i < ALL_TIME_ENTRIES; ++i)
             if (Is_Inside_Rect(RECT{116, 84 + 16 * i, 678, 100 + 16 * i}, x, y))
                 return All_Time_Entry_Known(expanded, i) ? 2 : 0;
