@@ -57,6 +57,10 @@ void Draw_Button(DC_HANDLE dc, RECT r, const char* text, bool enabled, bool left
     bool ice_fire = Is_Ice_Or_Fire_Skin();
     COLORREF colour = enabled ? (ice_fire ? RGB(255, 255, 255) : Get_News_Plain_Colour())
                               : (ice_fire ? RGB(170, 170, 170) : RGB(113, 113, 113));
+    if (Is_Robotic_Skin()) {
+        Draw_News_Line(dc, ROW_FONT, colour, r, text, DT_CENTER);
+        return;
+    }
     if (left)
         r.left += 22;
     else
@@ -176,7 +180,8 @@ void Paint_Draft_News_Page(DC_HANDLE dc) {
     bool ice_fire = Is_Ice_Or_Fire_Skin();
     char title[64];
     std::snprintf(title, sizeof title, "%d Draft: Round %d", Year_Shown(), Round_Shown());
-    Draw_News_Line(dc, ice_fire ? 11 : 12, Get_News_Title_Colour(), RECT{140, 4, 640, 54}, title, DT_CENTER);
+    Draw_News_Line(dc, Is_Robotic_Skin() ? 13 : ice_fire ? 11 : 12, Get_News_Title_Colour(), RECT{140, 4, 640, 54},
+                   title, DT_CENTER);
     Draw_Button(dc, PREVIOUS_YEAR, "Previous Year", Year_Shown() > Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), true);
     Draw_Button(dc, NEXT_YEAR, "Next Year", Year_Shown() < current, false);
     Draw_Button(dc, PREVIOUS_ROUND, "Previous Round", Round_Shown() > 1, true);

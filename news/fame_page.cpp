@@ -233,6 +233,14 @@ void Draw_Hall_Of_Fame_Page(DC_HANDLE dc) {
     auto fame = std::make_unique<FAME_FILE>();
     Read_Fame_File(fame.get());
     int table = Table_Shown();
+    // The shipped skins carry the tabs' captions in their art.
+    if (Is_Robotic_Skin()) {
+        const char* const tabs[FAME_TABLES] = {"Fan", "Coach", "Head Coach", "Brixo"};
+        for (int k = 0; k < FAME_TABLES; ++k)
+            Draw_News_Line(dc, 5, k == Get_User_Preference(PREFERENCE_CAREER_DIFFICULTY) ? Get_News_Accent_Colour()
+                                                                                          : Get_News_Grey_Colour(),
+                           RECT{15 + 172 * k, 81, 187 + 172 * k, 103}, tabs[k], DT_CENTER);
+    }
     for (int i = 0; i < FAME_ENTRIES_PER_TABLE; ++i) {
         int kind = fame->tables[table][i].kind;
         COLORREF colour = kind == 1 ? Get_News_Plain_Colour() : kind == 2 ? Get_News_Accent_Colour() : Get_News_Grey_Colour();

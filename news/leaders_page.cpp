@@ -323,8 +323,8 @@ void Draw_Title_And_Scope(DC_HANDLE dc, int view) {
     } else if (view == 3) {
         std::snprintf(text, sizeof text, "All-Time Leaders");
     }
-    Draw_News_Line(dc, 11, Is_Ice_Or_Fire_Skin() ? RGB(255, 255, 255) : RGB(0, 0, 0), RECT{126, 8, 353, 46}, text,
-                   DT_CENTER);
+    Draw_News_Line(dc, 11, Is_Ice_Or_Fire_Skin() ? RGB(255, 255, 255) : RGB(0, 0, 0),
+                   Is_Robotic_Skin() ? RECT{154, 8, 381, 46} : RECT{126, 8, 353, 46}, text, DT_CENTER);
     int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
     if (view <= 2) {
         int scope = Scope_Byte(0);
@@ -343,12 +343,12 @@ void Draw_Title_And_Scope(DC_HANDLE dc, int view) {
         text[0] = 0;
     }
     COLORREF colour = RGB(0, 0, 0);
-    RECT band{445, 8, 575, 46};
+    RECT band = Is_Robotic_Skin() ? RECT{424, 8, 554, 46} : RECT{445, 8, 575, 46};
     if (Is_Ice_Or_Fire_Skin()) {
         colour = Is_Fire_Skin() ? RGB(130, 30, 30) : RGB(30, 30, 130);
         band.bottom += 4;
     }
-    Draw_News_Line(dc, 10, colour, band, text, DT_CENTER);
+    Draw_News_Line(dc, Is_Robotic_Skin() ? 11 : 10, colour, band, text, DT_CENTER);
 }
 
 void Draw_Window_Button(DC_HANDLE dc, RECT page_rect, bool restore) {

@@ -187,6 +187,9 @@ void Draw_Playoffs_Page(DC_HANDLE dc) {
                            RECT{left.left, top.top, left.right, bottom.bottom}, title, DT_CENTER);
         }
     }
+    if (Is_Robotic_Skin())
+        Draw_News_Text(dc, 10, RGB(212, 212, 212), RECT{471, 38, 617, 110}, "World\nChampions",
+                       DT_CENTER | DT_VCENTER | DT_WORDBREAK);
     // Connectors.
     RECT area = Get_Page_Area();
     int h = (Enlarge_X_Coordinate(&area, 15) - Enlarge_X_Coordinate(&area, 0)) / 2;
