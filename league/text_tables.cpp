@@ -12,6 +12,9 @@ struct String_Table_Entry {
 
 // Numbers without an entry here belong to the subsystems that add them.
 constexpr String_Table_Entry STRING_TABLE[] = {
+    {21, "Monday"}, {22, "Tuesday"}, {23, "Wednesday"}, {24, "Thursday"}, {25, "Friday"}, {26, "Saturday"},
+    {27, "Sunday"},
+
     {28, "Quarterback"}, {29, "Running Back"}, {30, "Fullback"}, {31, "Tight End"}, {32, "Wide Receiver"},
     {33, "Tackle"}, {34, "Guard"}, {35, "Center"}, {36, "Defensive End"}, {37, "Defensive Tackle"},
     {38, "Linebacker"}, {39, "Cornerback"}, {40, "Safety"}, {41, "Kicker"}, {42, "Punter"},

@@ -12,6 +12,7 @@
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
+#include "league/position_units.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/roster.h"
@@ -537,7 +538,7 @@ int Get_Team_Unit_Rating(int team, int code) {
     case UNIT_RATING_SPECIAL_TEAMS:
         return Get_Team_Special_Teams_Rating(team);
     default:
-        return 0;
+        return code >= 0 && code < TEAM_POSITION_UNITS ? Get_Team_Position_Unit_Rating(team, code) : 0;
     }
 }
 

@@ -23,6 +23,10 @@ int Get_Team_Overall_Rating(int team);
 int Get_Team_Power_Rating(int team);
 int Get_Team_Offense_Rating(int team);
 int Get_Team_Defense_Rating(int team);
+// One question, two families of answers: codes 40..44 are the strength ratings above
+// (rushing and passing offence, run and pass defence, special teams); codes 0..11 are the
+// position units of league/position_units.h (quarterbacks .. punters, 1000 at par); any
+// other code gives 0.
 int Get_Team_Unit_Rating(int team, int code);
 
 // The number of league teams with a strictly greater figure: 0 is the best.

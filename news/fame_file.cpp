@@ -120,3 +120,17 @@ int Ensure_Fame_File() {
     Rebuild_Fame_File();
     return 1;
 }
+
+int Set_Fame_File_Value(int slot, int value) {
+    if (slot < 0 || slot >= FAME_VALUE_SLOTS)
+        return 0;
+    struct Slot_Value {
+        int slot, value;
+    } change{slot, value};
+    return Update_Fame_File(
+        [](FAME_FILE* fame, const void* data) {
+            const Slot_Value* c = static_cast<const Slot_Value*>(data);
+            fame->values[c->slot] = c->value;
+        },
+        &change);
+}

@@ -73,3 +73,7 @@ int Write_Fame_File(const FAME_FILE* record);
 // Stores the owner's name in the file, read first so the careers it holds are kept; 1 when
 // written, 0 when the file could not be read or written.
 int Store_Fame_File_Owner_Name(const char* text);
+
+// Reads the file, stores the value in the slot (0..299) and writes it back; nothing is
+// written when the file could not be read. 1 when written.
+int Set_Fame_File_Value(int slot, int value);

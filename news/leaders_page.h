@@ -17,3 +17,29 @@ int Get_Leader_Stat_Value(int team, int slot, int category, int selector);
 bool Meets_Leader_Minimum(int team, int slot, int selector, int category);
 // The table caption of a category; empty outside 0..29.
 void Get_Leader_Category_Caption(char* text, int category);
+
+#include "platform/gdi.h"
+
+constexpr int LEADER_LISTS = 4;
+constexpr int LEADER_LIST_ENTRIES = 10;
+constexpr int LEADER_CATEGORY_PREFERENCE = 113;  // 113..116
+constexpr int LEADERS_VIEW_PREFERENCE = 117;     // 0, 1 a conference, 2 both, 3 all-time
+constexpr int LEADERS_SCOPE_PREFERENCE = 118;    // bytes: scope, expanded list, all-time kind
+constexpr int ALL_TIME_ENTRIES = 21;
+
+struct LEADER_ENTRY {
+    int team;   // NO_TEAM for an empty place
+    int slot;
+    int value;
+};
+
+// Rebuilds the four lists of the current view and scope; equal values keep the player met
+// first (lower team, then lower slot) ahead, and 0 never enters.
+void Compute_Leader_Lists();
+const LEADER_ENTRY& Get_Leader_Entry(int list, int place);
+// For the reports: categories 0..29 as Get_Leader_Stat_Value, 31 rushing plus receiving
+// yards, 32 rushing plus receiving touchdowns; selector -2 is the best season of the
+// player's lines before this season, its year in *year (no group or minimum applies).
+int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year);
+void Format_Leader_Value(int value, int category, char* text, int size);
+void Draw_Leaders_Page(DC_HANDLE dc);

@@ -22,3 +22,4 @@ void Handle_Playoffs_Page_Click(int x, int y);
 void Draft_Page_Click(int x, int y);
 int Handle_Games_Page_Click(int x, int y);
 int Calendar_Go_To_Week(int x, int y);
+int Confirm_Advance_Season(int current_week, int target_week);

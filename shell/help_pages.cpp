@@ -168,7 +168,5 @@ void Show_Reminder_Page() {
         Launch_URL(nullptr, REMINDER_PAGE_ADDRESS);
         countdown = 5;
     }
-    Read_Fame_File(record.get());
-    record->values[REMINDER_COUNTDOWN_SLOT] = countdown - 1;
-    Write_Fame_File(record.get());
+    Set_Fame_File_Value(REMINDER_COUNTDOWN_SLOT, countdown - 1);
 }

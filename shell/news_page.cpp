@@ -7,10 +7,16 @@
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/text_utils.h"
+#include "news/calendar_page.h"
+#include "news/draft_page.h"
+#include "news/fame_page.h"
+#include "news/finances_page.h"
+#include "news/leaders_page.h"
+#include "news/page_framework.h"
+#include "news/playoffs_page.h"
+#include "news/standings_page.h"
 #include "platform/app.h"
 #include "platform/files.h"
-#include "players/college_draft.h"
-#include "players/draft_class.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
 #include "shell/menus.h"
@@ -26,7 +32,6 @@ constexpr float WIDESCREEN_RATIO = 1.6662723f;
 // Painting straight into the window: every paint draws.
 constexpr int NO_BUFFER_PAGE = -128;
 
-constexpr int DRAFT_PAGE_ROUND = 38;
 
 int last_drawn_page = -1;
 char background_name[IMAGE_NAME_SIZE] = "";
@@ -96,17 +101,10 @@ const char* Get_News_Page_Picture(int page) {
 void Display_News_Page(int page) {
     Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
     Set_Page_Help_Menu(page);
-    if (page == NEWS_PAGE_DRAFT) {
-        // The draft page opens on the running draft's round, and on next year's class
-        // once the pool holds it.
-        if (College_Draft_In_Progress())
-            Set_User_Preference(DRAFT_PAGE_ROUND, Get_User_Preference(PREFERENCE_DRAFT_ROUND) + 1);
-        else if (Get_User_Preference(DRAFT_PAGE_ROUND) == 0)
-            Set_User_Preference(DRAFT_PAGE_ROUND, 1);
-        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) +
-                                                            Get_User_Preference(PREFERENCE_SEASON_INDEX) +
-                                                            (Get_Draft_Pool_Size() > 100 ? 1 : 0));
-    }
+    if (page == NEWS_PAGE_CHAMPIONS)
+        Play_Champions_Sound();
+    if (page == NEWS_PAGE_DRAFT)
+        Prepare_Draft_Page();
     Repaint_Main_Window();
     Refresh_Status_Bars();
     Set_Last_Drawn_Page(-1);
@@ -130,9 +128,20 @@ void Draw_Startup_Page(DC_HANDLE dc) {
     Draw_Skin_Background(dc, "News\\Startup.jpg");
 }
 
-// Not built yet: each page's own drawing (standings, leaders, finances, calendar, career
-// hall of fame, playoffs, draft, champions, games); until then a page shows its background.
+// The page table's drawing column.
+// Not built yet: the games page's own drawing; until
+// then it shows its background.
 void Draw_Page_Contents(DC_HANDLE dc, int page) {
+    switch (page) {
+    case NEWS_PAGE_CHAMPIONS: Draw_Champions_Page(dc); return;
+    case NEWS_PAGE_CALENDAR: Paint_Calendar_News_Page(dc); return;
+    case NEWS_PAGE_STANDINGS: Draw_Standings_Page(dc); return;
+    case NEWS_PAGE_LEADERS: Draw_Leaders_Page(dc); return;
+    case NEWS_PAGE_FINANCES: Draw_Finance_Page(dc); return;
+    case NEWS_PAGE_PLAYOFFS: Draw_Playoffs_Page(dc); return;
+    case NEWS_PAGE_DRAFT: Paint_Draft_News_Page(dc); return;
+    case NEWS_PAGE_FAME: Draw_Hall_Of_Fame_Page(dc); return;
+    }
     if (!Is_News_Page_Command(page)) {
         Draw_Startup_Page(dc);
         return;

@@ -30,6 +30,7 @@ constexpr COLOUR_PAIR PAGE_COLOURS[] = {
 bool Is_Earth_Skin() { return Skin_Is("earth"); }
 bool Is_Fire_Skin() { return Skin_Is("fire"); }
 bool Is_Ice_Or_Fire_Skin() { return Skin_Is("ice") || Skin_Is("fire"); }
+bool Is_Robotic_Skin() { return Skin_Is("robotic"); }
 
 bool Is_Plain_File_Name(const char* name) {
     return name && *name && !std::strchr(name, '/') && !std::strchr(name, '\\') && !std::strstr(name, "..") &&

@@ -9,6 +9,8 @@ constexpr int SKIN_PATH_SIZE = 260;
 bool Is_Earth_Skin();
 bool Is_Fire_Skin();
 bool Is_Ice_Or_Fire_Skin();
+// A skin the game does not ship; its art leaves some captions for the pages to draw.
+bool Is_Robotic_Skin();
 // The skin folder name used for paths: the stored name, or "ice" when it is empty or
 // holds a separator or "..".
 void Get_Skin_Folder_Name(char* out, int size);

@@ -3,3 +3,5 @@
 
 // 1 when the sound started, 0 with sound off or a file that does not play.
 int Play_Sound(const char* name);
+// The last sound asked for while sound was on ("" before any), whether or not it played.
+const char* Get_Last_Sound_Asked();

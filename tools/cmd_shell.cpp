@@ -9,9 +9,12 @@
 
 #include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/structure.h"
+#include "league/team.h"
 #include "platform/app.h"
 #include "platform/gdi.h"
 #include "engine/game_view.h"
+#include "news/draft_page.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
@@ -78,13 +81,23 @@ int Play_Menu(const std::vector<std::string>& args) {
     return 0;
 }
 
-const char* const RENDER_USAGE = "render-page FILE --page ID [--skin S] [--size WxH] [--dark] --out PNG";
+const char* const RENDER_USAGE =
+    "render-page FILE --page ID [--skin S] [--size WxH] [--dark] [--pref N=V]... [--human T] --out PNG";
+
+// "--pref N=V": a preference number of the block and its value.
+bool Read_Preference(const std::string& text, int* number, int* value) {
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d=%d%c", number, value, &tail) != 2)
+        return false;
+    return *number >= 0 && *number < NUMBER_OF_USER_PREFERENCES;
+}
 
 int Render_Page(const std::vector<std::string>& args) {
     Tool_Args parsed;
     if (!Read_Tool_Args(args,
                         {{"--page", TOOL_TEXT, 0, 0}, {"--skin", TOOL_TEXT, 0, 0}, {"--size", TOOL_TEXT, 0, 0},
-                         {"--dark", TOOL_SWITCH, 0, 0}, {"--out", TOOL_TEXT, 0, 0}},
+                         {"--dark", TOOL_SWITCH, 0, 0}, {"--out", TOOL_TEXT, 0, 0}, {"--pref", TOOL_TEXT, 0, 0},
+                         {"--human", TOOL_NUMBER, 0, 35}},
                         Tool_Args_Rules{}, &parsed) ||
         parsed.plain.size() != 1)
         return Usage(RENDER_USAGE);
@@ -103,6 +116,29 @@ int Render_Page(const std::vector<std::string>& args) {
     Set_Skin_Name(skin.c_str());
     Set_User_Preference(PREFERENCE_DARK_TEXT, Has_Tool_Option(parsed, "--dark") ? 1 : 0);
     Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
+    // As the window's page switch does on entering the draft page.
+    if (page == NEWS_PAGE_DRAFT)
+        Prepare_Draft_Page();
+    long human;
+    if (Get_Tool_Number(parsed, "--human", &human)) {
+        if (!Is_Active_Team((int)human)) {
+            Stop_Headless_Drawing();
+            return Usage(RENDER_USAGE);
+        }
+        Set_Team_Stat((int)human, TEAM_CONTROL, CONTROL_HUMAN);
+        Set_User_Preference(PREFERENCE_USER_TEAM, (int)human);
+        Set_User_Preference(PREFERENCE_VIEWED_TEAM, (int)human);
+    }
+    for (const Tool_Given_Option& option : parsed.given) {
+        int number = 0, value = 0;
+        if (option.name != "--pref")
+            continue;
+        if (!Read_Preference(option.text, &number, &value)) {
+            Stop_Headless_Drawing();
+            return Usage(RENDER_USAGE);
+        }
+        Set_User_Preference(number, value);
+    }
     // The window's outer size adds a frame; what matters to the page is the client.
     Set_Main_Window_Geometry(RECT{0, 0, width, height}, width, height);
     // The bars' height as the window would have them under a news page.

@@ -249,6 +249,7 @@ TEST_F(Message_Boxes, DispatchByIdentifier) {
     EXPECT_EQ(Do_Dialog(nullptr, 111, 0), 0);
     EXPECT_NE(Read_Whole_File("debug.txt").find("dialog 111 not built"), std::string::npos);
     EXPECT_TRUE(Get_Opened_Dialogs().empty());
+    Script_Dialog(144, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
     EXPECT_EQ(Do_Dialog(nullptr, 144, 0), 0);
     EXPECT_EQ(CHOOSE_STAT_REQUEST, 144);
 

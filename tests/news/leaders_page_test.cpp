@@ -66,3 +66,162 @@ TEST_F(Leader_Values, MinimumFollowsTheSeasonLength) {
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), 16);
     EXPECT_TRUE(Meets_Leader_Minimum(0, 0, SEASON_PREVIOUS, 2));  // no minimum
 }
+
+// ---- The page's lists, values and clicks -----------------------------------------------
+
+#include <string>
+
+#include "league/player_lookup.h"
+#include "league/season_lines.h"
+#include "league/standings.h"
+#include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "platform/messages.h"
+#include "shell/command_seams.h"
+#include "tests/platform/window_fixture.h"
+
+namespace {
+constexpr int PASS_YARDS = 2, RUSH_YARDS = 11, RECEIVING_YARDS = 15, COMPLETION = 3, YARDS_PER_RUSH = 13;
+
+std::string Value(int value, int category) {
+    char text[64];
+    Format_Leader_Value(value, category, text, (int)sizeof text);
+    return text;
+}
+
+class Leader_Page : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        Set_Up_Player_League(2);  // team 0 in the first conference, team 1 in the second
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
+        for (int k = 0; k < 4; ++k)
+            Set_User_Preference(LEADER_CATEGORY_PREFERENCE + k, PASS_YARDS);
+        Set_User_Preference(LEADERS_SCOPE_PREFERENCE, SEASON_PREVIOUS);
+        Set_User_Preference(LEADERS_VIEW_PREFERENCE, 2);
+    }
+    static void Passer(int team, int slot, int id, int yards) {
+        Put_Player(team, slot, id, QB);
+        Set_Player_Stat(team, slot, SEASON_PREVIOUS, 5, yards);
+    }
+};
+
+TEST(Leader_Format, ValuesByCategory) {
+    struct Case {
+        int value, category;
+        const char* text;
+    } cases[] = {
+        {850, 29, "$850K"},  {1250, 29, "$1.2M"}, {953, 6, "95.3"},   {-35, 24, "-3.5"},  {667, 3, "66.7%"},
+        {512, 13, "5.12"},   {4971, 2, "4,971"},  {0, 2, ""},         {7, 30, ""},        {INT32_MAX, 2, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Value(c.value, c.category), c.text) << c.value << " " << c.category;
+}
+
+TEST_F(Leader_Page, MinimumsScaleWithProgressAndSeasonLength) {
+    // Half the regular season played: 112 attempts this season, 224 last season.
+    Set_Season_Calendar_Value(0, 16);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 8);
+    Put_Player(0, 0, 100, QB);
+    Set_Player_Stat(0, 0, SEASON_CURRENT, 2, 112);
+    Set_Player_Stat(0, 0, SEASON_PREVIOUS, 2, 223);
+    EXPECT_TRUE(Meets_Leader_Minimum(0, 0, SEASON_CURRENT, COMPLETION));
+    EXPECT_FALSE(Meets_Leader_Minimum(0, 0, SEASON_PREVIOUS, COMPLETION));
+    Set_Player_Stat(0, 0, SEASON_CURRENT, 2, 111);
+    EXPECT_FALSE(Meets_Leader_Minimum(0, 0, SEASON_CURRENT, COMPLETION));
+    // Fourteen games: 98 rushes for yards per rush.
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 14);
+    Put_Player(0, 1, 101, RB);
+    Set_Player_Stat(0, 1, SEASON_PREVIOUS, 7, 98);
+    EXPECT_TRUE(Meets_Leader_Minimum(0, 1, SEASON_PREVIOUS, YARDS_PER_RUSH));
+    Set_Player_Stat(0, 1, SEASON_PREVIOUS, 7, 97);
+    EXPECT_FALSE(Meets_Leader_Minimum(0, 1, SEASON_PREVIOUS, YARDS_PER_RUSH));
+}
+
+TEST_F(Leader_Page, ListsKeepTheFirstOfEqualsAndTakeFreeAgentsOnlyWithBothConferences) {
+    Passer(1, 4, 200, 3000);
+    Passer(0, 7, 201, 3000);
+    Passer(0, 2, 202, 3000);
+    Passer(0, 3, 203, 4000);
+    Passer(FREE_AGENT_TEAM, 0, 204, 5000);
+    Put_Player(0, 5, 205, GUARD);  // a lineman leads nothing here
+    Compute_Leader_Lists();
+    struct Expected {
+        int team, slot;
+    } order[] = {{FREE_AGENT_TEAM, 0}, {0, 3}, {0, 2}, {0, 7}, {1, 4}};
+    for (int p = 0; p < 5; ++p) {
+        EXPECT_EQ(Get_Leader_Entry(0, p).team, order[p].team) << p;
+        EXPECT_EQ(Get_Leader_Entry(0, p).slot, order[p].slot) << p;
+    }
+    EXPECT_EQ(Get_Leader_Entry(0, 5).team, NO_TEAM);
+    EXPECT_EQ(Get_Leader_Entry(0, 5).value, 0);
+    Set_User_Preference(LEADERS_VIEW_PREFERENCE, 1);
+    Compute_Leader_Lists();
+    EXPECT_EQ(Get_Leader_Entry(0, 0).team, 1);
+    EXPECT_EQ(Get_Leader_Entry(0, 1).team, NO_TEAM);
+}
+
+TEST_F(Leader_Page, ReportValuesAndBestSeason) {
+    Put_Player(0, 0, 300, RB);
+    Set_Player_Stat(0, 0, SEASON_PREVIOUS, 8, 900);   // rushing yards
+    Set_Player_Stat(0, 0, SEASON_PREVIOUS, 11, 250);  // receiving yards
+    Set_Player_Stat(0, 0, SEASON_PREVIOUS, 9, 6);
+    Set_Player_Stat(0, 0, SEASON_PREVIOUS, 12, 2);
+    EXPECT_EQ(Get_Player_Leader_Value(0, 0, 31, SEASON_PREVIOUS, nullptr), 1150);
+    EXPECT_EQ(Get_Player_Leader_Value(0, 0, 32, SEASON_PREVIOUS, nullptr), 8);
+    EXPECT_EQ(Get_Player_Leader_Value(0, 0, 30, SEASON_PREVIOUS, nullptr), 0);
+    // Best season: two lines of 2017 (a trade) beat the single line of 2018.
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);  // 2020: seasons up to 2019 count
+    int a = Get_Or_Create_Season_Line(0, 0, 2017, 0);
+    int b = Get_Or_Create_Season_Line(0, 0, 2017, 1);
+    int c = Get_Or_Create_Season_Line(0, 0, 2018, 0);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_GE(c, 0);
+    Set_Season_Line_Stat(a, 8, 600);
+    Set_Season_Line_Stat(b, 8, 500);
+    Set_Season_Line_Stat(c, 8, 1000);
+    int year = 0;
+    EXPECT_EQ(Get_Player_Leader_Value(0, 0, RUSH_YARDS, -2, &year), 1100);
+    EXPECT_EQ(year, 2017);
+    EXPECT_EQ(Get_Player_Leader_Value(0, 0, 6, -2, &year), 0);  // the passer rating has no season sum
+}
+
+TEST_F(Leader_Page, AllTimeListsExpandAndRestoreByTheHeadingsRightEnd) {
+    Set_User_Preference(LEADERS_VIEW_PREFERENCE, 3);
+    Set_User_Preference(LEADERS_SCOPE_PREFERENCE, 0);
+    Put_Player(0, 0, 400, QB);
+    Rebuild_Player_Lookup_Tables();
+    ALL_TIME_LEADER_ENTRY& known = Universe.all_time_leaders[0][PASS_YARDS][0];
+    std::snprintf(known.first_name, sizeof known.first_name, "F400");
+    known.player_id = 400;
+    known.value = 70000;
+    ALL_TIME_LEADER_ENTRY& gone = Universe.all_time_leaders[0][PASS_YARDS][1];
+    std::snprintf(gone.first_name, sizeof gone.first_name, "Old");
+    gone.player_id = -1;
+    gone.value = 60000;
+    EXPECT_EQ(Handle_Leaders_Page_Hover(120, 64 + 23 + 2), 2);       // a player still found
+    EXPECT_EQ(Handle_Leaders_Page_Hover(120, 64 + 23 + 16 + 2), 0);  // one no longer in the league
+    Handle_Leaders_Page_Click(410 + 247 - 10, 253 + 5);  // list 3's right end
+    EXPECT_EQ((Get_User_Preference(LEADERS_SCOPE_PREFERENCE) >> 8) & 0xFF, 4);
+    Handle_Leaders_Page_Click(359 - 10, 70);  // the expanded heading's right end restores
+    EXPECT_EQ((Get_User_Preference(LEADERS_SCOPE_PREFERENCE) >> 8) & 0xFF, 0);
+    // The scope band turns the all-time kind round.
+    for (int kind : {1, 2, 0}) {
+        Handle_Leaders_Page_Click(430, 20);
+        EXPECT_EQ((Get_User_Preference(LEADERS_SCOPE_PREFERENCE) >> 16) & 0xFF, kind);
+    }
+}
+
+TEST_F(Leader_Page, CancellingTheHeadingDialogKeepsTheCategory) {
+    Script_Dialog(144, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Get_User_Preference(LEADER_CATEGORY_PREFERENCE + 1), 30) << "empty while open";
+        Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+    });
+    Handle_Leaders_Page_Click(420, 70);
+    EXPECT_EQ(Get_User_Preference(LEADER_CATEGORY_PREFERENCE + 1), PASS_YARDS);
+    Script_Dialog(144, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, 1242 + 24, BM_CLICK, 0, 0); });
+    Handle_Leaders_Page_Click(420, 70);
+    EXPECT_EQ(Get_User_Preference(LEADER_CATEGORY_PREFERENCE + 1), 24);
+}
+}  // namespace

@@ -102,7 +102,7 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
         const char* logged;
     };
     const Case cases[] = {
-        {40020, "dialog 128 not built"}, {40038, "dialog 130 not built"}, {40040, "dialog 131 not built"},
+        {40020, "dialog 128 not built"}, {40038, "dialog 130 not built"},
         {40042, "dialog 139 not built"}, {40055, "dialog 146 not built"}, {40056, "dialog 140 not built"},
         {40061, "dialog 147 not built"}, {40078, "dialog 160 not built"}, {40083, "dialog 119 not built"},
         {40084, "dialog 162 not built"}, {40087, "dialog 164 not built"}, {40091, "dialog 174 not built"},
@@ -110,13 +110,18 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
         {40115, "dialog 185 not built"}, {40077, "dialog 158 not built"}, {40088, "dialog 165 not built"},
         {40099, "dialog 179 not built"}, {40135, "dialog 104 not built"}, {40079, "dialog 159 not built"},
         {40008, "dialog 111 not built"}, {40089, "dialog 173 not built"},
-        {40043, "Confirm_Retirement not built"},
     };
     for (const Case& c : cases) {
         log_.Clear();
         Command(c.command);
         EXPECT_TRUE(Logged(c.logged)) << c.command;
     }
+    // Other Team and the retirement question answer for themselves.
+    Script_Dialog(131, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+    Command(40040);
+    Queue_Message_Box_Answer(IDNO);
+    Command(40043);
+    EXPECT_NE(window_, nullptr);
     log_.Clear();
     Send_Message(window_, WM_USER, 0, 0);
     EXPECT_TRUE(Logged("Continue_Fantasy_Draft not built"));
@@ -255,8 +260,11 @@ TEST_F(Main_Window, FinancesColumnChoiceCancelledKeepsTheOldColumn) {
     int y = page_height > 507 ? 83 * page_height / 507 : 83;
     POINT p = Client_To_Page_Point(x, y);
     ASSERT_TRUE(p.x > 160 && p.x < 230 && p.y > 74 && p.y < 93);
+    Script_Dialog(145, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Get_User_Preference(105), 50) << "the column is empty while the dialog is open";
+        Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+    });
     Main_Window_Mouse(window_, WM_LBUTTONDOWN, x, y);
-    EXPECT_TRUE(Logged("dialog 145 not built"));
     EXPECT_EQ(Get_User_Preference(44), 105);
     EXPECT_EQ(Get_User_Preference(105), 7);
 }

@@ -1,0 +1,17 @@
+// The playoffs page: the bracket as a tree of boxes from the first round to the champion,
+// the provisional seeding during the season, and the numbered title game.
+#pragma once
+#include "platform/gdi.h"
+
+void Draw_Playoffs_Page(DC_HANDLE dc);
+// Line 0 or 1 of a slot (a filled entry slot has one line: both are the same).
+RECT Get_Playoff_Slot_Rect(int slot, int line);
+// Slots 0..15, and a later slot whose two feeders are empty entry slots.
+int Is_Playoff_Entry_Slot(int slot);
+// A slot's two lines: an entry's name and record, or a result's name and the deciding
+// game's score, higher first; empty for a slot without a team.
+void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, int size1);
+// The latest game record between the two teams, either way round; -1 for none.
+int Find_Game_Between(int team_a, int team_b);
+// The number of the n-th championship game: Roman numerals ("L" written "50"), "C.." past 99.
+void Format_Title_Game_Number(int n, char* text, int size);

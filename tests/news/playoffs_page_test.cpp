@@ -1,0 +1,123 @@
+// The playoffs page: entry and result slots, the title game's number, and the clicks
+// into the calendar and the games page.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "league/game_record.h"
+#include "league/preferences.h"
+#include "league/services.h"
+#include "league/standings.h"
+#include "league/text_utils.h"
+#include "news/playoffs_page.h"
+#include "setup/super_bowls.h"
+#include "shell/command_seams.h"
+#include "shell/news_page.h"
+#include "tools/fixture_league.h"
+
+namespace {
+std::string Number(int n) {
+    char text[32];
+    Format_Title_Game_Number(n, text, (int)sizeof text);
+    return text;
+}
+
+TEST(Title_Game_Number, RomanNumeralsAndTheirOverflow) {
+    struct Case {
+        int n;
+        const char* text;
+    } cases[] = {{1, "I"}, {4, "IV"}, {49, "XLIX"}, {50, "50"}, {55, "LV"}, {99, "XCIX"},
+                 {120, "CXX"}, {150, "C50"}, {201, "CCI"}, {400, "400"}, {1234, "1,234"}, {-3, "I"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Number(c.n), c.text) << c.n;
+    char text[2048];
+    Get_Super_Bowl_Field(text, 2100, 0);
+    EXPECT_STREQ(text, "C");  // seasons after 2065 read 2065
+    Get_Super_Bowl_Field(text, 1950, 0);
+    EXPECT_STREQ(text, "I");  // before 1966, 1966
+    Get_Super_Bowl_Field(text, 2015, 0);
+    EXPECT_STREQ(text, "50");
+    Get_Super_Bowl_Field(text, 2020, 0);
+    EXPECT_STREQ(text, "LV");
+}
+
+class Bracket : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Fixture_Options options;
+        options.teams = 8;
+        options.rosters = false;
+        ASSERT_TRUE(Build_Fixture_League(options));
+        for (int s = 0; s < NUMBER_OF_PLAYOFF_SLOTS; ++s) {
+            Set_Playoff_Team(s, NO_TEAM);
+            Set_Playoff_Score(s, 0);
+        }
+        for (int n = 0; n < 300; ++n)
+            *Get_Game_Record(n) = GAME_STRUCTURE{};
+        Shell_Services services;
+        services.show_news_page = Display_News_Page;
+        Install_Shell_Services(services);
+    }
+    void TearDown() override { Install_Shell_Services(Shell_Services{}); }
+};
+
+TEST_F(Bracket, ASlotWithEmptyFeedersIsAnEntryOfOneLine) {
+    Set_Playoff_Team(16, 3);
+    EXPECT_EQ(Is_Playoff_Entry_Slot(16), 1);
+    RECT a = Get_Playoff_Slot_Rect(16, 0), b = Get_Playoff_Slot_Rect(16, 1);
+    EXPECT_EQ(a.top, b.top);
+    EXPECT_EQ(a.top, 48 * 16 - 692);
+    // Feeders holding teams make it a result slot of two lines.
+    Set_Playoff_Team(0, 1);
+    Set_Playoff_Team(1, 2);
+    EXPECT_EQ(Is_Playoff_Entry_Slot(16), 0);
+    EXPECT_EQ(Get_Playoff_Slot_Rect(16, 1).top - Get_Playoff_Slot_Rect(16, 0).top, 14);
+    EXPECT_EQ(Is_Playoff_Entry_Slot(24), 0);  // fed by a filled entry
+    EXPECT_EQ(Is_Playoff_Entry_Slot(0), 1);
+}
+
+TEST_F(Bracket, ADecidedSlotShowsTheWinningScoreFirst) {
+    Set_Playoff_Team(0, 1);
+    Set_Playoff_Team(1, 2);
+    Set_Playoff_Team(16, 2);
+    char name[2048], line0[2100], line1[32];
+    Get_Team_Short_Name(2, name);
+    for (int first : {0, 1}) {
+        Set_Playoff_Score(first, 13);
+        Set_Playoff_Score(1 - first, 27);
+        Format_Playoff_Slot_Lines(16, line0, (int)sizeof line0, line1, (int)sizeof line1);
+        EXPECT_STREQ(line0, name);
+        EXPECT_STREQ(line1, "27-13");
+    }
+    Format_Playoff_Slot_Lines(0, line0, (int)sizeof line0, line1, (int)sizeof line1);
+    EXPECT_STREQ(line1, "");
+    Get_Team_Short_Name(1, name);
+    EXPECT_EQ(std::string(line0).rfind(std::string(name) + " (", 0), 0u) << line0;  // an entry: name (record)
+    EXPECT_EQ(std::string(line0).back(), ')');
+}
+
+TEST_F(Bracket, ClicksOpenTheEntrantsCalendarOrTheDecidingGame) {
+    Set_Playoff_Team(0, 1);
+    Set_Playoff_Team(1, 2);
+    Set_Playoff_Team(16, 2);
+    RECT entry = Get_Playoff_Slot_Rect(0, 0);
+    RECT result = Get_Playoff_Slot_Rect(16, 0);
+    EXPECT_EQ(Handle_Playoffs_Page_Hover(entry.left + 5, entry.top + 5), 1);
+    EXPECT_EQ(Handle_Playoffs_Page_Hover(result.left + 5, result.top + 5), 0);  // no game on record
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_PLAYOFFS);
+    Handle_Playoffs_Page_Click(result.left + 5, result.top + 5);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_PLAYOFFS);
+    Get_Game_Record(40)->visitor = 2;
+    Get_Game_Record(40)->home = 1;
+    Get_Game_Record(12)->visitor = 1;
+    Get_Game_Record(12)->home = 2;
+    EXPECT_EQ(Find_Game_Between(1, 2), 40);
+    EXPECT_EQ(Handle_Playoffs_Page_Hover(result.left + 5, result.top + 5), 1);
+    Handle_Playoffs_Page_Click(result.left + 5, result.top + 5);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 40);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_GAMES);
+    Handle_Playoffs_Page_Click(entry.left + 5, entry.top + 5);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_VIEWED_TEAM), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_CALENDAR);
+}
+}  // namespace
