@@ -64,7 +64,9 @@ struct Line_Player {
 Line_Player drawn_lines[2][MAX_LINEUP_LINES];
 int drawn_line_count[2] = {0, 0};
 
-bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0; }
+// Dark Text darkens the texts of the plain skins; "ice" and "fire" put these texts on their
+// dark panels and keep the light colours whatever the option says.
+bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0 && !Is_Ice_Or_Fire_Skin(); }
 COLORREF Pick(COLORREF light, COLORREF dark) { return Dark_Text() ? dark : light; }
 
 int Text(DC_HANDLE dc, int font, COLORREF colour, const char* text, RECT rect, unsigned format) {

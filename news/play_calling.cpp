@@ -72,7 +72,9 @@ const Lineup_Row DEFENSE_ROWS[LINEUP_ROWS] = {
     {"FS", 12, 1},  {"NB", 11, 2},  {"DB", 12, 2},  {"C3", 11, 3},  {"PR", 15, 1},
 };
 
-bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0; }
+// Dark Text darkens the texts of the plain skins; "ice" and "fire" put these texts on their
+// dark panels and keep the light colours whatever the option says.
+bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0 && !Is_Ice_Or_Fire_Skin(); }
 COLORREF Pick(COLORREF light, COLORREF dark) { return Dark_Text() ? dark : light; }
 bool Ice_Or_Fire() { return Is_Ice_Or_Fire_Skin(); }
 

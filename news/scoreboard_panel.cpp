@@ -45,7 +45,9 @@ constexpr int PANEL_LINES = 10;
 int last_revealed_line = -1;
 double last_wind_unit = 0, last_wind_degrees = 0;
 
-bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0; }
+// Dark Text darkens the texts of the plain skins; "ice" and "fire" put these texts on their
+// dark panels and keep the light colours whatever the option says.
+bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0 && !Is_Ice_Or_Fire_Skin(); }
 COLORREF Pick(COLORREF light, COLORREF dark) { return Dark_Text() ? dark : light; }
 bool Ice_Or_Fire() { return Is_Ice_Or_Fire_Skin(); }
 

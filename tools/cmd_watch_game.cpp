@@ -1,0 +1,338 @@
+// reviz-tool watch-game FILE --team T --seed S [--script FILE] [--hold-state N] [--shots DIR]:
+// the real main window on a league, team T human-run with manual play calling and instant
+// text, One Week played with the matchup answered "Play This Game". Each wait of the
+// watched game is answered by the next step of the script, through the window's own
+// input (keys through the accelerator table, mouse presses at page points); without a
+// script the computer's calls answer every wait. With --hold-state N the answering stops
+// at the first wait in state N (1..3 the calls, 4 the continue) and the window is left to
+// the user. At the end: "final: <visitor>-<home>" and "plays: <n>".
+//
+// Script lines ('#' starts a comment): "key 1".."key 0", "key A".."key F", "key space",
+// "key enter", "key ctrl-q", "click X Y" (page space), "auto" (the computer's call, or the
+// continue), and "answer ok|cancel|yes|no", which answers the next question box and is
+// taken together with the step before it.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/message_dialog.h"
+#include "engine/defensive_play_calling.h"
+#include "engine/game_driver.h"
+#include "engine/game_view.h"
+#include "engine/offensive_play_calling.h"
+#include "engine/watched_game.h"
+#include "league/game_record.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/savefile.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/menu.h"
+#include "platform/message_codes.h"
+#include "platform/messages.h"
+#include "platform/responder.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "setup/game_matchup.h"
+#include "shell/back_buffer.h"
+#include "shell/debug_log.h"
+#include "shell/page_space.h"
+#include "shell/startup.h"
+#include "shell/status_bars.h"
+#include "tools/tool_args.h"
+#include "tools/tool_commands.h"
+
+namespace {
+constexpr int PLAY_ONE_WEEK = 40045;
+constexpr int GAMES_PAGE = 40086;
+constexpr uintptr_t FEED_TIMER = 7301;
+constexpr unsigned FEED_PERIOD_MS = 5;
+
+enum class Step_Kind { KEY, CLICK, AUTO, ANSWER };
+struct Step {
+    Step_Kind kind;
+    unsigned virtual_key = 0;
+    unsigned modifiers = 0;
+    int x = 0, y = 0;
+    int answer = 0;
+    std::string text;
+};
+
+struct Watch_Run {
+    std::vector<Step> steps;
+    size_t next = 0;
+    bool scripted = false;
+    int hold_state = 0;
+    bool holding = false;
+    bool busy = false;
+    bool failed = false;
+    bool shot[5] = {};
+    std::string shots;
+    GAME_STRUCTURE* game = nullptr;
+} run;
+
+bool Parse_Step(const std::string& line, Step* step) {
+    std::istringstream in(line);
+    std::string word, arg;
+    in >> word;
+    step->text = line;
+    if (word == "key") {
+        in >> arg;
+        if (arg.size() == 1 && ((arg[0] >= '0' && arg[0] <= '9') || (arg[0] >= 'A' && arg[0] <= 'F'))) {
+            step->kind = Step_Kind::KEY;
+            step->virtual_key = (unsigned)arg[0];
+        } else if (arg == "space" || arg == "enter") {
+            step->kind = Step_Kind::KEY;
+            step->virtual_key = arg == "space" ? VK_SPACE : VK_RETURN;
+        } else if (arg == "ctrl-q") {
+            step->kind = Step_Kind::KEY;
+            step->virtual_key = 'Q';
+            step->modifiers = FCONTROL;
+        } else {
+            return false;
+        }
+    } else if (word == "click") {
+        step->kind = Step_Kind::CLICK;
+        if (!(in >> step->x >> step->y) || step->x < 0 || step->y < 0 || step->x > DESIGN_WIDTH ||
+            step->y > DESIGN_HEIGHT)
+            return false;
+    } else if (word == "auto") {
+        step->kind = Step_Kind::AUTO;
+    } else if (word == "answer") {
+        in >> arg;
+        step->kind = Step_Kind::ANSWER;
+        if (arg == "ok")
+            step->answer = IDOK;
+        else if (arg == "cancel")
+            step->answer = IDCANCEL;
+        else if (arg == "yes")
+            step->answer = IDYES;
+        else if (arg == "no")
+            step->answer = IDNO;
+        else
+            return false;
+    } else {
+        return false;
+    }
+    std::string rest;
+    return !(in >> rest);
+}
+
+bool Read_Script(const std::string& file, std::vector<Step>* steps) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "reviz-tool: could not read %s\n", file.c_str());
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos)
+            line.resize(hash);
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        Step step{};
+        if (!Parse_Step(line, &step)) {
+            std::fprintf(stderr, "reviz-tool: bad script line %d: %s\n", number, line.c_str());
+            return false;
+        }
+        steps->push_back(step);
+    }
+    return true;
+}
+
+// The wait the watched game is in: 1..3 the calls, 4 the continue; 0 none.
+int Current_Wait(GAME_STRUCTURE* game) {
+    if (!game || !Is_Watched_Game(game))
+        return 0;
+    if (Wait_For_Play_Calls(game))
+        return Get_Play_Call_State();
+    if (Is_Waiting_For_Continue())
+        return CALL_STATE_CALLED;
+    return 0;
+}
+
+void Save_Back_Buffer(const char* name) {
+    if (run.shots.empty())
+        return;
+    DC_HANDLE dc = Get_Main_Window_DC();
+    if (!dc)
+        return;
+    std::string path = run.shots + "/" + name;
+    bool ok = Save_Bitmap_As_PNG(Get_Selected_Bitmap(dc), path.c_str());
+    std::printf("%s: %s\n", ok ? "wrote" : "failed", path.c_str());
+    Release_Main_Window_DC();
+}
+
+void Press(const Step& step) {
+    WINDOW_HANDLE window = Get_Main_Window();
+    if (step.kind == Step_Kind::KEY) {
+        Translate_Accelerator(window, step.virtual_key, 0, step.modifiers);
+        return;
+    }
+    RECT area = Get_Page_Area();
+    int x = Enlarge_X_Coordinate(&area, step.x), y = Enlarge_Y_Coordinate(&area, step.y);
+    Send_Message(window, WM_MOUSEMOVE, 0, Make_LParam(x, y));
+    Send_Message(window, WM_LBUTTONDOWN, MK_LBUTTON, Make_LParam(x, y));
+    Send_Message(window, WM_LBUTTONUP, 0, Make_LParam(x, y));
+}
+
+// The computer answers the wait: its call for the side that waits, or the continue.
+void Answer_By_Computer(GAME_STRUCTURE* game, int wait) {
+    if (wait == CALL_STATE_WAITING_FOR_OFFENSE || wait == CALL_STATE_WAITING_FOR_KICKOFF)
+        game->current_play.offensive_play = static_cast<int8_t>(Call_Offensive_Play(game));
+    else if (wait == CALL_STATE_WAITING_FOR_DEFENSE)
+        game->current_play.defensive_play = static_cast<int8_t>(Find_Defensive_Play(game));
+    else
+        Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 0);
+}
+
+// A question box (the game's message dialog) answered: OK or Yes is its first button; No
+// and Cancel are the Escape key.
+void Queue_Answer(int answer) {
+    Script_Dialog(MESSAGE_DIALOG_ID, [answer](WINDOW_HANDLE d) {
+        if (answer == IDCANCEL || answer == IDNO)
+            Press_Dialog_Key(d, VK_ESCAPE);
+        else
+            Send_Dlg_Item_Message(d, MESSAGE_BUTTON_1, BM_CLICK, 0, 0);
+    });
+}
+
+void Queue_Answers() {
+    while (run.next < run.steps.size() && run.steps[run.next].kind == Step_Kind::ANSWER)
+        Queue_Answer(run.steps[run.next++].answer);
+}
+
+void Finish(int code) {
+    if (run.game && code == 0) {
+        std::printf("final: %d-%d\n", run.game->score[0], run.game->score[1]);
+        std::printf("plays: %d\n", run.game->play_count);
+    }
+    Save_Back_Buffer("end.png");
+    Kill_Timer(Get_Main_Window(), FEED_TIMER);
+    Post_Quit_Message(code);
+}
+
+void Feed(WINDOW_HANDLE, unsigned, uintptr_t, uint32_t) {
+    if (run.busy || run.holding || run.failed)
+        return;
+    run.busy = true;
+    GAME_STRUCTURE* game = Get_Current_Game();
+    if (game && Is_Watched_Game(game))
+        run.game = game;
+    int wait = Current_Wait(game);
+    if (wait == 0) {
+        if (run.game && !Get_User_Preference(PREFERENCE_SPAN_RUNNING))
+            Finish(0);
+        run.busy = false;
+        return;
+    }
+    if (wait >= 1 && wait <= 4 && !run.shot[wait]) {
+        run.shot[wait] = true;
+        char name[32];
+        std::snprintf(name, sizeof name, "state-%d.png", wait);
+        Save_Back_Buffer(name);
+    }
+    if (wait == run.hold_state) {
+        run.holding = true;
+        std::printf("holding: state %d\n", wait);
+        std::fflush(stdout);
+        Stop_Responder();
+        run.busy = false;
+        return;
+    }
+    if (!run.scripted) {
+        // Questions (going for two) are answered No.
+        if (Count_Unused_Scripts() == 0)
+            Queue_Answer(IDNO);
+        Answer_By_Computer(game, wait);
+    } else if (run.next >= run.steps.size()) {
+        std::fprintf(stderr, "reviz-tool: no script step answers the wait in state %d\n", wait);
+        run.failed = true;
+        Finish(1);
+    } else {
+        const Step& step = run.steps[run.next++];
+        Queue_Answers();
+        if (step.kind == Step_Kind::AUTO)
+            Answer_By_Computer(game, wait);
+        else
+            Press(step);
+    }
+    run.busy = false;
+}
+
+const char* const WATCH_USAGE = "watch-game FILE --team T --seed S [--script FILE] [--hold-state N] [--shots DIR]";
+
+int Run_Watch_Game(const std::vector<std::string>& args) {
+    Tool_Args parsed;
+    if (!Read_Tool_Args(args,
+                        {{"--team", TOOL_NUMBER, 0, MAX_LEAGUE_TEAMS - 1}, {"--seed", TOOL_UNSIGNED, 0, 0xFFFFFFFFL},
+                         {"--script", TOOL_TEXT, 0, 0}, {"--hold-state", TOOL_NUMBER, 1, 4}, {"--shots", TOOL_TEXT, 0, 0}},
+                        Tool_Args_Rules{}, &parsed) ||
+        parsed.plain.size() != 1 || !Has_Tool_Option(parsed, "--team") || !Has_Tool_Option(parsed, "--seed")) {
+        std::fprintf(stderr, "usage: reviz-tool %s\n", WATCH_USAGE);
+        return 2;
+    }
+    long team = 0, seed = 0, hold = 0;
+    Get_Tool_Number(parsed, "--team", &team);
+    Get_Tool_Number(parsed, "--seed", &seed);
+    Get_Tool_Number(parsed, "--hold-state", &hold);
+    run = Watch_Run{};
+    run.hold_state = (int)hold;
+    run.shots = Get_Tool_Text(parsed, "--shots");
+    if (Has_Tool_Option(parsed, "--script")) {
+        run.scripted = true;
+        if (!Read_Script(Get_Tool_Text(parsed, "--script"), &run.steps))
+            return 2;
+    }
+    static char name[] = "reviz-tool";
+    static char* argv[] = {name, nullptr};
+    Start_Application(1, argv);
+    Start_Debug_Log();
+    if (!Start_Window_Session() || !Load_Game(parsed.plain[0].c_str())) {
+        Shutdown_Application();
+        Stop_Application();
+        return 1;
+    }
+    if (!Is_Active_Team((int)team)) {
+        std::fprintf(stderr, "reviz-tool: unknown team '%ld'\n", team);
+        Shutdown_Application();
+        Stop_Application();
+        return 2;
+    }
+    // The smallest window the game allows: a client of 1024 x 676 inside the frame.
+    Move_Window(Get_Main_Window(), 0, 0, MIN_CLIENT_WIDTH + 16, MIN_CLIENT_HEIGHT + 59, true);
+    Create_Status_Bar();
+    Set_Team_Stat((int)team, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(PREFERENCE_USER_TEAM, (int)team);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
+    Set_User_Preference(PREFERENCE_COMPUTER_CALLS_OFFENSE, 0);
+    Set_User_Preference(PREFERENCE_COMPUTER_CALLS_DEFENSE, 0);
+    Set_User_Preference(PREFERENCE_ANIMATION_SPEED, 0);
+    Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
+    Show_News_Page(GAMES_PAGE);
+    Start_Responder();
+    Script_Dialog(GAME_MATCHUP_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, MATCHUP_PLAY_BUTTON, BM_CLICK, 0, 0);
+    });
+    Queue_Answers();
+    Seed_Random_Number((uint32_t)seed);
+    Set_Timer(Get_Main_Window(), FEED_TIMER, FEED_PERIOD_MS, Feed);
+    Post_Message(Get_Main_Window(), WM_COMMAND, Make_WParam((unsigned)PLAY_ONE_WEEK, 0), 0);
+    int code = Run_Message_Loop();
+    Shutdown_Application();
+    Stop_Application();
+    return code;
+}
+}  // namespace
+
+const Tool_Command watch_game_command("watch-game", WATCH_USAGE + 11, Run_Watch_Game);
