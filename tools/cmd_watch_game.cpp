@@ -5,7 +5,9 @@
 // input (keys through the accelerator table, mouse presses at page points); without a
 // script the computer's calls answer every wait. With --hold-state N the answering stops
 // at the first wait in state N (1..3 the calls, 4 the continue) and the window is left to
-// the user. At the end: "final: <visitor>-<home>" and "plays: <n>".
+// the user. At the end: "final: <visitor>-<home>" and "plays: <n>". Without a script the
+// waits are answered through the window's input by a fixed plan, which --record-script
+// writes out as a script that plays the same game again.
 //
 // Script lines ('#' starts a comment): "key 1".."key 0", "key A".."key F", "key space",
 // "key enter", "key ctrl-q", "click X Y" (page space), "auto" (the computer's call, or the
@@ -23,6 +25,7 @@
 #include "engine/game_driver.h"
 #include "engine/game_view.h"
 #include "engine/offensive_play_calling.h"
+#include "engine/playbooks.h"
 #include "engine/watched_game.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
@@ -75,7 +78,14 @@ struct Watch_Run {
     bool failed = false;
     bool shot[5] = {};
     std::string shots;
+    std::string game_out;
     GAME_STRUCTURE* game = nullptr;
+    // Unscripted: the calls made by the window's own input, written as a script.
+    FILE* record = nullptr;
+    int offense_waits = 0, continue_waits = 0, questions = 0;
+    int pending_group = -1;
+    bool playbook_clicked = false, quarter_finished = false;
+    int answered = 0, recorded_answers = 0;
 } run;
 
 bool Parse_Step(const std::string& line, Step* step) {
@@ -200,6 +210,7 @@ void Answer_By_Computer(GAME_STRUCTURE* game, int wait) {
 // and Cancel are the Escape key.
 void Queue_Answer(int answer) {
     Script_Dialog(MESSAGE_DIALOG_ID, [answer](WINDOW_HANDLE d) {
+        ++run.answered;
         if (answer == IDCANCEL || answer == IDNO)
             Press_Dialog_Key(d, VK_ESCAPE);
         else
@@ -216,10 +227,130 @@ void Finish(int code) {
     if (run.game && code == 0) {
         std::printf("final: %d-%d\n", run.game->score[0], run.game->score[1]);
         std::printf("plays: %d\n", run.game->play_count);
+        if (!run.game_out.empty()) {
+            FILE* out = std::fopen(run.game_out.c_str(), "wb");
+            bool ok = out && std::fwrite(run.game, sizeof *run.game, 1, out) == 1;
+            if (out)
+                std::fclose(out);
+            std::printf("%s: %s\n", ok ? "wrote" : "failed", run.game_out.c_str());
+        }
     }
     Save_Back_Buffer("end.png");
     Kill_Timer(Get_Main_Window(), FEED_TIMER);
     Post_Quit_Message(code);
+}
+
+void Record(const char* format, int a = 0, int b = 0) {
+    if (!run.record)
+        return;
+    std::fprintf(run.record, format, a, b);
+    std::fputc('\n', run.record);
+}
+
+Step Key_Step(unsigned key, unsigned modifiers = 0) {
+    Step step{};
+    step.kind = Step_Kind::KEY;
+    step.virtual_key = key;
+    step.modifiers = modifiers;
+    return step;
+}
+
+Step Click_Step(int x, int y) {
+    Step step{};
+    step.kind = Step_Kind::CLICK;
+    step.x = x;
+    step.y = y;
+    return step;
+}
+
+void Perform(const Step& step) {
+    if (step.kind == Step_Kind::KEY) {
+        if (step.modifiers == FCONTROL)
+            Record("key ctrl-q");
+        else if (step.virtual_key == VK_SPACE)
+            Record("key space");
+        else if (step.virtual_key == VK_RETURN)
+            Record("key enter");
+        else
+            Record("key %c", (int)step.virtual_key);
+    } else {
+        Record("click %d %d", step.x, step.y);
+    }
+    Press(step);
+}
+
+// The middle of grid cell k, and of the tab of group g.
+Step Cell_Click(int k) { return Click_Step(11 + 150 * (k % 5) + 75, 290 + 99 * (k / 5) + 49); }
+Step Tab_Click(int g) { return Click_Step(159 + 99 * g + 44, 275); }
+Step Digit_Key(int k) { return Key_Step((unsigned)('0' + (k + 1) % 10)); }
+
+// The first position of the shown group that calls a play, -1 none.
+int First_Valid_Position(GAME_STRUCTURE* game, int wait) {
+    for (int k = 0; k < 10; ++k) {
+        if (wait == CALL_STATE_WAITING_FOR_KICKOFF)
+            return 0;
+        if (wait == CALL_STATE_WAITING_FOR_OFFENSE &&
+            Is_Valid_Offensive_Play(game->offense, 10 * Get_User_Preference(PREFERENCE_OFFENSE_GROUP) + k))
+            return k;
+        if (wait == CALL_STATE_WAITING_FOR_DEFENSE &&
+            Is_Valid_Defensive_Play(Get_Game_Defense_Team(game), 10 * Get_User_Preference(PREFERENCE_DEFENSE_GROUP) + k))
+            return k;
+    }
+    return -1;
+}
+
+// The window's own input answers the wait, varied over the game: digits and grid clicks,
+// group changes by letter and by tab, one "Playbook" click, one Finish Quarter, and the
+// continue by Space, Enter and a click.
+void Answer_By_Input(GAME_STRUCTURE* game, int wait) {
+    if (run.answered > run.recorded_answers) {
+        // The question was asked after the step before: it goes after that step.
+        Record(run.recorded_answers % 2 == 0 ? "answer yes" : "answer no");
+        ++run.recorded_answers;
+    }
+    if (Count_Unused_Scripts() == 0)
+        Queue_Answer(run.recorded_answers % 2 == 0 ? IDYES : IDNO);
+    if (wait == CALL_STATE_CALLED) {
+        int n = run.continue_waits++;
+        Perform(n % 3 == 0 ? Key_Step(VK_SPACE) : n % 3 == 1 ? Key_Step(VK_RETURN) : Click_Step(384, 400));
+        return;
+    }
+    if (wait == CALL_STATE_WAITING_FOR_OFFENSE) {
+        if (!run.quarter_finished && Get_Game_Period(game) == 2) {
+            run.quarter_finished = true;
+            Perform(Key_Step('Q', FCONTROL));
+            return;
+        }
+        int n = run.offense_waits;
+        if (n == 2 && !run.playbook_clicked) {
+            run.playbook_clicked = true;
+            ++run.offense_waits;
+            Record("answer ok");
+            Queue_Answer(IDOK);
+            Perform(Click_Step(55, 275));
+            return;
+        }
+        if (run.pending_group < 0 && n % 4 == 1) {
+            int g = (Get_User_Preference(PREFERENCE_OFFENSE_GROUP) + 1) % 3;
+            run.pending_group = g;
+            Perform(n % 8 == 1 ? Key_Step((unsigned)('A' + g)) : Tab_Click(g));
+            return;
+        }
+        run.pending_group = -1;
+    }
+    int k = First_Valid_Position(game, wait);
+    if (k < 0) {
+        Perform(wait == CALL_STATE_WAITING_FOR_DEFENSE ? Key_Step('A') : Key_Step('A'));
+        return;
+    }
+    if (wait == CALL_STATE_WAITING_FOR_OFFENSE) {
+        int n = run.offense_waits++;
+        Perform(n % 2 == 0 ? Digit_Key(k) : Cell_Click(k));
+    } else if (wait == CALL_STATE_WAITING_FOR_DEFENSE) {
+        Perform(Cell_Click(k));
+    } else {
+        Perform(run.continue_waits % 2 == 0 ? Digit_Key(k) : Cell_Click(k));
+    }
 }
 
 void Feed(WINDOW_HANDLE, unsigned, uintptr_t, uint32_t) {
@@ -251,10 +382,7 @@ void Feed(WINDOW_HANDLE, unsigned, uintptr_t, uint32_t) {
         return;
     }
     if (!run.scripted) {
-        // Questions (going for two) are answered No.
-        if (Count_Unused_Scripts() == 0)
-            Queue_Answer(IDNO);
-        Answer_By_Computer(game, wait);
+        Answer_By_Input(game, wait);
     } else if (run.next >= run.steps.size()) {
         std::fprintf(stderr, "reviz-tool: no script step answers the wait in state %d\n", wait);
         run.failed = true;
@@ -270,13 +398,16 @@ void Feed(WINDOW_HANDLE, unsigned, uintptr_t, uint32_t) {
     run.busy = false;
 }
 
-const char* const WATCH_USAGE = "watch-game FILE --team T --seed S [--script FILE] [--hold-state N] [--shots DIR]";
+const char* const WATCH_USAGE =
+    "watch-game FILE --team T --seed S [--script FILE] [--hold-state N] [--shots DIR] [--record-script OUT] "
+    "[--game-out OUT]";
 
 int Run_Watch_Game(const std::vector<std::string>& args) {
     Tool_Args parsed;
     if (!Read_Tool_Args(args,
                         {{"--team", TOOL_NUMBER, 0, MAX_LEAGUE_TEAMS - 1}, {"--seed", TOOL_UNSIGNED, 0, 0xFFFFFFFFL},
-                         {"--script", TOOL_TEXT, 0, 0}, {"--hold-state", TOOL_NUMBER, 1, 4}, {"--shots", TOOL_TEXT, 0, 0}},
+                         {"--script", TOOL_TEXT, 0, 0}, {"--hold-state", TOOL_NUMBER, 1, 4}, {"--shots", TOOL_TEXT, 0, 0},
+                         {"--record-script", TOOL_TEXT, 0, 0}, {"--game-out", TOOL_TEXT, 0, 0}},
                         Tool_Args_Rules{}, &parsed) ||
         parsed.plain.size() != 1 || !Has_Tool_Option(parsed, "--team") || !Has_Tool_Option(parsed, "--seed")) {
         std::fprintf(stderr, "usage: reviz-tool %s\n", WATCH_USAGE);
@@ -289,10 +420,20 @@ int Run_Watch_Game(const std::vector<std::string>& args) {
     run = Watch_Run{};
     run.hold_state = (int)hold;
     run.shots = Get_Tool_Text(parsed, "--shots");
+    run.game_out = Get_Tool_Text(parsed, "--game-out");
     if (Has_Tool_Option(parsed, "--script")) {
         run.scripted = true;
         if (!Read_Script(Get_Tool_Text(parsed, "--script"), &run.steps))
             return 2;
+    }
+    if (Has_Tool_Option(parsed, "--record-script")) {
+        run.record = std::fopen(Get_Tool_Text(parsed, "--record-script").c_str(), "w");
+        if (!run.record) {
+            std::fprintf(stderr, "reviz-tool: could not write %s\n", Get_Tool_Text(parsed, "--record-script").c_str());
+            return 2;
+        }
+        std::fprintf(run.record, "# A whole watched game called through the window's input (team %ld, seed %ld).\n", team,
+                     seed);
     }
     static char name[] = "reviz-tool";
     static char* argv[] = {name, nullptr};
@@ -329,6 +470,8 @@ int Run_Watch_Game(const std::vector<std::string>& args) {
     Set_Timer(Get_Main_Window(), FEED_TIMER, FEED_PERIOD_MS, Feed);
     Post_Message(Get_Main_Window(), WM_COMMAND, Make_WParam((unsigned)PLAY_ONE_WEEK, 0), 0);
     int code = Run_Message_Loop();
+    if (run.record)
+        std::fclose(run.record);
     Shutdown_Application();
     Stop_Application();
     return code;
