@@ -14,7 +14,12 @@
 #include "platform/gdi.h"
 #include "platform/images.h"
 #include "shell/app_fonts.h"
+#include "league/preferences.h"
 #include "shell/draw_primitives.h"
+#include "shell/image_cache.h"
+#include "shell/page_space.h"
+#include "shell/skins.h"
+#include "shell/timeline.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -152,3 +157,75 @@ int Run_Grades(const std::vector<std::string>& args) {
 
 const Tool_Command render_play_command("render-play", RENDER_PLAY_USAGE + 12, Run_Render_Play);
 const Tool_Command grades_command("grades", GRADES_USAGE + 7, Run_Grades);
+
+namespace {
+const char* const TIMELINE_USAGE = "timeline FILE [--week W] [--team T] [--skin S] [--width W] [--out PNG]";
+
+int Run_Timeline(const std::vector<std::string>& args) {
+    Tool_Args parsed;
+    if (!Read_Tool_Args(args,
+                        {{"--week", TOOL_NUMBER, 0, 100}, {"--team", TOOL_TEXT, 0, 0}, {"--skin", TOOL_TEXT, 0, 0},
+                         {"--width", TOOL_NUMBER, 400, MAX_SIZE}, {"--out", TOOL_TEXT, 0, 0}},
+                        Tool_Args_Rules{}, &parsed) ||
+        parsed.plain.size() != 1)
+        return Usage(TIMELINE_USAGE);
+    std::string skin = Has_Tool_Option(parsed, "--skin") ? Get_Tool_Text(parsed, "--skin") : "ice";
+    if (skin != "ice" && skin != "earth" && skin != "fire") {
+        std::fprintf(stderr, "reviz-tool: unknown skin '%s'\n", skin.c_str());
+        return 2;
+    }
+    long width = 1024, week = 0;
+    Get_Tool_Number(parsed, "--width", &width);
+    Start_Headless_Drawing();
+    if (!Load_League(parsed.plain[0])) {
+        Stop_Headless_Drawing();
+        return 1;
+    }
+    if (Has_Tool_Option(parsed, "--team")) {
+        long team = 0;
+        if (!Read_Team(parsed, &team)) {
+            Stop_Headless_Drawing();
+            return 2;
+        }
+        Set_User_Preference(PREFERENCE_USER_TEAM, (int)team);
+    }
+    if (Get_Tool_Number(parsed, "--week", &week))
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, (int)week);
+    Set_Skin_Name(skin.c_str());
+    Init_Image_Caches();
+    Load_App_Fonts();
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE bitmap = Create_Bitmap((int)width, STATUS_BAR_HEIGHT);
+    BITMAP_HANDLE first = Select_Bitmap(dc, bitmap);
+    Fill_Rectangle(dc, 0, 0, (int)width - 1, STATUS_BAR_HEIGHT - 1, RGB(0, 0, 0));
+    Layout_Timeline_Slots_In(dc, RECT{0, 0, (int)width, STATUS_BAR_HEIGHT});
+    char text[TIMELINE_TEXT_SIZE];
+    Format_Timeline_Label(text);
+    std::printf("label: %s\n", text);
+    Format_Current_Week_Text(text);
+    std::printf("current: %s\n", text);
+    for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
+        int done = 0;
+        Format_Timeline_Slot_Text(i, text, &done);
+        std::printf("slot.%d: %s\n", i, text);
+    }
+    int code = 0;
+    std::string out = Get_Tool_Text(parsed, "--out");
+    if (!out.empty()) {
+        Draw_Timeline_Team_Label(dc);
+        Draw_Timeline(dc);
+        bool ok = Save_Bitmap_As_PNG(bitmap, out.c_str());
+        std::printf("%s: %s\n", ok ? "wrote" : "failed", out.c_str());
+        code = ok ? 0 : 1;
+    }
+    Select_Bitmap(dc, first);
+    Delete_DC(dc);
+    Delete_Bitmap(bitmap);
+    Free_Image_Caches();
+    Free_App_Fonts(1);
+    Stop_Headless_Drawing();
+    return code;
+}
+}  // namespace
+
+const Tool_Command timeline_command("timeline", TIMELINE_USAGE + 9, Run_Timeline);
