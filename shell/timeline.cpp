@@ -29,6 +29,7 @@
 #include "shell/app_fonts.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/image_cache.h"
+#include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 #include "shell/page_space.h"
 #include "shell/path_rendering.h"
@@ -117,11 +118,8 @@ void Read_Marks(int marks[4]) {
 
 // A slot's edges in page units, as the bar's mouse handling converts x.
 void Slot_Page_Edges(int slot, int* left, int* right) {
-    RECT client{0, 0, 0, 0};
-    WINDOW_HANDLE main = Get_Main_Window();
-    if (main)
-        Get_Client_Rect(main, &client);
-    int width = client.right - client.left;
+    int width = 0;
+    Get_Main_Window_Client_Size(&width, nullptr);
     *left = slot_x[slot];
     *right = slot_x[slot] + TIMELINE_SLOT_WIDTH;
     if (width > DESIGN_WIDTH) {
