@@ -98,14 +98,9 @@ bool Has_Lost_Playoff_Game(int team) {
            Get_Team_Yearly_Char(team, Get_User_Preference(PREFERENCE_SEASON_INDEX), YEARLY_PLAYOFF_LOSSES) != 0;
 }
 
-// The team's bracket slot in the round of the week, -1 none.
-int Bracket_Slot(int team, int week) {
-    static const int FIRST[4] = {0, 16, 24, 28};
-    static const int LAST[4] = {15, 23, 27, 29};
-    int round = week - First_Playoff_Week();
-    if (round < 0 || round > 3)
-        return -1;
-    for (int s = FIRST[round]; s <= LAST[round]; ++s)
+// The team's latest bracket slot (the round it has reached), -1 none.
+int Bracket_Slot(int team) {
+    for (int s = 30; s >= 0; --s)
         if (Get_Playoff_Team(s) == team)
             return s;
     return -1;
@@ -161,20 +156,22 @@ void Play_With_Simulate_All(int n) {
     Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
 }
 
-// The current-week text, centred in its rectangle in the largest of a few fonts that
-// keeps it clear of the advance button's arrow at the right of the button picture.
-void Draw_Current_Week_Text(DC_HANDLE dc, const char* text) {
+// A bar text centred between left and right in the largest of a few fonts that keeps it
+// inside (the current-week text stays clear of the advance button's arrow at the right
+// of the button picture; a slot's text stays inside its box).
+void Draw_Bar_Text(DC_HANDLE dc, const char* text, int left, int right, int top, int bottom) {
     static const int FONTS[4] = {SLOT_FONT, 4, 3, 2};
-    const int room = CURRENT_TEXT_CLEAR_RIGHT - 125;
+    const int room = right - left;
     for (int i = 0; i < 4; ++i) {
         FONT_HANDLE font = Get_App_Font(FONTS[i]);
         FONT_HANDLE previous = Select_Font(dc, font);
         RECT measure{0, 0, 1000, 40};
         Draw_Text(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        bool fits = measure.right - measure.left <= room;
+        int width = measure.right - measure.left;
+        bool fits = width <= room;
         if (fits || i == 3) {
-            int left = 125 + (room - (measure.right - measure.left)) / 2;
-            RECT r{left > 125 ? left : 125, 8, 370, 31};
+            int x = left + (room - width) / 2;
+            RECT r{x > left ? x : left, top, right + 60, bottom};
             Draw_Text(dc, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
         Select_Font(dc, previous);
@@ -292,7 +289,7 @@ void Format_Current_Week_Text(char* out) {
     } else if (k < wq + 4) {
         char round[TIMELINE_TEXT_SIZE];
         Get_Playoff_Round_Name(round, k);
-        int s = Bracket_Slot(team, k);
+        int s = Bracket_Slot(team);
         if (s < 0 || Has_Lost_Playoff_Game(team)) {
             std::snprintf(out, TIMELINE_TEXT_SIZE, "%s", round);
             return;
@@ -378,14 +375,13 @@ void Draw_Timeline(DC_HANDLE dc) {
     char text[TIMELINE_TEXT_SIZE];
     Format_Current_Week_Text(text);
     Set_Text_Colour(dc, colour);
-    Draw_Current_Week_Text(dc, text);
+    Draw_Bar_Text(dc, text, 125, CURRENT_TEXT_CLEAR_RIGHT, 8, 31);
     for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
         int done = 0;
         Format_Timeline_Slot_Text(i, text, &done);
         Draw_Slot_Box(dc, slot_x[i]);
         Set_Text_Colour(dc, done ? DONE_TEXT : colour);
-        RECT r{slot_x[i] + 13, 8, slot_x[i] + 121, 33};
-        Draw_Text(dc, text, -1, &r, CENTRED);
+        Draw_Bar_Text(dc, text, slot_x[i] + 13, slot_x[i] + 121, 8, 33);
     }
     Select_Font(dc, previous);
     Release_App_Font(font);
@@ -434,7 +430,7 @@ int Confirm_Simulate_Weeks(int n) {
         std::snprintf(question, sizeof question, "Simulate every game in week %d?", k + 1);
     } else {
         int team = Get_Selected_Team();
-        if (Has_Lost_Playoff_Game(team) || Bracket_Slot(team, k) < 0)
+        if (Has_Lost_Playoff_Game(team) || Bracket_Slot(team) < 0)
             return IDYES;
         Get_Playoff_Simulation_Message(question);
     }
