@@ -354,10 +354,12 @@ void Draw_Down_Arrow(DC_HANDLE dc, const GAME_STRUCTURE* game) {
     Render_Into(dc, &record, RECT{x - n - 1, 52, x + n + 1, 81});
 }
 
+int Get_Ball_Marker_X(const GAME_STRUCTURE* game) { return Strip_X(game, 494, 494); }
+
 void Draw_Ball_Marker(DC_HANDLE dc, const GAME_STRUCTURE* game) {
     if (!dc || !game)
         return;
-    int x = Strip_X(game, 494, 494);
+    int x = Get_Ball_Marker_X(game);
     struct View {
         int left, top, right, bottom, y0, y1;
     } views[2] = {{10, 10, -10, -3, 64, 67}, {10, 3, -10, -10, 66, 69}};

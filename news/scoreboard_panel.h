@@ -18,6 +18,8 @@ void Draw_Wind_Arrow(DC_HANDLE dc);
 void Draw_Game_Situation(DC_HANDLE dc);
 void Draw_Down_Arrow(DC_HANDLE dc, const GAME_STRUCTURE* game);
 void Draw_Ball_Marker(DC_HANDLE dc, const GAME_STRUCTURE* game);
+// The ball's page x on the field strip (the home team attacks toward 271).
+int Get_Ball_Marker_X(const GAME_STRUCTURE* game);
 
 // out: 32 bytes each.
 void Format_Weather_Text(char* out, const GAME_STRUCTURE* game);
