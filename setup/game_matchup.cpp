@@ -61,6 +61,8 @@ void Fill_Matchup_Record() {
 }
 }  // namespace
 
+// Not built yet: the teams' season and team logos, their records and the unit stars of
+// each side (controls 1394..1412), drawn when the dialog paints.
 const DIALOG_TEMPLATE GAME_MATCHUP_TEMPLATE = {GAME_MATCHUP_DIALOG_ID, "Game Matchup", 280, 118, nullptr, 0,
                                                WS_CAPTION | DS_MODALFRAME, MATCHUP_ITEMS,
                                                (int)(sizeof MATCHUP_ITEMS / sizeof MATCHUP_ITEMS[0])};

@@ -10,9 +10,10 @@
 // writes out as a script that plays the same game again.
 //
 // Script lines ('#' starts a comment): "key 1".."key 0", "key A".."key F", "key space",
-// "key enter", "key ctrl-q", "click X Y" (page space), "auto" (the computer's call, or the
-// continue), and "answer ok|cancel|yes|no", which answers the next question box and is
-// taken together with the step before it.
+// "key enter", "key ctrl-q", "click X Y" (page space), "menu ID" (a menu command, such as
+// Exit 40007), "auto" (the computer's call, or the continue), and "answer
+// ok|cancel|yes|no", which answers the next question box and is taken together with the
+// step before it.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -58,7 +59,7 @@ constexpr int GAMES_PAGE = 40086;
 constexpr uintptr_t FEED_TIMER = 7301;
 constexpr unsigned FEED_PERIOD_MS = 5;
 
-enum class Step_Kind { KEY, CLICK, AUTO, ANSWER };
+enum class Step_Kind { KEY, CLICK, AUTO, ANSWER, MENU };
 struct Step {
     Step_Kind kind;
     unsigned virtual_key = 0;
@@ -112,6 +113,10 @@ bool Parse_Step(const std::string& line, Step* step) {
         step->kind = Step_Kind::CLICK;
         if (!(in >> step->x >> step->y) || step->x < 0 || step->y < 0 || step->x > DESIGN_WIDTH ||
             step->y > DESIGN_HEIGHT)
+            return false;
+    } else if (word == "menu") {
+        step->kind = Step_Kind::MENU;
+        if (!(in >> step->x) || step->x < 40000 || step->x > 40200)
             return false;
     } else if (word == "auto") {
         step->kind = Step_Kind::AUTO;
@@ -185,6 +190,10 @@ void Save_Back_Buffer(const char* name) {
 
 void Press(const Step& step) {
     WINDOW_HANDLE window = Get_Main_Window();
+    if (step.kind == Step_Kind::MENU) {
+        Send_Message(window, WM_COMMAND, Make_WParam((unsigned)step.x, 0), 0);
+        return;
+    }
     if (step.kind == Step_Kind::KEY) {
         Translate_Accelerator(window, step.virtual_key, 0, step.modifiers);
         return;
@@ -206,11 +215,24 @@ void Answer_By_Computer(GAME_STRUCTURE* game, int wait) {
         Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 0);
 }
 
-// A question box (the game's message dialog) answered: OK or Yes is its first button; No
-// and Cancel are the Escape key.
+// A question box (the game's message dialog) answered: OK or Yes is its first button, No
+// the button that reads so (the Escape key without one), Cancel the Escape key.
 void Queue_Answer(int answer) {
     Script_Dialog(MESSAGE_DIALOG_ID, [answer](WINDOW_HANDLE d) {
         ++run.answered;
+        if (answer == IDNO) {
+            // The button that reads "No" (the second of three, the last of two).
+            for (int id : {MESSAGE_BUTTON_2, MESSAGE_BUTTON_3}) {
+                WINDOW_HANDLE button = Get_Dlg_Item(d, id);
+                char text[32] = "";
+                if (button)
+                    Get_Window_Text(button, text, sizeof text);
+                if (std::strstr(text, "No")) {
+                    Send_Dlg_Item_Message(d, id, BM_CLICK, 0, 0);
+                    return;
+                }
+            }
+        }
         if (answer == IDCANCEL || answer == IDNO)
             Press_Dialog_Key(d, VK_ESCAPE);
         else

@@ -1,7 +1,8 @@
 // The watched game through the real main window (offscreen): the committed script calls
 // every play of team 0's game with seed 7 through keys and clicks, the game ends with its
 // score kept as a baseline, and a second run of the same script gives the same game
-// record byte for byte. Bad scripts and teams are refused.
+// record byte for byte. Exit during the watched game, the save question answered No, ends
+// the program with code 0. Bad scripts and teams are refused.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -50,6 +51,15 @@ TEST(WatchGameTool, ScriptedGameIsReproducedByteForByte) {
     }
     ASSERT_FALSE(records[0].empty());
     EXPECT_TRUE(records[0] == records[1]);
+}
+
+TEST(WatchGameTool, ExitDuringTheWatchedGameEndsTheProgramCleanly) {
+    Scoped_Work_Dir dir;
+    std::string script = dir.File("exit.script");
+    std::ofstream(script) << "key 1\nmenu 40007\nanswer no\n";
+    Tool_Run_Result run = Watch("--team 0 --seed 7 --script " + script, true);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("responder:"), std::string::npos) << run.output;
 }
 
 TEST(WatchGameTool, Refusals) {
