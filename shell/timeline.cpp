@@ -350,7 +350,9 @@ void Format_Timeline_Slot_Text(int slot, char* out, int* done) {
 }
 
 void Draw_Timeline_Team_Label(DC_HANDLE dc) {
-    if (!dc)
+    // Fonts are made at start-up; a bar painted before that (a bare test window)
+    // draws no texts rather than making them in the middle of a paint.
+    if (!dc || !App_Fonts_Loaded())
         return;
     char label[TIMELINE_TEXT_SIZE];
     Format_Timeline_Label(label);
@@ -366,7 +368,9 @@ void Draw_Timeline_Team_Label(DC_HANDLE dc) {
 }
 
 void Draw_Timeline(DC_HANDLE dc) {
-    if (!dc)
+    // Fonts are made at start-up; a bar painted before that (a bare test window)
+    // draws no texts rather than making them in the middle of a paint.
+    if (!dc || !App_Fonts_Loaded())
         return;
     COLORREF colour = Bar_Is_Idle() ? NORMAL_TEXT : GREY_TEXT;
     FONT_HANDLE font = Get_App_Font(SLOT_FONT);
