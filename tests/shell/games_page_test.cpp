@@ -286,3 +286,25 @@ TEST_F(GamesPage, PlaybookButtonAsksOnceThenCalls) {
     EXPECT_EQ(Handle_Play_Call_Click(&shown, 50 + 11 * 0, 300), 0);
     EXPECT_EQ(shown.current_play.offensive_play, -1);
 }
+
+TEST_F(GamesPage, HoverMarksOnlyTheBoxesWhoseHighlightChanges) {
+    Watch(0);
+    Set_User_Preference(PREFERENCE_OFFENSE_GROUP, 0);
+    Set_User_Preference(PREFERENCE_OFFENSE_SELECTION, -1);
+    auto marked = [] {
+        std::string marks;
+        for (int play = 0; play < PLAY_CALL_BOXES; ++play)
+            if (Get_Box_Mark(play) == BOX_REPAINT)
+                marks += std::to_string(play) + " ";
+        return marks;
+    };
+    EXPECT_EQ(Handle_Games_Page_Hover(11 + 75, 340), 1);  // onto box 0
+    EXPECT_EQ(marked(), "0 ");
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), 0);
+    EXPECT_EQ(Handle_Games_Page_Hover(161 + 75, 340), 1);  // straight on to box 1
+    EXPECT_EQ(marked(), "0 1 ");
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), 1);
+    EXPECT_EQ(Handle_Games_Page_Hover(300, 200), 0);  // off the grid: the highlight goes
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), -1);
+    EXPECT_EQ(marked(), "1 ");
+}
