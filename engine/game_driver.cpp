@@ -40,9 +40,15 @@
 #include "league/unit_strength.h"
 #include "league/text_utils.h"
 #include "news/point_spreads.h"
+#include "news/scoreboard_panel.h"
 #include "platform/app.h"
 #include "reports/box_score_html.h"
 #include "setup/game_matchup.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "shell/back_buffer.h"
+#include "shell/games_page.h"
+#include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 
 namespace {
@@ -51,6 +57,8 @@ constexpr int END_OF_PERIOD_EVENT = 52;
 constexpr int SCHEDULE_TEAMS = 37;
 
 int snaps_run = 0;
+
+void Repaint_Watched_Game();
 
 bool Is_Span_Running() {
     return Get_User_Preference(PREFERENCE_SPAN_RUNNING) != 0 &&
@@ -77,6 +85,7 @@ bool Is_Kickoff_Snap(const GAME_STRUCTURE* game) {
 void Take_Watched_Calls(GAME_STRUCTURE* game, int offense_call, int defense_call) {
     Disable_Derived_Stat_Caches();
     Build_Game_Menu(0);
+    Clear_Games_Page_Tables();
     if (!Is_Games_Page_Shown())
         Show_News_Page(GAMES_PAGE);
     Set_User_Preference(PREFERENCE_OFFENSE_SELECTION, -1);
@@ -97,12 +106,52 @@ void Take_Watched_Calls(GAME_STRUCTURE* game, int offense_call, int defense_call
         play.defensive_play = static_cast<int8_t>(defense_call);
     else
         Set_User_Preference(PREFERENCE_DEFENSE_GROUP, defense_call / 10);
-    while (Wait_For_Play_Calls(game))
+    Repaint_Watched_Game();
+    // One message at a time, sleeping until it comes; a quit ends the wait.
+    while (Wait_For_Play_Calls(game) && !Is_Quit_Requested()) {
+        Wait_For_Next_Message();
         Pump_Messages();
+    }
     if (play.offensive_play < 0)
         play.offensive_play = static_cast<int8_t>(offense_call);
     if (play.defensive_play < 0)
         play.defensive_play = static_cast<int8_t>(defense_call);
+}
+
+// The whole games page drawn again at once (its diagrams and wind arrow draw random
+// numbers: only a watched game repaints from here).
+void Repaint_Watched_Game() {
+    if (WINDOW_HANDLE window = Get_Main_Window()) {
+        Redraw_Main_Window();
+        Update_Window(window);
+    }
+}
+
+// The snap's commentary revealed line by line, the menus grey meanwhile; then the wait for
+// the continue and the panel emptied.
+void Animate_Watched_Play() {
+    WINDOW_HANDLE window = Get_Main_Window();
+    if (!window)
+        return;
+    int delay = Get_Animation_Delay();
+    Enable_All_Menus(0);
+    DC_HANDLE dc = Get_Main_Window_DC();
+    for (int frame = 0; frame <= 10; ++frame) {
+        if (Draw_PBP_Panel(dc, frame, 0)) {
+            Update_Window(window);
+            Run_Messages_For(delay);
+        }
+    }
+    Update_Window(window);
+    if (dc)
+        Release_Main_Window_DC();
+    Enable_All_Menus(1);
+    Draw_Menu_Bar(window);
+    Wait_For_Continue_Click();
+    DC_HANDLE end_dc = Get_Main_Window_DC();
+    Draw_PBP_Panel(end_dc, -1, 1);
+    if (end_dc)
+        Release_Main_Window_DC();
 }
 
 void Dispatch_Play(GAME_STRUCTURE* game) {
@@ -282,12 +331,18 @@ void Run_Play_Loop(GAME_STRUCTURE* game) {
         }
         Count_Offensive_Play_Call(game, game->current_play.offensive_play);
         Count_Defensive_Play_Call(game, game->current_play.defensive_play);
+        bool watched = Is_Watched_Game(game) != 0;
+        if (watched)
+            Repaint_Watched_Game();
         Run_One_Play(game);
         int target = Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD);
-        if (target > 0 && (Get_Game_Period(game) >= target || Is_Game_Over(game)))
-            Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
-        if (Is_Watched_Game(game) && !Is_Fast_Forward() && Get_Main_Window())
-            Wait_For_Continue_Click();
+        if (target > 0) {
+            if (Get_Game_Period(game) >= target || Is_Game_Over(game))
+                Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
+            Repaint_Watched_Game();
+        }
+        if (Is_Watched_Game(game) && !Is_Fast_Forward())
+            Animate_Watched_Play();
     }
 }
 
@@ -374,8 +429,10 @@ int Wait_For_Play_Calls(GAME_STRUCTURE* game) {
 
 void Wait_For_Continue_Click() {
     Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 1);
-    while (Get_Main_Window() && Is_Waiting_For_Continue())
+    while (Get_Main_Window() && Is_Waiting_For_Continue() && !Is_Quit_Requested()) {
+        Wait_For_Next_Message();
         Pump_Messages();
+    }
 }
 
 int Is_Waiting_For_Continue() {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QTimer>
 #include <QIcon>
 #include <QPixmap>
 
@@ -81,6 +82,21 @@ int Run_Message_Loop() {
 void Process_Pending_Messages() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Wait_For_Next_Message() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Run_Messages_For(int milliseconds) {
+    if (milliseconds <= 0) {
+        Process_Pending_Messages();
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void Post_Quit_Message(int exit_code) {

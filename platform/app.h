@@ -13,6 +13,10 @@ WINDOW_HANDLE Get_Main_Window();
 int Run_Message_Loop();
 // Handles every waiting message and returns without waiting for more.
 void Process_Pending_Messages();
+// Sleeps until at least one message comes, then handles what is waiting.
+void Wait_For_Next_Message();
+// Handles messages as they come for the given time, sleeping in between.
+void Run_Messages_For(int milliseconds);
 
 void Post_Quit_Message(int exit_code);
 bool Is_Quit_Requested();

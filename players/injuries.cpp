@@ -232,7 +232,8 @@ void Queue_User_Injury_Report(TNUM nTeam, INDEX nSlot, int nWeeks) {
             break;
         }
     }
-    Stop_Simulation_After_This_Week();
+    // The span stops after this week; a game the user is watching goes on watched.
+    Set_Stop_After_This_Week();
 }
 
 void Report_User_Injuries() {

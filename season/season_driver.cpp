@@ -223,6 +223,10 @@ void Play_Weeks(int n) {
 
 void Stop_Simulation_After_This_Week() {
     Leave_Play_By_Play();
+    Set_Stop_After_This_Week();
+}
+
+void Set_Stop_After_This_Week() {
     Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
     Set_Universe_Short(SHORT_TARGET_WEEK, Week() + 1);
 }

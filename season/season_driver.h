@@ -11,6 +11,8 @@ constexpr int INJURY_REPORT_PLACES = 5;
 // Plays a span of n weeks (or runs the off-season once the season is over).
 void Play_Weeks(int n);
 void Stop_Simulation_After_This_Week();
+// The stop's state alone (the span ends after this week), leaving a watched game watched.
+void Set_Stop_After_This_Week();
 void Play_Multiple_Seasons(int n);
 int Simulation_In_Progress();
 // 1 once the champion's bracket slot holds a team in a playoff week: slot 30, or 28 in

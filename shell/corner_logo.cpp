@@ -1,11 +1,9 @@
-// The corner logo and the watched-game test.
+// The corner logo.
 #include "shell/corner_logo.h"
 
 #include <cstdio>
 #include <initializer_list>
 
-#include "league/preferences.h"
-#include "league/schedule.h"
 #include "league/structure.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
@@ -50,14 +48,4 @@ void Draw_Corner_Team_Logo(DC_HANDLE dc) {
 void Get_Corner_Logo_Rect(RECT* rect) {
     if (rect)
         *rect = corner_logo_rect;
-}
-
-bool Is_Watched_Game_Being_Played() {
-    if (!Get_User_Preference(PREFERENCE_SPAN_RUNNING))
-        return false;
-    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    for (int team = 0; team < 36; ++team)
-        if (Get_Calendar_PBP_Flag(team, week))
-            return true;
-    return false;
 }

@@ -1,9 +1,8 @@
 // The selected team's logo in the bottom-right corner of the page, above the status bars
-// (the timeline bar of shell/timeline.h draws in the status bar under it), and whether a
-// watched game is being played (then no logo is drawn).
+// (the timeline bar of shell/timeline.h draws in the status bar under it); the page
+// painter leaves it out while a game is watched.
 #pragma once
 #include "platform/gdi.h"
 
 void Draw_Corner_Team_Logo(DC_HANDLE dc);
 void Get_Corner_Logo_Rect(RECT* rect);
-bool Is_Watched_Game_Being_Played();

@@ -1,4 +1,4 @@
-// The games page's cached tables, emptied after every dialog.
+// The watched game's lineup caches.
 #include "shell/games_page.h"
 
 #include <cstring>

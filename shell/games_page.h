@@ -1,6 +1,7 @@
-// The little of the games page that the dialog dispatch needs until the page itself is
-// written: its two cached 34-entry tables, which every dialog may make stale.
-// Not built yet: the games page itself, which fills these tables and draws the week's games.
+// The watched game's two lineup caches (2 sides x 17 rows): player identifiers in table 0
+// and lineup ratings in table 1, 0 for an entry not looked up yet. The games page fills
+// them; the engine empties them before every watched call and every dialog empties them,
+// since a dialog may change the players.
 #pragma once
 
 constexpr int GAMES_PAGE_TABLE_SIZE = 34;

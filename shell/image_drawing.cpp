@@ -8,6 +8,8 @@
 #include "league/random.h"
 #include "platform/dialog.h"
 #include "shell/back_buffer.h"
+#include "engine/game_view.h"
+#include "league/game_record.h"
 #include "shell/corner_logo.h"
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
@@ -138,7 +140,7 @@ int Draw_Page_Background(DC_HANDLE dc) {
             result = 0;
         }
     }
-    if (Get_Status_Bars_Height() > 0 && !Is_Watched_Game_Being_Played())
+    if (Get_Status_Bars_Height() > 0 && !Is_Watched_Game(Get_Current_Game()))
         Draw_Corner_Team_Logo(dc);
     return result;
 }

@@ -4,6 +4,7 @@
 #include "shell/news_page.h"
 
 #include "engine/game_view.h"
+#include "news/games_page.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/text_utils.h"
@@ -144,6 +145,10 @@ void Draw_Page_Contents(DC_HANDLE dc, int page) {
     }
     if (!Is_News_Page_Command(page)) {
         Draw_Startup_Page(dc);
+        return;
+    }
+    if (page == NEWS_PAGE_GAMES) {
+        Draw_Games_Page(dc);
         return;
     }
     Draw_Skin_Background(dc, Get_News_Page_Picture(page));

@@ -1,21 +1,222 @@
-// The timeline's layout. The left picture holds the record label, page button and week
-// text; the right picture is stretched over the rest, which the five slots share evenly.
+// The timeline bar. The left picture holds the record label, page button and week text;
+// the right picture is stretched over the rest, which the five slots share evenly. The
+// slots are laid out in bar pixels and hit-tested in page units, the unit the bar's mouse
+// handling passes, so a slot's edges are converted before the test.
 #include "shell/timeline.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "engine/game_view.h"
+#include "league/game_date.h"
+#include "league/game_record.h"
 #include "league/log.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/schedule.h"
+#include "league/services.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+#include "league/universe.h"
+#include "platform/app.h"
 #include "platform/files.h"
+#include "platform/message_codes.h"
+#include "players/draft_class.h"
+#include "season/offseason.h"
+#include "season/season_driver.h"
+#include "shell/app_fonts.h"
+#include "shell/dialog_dispatch.h"
 #include "shell/image_cache.h"
+#include "shell/main_window_geometry.h"
+#include "shell/menus.h"
+#include "shell/page_space.h"
+#include "shell/path_rendering.h"
 #include "shell/skins.h"
+#include "shell/status_bars.h"
 
 namespace {
+constexpr int PAGE_STANDINGS = 40030;
+constexpr int PAGE_CALENDAR = 40036;
+constexpr int PAGE_PLAYOFFS = 40069;
+constexpr int FREE_AGENTS_DIALOG = 130;
+constexpr int TIMELINE_OFFSEASON_WEEK = 100;
+constexpr int LAST_SCHEDULE_WEEK = 22;
+constexpr int HALL_OF_FAME_TEAM = 37;
+constexpr int SLOT_FONT = 5;
+constexpr COLORREF NORMAL_TEXT = 0x00FFFF;
+constexpr COLORREF GREY_TEXT = 0xB4B4B4;
+constexpr COLORREF DONE_TEXT = 0x00A0A0;
+// Where the advance button's arrow begins in the bar's left picture.
+constexpr int CURRENT_TEXT_CLEAR_RIGHT = 312;
+constexpr unsigned CENTRED = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+const char* const OFFSEASON_STEPS[5] = {"Renew Contracts", "Free Agents", "College Draft", "Begin Season", ""};
+
 int slot_x[TIMELINE_SLOT_COUNT] = {};
+int timeline_switch = 1;
+
+int First_Playoff_Week() {
+    int w = Get_Season_Calendar_Value(0);
+    return w < 2 ? 2 : w;
 }
+
+int Week() { return Get_User_Preference(PREFERENCE_WEEK_INDEX); }
+
+int Timeline_Team() {
+    int team = Get_User_Preference(PREFERENCE_USER_TEAM);
+    if (team == HALL_OF_FAME_TEAM || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS))
+        return team;
+    return team >= 0 && team < MAX_LEAGUE_TEAMS && Is_Active_Team(team) ? team : 0;
+}
+
+bool Is_Game_Watched_Now() {
+    GAME_STRUCTURE* game = Get_Current_Game();
+    return game && Is_Watched_Game(game);
+}
+
+bool Is_Span_Running() {
+    return Get_User_Preference(PREFERENCE_SPAN_RUNNING) && Week() < Get_Universe_Short(SHORT_TARGET_WEEK);
+}
+
+bool Bar_Is_Idle() { return timeline_switch && !Is_Game_Watched_Now() && !Is_Span_Running(); }
+
+// The opponent of the team in a week, -1 none; away receives whether it plays away.
+int Opponent(int team, int week, bool* away) {
+    *away = false;
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS || week < 0 || week >= LAST_SCHEDULE_WEEK)
+        return -1;
+    int code = Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT);
+    if (code == 0)
+        return -1;
+    *away = code < 0;
+    return code > 0 ? code - 1 : -code - 1;
+}
+
+bool Has_Lost_Playoff_Game(int team) {
+    return team >= 0 && team < MAX_LEAGUE_TEAMS &&
+           Get_Team_Yearly_Char(team, Get_User_Preference(PREFERENCE_SEASON_INDEX), YEARLY_PLAYOFF_LOSSES) != 0;
+}
+
+// The team's latest bracket slot (the round it has reached), -1 none.
+int Bracket_Slot(int team) {
+    for (int s = 30; s >= 0; --s)
+        if (Get_Playoff_Team(s) == team)
+            return s;
+    return -1;
+}
+
+void Read_Marks(int marks[4]) {
+    for (int i = 0; i < 4; ++i)
+        marks[i] = Get_User_Preference(PREFERENCE_TIMELINE + i);
+}
+
+// A slot's edges in page units, as the bar's mouse handling converts x.
+void Slot_Page_Edges(int slot, int* left, int* right) {
+    int width = 0;
+    Get_Main_Window_Client_Size(&width, nullptr);
+    *left = slot_x[slot];
+    *right = slot_x[slot] + TIMELINE_SLOT_WIDTH;
+    if (width > DESIGN_WIDTH) {
+        *left = Round_Mul_Div(*left, DESIGN_WIDTH, width);
+        *right = Round_Mul_Div(*right, DESIGN_WIDTH, width);
+    }
+}
+
+bool Is_Slot_Playable(int slot) {
+    int wq = First_Playoff_Week(), k = Week(), w = k + slot + 1;
+    if (k >= wq + 4)
+        return slot == 0 ? User_Team_Has_Expiring_Contracts() == 1 && k != TIMELINE_OFFSEASON_WEEK : slot >= 1 && slot <= 3;
+    if (k < wq)
+        return w < wq + 3;
+    return w < wq + 5;
+}
+
+int Hit_Slot(int x, int y) {
+    if (y < 8 || y > 58)
+        return -1;
+    for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
+        int left, right;
+        Slot_Page_Edges(i, &left, &right);
+        if (x >= left && x <= right)
+            return i;
+    }
+    return -1;
+}
+
+bool In(int x, int y, int left, int top, int right, int bottom) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+int Ask(const char* question, const char* caption) { return Message_Box(question, caption, MB_YESNO); }
+
+void Play_With_Simulate_All(int n) {
+    Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 1);
+    Play_Weeks(n);
+    Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
+}
+
+// A bar text centred between left and right in the largest of a few fonts that keeps it
+// inside (the current-week text stays clear of the advance button's arrow at the right
+// of the button picture; a slot's text stays inside its box).
+void Draw_Bar_Text(DC_HANDLE dc, const char* text, int left, int right, int top, int bottom) {
+    static const int FONTS[4] = {SLOT_FONT, 4, 3, 2};
+    const int room = right - left;
+    for (int i = 0; i < 4; ++i) {
+        FONT_HANDLE font = Get_App_Font(FONTS[i]);
+        FONT_HANDLE previous = Select_Font(dc, font);
+        RECT measure{0, 0, 1000, 40};
+        Draw_Text(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        int width = measure.right - measure.left;
+        bool fits = width <= room;
+        if (fits || i == 3) {
+            int x = left + (room - width) / 2;
+            RECT r{x > left ? x : left, top, right + 60, bottom};
+            Draw_Text(dc, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        Select_Font(dc, previous);
+        Release_App_Font(font);
+        if (fits)
+            return;
+    }
+}
+
+void Draw_Slot_Box(DC_HANDLE dc, int x) {
+    PATH_RECORD record;
+    Start_Path_Record(&record);
+    Set_Path_Flags(&record, PATH_FILLED | PATH_STROKED);
+    uint32_t fill = Is_Ice_Or_Fire_Skin() ? Path_Colour(10, 20, 40, 170) : Path_Colour(40, 28, 12, 170);
+    Set_Path_Fill_Colour(&record, fill);
+    Set_Path_Stroke_Colour(&record, Path_Colour(170, 170, 170));
+    Set_Path_Width(&record, 1.0);
+    agg::path_storage& p = record.vertices;
+    double w = TIMELINE_SLOT_WIDTH - 2, h = 26, r = 6;
+    p.move_to(r, 0);
+    p.line_to(w - r, 0);
+    p.arc_to(r, r, 0, false, true, w, r);
+    p.line_to(w, h - r);
+    p.arc_to(r, r, 0, false, true, w - r, h);
+    p.line_to(r, h);
+    p.arc_to(r, r, 0, false, true, 0, h - r);
+    p.line_to(0, r);
+    p.arc_to(r, r, 0, false, true, r, 0);
+    p.close_polygon();
+    record.left = -1, record.top = -1, record.right = (int)w + 1, record.bottom = (int)h + 1;
+    record.scale_mode = 3;
+    Render_Paths(dc, &record, x + 1, 7, (int)w + 3, (int)h + 3, 0);
+    Free_Path_Record(&record);
+}
+}  // namespace
+
+void Set_Timeline_Switch(int on) { timeline_switch = on ? 1 : 0; }
 
 void Layout_Timeline_Slots(DC_HANDLE dc, WINDOW_HANDLE bar) {
     RECT client{0, 0, 0, 0};
     Get_Client_Rect(bar, &client);
+    Layout_Timeline_Slots_In(dc, client);
+}
+
+void Layout_Timeline_Slots_In(DC_HANDLE dc, RECT client) {
     char left[SKIN_PATH_SIZE] = "news\\bottombarleft.png";
     char right[SKIN_PATH_SIZE] = "news\\bottombarright.png";
     Get_Skin_File_Path(left, (int)sizeof left);
@@ -38,12 +239,268 @@ void Layout_Timeline_Slots(DC_HANDLE dc, WINDOW_HANDLE bar) {
 }
 
 int Get_Timeline_Slot_X(int slot) { return slot >= 0 && slot < TIMELINE_SLOT_COUNT ? slot_x[slot] : 0; }
+void Set_Timeline_Slot_X(int slot, int x) {
+    if (slot >= 0 && slot < TIMELINE_SLOT_COUNT)
+        slot_x[slot] = x;
+}
 
-// Not built yet: draws the current-week text and the five slots' boxes and texts.
-void Draw_Timeline(DC_HANDLE dc) {}
-// Not built yet: draws the selected team's record at the left of the bar.
-void Draw_Timeline_Team_Label(DC_HANDLE dc) {}
-// Not built yet: 1 over the page button, the advance button or a slot that can be played to.
-int Is_Timeline_Hot_Spot(int x, int y) { return 0; }
-// Not built yet: shows the page of the button, plays a week, or plays up to the clicked slot.
-void Handle_Timeline_Click(int x, int y) { Log_Message("Timeline click at %d, %d", x, y); }
+void Get_Playoff_Round_Name(char* out, int week) {
+    static const char* const NAMES[5] = {"Wildcard", "Divisional", "Conference", "Super Bowl", "Off-Season"};
+    int round = week - First_Playoff_Week();
+    const char* name = round >= 0 && round < 5 ? NAMES[round] : "";
+    if (round == 2 && Get_Season_Year() < 1970)
+        name = "Title Game";
+    std::snprintf(out, TIMELINE_TEXT_SIZE, "%s", name);
+}
+
+void Get_Playoff_Simulation_Message(char* out) {
+    static const char* const QUESTIONS[4] = {"Simulate every game in the Wild Card round of the playoffs?",
+                                             "Simulate every Division Playoff Game?",
+                                             "Simulate the Conference Title Games?", "Simulate the Super Bowl?"};
+    int round = Week() - First_Playoff_Week();
+    if (round < 0 || round > 3) {
+        Log_Error("Invalid nCurrentWeek in Get_Playoff_Simulation_Message()");
+        out[0] = '\0';
+        return;
+    }
+    std::snprintf(out, TIMELINE_TEXT_SIZE, "%s", QUESTIONS[round]);
+}
+
+void Format_Timeline_Label(char* out) {
+    char record[32] = "";
+    Get_Team_Record_String(record, Timeline_Team());
+    std::snprintf(out, TIMELINE_TEXT_SIZE, "(%s)", record);
+}
+
+void Format_Current_Week_Text(char* out) {
+    int wq = First_Playoff_Week(), k = Week(), team = Timeline_Team();
+    out[0] = '\0';
+    if (k < wq) {
+        bool away;
+        int opponent = k < LAST_SCHEDULE_WEEK ? Opponent(team, k, &away) : -1;
+        if (opponent < 0) {
+            std::snprintf(out, TIMELINE_TEXT_SIZE, "No Game This Week");
+            return;
+        }
+        char city[TEXT_BUFFER_SIZE], record[32];
+        Get_Team_String(city, opponent, 1);
+        Get_Team_Record_String(record, opponent);
+        std::snprintf(out, TIMELINE_TEXT_SIZE, "Week %d %s%s (%s)", k + 1, away ? "@" : "", city, record);
+    } else if (k < wq + 4) {
+        char round[TIMELINE_TEXT_SIZE];
+        Get_Playoff_Round_Name(round, k);
+        int s = Bracket_Slot(team);
+        if (s < 0 || Has_Lost_Playoff_Game(team)) {
+            std::snprintf(out, TIMELINE_TEXT_SIZE, "%s", round);
+            return;
+        }
+        int partner = s % 2 == 0 ? s + 1 : s - 1;
+        int opponent = Get_Playoff_Team(partner);
+        if (opponent < 0 || opponent >= MAX_LEAGUE_TEAMS) {
+            std::snprintf(out, TIMELINE_TEXT_SIZE, "1st Round Bye");
+            return;
+        }
+        char city[TEXT_BUFFER_SIZE];
+        Get_Team_String(city, opponent, 1);
+        bool home = Get_Team_Division_Race_Value(team) > Get_Team_Division_Race_Value(opponent);
+        std::snprintf(out, TIMELINE_TEXT_SIZE, "%s%s%s", round, home ? " vs. " : " @ ", city);
+    } else {
+        std::snprintf(out, TIMELINE_TEXT_SIZE, "Off-Season");
+    }
+}
+
+void Format_Timeline_Slot_Text(int slot, char* out, int* done) {
+    int wq = First_Playoff_Week(), k = Week(), w = k + slot + 1, team = Timeline_Team();
+    out[0] = '\0';
+    if (done)
+        *done = 0;
+    if (slot < 0 || slot >= TIMELINE_SLOT_COUNT)
+        return;
+    if (k >= wq + 4) {
+        int marks[4];
+        Read_Marks(marks);
+        std::snprintf(out, TIMELINE_TEXT_SIZE, "%s", OFFSEASON_STEPS[slot]);
+        if (done && slot < 4) {
+            *done = marks[slot] != 0;
+            if (slot == 0 && (!User_Team_Has_Expiring_Contracts() || k == TIMELINE_OFFSEASON_WEEK))
+                *done = 1;
+        }
+        return;
+    }
+    if (w < wq) {
+        bool away;
+        int opponent = Opponent(team, w, &away);
+        if (opponent < 0) {
+            std::snprintf(out, TIMELINE_TEXT_SIZE, "Bye week");
+            return;
+        }
+        char abbreviation[TEXT_BUFFER_SIZE];
+        Get_Team_String(abbreviation, opponent, TEAM_ABBREVIATION);
+        std::snprintf(out, TIMELINE_TEXT_SIZE, "Week %d %s%s", w + 1, away ? "@" : "", abbreviation);
+        return;
+    }
+    if (k < wq) {
+        static const char* const AFTER[4] = {"Playoffs", "Super Bowl", "Off-Season", ""};
+        if (w - wq < 4)
+            std::snprintf(out, TIMELINE_TEXT_SIZE, "%s", AFTER[w - wq]);
+        return;
+    }
+    if (w < wq + 5)
+        Get_Playoff_Round_Name(out, w);
+}
+
+void Draw_Timeline_Team_Label(DC_HANDLE dc) {
+    // Fonts are made at start-up; a bar painted before that (a bare test window)
+    // draws no texts rather than making them in the middle of a paint.
+    if (!dc || !App_Fonts_Loaded())
+        return;
+    char label[TIMELINE_TEXT_SIZE];
+    Format_Timeline_Label(label);
+    int y = Is_Ice_Or_Fire_Skin() ? 5 : 8;
+    FONT_HANDLE font = Get_App_Font(SLOT_FONT);
+    FONT_HANDLE previous = Select_Font(dc, font);
+    Set_Background_Mode(dc, TRANSPARENT);
+    Set_Text_Colour(dc, RGB(255, 255, 255));
+    RECT r{5, y, 75, y + 23};
+    Draw_Text(dc, label, -1, &r, CENTRED);
+    Select_Font(dc, previous);
+    Release_App_Font(font);
+}
+
+void Draw_Timeline(DC_HANDLE dc) {
+    // Fonts are made at start-up; a bar painted before that (a bare test window)
+    // draws no texts rather than making them in the middle of a paint.
+    if (!dc || !App_Fonts_Loaded())
+        return;
+    COLORREF colour = Bar_Is_Idle() ? NORMAL_TEXT : GREY_TEXT;
+    FONT_HANDLE font = Get_App_Font(SLOT_FONT);
+    FONT_HANDLE previous = Select_Font(dc, font);
+    Set_Background_Mode(dc, TRANSPARENT);
+    char text[TIMELINE_TEXT_SIZE];
+    Format_Current_Week_Text(text);
+    Set_Text_Colour(dc, colour);
+    Draw_Bar_Text(dc, text, 125, CURRENT_TEXT_CLEAR_RIGHT, 8, 31);
+    for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
+        int done = 0;
+        Format_Timeline_Slot_Text(i, text, &done);
+        Draw_Slot_Box(dc, slot_x[i]);
+        Set_Text_Colour(dc, done ? DONE_TEXT : colour);
+        Draw_Bar_Text(dc, text, slot_x[i] + 13, slot_x[i] + 121, 8, 33);
+    }
+    Select_Font(dc, previous);
+    Release_App_Font(font);
+}
+
+int Is_Timeline_Hot_Spot(int x, int y) {
+    if (!Bar_Is_Idle())
+        return 0;
+    if (In(x, y, 0, 8, 58, 33))
+        return 1;
+    if (In(x, y, 93, 8, 253, 33) && Week() < First_Playoff_Week() + 4)
+        return 1;
+    int slot = Hit_Slot(x, y);
+    return slot >= 0 && Is_Slot_Playable(slot) ? 1 : 0;
+}
+
+void Handle_Timeline_Click(int x, int y) {
+    Log_Message("Timeline click at %d, %d", x, y);
+    if (!Bar_Is_Idle())
+        return;
+    int wq = First_Playoff_Week(), k = Week();
+    if (In(x, y, 0, 8, 58, 33)) {
+        int page = k < wq ? PAGE_CALENDAR : k < wq + 4 ? PAGE_PLAYOFFS : PAGE_STANDINGS;
+        if (Get_User_Preference(PREFERENCE_NEWS_PAGE) != page)
+            Show_News_Page(page);
+        return;
+    }
+    if (In(x, y, 93, 8, 253, 33)) {
+        if (k < wq + 4)
+            Play_Weeks(1);
+        return;
+    }
+    int slot = Hit_Slot(x, y);
+    if (slot >= 0)
+        Confirm_Advance_Season(k, k + slot + 1);
+}
+
+int Confirm_Simulate_Weeks(int n) {
+    if (Get_Universe_Short(SHORT_SPAN_GUARD))
+        return IDNO;
+    char question[TIMELINE_TEXT_SIZE];
+    int wq = First_Playoff_Week(), k = Week();
+    if (n >= 2) {
+        std::snprintf(question, sizeof question, "Simulate the next %d weeks?", n);
+    } else if (k < wq) {
+        std::snprintf(question, sizeof question, "Simulate every game in week %d?", k + 1);
+    } else {
+        int team = Get_Selected_Team();
+        if (Has_Lost_Playoff_Game(team) || Bracket_Slot(team) < 0)
+            return IDYES;
+        Get_Playoff_Simulation_Message(question);
+    }
+    return Ask(question, "Confirm");
+}
+
+void Confirm_Advance_Season(int a, int b) {
+    int wq = First_Playoff_Week();
+    if (b == a) {
+        if (!Get_Universe_Short(SHORT_SPAN_GUARD) && Ask("Play one week?", "Confirm") == IDYES)
+            Play_Weeks(1);
+        return;
+    }
+    if (b < wq || (b >= wq && b < wq + 5 && a >= wq)) {
+        if (Confirm_Simulate_Weeks(b - a) == IDYES)
+            Play_With_Simulate_All(b - a);
+        return;
+    }
+    if (a < wq && b >= wq && b <= wq + 2) {
+        int n = wq - a + (b == wq + 1 ? 3 : b == wq + 2 ? 4 : 0);
+        if (Confirm_Simulate_Weeks(n) == IDYES) {
+            Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 1);
+            Play_Weeks(wq - a);
+            Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 1);
+            Play_Weeks(n - (wq - a));
+            Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
+        }
+        return;
+    }
+    if (a < wq + 4)
+        return;
+    int k = b - a - 1;
+    if (k < 0 || k > 3)
+        return;
+    int marks[4];
+    Read_Marks(marks);
+    marks[k] = 1;
+    if (marks[0] && marks[1])
+        marks[2] = marks[3] = 0;
+    for (int i = 0; i < 4; ++i)
+        Set_User_Preference(PREFERENCE_TIMELINE + i, marks[i]);
+    switch (k) {
+    case 0:
+        if (User_Team_Has_Expiring_Contracts() && Week() != TIMELINE_OFFSEASON_WEEK)
+            Play_Weeks(22);
+        break;
+    case 1:
+        Show_Dialog(Get_Main_Window(), FREE_AGENTS_DIALOG);
+        break;
+    case 2:
+        if (!User_Team_Has_Expiring_Contracts() || Ask("Proceed to contract renewal?", "Confirm") == IDYES)
+            Play_Weeks(1);
+        break;
+    case 3:
+        if (Get_Draft_Pool_Size() > 100) {
+            if (Get_Universe_Short(SHORT_SPAN_GUARD) ||
+                Ask("Are you sure you want the computer to draft for you?", "College Draft") != IDYES)
+                break;
+            Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
+            Play_Weeks(22);
+            Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
+        } else {
+            Play_Weeks(22);
+        }
+        break;
+    }
+    Build_Play_Menu();
+    Refresh_Status_Bars();
+}

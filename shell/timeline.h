@@ -1,18 +1,38 @@
 // The season timeline in the status bar: the selected team's record, a page button, the
-// current week and five slots of what comes next. The bar's background and the slots'
-// places are laid out here; the texts, hot spots and clicks come with the season screen.
+// current week with an advance button, and five slots of what comes next (the next
+// weeks, the playoff rounds, or the off-season steps). Clicking a slot plays up to it
+// after a confirmation. The texts are worked out apart from the drawing so that tools and
+// tests read them.
 #pragma once
 #include "platform/gdi.h"
 #include "platform/window.h"
 
 constexpr int TIMELINE_SLOT_COUNT = 5;
 constexpr int TIMELINE_SLOT_WIDTH = 134;
+constexpr int TIMELINE_TEXT_SIZE = 96;
 
 // Draws the bar's two background pictures and sets the slots' left edges (bar pixels).
 void Layout_Timeline_Slots(DC_HANDLE dc, WINDOW_HANDLE bar);
+// The same for a bar of the given client rectangle (a tool's picture of the bar).
+void Layout_Timeline_Slots_In(DC_HANDLE dc, RECT client);
 int Get_Timeline_Slot_X(int slot);
+void Set_Timeline_Slot_X(int slot, int x);
 void Draw_Timeline(DC_HANDLE dc);
 void Draw_Timeline_Team_Label(DC_HANDLE dc);
-// x in page units, y in bar pixels.
+// x in page units (as the bar converts it), y in bar pixels.
 int Is_Timeline_Hot_Spot(int x, int y);
 void Handle_Timeline_Click(int x, int y);
+// Asks and plays from week a up to week b.
+void Confirm_Advance_Season(int a, int b);
+// IDYES or IDNO.
+int Confirm_Simulate_Weeks(int n);
+// out: TIMELINE_TEXT_SIZE bytes.
+void Get_Playoff_Simulation_Message(char* out);
+void Get_Playoff_Round_Name(char* out, int week);
+
+// The texts the bar draws. done receives whether an off-season step is marked done.
+void Format_Timeline_Label(char* out);
+void Format_Current_Week_Text(char* out);
+void Format_Timeline_Slot_Text(int slot, char* out, int* done);
+// The encyclopedia export turns the bar off while it runs.
+void Set_Timeline_Switch(int on);

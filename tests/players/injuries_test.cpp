@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "league/game_record.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
@@ -217,4 +218,33 @@ TEST(Injuries, ReportOfTheUsersInjuredPlayers) {
               "F101 L101 will be injured for the rest of the year due to an ACL.\n"
               "F102 L102 will be injured for 1 week due to a bruised foot.\n"
               "F103 L103 will be injured for 3 weeks due to a strained knee.\n");
+}
+
+TEST(Injuries, UsersInjuryDuringAWatchedGameLeavesItWatched) {
+    Set_Up_Player_League(1);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(PREFERENCE_INJURY_REPORT_THRESHOLD, 3);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+    Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 1);
+    Set_Universe_Short(8, 9);
+    Put_Player(0, 0, 100, 4);
+    GAME_STRUCTURE game{};
+    game.home = 0;
+    game.visitor = 1;
+    game.current_play.offensive_play = -1;
+    game.current_play.defensive_play = -1;
+    Set_Current_Game(&game);
+    Set_Team_Schedule_Stat(0, 5, SCHEDULE_OPPONENT, 2);
+    Set_Team_Schedule_Stat(1, 5, SCHEDULE_OPPONENT, -1);
+    Set_Calendar_PBP_Flag(0, 5, 1);
+    ASSERT_EQ(Get_Calendar_PBP_Flag(0, 5), 1);
+    Queue_User_Injury_Report(0, 0, 6);
+    EXPECT_EQ(Get_Universe_Short(8), 6) << "the span stops after this week";
+    EXPECT_EQ(Get_Calendar_PBP_Flag(0, 5), 1) << "the game stays watched";
+    EXPECT_EQ(game.current_play.offensive_play, -1) << "the user still calls the play";
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WAITING_FOR_CLICK), 1);
+    Set_Current_Game(nullptr);
+    Set_Calendar_PBP_Flag(0, 5, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }

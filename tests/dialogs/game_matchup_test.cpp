@@ -1,0 +1,106 @@
+// The matchup dialog: the point-spread texts, the week in capitals, the three choices and
+// their play-by-play flags, and the "Simulate All" button shown only when something is
+// left to simulate.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game_driver.h"
+#include "league/preferences.h"
+#include "league/schedule.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+#include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "setup/game_matchup.h"
+#include "shell/dialog_look.h"
+#include "tests/platform/window_fixture.h"
+#include "tests/support/game_league.h"
+
+namespace {
+class GameMatchup : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        Set_Up_Game_League(5, 2);
+        for (int team = 0; team < 8; ++team)
+            Set_Team_Stat(team, TEAM_CONTROL, team == 0 ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        game.visitor = 1;
+        game.home = 0;
+        Set_Calendar_PBP_Flag(0, 2, 0);
+        Set_Calendar_PBP_Flag(1, 2, 1);
+        Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
+        Create_Dialog_Brushes();
+    }
+    void TearDown() override {
+        Delete_Dialog_Brushes();
+        Window_Test::TearDown();
+    }
+    GAME_STRUCTURE game{};
+};
+
+std::string Text_Of(WINDOW_HANDLE dialog, int id) {
+    char text[256];
+    Get_Dlg_Item_Text(dialog, id, text, sizeof text);
+    return text;
+}
+}  // namespace
+
+TEST(PointSpreadText, Forms) {
+    Set_Up_Game_League(5, 0);
+    char visitor[TEXT_BUFFER_SIZE], home[TEXT_BUFFER_SIZE];
+    Get_Team_Short_Name(1, visitor);
+    Get_Team_Short_Name(0, home);
+    struct Case {
+        int spread;
+        std::string text;
+    } cases[] = {
+        {0, "Vegas Line: Pick 'em"},
+        {10, std::string(visitor) + " favored by 1 point"},
+        {-10, std::string(home) + " favored by 1 point"},
+        {35, std::string(visitor) + " favored by 3.5 points"},
+        {-70, std::string(home) + " favored by 7 points"},
+    };
+    for (const Case& c : cases) {
+        char text[80];
+        Format_Point_Spread(text, c.spread, 1, 0);
+        EXPECT_EQ(text, c.text) << c.spread;
+    }
+}
+
+TEST_F(GameMatchup, PlayThisGameWatchesItAndOneWeekHidesSimulateAll) {
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, 3);
+    Script_Dialog(GAME_MATCHUP_DIALOG_ID, [](WINDOW_HANDLE d) {
+        char week[TEXT_BUFFER_SIZE];
+        Get_Week_Long_Name(2, week);
+        std::string upper(week);
+        for (char& c : upper)
+            c = (char)toupper((unsigned char)c);
+        EXPECT_EQ(Text_Of(d, MATCHUP_WEEK_TEXT), upper);
+        EXPECT_FALSE(Text_Of(d, MATCHUP_SPREAD_TEXT).empty());
+        EXPECT_FALSE(Is_Window_Visible(Get_Dlg_Item(d, MATCHUP_SIMULATE_ALL_BUTTON)));
+        EXPECT_FALSE(Is_Window_Visible(Get_Dlg_Item(d, MATCHUP_WATCH_GAMES_BUTTON)));
+        Send_Dlg_Item_Message(d, MATCHUP_PLAY_BUTTON, BM_CLICK, 0, 0);
+    });
+    Game_Matchup_Dialog(&game);
+    EXPECT_EQ(Get_Calendar_PBP_Flag(0, 2), 1);
+    EXPECT_EQ(Get_Calendar_PBP_Flag(1, 2), 1);  // the visitor's entry is left alone
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES), 0);
+}
+
+TEST_F(GameMatchup, SimulateChoicesClearBothFlags) {
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, 6);
+    for (int button : {MATCHUP_SIMULATE_BUTTON, MATCHUP_SIMULATE_ALL_BUTTON}) {
+        Set_Calendar_PBP_Flag(0, 2, 1);
+        Set_Calendar_PBP_Flag(1, 2, 1);
+        Script_Dialog(GAME_MATCHUP_DIALOG_ID, [button](WINDOW_HANDLE d) {
+            EXPECT_TRUE(Is_Window_Visible(Get_Dlg_Item(d, MATCHUP_SIMULATE_ALL_BUTTON)));
+            EXPECT_EQ(Text_Of(d, MATCHUP_SIMULATE_ALL_BUTTON), "Simulate Until Week 7");
+            Send_Dlg_Item_Message(d, button, BM_CLICK, 0, 0);
+        });
+        Game_Matchup_Dialog(&game);
+        EXPECT_EQ(Get_Calendar_PBP_Flag(0, 2), 0);
+        EXPECT_EQ(Get_Calendar_PBP_Flag(1, 2), 0);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES), button == MATCHUP_SIMULATE_ALL_BUTTON);
+    }
+}

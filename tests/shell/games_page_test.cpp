@@ -1,0 +1,310 @@
+// The games page and the watched game's play calling: the scoreboard's texts, the wind
+// arrow's draws, the ball on the field strip, the play-by-play panel's reveal and reset,
+// the week tabs, the players' game lines, and the keys, groups and "Playbook" button of
+// the play-call states.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/game_driver.h"
+#include "engine/playbooks.h"
+#include "engine/watched_game.h"
+#include "league/game_record.h"
+#include "league/player.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/schedule.h"
+#include "league/services.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+#include "league/universe.h"
+#include "news/games_page.h"
+#include "news/play_calling.h"
+#include "news/scoreboard_panel.h"
+#include "platform/gdi.h"
+#include "platform/message_codes.h"
+#include "shell/app_fonts.h"
+#include "shell/draw_primitives.h"
+#include "tests/support/game_league.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+constexpr int WEEK = 3;
+
+class GamesPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Set_Up_Game_League(11, WEEK);
+        game = &Universe.games[0];
+        std::memset(game, 0, sizeof *game);
+        game->visitor = 1;
+        game->home = 0;
+        game->week = WEEK;
+        game->offense = 0;
+        game->current_play.offensive_play = -1;
+        game->current_play.defensive_play = -1;
+        for (auto& event : game->current_play.events)
+            event.type = 255;
+        Set_Team_Schedule_Stat(0, WEEK, SCHEDULE_OPPONENT, 2);
+        Set_Team_Schedule_Stat(1, WEEK, SCHEDULE_OPPONENT, -1);
+        Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 0);
+        Set_User_Preference(PREFERENCE_OFFENSE_GROUP, 0);
+        Set_User_Preference(PREFERENCE_DEFENSE_GROUP, 0);
+        for (int team = 0; team < 8; ++team)
+            Set_Team_Stat(team, TEAM_CONTROL, team == 0 ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        Reset_Playbook_Question();
+    }
+    void TearDown() override {
+        Set_Current_Game(nullptr);
+        Set_Calendar_PBP_Flag(0, WEEK, 0);
+        Clear_Headless_Messages();
+    }
+    // The running game, watched, at a snap of the given down byte.
+    void Watch(int down) {
+        Set_Current_Game(game);
+        Set_Calendar_PBP_Flag(0, WEEK, 1);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+        Set_Down_Byte(game, down);
+    }
+    GAME_STRUCTURE* game = nullptr;
+};
+
+std::string Text(void (*format)(char*, const GAME_STRUCTURE*), const GAME_STRUCTURE* game) {
+    char out[64];
+    format(out, game);
+    return out;
+}
+}  // namespace
+
+TEST_F(GamesPage, YardLineAndStatisticTexts) {
+    char visitor[TEXT_BUFFER_SIZE];
+    Get_Team_Short_Name(1, visitor);
+    std::string name = visitor;
+    bool ends_in_s = !name.empty() && name.back() == 's';
+    game->to_goal = 23;  // the home team has the ball at the visitor's 23
+    EXPECT_EQ(Text(Format_Yard_Line, game), name + (ends_in_s ? "' 23" : "'s 23"));
+    game->to_goal = 50;
+    EXPECT_EQ(Text(Format_Yard_Line, game), "50-Yard Line");
+    char out[32];
+    struct Case {
+        int part, whole;
+        const char* rush;
+        const char* percent;
+    } cases[] = {{0, 0, "0.0", "0%"}, {7, 2, "3.5", "350%"}, {-7, 3, "-2.4", "-234%"}, {45, 10, "4.5", "450%"}};
+    for (const Case& c : cases) {
+        Format_Yards_Per_Rush(out, c.part, c.whole);
+        EXPECT_STREQ(out, c.rush) << c.part << "/" << c.whole;
+        Format_Completion_Percentage(out, c.part, c.whole);
+        EXPECT_STREQ(out, c.percent) << c.part << "/" << c.whole;
+    }
+    Set_Team_String("Tampa Bay", 2, 1);
+    Set_Team_String("Buccaneers", 2, TEAM_NICKNAME);
+    Format_Scoreboard_Team_Name(out, 2);
+    EXPECT_STREQ(out, "Tampa Bay Bucs");
+}
+
+TEST_F(GamesPage, BallOnTheFieldStrip) {
+    game->offense = 1;  // the visitor on his own 20
+    game->to_goal = 80;
+    EXPECT_EQ(Get_Ball_Marker_X(game), 314);
+    game->offense = 0;  // the home team on its own 20 attacks toward 271
+    EXPECT_EQ(Get_Ball_Marker_X(game), 494 - 45);
+}
+
+TEST_F(GamesPage, WindArrowWaversOnlyWhileTheGameGoesOn) {
+    Load_App_Fonts();
+    Scoped_Main_Window window(1024, 676);
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE bitmap = Create_Bitmap(1024, 676);
+    BITMAP_HANDLE first = Select_Bitmap(dc, bitmap);
+    game->wind_speed = 12;
+    game->wind_direction = 90;
+    for (int over : {0, 1}) {
+        game->elapsed = over ? 3600 : 100;
+        game->score[1] = over ? 7 : 0;
+        RANDOM_STATE before, after;
+        Get_Random_State(&before);
+        Draw_Wind_Arrow(dc);
+        Get_Random_State(&after);
+        double unit, degrees;
+        Get_Last_Wind_Arrow(&unit, &degrees);
+        EXPECT_EQ(unit, 14);
+        Set_Random_State(before);
+        Get_Random_Number();
+        Get_Random_Number();
+        RANDOM_STATE two_drawn;
+        Get_Random_State(&two_drawn);
+        if (over) {
+            EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0) << "no draws once the game is over";
+            EXPECT_EQ(degrees, 90);
+        } else {
+            EXPECT_EQ(std::memcmp(&after, &two_drawn, sizeof after), 0) << "two draws a paint";
+        }
+        Set_Random_State(after);
+    }
+    Select_Bitmap(dc, first);
+    Delete_DC(dc);
+    Delete_Bitmap(bitmap);
+    Free_App_Fonts(1);
+}
+
+TEST_F(GamesPage, PlayByPlayPanelRevealsAndResets) {
+    Load_App_Fonts();
+    Scoped_Main_Window window(1024, 676);
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE bitmap = Create_Bitmap(1024, 676);
+    BITMAP_HANDLE first = Select_Bitmap(dc, bitmap);
+    game->current_play.events[0].type = 1;
+    EXPECT_EQ(Draw_PBP_Panel(dc, 0, 0), 1);
+    EXPECT_EQ(Draw_PBP_Panel(dc, 1, 0), 0) << "slot 1 is empty";
+    EXPECT_EQ(Draw_PBP_Panel(dc, 10, 0), 0);
+    EXPECT_EQ(Draw_PBP_Panel(dc, -1, 1), 0);
+    // The next paint finds nothing revealed and draws nothing.
+    COLORREF before = Pixel_At(dc, 500, 450);
+    Fill_Rectangle(dc, 380, 380, 640, 670, RGB(1, 2, 3));
+    EXPECT_EQ(Draw_PBP_Panel(dc, -1, 0), 0);
+    EXPECT_EQ(Pixel_At(dc, 500, 450) & 0xFFFFFF, RGB(1, 2, 3));
+    (void)before;
+    Select_Bitmap(dc, first);
+    Delete_DC(dc);
+    Delete_Bitmap(bitmap);
+    Free_App_Fonts(1);
+}
+
+TEST_F(GamesPage, WeekTabsAroundTheViewedWeek) {
+    // Records 0..6: a finished game in each of weeks 0..6.
+    for (int i = 0; i < 7; ++i) {
+        GAME_STRUCTURE& g = Universe.games[i];
+        std::memset(&g, 0, sizeof g);
+        g.visitor = 1;
+        g.home = 0;
+        g.week = (int16_t)i;
+        g.elapsed = 3600;
+        g.score[1] = 3;
+    }
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 6);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 0);
+    EXPECT_EQ(Draw_Week_Tabs(nullptr), 0);  // tabs for weeks 0..5
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 5);
+    EXPECT_EQ(Draw_Week_Tabs(nullptr), 3);  // the latest week: weeks 2..5
+    Select_Viewed_Week(1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 1);
+    EXPECT_EQ(Handle_Week_Tab_Click(154 + 99 * 6 + 10, 270), 0) << "beyond the weeks played";
+}
+
+TEST_F(GamesPage, PlayersGameLines) {
+    struct Case {
+        int position;
+        int16_t line[5];
+        const char* text;
+    } cases[] = {
+        {0, {20, 12, 150, 1, 1}, "12/20  1 td  1 int  "},
+        {0, {20, 12, 150, 0, 1}, "12/20  150 yds  1 int  "},
+        {6, {0, 0, 0, 0, 0}, ""},
+        {13, {0, 0, 0, 0, 0}, ""},
+        {13, {2, 2, 3, 2, 0}, "2/3 FG, 2/2 PAT"},
+        {9, {3, 0, 4, 1, 0}, "1.5 sacks  5 tkl  "},
+        {10, {2, 1, 3, 1, 0}, "1 sack  1 int  "},
+        {1, {12, 60, 2, 15, 1}, "75 tot yds, 1 td"},
+        {4, {0, 0, 5, 80, 0}, "5 rec  80 yds"},
+    };
+    int id = Get_Player_Vital_Stat(0, 0, VITAL_PLAYER_ID);
+    game->player_ids[1][0] = id;
+    for (const Case& c : cases) {
+        Set_Player_Vital_Stat(0, 0, VITAL_POSITION, c.position);
+        std::memcpy(game->player_lines[1][0], c.line, sizeof c.line);
+        char out[64];
+        Format_Player_Game_Line(out, game, 1, 0);
+        EXPECT_STREQ(out, c.text) << "position " << c.position;
+    }
+    char out[64];
+    Format_Player_Game_Line(out, game, 1, GAME_ROSTER_PLACES);
+    EXPECT_STREQ(out, "");
+}
+
+TEST_F(GamesPage, KickoffKeysCallSpecialTeamsPlays) {
+    Watch(DOWN_KICKOFF);
+    EXPECT_EQ(Get_Play_Call_State(), CALL_STATE_WAITING_FOR_KICKOFF);
+    EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_FIRST_LETTER), 0) << "no groups on a kickoff";
+    EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_FIRST_DIGIT + 4), 1);
+    EXPECT_EQ(game->current_play.offensive_play, 4);
+}
+
+TEST_F(GamesPage, DigitsCallTheShownGroupsPlays) {
+    Watch(0);
+    struct Case {
+        int group, key_position, play;
+    } cases[] = {{2, 0, 20}, {2, 9, 29}, {5, 4, 54}, {5, 9, 59}};
+    for (const Case& c : cases) {
+        game->current_play.offensive_play = -1;
+        ASSERT_EQ(Handle_Games_Page_Key(KEY_COMMAND_FIRST_LETTER + c.group), 1);
+        EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_FIRST_DIGIT + c.key_position), 1) << c.play;
+        EXPECT_EQ(game->current_play.offensive_play, c.play);
+    }
+    // Both calls made: the digits store nothing.
+    game->current_play.defensive_play = 3;
+    EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_FIRST_DIGIT), 0);
+    EXPECT_EQ(game->current_play.offensive_play, 59);
+}
+
+TEST_F(GamesPage, DefensiveCallsUseTheirOwnGroups) {
+    Watch(1);
+    game->offense = 1;  // the human home team defends
+    game->current_play.offensive_play = 0;
+    EXPECT_EQ(Get_Play_Call_State(), CALL_STATE_WAITING_FOR_DEFENSE);
+    EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_FIRST_LETTER + 3), 0) << "D is beyond three groups";
+    EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_FIRST_LETTER + 1), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DEFENSE_GROUP), 1);
+    EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_FIRST_DIGIT + 2), 1);
+    EXPECT_EQ(game->current_play.defensive_play, 12);
+    EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_ENTER), 0) << "no continue pending";
+    Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 1);
+    EXPECT_EQ(Handle_Games_Page_Key(KEY_COMMAND_SPACE), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WAITING_FOR_CLICK), 0);
+}
+
+TEST_F(GamesPage, PlaybookButtonAsksOnceThenCalls) {
+    Watch(0);
+    Queue_Message_Box_Answer(IDCANCEL);
+    Handle_Play_Call_Click(game, 50, 275);
+    EXPECT_EQ(game->current_play.offensive_play, -1) << "cancelled: nothing stored";
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Automatic Play Selection");
+    Handle_Play_Call_Click(game, 50, 275);
+    EXPECT_GE(game->current_play.offensive_play, 0) << "the second click calls without asking";
+    EXPECT_EQ(Get_Headless_Messages().size(), 1u);
+    // With both calls made the button replaces the defensive call.
+    game->current_play.defensive_play = 99;
+    Handle_Play_Call_Click(game, 50, 275);
+    EXPECT_GE(game->current_play.defensive_play, 0);
+    EXPECT_LT(game->current_play.defensive_play, DEFENSIVE_PLAYS);
+    // A finished game shown during an unwatched simulation takes no call.
+    Set_Calendar_PBP_Flag(0, WEEK, 0);
+    GAME_STRUCTURE& shown = Universe.games[1];
+    shown.current_play.offensive_play = -1;
+    EXPECT_EQ(Handle_Play_Call_Click(&shown, 50 + 11 * 0, 300), 0);
+    EXPECT_EQ(shown.current_play.offensive_play, -1);
+}
+
+TEST_F(GamesPage, HoverMarksOnlyTheBoxesWhoseHighlightChanges) {
+    Watch(0);
+    Set_User_Preference(PREFERENCE_OFFENSE_GROUP, 0);
+    Set_User_Preference(PREFERENCE_OFFENSE_SELECTION, -1);
+    auto marked = [] {
+        std::string marks;
+        for (int play = 0; play < PLAY_CALL_BOXES; ++play)
+            if (Get_Box_Mark(play) == BOX_REPAINT)
+                marks += std::to_string(play) + " ";
+        return marks;
+    };
+    EXPECT_EQ(Handle_Games_Page_Hover(11 + 75, 340), 1);  // onto box 0
+    EXPECT_EQ(marked(), "0 ");
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), 0);
+    EXPECT_EQ(Handle_Games_Page_Hover(161 + 75, 340), 1);  // straight on to box 1
+    EXPECT_EQ(marked(), "0 1 ");
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), 1);
+    EXPECT_EQ(Handle_Games_Page_Hover(300, 200), 0);  // off the grid: the highlight goes
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), -1);
+    EXPECT_EQ(marked(), "1 ");
+}

@@ -1,0 +1,120 @@
+// Play diagrams drawn: an empty playbook slot leaves the box untouched, a human-run team's
+// diagrams carry the calling key and a computer-run team's do not, the field goal reads
+// "Extra Point" only during a conversion, and kicking formations move the field window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/formations.h"
+#include "engine/game_driver.h"
+#include "engine/playbooks.h"
+#include "league/game_record.h"
+#include "league/preferences.h"
+#include "league/team.h"
+#include "news/play_diagrams.h"
+#include "platform/gdi.h"
+#include "shell/app_fonts.h"
+#include "shell/draw_primitives.h"
+#include "tests/support/game_league.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+constexpr COLORREF BACKGROUND = RGB(12, 34, 56);
+constexpr COLORREF KEY_GREY = RGB(170, 170, 170);
+
+struct Canvas {
+    DC_HANDLE dc;
+    BITMAP_HANDLE bitmap, first;
+    Canvas() {
+        dc = Create_Memory_DC(nullptr);
+        bitmap = Create_Bitmap(300, 200);
+        first = Select_Bitmap(dc, bitmap);
+        Fill_Rectangle(dc, 0, 0, 299, 199, BACKGROUND);
+    }
+    ~Canvas() {
+        Select_Bitmap(dc, first);
+        Delete_DC(dc);
+        Delete_Bitmap(bitmap);
+    }
+    int Count(COLORREF colour, RECT r) const {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                n += (Pixel_At(dc, x, y) & 0xFFFFFF) == colour;
+        return n;
+    }
+};
+
+class PlayDiagramDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Set_Up_Game_League(3, 0);
+        Load_App_Fonts();
+    }
+    void TearDown() override {
+        Set_Current_Game(nullptr);
+        Free_App_Fonts(1);
+    }
+    RECT box{0, 0, 300, 200};
+};
+}  // namespace
+
+TEST_F(PlayDiagramDrawing, EmptySlotDrawsNothingAtAll) {
+    Get_Offensive_Playbook(0)->plays[20].name[0] = '\0';
+    Canvas canvas;
+    Draw_Play_Diagram(canvas.dc, &box, 0, 20, 2, DIAGRAM_OFFENSE, 0, 0);
+    EXPECT_EQ(canvas.Count(BACKGROUND, box), 300 * 200);
+}
+
+TEST_F(PlayDiagramDrawing, KeyLabelOnlyForAHumanRunTeam) {
+    RECT key{300 - 9, 200 - 10, 300 - 1, 200 - 2};
+    for (int control : {CONTROL_HUMAN, 0}) {
+        Set_Team_Stat(0, TEAM_CONTROL, control);
+        Canvas canvas;
+        Draw_Play_Diagram(canvas.dc, &box, 0, 0, 2, DIAGRAM_OFFENSE, 0, 0);
+        int grey = canvas.Count(KEY_GREY, key);
+        if (control == CONTROL_HUMAN)
+            EXPECT_GT(grey, 20);
+        else
+            EXPECT_EQ(grey, 0);
+        // Without a caption font there is no key either.
+        Canvas plain;
+        Draw_Play_Diagram(plain.dc, &box, 0, 0, -1, DIAGRAM_OFFENSE, 0, 0);
+        EXPECT_EQ(plain.Count(KEY_GREY, key), 0);
+    }
+}
+
+TEST_F(PlayDiagramDrawing, FieldGoalIsTheExtraPointDuringAConversion) {
+    char caption[PLAY_NAME_SIZE];
+    Get_Diagram_Caption(0, HARD_CODED_FIELD_GOAL_PLAY, DIAGRAM_OFFENSE, caption);
+    EXPECT_STREQ(caption, "Field Goal");
+    GAME_STRUCTURE game{};
+    Set_Current_Game(&game);
+    Set_Down_Byte(&game, 11);
+    Get_Diagram_Caption(0, HARD_CODED_FIELD_GOAL_PLAY, DIAGRAM_OFFENSE, caption);
+    EXPECT_STREQ(caption, "Extra Point");
+    Set_Down_Byte(&game, 3);
+    Get_Diagram_Caption(0, HARD_CODED_FIELD_GOAL_PLAY, DIAGRAM_OFFENSE, caption);
+    EXPECT_STREQ(caption, "Field Goal");
+}
+
+TEST_F(PlayDiagramDrawing, FieldWindowByKindAndFormation) {
+    struct Case {
+        int kind, play, top, bottom;
+    } cases[] = {
+        {DIAGRAM_OFFENSE, 0, 14, -9},
+        {DIAGRAM_OFFENSE, HARD_CODED_PUNT_PLAY, 10, -13},
+        {DIAGRAM_OFFENSE, HARD_CODED_FIELD_GOAL_PLAY, 10, -13},
+        {DIAGRAM_OFFENSE, KNEEL_DOWN_PLAY, 12, -11},
+        {DIAGRAM_DEFENSE, 0, 17, -5},
+        {DIAGRAM_SPECIAL_TEAMS, 0, 14, -9},
+    };
+    for (const Case& c : cases) {
+        PATH_RECORD record;
+        Init_Diagram_Path(&record, c.kind, 0, c.play);
+        EXPECT_EQ(record.top, c.top) << c.kind << " " << c.play;
+        EXPECT_EQ(record.bottom, c.bottom) << c.kind << " " << c.play;
+        EXPECT_EQ(record.shadow_radius, 3);
+        Free_Path_Record(&record);
+    }
+}
