@@ -1,11 +1,13 @@
 // reviz-tool commands of the player lists and the trade dialogs: every column of one
-// player as the lists show it.
+// player as the lists show it, and the trade partner's remark for a score.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dialogs/trade_offer_response.h"
 #include "league/player.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/savefile.h"
 #include "shell/listview.h"
 #include "tools/tool_args.h"
@@ -47,6 +49,32 @@ int Run_Column(const std::vector<std::string>& args) {
     }
     return 0;
 }
+
+constexpr const char* REMARK_USAGE = "remark --score S [--seed N]";
+
+int Run_Remark(const std::vector<std::string>& args) {
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    long score = 0, seed = 0;
+    if (!Read_Tool_Args(args, {{"--score", TOOL_NUMBER, -2147483647L, 2147483647L}, {"--seed", TOOL_UNSIGNED, 0, 4294967295L}},
+                        rules, &a) ||
+        !a.plain.empty() || !Get_Tool_Number(a, "--score", &score)) {
+        if (a.fault != TOOL_ARGS_FINE)
+            Print_Tool_Args_Fault("remark", a, "unknown option", {{"--score", "score"}, {"--seed", "seed"}});
+        std::fprintf(stderr, "usage: reviz-tool %s\n", REMARK_USAGE);
+        return 2;
+    }
+    if (Get_Tool_Number(a, "--seed", &seed))
+        Seed_Random_Number(static_cast<uint32_t>(seed));
+    int group = 0, place = 0;
+    Get_Trade_Remark_Place(static_cast<int>(score), &group, &place);
+    std::printf("group: %d\n", group);
+    std::printf("place: %d\n", place);
+    std::printf("text: %s\n", Get_Trade_Remark_Text(group, place));
+    return 0;
+}
 }  // namespace
 
+const Tool_Command remark_command("remark", REMARK_USAGE + 7, Run_Remark);
 const Tool_Command column_command("column", COLUMN_USAGE + 7, Run_Column);
