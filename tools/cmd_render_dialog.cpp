@@ -1,0 +1,137 @@
+// reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] --out PNG:
+// loads a league, makes team T (default 0) human-run and the user's team, makes the main
+// window offscreen as render-test does, opens one of the trade and list dialogs with
+// content and writes its picture.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dialogs/trade_offer_response.h"
+#include "league/preferences.h"
+#include "league/savefile.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/images.h"
+#include "platform/responder.h"
+#include "platform/window.h"
+#include "shell/app_fonts.h"
+#include "shell/back_buffer.h"
+#include "shell/dialog_look.h"
+#include "shell/image_cache.h"
+#include "tools/tool_args.h"
+#include "tools/tool_commands.h"
+
+namespace {
+constexpr const char* USAGE = "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] --out PNG";
+
+LRESULT Main_Window_Procedure(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
+    return Def_Window_Proc(window, message, wparam, lparam);
+}
+
+bool Make_Main_Window() {
+    Register_Window_Class({"RenderDialogMainWindow", 0, Main_Window_Procedure, 0, nullptr});
+    WINDOW_HANDLE window = Create_Window("RenderDialogMainWindow", "Ruzoveri Reviz 21", WS_OVERLAPPEDWINDOW, 0, 0,
+                                         1024, 676, nullptr, 0, nullptr);
+    if (!window)
+        return false;
+    Set_Main_Window(window);
+    Show_Window(window, SW_SHOW);
+    Process_Pending_Messages();
+    Init_Image_Caches();
+    Create_Dialog_Brushes();
+    return Create_Main_Window_Back_Buffer() == 1;
+}
+
+void Close_Main_Window() {
+    Destroy_Main_Window_Back_Buffer();
+    Delete_Dialog_Brushes();
+    if (WINDOW_HANDLE window = Get_Main_Window())
+        Destroy_Window(window);
+    Set_Main_Window(nullptr);
+    Process_Pending_Messages();
+}
+
+// The first computer-run club after the user's.
+int Partner_Of(int team) {
+    int teams = Get_Number_Of_Teams();
+    for (int i = 1; i < teams; ++i) {
+        int other = (team + i) % teams;
+        if (Is_Active_Team(other))
+            return other;
+    }
+    return team;
+}
+
+// Opens the dialog with content; the script has already been set to take its picture.
+bool Open_With_Content(int dialog_id, int team, int score) {
+    switch (dialog_id) {
+    case TRADE_OFFER_RESPONSE_DIALOG_ID: Show_Trade_Offer_Response(Partner_Of(team), score); return true;
+    default: return false;
+    }
+}
+
+int Run_Render_Dialog(const std::vector<std::string>& args) {
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    if (!Read_Tool_Args(args,
+                        {{"--dialog", TOOL_NUMBER, 100, 41999},
+                         {"--team", TOOL_NUMBER, 0, 35},
+                         {"--score", TOOL_NUMBER, -2147483647L, 2147483647L},
+                         {"--skin", TOOL_TEXT, 0, 0},
+                         {"--out", TOOL_TEXT, 0, 0}},
+                        rules, &a) ||
+        a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
+        std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
+        return 2;
+    }
+    long dialog_id = 0, team = 0, score = 1200;
+    Get_Tool_Number(a, "--dialog", &dialog_id);
+    Get_Tool_Number(a, "--team", &team);
+    Get_Tool_Number(a, "--score", &score);
+    std::string skin = Has_Tool_Option(a, "--skin") ? Get_Tool_Text(a, "--skin") : "ice";
+    std::string out = Get_Tool_Text(a, "--out");
+    if (skin != "ice" && skin != "earth" && skin != "fire") {
+        std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
+        return 2;
+    }
+    Start_Headless_Drawing();
+    if (!Load_Game(a.plain[0].c_str()) || !Is_Active_Team(static_cast<int>(team))) {
+        std::fprintf(stderr, "render-dialog: could not load %s with team %ld\n", a.plain[0].c_str(), team);
+        Stop_Headless_Drawing();
+        return 1;
+    }
+    Set_Skin_Name(skin.c_str());
+    Set_Team_Stat(static_cast<int>(team), TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(PREFERENCE_USER_TEAM, static_cast<int>(team));
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, static_cast<int>(team));
+    int code = 1;
+    if (Make_Main_Window()) {
+        Load_App_Fonts();
+        Start_Responder();
+        bool written = false;
+        Script_Dialog(static_cast<int>(dialog_id), [&out, &written](WINDOW_HANDLE dialog) {
+            Process_Pending_Messages();
+            BITMAP_HANDLE picture = Capture_Window(dialog);
+            written = picture && Save_Bitmap_As_PNG(picture, out.c_str());
+            Delete_Bitmap(picture);
+            End_Dialog(dialog, 0);
+        });
+        if (!Open_With_Content(static_cast<int>(dialog_id), static_cast<int>(team), static_cast<int>(score)))
+            std::fprintf(stderr, "render-dialog: dialog %ld is not one this command opens\n", dialog_id);
+        Clear_Responder();
+        code = written ? 0 : 1;
+        Close_Main_Window();
+        Free_App_Fonts(1);
+        Free_Image_Caches();
+    }
+    std::printf("%s: %s\n", code == 0 ? "wrote" : "failed", out.c_str());
+    Stop_Headless_Drawing();
+    return code;
+}
+}  // namespace
+
+const Tool_Command render_dialog_command("render-dialog", USAGE + 14, Run_Render_Dialog);
