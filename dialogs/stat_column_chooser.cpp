@@ -142,7 +142,7 @@ LRESULT Stat_Column_Chooser_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARA
             Auto_Size_Listview_Columns(list->control);
         }
         Lines(dialog, LB_SETTOPINDEX, 0);
-        int stop = 40;
+        int stop = 52;  // room for the widest heading in the bold dialog face
         Lines(dialog, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
         Center_Window(dialog, Get_Parent(dialog));
         FONT_HANDLE font = Get_App_Font(MESSAGE_FONT);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/find_players.h"
 #include "dialogs/trade_offer_response.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
@@ -15,11 +16,14 @@
 #include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/images.h"
+#include "platform/message_codes.h"
 #include "platform/responder.h"
 #include "platform/window.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/dialog_look.h"
+#include "shell/column_sets.h"
+#include "shell/dialog_dispatch.h"
 #include "shell/image_cache.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
@@ -65,11 +69,62 @@ int Partner_Of(int team) {
     return team;
 }
 
-// Opens the dialog with content; the script has already been set to take its picture.
-bool Open_With_Content(int dialog_id, int team, int score) {
+// Writes the dialog's picture.
+bool Take_Picture(WINDOW_HANDLE dialog, const std::string& out) {
+    Process_Pending_Messages();
+    BITMAP_HANDLE picture = Capture_Window(dialog);
+    bool written = picture && Save_Bitmap_As_PNG(picture, out.c_str());
+    Delete_Bitmap(picture);
+    return written;
+}
+
+// Find Players searching for any player under broad criteria, the first row selected.
+void Search_Any_Player(WINDOW_HANDLE dialog) {
+    Send_Dlg_Item_Message(dialog, FIND_POSITION_ID, CB_SETCURSEL, FIND_ANY_PLAYER, 0);
+    Send_Message(dialog, WM_COMMAND, Make_WParam(FIND_POSITION_ID, CBN_SELCHANGE), 0);
+    Set_Dlg_Item_Text(dialog, FIND_MAX_AGE_ID, "99");
+    Set_Dlg_Item_Text(dialog, FIND_SALARY_ID, "50");
+    Set_Dlg_Item_Text(dialog, FIND_OVERALL_ID, "80");
+    Set_Dlg_Item_Text(dialog, FIND_PEAK_ID, "0");
+    Send_Message(dialog, WM_COMMAND, Make_WParam(FIND_BUTTON_ID, BN_CLICKED), 0);
+    LISTVIEW* list = Get_Find_Players_List();
+    LIST_VIEW_ITEM item{};
+    item.state = item.state_mask = LVIS_SELECTED | LVIS_FOCUSED;
+    Send_Message(list->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+// Opens the dialog with content and writes its picture; false when this command does not
+// open that dialog or no picture was written.
+bool Open_With_Content(int dialog_id, int team, int score, const std::string& out) {
+    bool written = false;
     switch (dialog_id) {
-    case TRADE_OFFER_RESPONSE_DIALOG_ID: Show_Trade_Offer_Response(Partner_Of(team), score); return true;
-    default: return false;
+    case TRADE_OFFER_RESPONSE_DIALOG_ID:
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 0);
+        });
+        Show_Trade_Offer_Response(Partner_Of(team), score);
+        return written;
+    case FIND_PLAYERS_DIALOG_ID:
+    case STAT_COLUMN_CHOOSER_DIALOG_ID:
+        Script_Dialog(FIND_PLAYERS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+            Search_Any_Player(d);
+            if (dialog_id == FIND_PLAYERS_DIALOG_ID)
+                written = Take_Picture(d, out);
+            else
+                Send_Message(d, WM_COMMAND, Make_WParam(FIND_EDIT_COLUMNS_ID, BN_CLICKED), 0);
+            End_Dialog(d, 1);
+        });
+        if (dialog_id == STAT_COLUMN_CHOOSER_DIALOG_ID)
+            Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+                written = Take_Picture(d, out);
+                End_Dialog(d, 0);
+            });
+        Show_Dialog(Get_Main_Window(), FIND_PLAYERS_DIALOG_ID);
+        return written;
+    default:
+        std::fprintf(stderr, "render-dialog: dialog %d is not one this command opens\n", dialog_id);
+        return false;
     }
 }
 
@@ -112,16 +167,7 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     if (Make_Main_Window()) {
         Load_App_Fonts();
         Start_Responder();
-        bool written = false;
-        Script_Dialog(static_cast<int>(dialog_id), [&out, &written](WINDOW_HANDLE dialog) {
-            Process_Pending_Messages();
-            BITMAP_HANDLE picture = Capture_Window(dialog);
-            written = picture && Save_Bitmap_As_PNG(picture, out.c_str());
-            Delete_Bitmap(picture);
-            End_Dialog(dialog, 0);
-        });
-        if (!Open_With_Content(static_cast<int>(dialog_id), static_cast<int>(team), static_cast<int>(score)))
-            std::fprintf(stderr, "render-dialog: dialog %ld is not one this command opens\n", dialog_id);
+        bool written = Open_With_Content(static_cast<int>(dialog_id), static_cast<int>(team), static_cast<int>(score), out);
         Clear_Responder();
         code = written ? 0 : 1;
         Close_Main_Window();
