@@ -127,7 +127,7 @@ void Money_Line(char* out, size_t size, int team, int limit, bool full_stop) {
     int payroll = Get_Team_Financial_Stat(team, 89);
     int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     const char* stop = full_stop ? "." : "";
-    char amount[32];
+    char amount[TEXT_BUFFER_SIZE];
     if (cap == 0) {  // no cap: every club's payroll
         Format_Number_With_Commas(payroll, amount);
         snprintf(out, size, "The %s currently have a $%s,000 total payroll%s", nickname, amount, stop);
@@ -290,7 +290,7 @@ void Init_Find_Players_Controls(WINDOW_HANDLE dialog) {
 void Set_Rating_Labels(WINDOW_HANDLE dialog) {
     int position = Selected_Position(dialog);
     for (int j = 0; j < 5; ++j) {
-        char name[64] = "";
+        char name[TEXT_BUFFER_SIZE] = "";
         if (position >= 0 && position < NUMBER_OF_POSITIONS)
             Get_Player_Rating_Name(Get_Position_Key_Rating(position, j), name);
         Set_Dlg_Item_Text(dialog, FIND_KEY_LABEL_IDS[j], name);
@@ -391,13 +391,13 @@ void Show_Find_Players_Info(WINDOW_HANDLE dialog, int team, int slot) {
         snprintf(second, sizeof second,
                  "To view all players at one team or position,\nchoose 'Sortable Stats' from the Team Menu.");
     } else if (team >= 0 && team < FREE_AGENT_TEAM) {
-        char city[64] = "", needs[128] = "";
+        char city[TEXT_BUFFER_SIZE] = "", needs[128] = "";
         Get_Team_City_Name(city, team);
         Format_Team_Needs_Text(needs, team);
         snprintf(first, sizeof first, "%s is seeking %s...", city, needs);
         Money_Line(second, sizeof second, team, 30000, true);
     } else {
-        char name[FULL_NAME_SIZE + 8] = "", salary[32] = "";
+        char name[FULL_NAME_SIZE + 8] = "", salary[TEXT_BUFFER_SIZE] = "";
         Get_Player_Full_Name(t, s, name);
         Format_Number_With_Commas(Get_Player_Vital_Stat(t, s, VITAL_SALARY), salary);
         snprintf(first, sizeof first, "%s is seeking a $%s,000 salary", name, salary);

@@ -59,7 +59,7 @@ void Format_Team_Needs_Text(char* out, int team) {
         for (int position = 1; position < NUMBER_OF_POSITIONS; ++position)
             if (totals[position] > totals[best])
                 best = position;
-        char name[64], plural[64];
+        char name[TEXT_BUFFER_SIZE], plural[TEXT_BUFFER_SIZE + 4];
         Get_Position_Name(best, name);
         Make_Position_Plural(name, plural, sizeof plural);
         if (names)

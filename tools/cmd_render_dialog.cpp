@@ -8,6 +8,8 @@
 
 #include "dialogs/find_players.h"
 #include "dialogs/trade_offer_response.h"
+#include "dialogs/trade_support.h"
+#include "dialogs/trades.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/structure.h"
@@ -122,6 +124,20 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
             });
         Show_Dialog(Get_Main_Window(), FIND_PLAYERS_DIALOG_ID);
         return written;
+    case TRADES_DIALOG_ID: {
+        // Two of the user's players for the partner's first player, in Owner Mode.
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+        Seed_Trade_Offer(Partner_Of(team), 0);
+        TRADE_OFFER* offer = Get_Current_Trade_Offer();
+        offer->items[TRADE_SIDE_A][0] = 0;
+        offer->items[TRADE_SIDE_A][1] = 1;
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    }
     default:
         std::fprintf(stderr, "render-dialog: dialog %d is not one this command opens\n", dialog_id);
         return false;

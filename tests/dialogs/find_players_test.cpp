@@ -197,7 +197,7 @@ TEST_F(Find_Players, PanelLinesFollowTheCapRoom) {
     for (const Case& c : cases) {
         Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, (payroll + c.room) * 1000);
         With_Dialog([&](WINDOW_HANDLE d) {
-            char payroll_text[32], expected[256];
+            char payroll_text[TEXT_BUFFER_SIZE], expected[256];
             Format_Number_With_Commas(payroll, payroll_text);
             snprintf(expected, sizeof expected, c.first, nickname, payroll_text);
             EXPECT_EQ(Text(d, FIND_INFO_1_ID), expected) << c.room;
@@ -208,7 +208,7 @@ TEST_F(Find_Players, PanelLinesFollowTheCapRoom) {
     With_Dialog([&](WINDOW_HANDLE d) {
         Found(d);
         Show_Find_Players_Info(d, FREE_AGENT_TEAM, 0);
-        char payroll_text[32];
+        char payroll_text[TEXT_BUFFER_SIZE];
         Format_Number_With_Commas(payroll, payroll_text);
         EXPECT_EQ(Text(d, FIND_INFO_2_ID), std::string("The ") + nickname + " currently have a $" + payroll_text +
                                                 ",000 total payroll");
