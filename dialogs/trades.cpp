@@ -170,7 +170,7 @@ void Show_Labels(WINDOW_HANDLE dialog) {
 }
 
 void Show_Legality(WINDOW_HANDLE dialog) {
-    char reason[256] = "";
+    char reason[TRADE_REASON_SIZE] = "";
     char text[300];
     if (!Check_Trade_Legality(Offer(), reason))
         snprintf(text, sizeof text, "Illegal Trade: %s", reason);
@@ -337,7 +337,7 @@ void Submit(WINDOW_HANDLE dialog) {
     Get_Dlg_Item_Text(dialog, TRADES_PARTNER_CASH_ID, text, sizeof text);
     long long received = Read_Trade_Cash_Field(text, Cash_Limit(Offer()->team_b));
     Offer()->cash = Owner_Mode() ? static_cast<int>(paid - received) : 0;
-    char reason[256] = "";
+    char reason[TRADE_REASON_SIZE] = "";
     bool legal = Check_Trade_Legality(Offer(), reason) != 0;
     if (Commissioner_Mode() || Is_Human_Team(Offer()->team_b)) {
         if (!legal) {
