@@ -10,6 +10,7 @@
 #include "dialogs/trade_offer_response.h"
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
+#include "dialogs/trading_block.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/structure.h"
@@ -138,6 +139,23 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;
     }
+    case TRADING_BLOCK_DIALOG_ID:
+        // The best player of the list on the block, then "Get Offers".
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            LISTVIEW* list = Get_Trading_Block_List();
+            Set_Listview_Sort_Column(list, COLUMN_OVERALL + 1);
+            Send_Message(list->control, LVM_SORTITEMS, reinterpret_cast<WPARAM>(list),
+                         reinterpret_cast<LPARAM>(&Compare_Listview_Rows));
+            LIST_VIEW_ITEM item{};
+            item.state = item.state_mask = LVIS_SELECTED | LVIS_FOCUSED;
+            Send_Message(list->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+            Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_ADD_ID, BN_CLICKED), 0);
+            Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_GET_OFFERS_ID, BN_CLICKED), 0);
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
     default:
         std::fprintf(stderr, "render-dialog: dialog %d is not one this command opens\n", dialog_id);
         return false;
