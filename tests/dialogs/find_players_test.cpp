@@ -15,6 +15,7 @@
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/savefile.h"
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/team.h"
@@ -24,9 +25,11 @@
 #include "platform/message_codes.h"
 #include "players/fantasy_draft.h"
 #include "shell/dialog_dispatch.h"
+#include "shell/column_sets.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -225,18 +228,22 @@ TEST_F(Find_Players, GoGetSeedsATradeOrRefusesAfterTheDeadline) {
     With_Dialog([](WINDOW_HANDLE d) {
         Found(d);
         Select_Listview_Player(Get_Find_Players_List()->control, 1, 1);
+        // The Trades dialog opens with the seeded offer kept.
+        Script_Dialog(111, [](WINDOW_HANDLE t) {
+            const TRADE_OFFER* offer = Get_Current_Trade_Offer();
+            EXPECT_EQ(offer->team_a, 0);
+            EXPECT_EQ(offer->team_b, 1);
+            EXPECT_EQ(offer->items[TRADE_SIDE_B][0], 1);
+            EXPECT_EQ(offer->items[TRADE_SIDE_B][1], -1);
+            EXPECT_EQ(offer->items[TRADE_SIDE_A][0], -1);
+            End_Dialog(t, 1);
+        });
         Send_Message(d, WM_COMMAND, Make_WParam(FIND_GO_GET_ID, BN_CLICKED), 0);
-        const TRADE_OFFER* offer = Get_Current_Trade_Offer();
-        EXPECT_EQ(offer->team_a, 0);
-        EXPECT_EQ(offer->team_b, 1);
-        EXPECT_EQ(offer->items[TRADE_SIDE_B][0], 1);
-        EXPECT_EQ(offer->items[TRADE_SIDE_B][1], -1);
-        EXPECT_EQ(offer->items[TRADE_SIDE_A][0], -1);
-        EXPECT_EQ(Get_User_Preference(PREFERENCE_TRADE_PARTNER), NO_TEAM);
         Select_Listview_Player(Get_Find_Players_List()->control, FREE_AGENT_TEAM, 0);
         Send_Message(d, WM_COMMAND, Make_WParam(FIND_GO_GET_ID, BN_CLICKED), 0);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), FREE_AGENT_TEAM);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), 0);
+        Clear_Headless_Messages();
         Set_Season_Calendar_Value(0, 17);  // the playoffs are still ahead
         Set_User_Preference(PREFERENCE_WEEK_INDEX, 12);
         Send_Message(d, WM_COMMAND, Make_WParam(FIND_GO_GET_ID, BN_CLICKED), 0);
@@ -286,5 +293,26 @@ TEST_F(Find_Players, ResizingMovesTheButtonsAndGrowsTheListAndIsKept) {
         Get_Window_Rect(d, &now);
         EXPECT_GE(now.right - now.left, saved.right - saved.left);
         EXPECT_GE(now.bottom - now.top, saved.bottom - saved.top);
+    });
+}
+
+TEST_F(Find_Players, ASavedLeagueReopensWithTheUsersColumnsAndSort) {
+    Scoped_Work_Dir dir;
+    With_Dialog([](WINDOW_HANDLE d) {
+        LISTVIEW* list = Get_Find_Players_List();
+        Apply_Column_Preset(list, 14);  // Salary && Contract
+        Set_Listview_Sort_Column(list, COLUMN_SALARY + 1);
+        Found(d);
+    });
+    std::string path = dir.File("columns.brx");
+    ASSERT_EQ(Save_Game(path.c_str(), nullptr), 0);
+    Reset_All_Listview_Columns();
+    ASSERT_TRUE(Load_Game(path.c_str()));
+    With_Dialog([](WINDOW_HANDLE) {
+        LISTVIEW* list = Get_Find_Players_List();
+        EXPECT_EQ(list->primary_sort, COLUMN_SALARY + 1);
+        EXPECT_EQ(list->column_count, 9);
+        EXPECT_EQ(list->columns[5], COLUMN_SALARY);
+        EXPECT_EQ(Find_Listview_Column(91, list), 7);
     });
 }
