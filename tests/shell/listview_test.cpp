@@ -252,3 +252,20 @@ TEST_F(Player_List, ColumnMenuSizesAndRestoresTheDefaults) {
     Script_Popup_Menu(0);
     EXPECT_EQ(Show_Listview_Column_Menu(list.get()), 0);
 }
+
+TEST_F(Player_List, ClipboardLinesAreCutAt2047Characters) {
+    Show_Columns({COLUMN_NAME, COLUMN_POSITION});
+    List_Team_Slots(2);
+    Fill_Listview_Rows(list.get(), nullptr);
+    std::string long_text(3000, 'x');
+    LIST_VIEW_ITEM cell{};
+    cell.sub_item = 1;
+    cell.text = long_text.data();
+    Send_Message(list->control, LVM_SETITEMTEXT, 0, (LPARAM)&cell);
+    std::string text = Get_Listview_Clipboard_Text(list.get());
+    size_t first_end = text.find("\r\n");
+    size_t second_end = text.find("\r\n", first_end + 2);
+    EXPECT_EQ(second_end - (first_end + 2), 2047u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_NE(text.find("L101, F101\tRB\r\n"), std::string::npos);
+}
