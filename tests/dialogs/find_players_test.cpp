@@ -2,6 +2,7 @@
 // the information panel, the ways on from a found player and the layout when resized.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -314,5 +315,34 @@ TEST_F(Find_Players, ASavedLeagueReopensWithTheUsersColumnsAndSort) {
         EXPECT_EQ(list->column_count, 9);
         EXPECT_EQ(list->columns[5], COLUMN_SALARY);
         EXPECT_EQ(Find_Listview_Column(91, list), 7);
+    });
+}
+
+// A full 36-team league with the free agents and the pool during the draft: every player
+// is listed, sorted and copied.
+TEST_F(Find_Players, AFullLeagueFillsSortsAndCopies) {
+    Set_Up_Player_League(36);
+    int id = 1;
+    for (int team : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                     28, 29, 30, 31, 32, 33, 34, 35, 36, 38, 39, 40}) {
+        if (team < 36)
+            Set_Team_Stat(team, TEAM_CONTROL, CONTROL_HUMAN);
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+            Put_Player(team, slot, id++, slot % NUMBER_OF_POSITIONS);
+    }
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);  // the college draft runs
+    Set_User_Preference(PREFERENCE_FIND_MAX_AGE, 99);
+    Set_User_Preference(PREFERENCE_FIND_SALARY, 50);
+    Set_User_Preference(PREFERENCE_FIND_POSITION, FIND_ANY_PLAYER);
+    Set_User_Preference(PREFERENCE_FIND_OVERALL, 0);
+    Set_User_Preference(PREFERENCE_FIND_PEAK, 0);
+    With_Dialog([](WINDOW_HANDLE d) {
+        std::set<int> keys = Found(d);
+        EXPECT_EQ(keys.size(), 4000u);
+        LISTVIEW* list = Get_Find_Players_List();
+        Set_Listview_Sort_Column(list, COLUMN_NAME + 1);
+        Sort_Listview(list);
+        std::string text = Get_Listview_Clipboard_Text(list);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4001);
     });
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "dialogs/trade_offer_response.h"
@@ -240,4 +241,50 @@ TEST_F(Trades, OwnerModeCashFieldsStepWithinTheClubsCash) {
     });
     EXPECT_EQ(Read_Trade_Cash_Field("$99,999,999,999,999,999", 5000), 5000);
     EXPECT_EQ(Read_Trade_Cash_Field("-5", 5000), 0);
+}
+
+TEST_F(Trades, IllegalDebtNopeAndConfusedAnswers) {
+    // Over the cap: the warning on opening, then an offer that adds payroll is illegal.
+    int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 1000);
+    Open([](WINDOW_HANDLE d) {
+        Double_Click(d, TRADES_PARTNER_ROSTER_ID, 0);
+        EXPECT_EQ(Text(d, TRADES_LEGALITY_ID).rfind("Illegal Trade: ", 0), 0u);
+        Send_Dlg_Item_Message(d, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+    });
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
+    // In debt in Owner Mode: no trade that adds payroll.
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    Set_Team_Financial_Stat(0, FINANCE_CASH, -5000000);
+    Open([](WINDOW_HANDLE d) {
+        Double_Click(d, TRADES_PARTNER_ROSTER_ID, 0);
+        Send_Dlg_Item_Message(d, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+        Send_Dlg_Item_Message(d, TRADES_CLEAR_ID, BM_CLICK, 0, 0);
+        Send_Dlg_Item_Message(d, TRADES_BALANCE_PICKS_ID, BM_CLICK, 0, 0);
+        Send_Dlg_Item_Message(d, TRADES_BALANCE_CASH_ID, BM_CLICK, 0, 0);
+    });
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 0);
+    std::vector<std::string> captions;
+    for (const auto& m : Get_Headless_Messages())
+        captions.push_back(m.caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Salary Cap", "Illegal Trade", "Debt", "Nope", "Nope"}));
+    EXPECT_EQ(Get_Headless_Messages()[3].text, "I can't balance that trade with draft picks.\n\n(It may already be balanced)");
+
+    // Accepted, then changed before signing.
+    Clear_Headless_Messages();
+    Open([](WINDOW_HANDLE d) {
+        Double_Click(d, TRADES_PARTNER_ROSTER_ID, 5);
+        for (int row = 0; row < 3; ++row)
+            Double_Click(d, TRADES_USER_ROSTER_ID, row);
+        Script_Dialog(TRADE_OFFER_RESPONSE_DIALOG_ID, [](WINDOW_HANDLE r) {
+            TRADE_OFFER* offer = Get_Current_Trade_Offer();
+            for (int i = 0; i < TRADE_ITEMS_PER_SIDE; ++i)
+                offer->items[TRADE_SIDE_A][i] = TRADE_ITEM_EMPTY;
+            Send_Dlg_Item_Message(r, 1, BM_CLICK, 0, 0);
+        });
+        Send_Dlg_Item_Message(d, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Confused");
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_TRADE_GOODWILL), -300);
 }
