@@ -17,7 +17,9 @@
 #include "frontoffice/team_needs.h"
 #include "frontoffice/trade_evaluation.h"
 #include "frontoffice/trading_rules.h"
+#include "league/column_preferences.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
@@ -199,4 +201,37 @@ TEST_F(Trading_Block, AnAnswerOpensTradeTalksAndBackingOutRestoresTheBlock) {
         Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_OFFERS_ID, LBN_DBLCLK), 0);
         EXPECT_EQ(memcmp(Get_Current_Trade_Offer(), &block, sizeof block), 0);
     });
+}
+
+TEST_F(Trading_Block, ATradeMadeClearsTheBlockAndClosingStoresNoColumns) {
+    Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_ANY_PLAYERS);
+    Set_Sortable_List_Kind(LIST_KIND_FIND_PLAYERS);
+    Reset_All_Listview_Columns();
+    int stored[20];
+    for (int i = 0; i < 20; ++i)
+        stored[i] = Get_User_Preference(List_Column_Count_Preference(LIST_KIND_FIND_PLAYERS) + i);
+    int first_id = Get_Player_ID(0, 0);
+    Open([first_id](WINDOW_HANDLE d) {
+        Select_Listview_Player(Get_Trading_Block_List()->control, 0, 0);
+        Send_Dlg_Item_Message(d, BLOCK_ADD_ID, BM_CLICK, 0, 0);
+        Send_Dlg_Item_Message(d, BLOCK_GET_OFFERS_ID, BM_CLICK, 0, 0);
+        ASSERT_GT(Send_Dlg_Item_Message(d, BLOCK_OFFERS_ID, LB_GETCOUNT, 0, 0), 0);
+        Script_Dialog(TRADES_DIALOG_ID, [](WINDOW_HANDLE t) {
+            Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);  // forced through
+            Send_Dlg_Item_Message(t, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+            Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+            End_Dialog(t, 1);
+        });
+        Send_Dlg_Item_Message(d, BLOCK_OFFERS_ID, LB_SETCURSEL, 0, 0);
+        Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_OFFERS_ID, LBN_DBLCLK), 0);
+        EXPECT_EQ(Send_Dlg_Item_Message(d, BLOCK_LIST_ID, LB_GETCOUNT, 0, 0), 0);
+        EXPECT_EQ(Count_Trade_Items(Get_Current_Trade_Offer(), TRADE_SIDE_A), 0);
+        TNUM team = 0;
+        INDEX slot = 0;
+        ASSERT_TRUE(Get_Player_ID_Team_And_Slot(&team, &slot, first_id));
+        EXPECT_NE(team, 0);
+    });
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Get_User_Preference(List_Column_Count_Preference(LIST_KIND_FIND_PLAYERS) + i), stored[i]) << i;
+    Set_Sortable_List_Kind(0);
 }
