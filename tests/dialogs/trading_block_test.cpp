@@ -235,3 +235,13 @@ TEST_F(Trading_Block, ATradeMadeClearsTheBlockAndClosingStoresNoColumns) {
         EXPECT_EQ(Get_User_Preference(List_Column_Count_Preference(LIST_KIND_FIND_PLAYERS) + i), stored[i]) << i;
     Set_Sortable_List_Kind(0);
 }
+
+TEST_F(Trading_Block, ASmallRosterIsWarnedOf) {
+    while (Get_Number_Of_Players(0) > 53)
+        Remove_Player_Slot(0, static_cast<INDEX>(Get_Number_Of_Players(0) - 1));
+    Open([](WINDOW_HANDLE d) {
+        char text[512] = "";
+        Get_Dlg_Item_Text(d, BLOCK_STATUS_ID, text, sizeof text);
+        EXPECT_STREQ(text, "Warning: The Arizona Cardinals only have 53 players.\n(The minimum roster size is 51 players.)");
+    });
+}
