@@ -17,6 +17,8 @@
 #include "frontoffice/trade_evaluation.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
+#include "league/player_names.h"
+#include "players/salaries.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/services.h"
@@ -287,4 +289,23 @@ TEST_F(Trades, IllegalDebtNopeAndConfusedAnswers) {
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "Confused");
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_TRADE_GOODWILL), -300);
+}
+
+TEST_F(Trades, ActiveRosterSalariesShowAtLeastTheLeagueMinimum) {
+    ASSERT_TRUE(Is_Player_On_Active_Roster(0, 0));
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 1);
+    int years = std::max(0, Get_Player_Vital_Stat(0, 0, VITAL_EXPERIENCE));
+    long long minimum = static_cast<long long>(Get_Minimum_Salary(years)) * 1000;
+    char row[256];
+    Format_Trade_Roster_Row(0, 0, row, sizeof row);
+    std::string digits;
+    std::string text = row;
+    size_t dollar = text.find('$');
+    ASSERT_NE(dollar, std::string::npos);
+    for (size_t i = dollar + 1; i < text.size() && text[i] != '\t'; ++i)
+        if (text[i] != ',')
+            digits += text[i];
+    EXPECT_EQ(std::stoll(digits), minimum) << text;
+    // The rating: overall/peak when he may still grow, the peak alone otherwise.
+    EXPECT_TRUE(text.find('/') != std::string::npos || text.find("\t   ") != std::string::npos) << text;
 }
