@@ -540,8 +540,14 @@ LRESULT Trades_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPA
         for (int id : {TRADES_USER_CASH_ID, TRADES_PARTNER_CASH_ID, TRADES_USER_SPIN_ID, TRADES_PARTNER_SPIN_ID,
                        TRADES_BALANCE_CASH_ID, 1461, 1462})
             Show_Window(Get_Dlg_Item(dialog, id), shown);
-        if (!Owner_Mode())
+        if (!Owner_Mode()) {
             Offer()->cash = 0;
+            // The picks balancer takes the hidden cash balancer's place: no gap in the column.
+            RECT place{};
+            if (Get_Dialog_Item_Rect(dialog, TRADES_BALANCE_CASH_ID, &place))
+                Move_Window(Get_Dlg_Item(dialog, TRADES_BALANCE_PICKS_ID), place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, true);
+        }
         char name[TEXT_BUFFER_SIZE] = "", caps[TEXT_BUFFER_SIZE + 8];
         Get_Team_Full_Name(user, name);
         Make_Uppercase(name);

@@ -346,3 +346,20 @@ TEST_F(Find_Players, AFullLeagueFillsSortsAndCopies) {
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4001);
     });
 }
+
+TEST_F(Find_Players, NeverSmallerThanItsTemplate) {
+    With_Dialog([](WINDOW_HANDLE d) {
+        RECT before{};
+        Get_Window_Rect(d, &before);
+        Resize_As_User(d, 200, 150);
+        Process_Pending_Messages();
+        RECT after{};
+        Get_Window_Rect(d, &after);
+        EXPECT_GT(after.right - after.left, 600);
+        EXPECT_GT(after.bottom - after.top, 300);
+        RECT list{}, done{};
+        Get_Dialog_Item_Rect(d, FIND_LIST_ID, &list);
+        Get_Dialog_Item_Rect(d, 1, &done);
+        EXPECT_LT(list.right, done.left);  // the buttons stay clear of the list
+    });
+}
