@@ -11,13 +11,11 @@
 #include "platform/message_codes.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/image_cache.h"
+#include "shell/listview.h"
 
 LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owner_list) {
-    if (owner_list) {
-        // Not built yet: the card of the list's selected row, walking that list with
-        // Previous and Next (the player lists' issue).
+    if (owner_list && Get_Listview_Selected_Player(owner_list->control, &team, &slot) < 0)
         return -1;
-    }
     if (!Is_Valid_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot))) {
         char text[96];
         snprintf(text, sizeof text, "Couldn't find: TEAM:%d  PLAYER:%d", team, slot);

@@ -11,6 +11,7 @@
 #include "engine/default_playbooks.h"
 #include "frontoffice/team_finance_model.h"
 #include "import/downloaded_images.h"
+#include "league/column_preferences.h"
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -333,5 +334,3 @@ void Convert_Old_Player_Fields() {
 // Not built yet: reads the fantasy draft's state from the saved game's "<name>.draft" file.
 void Load_Fantasy_Draft_State() {}
 
-// Not built yet: puts the columns of the four player list views back to their defaults.
-void Reset_All_Listview_Columns() {}

@@ -42,5 +42,3 @@ void Convert_Old_Player_Fields();             // every older file: uniform, titl
 // Stand-ins of steps owned elsewhere.
 // Reads the fantasy draft's state from the saved game's "<name>.draft" file.
 void Load_Fantasy_Draft_State();
-// Puts the columns of the four player list views back to their defaults.
-void Reset_All_Listview_Columns();

@@ -19,6 +19,7 @@ constexpr int STATE_ROLE = Qt::UserRole + 2;   // the state last reported to the
 
 struct List_View_Data : Control_Data {
     std::vector<int> formats;
+    std::vector<int> sub_items;   // each column's subitem number, as inserted
     unsigned extended_style = 0;
     WINDOW_HANDLE header = nullptr;
 };
@@ -136,13 +137,14 @@ int Copy_Cell(QTreeWidgetItem* item, int column, char* out, int size) {
 void Insert_Column(Window_Record* r, int index, const LIST_VIEW_COLUMN* column) {
     QTreeWidget* v = View_Of(r);
     int count = v->columnCount();
-    if (count == 1 && v->headerItem()->data(0, BYTES_ROLE).isNull() && v->topLevelItemCount() == 0 &&
-        Data_Of(r)->formats.empty())
+    if (Data_Of(r)->formats.empty())
         count = 0;  // the toolkit's one unnamed column stands for none
     index = std::clamp(index, 0, count);
     v->setColumnCount(count + 1);
     auto& formats = Data_Of(r)->formats;
     formats.insert(formats.begin() + index, (column->mask & LVCF_FMT) ? column->format : LVCFMT_LEFT);
+    auto& sub_items = Data_Of(r)->sub_items;
+    sub_items.insert(sub_items.begin() + index, (column->mask & LVCF_SUBITEM) ? column->sub_item : index);
     QTreeWidgetItem* head = v->headerItem();
     for (int c = count; c > index; --c) {
         head->setText(c, head->text(c - 1));
@@ -186,7 +188,14 @@ void Delete_Column(Window_Record* r, int index) {
     auto& formats = Data_Of(r)->formats;
     if (index < (int)formats.size())
         formats.erase(formats.begin() + index);
+    auto& sub_items = Data_Of(r)->sub_items;
+    if (index < (int)sub_items.size())
+        sub_items.erase(sub_items.begin() + index);
     v->setColumnCount(std::max(1, count - 1));
+    if (count == 1) {  // back to the toolkit's one unnamed column, which stands for none
+        head->setText(0, QString());
+        head->setData(0, BYTES_ROLE, QVariant());
+    }
 }
 
 // Reorders the items as the compare callback says, keeping their states.
@@ -271,6 +280,9 @@ QWidget* Create_List_View_Widget(Window_Record* r, QWidget* parent) {
 LRESULT List_View_Message(Window_Record* r, unsigned message, WPARAM wparam, LPARAM lparam, bool* handled) {
     *handled = true;
     if (r->kind == Window_Kind::Header) {
+        Window_Record* list = Find_Window_Record(r->parent);
+        if (message == HDM_GETITEMCOUNT && list && list->kind == Window_Kind::List_View)
+            return (LRESULT)Data_Of(list)->formats.size();
         *handled = false;
         return 0;
     }
@@ -323,7 +335,7 @@ LRESULT List_View_Message(Window_Record* r, unsigned message, WPARAM wparam, LPA
         if (column->mask & LVCF_TEXT)
             Copy_Cell(v->headerItem(), index, column->text, column->text_max);
         if (column->mask & LVCF_SUBITEM)
-            column->sub_item = index;
+            column->sub_item = index < (int)Data_Of(r)->sub_items.size() ? Data_Of(r)->sub_items[(size_t)index] : index;
         return 1;
     }
     case LVM_SETCOLUMNWIDTH: {
@@ -471,9 +483,49 @@ LRESULT List_View_Message(Window_Record* r, unsigned message, WPARAM wparam, LPA
         unsigned& style = Data_Of(r)->extended_style;
         unsigned before = style;
         style = (style & ~mask) | ((unsigned)lparam & mask);
+        v->header()->setSectionsMovable(style & LVS_EX_HEADERDRAGDROP);
         return before;
     }
     case LVM_GETEXTENDEDLISTVIEWSTYLE: return Data_Of(r)->extended_style;
+    case LVM_GETCOLUMNORDERARRAY: {
+        auto* order = (int*)lparam;
+        int columns = (int)Data_Of(r)->formats.size();
+        if (!order || (int)wparam < columns)
+            return 0;
+        for (int i = 0; i < columns; ++i)
+            order[i] = v->header()->logicalIndex(i);
+        return 1;
+    }
+    case LVM_SETCOLUMNORDERARRAY: {
+        auto* order = (const int*)lparam;
+        int columns = (int)Data_Of(r)->formats.size();
+        if (!order || (int)wparam != columns)
+            return 0;
+        for (int i = 0; i < columns; ++i)
+            if (order[i] < 0 || order[i] >= columns)
+                return 0;
+        for (int i = 0; i < columns; ++i)
+            v->header()->moveSection(v->header()->visualIndex(order[i]), i);
+        return 1;
+    }
+    case LVM_GETSTRINGWIDTH: {
+        const char* text = (const char*)lparam;
+        return text ? QFontMetrics(v->font()).horizontalAdvance(Qt_Text(text)) : 0;
+    }
+    case LVM_GETITEMRECT: {
+        auto* rect = (RECT*)lparam;
+        if (!rect || !valid)
+            return 0;
+        QRect item = v->visualItemRect(v->topLevelItem(index));
+        QPoint top_left = v->viewport()->mapTo(v, item.topLeft());
+        *rect = RECT{top_left.x(), top_left.y(), top_left.x() + item.width(), top_left.y() + item.height()};
+        return 1;
+    }
+    case WM_SETREDRAW:
+        v->setUpdatesEnabled(wparam != 0);
+        if (wparam)
+            v->viewport()->update();
+        return 0;
     case LVM_GETHEADER: return (LRESULT)Header_Handle(r);
     case WM_SETFONT:
         r->font = (FONT_HANDLE)wparam;

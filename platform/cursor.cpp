@@ -80,3 +80,8 @@ CURSOR_HANDLE Set_Cursor(CURSOR_HANDLE cursor) {
 CURSOR_HANDLE Get_Cursor() { return current; }
 
 QCursor Get_Qt_Cursor(CURSOR_HANDLE cursor) { return cursor ? cursor->cursor : QCursor(Qt::ArrowCursor); }
+
+POINT Get_Cursor_Pos() {
+    QPoint p = QCursor::pos();
+    return POINT{p.x(), p.y()};
+}

@@ -22,3 +22,5 @@ bool Is_Fallback_Cursor(CURSOR_HANDLE cursor);
 // Shows the cursor over the program's windows now; returns the one shown before.
 CURSOR_HANDLE Set_Cursor(CURSOR_HANDLE cursor);
 CURSOR_HANDLE Get_Cursor();
+// The mouse position on the screen.
+POINT Get_Cursor_Pos();

@@ -240,6 +240,9 @@ int Get_Text_Face(DC_HANDLE dc, char* buffer, int size);
 // Outline with the pen, inside with the brush, covering left..right-1 and top..bottom-1.
 bool Draw_Rectangle(DC_HANDLE dc, int left, int top, int right, int bottom);
 bool Draw_Ellipse(DC_HANDLE dc, int left, int top, int right, int bottom);
+// A rectangle with corners rounded by an ellipse of the given size, pen and brush as above.
+bool Draw_Round_Rectangle(DC_HANDLE dc, int left, int top, int right, int bottom, int corner_width,
+                          int corner_height);
 bool Fill_Rect_With_Brush(DC_HANDLE dc, const RECT* rect, BRUSH_HANDLE brush);
 // A line from the current position; the end pixel is not drawn.
 bool Move_To(DC_HANDLE dc, int x, int y, POINT* previous);

@@ -156,6 +156,29 @@ bool Draw_Ellipse(DC_HANDLE dc, int left, int top, int right, int bottom) {
     return true;
 }
 
+bool Draw_Round_Rectangle(DC_HANDLE dc, int left, int top, int right, int bottom, int corner_width,
+                          int corner_height) {
+    QPainter painter;
+    if (!Begin_DC_Painter(dc, painter))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QRectF box(left, top, right - left, bottom - top);
+    double rx = corner_width / 2.0, ry = corner_height / 2.0;
+    if (Has_Brush(dc)) {
+        QPainterPath path;
+        path.addRoundedRect(box, rx, ry);
+        painter.fillPath(path, Brush_Of(dc));
+    }
+    if (Has_Pen(dc)) {
+        QPen p = Pen_Of(dc);
+        painter.setPen(p);
+        painter.setBrush(Qt::NoBrush);
+        double half = p.width() / 2.0;
+        painter.drawRoundedRect(box.adjusted(half, half, -half, -half), rx, ry);
+    }
+    return true;
+}
+
 bool Fill_Rect_With_Brush(DC_HANDLE dc, const RECT* rect, BRUSH_HANDLE brush) {
     if (!dc || !rect || !brush)
         return false;

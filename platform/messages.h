@@ -37,6 +37,7 @@ constexpr unsigned WM_ACTIVATE = 0x0006;
 constexpr unsigned WM_SETFOCUS = 0x0007;
 constexpr unsigned WM_KILLFOCUS = 0x0008;
 constexpr unsigned WM_ENABLE = 0x000A;
+constexpr unsigned WM_SETREDRAW = 0x000B;
 constexpr unsigned WM_SETTEXT = 0x000C;
 constexpr unsigned WM_GETTEXT = 0x000D;
 constexpr unsigned WM_GETTEXTLENGTH = 0x000E;
@@ -504,6 +505,7 @@ constexpr unsigned LVS_SINGLESEL = 0x4;
 constexpr unsigned LVS_SHOWSELALWAYS = 0x8;
 constexpr unsigned LVS_NOSORTHEADER = 0x8000;
 constexpr unsigned LVS_EX_GRIDLINES = 0x1;
+constexpr unsigned LVS_EX_HEADERDRAGDROP = 0x10;
 constexpr unsigned LVS_EX_FULLROWSELECT = 0x20;
 
 constexpr unsigned LVM_FIRST = 0x1000;
@@ -515,6 +517,8 @@ constexpr unsigned LVM_DELETEITEM = LVM_FIRST + 8;
 constexpr unsigned LVM_DELETEALLITEMS = LVM_FIRST + 9;
 constexpr unsigned LVM_GETNEXTITEM = LVM_FIRST + 12;
 constexpr unsigned LVM_FINDITEM = LVM_FIRST + 13;
+constexpr unsigned LVM_GETITEMRECT = LVM_FIRST + 14;     // lparam: RECT*, client coordinates
+constexpr unsigned LVM_GETSTRINGWIDTH = LVM_FIRST + 17;  // lparam: const char*, in the control's font
 constexpr unsigned LVM_ENSUREVISIBLE = LVM_FIRST + 19;
 constexpr unsigned LVM_GETCOLUMN = LVM_FIRST + 25;
 constexpr unsigned LVM_SETCOLUMN = LVM_FIRST + 26;
@@ -533,7 +537,11 @@ constexpr unsigned LVM_SORTITEMS = LVM_FIRST + 48;
 constexpr unsigned LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
 constexpr unsigned LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54;
 constexpr unsigned LVM_GETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 55;
+constexpr unsigned LVM_SETCOLUMNORDERARRAY = LVM_FIRST + 58;  // wparam: count, lparam: const int*
+constexpr unsigned LVM_GETCOLUMNORDERARRAY = LVM_FIRST + 59;  // wparam: count, lparam: int*
 constexpr unsigned LVM_SORTITEMSEX = LVM_FIRST + 81;
+// The list view's header: its number of columns.
+constexpr unsigned HDM_GETITEMCOUNT = 0x1200;
 
 constexpr unsigned LVIF_TEXT = 0x1;
 constexpr unsigned LVIF_PARAM = 0x4;

@@ -1,6 +1,7 @@
 // Where windows are: frame and client rectangles, moving and sizing (a top-level window
 // in screen coordinates, a child in its parent's client area), the work area, and the
 // system's metrics and colours as the toolkit's style and palette give them.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -33,6 +34,13 @@ bool Get_Client_Rect(WINDOW_HANDLE window, RECT* rect) {
     Window_Record* r = Find_Window_Record(window);
     if (!r || !r->widget || !rect)
         return false;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(r->widget.data()); area && r->kind == Window_Kind::List_View) {
+        // A list view's client area lies inside its frame and beside its scroll bars.
+        QWidget* viewport = area->viewport();
+        int bottom = viewport->geometry().bottom() + 1;
+        *rect = RECT{0, 0, viewport->width(), bottom};
+        return true;
+    }
     QWidget* c = r->client ? r->client.data() : r->widget.data();
     *rect = RECT{0, 0, c->width(), c->height()};
     return true;

@@ -32,7 +32,7 @@
 #include "shell/dialog_table.h"
 #include "shell/message_box.h"
 #include "shell/open_with_shell.h"
-#include "shell/player_list.h"
+#include "league/column_preferences.h"
 
 // The maker's pages are pages of our own in the game folder: nothing is fetched from the
 // network.

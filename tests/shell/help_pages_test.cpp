@@ -15,7 +15,7 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/help_pages.h"
-#include "shell/player_list.h"
+#include "league/column_preferences.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 

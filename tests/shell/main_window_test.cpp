@@ -103,13 +103,12 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
     };
     const Case cases[] = {
         {40020, "dialog 128 not built"}, {40038, "dialog 130 not built"},
-        {40042, "dialog 139 not built"}, {40055, "dialog 146 not built"}, {40056, "dialog 140 not built"},
+        {40042, "dialog 139 not built"}, {40055, "dialog 146 not built"},
         {40061, "dialog 147 not built"}, {40078, "dialog 160 not built"}, {40083, "dialog 119 not built"},
         {40084, "dialog 162 not built"}, {40087, "dialog 164 not built"}, {40091, "dialog 174 not built"},
         {40094, "dialog 175 not built"}, {40096, "dialog 114 not built"}, {40112, "dialog 182 not built"},
         {40115, "dialog 185 not built"}, {40077, "dialog 158 not built"}, {40088, "dialog 165 not built"},
         {40099, "dialog 179 not built"}, {40135, "dialog 104 not built"}, {40079, "dialog 159 not built"},
-        {40008, "dialog 111 not built"}, {40089, "dialog 173 not built"},
     };
     for (const Case& c : cases) {
         log_.Clear();
@@ -122,6 +121,14 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
     Queue_Message_Box_Answer(IDNO);
     Command(40043);
     EXPECT_NE(window_, nullptr);
+    // Find Players, Trades and the Trading Block open.
+    const int opened[][2] = {{40056, 140}, {40008, 111}, {40089, 173}};
+    for (const auto& o : opened) {
+        Script_Dialog(o[1], [](WINDOW_HANDLE d) { End_Dialog(d, 1); });
+        Command(o[0]);
+        ASSERT_FALSE(Get_Opened_Dialogs().empty()) << o[0];
+        EXPECT_EQ(Get_Opened_Dialogs().back(), o[1]) << o[0];
+    }
     log_.Clear();
     Send_Message(window_, WM_USER, 0, 0);
     EXPECT_TRUE(Logged("Continue_Fantasy_Draft not built"));

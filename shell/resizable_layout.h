@@ -1,0 +1,30 @@
+// The layout of a resizable list dialog: bottom buttons that follow the height, buttons on
+// the right that follow the width, lists that grow, and the size and place kept for the
+// rest of the run. The table lives as long as the program; the dialog fills its lists.
+#pragma once
+#include "platform/window.h"
+
+constexpr int RESIZABLE_LAYOUT_SIZE = 225;
+constexpr int LAYOUT_MOVING_COUNT = 0;
+constexpr int LAYOUT_MOVING_RECTS = 1;      // 16 rectangles
+constexpr int LAYOUT_MOVING_IDS = 65;       // resolved identifiers
+constexpr int LAYOUT_DOWN_FULL = 81;        // moves down with the height change
+constexpr int LAYOUT_DOWN_HALF = 97;        // moves down with half of it
+constexpr int LAYOUT_RIGHT = 113;           // moves right with the width change
+constexpr int LAYOUT_STRETCH_COUNT = 129;
+constexpr int LAYOUT_STRETCH_IDS = 130;     // 8, 0 ends
+constexpr int LAYOUT_STRETCH_RECTS = 138;
+constexpr int LAYOUT_COLUMN_COUNT = 170;
+constexpr int LAYOUT_COLUMN_IDS = 171;      // 8, 0 ends
+constexpr int LAYOUT_COLUMN_RECTS = 179;
+constexpr int LAYOUT_SAVED_RECT = 211;
+constexpr int LAYOUT_INITIAL_RECT = 215;
+constexpr int LAYOUT_UNIT_RECT = 219;
+constexpr int LAYOUT_HAS_SAVED = 223;
+constexpr int LAYOUT_FRAME_EXTRA = 224;     // window minus client size at capture: width << 16 | height
+constexpr int LAYOUT_MAX_MOVING = 16;
+constexpr int LAYOUT_MAX_STRETCH = 8;
+
+// Modes: 7 set up the table, 1 capture (WM_INITDIALOG), 2 restore, 4 lay out, 5 lay out
+// after a resize, 6 save (WM_DESTROY).
+void Layout_Resizable_Dialog(WINDOW_HANDLE dialog, int* table, int mode);

@@ -1,0 +1,247 @@
+// The Trading Block on the built-in league: what the answers are worth to both sides, the
+// cash answers, duplicates, the rows of the answers list, the messages, and opening an
+// answer in the Trades dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialogs/trade_support.h"
+#include "dialogs/trades.h"
+#include "dialogs/trading_block.h"
+#include "frontoffice/computer_trades.h"
+#include "frontoffice/team_needs.h"
+#include "frontoffice/trade_evaluation.h"
+#include "frontoffice/trading_rules.h"
+#include "league/column_preferences.h"
+#include "league/player.h"
+#include "league/player_lookup.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/savefile.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/team_finances.h"
+#include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "shell/dialog_dispatch.h"
+#include "shell/dialog_look.h"
+#include "tests/platform/window_fixture.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+
+int Score_As_Commissioner(const TRADE_OFFER* offer, const int needs[NEED_TABLE_SIZE]) {
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    int score = Evaluate_Trade_Offer(offer, needs);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    return score;
+}
+
+class Trading_Block : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        old_dir = std::filesystem::current_path();
+        std::filesystem::current_path(REVIZ_GAME_DIR);
+        ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
+        Seed_Random_Number(24);
+        window = std::make_unique<Scoped_Main_Window>(1008, 617);
+        Create_Dialog_Brushes();
+        Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+        Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+        Clear_Headless_Messages();
+    }
+    void TearDown() override {
+        Delete_Dialog_Brushes();
+        window.reset();
+        std::filesystem::current_path(old_dir);
+        Window_Test::TearDown();
+    }
+    // The block: the user's first player; team A the user's club.
+    void Put_On_Block(std::initializer_list<int> codes) {
+        TRADE_OFFER* offer = Get_Current_Trade_Offer();
+        Init_Trade_Offer(offer);
+        offer->team_a = 0;
+        offer->team_b = 1;
+        for (int code : codes)
+            Add_Trade_Item(offer, TRADE_SIDE_A, code);
+    }
+    void Open(const std::function<void(WINDOW_HANDLE)>& script) {
+        Script_Dialog(TRADING_BLOCK_DIALOG_ID, [&script](WINDOW_HANDLE d) {
+            script(d);
+            if (Is_Window(d))
+                Send_Message(d, WM_COMMAND, Make_WParam(1, BN_CLICKED), 0);
+        });
+        Do_Dialog(nullptr, TRADING_BLOCK_DIALOG_ID, 0);
+    }
+    std::unique_ptr<Scoped_Main_Window> window;
+    std::filesystem::path old_dir;
+};
+}  // namespace
+
+TEST_F(Trading_Block, EveryAnswerIsLegalAcceptedAndWorthItToTheUser) {
+    Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_ANY_PLAYERS);
+    Put_On_Block({0});
+    int found = Collect_Trading_Block_Offers(nullptr);
+    ASSERT_GT(found, 0);
+    int needs_user[NEED_TABLE_SIZE];
+    Get_Team_Needs(0, needs_user);
+    Set_Trading_Block_Needs(needs_user, WANTED_ANY_PLAYERS);
+    for (int i = 0; i < found; ++i) {
+        TRADE_OFFER entry = Get_Trading_Block_Offers()[i];
+        ASSERT_NE(entry.team_b, NO_TEAM);
+        EXPECT_TRUE(Check_Trade_Legality(&entry, nullptr)) << i;
+        int needs_b[NEED_TABLE_SIZE];
+        Get_Team_Needs(entry.team_b, needs_b);
+        EXPECT_GE(Score_As_Commissioner(&entry, needs_b), 1000) << i;
+        Swap_Trade_Offer_Sides(&entry);
+        EXPECT_GE(Score_As_Commissioner(&entry, needs_user), 251) << i;
+    }
+}
+
+TEST_F(Trading_Block, CashAnswersComeLargestFirstAndEachIsAccepted) {
+    Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_CASH);
+    Put_On_Block({0});
+    int found = Collect_Trading_Block_Offers(nullptr);
+    ASSERT_GT(found, 1);
+    for (int i = 0; i < found; ++i) {
+        const TRADE_OFFER& entry = Get_Trading_Block_Offers()[i];
+        EXPECT_LT(entry.cash, 1);
+        EXPECT_EQ(Count_Trade_Items(&entry, TRADE_SIDE_B), 0);
+        if (i)
+            EXPECT_LE(Get_Trading_Block_Offers()[i - 1].cash, entry.cash) << "largest payment first";
+        EXPECT_LE(-static_cast<long long>(entry.cash), Get_Team_Financial_Stat(entry.team_b, FINANCE_CASH));
+    }
+    char row[512];
+    TRADE_OFFER cash_only = Get_Trading_Block_Offers()[0];
+    Format_Trading_Block_Offer(&cash_only, row, sizeof row);
+    EXPECT_NE(std::string(row).find(" offers\t$"), std::string::npos) << row;
+}
+
+TEST_F(Trading_Block, IdenticalAnswersLeaveOneAndRowsJoinTheirItems) {
+    TRADE_OFFER* entries = Get_Trading_Block_Offers();
+    for (int i = 0; i < BLOCK_OFFER_ENTRIES; ++i)
+        entries[i].team_b = NO_TEAM;
+    TRADE_OFFER answer;
+    Init_Trade_Offer(&answer);
+    answer.team_a = 0;
+    answer.team_b = 2;
+    Add_Trade_Item(&answer, TRADE_SIDE_A, 0);
+    answer.cash = -1000000;
+    entries[0] = answer;
+    entries[1] = answer;
+    EXPECT_EQ(Sort_Trading_Block_Offers(0, WANTED_CASH), 1);
+    for (int code = 0; code < 5; ++code)
+        Add_Trade_Item(&answer, TRADE_SIDE_B, code);
+    char row[1024];
+    Format_Trading_Block_Offer(&answer, row, sizeof row);
+    std::string text = row;
+    EXPECT_EQ(text.rfind(" offers\t") + 8 <= text.size(), true);
+    EXPECT_EQ(std::count(text.begin(), text.end(), ','), 3) << text;
+    EXPECT_NE(text.find(" ..."), std::string::npos) << text;
+    EXPECT_EQ(text.find(" and "), std::string::npos) << text;
+    for (int code = 2; code < 5; ++code)
+        answer.items[TRADE_SIDE_B][code] = TRADE_ITEM_EMPTY;
+    Format_Trading_Block_Offer(&answer, row, sizeof row);
+    EXPECT_NE(std::string(row).find(" and "), std::string::npos) << row;
+}
+
+TEST_F(Trading_Block, MessagesAndTheRosterWarning) {
+    Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_DRAFT_PICKS);
+    Open([](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, BLOCK_GET_OFFERS_ID, BM_CLICK, 0, 0);
+        char text[512] = "";
+        Get_Dlg_Item_Text(d, BLOCK_STATUS_ID, text, sizeof text);
+        EXPECT_STREQ(text, "");  // a full roster: no warning
+        // Every player but the minimum on the block, for picks.
+        TRADE_OFFER* offer = Get_Current_Trade_Offer();
+        int players = Get_Number_Of_Players(0);
+        for (int code = 0; code < TRADE_ITEMS_PER_SIDE; ++code)
+            Add_Trade_Item(offer, TRADE_SIDE_A, code);
+        while (Get_Number_Of_Players(0) > 52)
+            Remove_Player_Slot(0, static_cast<INDEX>(Get_Number_Of_Players(0) - 1));
+        (void)players;
+        Send_Dlg_Item_Message(d, BLOCK_GET_OFFERS_ID, BM_CLICK, 0, 0);
+    });
+    const auto& shown = Get_Headless_Messages();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, "Trading Block");
+    EXPECT_EQ(shown[0].text, "You must add a player to the Trading Block before clicking 'Get Offers'.");
+    EXPECT_EQ(shown[1].caption, "Illegal Trading Block Offer");
+    EXPECT_NE(shown[1].text.find(" would have less than 51 players."), std::string::npos);
+}
+
+TEST_F(Trading_Block, AnAnswerOpensTradeTalksAndBackingOutRestoresTheBlock) {
+    Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_ANY_PLAYERS);
+    Open([](WINDOW_HANDLE d) {
+        LISTVIEW* list = Get_Trading_Block_List();
+        // Pick rows follow the players and read no player.
+        int rows = (int)Send_Message(list->control, LVM_GETITEMCOUNT, 0, 0);
+        EXPECT_GT(rows, Get_Number_Of_Players(0));
+        Select_Listview_Player(list->control, 0, 0);
+        Send_Dlg_Item_Message(d, BLOCK_ADD_ID, BM_CLICK, 0, 0);
+        Send_Dlg_Item_Message(d, BLOCK_GET_OFFERS_ID, BM_CLICK, 0, 0);
+        ASSERT_GT(Send_Dlg_Item_Message(d, BLOCK_OFFERS_ID, LB_GETCOUNT, 0, 0), 0);
+        TRADE_OFFER block = *Get_Current_Trade_Offer();
+        Script_Dialog(TRADES_DIALOG_ID, [](WINDOW_HANDLE t) {
+            EXPECT_EQ(Get_User_Preference(PREFERENCE_TRADE_PARTNER), Get_Current_Trade_Offer()->team_b);
+            EXPECT_GT(Send_Dlg_Item_Message(t, TRADES_PARTNER_OFFER_ID, LB_GETCOUNT, 0, 0), 0);
+            End_Dialog(t, 1);
+        });
+        Send_Dlg_Item_Message(d, BLOCK_OFFERS_ID, LB_SETCURSEL, 0, 0);
+        Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_OFFERS_ID, LBN_DBLCLK), 0);
+        EXPECT_EQ(memcmp(Get_Current_Trade_Offer(), &block, sizeof block), 0);
+    });
+}
+
+TEST_F(Trading_Block, ATradeMadeClearsTheBlockAndClosingStoresNoColumns) {
+    Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_ANY_PLAYERS);
+    Set_Sortable_List_Kind(LIST_KIND_FIND_PLAYERS);
+    Reset_All_Listview_Columns();
+    int stored[20];
+    for (int i = 0; i < 20; ++i)
+        stored[i] = Get_User_Preference(List_Column_Count_Preference(LIST_KIND_FIND_PLAYERS) + i);
+    int first_id = Get_Player_ID(0, 0);
+    Open([first_id](WINDOW_HANDLE d) {
+        Select_Listview_Player(Get_Trading_Block_List()->control, 0, 0);
+        Send_Dlg_Item_Message(d, BLOCK_ADD_ID, BM_CLICK, 0, 0);
+        Send_Dlg_Item_Message(d, BLOCK_GET_OFFERS_ID, BM_CLICK, 0, 0);
+        ASSERT_GT(Send_Dlg_Item_Message(d, BLOCK_OFFERS_ID, LB_GETCOUNT, 0, 0), 0);
+        Script_Dialog(TRADES_DIALOG_ID, [](WINDOW_HANDLE t) {
+            Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);  // forced through
+            Send_Dlg_Item_Message(t, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+            Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+            End_Dialog(t, 1);
+        });
+        Send_Dlg_Item_Message(d, BLOCK_OFFERS_ID, LB_SETCURSEL, 0, 0);
+        Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_OFFERS_ID, LBN_DBLCLK), 0);
+        EXPECT_EQ(Send_Dlg_Item_Message(d, BLOCK_LIST_ID, LB_GETCOUNT, 0, 0), 0);
+        EXPECT_EQ(Count_Trade_Items(Get_Current_Trade_Offer(), TRADE_SIDE_A), 0);
+        TNUM team = 0;
+        INDEX slot = 0;
+        ASSERT_TRUE(Get_Player_ID_Team_And_Slot(&team, &slot, first_id));
+        EXPECT_NE(team, 0);
+    });
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Get_User_Preference(List_Column_Count_Preference(LIST_KIND_FIND_PLAYERS) + i), stored[i]) << i;
+    Set_Sortable_List_Kind(0);
+}
+
+TEST_F(Trading_Block, ASmallRosterIsWarnedOf) {
+    while (Get_Number_Of_Players(0) > 53)
+        Remove_Player_Slot(0, static_cast<INDEX>(Get_Number_Of_Players(0) - 1));
+    Open([](WINDOW_HANDLE d) {
+        char text[512] = "";
+        Get_Dlg_Item_Text(d, BLOCK_STATUS_ID, text, sizeof text);
+        EXPECT_STREQ(text, "Warning: The Arizona Cardinals only have 53 players.\n(The minimum roster size is 51 players.)");
+    });
+}

@@ -1,0 +1,217 @@
+// reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] --out PNG:
+// loads a league, makes team T (default 0) human-run and the user's team, makes the main
+// window offscreen as render-test does, opens one of the trade and list dialogs with
+// content and writes its picture.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dialogs/find_players.h"
+#include "dialogs/trade_offer_response.h"
+#include "dialogs/trade_support.h"
+#include "dialogs/trades.h"
+#include "dialogs/trading_block.h"
+#include "league/preferences.h"
+#include "league/savefile.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/images.h"
+#include "platform/message_codes.h"
+#include "platform/responder.h"
+#include "platform/window.h"
+#include "shell/app_fonts.h"
+#include "shell/back_buffer.h"
+#include "shell/dialog_look.h"
+#include "shell/column_sets.h"
+#include "shell/dialog_dispatch.h"
+#include "shell/image_cache.h"
+#include "tools/tool_args.h"
+#include "tools/tool_commands.h"
+
+namespace {
+constexpr const char* USAGE = "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] --out PNG";
+
+LRESULT Main_Window_Procedure(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
+    return Def_Window_Proc(window, message, wparam, lparam);
+}
+
+bool Make_Main_Window() {
+    Register_Window_Class({"RenderDialogMainWindow", 0, Main_Window_Procedure, 0, nullptr});
+    WINDOW_HANDLE window = Create_Window("RenderDialogMainWindow", "Ruzoveri Reviz 21", WS_OVERLAPPEDWINDOW, 0, 0,
+                                         1024, 676, nullptr, 0, nullptr);
+    if (!window)
+        return false;
+    Set_Main_Window(window);
+    Show_Window(window, SW_SHOW);
+    Process_Pending_Messages();
+    Init_Image_Caches();
+    Create_Dialog_Brushes();
+    return Create_Main_Window_Back_Buffer() == 1;
+}
+
+void Close_Main_Window() {
+    Destroy_Main_Window_Back_Buffer();
+    Delete_Dialog_Brushes();
+    if (WINDOW_HANDLE window = Get_Main_Window())
+        Destroy_Window(window);
+    Set_Main_Window(nullptr);
+    Process_Pending_Messages();
+}
+
+// The first computer-run club after the user's.
+int Partner_Of(int team) {
+    int teams = Get_Number_Of_Teams();
+    for (int i = 1; i < teams; ++i) {
+        int other = (team + i) % teams;
+        if (Is_Active_Team(other))
+            return other;
+    }
+    return team;
+}
+
+// Writes the dialog's picture.
+bool Take_Picture(WINDOW_HANDLE dialog, const std::string& out) {
+    Process_Pending_Messages();
+    BITMAP_HANDLE picture = Capture_Window(dialog);
+    bool written = picture && Save_Bitmap_As_PNG(picture, out.c_str());
+    Delete_Bitmap(picture);
+    return written;
+}
+
+// Find Players searching for any player under broad criteria, the first row selected.
+void Search_Any_Player(WINDOW_HANDLE dialog) {
+    Send_Dlg_Item_Message(dialog, FIND_POSITION_ID, CB_SETCURSEL, FIND_ANY_PLAYER, 0);
+    Send_Message(dialog, WM_COMMAND, Make_WParam(FIND_POSITION_ID, CBN_SELCHANGE), 0);
+    Set_Dlg_Item_Text(dialog, FIND_MAX_AGE_ID, "99");
+    Set_Dlg_Item_Text(dialog, FIND_SALARY_ID, "50");
+    Set_Dlg_Item_Text(dialog, FIND_OVERALL_ID, "80");
+    Set_Dlg_Item_Text(dialog, FIND_PEAK_ID, "0");
+    Send_Message(dialog, WM_COMMAND, Make_WParam(FIND_BUTTON_ID, BN_CLICKED), 0);
+    LISTVIEW* list = Get_Find_Players_List();
+    LIST_VIEW_ITEM item{};
+    item.state = item.state_mask = LVIS_SELECTED | LVIS_FOCUSED;
+    Send_Message(list->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+// Opens the dialog with content and writes its picture; false when this command does not
+// open that dialog or no picture was written.
+bool Open_With_Content(int dialog_id, int team, int score, const std::string& out) {
+    bool written = false;
+    switch (dialog_id) {
+    case TRADE_OFFER_RESPONSE_DIALOG_ID:
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 0);
+        });
+        Show_Trade_Offer_Response(Partner_Of(team), score);
+        return written;
+    case FIND_PLAYERS_DIALOG_ID:
+    case STAT_COLUMN_CHOOSER_DIALOG_ID:
+        Script_Dialog(FIND_PLAYERS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+            Search_Any_Player(d);
+            if (dialog_id == FIND_PLAYERS_DIALOG_ID)
+                written = Take_Picture(d, out);
+            else
+                Send_Message(d, WM_COMMAND, Make_WParam(FIND_EDIT_COLUMNS_ID, BN_CLICKED), 0);
+            End_Dialog(d, 1);
+        });
+        if (dialog_id == STAT_COLUMN_CHOOSER_DIALOG_ID)
+            Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+                written = Take_Picture(d, out);
+                End_Dialog(d, 0);
+            });
+        Show_Dialog(Get_Main_Window(), FIND_PLAYERS_DIALOG_ID);
+        return written;
+    case TRADES_DIALOG_ID: {
+        // Two of the user's players for the partner's first player, in Owner Mode.
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+        Seed_Trade_Offer(Partner_Of(team), 0);
+        TRADE_OFFER* offer = Get_Current_Trade_Offer();
+        offer->items[TRADE_SIDE_A][0] = 0;
+        offer->items[TRADE_SIDE_A][1] = 1;
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    }
+    case TRADING_BLOCK_DIALOG_ID:
+        // The best player of the list on the block, then "Get Offers".
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            LISTVIEW* list = Get_Trading_Block_List();
+            Set_Listview_Sort_Column(list, COLUMN_OVERALL + 1);
+            Send_Message(list->control, LVM_SORTITEMS, reinterpret_cast<WPARAM>(list),
+                         reinterpret_cast<LPARAM>(&Compare_Listview_Rows));
+            LIST_VIEW_ITEM item{};
+            item.state = item.state_mask = LVIS_SELECTED | LVIS_FOCUSED;
+            Send_Message(list->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+            Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_ADD_ID, BN_CLICKED), 0);
+            Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_GET_OFFERS_ID, BN_CLICKED), 0);
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    default:
+        std::fprintf(stderr, "render-dialog: dialog %d is not one this command opens\n", dialog_id);
+        return false;
+    }
+}
+
+int Run_Render_Dialog(const std::vector<std::string>& args) {
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    if (!Read_Tool_Args(args,
+                        {{"--dialog", TOOL_NUMBER, 100, 41999},
+                         {"--team", TOOL_NUMBER, 0, 35},
+                         {"--score", TOOL_NUMBER, -2147483647L, 2147483647L},
+                         {"--skin", TOOL_TEXT, 0, 0},
+                         {"--out", TOOL_TEXT, 0, 0}},
+                        rules, &a) ||
+        a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
+        std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
+        return 2;
+    }
+    long dialog_id = 0, team = 0, score = 1200;
+    Get_Tool_Number(a, "--dialog", &dialog_id);
+    Get_Tool_Number(a, "--team", &team);
+    Get_Tool_Number(a, "--score", &score);
+    std::string skin = Has_Tool_Option(a, "--skin") ? Get_Tool_Text(a, "--skin") : "ice";
+    std::string out = Get_Tool_Text(a, "--out");
+    if (skin != "ice" && skin != "earth" && skin != "fire") {
+        std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
+        return 2;
+    }
+    Start_Headless_Drawing();
+    if (!Load_Game(a.plain[0].c_str()) || !Is_Active_Team(static_cast<int>(team))) {
+        std::fprintf(stderr, "render-dialog: could not load %s with team %ld\n", a.plain[0].c_str(), team);
+        Stop_Headless_Drawing();
+        return 1;
+    }
+    Set_Skin_Name(skin.c_str());
+    Set_Team_Stat(static_cast<int>(team), TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(PREFERENCE_USER_TEAM, static_cast<int>(team));
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, static_cast<int>(team));
+    int code = 1;
+    if (Make_Main_Window()) {
+        Load_App_Fonts();
+        Start_Responder();
+        bool written = Open_With_Content(static_cast<int>(dialog_id), static_cast<int>(team), static_cast<int>(score), out);
+        Clear_Responder();
+        code = written ? 0 : 1;
+        Close_Main_Window();
+        Free_App_Fonts(1);
+        Free_Image_Caches();
+    }
+    std::printf("%s: %s\n", code == 0 ? "wrote" : "failed", out.c_str());
+    Stop_Headless_Drawing();
+    return code;
+}
+}  // namespace
+
+const Tool_Command render_dialog_command("render-dialog", USAGE + 14, Run_Render_Dialog);
