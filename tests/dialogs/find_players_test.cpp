@@ -24,7 +24,7 @@
 #include "league/text_utils.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "players/fantasy_draft.h"
+#include "players/fantasy_pick_stand_in.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/column_sets.h"
 #include "shell/dialog_look.h"

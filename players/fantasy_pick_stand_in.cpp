@@ -1,5 +1,5 @@
 // The fantasy draft's picks.
-#include "players/fantasy_draft.h"
+#include "players/fantasy_pick_stand_in.h"
 
 #include "league/preferences.h"
 

@@ -1,4 +1,5 @@
-// The fantasy draft's picks.
+// The fantasy draft's picks as Find Players makes them, until the fantasy draft itself is
+// written: the pick is recorded for the tests, and the user's team is on the clock.
 #pragma once
 
 // Marks the player (team, slot) as drafted by drafting_team.
