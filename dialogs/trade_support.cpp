@@ -71,3 +71,9 @@ void Format_Team_Needs_Text(char* out, int team) {
             break;
     }
 }
+
+std::string With_Commas(long long value) {
+    char text[32];
+    Format_Number_With_Commas(value, text);
+    return text;
+}

@@ -2,6 +2,8 @@
 // seeding it with a wanted player, the user's club as these dialogs take it, a club's
 // needs in one line, and a position's name in the plural.
 #pragma once
+#include <string>
+
 #include "frontoffice/trade_offer.h"
 
 // The offer the Trades dialog edits; the Trading Block, the player card and Find Players
@@ -17,3 +19,5 @@ void Seed_Trade_Offer(int team, int slot);
 void Format_Team_Needs_Text(char* out, int team);
 // "Safety" -> "Safeties", "Cornerback" -> "Cornerbacks".
 void Make_Position_Plural(const char* name, char* out, int size);
+// A whole number with thousands separators ("-1,234,567"), in 64 bits.
+std::string With_Commas(long long value);

@@ -106,24 +106,6 @@ bool Owner_Mode() { return Get_User_Preference(PREFERENCE_OWNER_MODE) != 0; }
 bool Commissioner_Mode() { return Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0; }
 TRADE_OFFER* Offer() { return Get_Current_Trade_Offer(); }
 
-std::string With_Commas(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
-
-const char* Ordinal_Suffix(int n) {
-    int last = n % 10;
-    if (n % 100 >= 11 && n % 100 <= 13)
-        last = 0;
-    return Get_String_Table_Text(STRING_ORDINAL_SUFFIXES + (last >= 1 && last <= 3 ? last : 0));
-}
-
 int Money_Step() { return Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION)) * 1000; }
 
 // The most a side's cash field may hold: the team's cash rounded down to a whole step,
@@ -471,7 +453,7 @@ void Format_Trade_Roster_Row(int team, int code, char* out, int size) {
         return;
     }
     char ordinal[16], nickname[TEAM_STRING_SIZE] = "";
-    snprintf(ordinal, sizeof ordinal, "%d%s", round + 1, Ordinal_Suffix(round + 1));
+    snprintf(ordinal, sizeof ordinal, "%d%s", round + 1, Get_Ordinal_Suffix(round + 1));
     Get_Team_String(nickname, issuer, TEAM_NICKNAME);
     snprintf(out, static_cast<size_t>(size), "  %s Round Pick\t (%d)\t(%s)", ordinal, Get_Trade_Pick_Year(draft), nickname);
 }
@@ -497,7 +479,7 @@ void Format_Trade_Offer_Item(int team, int code, char* out, int size) {
     char abbreviation[TEAM_STRING_SIZE] = "";
     Get_Team_String(abbreviation, issuer, TEAM_ABBREVIATION);
     snprintf(out, static_cast<size_t>(size), "%d - %d%s Round (%s)", Get_Trade_Pick_Year(draft), round + 1,
-             Ordinal_Suffix(round + 1), abbreviation);
+             Get_Ordinal_Suffix(round + 1), abbreviation);
 }
 
 void Complete_Trade_In_Dialog(TRADE_OFFER* offer, WINDOW_HANDLE dialog) {

@@ -87,24 +87,6 @@ TRADE_OFFER kept_offer;
 TRADE_OFFER* Offer() { return Get_Current_Trade_Offer(); }
 bool Owner_Mode() { return Get_User_Preference(PREFERENCE_OWNER_MODE) != 0; }
 
-std::string With_Commas(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
-
-const char* Ordinal_Suffix(int n) {
-    int last = n % 10;
-    if (n % 100 >= 11 && n % 100 <= 13)
-        last = 0;
-    return Get_String_Table_Text(STRING_ORDINAL_SUFFIXES + (last >= 1 && last <= 3 ? last : 0));
-}
-
 int Money_Step() { return std::max(1, Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION)) * 1000); }
 
 // Scores with Commissioner Mode on, as every search score is taken.
@@ -587,7 +569,7 @@ void Fill_Trading_Block_List(LISTVIEW* list, int team) {
     int draft = 0, round = 0, issuer = 0;
     for (int pick = 0; Get_Nth_Draft_Pick(team, pick, &draft, &round, &issuer) && players + pick < 128; ++pick) {
         char ordinal[16], nickname[TEAM_STRING_SIZE] = "", text[128];
-        snprintf(ordinal, sizeof ordinal, "%d%s", round + 1, Ordinal_Suffix(round + 1));
+        snprintf(ordinal, sizeof ordinal, "%d%s", round + 1, Get_Ordinal_Suffix(round + 1));
         Get_Team_String(nickname, issuer, TEAM_NICKNAME);
         snprintf(text, sizeof text, "  %s Round Pick (%d) (%s)", ordinal, Get_Trade_Pick_Year(draft), nickname);
         LIST_VIEW_ITEM item{};

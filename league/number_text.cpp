@@ -87,9 +87,10 @@ void Write_Words(char* out, int64_t n, bool ordinal) {
 }
 }  // namespace
 
-void Format_Number_With_Commas(int n, char* out) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(Magnitude(n)));
+void Format_Number_With_Commas(long long n, char* out) {
+    char digits[24];
+    unsigned long long magnitude = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    std::snprintf(digits, sizeof digits, "%llu", magnitude);
     int length = static_cast<int>(std::strlen(digits));
     char* o = out;
     if (n < 0)
@@ -146,12 +147,16 @@ void Format_Thousandths(int n, char* out) {
         Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%d.%03d", n / 1000, n % 1000);
 }
 
-void Format_Ordinal_Number(char* out, int n) {
+const char* Get_Ordinal_Suffix(int n) {
     int64_t m = Magnitude(n);
     int last_two = static_cast<int>(m % 100);
     int last = static_cast<int>(m % 10);
     int suffix = (last_two >= 11 && last_two <= 13) ? 0 : (last >= 1 && last <= 3 ? last : 4);
-    Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%d%s", n, Get_String_Table_Text(STRING_ORDINAL_SUFFIXES + suffix));
+    return Get_String_Table_Text(STRING_ORDINAL_SUFFIXES + suffix);
+}
+
+void Format_Ordinal_Number(char* out, int n) {
+    Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%d%s", n, Get_Ordinal_Suffix(n));
 }
 
 void Number_To_Words(char* out, int n) {

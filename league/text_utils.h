@@ -31,12 +31,14 @@ void Pad_Left(char* text, int width);
 void Pad_Left_Double(char* text, int width);
 
 // Numbers and money.
-void Format_Number_With_Commas(int n, char* out);
+void Format_Number_With_Commas(long long n, char* out); // out: at least 27 bytes
 void Format_Dollars_With_Commas(int n, char* out);
 void Format_Money_Short(int thousands, char* out);
 void Format_Money_Short_Thousands(int dollars, char* out);
 int Parse_Money(char* text);
 void Format_Thousandths(int n, char* out);
+// "st", "nd", "rd" or "th" after n (11th, 12th, 13th).
+const char* Get_Ordinal_Suffix(int n);
 void Format_Ordinal_Number(char* out, int n);
 void Number_To_Words(char* out, int n);
 void Number_To_Ordinal_Words(char* out, int n);
