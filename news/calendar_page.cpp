@@ -29,7 +29,6 @@ constexpr int ROW_FONT = 7;
 constexpr int TITLE_FONT = 13;
 constexpr int NOTE_FONT = 5;
 constexpr COLORREF BYE_GREY = RGB(113, 113, 113);
-constexpr int EMPTY_KIND = 20;
 
 // Side totals and counters of a game record read here.
 enum { PASS_ATTEMPTS = 5, RUSH_YARDS = 6, RUSHES = 7, PASS_YARDS = 9, TURNOVERS = 10, SACKS = 11,
@@ -159,9 +158,9 @@ bool Format_Calendar_Row_Cells(int team, int week, char cells[4][128]) {
     if (Find_Text_No_Case(text, "conference") >= 0 || Find_Text_No_Case(text, "title game") >= 0) {
         char league[TEXT_BUFFER_SIZE] = "";
         Get_League_Name(Get_Team_Stat(team, TEAM_DIVISION) / 4, league);
-        std::snprintf(cells[0], 128, "%s Title", league);
+        std::snprintf(cells[0], 128, "%.100s Title", league);
     } else {
-        std::snprintf(cells[0], 128, "%s", text);
+        std::snprintf(cells[0], 128, "%.127s", text);
     }
 
     Get_Team_Short_Name(opponent, text);

@@ -120,7 +120,6 @@ int T(int team, int category, int code) { return Get_Team_Totals_Stat(team, cate
 int L(int category, int code) { return Get_League_Totals_Stat(category, 0, code); }
 
 // A figure built from totals, for a team or (team < 0) the league.
-using Totals = int (*)(int team);
 int Tot(int team, int category, int code) { return team < 0 ? L(category, code) : T(team, category, code); }
 
 long long Own_Points(int team, bool allowed) {
