@@ -7,7 +7,8 @@
 // at the first wait in state N (1..3 the calls, 4 the continue) and the window is left to
 // the user. At the end: "final: <visitor>-<home>", "plays: <n>", and how many of the
 // steps' calls were checked against the snap and found wrong ("calls-checked:",
-// "calls-wrong:") and the same for the recorded plays ("plays-checked:", "plays-wrong:"). Without a script the
+// "calls-wrong:"), the same for the recorded plays ("plays-checked:", "plays-wrong:") and
+// for the reveal of each snap's commentary ("reveals-checked:", "reveals-wrong:"). Without a script the
 // waits are answered through the window's input by a fixed plan, which --record-script
 // writes out as a script that plays the same game again.
 //
@@ -46,6 +47,7 @@
 #include "platform/responder.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "news/scoreboard_panel.h"
 #include "setup/game_matchup.h"
 #include "shell/back_buffer.h"
 #include "shell/debug_log.h"
@@ -94,7 +96,18 @@ struct Watch_Run {
     // the snap's calls.
     int expected_side = -1, expected_offense = -1, expected_defense = -1;
     int calls_checked = 0, calls_wrong = 0, plays_checked = 0, plays_wrong = 0;
+    // The play-by-play panel's calls since the last continue, the page's own repaints
+    // (-1, 0) left out.
+    std::vector<std::pair<int, int>> panel_calls;
+    int reveals_checked = 0, reveals_wrong = 0;
+    int checked_play_count = -1;
 } run;
+
+void Note_Panel_Call(int line, int reset) {
+    if (line == -1 && reset == 0)
+        return;
+    run.panel_calls.push_back({line, reset});
+}
 
 bool Parse_Step(const std::string& line, Step* step) {
     std::istringstream in(line);
@@ -260,6 +273,8 @@ void Finish(int code) {
         std::printf("calls-wrong: %d\n", run.calls_wrong);
         std::printf("plays-checked: %d\n", run.plays_checked);
         std::printf("plays-wrong: %d\n", run.plays_wrong);
+        std::printf("reveals-checked: %d\n", run.reveals_checked);
+        std::printf("reveals-wrong: %d\n", run.reveals_wrong);
         if (!run.game_out.empty()) {
             FILE* out = std::fopen(run.game_out.c_str(), "wb");
             bool ok = out && std::fwrite(run.game, sizeof *run.game, 1, out) == 1;
@@ -418,9 +433,29 @@ void Expect_Call(const Step& step, int wait) {
     }
 }
 
+// At a snap's continue the engine has revealed frames 0..10 once each, after the panel
+// was emptied (-1, 1) at the previous snap's continue.
+void Check_Reveal() {
+    std::vector<std::pair<int, int>> expected;
+    if (run.reveals_checked > 0)
+        expected.push_back({-1, 1});
+    for (int frame = 0; frame <= 10; ++frame)
+        expected.push_back({frame, 0});
+    ++run.reveals_checked;
+    if (run.panel_calls != expected) {
+        ++run.reveals_wrong;
+        std::fprintf(stderr, "reveal %d:", run.reveals_checked);
+        for (auto& c : run.panel_calls)
+            std::fprintf(stderr, " (%d,%d)", c.first, c.second);
+        std::fprintf(stderr, "\n");
+    }
+    run.panel_calls.clear();
+}
+
 // At a snap's continue: the calls stored are the ones the steps made, and the play's
 // record carries them.
 void Check_Snap(GAME_STRUCTURE* game) {
+    Check_Reveal();
     const GAME_PLAY& play = game->current_play;
     if (run.expected_offense >= 0) {
         ++run.calls_checked;
@@ -454,12 +489,10 @@ void Feed(WINDOW_HANDLE, unsigned, uintptr_t, uint32_t) {
         run.busy = false;
         return;
     }
-    if (wait == CALL_STATE_CALLED && !run.shot[0]) {
-        run.shot[0] = true;  // once per continue wait
+    if (wait == CALL_STATE_CALLED && game->play_count != run.checked_play_count) {
+        run.checked_play_count = game->play_count;  // once per snap's continue
         Check_Snap(game);
     }
-    if (wait != CALL_STATE_CALLED)
-        run.shot[0] = false;
     if (wait >= 1 && wait <= 4 && !run.shot[wait]) {
         run.shot[wait] = true;
         char name[32];
@@ -562,6 +595,7 @@ int Run_Watch_Game(const std::vector<std::string>& args) {
     });
     Queue_Answers();
     Seed_Random_Number((uint32_t)seed);
+    Set_PBP_Panel_Listener(Note_Panel_Call);
     Set_Timer(Get_Main_Window(), FEED_TIMER, FEED_PERIOD_MS, Feed);
     Post_Message(Get_Main_Window(), WM_COMMAND, Make_WParam((unsigned)PLAY_ONE_WEEK, 0), 0);
     int code = Run_Message_Loop();

@@ -52,6 +52,9 @@ TEST(WatchGameTool, ScriptedGameIsReproducedByteForByte) {
         // its snap's calls.
         EXPECT_NE(run.output.find("calls-checked: 87\ncalls-wrong: 0\n"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("plays-wrong: 0\n"), std::string::npos) << run.output;
+        // Each watched snap's commentary was revealed frame 0..10 once, after the panel
+        // was emptied at the previous snap's continue.
+        EXPECT_NE(run.output.find("reveals-checked: 109\nreveals-wrong: 0\n"), std::string::npos) << run.output;
         records[i] = Read_Bytes(out);
     }
     ASSERT_FALSE(records[0].empty());
