@@ -16,6 +16,7 @@
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/team.h"
@@ -345,4 +346,32 @@ TEST_F(GamesPage, FileButtonsOpenTheViewedGamesFilesOrSayWhy) {
     EXPECT_EQ(Get_Headless_Messages()[1].text.rfind("Can't find Game Recap file.", 0), 0u);
     Stop_Recording_Shell_Opens();
     Clear_Recorded_Shell_Opens();
+}
+
+TEST(GamesPageWeek, SixteenGamesLeaveFifteenBoxesInThreeRows) {
+    ASSERT_TRUE(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()));
+    for (int i = 0; i < 16; ++i) {
+        GAME_STRUCTURE& g = Universe.games[i];
+        std::memset(&g, 0, sizeof g);
+        g.home = (TNUM)(2 * i);
+        g.visitor = (TNUM)(2 * i + 1);
+        g.week = 0;
+        g.elapsed = 3600;
+        g.score[0] = 3;
+    }
+    std::memset(&Universe.games[16], 0, sizeof Universe.games[16]);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 5);
+    int boxes = 0, last_row = -1;
+    for (int b = 0; b < 20; ++b) {
+        int x = 21 + 150 * (b % 5) + 60, y = 295 + 56 * (b / 5) + 20;
+        if (Handle_Week_Game_Click(0, x, y)) {
+            ++boxes;
+            last_row = b / 5;
+        }
+    }
+    EXPECT_EQ(boxes, 15);
+    EXPECT_EQ(last_row, 2);
+    // A click on a box shows that game; the viewed one has no box.
+    EXPECT_EQ(Handle_Week_Game_Click(1, 21 + 60, 295 + 20), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 0);
 }
