@@ -223,6 +223,8 @@ int Select_Play_Call(int k) {
 }
 
 int Select_Play_Group(int g) {
+    if (!Calling_Game())
+        return 0;
     if (g < 0)
         g = 0;
     int state = Get_Play_Call_State();

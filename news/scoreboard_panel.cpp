@@ -43,6 +43,7 @@ constexpr int FIELD_GOAL_TYPE = 17;
 constexpr int PANEL_LINES = 10;
 
 int last_revealed_line = -1;
+PBP_Panel_Listener panel_listener = nullptr;
 double last_wind_unit = 0, last_wind_degrees = 0;
 
 // Dark Text darkens the texts of the plain skins; "ice" and "fire" put these texts on their
@@ -432,7 +433,11 @@ void Draw_Game_Situation(DC_HANDLE dc) {
     Release_App_Font(f);
 }
 
+void Set_PBP_Panel_Listener(PBP_Panel_Listener listener) { panel_listener = listener; }
+
 int Draw_PBP_Panel(DC_HANDLE dc, int line, int reset) {
+    if (panel_listener)
+        panel_listener(line, reset);
     GAME_STRUCTURE* game = Get_Shown_Game();
     if (!game)
         return 0;

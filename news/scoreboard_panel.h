@@ -34,5 +34,9 @@ void Format_Yards_Per_Rush(char* out, int yards, int rushes);
 void Format_Completion_Percentage(char* out, int completions, int attempts);
 // The two team names above the scoreboard; act 0 only tests the point.
 int Handle_Scoreboard_Team_Click(int act, int x, int y);
+// Every call of Draw_PBP_Panel (line, reset) is told to the listener (the tools check the
+// engine's reveal of a snap with it); null stops telling.
+using PBP_Panel_Listener = void (*)(int line, int reset);
+void Set_PBP_Panel_Listener(PBP_Panel_Listener listener);
 // The wind arrow's length unit and direction drawn at the last paint (for the tests).
 void Get_Last_Wind_Arrow(double* unit, double* degrees);

@@ -5,7 +5,10 @@
 // input (keys through the accelerator table, mouse presses at page points); without a
 // script the computer's calls answer every wait. With --hold-state N the answering stops
 // at the first wait in state N (1..3 the calls, 4 the continue) and the window is left to
-// the user. At the end: "final: <visitor>-<home>" and "plays: <n>". Without a script the
+// the user. At the end: "final: <visitor>-<home>", "plays: <n>", and how many of the
+// steps' calls were checked against the snap and found wrong ("calls-checked:",
+// "calls-wrong:"), the same for the recorded plays ("plays-checked:", "plays-wrong:") and
+// for the reveal of each snap's commentary ("reveals-checked:", "reveals-wrong:"). Without a script the
 // waits are answered through the window's input by a fixed plan, which --record-script
 // writes out as a script that plays the same game again.
 //
@@ -44,6 +47,7 @@
 #include "platform/responder.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "news/scoreboard_panel.h"
 #include "setup/game_matchup.h"
 #include "shell/back_buffer.h"
 #include "shell/debug_log.h"
@@ -87,7 +91,23 @@ struct Watch_Run {
     int pending_group = -1;
     bool playbook_clicked = false, quarter_finished = false;
     int answered = 0, recorded_answers = 0;
+    // The call a step is to make (side 0 offense, 1 defense; -1 none pending), checked
+    // against the snap when its continue is waited for, and the recorded plays against
+    // the snap's calls.
+    int expected_side = -1, expected_offense = -1, expected_defense = -1;
+    int calls_checked = 0, calls_wrong = 0, plays_checked = 0, plays_wrong = 0;
+    // The play-by-play panel's calls since the last continue, the page's own repaints
+    // (-1, 0) left out.
+    std::vector<std::pair<int, int>> panel_calls;
+    int reveals_checked = 0, reveals_wrong = 0;
+    int checked_play_count = -1;
 } run;
+
+void Note_Panel_Call(int line, int reset) {
+    if (line == -1 && reset == 0)
+        return;
+    run.panel_calls.push_back({line, reset});
+}
 
 bool Parse_Step(const std::string& line, Step* step) {
     std::istringstream in(line);
@@ -249,6 +269,12 @@ void Finish(int code) {
     if (run.game && code == 0) {
         std::printf("final: %d-%d\n", run.game->score[0], run.game->score[1]);
         std::printf("plays: %d\n", run.game->play_count);
+        std::printf("calls-checked: %d\n", run.calls_checked);
+        std::printf("calls-wrong: %d\n", run.calls_wrong);
+        std::printf("plays-checked: %d\n", run.plays_checked);
+        std::printf("plays-wrong: %d\n", run.plays_wrong);
+        std::printf("reveals-checked: %d\n", run.reveals_checked);
+        std::printf("reveals-wrong: %d\n", run.reveals_wrong);
         if (!run.game_out.empty()) {
             FILE* out = std::fopen(run.game_out.c_str(), "wb");
             bool ok = out && std::fwrite(run.game, sizeof *run.game, 1, out) == 1;
@@ -285,10 +311,12 @@ Step Click_Step(int x, int y) {
     return step;
 }
 
-void Perform(const Step& step) {
+void Expect_Call(const Step& step, int wait);
+
+void Perform(const Step& step, int wait) {
     if (step.kind == Step_Kind::KEY) {
         if (step.modifiers == FCONTROL)
-            Record("key ctrl-q");
+            Record("key ctrl-q", wait);
         else if (step.virtual_key == VK_SPACE)
             Record("key space");
         else if (step.virtual_key == VK_RETURN)
@@ -298,6 +326,7 @@ void Perform(const Step& step) {
     } else {
         Record("click %d %d", step.x, step.y);
     }
+    Expect_Call(step, wait);
     Press(step);
 }
 
@@ -334,13 +363,13 @@ void Answer_By_Input(GAME_STRUCTURE* game, int wait) {
         Queue_Answer(run.recorded_answers % 2 == 0 ? IDYES : IDNO);
     if (wait == CALL_STATE_CALLED) {
         int n = run.continue_waits++;
-        Perform(n % 3 == 0 ? Key_Step(VK_SPACE) : n % 3 == 1 ? Key_Step(VK_RETURN) : Click_Step(384, 400));
+        Perform(n % 3 == 0 ? Key_Step(VK_SPACE) : n % 3 == 1 ? Key_Step(VK_RETURN) : Click_Step(384, 400), wait);
         return;
     }
     if (wait == CALL_STATE_WAITING_FOR_OFFENSE) {
         if (!run.quarter_finished && Get_Game_Period(game) == 2) {
             run.quarter_finished = true;
-            Perform(Key_Step('Q', FCONTROL));
+            Perform(Key_Step('Q', FCONTROL), wait);
             return;
         }
         int n = run.offense_waits;
@@ -349,29 +378,100 @@ void Answer_By_Input(GAME_STRUCTURE* game, int wait) {
             ++run.offense_waits;
             Record("answer ok");
             Queue_Answer(IDOK);
-            Perform(Click_Step(55, 275));
+            Perform(Click_Step(55, 275), wait);
             return;
         }
         if (run.pending_group < 0 && n % 4 == 1) {
             int g = (Get_User_Preference(PREFERENCE_OFFENSE_GROUP) + 1) % 3;
             run.pending_group = g;
-            Perform(n % 8 == 1 ? Key_Step((unsigned)('A' + g)) : Tab_Click(g));
+            Perform(n % 8 == 1 ? Key_Step((unsigned)('A' + g)) : Tab_Click(g), wait);
             return;
         }
         run.pending_group = -1;
     }
     int k = First_Valid_Position(game, wait);
     if (k < 0) {
-        Perform(wait == CALL_STATE_WAITING_FOR_DEFENSE ? Key_Step('A') : Key_Step('A'));
+        Perform(wait == CALL_STATE_WAITING_FOR_DEFENSE ? Key_Step('A') : Key_Step('A'), wait);
         return;
     }
     if (wait == CALL_STATE_WAITING_FOR_OFFENSE) {
         int n = run.offense_waits++;
-        Perform(n % 2 == 0 ? Digit_Key(k) : Cell_Click(k));
+        Perform(n % 2 == 0 ? Digit_Key(k) : Cell_Click(k), wait);
     } else if (wait == CALL_STATE_WAITING_FOR_DEFENSE) {
-        Perform(Cell_Click(k));
+        Perform(Cell_Click(k), wait);
     } else {
-        Perform(run.continue_waits % 2 == 0 ? Digit_Key(k) : Cell_Click(k));
+        Perform(run.continue_waits % 2 == 0 ? Digit_Key(k) : Cell_Click(k), wait);
+    }
+}
+
+// The grid position a step calls, -1 for a step that makes no call.
+int Step_Position(const Step& step) {
+    if (step.kind == Step_Kind::KEY && step.modifiers == 0 && step.virtual_key >= '0' && step.virtual_key <= '9')
+        return (step.virtual_key - '0' + 9) % 10;
+    if (step.kind == Step_Kind::CLICK && step.y >= 285)
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 5; ++c)
+                if (step.x >= 11 + 150 * c && step.x < 161 + 150 * c && step.y >= 290 + 99 * r && step.y < 389 + 99 * r)
+                    return 5 * r + c;
+    return -1;
+}
+
+// Notes the call a step at a wait is to store.
+void Expect_Call(const Step& step, int wait) {
+    int k = Step_Position(step);
+    if (k < 0)
+        return;
+    if (wait == CALL_STATE_WAITING_FOR_KICKOFF) {
+        run.expected_side = 0;
+        run.expected_offense = k;
+    } else if (wait == CALL_STATE_WAITING_FOR_OFFENSE) {
+        run.expected_side = 0;
+        run.expected_offense = 10 * Get_User_Preference(PREFERENCE_OFFENSE_GROUP) + k;
+    } else if (wait == CALL_STATE_WAITING_FOR_DEFENSE) {
+        run.expected_side = 1;
+        run.expected_defense = 10 * Get_User_Preference(PREFERENCE_DEFENSE_GROUP) + k;
+    }
+}
+
+// At a snap's continue the engine has revealed frames 0..10 once each, after the panel
+// was emptied (-1, 1) at the previous snap's continue.
+void Check_Reveal() {
+    std::vector<std::pair<int, int>> expected;
+    if (run.reveals_checked > 0)
+        expected.push_back({-1, 1});
+    for (int frame = 0; frame <= 10; ++frame)
+        expected.push_back({frame, 0});
+    ++run.reveals_checked;
+    if (run.panel_calls != expected) {
+        ++run.reveals_wrong;
+        std::fprintf(stderr, "reveal %d:", run.reveals_checked);
+        for (auto& c : run.panel_calls)
+            std::fprintf(stderr, " (%d,%d)", c.first, c.second);
+        std::fprintf(stderr, "\n");
+    }
+    run.panel_calls.clear();
+}
+
+// At a snap's continue: the calls stored are the ones the steps made, and the play's
+// record carries them.
+void Check_Snap(GAME_STRUCTURE* game) {
+    Check_Reveal();
+    const GAME_PLAY& play = game->current_play;
+    if (run.expected_offense >= 0) {
+        ++run.calls_checked;
+        run.calls_wrong += play.offensive_play != run.expected_offense;
+    }
+    if (run.expected_defense >= 0) {
+        ++run.calls_checked;
+        run.calls_wrong += play.defensive_play != run.expected_defense;
+    }
+    run.expected_side = run.expected_offense = run.expected_defense = -1;
+    int n = game->play_count - 1;
+    if (n >= 0 && n < MAX_RECORDED_PLAYS) {
+        ++run.plays_checked;
+        const GAME_PLAY& recorded = game->plays[n];
+        run.plays_wrong +=
+            recorded.offensive_play != play.offensive_play || recorded.defensive_play != play.defensive_play;
     }
 }
 
@@ -388,6 +488,10 @@ void Feed(WINDOW_HANDLE, unsigned, uintptr_t, uint32_t) {
             Finish(0);
         run.busy = false;
         return;
+    }
+    if (wait == CALL_STATE_CALLED && game->play_count != run.checked_play_count) {
+        run.checked_play_count = game->play_count;  // once per snap's continue
+        Check_Snap(game);
     }
     if (wait >= 1 && wait <= 4 && !run.shot[wait]) {
         run.shot[wait] = true;
@@ -412,10 +516,12 @@ void Feed(WINDOW_HANDLE, unsigned, uintptr_t, uint32_t) {
     } else {
         const Step& step = run.steps[run.next++];
         Queue_Answers();
-        if (step.kind == Step_Kind::AUTO)
+        if (step.kind == Step_Kind::AUTO) {
             Answer_By_Computer(game, wait);
-        else
+        } else {
+            Expect_Call(step, wait);
             Press(step);
+        }
     }
     run.busy = false;
 }
@@ -489,6 +595,7 @@ int Run_Watch_Game(const std::vector<std::string>& args) {
     });
     Queue_Answers();
     Seed_Random_Number((uint32_t)seed);
+    Set_PBP_Panel_Listener(Note_Panel_Call);
     Set_Timer(Get_Main_Window(), FEED_TIMER, FEED_PERIOD_MS, Feed);
     Post_Message(Get_Main_Window(), WM_COMMAND, Make_WParam((unsigned)PLAY_ONE_WEEK, 0), 0);
     int code = Run_Message_Loop();

@@ -4,7 +4,9 @@
 // the play-call states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/game_driver.h"
@@ -14,6 +16,7 @@
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/team.h"
@@ -24,10 +27,12 @@
 #include "news/scoreboard_panel.h"
 #include "platform/gdi.h"
 #include "platform/message_codes.h"
+#include "platform/shell_open.h"
 #include "shell/app_fonts.h"
 #include "shell/draw_primitives.h"
 #include "tests/support/game_league.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 constexpr int WEEK = 3;
@@ -307,4 +312,66 @@ TEST_F(GamesPage, HoverMarksOnlyTheBoxesWhoseHighlightChanges) {
     EXPECT_EQ(Handle_Games_Page_Hover(300, 200), 0);  // off the grid: the highlight goes
     EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), -1);
     EXPECT_EQ(marked(), "1 ");
+}
+
+TEST_F(GamesPage, FileButtonsOpenTheViewedGamesFilesOrSayWhy) {
+    Scoped_Work_Dir dir;
+    game->elapsed = 3600;
+    game->score[1] = 10;
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 0);
+    char box[GAME_FILE_NAME_SIZE], recap[GAME_FILE_NAME_SIZE];
+    Get_Viewed_Box_Score_File_Name(box);
+    Get_Viewed_Recap_File_Name(recap);
+    std::filesystem::create_directories(dir.Path() / "Output");
+    for (const char* name : {box, recap}) {
+        std::string path = name;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        Write_Whole_File(dir.File(path), "<html></html>");
+    }
+    Clear_Recorded_Shell_Opens();
+    Start_Recording_Shell_Opens();
+    Clear_Headless_Messages();
+    EXPECT_EQ(Handle_Games_Page_Click(380, 110), 1);
+    EXPECT_EQ(Handle_Games_Page_Click(380, 128), 1);
+    ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 2u);
+    EXPECT_EQ(Get_Recorded_Shell_Opens()[0], box);
+    EXPECT_EQ(Get_Recorded_Shell_Opens()[1], recap);
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+    std::filesystem::remove_all(dir.Path() / "Output");
+    EXPECT_EQ(Handle_Games_Page_Click(380, 110), 1);
+    EXPECT_EQ(Handle_Games_Page_Click(380, 128), 1);
+    ASSERT_EQ(Get_Headless_Messages().size(), 2u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Error");
+    EXPECT_EQ(Get_Headless_Messages()[0].text.rfind("Can't find Box Score file.", 0), 0u);
+    EXPECT_EQ(Get_Headless_Messages()[1].text.rfind("Can't find Game Recap file.", 0), 0u);
+    Stop_Recording_Shell_Opens();
+    Clear_Recorded_Shell_Opens();
+}
+
+TEST(GamesPageWeek, SixteenGamesLeaveFifteenBoxesInThreeRows) {
+    ASSERT_TRUE(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()));
+    for (int i = 0; i < 16; ++i) {
+        GAME_STRUCTURE& g = Universe.games[i];
+        std::memset(&g, 0, sizeof g);
+        g.home = (TNUM)(2 * i);
+        g.visitor = (TNUM)(2 * i + 1);
+        g.week = 0;
+        g.elapsed = 3600;
+        g.score[0] = 3;
+    }
+    std::memset(&Universe.games[16], 0, sizeof Universe.games[16]);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 5);
+    int boxes = 0, last_row = -1;
+    for (int b = 0; b < 20; ++b) {
+        int x = 21 + 150 * (b % 5) + 60, y = 295 + 56 * (b / 5) + 20;
+        if (Handle_Week_Game_Click(0, x, y)) {
+            ++boxes;
+            last_row = b / 5;
+        }
+    }
+    EXPECT_EQ(boxes, 15);
+    EXPECT_EQ(last_row, 2);
+    // A click on a box shows that game; the viewed one has no box.
+    EXPECT_EQ(Handle_Week_Game_Click(1, 21 + 60, 295 + 20), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 0);
 }

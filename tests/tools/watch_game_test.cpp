@@ -1,8 +1,9 @@
 // The watched game through the real main window (offscreen): the committed script calls
-// every play of team 0's game with seed 7 through keys and clicks, the game ends with its
-// score kept as a baseline, and a second run of the same script gives the same game
-// record byte for byte. Exit during the watched game, the save question answered No, ends
-// the program with code 0. Bad scripts and teams are refused.
+// every play of team 0's game with seed 7 through keys and clicks, each call lands in the
+// snap and its recorded play, the game ends with its score kept as a baseline, and a
+// second run of the same script gives the same game record byte for byte. Exit during the
+// watched game, the save question answered No, ends the program with code 0. Bad scripts
+// and teams are refused.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -47,6 +48,13 @@ TEST(WatchGameTool, ScriptedGameIsReproducedByteForByte) {
         Tool_Run_Result run = Watch("--team 0 --seed 7 --script " + SCRIPT + " --game-out " + out);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("final: 0-34\nplays: 151\n"), std::string::npos) << run.output;
+        // Every call the script made is the one stored, and every recorded play carries
+        // its snap's calls.
+        EXPECT_NE(run.output.find("calls-checked: 87\ncalls-wrong: 0\n"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("plays-wrong: 0\n"), std::string::npos) << run.output;
+        // Each watched snap's commentary was revealed frame 0..10 once, after the panel
+        // was emptied at the previous snap's continue.
+        EXPECT_NE(run.output.find("reveals-checked: 109\nreveals-wrong: 0\n"), std::string::npos) << run.output;
         records[i] = Read_Bytes(out);
     }
     ASSERT_FALSE(records[0].empty());
