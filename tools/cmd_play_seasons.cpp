@@ -27,6 +27,7 @@
 #include "league/team_finances.h"
 #include "players/college_draft.h"
 #include "players/yearly_step.h"
+#include "season/all_time_leaders.h"
 #include "season/season_driver.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
@@ -122,6 +123,13 @@ void Check_Week_Zero(Checks& checks, int new_year) {
         if ((Count_Team_Home_Games(team) + Count_Team_Away_Games(team)) != Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON))
             checks.Fail("season", "team " + std::to_string(team) + " has " + std::to_string((Count_Team_Home_Games(team) + Count_Team_Away_Games(team))) +
                                       " games");
+}
+
+// The all-time leader lists keep their order and their rules.
+void Check_Leaders(Checks& checks) {
+    std::string detail;
+    if (!Check_All_Time_Leader_Lists(&detail))
+        checks.Fail("leaders", detail);
 }
 
 int Count_Drafted(int year) {
@@ -258,6 +266,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         int failures_before = checks.failures;
         Check_Ids_And_Rosters(checks);
         Check_Week_Zero(checks, new_year);
+        Check_Leaders(checks);
         if (Get_Headless_Messages().size() != messages)
             checks.Fail("quiet", std::to_string(Get_Headless_Messages().size() - messages) + " message boxes");
         std::printf("season: %d\n", finished_year);

@@ -1,0 +1,58 @@
+// reviz-tool commands over the league's history: the all-time leader lists.
+//   leaders FILE --list career|season|game --cat C
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "league/savefile.h"
+#include "news/leaders_page.h"
+#include "season/all_time_leaders.h"
+#include "tools/tool_args.h"
+#include "tools/tool_commands.h"
+
+namespace {
+
+bool Read_History_Args(const std::vector<std::string>& args, std::initializer_list<Tool_Option> known,
+                       Tool_Args* out) {
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    rules.one_plain = false;
+    return Read_Tool_Args(args, known, rules, out);
+}
+
+int List_Number(const std::string& name) {
+    if (name == "career")
+        return ALL_TIME_LIST_CAREER;
+    if (name == "season")
+        return ALL_TIME_LIST_SEASON;
+    if (name == "game")
+        return ALL_TIME_LIST_GAME;
+    return -1;
+}
+
+int Run_Leaders(const std::vector<std::string>& args) {
+    Tool_Args a;
+    long category = -1;
+    bool good = Read_History_Args(args, {{"--list", TOOL_TEXT, 0, 0}, {"--cat", TOOL_NUMBER, 0, LEADER_CATEGORY_COUNT - 1}},
+                                  &a) &&
+                a.plain.size() == 1 && Get_Tool_Number(a, "--cat", &category);
+    int list = good ? List_Number(Get_Tool_Text(a, "--list")) : -1;
+    if (list < 0) {
+        std::fprintf(stderr, "usage: reviz-tool leaders FILE --list career|season|game --cat C (0..29)\n");
+        return 2;
+    }
+    if (!Load_Game(a.plain[0].c_str())) {
+        std::fprintf(stderr, "leaders: could not load %s\n", a.plain[0].c_str());
+        return 1;
+    }
+    for (int j = 0; j < ALL_TIME_LEADER_PLACES; ++j) {
+        const ALL_TIME_LEADER_ENTRY* e = Get_All_Time_Leader_Entry(list, static_cast<int>(category), j);
+        std::printf("place.%d: %.20s, %.12s | %d | %d | %d | %d | %d\n", j, e->last_name, e->first_name, e->value,
+                    e->year, e->week, e->team, e->player_id);
+    }
+    return 0;
+}
+
+const Tool_Command leaders_command("leaders", "FILE --list career|season|game --cat C", Run_Leaders);
+
+}  // namespace
