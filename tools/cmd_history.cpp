@@ -1,12 +1,16 @@
-// reviz-tool commands over the league's history: the all-time leader lists.
+// reviz-tool commands over the league's history: the all-time leader lists and the table
+// of league events.
 //   leaders FILE --list career|season|game --cat C
+//   league-events [--year Y] [--summary]
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "league/savefile.h"
 #include "news/leaders_page.h"
 #include "season/all_time_leaders.h"
+#include "season/league_events.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -53,6 +57,43 @@ int Run_Leaders(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Run_League_Events(const std::vector<std::string>& args) {
+    Tool_Args a;
+    long year = 0;
+    bool good = Read_History_Args(args, {{"--year", TOOL_NUMBER, -1000000, 1000000}, {"--summary", TOOL_SWITCH, 0, 0}},
+                                  &a) &&
+                a.plain.empty();
+    bool one_year = good && Has_Tool_Option(a, "--year");
+    if (one_year)
+        good = Get_Tool_Number(a, "--year", &year);
+    if (!good) {
+        std::fprintf(stderr, "usage: reviz-tool league-events [--year Y] [--summary]\n");
+        return 2;
+    }
+    int rows = 0;
+    std::map<int, int> types, years;
+    bool summary = Has_Tool_Option(a, "--summary");
+    for (const LEAGUE_EVENT& row : LEAGUE_EVENTS) {
+        if (one_year && row.year != year)
+            continue;
+        ++rows;
+        ++types[row.type];
+        ++years[row.year];
+        if (!summary)
+            std::printf("row: %d | %.32s | %.32s | %.32s | %d | %.32s\n", row.type, row.league, row.team,
+                        row.abbreviation, row.value, row.text);
+    }
+    std::printf("rows: %d\n", rows);
+    if (summary) {
+        for (const auto& [type, count] : types)
+            std::printf("type.%d: %d\n", type, count);
+        for (const auto& [y, count] : years)
+            std::printf("year.%d: %d\n", y, count);
+    }
+    return 0;
+}
+
+const Tool_Command league_events_command("league-events", "[--year Y] [--summary]", Run_League_Events);
 const Tool_Command leaders_command("leaders", "FILE --list career|season|game --cat C", Run_Leaders);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "players/college_draft.h"
 #include "players/yearly_step.h"
 #include "season/all_time_leaders.h"
+#include "season/league_events.h"
 #include "season/season_driver.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
@@ -130,6 +131,12 @@ void Check_Leaders(Checks& checks) {
     std::string detail;
     if (!Check_All_Time_Leader_Lists(&detail))
         checks.Fail("leaders", detail);
+}
+
+// The off-season's history: rows of the league's history applied, expansion clubs added.
+void Print_History_Lines() {
+    std::printf("events: %d\n", Get_League_Events_Applied());
+    std::printf("expansion: %d\n", Get_Expansion_Teams_Added());
 }
 
 int Count_Drafted(int year) {
@@ -282,6 +289,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         std::printf("over-cap: %d\n", Count_Over_Cap());
         std::printf("season-lines: %d\n", Count_Season_Lines());
         std::printf("messages: %zu\n", Get_Headless_Messages().size() - messages);
+        Print_History_Lines();
         std::printf("invariants: %s\n", checks.failures == failures_before ? "ok" : "failed");
     }
     Set_Roster_Move_Observers(Roster_Move_Observers{});
