@@ -1,11 +1,10 @@
 // What the main window's commands and mouse reach in parts of the game not written yet:
-// the fantasy draft, the retirement prompt, the season simulator and the
-// pages' own hover and click handling. Each stand-in logs "<name> not built" and does
-// nothing, so the routing can be followed in the log.
+// the retirement prompt, the season simulator and the pages' own hover and click handling.
+// Each stand-in logs "<name> not built" and does nothing, so the routing can be followed in
+// the log. The fantasy draft's commands are the draft's own.
 #pragma once
+#include "players/fantasy_draft.h"
 
-void End_Fantasy_Draft();
-void Continue_Fantasy_Draft();
 int Confirm_Retirement();
 void Run_Season_Simulator(int seasons);
 int Handle_Games_Page_Key(int id);

@@ -2,12 +2,21 @@
 // of league events.
 //   leaders FILE --list career|season|game --cat C
 //   league-events [--year Y] [--summary]
+//   fantasy-draft FILE --modes A,B --seed S --out OUT
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "league/player.h"
+#include "league/preferences.h"
+#include "league/random.h"
 #include "league/savefile.h"
+#include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "platform/messages.h"
+#include "players/fantasy_draft.h"
 #include "news/leaders_page.h"
 #include "season/all_time_leaders.h"
 #include "season/league_events.h"
@@ -93,6 +102,72 @@ int Run_League_Events(const std::vector<std::string>& args) {
     return 0;
 }
 
+bool Read_Modes(const std::string& text, int* first, int* later) {
+    if (std::sscanf(text.c_str(), "%d,%d", first, later) != 2)
+        return false;
+    return (*first == 1 || *first == 4) && (*later == 1 || (*later >= 5 && *later <= 7));
+}
+
+// Every team computer-run, the draft started and every posted pick drained until it closes.
+int Run_Fantasy_Draft(const std::vector<std::string>& args) {
+    Tool_Args a;
+    long seed = 0;
+    int first = 0, later = 0;
+    bool good = Read_History_Args(args, {{"--modes", TOOL_TEXT, 0, 0}, {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
+                                         {"--out", TOOL_TEXT, 0, 0}},
+                                  &a) &&
+                a.plain.size() == 1 && Get_Tool_Number(a, "--seed", &seed) && !Get_Tool_Text(a, "--out").empty() &&
+                Read_Modes(Get_Tool_Text(a, "--modes"), &first, &later);
+    if (!good) {
+        std::fprintf(stderr, "usage: reviz-tool fantasy-draft FILE --modes A,B (A 1 or 4; B 1, 5, 6 or 7) --seed S "
+                             "--out OUT\n");
+        return 2;
+    }
+    if (!Load_Game(a.plain[0].c_str())) {
+        std::fprintf(stderr, "fantasy-draft: could not load %s\n", a.plain[0].c_str());
+        return 1;
+    }
+    Seed_Random_Number(static_cast<uint32_t>(seed));
+    Set_All_Teams_Control(CONTROL_COMPUTER);
+    Clear_Posted_Messages();
+    Start_Fantasy_Draft(first, later);
+    unsigned message = 0;
+    while (Take_Posted_Message(&message))
+        if (message == WM_USER)
+            Continue_Fantasy_Draft();
+    const FANTASY_DRAFT_STATE* state = Get_Fantasy_Draft_State();
+    int rounds = 0, picks = 0;
+    for (int round = 0; round < FANTASY_DRAFT_ROUNDS; ++round) {
+        bool any = false;
+        for (int pick = 0; pick < MAX_LEAGUE_TEAMS; ++pick)
+            if (state->player_id[round][pick] != 0) {
+                ++picks;
+                any = true;
+            }
+        rounds += any ? 1 : 0;
+    }
+    std::printf("rounds: %d\n", rounds);
+    std::printf("picks: %d\n", picks);
+    std::printf("moved: %d\n", Get_Last_Moved_Count());
+    std::printf("result: %d\n", Get_Last_Implement_Result());
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        char abbreviation[TEAM_STRING_SIZE];
+        Get_Team_String(abbreviation, team, TEAM_ABBREVIATION);
+        std::printf("%s.players: %d\n", abbreviation, Get_Number_Of_Players(static_cast<TNUM>(team)));
+    }
+    if (Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) != 0)
+        std::printf("running: the draft waits for a pick\n");
+    std::string out = Get_Tool_Text(a, "--out");
+    if (Save_Game(out.c_str(), nullptr) != 0) {
+        std::fprintf(stderr, "fantasy-draft: could not save %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("saved: %s\n", out.c_str());
+    return 0;
+}
+
+const Tool_Command fantasy_draft_command("fantasy-draft", "FILE --modes A,B --seed S --out OUT", Run_Fantasy_Draft);
 const Tool_Command league_events_command("league-events", "[--year Y] [--summary]", Run_League_Events);
 const Tool_Command leaders_command("leaders", "FILE --list career|season|game --cat C", Run_Leaders);
 
