@@ -485,6 +485,8 @@ int Implement_Draft_Teams() {
 void Load_Fantasy_Draft_State() {
     // The order is made anew (its draws, the marks reset, the menu, a new log), but no pick
     // is made before the saved state is read: the recorded picks then mark their players.
+    FANTASY_DRAFT_STATE* state = Get_Fantasy_Draft_State();
+    std::memset(state, 0, sizeof *state);
     Build_Fantasy_Draft_Order(1, 5);
     char name[256] = "";
     Get_Universe_Name(name);
@@ -531,6 +533,6 @@ void Load_Fantasy_Draft_State() {
             }
             Set_Player_Vital_Stat(Get_Location_Team(location), Get_Location_Slot(location), VITAL_DESTINATION_TEAM, team);
         }
-    *Get_Fantasy_Draft_State() = loaded;
+    *state = loaded;
     Continue_Fantasy_Draft();
 }
