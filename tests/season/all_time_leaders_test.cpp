@@ -8,10 +8,15 @@
 
 #include "league/game_date.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
+#include "league/roster.h"
+#include "league/savefile.h"
 #include "league/season_stats.h"
 #include "season/all_time_leaders.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
+#include "tools/fixture_league.h"
 
 namespace {
 constexpr int QB = 0;
@@ -157,4 +162,33 @@ TEST_F(All_Time_Leaders, EntriesReadFromAFileAreMadeSafe) {
     EXPECT_EQ(negative->player_id, 0) << "a place without a value is empty";
     EXPECT_EQ(Get_All_Time_Leader_Entry(3, 0, 0), nullptr);
     EXPECT_EQ(Get_All_Time_Leader_Entry(0, 30, 0), nullptr);
+}
+
+TEST(All_Time_Leaders_Load, ALoadListsTheCareersWithTheirCurrentValues) {
+    Scoped_Work_Dir dir;
+    Fixture_Options options;
+    options.teams = 4;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    TNUM team = 0;
+    INDEX slot = Find_Team_Position_Player(team, QB, 0);
+    ASSERT_NE(slot, NO_PLAYER);
+    int id = Get_Player_ID(team, slot);
+    Set_Player_Stat(team, slot, SEASON_CAREER, PASS_YARDS_CODE, 70000);
+    ASSERT_EQ(Save_Game("league.brx", nullptr), 0);  // saved before any refresh of the lists
+    ASSERT_TRUE(Load_Game("league.brx"));
+    const ALL_TIME_LEADER_ENTRY* top = Get_All_Time_Leader_Entry(ALL_TIME_LIST_CAREER, PASS_YARDS, 0);
+    EXPECT_EQ(top->value, 70000);
+    EXPECT_EQ(top->player_id, id);
+
+    uint16_t location = 0;
+    ASSERT_TRUE(Find_Player_By_ID(&location, id));
+    Set_Player_Stat(Get_Location_Team(location), Get_Location_Slot(location), SEASON_CAREER, PASS_YARDS_CODE, 71000);
+    ASSERT_EQ(Save_Game("league.brx", nullptr), 0);
+    ASSERT_TRUE(Load_Game("league.brx"));
+    EXPECT_EQ(top->value, 71000);
+    EXPECT_EQ(top->player_id, id);
+    int listed = 0;
+    for (int j = 0; j < ALL_TIME_LEADER_PLACES; ++j)
+        listed += Get_All_Time_Leader_Entry(ALL_TIME_LIST_CAREER, PASS_YARDS, j)->player_id == id;
+    EXPECT_EQ(listed, 1);
 }
