@@ -2,6 +2,8 @@
 // the questions of a human-run club, and the expansion club with its expansion draft.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -210,4 +212,39 @@ TEST(Expansion, TheNewClubDraftsUnprotectedPlayersAndIsFilled) {
                      Get_Player_Vital_Stat(static_cast<TNUM>(texans), static_cast<INDEX>(s), VITAL_POSITION) == position;
         EXPECT_GE(count, Get_Fixture_Position_Count(position)) << "position " << position;
     }
+}
+
+TEST(Expansion, TheUsersClubMayStayOutOfTheDraft) {
+    Scoped_Work_Dir dir;
+    Fixture_Options options;
+    options.teams = 30;
+    options.start_year = 2001;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    for (const char* name : {"names/first.txt", "names/last.txt"}) {  // new players' names
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, dir.Path() / name);
+    }
+    Set_All_Teams_Control(CONTROL_COMPUTER);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    std::set<int> users;
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Is_Valid_Player(0, static_cast<INDEX>(s)))
+            users.insert(Get_Player_ID(0, static_cast<INDEX>(s)));
+    Clear_Headless_Messages();
+    Queue_Message_Box_Answer(IDNO);  // the second button: "&Exclude My Team"
+    Add_Expansion_Teams(2002);
+    ASSERT_EQ(Get_Expansion_Teams_Added(), 1);
+    int texans = Get_Team_From_Full_Name("Houston Texans");
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Is_Valid_Player(static_cast<TNUM>(texans), static_cast<INDEX>(s)))
+            EXPECT_EQ(users.count(Get_Player_ID(static_cast<TNUM>(texans), static_cast<INDEX>(s))), 0u);
+    std::vector<std::string> captions = Captions();
+    ASSERT_GE(captions.size(), 3u);
+    EXPECT_EQ(captions[0], "League Expansion");
+    EXPECT_EQ(Get_Headless_Messages()[0].text, "The following teams have been added to the league:\n\n   Houston Texans\n");
+    EXPECT_EQ(captions[1], "Expansion Draft");
+    EXPECT_EQ(captions.back(), "Expansion Draft");
+    EXPECT_EQ(Get_Headless_Messages().back().text,
+              "A complete list of draft picks has been output to 'Output/Expansion-Draft-2002.csv'.");
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), std::string("Expansion Draft Complete")), 0);
 }
