@@ -30,7 +30,7 @@
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "players/college_draft.h"
-#include "players/fantasy_pick_stand_in.h"
+#include "players/fantasy_draft.h"
 #include "players/player_lines.h"
 #include "shell/app_cursors.h"
 #include "shell/app_fonts.h"

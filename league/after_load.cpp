@@ -163,8 +163,11 @@ void Show_Fantasy_Draft_Menu_State() {
     Set_Fantasy_Draft_Menu(Universe.header.universe_stats[UNIVERSE_STAT_FANTASY_DRAFT] >= 1);
 }
 
-// Career leaders of the all-time lists.
+// Career leaders of the all-time lists. The lists read from the file are made safe first;
+// the careers snapshot in memory belongs to no week of this league.
 void Update_All_Time_Career_Leaders() {
+    Check_All_Time_Leader_Entries();
+    Forget_All_Time_Leader_Snapshot();
     Update_All_Time_Leaders(CAREER_LEADERS);
 }
 

@@ -20,6 +20,8 @@ League_Services league_services;
 std::deque<int> scripted_answers;
 std::vector<Headless_Message> messages;
 Headless_Progress progress;
+std::deque<unsigned> posted_messages;
+int held_answers = 0;
 
 int Default_Button(unsigned type) {
     unsigned buttons = type & MB_TYPEMASK;
@@ -39,7 +41,7 @@ int Default_Button(unsigned type) {
 
 int Headless_Message_Box(const char* text, const char* caption, unsigned type) {
     int answer = Default_Button(type);
-    if (!scripted_answers.empty()) {
+    if (held_answers == 0 && !scripted_answers.empty()) {
         answer = scripted_answers.front();
         scripted_answers.pop_front();
     }
@@ -51,6 +53,37 @@ int Headless_Message_Box(const char* text, const char* caption, unsigned type) {
 
 void Install_Shell_Services(const Shell_Services& services) {
     installed = services;
+}
+
+void Show_Notice_Box(const char* caption, const char* format, ...) {
+    char text[4096];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    ++held_answers;
+    Message_Box_Printf(caption, "%s", text);
+    --held_answers;
+}
+
+void Post_Main_Window_Message(unsigned message) {
+    if (installed.post_main_window_message) {
+        installed.post_main_window_message(message);
+        return;
+    }
+    posted_messages.push_back(message);
+}
+
+bool Take_Posted_Message(unsigned* message) {
+    if (posted_messages.empty())
+        return false;
+    *message = posted_messages.front();
+    posted_messages.pop_front();
+    return true;
+}
+
+void Clear_Posted_Messages() {
+    posted_messages.clear();
 }
 
 int Message_Box(const char* text, const char* caption, unsigned type) {

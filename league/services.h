@@ -29,6 +29,16 @@ void Pump_Messages();
 void Log_Debug_Output(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Show_News_Page(int page_command);
 void Set_Fantasy_Draft_Menu(int running);
+// Posts a message to the main window (the fantasy draft's next pick comes back as WM_USER).
+// Headless the post joins a queue that the tools drain, one message at a time, so a long
+// chain of posts never nests on the stack.
+void Post_Main_Window_Message(unsigned message);
+// Message_Box_Printf for news that asks nothing: headless it takes OK and leaves the queued
+// answers to the questions that follow.
+void Show_Notice_Box(const char* caption, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The oldest headless post, taken from the queue; false when none waits.
+bool Take_Posted_Message(unsigned* message);
+void Clear_Posted_Messages();
 
 // The window side's implementations; a null member keeps the headless behaviour.
 struct Shell_Services {
@@ -39,6 +49,7 @@ struct Shell_Services {
     void (*pump_messages)() = nullptr;
     void (*show_news_page)(int page_command) = nullptr;
     void (*set_fantasy_draft_menu)(int running) = nullptr;
+    void (*post_main_window_message)(unsigned message) = nullptr;
 };
 void Install_Shell_Services(const Shell_Services& services);
 

@@ -26,6 +26,7 @@
 #include "league/structure.h"
 #include "league/unit_strength.h"
 #include "players/college_draft.h"
+#include "players/fantasy_draft.h"
 #include "players/player_identity.h"
 #include "players/ratings_from_stats.h"
 #include "players/salaries.h"
@@ -330,7 +331,4 @@ void Convert_Old_Player_Fields() {
         p->vital_stats[VITAL_DRAFT_SLOT] = draft + draft / OLD_DRAFT_ROUND_FACTOR * 90000;
     });
 }
-
-// Not built yet: reads the fantasy draft's state from the saved game's "<name>.draft" file.
-void Load_Fantasy_Draft_State() {}
 

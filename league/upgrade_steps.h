@@ -40,5 +40,3 @@ void Move_Game_Record_Fields();               // older 7700: fields 38 and 42 fr
 void Convert_Old_Player_Fields();             // every older file: uniform, titles, draft slot
 
 // Stand-ins of steps owned elsewhere.
-// Reads the fantasy draft's state from the saved game's "<name>.draft" file.
-void Load_Fantasy_Draft_State();

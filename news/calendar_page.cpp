@@ -1,6 +1,7 @@
 // The calendar page. A game counts as played once its record is finished and its week is
 // not after the current one; until then the row shows the weekday and kickoff time.
 #include "news/calendar_page.h"
+#include "shell/timeline.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,6 @@
 #include "league/viewed_team.h"
 #include "news/page_drawing.h"
 #include "news/point_spreads.h"
-#include "shell/command_seams.h"
 #include "shell/draw_primitives.h"
 #include "shell/news_page.h"
 #include "shell/skins.h"

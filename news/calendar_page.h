@@ -19,3 +19,6 @@ int Get_Calendar_Row_At(int x, int y);
 // The texts of a game row's cells 0..3 (week, opponent, result or weekday, score or
 // kickoff); false when the week has no game.
 bool Format_Calendar_Row_Cells(int team, int week, char cells[4][128]);
+// The calendar week under a point (0 none), and the click that shows it; nonzero when one was hit.
+int Calendar_Click_Week(int x, int y);
+int Calendar_Go_To_Week(int x, int y);

@@ -18,7 +18,6 @@
 #include "players/college_draft.h"
 #include "players/draft_class.h"
 #include "players/draft_picks.h"
-#include "shell/command_seams.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/main_window_geometry.h"
 #include "shell/skins.h"

@@ -18,3 +18,6 @@ int Get_Current_Draft_Year();
 // The text of row i of the shown year and round, and its colour.
 void Format_Draft_Pick_Row(int row, char* text, int size, COLORREF* colour);
 RECT Get_Draft_Row_Rect(int row);
+// The page's hover code for a point, and its clicks (rounds, picks).
+int Draft_Page_Hit_Test(int x, int y);
+void Draft_Page_Click(int x, int y);

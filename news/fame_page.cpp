@@ -17,7 +17,6 @@
 #include "news/fame_file.h"
 #include "news/page_drawing.h"
 #include "platform/message_codes.h"
-#include "shell/command_seams.h"
 #include "shell/skins.h"
 
 namespace {

@@ -17,3 +17,5 @@ void Draw_Hall_Of_Fame_Page(DC_HANDLE dc);
 void Format_Fame_Entry_Cell(const FAME_FILE* fame, int table, int entry, int column, char* text, int size);
 // Column 0..6 of the running career; empty unless the shown table is the current difficulty.
 void Format_Current_Career_Cell(int column, char* text, int size);
+// Asks whether to retire the user's career and enters a qualifying one in the career file.
+int Confirm_Retirement();

@@ -18,7 +18,6 @@
 #include "league/text_utils.h"
 #include "news/page_drawing.h"
 #include "platform/app.h"
-#include "shell/command_seams.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/main_window_geometry.h"
 #include "shell/page_space.h"

@@ -43,3 +43,6 @@ const LEADER_ENTRY& Get_Leader_Entry(int list, int place);
 int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year);
 void Format_Leader_Value(int value, int category, char* text, int size);
 void Draw_Leaders_Page(DC_HANDLE dc);
+// The page's hover code for a point, and its clicks (headings, players, views).
+int Handle_Leaders_Page_Hover(int x, int y);
+void Handle_Leaders_Page_Click(int x, int y);

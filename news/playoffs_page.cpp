@@ -16,7 +16,6 @@
 #include "news/page_drawing.h"
 #include "season/season_driver.h"
 #include "setup/super_bowls.h"
-#include "shell/command_seams.h"
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
 #include "shell/news_page.h"

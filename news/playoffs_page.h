@@ -15,3 +15,6 @@ void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, in
 int Find_Game_Between(int team_a, int team_b);
 // The number of the n-th championship game: Roman numerals ("L" written "50"), "C.." past 99.
 void Format_Title_Game_Number(int n, char* text, int size);
+// The page's hover code for a point, and its clicks (bracket teams).
+int Handle_Playoffs_Page_Hover(int x, int y);
+void Handle_Playoffs_Page_Click(int x, int y);

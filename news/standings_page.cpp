@@ -27,7 +27,6 @@
 #include "players/college_draft.h"
 #include "players/scouting.h"
 #include "shell/app_fonts.h"
-#include "shell/command_seams.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/draw_primitives.h"
 #include "shell/main_window_geometry.h"

@@ -23,3 +23,6 @@ int Get_Standings_Column_Left(int column);
 int Get_Division_Table_Top(int division);
 // The right edge of the title band shared with the finances page.
 int Get_Standings_Title_Right();
+// The page's hover code for a point, and its clicks (team names, conference title, columns).
+int Handle_Standings_Page_Hover(int x, int y);
+void Handle_Standings_Page_Click(int x, int y);

@@ -31,6 +31,7 @@
 #include "players/draft_class.h"
 #include "players/injuries.h"
 #include "players/salaries.h"
+#include "season/all_time_leaders.h"
 #include "season/playoffs.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
@@ -158,6 +159,7 @@ void Start_Season(int flag) {
     Step_Progress_Window(2);
     Close_Progress_Window();
     Pump_Messages();
+    Forget_Departed_All_Time_Leaders();  // the off-season's departures leave the lists unnamed
     if (Make_Season_Schedule() == 0)
         Log_Message("Start_Season(): no schedule could be made for this league; the season waits for the League Editor");
     Set_Universe_Short(SHORT_TARGET_WEEK, Get_Week_Index());

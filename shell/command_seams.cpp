@@ -10,10 +10,6 @@ int Not_Built(const char* name) {
 }
 }  // namespace
 
-// Not built yet: lets the computer make the remaining fantasy picks and ends the fantasy draft.
-void End_Fantasy_Draft() { Not_Built("End_Fantasy_Draft"); }
-// Not built yet: drafts the next fantasy pick and posts itself the following one.
-void Continue_Fantasy_Draft() { Not_Built("Continue_Fantasy_Draft"); }
 // Not built yet: simulates the chosen number of seasons unattended and records the results.
 void Run_Season_Simulator(int seasons) { Not_Built("Run_Season_Simulator"); }
 

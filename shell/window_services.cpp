@@ -2,6 +2,7 @@
 #include "shell/window_services.h"
 
 #include "platform/app.h"
+#include "platform/window.h"
 #include "shell/menus.h"
 #include "shell/message_box.h"
 #include "shell/news_page.h"
@@ -15,6 +16,7 @@ void Add_Window_Services(Shell_Services* services) {
     services->pump_messages = Process_Pending_Messages;
     services->show_news_page = Display_News_Page;
     services->set_fantasy_draft_menu = Set_Fantasy_Draft_Menu_Texts;
+    services->post_main_window_message = [](unsigned message) { Post_Message(Get_Main_Window(), message, 0, 0); };
 }
 
 void Install_Window_Services() {

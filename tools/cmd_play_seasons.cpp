@@ -23,6 +23,7 @@
 #include "league/team_finances.h"
 #include "players/college_draft.h"
 #include "players/yearly_step.h"
+#include "season/league_events.h"
 #include "season/season_driver.h"
 #include "tools/season_invariants.h"
 #include "tools/tool_args.h"
@@ -42,6 +43,12 @@ std::string Abbreviation(int team) {
 }
 
 int Champion_Slot() { return Get_Universe_Short(9) != 0 && Get_Number_Of_Leagues() != 1 ? CHAMPION_SLOT : 28; }
+
+// The off-season's history: rows of the league's history applied, expansion clubs added.
+void Print_History_Lines() {
+    std::printf("events: %d\n", Get_League_Events_Applied());
+    std::printf("expansion: %d\n", Get_Expansion_Teams_Added());
+}
 
 int Count_Drafted(int year) {
     int count = 0;
@@ -189,6 +196,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         std::printf("over-cap: %d\n", Count_Over_Cap());
         std::printf("season-lines: %d\n", Count_Season_Lines());
         std::printf("messages: %zu\n", Get_Headless_Messages().size() - messages);
+        Print_History_Lines();
         std::printf("invariants: %s\n", checks.failures == failures_before ? "ok" : "failed");
     }
     Stop_Invariant_Watch();

@@ -24,6 +24,7 @@
 #include "league/team_finances.h"
 #include "platform/files.h"
 #include "players/college_draft.h"
+#include "season/all_time_leaders.h"
 
 namespace {
 // The roster minimums of a new team, QB..P.
@@ -335,11 +336,13 @@ int Build_Fixture_League(const Fixture_Options& options) {
     Schedule_Round_Robin(teams);
     Rebuild_Division_Standings();
     // As every load leaves a league: the records and the draft order from the schedule,
-    // the receiving records' first season, no skill player slower than 40.
+    // the receiving records' first season, no skill player slower than 40, the careers'
+    // all-time leaders.
     Rebuild_Records_From_Schedule();
     Set_Draft_Order();
     Update_Receiving_Start_Season();
     Repair_Skill_Player_Speed();
+    Update_All_Time_Leaders(ATL_CAREER_LIST | ATL_RESET_ELIGIBILITY);
     return 1;
 }
 

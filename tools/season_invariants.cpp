@@ -24,6 +24,7 @@
 #include "league/universe.h"
 #include "players/college_draft.h"
 #include "players/yearly_step.h"
+#include "season/all_time_leaders.h"
 #include "season/offseason.h"
 
 namespace {
@@ -306,6 +307,13 @@ void Check_Season(Invariant_Checks& checks, const Finished_Season& season) {
 }
 
 // quiet: an unattended season shows no message box.
+// The all-time leader lists keep their order and their rules.
+void Check_Leaders(Invariant_Checks& checks, const Finished_Season&) {
+    std::string detail;
+    if (!Check_All_Time_Leader_Lists(&detail))
+        checks.Fail("leaders", detail);
+}
+
 void Check_Quiet(Invariant_Checks& checks, const Finished_Season& season) {
     if (Get_Headless_Messages().size() != season.messages)
         checks.Fail("quiet", std::to_string(Get_Headless_Messages().size() - season.messages) + " message boxes");
@@ -326,6 +334,7 @@ const Week_Zero_Rule WEEK_ZERO_RULES[] = {
     {"draft", Check_Draft},
     {"lines", Check_Lines},
     {"season", Check_Season},
+    {"leaders", Check_Leaders},
     {"quiet", Check_Quiet},
 };
 

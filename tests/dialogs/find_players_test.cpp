@@ -2,6 +2,8 @@
 // the information panel, the ways on from a found player and the layout when resized.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -24,7 +26,7 @@
 #include "league/text_utils.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "players/fantasy_pick_stand_in.h"
+#include "players/fantasy_draft.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/column_sets.h"
 #include "shell/dialog_look.h"
@@ -148,7 +150,9 @@ TEST_F(Find_Players, FantasyDraftListsOnlyUndraftedPlayers) {
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
     For_Each_Valid_Player([](TNUM t, INDEX s) { Set_Player_Vital_Stat(t, s, VITAL_DESTINATION_TEAM, -128); });
     Set_Player_Vital_Stat(1, 1, VITAL_DESTINATION_TEAM, 2);
-    int picks = Count_Recorded_Fantasy_Picks();
+    // The pick is due to team 2 at the draft's first pick.
+    std::memset(Get_Fantasy_Draft_State(), 0, sizeof(FANTASY_DRAFT_STATE));
+    Get_Fantasy_Draft_State()->order[0][0] = 2;
     With_Dialog([](WINDOW_HANDLE d) {
         EXPECT_EQ(Text(d, FIND_GO_GET_ID), "Draft");
         EXPECT_EQ(Text(d, FIND_INFO_1_ID), "Note: During a Fantasy Draft,\nthis screen only displays UNDRAFTED players.");
@@ -156,11 +160,10 @@ TEST_F(Find_Players, FantasyDraftListsOnlyUndraftedPlayers) {
         Select_Listview_Player(Get_Find_Players_List()->control, 1, 0);
         Send_Message(d, WM_COMMAND, Make_WParam(FIND_GO_GET_ID, BN_CLICKED), 0);  // picks and ends
     });
-    EXPECT_EQ(Count_Recorded_Fantasy_Picks(), picks + 1);
-    int team = 0, slot = 0, drafting = 0;
-    Get_Last_Fantasy_Pick(&team, &slot, &drafting);
-    EXPECT_EQ(team, 1);
-    EXPECT_EQ(slot, 0);
+    // The player is marked for the drafting team; he moves when the draft is over.
+    EXPECT_EQ(Get_Player_Vital_Stat(1, 0, VITAL_DESTINATION_TEAM), 2);
+    EXPECT_EQ(Get_Fantasy_Draft_State()->pick, 1);
+    Clear_Posted_Messages();
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
 }
 

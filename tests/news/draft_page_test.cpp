@@ -11,7 +11,6 @@
 #include "league/text_utils.h"
 #include "news/draft_page.h"
 #include "players/draft_class.h"
-#include "shell/command_seams.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
 #include "tools/fixture_league.h"

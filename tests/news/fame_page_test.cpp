@@ -17,7 +17,6 @@
 #include "news/fame_page.h"
 #include "platform/message_codes.h"
 #include "platform/responder.h"
-#include "shell/command_seams.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"

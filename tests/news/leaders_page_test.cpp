@@ -77,7 +77,6 @@ TEST_F(Leader_Values, MinimumFollowsTheSeasonLength) {
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
-#include "shell/command_seams.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

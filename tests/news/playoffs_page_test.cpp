@@ -11,7 +11,6 @@
 #include "league/text_utils.h"
 #include "news/playoffs_page.h"
 #include "setup/super_bowls.h"
-#include "shell/command_seams.h"
 #include "shell/news_page.h"
 #include "tools/fixture_league.h"
 

@@ -19,7 +19,6 @@
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
-#include "shell/command_seams.h"
 #include "shell/news_page.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/test_players.h"

@@ -129,12 +129,16 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
         ASSERT_FALSE(Get_Opened_Dialogs().empty()) << o[0];
         EXPECT_EQ(Get_Opened_Dialogs().back(), o[1]) << o[0];
     }
+    // The fantasy draft's own commands: a WM_USER with no draft running picks nothing; the
+    // menu command while one runs asks how to end it (No: back to the draft).
     log_.Clear();
     Send_Message(window_, WM_USER, 0, 0);
-    EXPECT_TRUE(Logged("Continue_Fantasy_Draft not built"));
+    EXPECT_EQ(Last_Box().rfind("Round 1 / Pick 1", 0), std::string::npos);
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
+    Queue_Message_Box_Answer(IDNO);
     Command(40088);
-    EXPECT_TRUE(Logged("End_Fantasy_Draft not built"));
+    EXPECT_EQ(Last_Box().rfind("End Fantasy Draft: ", 0), 0u) << Last_Box();
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT), 1);
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
     // Page commands change the page.
     Command(NEWS_PAGE_LEADERS);
