@@ -109,6 +109,11 @@ constexpr int MAX_START_YEAR = 100000;
 constexpr int MAX_STORED_EXPERIENCE = 10000;
 constexpr int MAX_CONTRACT_AMOUNT = 10000000;
 constexpr int MAX_CONTRACT_YEARS = 1000000;
+// The draft slot code is (round + 1) x 100,000 + (pick + 1) x 1,000 + the overall pick; an
+// older file's code, 10,000 a round, grows about tenfold when it is converted.
+constexpr int MAX_DRAFT_SLOT_CODE = 100000000;
+// Games per season: the schedule reads at most 16; the bound keeps teams x games an int.
+constexpr int MAX_STORED_GAMES_PER_SEASON = 1000;
 // Birth dates are yyyymmdd; a later one than the year 9999 would make an age of minus
 // thousands of years. Earlier values (below 1800) read as a missing date and are filled in.
 constexpr int MAX_BIRTH_DATE = 99991231;
