@@ -37,6 +37,7 @@
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
+#include "news/page_drawing.h"
 #include "shell/page_space.h"
 #include "shell/skins.h"
 
@@ -64,20 +65,9 @@ struct Line_Player {
 Line_Player drawn_lines[2][MAX_LINEUP_LINES];
 int drawn_line_count[2] = {0, 0};
 
-// Dark Text darkens the texts of the plain skins; "ice" and "fire" put these texts on their
-// dark panels and keep the light colours whatever the option says.
-bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0 && !Is_Ice_Or_Fire_Skin(); }
-COLORREF Pick(COLORREF light, COLORREF dark) { return Dark_Text() ? dark : light; }
-
+COLORREF Pick(COLORREF light, COLORREF dark) { return Pick_Game_View_Colour(light, dark); }
 int Text(DC_HANDLE dc, int font, COLORREF colour, const char* text, RECT rect, unsigned format) {
-    FONT_HANDLE f = Get_App_Font(font);
-    FONT_HANDLE previous = Select_Font(dc, f);
-    Set_Background_Mode(dc, TRANSPARENT);
-    Set_Text_Colour(dc, colour);
-    int height = Draw_Scaled_Text(dc, text, &rect, format, 1);
-    Select_Font(dc, previous);
-    Release_App_Font(f);
-    return height;
+    return Draw_News_Text(dc, font, colour, rect, text, format);
 }
 
 bool In(const RECT& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }

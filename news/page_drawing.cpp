@@ -26,16 +26,22 @@ void Draw_News_Background(DC_HANDLE dc, const char* picture) {
     Draw_Page_Background(dc);
 }
 
-void Draw_News_Text(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned flags) {
-    if (!dc || !text || !text[0])
-        return;
+int Draw_News_Text(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned flags) {
+    if (!dc || !text)
+        return 0;
     FONT_HANDLE handle = Get_App_Font(font);
     FONT_HANDLE previous = Select_Font(dc, handle);
     Set_Background_Mode(dc, TRANSPARENT);
     Set_Text_Colour(dc, colour);
-    Draw_Scaled_Text(dc, text, &rect, flags, 1);
+    RECT box = rect;
+    int height = Draw_Scaled_Text(dc, text, &box, flags, 1);
     Select_Font(dc, previous);
     Release_App_Font(handle);
+    return height;
+}
+
+COLORREF Pick_Game_View_Colour(COLORREF light, COLORREF dark) {
+    return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0 && !Is_Ice_Or_Fire_Skin() ? dark : light;
 }
 
 void Draw_News_Line(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned align) {

@@ -15,8 +15,13 @@ COLORREF Get_News_Grey_Colour();
 
 // The skin's picture as the page background (a missing one fills dark red).
 void Draw_News_Background(DC_HANDLE dc, const char* picture);
-// Transparent text in application font `font`; the rectangle is in page space.
-void Draw_News_Text(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned flags);
+// Transparent text in application font `font`; the rectangle is in page space. Returns the
+// height of the text drawn.
+int Draw_News_Text(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned flags);
+// The game views' texts: the dark colour with Dark Text on the plain skins; "ice" and
+// "fire" put these texts on their dark panels and keep the light colour whatever the
+// option says.
+COLORREF Pick_Game_View_Colour(COLORREF light, COLORREF dark);
 // One line, vertically centred, aligned by `align` (DT_LEFT, DT_CENTER or DT_RIGHT).
 void Draw_News_Line(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned align);
 

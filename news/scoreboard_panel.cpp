@@ -29,6 +29,7 @@
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
+#include "news/page_drawing.h"
 #include "shell/page_space.h"
 #include "shell/path_rendering.h"
 #include "shell/skins.h"
@@ -46,22 +47,10 @@ int last_revealed_line = -1;
 PBP_Panel_Listener panel_listener = nullptr;
 double last_wind_unit = 0, last_wind_degrees = 0;
 
-// Dark Text darkens the texts of the plain skins; "ice" and "fire" put these texts on their
-// dark panels and keep the light colours whatever the option says.
-bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0 && !Is_Ice_Or_Fire_Skin(); }
-COLORREF Pick(COLORREF light, COLORREF dark) { return Dark_Text() ? dark : light; }
+COLORREF Pick(COLORREF light, COLORREF dark) { return Pick_Game_View_Colour(light, dark); }
 bool Ice_Or_Fire() { return Is_Ice_Or_Fire_Skin(); }
-
-// Text in a page rectangle in an application font and colour; the text's height back.
 int Text(DC_HANDLE dc, int font, COLORREF colour, const char* text, RECT rect, unsigned format) {
-    FONT_HANDLE f = Get_App_Font(font);
-    FONT_HANDLE previous = Select_Font(dc, f);
-    Set_Background_Mode(dc, TRANSPARENT);
-    Set_Text_Colour(dc, colour);
-    int height = Draw_Scaled_Text(dc, text, &rect, format, 1);
-    Select_Font(dc, previous);
-    Release_App_Font(f);
-    return height;
+    return Draw_News_Text(dc, font, colour, rect, text, format);
 }
 
 // The home side white (or black) on the plain skins, the visitor yellow (or dark red).
@@ -292,7 +281,7 @@ void Draw_Wind_Arrow(DC_HANDLE dc) {
     Set_Path_Flags(&record, PATH_FILLED | PATH_STROKED);
     Set_Path_Stroke_Colour(&record, Path_Colour(255, 0, 0));
     Set_Path_Width(&record, 0.01);
-    bool dark = Dark_Text() && !Ice_Or_Fire();
+    bool dark = Get_User_Preference(PREFERENCE_DARK_TEXT) != 0 && !Ice_Or_Fire();
     Set_Path_Fill_Colour(&record, dark ? Path_Colour(80, 80, 180) : Path_Colour(255, 255, 255));
     Add_Polygon(&record, points, 7, angle);
     Render_Into(dc, &record, RECT{285, 100, 309, 122});

@@ -29,37 +29,11 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/image_cache.h"
 #include "tools/tool_args.h"
+#include "tools/offscreen_main_window.h"
 #include "tools/tool_commands.h"
 
 namespace {
 constexpr const char* USAGE = "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] --out PNG";
-
-LRESULT Main_Window_Procedure(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
-    return Def_Window_Proc(window, message, wparam, lparam);
-}
-
-bool Make_Main_Window() {
-    Register_Window_Class({"RenderDialogMainWindow", 0, Main_Window_Procedure, 0, nullptr});
-    WINDOW_HANDLE window = Create_Window("RenderDialogMainWindow", "Ruzoveri Reviz 21", WS_OVERLAPPEDWINDOW, 0, 0,
-                                         1024, 676, nullptr, 0, nullptr);
-    if (!window)
-        return false;
-    Set_Main_Window(window);
-    Show_Window(window, SW_SHOW);
-    Process_Pending_Messages();
-    Init_Image_Caches();
-    Create_Dialog_Brushes();
-    return Create_Main_Window_Back_Buffer() == 1;
-}
-
-void Close_Main_Window() {
-    Destroy_Main_Window_Back_Buffer();
-    Delete_Dialog_Brushes();
-    if (WINDOW_HANDLE window = Get_Main_Window())
-        Destroy_Window(window);
-    Set_Main_Window(nullptr);
-    Process_Pending_Messages();
-}
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -198,13 +172,13 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     Set_User_Preference(PREFERENCE_USER_TEAM, static_cast<int>(team));
     Set_User_Preference(PREFERENCE_VIEWED_TEAM, static_cast<int>(team));
     int code = 1;
-    if (Make_Main_Window()) {
+    if (Open_Offscreen_Main_Window(1024, 676)) {
         Load_App_Fonts();
         Start_Responder();
         bool written = Open_With_Content(static_cast<int>(dialog_id), static_cast<int>(team), static_cast<int>(score), out);
         Clear_Responder();
         code = written ? 0 : 1;
-        Close_Main_Window();
+        Close_Offscreen_Main_Window();
         Free_App_Fonts(1);
         Free_Image_Caches();
     }

@@ -32,6 +32,7 @@
 #include "shell/page_space.h"
 #include "shell/path_rendering.h"
 #include "shell/progress_window.h"
+#include "tools/offscreen_main_window.h"
 #include "tools/tool_commands.h"
 
 namespace {
@@ -73,35 +74,6 @@ void Label(DC_HANDLE dc, int font, int x, int y, const char* text, COLORREF colo
     Text_Out(dc, x, y, text, -1);
     Restore_DC(dc, level);
     Release_App_Font(f);
-}
-
-LRESULT Main_Window_Procedure(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
-    return Def_Window_Proc(window, message, wparam, lparam);
-}
-
-// A real main window (offscreen, so without a frame: 1024 x 676 inside and out), its
-// back buffer, and the dialogs' skin brushes.
-bool Make_Main_Window() {
-    Register_Window_Class({"RenderTestMainWindow", 0, Main_Window_Procedure, 0, nullptr});
-    WINDOW_HANDLE window = Create_Window("RenderTestMainWindow", "Ruzoveri Reviz 21", WS_OVERLAPPEDWINDOW, 0, 0,
-                                         CLIENT_WIDTH, CLIENT_HEIGHT, nullptr, 0, nullptr);
-    if (!window)
-        return false;
-    Set_Main_Window(window);
-    Show_Window(window, SW_SHOW);
-    Process_Pending_Messages();
-    Init_Image_Caches();
-    Create_Dialog_Brushes();
-    return Create_Main_Window_Back_Buffer() == 1;
-}
-
-void Close_Main_Window() {
-    Destroy_Main_Window_Back_Buffer();
-    Delete_Dialog_Brushes();
-    if (WINDOW_HANDLE window = Get_Main_Window())
-        Destroy_Window(window);
-    Set_Main_Window(nullptr);
-    Process_Pending_Messages();
 }
 
 // Saves what a window shows, its children included.
@@ -457,7 +429,7 @@ int Run_Render_Test(const std::vector<std::string>& args) {
     }
     Start_Headless_Drawing();
     Set_Skin_Name("ice");
-    if (!Make_Main_Window()) {
+    if (!Open_Offscreen_Main_Window(CLIENT_WIDTH, CLIENT_HEIGHT)) {
         std::fprintf(stderr, "render-test: no back buffer\n");
         return 1;
     }
@@ -472,7 +444,7 @@ int Run_Render_Test(const std::vector<std::string>& args) {
     Draw_Images();
     Draw_Paths();
     Draw_Dialogs();
-    Close_Main_Window();
+    Close_Offscreen_Main_Window();
     Free_Image_Caches();
     Free_App_Fonts(1);
     Stop_Headless_Drawing();

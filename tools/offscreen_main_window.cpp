@@ -1,0 +1,37 @@
+#include "tools/offscreen_main_window.h"
+
+#include "platform/app.h"
+#include "platform/window.h"
+#include "shell/back_buffer.h"
+#include "shell/dialog_look.h"
+#include "shell/image_cache.h"
+#include "shell/main_window_geometry.h"
+
+namespace {
+LRESULT Main_Window_Procedure(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
+    return Def_Window_Proc(window, message, wparam, lparam);
+}
+}  // namespace
+
+bool Open_Offscreen_Main_Window(int width, int height) {
+    Register_Window_Class({"ToolMainWindow", 0, Main_Window_Procedure, 0, nullptr});
+    WINDOW_HANDLE window =
+        Create_Window("ToolMainWindow", "Ruzoveri Reviz 21", WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr, 0, nullptr);
+    if (!window)
+        return false;
+    Set_Main_Window(window);
+    Show_Window(window, SW_SHOW);
+    Process_Pending_Messages();
+    Init_Image_Caches();
+    Create_Dialog_Brushes();
+    return Create_Main_Window_Back_Buffer() == 1;
+}
+
+void Close_Offscreen_Main_Window() {
+    Destroy_Main_Window_Back_Buffer();
+    Delete_Dialog_Brushes();
+    if (WINDOW_HANDLE window = Get_Main_Window())
+        Destroy_Window(window);
+    Set_Main_Window(nullptr);
+    Process_Pending_Messages();
+}
