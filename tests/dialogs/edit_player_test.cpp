@@ -334,3 +334,64 @@ TEST_F(Edit_Player, APlayerWhoIsNotThereClosesWritingNothing) {
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
     EXPECT_EQ(Get_Headless_Messages()[0].text, "Couldn't find: TEAM:1  PLAYER:70");
 }
+
+TEST_F(Edit_Player, DesignationsChangeThePositionAndAskAcrossCategories) {
+    struct Case {
+        int from, to;
+        bool asked;
+        int position;
+    } cases[] = {{22, 24, false, POS_T}, {15, 38, true, POS_CB}, {0, 25, true, POS_C}};
+    for (const Case& c : cases) {
+        Set_Up_Player_League(2);
+        for (int k = 1; k < 52; ++k)
+            Put_Player(1, k, 100 + k, POS_QB);
+        Put_Player(1, 0, 100, Translate_Expanded_Position(c.from));
+        Get_Player_Record(1, 0)->expanded_position = static_cast<uint8_t>(c.from);
+        Clear_Headless_Messages();
+        Queue_Message_Box_Answer(IDOK);
+        Open_On(1, 0, 0);
+        With_Dialog([&c](WINDOW_HANDLE d) { Choose(d, EP_DESIGNATION_ID, c.to); }, IDCANCEL);
+        uint16_t location = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&location, 100));
+        TNUM t = Get_Location_Team(location);
+        INDEX s = Get_Location_Slot(location);
+        // A re-sort may give him another slot of the chart; without one the byte is as chosen.
+        if (!c.asked)
+            EXPECT_EQ(Get_Player_Record(t, s)->expanded_position, c.to) << c.to;
+        EXPECT_EQ(Get_Player_Vital_Stat(t, s, VITAL_POSITION), c.position) << c.to;
+        int asked = 0;
+        for (const auto& m : Get_Headless_Messages())
+            asked += m.caption == "Position Change";
+        EXPECT_EQ(asked, c.asked ? 1 : 0) << c.to;
+        if (c.from == 15)
+            EXPECT_EQ(Get_Headless_Messages()[0].text, "Changing from #1 Receiver to Left Cornerback will clear the "
+                                                       "player's stats and cause a re-sorting of your team.");
+    }
+}
+
+TEST_F(Edit_Player, CalculateClearAndEditRatings) {
+    Set_Player_Stat(1, 0, 1, 8, 900);
+    Enable_Derived_Stat_Caches();
+    Script_Dialog(EDIT_RATINGS_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Set_Dlg_Item_Text(d, EDIT_RATINGS_FIRST_FIELD_ID, "33");
+        Send_Message(d, WM_COMMAND, Make_WParam(EDIT_RATINGS_DONE_ID, BN_CLICKED), 0);
+    });
+    With_Dialog([](WINDOW_HANDLE d) {
+        Press(d, EP_CALCULATE_ID);
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "Simulation in progress");
+        int overall = Get_Player_Stat(1, 0, 3, 225), peak = Get_Player_Stat(1, 0, 3, 226);
+        EXPECT_EQ(Text(d, EP_OVERALL_ID), "Overall: " + std::to_string(overall < peak ? overall : peak));
+        EXPECT_EQ(Text(d, EP_PEAK_ID), "Peak: " + std::to_string(peak));
+        Press(d, EP_EDIT_RATINGS_ID);
+        Queue_Message_Box_Answer(IDOK);
+        Press(d, EP_CLEAR_ID);
+        EXPECT_EQ(Get_Headless_Messages().back().text,
+                  "This will clear all the player's real, simulated, and 'typical' statistics.");
+        EXPECT_EQ(Text(d, EP_FIRST_STAT_ID + 8), "0");
+    }, IDCANCEL);
+    Disable_Derived_Stat_Caches();
+    EXPECT_EQ(Get_Player_Stat(1, 0, 1, 8), 0);
+    EXPECT_EQ(Get_Player_Stat(1, 0, 3, 8), 0);
+    EXPECT_FLOAT_EQ(Get_Player_Record(1, 0)->ratings[1], 33.0f);
+}
