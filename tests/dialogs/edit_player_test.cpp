@@ -5,6 +5,7 @@
 
 #include "dialogs/edit_player.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -394,4 +395,21 @@ TEST_F(Edit_Player, CalculateClearAndEditRatings) {
     EXPECT_EQ(Get_Player_Stat(1, 0, 1, 8), 0);
     EXPECT_EQ(Get_Player_Stat(1, 0, 3, 8), 0);
     EXPECT_FLOAT_EQ(Get_Player_Record(1, 0)->ratings[1], 33.0f);
+}
+
+TEST_F(Edit_Player, DoneWithoutAChangeKeepsTheRecord) {
+    Set_Player_Vital_Stat(1, 0, VITAL_DRAFT_SLOT, 2 * 100000 + 17);
+    Set_Player_Vital_Stat(1, 0, VITAL_DRAFT_RECORD, 3 * 10000 + 2012);
+    Set_Player_Vital_Stat(1, 0, VITAL_PHOTO_NAMING, 256);
+    Get_Player_Record(1, 0)->uniform_number = 21;
+    for (int code = 0; code < 20; ++code)
+        Set_Player_Stat(1, 0, 2, code, code == 3 || code == 4 ? 0 : 10 + code);
+    Open_On(1, 0, 2);
+    With_Dialog([](WINDOW_HANDLE) {});
+    PLAYER_STRUCTURE before = *Get_Player_Record(1, 0);
+    With_Dialog([](WINDOW_HANDLE) {});
+    EXPECT_EQ(std::memcmp(&before, Get_Player_Record(1, 0), sizeof before), 0);
+    EXPECT_EQ(Get_Player_Vital_Stat(1, 0, VITAL_DRAFT_SLOT), 2 * 100000 + 17);
+    EXPECT_EQ(Get_Player_Vital_Stat(1, 0, VITAL_DRAFT_RECORD), 3 * 10000 + 2012);
+    EXPECT_EQ(Get_Player_Stat(1, 0, 2, 19), 29);
 }
