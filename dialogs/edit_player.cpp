@@ -129,7 +129,8 @@ struct Edit_Items {
         Add(-1, CONTROL_STATIC_TEXT, "Photo:", 8, 138, 40, 9, SS_RIGHT);
         Add(EP_PHOTO_ID, CONTROL_COMBO_BOX, "", 52, 136, 170, 100, CBS_DROPDOWNLIST | WS_VSCROLL);
         // The key ratings.
-        Add(-1, CONTROL_GROUP_BOX, "Ratings", 420, 4, 100, 146, 0);
+        // Plain headings: a group box's face differs from the dialog's under the labels.
+        Add(-1, CONTROL_STATIC_TEXT, "Ratings", 426, 6, 90, 9, 0);
         for (int i = 0; i < 5; ++i)
             Add(EP_FIRST_KEY_RATING_ID + i, CONTROL_STATIC_TEXT, "", 426, 16 + i * 12, 90, 9, 0);
         Add(EP_OVERALL_ID, CONTROL_STATIC_TEXT, "", 426, 80, 90, 9, 0);
@@ -137,7 +138,7 @@ struct Edit_Items {
         Add(EP_CALCULATE_ID, CONTROL_PUSH_BUTTON, "&Calculate Ratings", 426, 110, 88, 14, 0);
         Add(EP_EDIT_RATINGS_ID, CONTROL_PUSH_BUTTON, "&Edit Ratings", 426, 128, 88, 14, 0);
         // The statistics row.
-        Add(-1, CONTROL_GROUP_BOX, "Statistics", 4, 154, 516, 104, 0);
+        Add(-1, CONTROL_STATIC_TEXT, "Statistics", 10, 154, 100, 9, 0);
         Add(EP_ROW_ID, CONTROL_COMBO_BOX, "", 10, 166, 110, 200, CBS_DROPDOWNLIST | WS_VSCROLL);
         Add(-1, CONTROL_STATIC_TEXT, "Year", 128, 168, 20, 9, SS_RIGHT);
         Add(EP_YEAR_ID, CONTROL_EDIT, "", 152, 166, 36, 12, ES_AUTOHSCROLL);
