@@ -23,6 +23,7 @@
 #include "league/team.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/shell_open.h"
 #include "players/salaries.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
@@ -412,4 +413,27 @@ TEST_F(Edit_Player, DoneWithoutAChangeKeepsTheRecord) {
     EXPECT_EQ(Get_Player_Vital_Stat(1, 0, VITAL_DRAFT_SLOT), 2 * 100000 + 17);
     EXPECT_EQ(Get_Player_Vital_Stat(1, 0, VITAL_DRAFT_RECORD), 3 * 10000 + 2012);
     EXPECT_EQ(Get_Player_Stat(1, 0, 2, 19), 29);
+}
+
+TEST_F(Edit_Player, ALineOfNoLeagueTeamKeepsItsTeamAndHelpOpensBothPages) {
+    int line = Get_Or_Create_Season_Line(1, 0, 2016, 40);
+    ASSERT_GE(line, 0);
+    Open_On(1, 0, 4);
+    Start_Recording_Shell_Opens();
+    Script_Dialog(EDIT_RATINGS_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Send_Message(d, WM_COMMAND, Make_WParam(9, BN_CLICKED), 0);
+        Send_Message(d, WM_COMMAND, Make_WParam(IDCANCEL, BN_CLICKED), 0);
+    });
+    With_Dialog([](WINDOW_HANDLE d) {
+        EXPECT_EQ(Send_Dlg_Item_Message(d, EP_TEAM_ID, CB_GETCURSEL, 0, 0), -1);
+        Press(d, 9);
+        Press(d, EP_EDIT_RATINGS_ID);
+    });
+    Stop_Recording_Shell_Opens();
+    EXPECT_EQ(Get_Season_Line_Team(line), 40);
+    EXPECT_EQ(Get_Season_Line_Year(line), 2016);
+    ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 2u);
+    EXPECT_NE(Get_Recorded_Shell_Opens()[0].find("editplayer.htm"), std::string::npos);
+    EXPECT_NE(Get_Recorded_Shell_Opens()[1].find("editratings.htm"), std::string::npos);
+    Clear_Recorded_Shell_Opens();
 }
