@@ -437,3 +437,18 @@ TEST_F(Edit_Player, ALineOfNoLeagueTeamKeepsItsTeamAndHelpOpensBothPages) {
     EXPECT_NE(Get_Recorded_Shell_Opens()[1].find("editratings.htm"), std::string::npos);
     Clear_Recorded_Shell_Opens();
 }
+
+TEST_F(Edit_Player, ACopyWithThePoolFullKeepsItsLinksEmpty) {
+    int line = Get_Or_Create_Season_Line(1, 0, 2018, 1);
+    ASSERT_GE(line, 0);
+    for (int k = 0; k < NUMBER_OF_SEASON_LINES; ++k)
+        if (Universe.season_lines[k].year == 0)
+            Universe.season_lines[k].year = 1900;
+    Script_Dialog(EDIT_PLAYER_DIALOG_ID, [](WINDOW_HANDLE d) { Press(d, EP_COPY_ID); });
+    Script_Dialog(EDIT_PLAYER_DIALOG_ID, [](WINDOW_HANDLE d) { Press(d, IDCANCEL); });
+    EXPECT_EQ(Do_Dialog(nullptr, EDIT_PLAYER_DIALOG_ID, 0), 1);
+    ASSERT_TRUE(Is_Valid_Player(1, 52));
+    EXPECT_EQ(Count_Player_Season_Lines(1, 52), 0);
+    EXPECT_EQ(Get_Player_Record(1, 52)->current_season_line, -1);
+    EXPECT_EQ(Get_Player_Season_Line(1, 0, 0), line) << "the original keeps his line";
+}
