@@ -1,12 +1,14 @@
-// reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] --out PNG:
-// loads a league, makes team T (default 0) human-run and the user's team, makes the main
+// reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K]
+// [--player TEAM:SLOT] [--pref 40=R] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
 // window offscreen as render-test does, opens one of the trade and list dialogs with
 // content and writes its picture.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dialogs/edit_ratings.h"
 #include "dialogs/find_players.h"
+#include "dialogs/hall_of_fame.h"
 #include "dialogs/trade_offer_response.h"
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
@@ -33,7 +35,8 @@
 #include "tools/tool_commands.h"
 
 namespace {
-constexpr const char* USAGE = "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] --out PNG";
+constexpr const char* USAGE =
+    "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref 40=R] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -130,6 +133,24 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;
+    case EDIT_RATINGS_DIALOG_ID:
+    case 150:
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    case HALL_OF_FAME_DIALOG_ID:
+        // The first listed member selected.
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            Send_Dlg_Item_Message(d, HALL_LIST_ID, LB_SETCURSEL, 0, 0);
+            Update_Hall_Of_Fame_Buttons(d);
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
     default:
         std::fprintf(stderr, "render-dialog: dialog %d is not one this command opens\n", dialog_id);
         return false;
@@ -145,6 +166,8 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--team", TOOL_NUMBER, 0, 35},
                          {"--score", TOOL_NUMBER, -2147483647L, 2147483647L},
                          {"--skin", TOOL_TEXT, 0, 0},
+                         {"--player", TOOL_TEXT, 0, 0},
+                         {"--pref", TOOL_TEXT, 0, 0},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -161,6 +184,23 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
         return 2;
     }
+    // The editors' player (default the user's first) and statistics row.
+    int player_team = static_cast<int>(team), player_slot = 0, row = -1;
+    if (Has_Tool_Option(a, "--player")) {
+        char tail = 0;
+        if (std::sscanf(Get_Tool_Text(a, "--player").c_str(), "%d:%d%c", &player_team, &player_slot, &tail) != 2 ||
+            player_team < 0 || player_team > 40 || player_slot < 0 || player_slot > 99) {
+            std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
+            return 2;
+        }
+    }
+    if (Has_Tool_Option(a, "--pref")) {
+        char tail = 0;
+        if (std::sscanf(Get_Tool_Text(a, "--pref").c_str(), "40=%d%c", &row, &tail) != 1 || row < 0 || row > 33) {
+            std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
+            return 2;
+        }
+    }
     Start_Headless_Drawing();
     if (!Load_Game(a.plain[0].c_str()) || !Is_Active_Team(static_cast<int>(team))) {
         std::fprintf(stderr, "render-dialog: could not load %s with team %ld\n", a.plain[0].c_str(), team);
@@ -171,6 +211,11 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     Set_Team_Stat(static_cast<int>(team), TEAM_CONTROL, CONTROL_HUMAN);
     Set_User_Preference(PREFERENCE_USER_TEAM, static_cast<int>(team));
     Set_User_Preference(PREFERENCE_VIEWED_TEAM, static_cast<int>(team));
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    Set_User_Preference(PREFERENCE_CARD_TEAM, player_team);
+    Set_User_Preference(PREFERENCE_CARD_SLOT, player_slot);
+    if (row >= 0)
+        Set_User_Preference(40, row);
     int code = 1;
     if (Open_Offscreen_Main_Window(1024, 676)) {
         Load_App_Fonts();

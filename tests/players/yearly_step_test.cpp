@@ -217,6 +217,29 @@ TEST(YearlyStep, InducteeKeepsHisLinesInTheHall) {
     EXPECT_EQ(Get_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_GROWTH_END_AGE), 26) << "36 less ten seasons";
 }
 
+TEST(YearlyStep, HallPlacesNewcomersByVotesThenByArrival) {
+    struct Case {
+        int first_votes;   // 0: the hall is empty before the newcomer
+        int votes;
+        int place;
+    } cases[] = {{0, 75, 0}, {90, 90, 1}, {90, 91, 0}};
+    for (const Case& c : cases) {
+        Set_Up_Yearly_League(1);
+        if (c.first_votes) {
+            Put_Veteran(FREE_AGENT_TEAM, 1, 8, POS_WR, 36, 0);
+            Induct_Hall_Of_Fame_Player(FREE_AGENT_TEAM, 1, c.first_votes);
+        }
+        Put_Veteran(FREE_AGENT_TEAM, 0, 7, POS_P, 36, 0);
+        Induct_Hall_Of_Fame_Player(FREE_AGENT_TEAM, 0, c.votes);
+        EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, static_cast<INDEX>(c.place)), 7) << c.votes;
+        EXPECT_EQ(Get_Player_Vital_Stat(HALL_OF_FAME_TEAM, static_cast<INDEX>(c.place), 20), c.votes);
+        if (c.first_votes)
+            EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, static_cast<INDEX>(1 - c.place)), 8) << c.votes;
+        else
+            EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, 1), 0);
+    }
+}
+
 TEST(YearlyStep, FullHallPlacesByVotes) {
     struct Case {
         int votes;
