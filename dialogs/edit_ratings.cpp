@@ -1,6 +1,8 @@
 // The ratings editor: every rating but Health as a whole number, stored back as typed.
 #include "dialogs/edit_ratings.h"
 
+#include <cstdint>
+
 #include <cstdio>
 #include <cstring>
 
@@ -35,9 +37,10 @@ struct Rating_Items {
         int n = 0;
         for (int i = 0; i < RATING_FIELDS; ++i) {
             int column = i / ROWS, row = i % ROWS;
-            int x = 8 + column * 150, y = 8 + row * 15;
-            items[n++] = {EDIT_RATINGS_LABEL_IDS[i], CONTROL_STATIC_TEXT, "", x, y + 2, 96, 9, SS_RIGHT};
-            items[n++] = {EDIT_RATINGS_FIRST_FIELD_ID + i, CONTROL_EDIT, "", x + 100, y, 36, 12, ES_AUTOHSCROLL};
+            int16_t x = static_cast<int16_t>(8 + column * 150), y = static_cast<int16_t>(8 + row * 15);
+            items[n++] = {EDIT_RATINGS_LABEL_IDS[i], CONTROL_STATIC_TEXT, "", x, static_cast<int16_t>(y + 2), 96, 9, SS_RIGHT};
+            items[n++] = {EDIT_RATINGS_FIRST_FIELD_ID + i, CONTROL_EDIT, "", static_cast<int16_t>(x + 100), y, 36, 12,
+                          ES_AUTOHSCROLL};
         }
         items[n++] = {EDIT_RATINGS_REFRESH_ID, CONTROL_PUSH_BUTTON, "&Refresh \"Overall\"", 8, 208, 84, 14, 0};
         items[n++] = {EDIT_RATINGS_OVERALL_ID, CONTROL_STATIC_TEXT, "", 98, 211, 70, 9, 0};

@@ -112,6 +112,10 @@ constexpr int MAX_CONTRACT_YEARS = 1000000;
 // The draft slot code is (round + 1) x 100,000 + (pick + 1) x 1,000 + the overall pick; an
 // older file's code, 10,000 a round, grows about tenfold when it is converted.
 constexpr int MAX_DRAFT_SLOT_CODE = 100000000;
+// The yearly growth rate (per cent a year x 2): a read above 250 is drawn anew by the
+// player's own accessor, so the bound changes nothing the game does; it keeps the raw
+// reads of the rating projection from multiplying ratings past any scale.
+constexpr int MAX_STORED_GROWTH_RATE = 1000;
 // Games per season: the schedule reads at most 16; the bound keeps teams x games an int.
 constexpr int MAX_STORED_GAMES_PER_SEASON = 1000;
 // Birth dates are yyyymmdd; a later one than the year 9999 would make an age of minus

@@ -43,6 +43,18 @@ float Get_Random_Below_Real(float x);
 // value scaled by two factors drawn in 1000 - spread .. 1000 + spread per mille.
 int Apply_Random_Variation(int value, int spread);
 
+// A float's whole part as an int, held within the int range (0 for NaN): the value formulas
+// of a damaged league can run far past it.
+inline int Float_To_Int_Saturated(float value) {
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483520.0f)
+        return 2147483520;
+    if (value <= -2147483648.0f)
+        return INT32_MIN;
+    return static_cast<int>(value);
+}
+
 // a * b / c to the nearest integer, halves away from zero; 0 when a or c is 0. Inline:
 // every ratio of the game goes through it, most of them with a constant divisor.
 inline int Round_Mul_Div(int a, int b, int c) {

@@ -164,7 +164,7 @@ int Get_Rating_Value(TNUM nTeam, INDEX nSlot, float fOverall) {
             v = v * static_cast<float>(50 - behind) / 50.0f;
         }
     }
-    return static_cast<int>(v);
+    return Float_To_Int_Saturated(v);
 }
 
 float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
@@ -184,7 +184,7 @@ float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
     } else {
         overall = Get_Player_Overall_Rating(nTeam, nSlot);
     }
-    return static_cast<float>(static_cast<int>(overall));
+    return static_cast<float>(Float_To_Int_Saturated(overall));
 }
 
 int Get_League_Average_Passer_Rating() {
@@ -241,9 +241,10 @@ int Get_Player_Value(TNUM nTeam, INDEX nSlot) {
     int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     float overall = Get_Position_Overall_Regenerated(nTeam, nSlot, position);
     float potential = Get_Player_Potential(nTeam, nSlot);
-    int a = (Get_Rating_Value(nTeam, nSlot, static_cast<float>(static_cast<int>(overall))) +
-             Get_Rating_Value(nTeam, nSlot, static_cast<float>(static_cast<int>(potential)))) /
-            2;
+    // Summed in 64 bits: a damaged league's ratings can take either value to the int limit.
+    int a = static_cast<int>((int64_t{Get_Rating_Value(nTeam, nSlot, static_cast<float>(Float_To_Int_Saturated(overall)))} +
+                              Get_Rating_Value(nTeam, nSlot, static_cast<float>(Float_To_Int_Saturated(potential)))) /
+                             2);
     // A rookie is judged on his ratings; a veteran's statistics weigh 30 percent.
     int w = 88 - 12 * Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE);
     if (w < 70)

@@ -108,6 +108,8 @@ const Int_Case INT_CASES[] = {
      2000000000, MAX_CONTRACT_YEARS},
     {"player draft slot", [](UNIVERSE_DATA& b) { return &b.teams[5].players[3].vital_stats[VITAL_DRAFT_SLOT]; },
      1700000000, MAX_DRAFT_SLOT_CODE},
+    {"player growth rate", [](UNIVERSE_DATA& b) { return &b.teams[5].players[3].vital_stats[VITAL_GROWTH_RATE]; },
+     2038004089, MAX_STORED_GROWTH_RATE},
     {"games per season", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON]; },
      -1583308898, 0},
     {"team division", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_DIVISION]; }, 2000000000, 8},
