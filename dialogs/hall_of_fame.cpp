@@ -161,23 +161,9 @@ LRESULT Hall_Of_Fame_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpara
         if (Is_Window(dialog))
             Update_Hall_Of_Fame_Buttons(dialog);
         return 1;
-    case WM_PAINT: {
-        PAINT_RECORD paint;
-        DC_HANDLE dc = Begin_Paint(dialog, &paint);
-        Draw_Size_Grip(dialog, dc);
-        End_Paint(dialog, &paint);
-        return 1;
-    }
-    case WM_SIZING: {
-        auto* frame = reinterpret_cast<RECT*>(lparam);
-        RECT initial{layout[LAYOUT_INITIAL_RECT], layout[LAYOUT_INITIAL_RECT + 1], layout[LAYOUT_INITIAL_RECT + 2],
-                     layout[LAYOUT_INITIAL_RECT + 3]};
-        Redraw_Window(dialog);
-        if (frame)
-            Anchor_Control_Rect(frame, &initial, static_cast<int>(wparam), 3);
-        return 1;
-    }
-    case WM_EXITSIZEMOVE: Layout_Resizable_Dialog(dialog, layout, 5); return 1;
+    case WM_PAINT:
+    case WM_SIZING:
+    case WM_EXITSIZEMOVE: return Handle_Resizable_Dialog_Message(dialog, layout, message, wparam, lparam) ? 1 : 0;
     case WM_DESTROY: Layout_Resizable_Dialog(dialog, layout, 6); return 0;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:

@@ -6,6 +6,9 @@
 
 #include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/messages.h"
+#include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 
 namespace {
@@ -142,4 +145,29 @@ void Layout_Resizable_Dialog(WINDOW_HANDLE dialog, int* table, int mode) {
     }
     default: return;
     }
+}
+
+bool Handle_Resizable_Dialog_Message(WINDOW_HANDLE dialog, int* table, unsigned message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINT_RECORD paint;
+        DC_HANDLE dc = Begin_Paint(dialog, &paint);
+        Draw_Size_Grip(dialog, dc);
+        End_Paint(dialog, &paint);
+        return true;
+    }
+    case WM_SIZING: {
+        auto* frame = reinterpret_cast<RECT*>(lparam);
+        RECT initial{table[LAYOUT_INITIAL_RECT], table[LAYOUT_INITIAL_RECT + 1], table[LAYOUT_INITIAL_RECT + 2],
+                     table[LAYOUT_INITIAL_RECT + 3]};
+        Redraw_Window(dialog);
+        if (frame)
+            Anchor_Control_Rect(frame, &initial, static_cast<int>(wparam), 3);
+        return true;
+    }
+    case WM_EXITSIZEMOVE:
+        Layout_Resizable_Dialog(dialog, table, 5);
+        return true;
+    }
+    return false;
 }

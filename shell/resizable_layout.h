@@ -28,3 +28,8 @@ constexpr int LAYOUT_MAX_STRETCH = 8;
 // Modes: 7 set up the table, 1 capture (WM_INITDIALOG), 2 restore, 4 lay out, 5 lay out
 // after a resize, 6 save (WM_DESTROY).
 void Layout_Resizable_Dialog(WINDOW_HANDLE dialog, int* table, int mode);
+
+// The messages every resizable dialog answers the same way: the size grip painted, a drag
+// never making the dialog smaller than it was made, and the layout after a resize. True
+// when the message was one of them (the dialog procedure then returns 1).
+bool Handle_Resizable_Dialog_Message(WINDOW_HANDLE dialog, int* table, unsigned message, WPARAM wparam, LPARAM lparam);
