@@ -182,6 +182,20 @@ TEST(PlayerValue, PotentialRunsTheGrowthOnACopy) {
     EXPECT_EQ(Get_Player_Potential(0, 50), 0.0f) << "empty slot";
 }
 
+TEST(PlayerValue, PotentialOfABirthDateFarAheadGrowsThirtyYearsAtMost) {
+    // A damaged birth date (year 9999) makes an age of minus thousands; the projection
+    // still ends, as thirty years of growth do.
+    Set_Up_Player_League(1);
+    Put_Player(0, 0, 1, 10);
+    Set_Growth(0, 0, 30, 32);
+    Set_Age(0, 0, -7979);
+    float far_ahead = Get_Player_Potential(0, 0);
+    for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+        EXPECT_EQ(Rating(0, 0, n), 60.0f) << "ratings restored, " << n;
+    Set_Age(0, 0, 0);
+    EXPECT_EQ(far_ahead, Get_Player_Potential(0, 0));
+}
+
 TEST(PlayerValue, StatisticsWorthByGroupAndCompression) {
     Set_Up_Player_League(1);
     struct Case {
