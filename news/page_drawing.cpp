@@ -33,8 +33,7 @@ int Draw_News_Text(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, co
     FONT_HANDLE previous = Select_Font(dc, handle);
     Set_Background_Mode(dc, TRANSPARENT);
     Set_Text_Colour(dc, colour);
-    RECT box = rect;
-    int height = Draw_Scaled_Text(dc, text, &box, flags, 1);
+    int height = Draw_Scaled_Text(dc, text, &rect, flags, 1);
     Select_Font(dc, previous);
     Release_App_Font(handle);
     return height;

@@ -79,7 +79,6 @@ int Text(DC_HANDLE dc, int font, COLORREF colour, const char* text, RECT rect, u
     return Draw_News_Text(dc, font, colour, rect, text, format);
 }
 
-bool In(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 GAME_STRUCTURE* Running_Game() { return Get_Current_Game(); }
 
@@ -131,7 +130,7 @@ int Grid_Cell(int x, int y) {
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 5; ++c) {
             RECT cell{11 + 150 * c, 290 + 99 * r, 11 + 150 * c + 150, 290 + 99 * r + 99};
-            if (In(cell, x, y))
+            if (Is_Inside_Rect(cell, x, y))
                 return 5 * r + c;
         }
     return -1;
@@ -428,7 +427,7 @@ void Draw_Play_Call_Grid(DC_HANDLE dc, int kind, int redraw_strip) {
         RECT box{11 + 150 * c, 290 + 99 * r, 157 + 150 * c, 385 + 99 * r};
         RECT cell{11 + 150 * c, 290 + 99 * r, 161 + 150 * c, 389 + 99 * r};
         bool lit = Is_Play_Highlighted(play);
-        bool under_mouse = In(cell, mouse_x, mouse_y);
+        bool under_mouse = Is_Inside_Rect(cell, mouse_x, mouse_y);
         Log_Debug(DTXT_PBPDIAGRAM | DTXT_PBPSELECTOR, "Hilite %d || %d", lit ? 1 : 0, under_mouse ? 1 : 0);
         bool highlighted = lit || under_mouse;
         Draw_Play_Diagram(dc, &box, team, play, 2, kind, highlighted, 1);
