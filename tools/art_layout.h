@@ -40,9 +40,9 @@ constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
     {"news/games.jpg", ART_ICE | ART_FIRE, 31, 297, 137, 327, 52, 52, 52},
     {"news/games.jpg", ART_ICE | ART_FIRE, 631, 409, 737, 439, 52, 52, 52},
     // Champions: the year is drawn in black, dark red or navy; dark red is the faintest.
-    {"news/divchamp.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
-    {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
-    {"news/champs.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
+    {"news/divchamp.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
+    {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
+    {"news/champs.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
 };
 
 // And where they write light text, so the art there stays dark.

@@ -322,7 +322,8 @@ void Champions(Art_Canvas& c, const ART_SKIN& skin, int kind) {
                                      {380 * S, 360 * S}, {170 * S, 300 * S}};
     c.Polygon(banner, Mix(skin.accent, skin.panel, 0.35));
     c.Polyline({banner[0], banner[1], banner[2], banner[3], banner[4], banner[0]}, 3 * S, Shade(skin.light, 0.85));
-    Light_Band(c, skin, 190, 95, 570, 155);
+    // The year is written at the top of (190,95)-(570,155), on one line.
+    Light_Band(c, skin, 190, 92, 570, 124);
     if (kind == 2) {
         // Trophy: a ball on a stem over a base.
         ART_COLOUR silver{206, 210, 218};
