@@ -311,7 +311,7 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
         if (ice_fire)
             Light_Band(c, skin, x + 29, 295 + y, x + 139, 328 + y);
         else
-            Table_Panel(c, skin, x + 5, 293 + y, x + 147, 344 + y);
+            Table_Panel(c, skin, x + 4, 293 + y, x + 149, 344 + y);
     }
 }
 
