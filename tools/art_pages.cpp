@@ -64,7 +64,7 @@ void Base(Art_Canvas& c, const ART_SKIN& skin) {
     c.Vertical_Gradient(0, 0, PAGE_WIDTH, PAGE_HEIGHT, skin.base_top, skin.base_bottom);
     // Faint yard lines and a sweep of light from the top left.
     for (int x = 24; x < 768; x += 48)
-        c.Rect(x * S, 0, x * S + 2, 460 * S, ART_COLOUR{255, 255, 255, 6});
+        c.Rect(x * S, 0, x * S + 2, 460 * S, ART_COLOUR{255, 255, 255, 10});
     c.Ellipse(120 * S, -60 * S, 420 * S, 220 * S, ART_COLOUR{skin.accent.red, skin.accent.green, skin.accent.blue, 18});
     // The tab strip's rail.
     c.Vertical_Gradient(0, 460 * S, PAGE_WIDTH, 499 * S, Shade(skin.panel, 0.8), Shade(skin.panel, 0.5));
