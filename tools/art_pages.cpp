@@ -286,7 +286,8 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
     }
     // Weather, clock and buttons row.
     field(259, 100, 512, 138, 230);
-    // Stats panel: light value columns either side of a dark label column.
+    // Stats panel: on "ice" and "fire" light value columns either side of a dark label
+    // column.
     field(259, 142, 512, 260, 235);
     if (ice_fire) {
         Light_Band(c, skin, 257, 144, 340, 258);
