@@ -23,7 +23,7 @@ constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
     {"news/leaders1.jpg", ART_EVERY_SKIN, 112, 64, 657, 84, 0, 0, 0},
     {"news/leaders1.jpg", ART_EVERY_SKIN, 445, 8, 575, 46, 0, 0, 0},
     {"news/leaders1.jpg", ART_EARTH, 126, 8, 353, 46, 0, 0, 0},
-    {"news/standing.jpg", ART_EARTH, 300, 72, 720, 91, 0, 0, 0},
+    {"news/standing.jpg", ART_EARTH, 300, 72, 736, 95, 0, 0, 0},
     {"news/finance.jpg", ART_EARTH, 160, 74, 720, 92, 0, 0, 0},
     {"news/playoffs.jpg", ART_EARTH, 530, 209, 640, 237, 0, 0, 0},
     {"news/games.jpg", ART_EVERY_SKIN, 25, 266, 85, 285, 0, 0, 0},
@@ -40,9 +40,9 @@ constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
     {"news/games.jpg", ART_ICE | ART_FIRE, 31, 297, 137, 327, 52, 52, 52},
     {"news/games.jpg", ART_ICE | ART_FIRE, 631, 409, 737, 439, 52, 52, 52},
     // Champions: the year is drawn in black, dark red or navy; dark red is the faintest.
-    {"news/divchamp.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
-    {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
-    {"news/champs.jpg", ART_EVERY_SKIN, 190, 95, 570, 155, 130, 30, 30},
+    {"news/divchamp.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
+    {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
+    {"news/champs.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
 };
 
 // And where they write light text, so the art there stays dark.
@@ -52,15 +52,12 @@ constexpr ART_TEXT_AREA ART_DARK_AREAS[] = {
     {"news/games.jpg", ART_ICE | ART_FIRE, 260, 4, 510, 17, 215, 218, 170},
     {"news/games.jpg", ART_ICE | ART_FIRE, 260, 102, 510, 135, 255, 255, 255},
     {"news/pbp.jpg", ART_EVERY_SKIN, 293, 294, 478, 460, 255, 255, 255},
-    // Its stats labels between the light value columns; on "earth" the values and
-    // lineups themselves are light.
+    // Its stats labels between the light value columns ("earth" writes the page palette
+    // on mid fields there, which the news pages' contrast test measures).
     {"news/games.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 255, 215, 215},
-    {"news/games.jpg", ART_EARTH, 260, 146, 510, 256, 255, 249, 69},
-    {"news/games.jpg", ART_EARTH, 4, 28, 257, 232, 255, 249, 69},
-    {"news/games.jpg", ART_EARTH, 515, 28, 768, 232, 255, 249, 69},
-    // The calendar's column captions.
+    // The calendar's column captions ("earth" writes them in the page palette on mid
+    // plates, which the news pages' contrast test measures with either setting).
     {"news/Calendar.jpg", ART_ICE | ART_FIRE, 381, 68, 741, 101, 255, 255, 255},
-    {"news/Calendar.jpg", ART_EARTH, 371, 68, 756, 101, 255, 249, 69},
     // The tab strip's captions.
     {"news/standing.jpg", ART_EVERY_SKIN, 27, 466, 105, 493, 230, 230, 230},
 };

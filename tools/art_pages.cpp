@@ -9,9 +9,12 @@
 #include "tools/art_parts.h"
 
 const ART_SKIN ART_SKINS[3] = {
-    {"ice", ART_ICE, {30, 52, 86}, {8, 16, 34}, {74, 146, 214}, {222, 234, 246}, {92, 118, 150}, {14, 28, 52}},
-    {"earth", ART_EARTH, {74, 54, 34}, {26, 18, 10}, {198, 150, 88}, {240, 228, 204}, {146, 116, 80}, {40, 28, 18}},
-    {"fire", ART_FIRE, {92, 20, 12}, {24, 6, 4}, {230, 98, 32}, {250, 230, 212}, {158, 78, 54}, {44, 10, 8}},
+    {"ice", ART_ICE, {30, 52, 86}, {8, 16, 34}, {74, 146, 214}, {222, 234, 246}, {92, 118, 150}, {14, 28, 52},
+     {124, 143, 168}, {204, 212, 222}},
+    {"earth", ART_EARTH, {74, 54, 34}, {26, 18, 10}, {198, 150, 88}, {240, 228, 204}, {146, 116, 80}, {40, 28, 18},
+     {158, 135, 108}, {222, 210, 192}},
+    {"fire", ART_FIRE, {92, 20, 12}, {24, 6, 4}, {230, 98, 32}, {250, 230, 212}, {158, 78, 54}, {44, 10, 8},
+     {176, 130, 114}, {232, 206, 198}},
 };
 
 namespace {
@@ -83,33 +86,67 @@ void Pick_Tab(Art_Canvas& c, const ART_SKIN& skin, const char* caption) {
     }
 }
 
-// Rows of a list: a heading bar (light) and alternating dark rows.
+// The mid-toned field under texts that take either palette, with a soft rim.
+void Table_Panel(Art_Canvas& c, const ART_SKIN& skin, double l, double t, double r, double b) {
+    Box(c, l, t, r, b, skin.table, 3);
+    Frame(c, l, t, r, b, Mix(skin.accent, skin.table, 0.5), 3, 1);
+}
+// A light field for the pale pairs that read with Dark Text.
+void Paper_Panel(Art_Canvas& c, const ART_SKIN& skin, double l, double t, double r, double b) {
+    Box(c, l, t, r, b, skin.paper, 3);
+    Frame(c, l, t, r, b, Mix(skin.accent, skin.paper, 0.5), 3, 1);
+}
+// Faint row guides across a field (alternate rows a shade lighter).
+void Row_Guides(Art_Canvas& c, double l, double t, double r, int rows, double row_height) {
+    for (int i = 1; i < rows; i += 2)
+        Box(c, l, t + i * row_height, r, t + (i + 1) * row_height, ART_COLOUR{255, 255, 255, 6});
+}
+// The season caption box in the top right corner, where "earth" writes in the page
+// palette ("ice" and "fire" keep white on the dark base).
+void View_Box_Band(Art_Canvas& c, const ART_SKIN& skin, double top) {
+    if (skin.bit == ART_EARTH)
+        Table_Panel(c, skin, 664, top - 3, 764, top + 32);
+}
+
+// Rows of a list: a light heading bar for its black caption over a mid-toned field.
 void List_Panel(Art_Canvas& c, const ART_SKIN& skin, double l, double t, double w, int rows, double row_height) {
     double bottom = t + 20 + rows * row_height;
-    Dark_Panel(c, skin, l - 2, t - 2, l + w + 2, bottom + 3);
+    Table_Panel(c, skin, l - 2, t - 2, l + w + 2, bottom + 3);
+    Row_Guides(c, l + 2, t + 20, l + w - 2, rows, row_height);
     Light_Band(c, skin, l, t, l + w, t + 20);
-    for (int i = 0; i < rows; ++i)
-        if (i % 2)
-            Box(c, l + 2, t + 21 + i * row_height, l + w - 2, t + 21 + (i + 1) * row_height,
-                ART_COLOUR{255, 255, 255, 16});
 }
 
 void Standings(Art_Canvas& c, const ART_SKIN& skin) {
-    Dark_Panel(c, skin, 20, 64, 748, 452, 150);
-    for (int x = 300; x <= 636; x += 84) {
+    // The title (in the page palette on "earth") and the conference switch's line.
+    if (skin.bit == ART_EARTH)
+        Table_Panel(c, skin, 96, 15, 584, 68);
+    else
+        Table_Panel(c, skin, 396, 41, 584, 68);
+    // The chosen columns' caption buttons; on "earth" the columns (and their black
+    // captions, which may take two lines) sit 4 further right each.
+    for (int k = 0; k < 5; ++k) {
+        double x = 300 + 84 * k;
         if (skin.bit == ART_EARTH)
-            Light_Band(c, skin, x, 72, x + 84, 91);
+            Light_Band(c, skin, x + 4 * k, 72, x + 4 * k + 84, 95);
         else
             Button_Plate(c, skin, x + 1, 72, x + 83, 91);
     }
+    // The division tables and the league row; the division bars are drawn by the page.
+    Table_Panel(c, skin, 4, 96, 752, 452);
+    View_Box_Band(c, skin, 25);
 }
 
 void Leaders(Art_Canvas& c, const ART_SKIN& skin, bool expanded) {
-    if (skin.bit == ART_EARTH)
+    if (skin.bit == ART_EARTH) {
         Light_Band(c, skin, 126, 8, 353, 46);
+        // The hints, which take a pale pair there.
+        Paper_Panel(c, skin, 2, 125, 107, 255);
+        Paper_Panel(c, skin, 660, 125, 766, 255);
+    }
     Light_Band(c, skin, 445, 8, 575, 46);
+    View_Box_Band(c, skin, 14);
     if (expanded) {
-        List_Panel(c, skin, 112, 64, 545, 21, 17);
+        List_Panel(c, skin, 112, 64, 553, 21, 16);
         return;
     }
     for (double top : {64.0, 253.0})
@@ -118,41 +155,73 @@ void Leaders(Art_Canvas& c, const ART_SKIN& skin, bool expanded) {
 }
 
 void Finances(Art_Canvas& c, const ART_SKIN& skin) {
-    Dark_Panel(c, skin, 150, 66, 730, 452, 160);
+    bool earth = skin.bit == ART_EARTH;
+    if (earth)
+        Table_Panel(c, skin, 96, 15, 584, 68);
+    else
+        Table_Panel(c, skin, 376, 41, 584, 68);
+    // Team rows in the pale pairs: light under them.
+    Paper_Panel(c, skin, 10, 94, 754, 448);
+    Row_Guides(c, 12, 96, 752, 18, 19.33);
     for (int k = 0; k < 8; ++k) {
         double l = 160 + 70 * k;
-        if (skin.bit == ART_EARTH)
+        if (earth)
             Light_Band(c, skin, l, 74, l + 70, 92);
         else
-            Button_Plate(c, skin, l + 1, 74, l + 69, 92);
+            Button_Plate(c, skin, l + 13, 74, l + 81, 92);
     }
+    View_Box_Band(c, skin, 25);
 }
 
 void Calendar(Art_Canvas& c, const ART_SKIN& skin) {
     bool earth = skin.bit == ART_EARTH;
     double first = earth ? 371 : 381, step = earth ? 77 : 72;
-    Dark_Panel(c, skin, first - 8, 60, first + 5 * step + 8, 452, 150);
+    if (earth)
+        Table_Panel(c, skin, 20, 15, 326, 63);
+    Table_Panel(c, skin, 411, 41, 565, 66);
+    // Caption buttons: white on dark plates, or the page palette on mid ones on "earth".
     for (int k = 0; k < 5; ++k) {
         double l = first + step * k;
-        Button_Plate(c, skin, l + 1, 68, l + step - 1, 101);
-        Box(c, l + step - 0.5, 104, l + step + 0.5, 448, ART_COLOUR{255, 255, 255, 28});
+        if (earth)
+            Table_Panel(c, skin, l + 1, 68, l + step - 1, 101);
+        else
+            Button_Plate(c, skin, l + 1, 68, l + step - 1, 101);
     }
+    // The weeks' rows, from the week's name to the last statistic column.
+    Table_Panel(c, skin, 2, 103, 762, 452);
+    for (double x : {110.0, 220.0, 295.0})
+        Box(c, x - 0.5, 106, x + 0.5, 448, ART_COLOUR{255, 255, 255, 28});
+    for (int k = 0; k < 5; ++k)
+        Box(c, first + step * k - 0.5, 106, first + step * k + 0.5, 448, ART_COLOUR{255, 255, 255, 28});
+    View_Box_Band(c, skin, 25);
 }
 
 void Playoffs(Art_Canvas& c, const ART_SKIN& skin) {
-    // Mid-toned, so the bracket's black connector bars show.
-    Box(c, 16, 40, 752, 455, Mix(skin.mid, skin.light, 0.1), 6);
-    Frame(c, 16, 40, 752, 455, skin.accent, 6, 1.5);
+    // Mid-toned, so the bracket's black connector bars show; it starts under the
+    // "If the season ended today..." line, which is light grey on the dark base.
+    Box(c, 16, 50, 752, 455, Mix(skin.mid, skin.light, 0.1), 6);
+    Frame(c, 16, 50, 752, 455, skin.accent, 6, 1.5);
     for (int x = 40; x < 752; x += 48)
-        Box(c, x, 44, x + 0.5, 451, ART_COLOUR{255, 255, 255, 30});
+        Box(c, x, 54, x + 0.5, 451, ART_COLOUR{255, 255, 255, 30});
     if (skin.bit == ART_EARTH)
         Light_Band(c, skin, 530, 209, 640, 237);
 }
 
 void Draft(Art_Canvas& c, const ART_SKIN& skin) {
-    for (auto [l, t, r, b] : {std::array<double, 4>{2, 0, 141, 27}, {627, 0, 768, 27}, {2, 31, 141, 58}, {627, 31, 768, 58}})
-        Button_Plate(c, skin, l, t, r, b);
-    Dark_Panel(c, skin, 150, 4, 618, 452, 140);
+    bool earth = skin.bit == ART_EARTH;
+    // The year and round buttons: white texts on dark plates, or the page palette on
+    // mid ones on "earth".
+    for (auto [l, t, r, b] : {std::array<double, 4>{2, 0, 141, 27}, {627, 0, 768, 27}, {2, 31, 141, 58}, {627, 31, 768, 58}}) {
+        if (earth)
+            Table_Panel(c, skin, l, t, r, b);
+        else
+            Button_Plate(c, skin, l, t, r, b);
+    }
+    if (earth)
+        Table_Panel(c, skin, 146, 4, 622, 56);
+    // Both columns of picks.
+    Table_Panel(c, skin, 12, 64, 628, 436);
+    Row_Guides(c, 14, 70, 626, 18, 20);
 }
 
 void Career(Art_Canvas& c, const ART_SKIN& skin) {
@@ -162,28 +231,45 @@ void Career(Art_Canvas& c, const ART_SKIN& skin) {
         Button_Plate(c, skin, l + 1, 81, l + 171, 103);
         Caption(c, tabs[k], l, 81, l + 172, 103, 11, skin.light);
     }
-    Dark_Panel(c, skin, 15, 110, 703, 452, 150);
-    Box(c, 17, 130, 701, 150, Mix(skin.accent, skin.panel, 0.55));
-    for (auto [x, text] : {std::pair<double, const char*>{20, "Name"}, {230, "Seasons"}, {330, "Wins"},
-                           {430, "Titles"}, {530, "Points"}})
-        c.Text(text, x * S, 130 * S, (x + 100) * S, 150 * S, 11 * S, FW_BOLD, skin.light,
-               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    Box(c, 17, 362, 701, 382, Mix(skin.accent, skin.panel, 0.55));
-    c.Text("Current Career", 20 * S, 362 * S, 400 * S, 382 * S, 11 * S, FW_BOLD, skin.light,
+    // The table's columns as the page writes them: name, team, seasons, record,
+    // percentage, playoffs and rating.
+    struct COLUMN {
+        double left, width;
+        const char* heading;
+    };
+    const COLUMN columns[] = {{15, 115, "Name"},     {132, 161, "Team"},     {295, 90, "Seasons"}, {391, 90, "Record"},
+                              {482, 90, "Pct."},     {573, 90, "Playoffs"}, {676, 90, "Rating"}};
+    Table_Panel(c, skin, 8, 110, 767, 452);
+    Row_Guides(c, 10, 150, 765, 10, 21);
+    ART_COLOUR band = Mix(skin.accent, skin.panel, 0.55);
+    Box(c, 10, 130, 765, 150, band);
+    for (const COLUMN& column : columns)
+        c.Text(column.heading, column.left * S, 130 * S, (column.left + column.width) * S, 150 * S, 11 * S, FW_BOLD,
+               skin.light, (column.left == 15 ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE);
+    Box(c, 10, 361, 765, 380, band);
+    c.Text("Current Career", 15 * S, 361 * S, 400 * S, 380 * S, 11 * S, FW_BOLD, skin.light,
            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
 void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
+    // "ice" and "fire" write black on light bands and white on dark panels whatever Dark
+    // Text says; "earth" writes in the page palette, so its fields are mid-toned.
     bool ice_fire = skin.bit != ART_EARTH;
+    auto field = [&](double l, double t, double r, double b, int alpha) {
+        if (ice_fire)
+            Dark_Panel(c, skin, l, t, r, b, alpha);
+        else
+            Table_Panel(c, skin, l, t, r, b);
+    };
     // Lineup columns.
     for (double l : {4.0, 515.0}) {
         if (ice_fire)
             Light_Band(c, skin, l, 28, l + 253, 232);
         else
-            Dark_Panel(c, skin, l, 28, l + 253, 232);
+            Table_Panel(c, skin, l, 28, l + 253, 232);
     }
     // Scoreboard band: title, Q1..Q4, OT and Score over two lines.
-    Dark_Panel(c, skin, 258, 2, 512, 36, 240);
+    field(258, 2, 512, 36, 240);
     for (int i = 0; i <= 6; ++i) {
         double x = i < 5 ? 356 + 22 * i : 466 + 44 * (i - 5);
         Box(c, x - 0.5, 4, x + 0.5, 34, Mix(skin.accent, skin.panel, 0.5));
@@ -199,9 +285,10 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
         Box(c, x - 0.3, 52, x + 0.3, 81, ART_COLOUR{255, 255, 255, 150});
     }
     // Weather, clock and buttons row.
-    Dark_Panel(c, skin, 259, 100, 512, 138, 230);
-    // Stats panel: light value columns either side of a dark label column.
-    Dark_Panel(c, skin, 259, 142, 512, 260, 235);
+    field(259, 100, 512, 138, 230);
+    // Stats panel: on "ice" and "fire" light value columns either side of a dark label
+    // column.
+    field(259, 142, 512, 260, 235);
     if (ice_fire) {
         Light_Band(c, skin, 257, 144, 340, 258);
         Light_Band(c, skin, 426, 144, 512, 258);
@@ -214,17 +301,18 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
     // Lower area.
     Box(c, 4, 289, 764, 464, ART_COLOUR{0, 0, 0, 70}, 4);
     if (play_by_play) {
-        Dark_Panel(c, skin, 291, 292, 480, 462, 245);
+        field(291, 292, 480, 462, 245);
         Frame(c, 292, 293, 479, 461, skin.light, 3, 1);
         return;
     }
-    // Fifteen boxes: the week's sixteen games less the one in view.
+    // Fifteen boxes: the week's sixteen games less the one in view; on "earth" the
+    // field reaches under each game's star line too.
     for (int b = 0; b < 15; ++b) {
         double x = 150 * (b % 5), y = 56 * (b / 5);
         if (ice_fire)
             Light_Band(c, skin, x + 29, 295 + y, x + 139, 328 + y);
         else
-            Dark_Panel(c, skin, x + 29, 295 + y, x + 139, 328 + y, 240);
+            Table_Panel(c, skin, x + 4, 293 + y, x + 149, 344 + y);
     }
 }
 
@@ -235,7 +323,8 @@ void Champions(Art_Canvas& c, const ART_SKIN& skin, int kind) {
                                      {380 * S, 360 * S}, {170 * S, 300 * S}};
     c.Polygon(banner, Mix(skin.accent, skin.panel, 0.35));
     c.Polyline({banner[0], banner[1], banner[2], banner[3], banner[4], banner[0]}, 3 * S, Shade(skin.light, 0.85));
-    Light_Band(c, skin, 190, 95, 570, 155);
+    // The year is written at the top of (190,95)-(570,155), on one line.
+    Light_Band(c, skin, 190, 92, 570, 124);
     if (kind == 2) {
         // Trophy: a ball on a stem over a base.
         ART_COLOUR silver{206, 210, 218};

@@ -16,6 +16,12 @@ struct ART_SKIN {
     ART_COLOUR light;         // bands that carry dark text
     ART_COLOUR mid;           // mid-toned fields
     ART_COLOUR panel;         // dark panels that carry light text
+    // Under texts that Dark Text turns from white and yellow to black and dark red: a
+    // mid tone (luminance about 0.265) on which both sets stand about 3:1 or better.
+    ART_COLOUR table;
+    // Under the pale pairs that only Dark Text serves (the finances rows, the playoff
+    // boxes): a light tone.
+    ART_COLOUR paper;
 };
 extern const ART_SKIN ART_SKINS[3];
 

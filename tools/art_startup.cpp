@@ -78,10 +78,11 @@ void Welcome(const ART_SKIN& skin, const std::filesystem::path& file, ART_OUTPUT
 
 void Bars(const ART_SKIN& skin, const std::filesystem::path& folder, ART_OUTPUT& out) {
     {
-        // Box.png: a dark rounded box with a light rim behind two lines of text.
+        // Box.png: a light rounded box with the skin's rim behind two lines of text (the
+        // bracket's pale pairs read with Dark Text).
         Art_Canvas c(236, 72);
-        c.Rounded_Rect(1, 1, 235, 71, 12, ART_COLOUR{skin.panel.red, skin.panel.green, skin.panel.blue, 235});
-        c.Rounded_Frame(1, 1, 235, 71, 12, 3, Mix(skin.light, skin.accent, 0.3));
+        c.Rounded_Rect(1, 1, 235, 71, 12, skin.paper);
+        c.Rounded_Frame(1, 1, 235, 71, 12, 3, Mix(skin.accent, skin.panel, 0.4));
         out.Saved(c.Save_PNG(folder / "news/Box.png"));
     }
     {

@@ -15,6 +15,7 @@
 #include "platform/gdi.h"
 #include "engine/game_view.h"
 #include "news/draft_page.h"
+#include "news/fame_file.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
@@ -24,6 +25,7 @@
 #include "shell/page_space.h"
 #include "shell/startup.h"
 #include "shell/status_bars.h"
+#include "tools/art_page_proof.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -113,12 +115,14 @@ int Render_Page(const std::vector<std::string>& args) {
         Stop_Headless_Drawing();
         return 1;
     }
-    Set_Skin_Name(skin.c_str());
     Set_User_Preference(PREFERENCE_DARK_TEXT, Has_Tool_Option(parsed, "--dark") ? 1 : 0);
     Set_User_Preference(PREFERENCE_NEWS_PAGE, page);
     // As the window's page switch does on entering the draft page.
     if (page == NEWS_PAGE_DRAFT)
         Prepare_Draft_Page();
+    // As the game does at start-up: the hall of fame reads the career file it makes.
+    if (page == NEWS_PAGE_FAME)
+        Ensure_Fame_File();
     long human;
     if (Get_Tool_Number(parsed, "--human", &human)) {
         if (!Is_Active_Team((int)human)) {
@@ -139,29 +143,11 @@ int Render_Page(const std::vector<std::string>& args) {
         }
         Set_User_Preference(number, value);
     }
-    // The window's outer size adds a frame; what matters to the page is the client.
-    Set_Main_Window_Geometry(RECT{0, 0, width, height}, width, height);
-    // The bars' height as the window would have them under a news page.
-    Set_Status_Bars_Height(Is_News_Page_Active()
-                               ? (Get_User_Preference(PREFERENCE_NEWS_BAR) ? STATUS_BAR_HEIGHT + NEWS_BAR_HEIGHT
-                                                                           : STATUS_BAR_HEIGHT)
-                               : 0);
-    Init_Image_Caches();
-    Load_App_Fonts();
-    int code = 1;
-    if (Create_Main_Window_Back_Buffer()) {
-        DC_HANDLE dc = Get_Main_Window_DC();
-        Draw_Page_Contents(dc, page);
-        Draw_Game_View_Panel(dc);
-        code = Save_Bitmap_As_PNG(Get_Selected_Bitmap(dc), out.c_str()) ? 0 : 1;
-        Release_Main_Window_DC();
-        Destroy_Main_Window_Back_Buffer();
-    }
+    bool drawn = Draw_News_Page_Proof(page, skin.c_str(), width, height, [&](BITMAP_HANDLE bitmap) {
+        return Save_Bitmap_As_PNG(bitmap, out.c_str());
+    });
+    int code = drawn ? 0 : 1;
     std::printf("%s: %s\n", code == 0 ? "wrote" : "failed", out.c_str());
-    Free_Image_Caches();
-    Free_App_Fonts(1);
-    Clear_Main_Window_Geometry();
-    Set_Status_Bars_Height(0);
     Stop_Headless_Drawing();
     return code;
 }
