@@ -1,16 +1,14 @@
 // The path renderer on Anti-Grain Geometry: scanline rasteriser, solid and radial
 // gradient spans, strokes with caps and joins, per-path compositing on premultiplied
-// blue-green-red-alpha pixels, and stack blur for the shadow.
+// blue-green-red-alpha pixels, and the stack-blurred shadow.
 #include "shell/path_rendering.h"
 
 #include <agg_conv_curve.h>
 #include <agg_conv_stroke.h>
 #include <agg_path_length.h>
-#include <agg_pixfmt_gray.h>
 #include <agg_pixfmt_rgba.h>
 #include <agg_rasterizer_scanline_aa.h>
 #include <agg_renderer_base.h>
-#include <agg_blur.h>
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
 #include <agg_scanline_u.h>
@@ -27,6 +25,7 @@
 #include "shell/back_buffer.h"
 #include "shell/dib_section.h"
 #include "shell/log_debug.h"
+#include "shell/stack_blur.h"
 
 namespace {
 using Blender = agg::comp_op_adaptor_rgba_pre<agg::rgba8, agg::order_bgra>;
@@ -185,23 +184,44 @@ void Render_Slot(Base& base, Pixels& pixels, PATH_RECORD* r, int slot, const agg
 }
 
 // A black silhouette of the rendering, blurred and blended down and to the right. Only
-// its alpha carries anything, so the blur runs on one channel.
+// its alpha carries anything, so the blur runs on one channel, and only over the drawn
+// part and the radius around it: the blur of empty pixels is empty.
 void Draw_Shadow(DC_HANDLE dc, DIB_SECTION_DC& image, int radius, int x, int y) {
-    std::vector<uint8_t> alpha((size_t)image.width * image.height);
+    thread_local std::vector<uint8_t> plane;
+    size_t size = (size_t)image.width * image.height;
+    if (plane.size() < size)
+        plane.resize(size);
+    uint8_t* alpha = plane.data();
+    int left = image.width, right = -1, top = image.height, bottom = -1;
     for (int row = 0; row < image.height; ++row) {
         const uint8_t* s = image.bits + (size_t)row * image.stride;
-        uint8_t* d = alpha.data() + (size_t)row * image.width;
+        uint8_t* d = alpha + (size_t)row * image.width;
+        uint8_t any = 0;
         for (int col = 0; col < image.width; ++col)
-            d[col] = s[4 * col + 3];
+            any |= d[col] = s[4 * col + 3];
+        if (!any)
+            continue;
+        top = std::min(top, row);
+        bottom = row;
+        int first = 0, last = image.width - 1;
+        while (!d[first])
+            ++first;
+        while (!d[last])
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
     }
-    agg::rendering_buffer buffer(alpha.data(), (unsigned)image.width, (unsigned)image.height, image.width);
-    agg::pixfmt_gray8 plane(buffer);
-    unsigned r = radius > 254 ? 254u : (unsigned)radius;
-    agg::stack_blur_gray8(plane, r, r);
+    if (bottom < 0)
+        return;
+    int r = radius > 254 ? 254 : radius;
+    left = std::max(0, left - r), top = std::max(0, top - r);
+    right = std::min(image.width - 1, right + r), bottom = std::min(image.height - 1, bottom + r);
+    uint8_t* part = alpha + (size_t)top * image.width + left;
+    Stack_Blur(part, right - left + 1, bottom - top + 1, image.width, 1, (unsigned)r, (unsigned)r);
     int offset = 2 * radius / 3;
-    int w = image.width - offset, h = image.height - offset;
+    int w = std::min(image.width - offset, right + 1) - left, h = std::min(image.height - offset, bottom + 1) - top;
     if (w > 0 && h > 0)
-        Blend_Colour_Through_Mask(dc, x + offset, y + offset, w, h, alpha.data(), image.width, RGB(0, 0, 0));
+        Blend_Colour_Through_Mask(dc, x + offset + left, y + offset + top, w, h, part, image.width, RGB(0, 0, 0));
 }
 }  // namespace
 
