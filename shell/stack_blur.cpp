@@ -8,9 +8,14 @@
 #include <agg_blur.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr unsigned MAX_RADIUS = 254;
@@ -60,17 +65,47 @@ const uint8_t* Pad_Row(const uint8_t* row, int width, int channels, unsigned bef
     return padded + (size_t)before * channels;
 }
 
-// out[i] = the weighted sum of taps[k][i], k = 0..2R, weight R + 1 - |k - R|.
+// out[i] = the weighted sum of taps[k][i], k = 0..2R, weight R + 1 - |k - R|, scaled.
+// The sum stays below 2^16 (25 * 255 at most), and the scaled value's byte is put
+// together from the 32-bit product's two 16-bit halves (the shift is 9..15 here), so
+// everything runs in 16-bit lanes, sixteen samples a step where the processor has them.
 template <unsigned R>
 void Direct_Sums(const uint8_t* const* taps, uint8_t* __restrict out, size_t n, Scale s) {
+    static_assert((R + 1) * (R + 1) * 255 < 65536);
+    assert(s.shr >= 9 && s.shr < 16);
+    constexpr auto weight = [](unsigned k) { return R + 1 - (k < R ? R - k : k - R); };
     const uint8_t* __restrict t[2 * R + 1];
     for (unsigned k = 0; k <= 2 * R; ++k)
         t[k] = taps[k];
-    for (size_t i = 0; i < n; ++i) {
-        uint32_t sum = 0;
+    const uint16_t mul = (uint16_t)s.mul;
+    const unsigned low_shift = s.shr, high_shift = 16 - s.shr;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), byte = _mm_set1_epi16(0xFF), m = _mm_set1_epi16((short)mul);
+    const __m128i low_count = _mm_cvtsi32_si128((int)low_shift), high_count = _mm_cvtsi32_si128((int)high_shift);
+    auto scale = [&](__m128i sum) {
+        __m128i low = _mm_srl_epi16(_mm_mullo_epi16(sum, m), low_count);
+        __m128i high = _mm_sll_epi16(_mm_mulhi_epu16(sum, m), high_count);
+        return _mm_and_si128(_mm_or_si128(low, high), byte);
+    };
+    for (; i + 16 <= n; i += 16) {
+        __m128i sum_lo = zero, sum_hi = zero;
+        for (unsigned k = 0; k <= 2 * R; ++k) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[k] + i));
+            __m128i w = _mm_set1_epi16((short)weight(k));
+            sum_lo = _mm_add_epi16(sum_lo, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), w));
+            sum_hi = _mm_add_epi16(sum_hi, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), w));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(scale(sum_lo), scale(sum_hi)));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint16_t sum = 0;
         for (unsigned k = 0; k <= 2 * R; ++k)
-            sum += (R + 1 - (k < R ? R - k : k - R)) * (uint32_t)t[k][i];
-        out[i] = Scaled(sum, s);
+            sum = (uint16_t)(sum + weight(k) * t[k][i]);
+        uint16_t low = (uint16_t)(sum * mul);
+        uint16_t high = (uint16_t)(((uint32_t)sum * mul) >> 16);
+        out[i] = (uint8_t)((uint16_t)(high << high_shift) | (uint16_t)(low >> low_shift));
     }
 }
 
