@@ -57,6 +57,15 @@ void Combine_Rows(QImage& dest, const QImage& source, const BLIT_AREA& a, uint32
             std::memcpy(d, s + a.sx * sbpp, (size_t)a.w * dbpp);
             continue;
         }
+        if (raster_op == SRCCOPY && sbpp == 3) {
+            // A 3-byte bitmap into a 32-bit target: opaque.
+            const uint8_t* p = s + a.sx * 3;
+            for (int x = 0; x < a.w; ++x, p += 3, d += 4) {
+                uint32_t v = p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | 0xFF000000u;
+                std::memcpy(d, &v, 4);
+            }
+            continue;
+        }
         for (int x = 0; x < a.w; ++x, d += dbpp) {
             uint8_t px[4];
             Read_Pixel(s, a.sx + x, sbpp, px);

@@ -337,6 +337,22 @@ TEST(Blits, CopiesOrsStretchesAndBlends) {
     Select_Bitmap(half_dc, old);
     Delete_DC(half_dc);
     Delete_Bitmap(half);
+
+    // A 3-byte bitmap copied into a 32-bit target comes out opaque, its bytes in order,
+    // cut at the target's edge.
+    BITMAP_HANDLE rgb = Create_DIB_Section(3, 1, 3, &bits);
+    const uint8_t bgr[9] = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+    std::memcpy(bits, bgr, sizeof bgr);
+    DC_HANDLE rgb_dc = Create_Memory_DC(nullptr);
+    old = Select_Bitmap(rgb_dc, rgb);
+    Canvas target(2, 1, RGB(1, 2, 3));
+    EXPECT_TRUE(Bit_Blt(target.dc, -1, 0, 3, 1, rgb_dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(target.At(0, 0), RGB(60, 50, 40));
+    EXPECT_EQ(target.At(1, 0), RGB(90, 80, 70));
+    EXPECT_EQ(target.Alpha(1, 0), 255);
+    Select_Bitmap(rgb_dc, old);
+    Delete_DC(rgb_dc);
+    Delete_Bitmap(rgb);
 }
 
 TEST(DeviceContexts, SavedStatesAndDeletedSelectedObjects) {
