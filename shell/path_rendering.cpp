@@ -183,45 +183,66 @@ void Render_Slot(Base& base, Pixels& pixels, PATH_RECORD* r, int slot, const agg
     }
 }
 
-// A black silhouette of the rendering, blurred and blended down and to the right. Only
-// its alpha carries anything, so the blur runs on one channel, and only over the drawn
-// part and the radius around it: the blur of empty pixels is empty.
-void Draw_Shadow(DC_HANDLE dc, DIB_SECTION_DC& image, int radius, int x, int y) {
-    thread_local std::vector<uint8_t> plane;
-    size_t size = (size_t)image.width * image.height;
-    if (plane.size() < size)
-        plane.resize(size);
-    uint8_t* alpha = plane.data();
-    int left = image.width, right = -1, top = image.height, bottom = -1;
+// The rectangle holding every pixel the rendering touched; the rest of the image is
+// still the section's zeros, which blending leaves out.
+struct Drawn_Area {
+    int left, top, right, bottom;   // inclusive; right < left when nothing was drawn
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+Drawn_Area Find_Drawn_Area(const DIB_SECTION_DC& image) {
+    Drawn_Area area{image.width, image.height, -1, -1};
     for (int row = 0; row < image.height; ++row) {
-        const uint8_t* s = image.bits + (size_t)row * image.stride;
-        uint8_t* d = alpha + (size_t)row * image.width;
-        uint8_t any = 0;
+        const uint32_t* p = reinterpret_cast<const uint32_t*>(image.bits + (size_t)row * image.stride);
+        uint32_t any = 0;
         for (int col = 0; col < image.width; ++col)
-            any |= d[col] = s[4 * col + 3];
+            any |= p[col];
         if (!any)
             continue;
-        top = std::min(top, row);
-        bottom = row;
         int first = 0, last = image.width - 1;
-        while (!d[first])
+        while (!p[first])
             ++first;
-        while (!d[last])
+        while (!p[last])
             --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
+        area.left = std::min(area.left, first);
+        area.right = std::max(area.right, last);
+        area.top = std::min(area.top, row);
+        area.bottom = row;
     }
-    if (bottom < 0)
-        return;
+    return area;
+}
+
+// A black silhouette of the rendering, blurred and blended down and to the right. Only
+// its alpha carries anything, so the blur runs on one channel, and only over the drawn
+// area and the radius around it (within the image, whose edges the blur repeats): the
+// blur of empty pixels is empty.
+void Draw_Shadow(DC_HANDLE dc, const DIB_SECTION_DC& image, const Drawn_Area& drawn, int radius, int x, int y) {
     int r = radius > 254 ? 254 : radius;
-    left = std::max(0, left - r), top = std::max(0, top - r);
-    right = std::min(image.width - 1, right + r), bottom = std::min(image.height - 1, bottom + r);
-    uint8_t* part = alpha + (size_t)top * image.width + left;
-    Stack_Blur(part, right - left + 1, bottom - top + 1, image.width, 1, (unsigned)r, (unsigned)r);
+    Drawn_Area area{std::max(0, drawn.left - r), std::max(0, drawn.top - r), std::min(image.width - 1, drawn.right + r),
+                    std::min(image.height - 1, drawn.bottom + r)};
+    int w = area.Width(), h = area.Height();
+    thread_local std::vector<uint8_t> plane;
+    if (plane.size() < (size_t)w * h)
+        plane.resize((size_t)w * h);
+    uint8_t* alpha = plane.data();
+    for (int row = area.top; row <= area.bottom; ++row) {
+        uint8_t* d = alpha + (size_t)(row - area.top) * w;
+        if (row < drawn.top || row > drawn.bottom) {
+            std::memset(d, 0, (size_t)w);
+            continue;
+        }
+        const uint8_t* s = image.bits + (size_t)row * image.stride;
+        for (int col = area.left; col <= area.right; ++col)
+            d[col - area.left] = col < drawn.left || col > drawn.right ? 0 : s[4 * col + 3];
+    }
+    Stack_Blur(alpha, w, h, w, 1, (unsigned)r, (unsigned)r);
     int offset = 2 * radius / 3;
-    int w = std::min(image.width - offset, right + 1) - left, h = std::min(image.height - offset, bottom + 1) - top;
-    if (w > 0 && h > 0)
-        Blend_Colour_Through_Mask(dc, x + offset + left, y + offset + top, w, h, part, image.width, RGB(0, 0, 0));
+    int blend_w = std::min(image.width - offset, area.right + 1) - area.left;
+    int blend_h = std::min(image.height - offset, area.bottom + 1) - area.top;
+    if (blend_w > 0 && blend_h > 0)
+        Blend_Colour_Through_Mask(dc, x + offset + area.left, y + offset + area.top, blend_w, blend_h, alpha, w,
+                                  RGB(0, 0, 0));
 }
 }  // namespace
 
@@ -255,10 +276,13 @@ int Render_Paths(DC_HANDLE dc, PATH_RECORD* r, int x, int y, int width, int heig
         for (int slot = 0; slot < r->slot_count; ++slot)
             if (!(r->entries[slot].flags & PATH_REPLACED))
                 Render_Slot(base, pixels, r, slot, m, sx);
-        if (r->shadow_radius > 0)
-            Draw_Shadow(dc, image, r->shadow_radius, x, y);
-        Alpha_Blend(dc, x, y, image.width, image.height, image.dc, 0, 0, image.width, image.height, 255,
-                    AC_SRC_ALPHA);
+        Drawn_Area drawn = Find_Drawn_Area(image);
+        if (drawn.right >= drawn.left) {
+            if (r->shadow_radius > 0)
+                Draw_Shadow(dc, image, drawn, r->shadow_radius, x, y);
+            Alpha_Blend(dc, x + drawn.left, y + drawn.top, drawn.Width(), drawn.Height(), image.dc, drawn.left,
+                        drawn.top, drawn.Width(), drawn.Height(), 255, AC_SRC_ALPHA);
+        }
         Simple_Delete_DIB_Section_DC(&image);
     }
     if (took_back_buffer)
