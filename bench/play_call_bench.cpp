@@ -83,6 +83,8 @@ BENCHMARK(BM_Play_Call_Grid)->Unit(benchmark::kMillisecond);
 
 void BM_Hover_Repaint(benchmark::State& state) {
     Watched_Setup setup;
+    // The page has been painted before the mouse moves over it: its background is loaded.
+    Handle_Games_Page_Hover(11 + 75 + 150, 340);
     int n = 0;
     for (auto _ : state) {
         // From the middle of box 0 to the middle of box 1 and back.

@@ -3,6 +3,7 @@
 // init_genrand, so a seeded game replays the same draws as every earlier build.
 #include "league/random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -54,6 +55,23 @@ void Seed_Random_Number(uint32_t seed) {
 uint32_t Draw_After_Reload() {
     Reload_Random_State();
     return Get_Random_Number();
+}
+
+void Get_Random_Numbers(uint32_t* out, int count) {
+    while (count > 0) {
+        if (random_generator.next >= STATE_WORDS) {
+            *out++ = Draw_After_Reload();
+            --count;
+            continue;
+        }
+        int n = std::min(count, STATE_WORDS - random_generator.next);
+        const uint32_t* words = random_generator.words + random_generator.next;
+        for (int i = 0; i < n; ++i)
+            out[i] = Temper_Random_Word(words[i]);
+        random_generator.next += n;
+        out += n;
+        count -= n;
+    }
 }
 
 void Reset_Random_Number_State() {

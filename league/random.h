@@ -17,16 +17,22 @@ extern Random_Generator random_generator;
 // Twists the words (seeding a generator never seeded first) and takes the first draw.
 uint32_t Draw_After_Reload();
 
-inline uint32_t Get_Random_Number() {
-    if (random_generator.next >= 624)
-        return Draw_After_Reload();
-    uint32_t y = random_generator.words[random_generator.next++];
+inline uint32_t Temper_Random_Word(uint32_t y) {
     y ^= y >> 11;
     y ^= (y << 7) & 0x9D2C5680u;
     y ^= (y << 15) & 0xEFC60000u;
     y ^= y >> 18;
     return y;
 }
+
+inline uint32_t Get_Random_Number() {
+    if (random_generator.next >= 624)
+        return Draw_After_Reload();
+    return Temper_Random_Word(random_generator.words[random_generator.next++]);
+}
+// count draws at once, the same numbers as count calls of Get_Random_Number, for the
+// painters that take one per pixel.
+void Get_Random_Numbers(uint32_t* out, int count);
 
 // The draw times 1/4,294,967,295: in [0, 1], exactly 1.0 for the top draw.
 inline double Get_Random_Real() {

@@ -360,8 +360,11 @@ void Redraw_Play_Call_Area() {
     DC_HANDLE dc = Get_Main_Window_DC();
     if (!dc)
         return;
-    Erase_Page_Rect(RECT{4, 28, 257, 232});
-    Erase_Page_Rect(RECT{515, 28, 768, 232});
+    // The lineup columns as far down as their rows go: on "ice" and "fire" the watched
+    // rows start at 58 and the last ends at 261, below the columns' usual 232.
+    int bottom = Ice_Or_Fire() ? 262 : 232;
+    Erase_Page_Rect(RECT{4, 28, 257, bottom});
+    Erase_Page_Rect(RECT{515, 28, 768, bottom});
     Draw_Games_Page_Lower_Area(dc, 1);
     Draw_Game_Lineups(dc);
     Release_Main_Window_DC();

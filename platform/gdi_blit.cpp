@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/gdi_qt.h"
 
 namespace {
@@ -55,6 +59,15 @@ void Combine_Rows(QImage& dest, const QImage& source, const BLIT_AREA& a, uint32
         uint8_t* d = dest.scanLine(a.dy + y) + a.dx * dbpp;
         if (raster_op == SRCCOPY && dbpp == sbpp) {
             std::memcpy(d, s + a.sx * sbpp, (size_t)a.w * dbpp);
+            continue;
+        }
+        if (raster_op == SRCCOPY && sbpp == 3) {
+            // A 3-byte bitmap into a 32-bit target: opaque.
+            const uint8_t* p = s + a.sx * 3;
+            for (int x = 0; x < a.w; ++x, p += 3, d += 4) {
+                uint32_t v = p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | 0xFF000000u;
+                std::memcpy(d, &v, 4);
+            }
             continue;
         }
         for (int x = 0; x < a.w; ++x, d += dbpp) {
@@ -227,6 +240,44 @@ bool Alpha_Blend(DC_HANDLE dest, int x, int y, int width, int height, DC_HANDLE 
     return true;
 }
 
+namespace {
+// Four pixels of a 32-bit row at a time, from x0 as far as whole groups of four go; returns
+// where it stopped. Per byte, the colour (255 for alpha) times the mask plus the byte times
+// the rest, each product rounded by Mul_255_Fast; a zero mask keeps the byte, as the
+// one-pixel loop's skip does.
+int Blend_Colour_Run_32(uint8_t* row, const uint8_t* m, int x0, int x1, const uint32_t c[3]) {
+    int px = x0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    const __m128i colour = _mm_setr_epi16((short)c[0], (short)c[1], (short)c[2], 255, (short)c[0], (short)c[1],
+                                          (short)c[2], 255);
+    auto mul_255 = [&](__m128i x, __m128i y) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), round);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    auto blend = [&](__m128i p, __m128i a) {
+        __m128i sum = _mm_add_epi16(mul_255(colour, a), mul_255(p, _mm_sub_epi16(full, a)));
+        return _mm_min_epi16(sum, full);
+    };
+    for (; px + 4 <= x1; px += 4) {
+        uint32_t four;
+        std::memcpy(&four, m + px, 4);
+        if (!four)
+            continue;
+        __m128i a = _mm_cvtsi32_si128((int)four);
+        a = _mm_unpacklo_epi8(a, a);
+        a = _mm_unpacklo_epi16(a, a);   // each mask byte under its pixel's four bytes
+        uint8_t* p = row + px * 4;
+        __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i low = blend(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(a, zero));
+        __m128i high = blend(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(a, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(low, high));
+    }
+#endif
+    return px;
+}
+}  // namespace
+
 bool Blend_Colour_Through_Mask(DC_HANDLE dest, int x, int y, int width, int height, const uint8_t* mask,
                                int mask_stride, COLORREF colour) {
     QImage* d = Get_DC_Image(dest);
@@ -242,7 +293,10 @@ bool Blend_Colour_Through_Mask(DC_HANDLE dest, int x, int y, int width, int heig
     for (int py = y0; py < y1; ++py) {
         const uint8_t* m = mask + (size_t)(py - dy0) * mask_stride - dx0;
         uint8_t* row = d->scanLine(py);
-        for (int px = x0; px < x1; ++px) {
+        int px = x0;
+        if (dbpp == 4)
+            px = Blend_Colour_Run_32(row, m, x0, x1, c);
+        for (; px < x1; ++px) {
             uint32_t a = m[px];
             if (!a)
                 continue;

@@ -1,14 +1,10 @@
 // Making, releasing and blurring memory bitmaps.
 #include "shell/dib_section.h"
 
-#include <agg_renderer_base.h>
-#include <agg_blur.h>
-#include <agg_pixfmt_rgb.h>
-#include <agg_pixfmt_rgba.h>
-#include <agg_rendering_buffer.h>
 #include <cstring>
 
 #include "league/log.h"
+#include "shell/stack_blur.h"
 
 int SimpleCreateDIBSectionDC(DC_HANDLE reference, DIB_SECTION_DC* record, int bytes_per_pixel, int width,
                              int height) {
@@ -69,14 +65,7 @@ int Simple_Delete_DIB_Section_DC(DIB_SECTION_DC* record) {
 void Blur_DIB_Section(DIB_SECTION_DC* record, double radius_x, double radius_y) {
     if (!record || !record->bits)
         return;
-    unsigned rx = radius_x > 254 ? 254 : radius_x < 0 ? 0 : (unsigned)radius_x;
-    unsigned ry = radius_y > 254 ? 254 : radius_y < 0 ? 0 : (unsigned)radius_y;
-    agg::rendering_buffer buffer(record->bits, (unsigned)record->width, (unsigned)record->height, record->stride);
-    if (record->bytes_per_pixel == 3) {
-        agg::pixfmt_bgr24 pixels(buffer);
-        agg::stack_blur_rgb24(pixels, rx, ry);
-    } else {
-        agg::pixfmt_bgra32_pre pixels(buffer);
-        agg::stack_blur_rgba32(pixels, rx, ry);
-    }
+    auto whole = [](double r) { return r >= 254 ? 254u : r >= 1 ? (unsigned)r : 0u; };
+    Stack_Blur(record->bits, record->width, record->height, record->stride, record->bytes_per_pixel == 3 ? 3 : 4,
+               whole(radius_x), whole(radius_y));
 }

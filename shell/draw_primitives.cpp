@@ -1,6 +1,8 @@
 // Fitted and shadowed text, filled shapes and outlines, and the noise texture.
 #include "shell/draw_primitives.h"
 
+#include <vector>
+
 #include "league/log.h"
 #include "league/random.h"
 #include "shell/app_fonts.h"
@@ -172,14 +174,25 @@ void Draw_Button_Noise(const RECT* rect, DC_HANDLE dc, int red1, int red2, int g
     DIB_SECTION_DC noise;
     if (!SimpleCreateDIBSectionDC(dc, &noise, 3, width, height))
         return;
+    // Each channel's value for a draw's top byte.
+    uint8_t blue[256], green[256], red[256];
+    for (int v = 0; v < 256; ++v) {
+        blue[v] = (uint8_t)(blue1 + (blue2 - blue1) * v / 255);
+        green[v] = (uint8_t)(green1 + (green2 - green1) * v / 255);
+        red[v] = (uint8_t)(red1 + (red2 - red1) * v / 255);
+    }
     // One draw per pixel in the old bitmap's memory order: bottom row first.
+    thread_local std::vector<uint32_t> draws;
+    if (draws.size() < (size_t)width)
+        draws.resize((size_t)width);
     for (int y = height - 1; y >= 0; --y) {
+        Get_Random_Numbers(draws.data(), width);
         uint8_t* p = noise.bits + (size_t)y * noise.stride;
         for (int x = 0; x < width; ++x, p += 3) {
-            int v = (int)(Get_Random_Number() >> 24);
-            p[0] = (uint8_t)(blue1 + (blue2 - blue1) * v / 255);
-            p[1] = (uint8_t)(green1 + (green2 - green1) * v / 255);
-            p[2] = (uint8_t)(red1 + (red2 - red1) * v / 255);
+            uint32_t v = draws[(size_t)x] >> 24;
+            p[0] = blue[v];
+            p[1] = green[v];
+            p[2] = red[v];
         }
     }
     Blur_DIB_Section(&noise, blur_x, blur_y);

@@ -1,16 +1,14 @@
 // The path renderer on Anti-Grain Geometry: scanline rasteriser, solid and radial
 // gradient spans, strokes with caps and joins, per-path compositing on premultiplied
-// blue-green-red-alpha pixels, and stack blur for the shadow.
+// blue-green-red-alpha pixels, and the stack-blurred shadow.
 #include "shell/path_rendering.h"
 
 #include <agg_conv_curve.h>
 #include <agg_conv_stroke.h>
 #include <agg_path_length.h>
-#include <agg_pixfmt_gray.h>
 #include <agg_pixfmt_rgba.h>
 #include <agg_rasterizer_scanline_aa.h>
 #include <agg_renderer_base.h>
-#include <agg_blur.h>
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
 #include <agg_scanline_u.h>
@@ -27,6 +25,7 @@
 #include "shell/back_buffer.h"
 #include "shell/dib_section.h"
 #include "shell/log_debug.h"
+#include "shell/stack_blur.h"
 
 namespace {
 using Blender = agg::comp_op_adaptor_rgba_pre<agg::rgba8, agg::order_bgra>;
@@ -184,24 +183,66 @@ void Render_Slot(Base& base, Pixels& pixels, PATH_RECORD* r, int slot, const agg
     }
 }
 
-// A black silhouette of the rendering, blurred and blended down and to the right. Only
-// its alpha carries anything, so the blur runs on one channel.
-void Draw_Shadow(DC_HANDLE dc, DIB_SECTION_DC& image, int radius, int x, int y) {
-    std::vector<uint8_t> alpha((size_t)image.width * image.height);
+// The rectangle holding every pixel the rendering touched; the rest of the image is
+// still the section's zeros, which blending leaves out.
+struct Drawn_Area {
+    int left, top, right, bottom;   // inclusive; right < left when nothing was drawn
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+Drawn_Area Find_Drawn_Area(const DIB_SECTION_DC& image) {
+    Drawn_Area area{image.width, image.height, -1, -1};
     for (int row = 0; row < image.height; ++row) {
-        const uint8_t* s = image.bits + (size_t)row * image.stride;
-        uint8_t* d = alpha.data() + (size_t)row * image.width;
+        const uint32_t* p = reinterpret_cast<const uint32_t*>(image.bits + (size_t)row * image.stride);
+        uint32_t any = 0;
         for (int col = 0; col < image.width; ++col)
-            d[col] = s[4 * col + 3];
+            any |= p[col];
+        if (!any)
+            continue;
+        int first = 0, last = image.width - 1;
+        while (!p[first])
+            ++first;
+        while (!p[last])
+            --last;
+        area.left = std::min(area.left, first);
+        area.right = std::max(area.right, last);
+        area.top = std::min(area.top, row);
+        area.bottom = row;
     }
-    agg::rendering_buffer buffer(alpha.data(), (unsigned)image.width, (unsigned)image.height, image.width);
-    agg::pixfmt_gray8 plane(buffer);
-    unsigned r = radius > 254 ? 254u : (unsigned)radius;
-    agg::stack_blur_gray8(plane, r, r);
+    return area;
+}
+
+// A black silhouette of the rendering, blurred and blended down and to the right. Only
+// its alpha carries anything, so the blur runs on one channel, and only over the drawn
+// area and the radius around it (within the image, whose edges the blur repeats): the
+// blur of empty pixels is empty.
+void Draw_Shadow(DC_HANDLE dc, const DIB_SECTION_DC& image, const Drawn_Area& drawn, int radius, int x, int y) {
+    int r = radius > 254 ? 254 : radius;
+    Drawn_Area area{std::max(0, drawn.left - r), std::max(0, drawn.top - r), std::min(image.width - 1, drawn.right + r),
+                    std::min(image.height - 1, drawn.bottom + r)};
+    int w = area.Width(), h = area.Height();
+    thread_local std::vector<uint8_t> plane;
+    if (plane.size() < (size_t)w * h)
+        plane.resize((size_t)w * h);
+    uint8_t* alpha = plane.data();
+    for (int row = area.top; row <= area.bottom; ++row) {
+        uint8_t* d = alpha + (size_t)(row - area.top) * w;
+        if (row < drawn.top || row > drawn.bottom) {
+            std::memset(d, 0, (size_t)w);
+            continue;
+        }
+        const uint8_t* s = image.bits + (size_t)row * image.stride;
+        for (int col = area.left; col <= area.right; ++col)
+            d[col - area.left] = col < drawn.left || col > drawn.right ? 0 : s[4 * col + 3];
+    }
+    Stack_Blur(alpha, w, h, w, 1, (unsigned)r, (unsigned)r);
     int offset = 2 * radius / 3;
-    int w = image.width - offset, h = image.height - offset;
-    if (w > 0 && h > 0)
-        Blend_Colour_Through_Mask(dc, x + offset, y + offset, w, h, alpha.data(), image.width, RGB(0, 0, 0));
+    int blend_w = std::min(image.width - offset, area.right + 1) - area.left;
+    int blend_h = std::min(image.height - offset, area.bottom + 1) - area.top;
+    if (blend_w > 0 && blend_h > 0)
+        Blend_Colour_Through_Mask(dc, x + offset + area.left, y + offset + area.top, blend_w, blend_h, alpha, w,
+                                  RGB(0, 0, 0));
 }
 }  // namespace
 
@@ -235,10 +276,13 @@ int Render_Paths(DC_HANDLE dc, PATH_RECORD* r, int x, int y, int width, int heig
         for (int slot = 0; slot < r->slot_count; ++slot)
             if (!(r->entries[slot].flags & PATH_REPLACED))
                 Render_Slot(base, pixels, r, slot, m, sx);
-        if (r->shadow_radius > 0)
-            Draw_Shadow(dc, image, r->shadow_radius, x, y);
-        Alpha_Blend(dc, x, y, image.width, image.height, image.dc, 0, 0, image.width, image.height, 255,
-                    AC_SRC_ALPHA);
+        Drawn_Area drawn = Find_Drawn_Area(image);
+        if (drawn.right >= drawn.left) {
+            if (r->shadow_radius > 0)
+                Draw_Shadow(dc, image, drawn, r->shadow_radius, x, y);
+            Alpha_Blend(dc, x + drawn.left, y + drawn.top, drawn.Width(), drawn.Height(), image.dc, drawn.left,
+                        drawn.top, drawn.Width(), drawn.Height(), 255, AC_SRC_ALPHA);
+        }
         Simple_Delete_DIB_Section_DC(&image);
     }
     if (took_back_buffer)

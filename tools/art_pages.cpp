@@ -261,10 +261,11 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
         else
             Table_Panel(c, skin, l, t, r, b);
     };
-    // Lineup columns.
+    // Lineup columns. On the light skins the watched game's rows start lower (y 58) and
+    // run to y 261: the band goes down to the tab row.
     for (double l : {4.0, 515.0}) {
         if (ice_fire)
-            Light_Band(c, skin, l, 28, l + 253, 232);
+            Light_Band(c, skin, l, 28, l + 253, 262);
         else
             Table_Panel(c, skin, l, 28, l + 253, 232);
     }

@@ -15,6 +15,7 @@
 #include "dialogs/trading_block.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/schedule.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "platform/app.h"
@@ -24,6 +25,7 @@
 #include "platform/message_codes.h"
 #include "platform/responder.h"
 #include "platform/window.h"
+#include "setup/game_matchup.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/dialog_look.h"
@@ -151,6 +153,22 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;
+    case GAME_MATCHUP_DIALOG_ID: {
+        // The team's game of the current week (another team in a bye week), the team at home.
+        int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
+        int opponent = Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT);
+        if (opponent < 0 || opponent == team || !Is_Active_Team(opponent))
+            opponent = (team + 1) % Get_Number_Of_Teams();
+        GAME_STRUCTURE game{};
+        game.home = (TNUM)team;
+        game.visitor = (TNUM)opponent;
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Game_Matchup_Dialog(&game);
+        return written;
+    }
     default:
         std::fprintf(stderr, "render-dialog: dialog %d is not one this command opens\n", dialog_id);
         return false;

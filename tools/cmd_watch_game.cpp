@@ -1,5 +1,5 @@
-// reviz-tool watch-game FILE --team T --seed S [--script FILE] [--hold-state N] [--shots DIR]:
-// the real main window on a league, team T human-run with manual play calling and instant
+// reviz-tool watch-game FILE --team T --seed S [--script FILE] [--hold-state N] [--shots DIR]
+// [--skin S]: the real main window on a league (in skin S when given), team T human-run with manual play calling and instant
 // text, One Week played with the matchup answered "Play This Game". Each wait of the
 // watched game is answered by the next step of the script, through the window's own
 // input (keys through the accelerator table, mouse presses at page points); without a
@@ -528,17 +528,23 @@ void Feed(WINDOW_HANDLE, unsigned, uintptr_t, uint32_t) {
 
 const char* const WATCH_USAGE =
     "watch-game FILE --team T --seed S [--script FILE] [--hold-state N] [--shots DIR] [--record-script OUT] "
-    "[--game-out OUT]";
+    "[--game-out OUT] [--skin S]";
 
 int Run_Watch_Game(const std::vector<std::string>& args) {
     Tool_Args parsed;
     if (!Read_Tool_Args(args,
                         {{"--team", TOOL_NUMBER, 0, MAX_LEAGUE_TEAMS - 1}, {"--seed", TOOL_UNSIGNED, 0, 0xFFFFFFFFL},
                          {"--script", TOOL_TEXT, 0, 0}, {"--hold-state", TOOL_NUMBER, 1, 4}, {"--shots", TOOL_TEXT, 0, 0},
-                         {"--record-script", TOOL_TEXT, 0, 0}, {"--game-out", TOOL_TEXT, 0, 0}},
+                         {"--record-script", TOOL_TEXT, 0, 0}, {"--game-out", TOOL_TEXT, 0, 0},
+                         {"--skin", TOOL_TEXT, 0, 0}},
                         Tool_Args_Rules{}, &parsed) ||
         parsed.plain.size() != 1 || !Has_Tool_Option(parsed, "--team") || !Has_Tool_Option(parsed, "--seed")) {
         std::fprintf(stderr, "usage: reviz-tool %s\n", WATCH_USAGE);
+        return 2;
+    }
+    std::string skin = Get_Tool_Text(parsed, "--skin");
+    if (Has_Tool_Option(parsed, "--skin") && skin != "ice" && skin != "fire" && skin != "earth") {
+        std::fprintf(stderr, "reviz-tool: unknown skin '%s'\n", skin.c_str());
         return 2;
     }
     long team = 0, seed = 0, hold = 0;
@@ -578,6 +584,8 @@ int Run_Watch_Game(const std::vector<std::string>& args) {
         Stop_Application();
         return 2;
     }
+    if (!skin.empty())
+        Set_Skin_Name(skin.c_str());
     // The smallest window the game allows: a client of 1024 x 676 inside the frame.
     Move_Window(Get_Main_Window(), 0, 0, MIN_CLIENT_WIDTH + 16, MIN_CLIENT_HEIGHT + 59, true);
     Create_Status_Bar();

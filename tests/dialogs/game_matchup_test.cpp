@@ -1,15 +1,20 @@
-// The matchup dialog: the point-spread texts, the week in capitals, the three choices and
-// their play-by-play flags, and the "Simulate All" button shown only when something is
-// left to simulate.
+// The matchup dialog: the point-spread texts, the week in capitals, the records, the unit
+// stars by rank, the three choices and their play-by-play flags, and the "Simulate All"
+// button shown only when something is left to simulate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game_driver.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/team.h"
+#include "league/structure.h"
 #include "league/text_utils.h"
+#include "league/unit_strength.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "setup/game_matchup.h"
@@ -68,6 +73,33 @@ TEST(PointSpreadText, Forms) {
     }
 }
 
+// Each unit's stars follow the team's rank in it: the best team five, the worst one, and
+// never more stars for a worse rank.
+TEST(MatchupStars, FollowTheUnitRanks) {
+    Set_Up_Game_League(5, 0);
+    const int teams = Get_Number_Of_Teams();
+    ASSERT_GE(teams, 2);
+    for (int unit = 0; unit < 5; ++unit) {
+        int best = 0, worst = 0;
+        std::vector<std::pair<int, int>> by_rank;
+        for (int team = 0; team < teams; ++team) {
+            int rank = Get_Team_Stat_Rank(team, UNIT_RATING_RUSHING_OFFENSE + unit);
+            by_rank.push_back({rank, Get_Matchup_Stars(team, unit)});
+            if (rank < by_rank[best].first)
+                best = team;
+            if (rank > by_rank[worst].first)
+                worst = team;
+        }
+        EXPECT_EQ(by_rank[best].second, 5) << "unit " << unit;
+        if (by_rank[worst].first == teams - 1)  // alone at the bottom
+            EXPECT_EQ(by_rank[worst].second, 1) << "unit " << unit;
+        std::sort(by_rank.begin(), by_rank.end());
+        for (size_t i = 1; i < by_rank.size(); ++i)
+            EXPECT_LE(by_rank[i].second, by_rank[i - 1].second) << "unit " << unit;
+    }
+    EXPECT_EQ(Get_Matchup_Stars(0, 5), 1) << "no such unit";
+}
+
 TEST_F(GameMatchup, PlayThisGameWatchesItAndOneWeekHidesSimulateAll) {
     Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, 3);
     Script_Dialog(GAME_MATCHUP_DIALOG_ID, [](WINDOW_HANDLE d) {
@@ -78,6 +110,11 @@ TEST_F(GameMatchup, PlayThisGameWatchesItAndOneWeekHidesSimulateAll) {
             c = (char)toupper((unsigned char)c);
         EXPECT_EQ(Text_Of(d, MATCHUP_WEEK_TEXT), upper);
         EXPECT_FALSE(Text_Of(d, MATCHUP_SPREAD_TEXT).empty());
+        char record[TEXT_BUFFER_SIZE];
+        Get_Team_Record_String_Spaced(record, 1);
+        EXPECT_EQ(Text_Of(d, MATCHUP_VISITOR_RECORD), record);
+        Get_Team_Record_String_Spaced(record, 0);
+        EXPECT_EQ(Text_Of(d, MATCHUP_HOME_RECORD), record);
         EXPECT_FALSE(Is_Window_Visible(Get_Dlg_Item(d, MATCHUP_SIMULATE_ALL_BUTTON)));
         EXPECT_FALSE(Is_Window_Visible(Get_Dlg_Item(d, MATCHUP_WATCH_GAMES_BUTTON)));
         Send_Dlg_Item_Message(d, MATCHUP_PLAY_BUTTON, BM_CLICK, 0, 0);

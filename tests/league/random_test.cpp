@@ -136,6 +136,29 @@ TEST(RandomVariation, TwoDrawsScaleTheValue) {
     }
 }
 
+// The draws taken at once are the single draws, through reloads and from a generator
+// never seeded.
+TEST(RandomDraws, ManyAtOnceAreTheSingleDraws) {
+    for (bool seeded : {false, true}) {
+        if (seeded)
+            Seed_Random_Number(31);
+        else
+            Reset_Random_Number_State();
+        std::vector<uint32_t> expected = Draws(2 * 624 + 40);
+        if (seeded)
+            Seed_Random_Number(31);
+        else
+            Reset_Random_Number_State();
+        std::vector<uint32_t> actual(expected.size());
+        Get_Random_Numbers(actual.data(), 3);
+        Get_Random_Numbers(actual.data() + 3, 0);
+        Get_Random_Numbers(actual.data() + 3, 700);
+        Get_Random_Numbers(actual.data() + 703, (int)expected.size() - 703 - 1);
+        actual.back() = Get_Random_Number();
+        EXPECT_EQ(expected, actual) << (seeded ? "seeded" : "never seeded");
+    }
+}
+
 TEST(RandomDraws, EachRangeDrawTakesOneNumber) {
     Seed_Random_Number(777);
     std::vector<uint32_t> expected = Draws(8);

@@ -3,8 +3,10 @@
 // blending, saved states and object lifetimes. Checked on the bitmaps' pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/gdi.h"
 
@@ -337,6 +339,64 @@ TEST(Blits, CopiesOrsStretchesAndBlends) {
     Select_Bitmap(half_dc, old);
     Delete_DC(half_dc);
     Delete_Bitmap(half);
+
+    // A 3-byte bitmap copied into a 32-bit target comes out opaque, its bytes in order,
+    // cut at the target's edge.
+    BITMAP_HANDLE rgb = Create_DIB_Section(3, 1, 3, &bits);
+    const uint8_t bgr[9] = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+    std::memcpy(bits, bgr, sizeof bgr);
+    DC_HANDLE rgb_dc = Create_Memory_DC(nullptr);
+    old = Select_Bitmap(rgb_dc, rgb);
+    Canvas target(2, 1, RGB(1, 2, 3));
+    EXPECT_TRUE(Bit_Blt(target.dc, -1, 0, 3, 1, rgb_dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(target.At(0, 0), RGB(60, 50, 40));
+    EXPECT_EQ(target.At(1, 0), RGB(90, 80, 70));
+    EXPECT_EQ(target.Alpha(1, 0), 255);
+    Select_Bitmap(rgb_dc, old);
+    Delete_DC(rgb_dc);
+    Delete_Bitmap(rgb);
+}
+
+// A colour through a mask: each byte becomes colour x mask + byte x (255 - mask), both
+// rounded to the nearest 255th, alpha taking 255 for the colour; a zero mask keeps the
+// pixel. Widths that leave odd pixels after groups of four, and a mask row cut at the
+// target's left edge.
+TEST(Blits, ColourThroughMaskMixesEachByte) {
+    auto mix = [](int colour, int a, int under) {
+        return std::min(255, (colour * a * 2 + 255) / 510 + (under * (255 - a) * 2 + 255) / 510);
+    };
+    const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 128, 3)};
+    uint32_t seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16 & 255; };
+    for (COLORREF colour : colours)
+        for (int width : {1, 4, 11}) {
+            uint8_t* bits = nullptr;
+            BITMAP_HANDLE image = Create_DIB_Section(width + 2, 2, 4, &bits);
+            DC_HANDLE dc = Create_Memory_DC(nullptr);
+            BITMAP_HANDLE old = Select_Bitmap(dc, image);
+            BITMAP_PIXELS p;
+            Get_Bitmap_Pixels(image, &p);
+            for (int i = 0; i < p.stride * 2; ++i)
+                p.bits[i] = (uint8_t)next();
+            std::vector<uint8_t> before(p.bits, p.bits + p.stride * 2);
+            std::vector<uint8_t> mask((size_t)(width + 1) * 2);
+            for (size_t i = 0; i < mask.size(); ++i)
+                mask[i] = i % 5 == 0 ? 0 : i % 7 == 0 ? 255 : (uint8_t)next();
+            // One column hangs off the left edge: mask column 0 is not used.
+            ASSERT_TRUE(Blend_Colour_Through_Mask(dc, -1, 0, width + 1, 2, mask.data(), width + 1, colour));
+            const int c[4] = {Get_Blue_Value(colour), Get_Green_Value(colour), Get_Red_Value(colour), 255};
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < width + 2; ++x)
+                    for (int k = 0; k < 4; ++k) {
+                        int under = before[(size_t)y * p.stride + 4 * x + k];
+                        int a = x < width ? mask[(size_t)y * (width + 1) + x + 1] : 0;
+                        EXPECT_EQ(p.bits[y * p.stride + 4 * x + k], mix(c[k], a, under))
+                            << "width " << width << " at " << x << "," << y << " byte " << k;
+                    }
+            Select_Bitmap(dc, old);
+            Delete_DC(dc);
+            Delete_Bitmap(image);
+        }
 }
 
 TEST(DeviceContexts, SavedStatesAndDeletedSelectedObjects) {

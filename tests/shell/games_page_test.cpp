@@ -1,7 +1,7 @@
-// The games page and the watched game's play calling: the scoreboard's texts, the wind
-// arrow's draws, the ball on the field strip, the play-by-play panel's reveal and reset,
-// the week tabs, the players' game lines, and the keys, groups and "Playbook" button of
-// the play-call states.
+// The games page and the watched game's play calling: the scoreboard's texts and its
+// overtime column, the wind arrow's draws, the ball on the field strip, the play-by-play
+// panel's reveal and reset, the week tabs, the players' game lines, the keys, groups and
+// "Playbook" button of the play-call states, and the called plays after a kick call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +30,7 @@
 #include "platform/shell_open.h"
 #include "shell/app_fonts.h"
 #include "shell/draw_primitives.h"
+#include "shell/page_space.h"
 #include "tests/support/game_league.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/temp_dir.h"
@@ -73,6 +74,41 @@ protected:
         Set_Down_Byte(game, down);
     }
     GAME_STRUCTURE* game = nullptr;
+};
+
+// A 1024 x 676 bitmap in a memory context, painted one colour, with the fonts loaded.
+class Canvas {
+public:
+    Canvas() : window_(1024, 676) {
+        Load_App_Fonts();
+        dc = Create_Memory_DC(nullptr);
+        bitmap_ = Create_Bitmap(1024, 676);
+        first_ = Select_Bitmap(dc, bitmap_);
+        Clear();
+    }
+    ~Canvas() {
+        Select_Bitmap(dc, first_);
+        Delete_DC(dc);
+        Delete_Bitmap(bitmap_);
+        Free_App_Fonts(1);
+    }
+    void Clear() { Fill_Rectangle(dc, 0, 0, 1023, 675, BLANK); }
+    // Whether anything was painted inside a page rectangle.
+    bool Painted(RECT page) const {
+        RECT px;
+        Copy_Enlarged_Rectangle(&px, &page);
+        for (int y = px.top; y < px.bottom; ++y)
+            for (int x = px.left; x < px.right; ++x)
+                if ((Pixel_At(dc, x, y) & 0xFFFFFF) != BLANK)
+                    return true;
+        return false;
+    }
+    DC_HANDLE dc;
+
+private:
+    static constexpr COLORREF BLANK = RGB(1, 2, 3);
+    Scoped_Main_Window window_;
+    BITMAP_HANDLE bitmap_, first_;
 };
 
 std::string Text(void (*format)(char*, const GAME_STRUCTURE*), const GAME_STRUCTURE* game) {
@@ -175,6 +211,67 @@ TEST_F(GamesPage, PlayByPlayPanelRevealsAndResets) {
     Delete_DC(dc);
     Delete_Bitmap(bitmap);
     Free_App_Fonts(1);
+}
+
+// The overtime column (its header and each side's cell) appears only once the game is
+// past the full hour.
+TEST_F(GamesPage, OvertimeColumnOnlyPastTheFullHour) {
+    Canvas canvas;
+    game->score[0] = 17;
+    game->score[1] = 17;
+    const RECT header{444, 4, 466, 17}, visitor_cell{444, 17, 466, 30}, home_cell{444, 30, 466, 43};
+    struct Case {
+        int elapsed;
+        bool overtime;
+    } cases[] = {{3599, false}, {3600, false}, {3601, true}, {4200, true}};
+    for (const Case& c : cases) {
+        game->elapsed = c.elapsed;
+        canvas.Clear();
+        Draw_Team_Stat_Labels(canvas.dc);
+        Draw_Scoreboard(canvas.dc);
+        EXPECT_EQ(canvas.Painted(header), c.overtime) << c.elapsed;
+        EXPECT_EQ(canvas.Painted(visitor_cell), c.overtime) << c.elapsed;
+        EXPECT_EQ(canvas.Painted(home_cell), c.overtime) << c.elapsed;
+        EXPECT_TRUE(canvas.Painted(RECT{422, 4, 444, 17})) << "the fourth quarter's header, " << c.elapsed;
+    }
+}
+
+// Once both calls are made the view shows them; after a punt or a field goal only the
+// offense's diagram, with no defensive one beside it.
+TEST_F(GamesPage, CalledPlaysShowNoDefenseAfterAPuntOrFieldGoal) {
+    Canvas canvas;
+    Watch(3);
+    game->offense = 0;  // the home team has the ball: its diagram on the right
+    game->current_play.result_word = 3;
+    game->current_play.defensive_play = 0;
+    auto first_of = [](int type) {
+        for (int play = 0; play < OFFENSIVE_PLAYS; ++play)
+            if (Is_Valid_Offensive_Play(0, play) && Get_Offensive_Play_Type(0, play) == type)
+                return play;
+        return -1;
+    };
+    int run = -1;
+    for (int play = 0; play < OFFENSIVE_PLAYS && run < 0; ++play) {
+        int type = Get_Offensive_Play_Type(0, play);
+        if (Is_Valid_Offensive_Play(0, play) && type != PLAY_PUNT && type != PLAY_FIELD_GOAL)
+            run = play;
+    }
+    struct Case {
+        const char* what;
+        int play;
+        bool defense;
+    } cases[] = {{"punt", first_of(PLAY_PUNT), false}, {"field goal", first_of(PLAY_FIELD_GOAL), false},
+                 {"play from scrimmage", run, true}};
+    const RECT offense{481, 290, 753, 464}, defense{11, 290, 283, 464};
+    for (const Case& c : cases) {
+        ASSERT_GE(c.play, 0) << c.what;
+        game->current_play.offensive_play = (int8_t)c.play;
+        ASSERT_EQ(Get_Play_Call_State(), CALL_STATE_CALLED);
+        canvas.Clear();
+        Draw_Games_Page_Lower_Area(canvas.dc, 0);
+        EXPECT_TRUE(canvas.Painted(offense)) << c.what;
+        EXPECT_EQ(canvas.Painted(defense), c.defense) << c.what;
+    }
 }
 
 TEST_F(GamesPage, WeekTabsAroundTheViewedWeek) {

@@ -1,6 +1,7 @@
 // The main window's commands on a real (offscreen) window: every command reaches its
 // handler, the guards' exact texts, the page commands and the tab strip, the mouse in
-// page space, the owner-mode prompt, the timeout messages, the running-game edit keys and
+// page space, the owner-mode prompt, the timeout messages, the running-game edit keys,
+// leaving the page during a watched game (grey menus while its plays are revealed) and
 // exit during the user's own watched game. Message boxes answer headless, so their texts
 // can be read back.
 #include "shell/main_window.h"
@@ -12,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/defensive_play_calling.h"
 #include "engine/game_driver.h"
+#include "engine/offensive_play_calling.h"
+#include "engine/playbooks.h"
+#include "engine/watched_game.h"
 #include "league/game_record.h"
 #include "league/log.h"
 #include "league/preferences.h"
@@ -22,17 +27,21 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
+#include "news/scoreboard_panel.h"
 #include "platform/app.h"
 #include "platform/menu.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "platform/settings.h"
+#include "platform/timer.h"
 #include "season/season_driver.h"
+#include "setup/game_matchup.h"
 #include "shell/debug_log.h"
 #include "shell/news_page.h"
 #include "shell/startup.h"
 #include "shell/status_bars.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/game_league.h"
 #include "tests/support/log_lines.h"
 #include "tools/fixture_league.h"
 
@@ -458,6 +467,96 @@ TEST_F(Main_Window, ResumeLoadsTheChosenGameOnItsPageWithTheBars) {
     EXPECT_TRUE(Get_Status_Bar_Window());
     EXPECT_TRUE(Is_Window_Enabled(window_));
     Destroy_Status_Bar();
+}
+
+// A watched game the user calls for a dozen waits and then leaves for another page,
+// agreeing to simulate the rest of the week: the wait ends, the call he left open is the
+// computer's, no wait comes after, and the game goes on to its end unwatched.
+// While each snap's commentary is revealed the menus are grey and Ctrl+Q finishes no
+// quarter; at the next wait they are back.
+struct Page_Leaving_Run {
+    WINDOW_HANDLE window = nullptr;
+    int calls = 0, continues = 0, waits_after_leaving = 0;
+    int left_snap = -1, left_state = 0;
+    int frames = 0, frames_not_grey = 0, waits_with_grey_menus = 0;
+};
+Page_Leaving_Run leaving;
+
+TEST_F(Main_Window, LeavingTheGamesPageEndsTheWaitWithTheComputersCall) {
+    constexpr int WEEK = 1, HOME = 2, VISITOR = 3, FINISH_QUARTER = 40059, CALLS_BEFORE_LEAVING = 12;
+    Set_Up_Game_League(5, WEEK);
+    Set_Team_Stat(HOME, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
+    Set_User_Preference(PREFERENCE_COMPUTER_CALLS_OFFENSE, 0);
+    Set_User_Preference(PREFERENCE_COMPUTER_CALLS_DEFENSE, 0);
+    Set_User_Preference(PREFERENCE_ANIMATION_SPEED, 0);
+    Set_User_Preference(PREFERENCE_TWO_POINT_CONVERSIONS, 0);
+    Set_Calendar_PBP_Flag(HOME, WEEK, 1);
+    Script_Dialog(GAME_MATCHUP_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, MATCHUP_PLAY_BUTTON, BM_CLICK, 0, 0);
+    });
+    leaving = Page_Leaving_Run{};
+    leaving.window = window_;
+    Set_PBP_Panel_Listener([](int line, int reset) {
+        if (line < 0 || reset)
+            return;
+        ++leaving.frames;
+        leaving.frames_not_grey += !Is_Menu_Command_Greyed(leaving.window, FINISH_QUARTER);
+        if (line == 5)
+            Translate_Accelerator(leaving.window, 'Q', 0, FCONTROL);
+    });
+    Set_Timer(window_, 1, 1, [](WINDOW_HANDLE window, unsigned, uintptr_t, uint32_t) {
+        GAME_STRUCTURE* game = Get_Current_Game();
+        if (!game)
+            return;
+        bool calls = Wait_For_Play_Calls(game) != 0, click = !calls && Is_Waiting_For_Continue();
+        if (!calls && !click)
+            return;
+        if (leaving.left_snap >= 0) {
+            ++leaving.waits_after_leaving;
+            return;
+        }
+        leaving.waits_with_grey_menus += Is_Menu_Command_Greyed(window, FINISH_QUARTER);
+        if (click) {
+            ++leaving.continues;
+            Translate_Accelerator(window, VK_SPACE, ' ', 0);
+            return;
+        }
+        int state = Get_Play_Call_State();
+        bool defense = state == CALL_STATE_WAITING_FOR_DEFENSE;
+        if (leaving.calls++ < CALLS_BEFORE_LEAVING) {
+            if (defense)
+                game->current_play.defensive_play = (int8_t)Find_Defensive_Play(game);
+            else
+                game->current_play.offensive_play = (int8_t)Call_Offensive_Play(game);
+            return;
+        }
+        leaving.left_snap = game->play_count;
+        leaving.left_state = state;
+        Queue_Message_Box_Answer(IDYES);   // simulate the rest of the week
+        Send_Message(window, WM_COMMAND, Make_WParam((unsigned)NEWS_PAGE_STANDINGS, 0), 0);
+    });
+    GAME_STRUCTURE* record = Get_Game_Record(0);
+    int finished = Play_Game(HOME, VISITOR, WEEK, record);
+    Kill_Timer(window_, 1);
+    Set_PBP_Panel_Listener(nullptr);
+    ASSERT_EQ(finished, 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_STANDINGS);
+    ASSERT_GE(leaving.left_snap, 0) << "the game never waited for the user";
+    ASSERT_LT(leaving.left_snap, record->play_count);
+    const GAME_PLAY& play = record->plays[leaving.left_snap];
+    if (leaving.left_state == CALL_STATE_WAITING_FOR_DEFENSE)
+        EXPECT_TRUE(Is_Valid_Defensive_Play(HOME, play.defensive_play)) << (int)play.defensive_play;
+    else
+        EXPECT_TRUE(Is_Valid_Offensive_Play(HOME, play.offensive_play)) << (int)play.offensive_play;
+    EXPECT_EQ(Get_Calendar_PBP_Flag(HOME, WEEK), 0) << "no longer watched";
+    EXPECT_EQ(leaving.waits_after_leaving, 0);
+    EXPECT_GT(record->play_count, leaving.left_snap + 50) << "the rest of the game was played";
+    EXPECT_GE(leaving.continues, 5);
+    EXPECT_EQ(leaving.frames, 11 * leaving.continues);
+    EXPECT_EQ(leaving.frames_not_grey, 0);
+    EXPECT_EQ(leaving.waits_with_grey_menus, 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD), 0) << "no quarter was finished";
 }
 
 TEST_F(Main_Window, ExitDuringTheUsersOwnWatchedGameEndsWithZero) {

@@ -80,4 +80,5 @@ TEST(WatchGameTool, Refusals) {
     EXPECT_EQ(Watch("--team 0 --seed 7 --script " + short_script, true).status, 1);
     EXPECT_EQ(Watch("--team 40 --seed 7", true).status, 2);
     EXPECT_EQ(Watch("--seed 7", true).status, 2);
+    EXPECT_EQ(Watch("--team 0 --seed 7 --skin moon", true).status, 2);
 }
