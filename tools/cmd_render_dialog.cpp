@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/edit_ratings.h"
+#include "dialogs/finance_dialogs.h"
 #include "dialogs/find_players.h"
 #include "dialogs/hall_of_fame.h"
 #include "dialogs/trade_offer_response.h"
@@ -135,6 +136,10 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         return written;
     case EDIT_RATINGS_DIALOG_ID:
     case 150:
+    case EXPENSES_DIALOG_ID:
+    case CONCESSIONS_DIALOG_ID:
+    case TICKETS_DIALOG_ID:
+    case HISTORY_DIALOG_ID:
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);
