@@ -10,6 +10,7 @@
 #include "dialogs/finance_dialogs.h"
 #include "dialogs/find_players.h"
 #include "dialogs/hall_of_fame.h"
+#include "dialogs/options.h"
 #include "dialogs/trade_offer_response.h"
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
@@ -140,6 +141,7 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     case CONCESSIONS_DIALOG_ID:
     case TICKETS_DIALOG_ID:
     case HISTORY_DIALOG_ID:
+    case OPTIONS_DIALOG_ID:
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);
