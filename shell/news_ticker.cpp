@@ -210,6 +210,8 @@ void News_Ticker_Timer_Proc(WINDOW_HANDLE news_bar, unsigned message, uintptr_t 
 int Draw_Ticker_Message(DC_HANDLE dc) {
     if (!current || current_length <= 0)
         return 0;
+    // Over the bar's black, in the colour the bar chose.
+    Set_Background_Mode(dc, TRANSPARENT);
     Text_Out(dc, x_position, 2, current, current_length);
     if (ticker_bar && Is_Window(ticker_bar))
         Set_Timer(ticker_bar, TICKER_STEP_TIMER, TICKER_STEP_MS, News_Ticker_Timer_Proc);

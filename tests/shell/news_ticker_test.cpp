@@ -251,6 +251,26 @@ TEST_F(News_Ticker_Bar, AMessageCrossesTheWholeBarBeforeThePause) {
     Release_DC(bar_, dc);
 }
 
+TEST_F(News_Ticker_Bar, TheMessageIsYellowOnTheBarsBlack) {
+    for (int i = 0; i < 400; ++i)
+        Fire(TICKER_STEP_TIMER);
+    Redraw_Whole_Window(bar_);
+    BITMAP_HANDLE shot = Capture_Window(bar_);
+    ASSERT_TRUE(shot);
+    BITMAP_PIXELS p;
+    ASSERT_TRUE(Get_Bitmap_Pixels(shot, &p));
+    int yellow = 0, light_ground = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = width_ - 400; x < std::min(p.width, width_ - 300); ++x) {
+            const uint8_t* px = p.bits + y * p.stride + x * p.bytes_per_pixel;
+            yellow += px[2] > 200 && px[1] > 200 && px[0] < 80;
+            light_ground += px[0] > 150;  // white or any light background behind the text
+        }
+    Delete_Bitmap(shot);
+    EXPECT_GT(yellow, 0);
+    EXPECT_EQ(light_ground, 0);
+}
+
 TEST_F(News_Ticker_Bar, LoopLengthStopAndRebuild) {
     struct Case {
         int week, season;
