@@ -22,6 +22,7 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/news_page.h"
+#include "shell/news_ticker.h"
 #include "shell/status_bars.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
@@ -265,11 +266,14 @@ TEST_F(Options, TheNewsTickerBoxMakesAndRemovesTheNewsBar) {
     Set_User_Preference(PREFERENCE_NEWS_BAR, 1);
     Create_Status_Bar();
     ASSERT_TRUE(Get_News_Bar_Window());
+    ASSERT_NE(Get_News_Ticker_State().message, nullptr);
     With_Dialog([](WINDOW_HANDLE d) { Click(d, OPTIONS_NEWS_TICKER); });
     EXPECT_FALSE(Get_News_Bar_Window());
+    EXPECT_EQ(Get_News_Ticker_State().message, nullptr);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_BAR), 0);
     With_Dialog([](WINDOW_HANDLE d) { Click(d, OPTIONS_NEWS_TICKER); });
     EXPECT_TRUE(Get_News_Bar_Window());
+    EXPECT_STREQ(Get_News_Ticker_State().message, "Welcome to Ruzoveri Reviz!");
     EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_BAR), 1);
 }
 
