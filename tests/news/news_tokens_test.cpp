@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "league/game_date.h"
@@ -183,5 +184,22 @@ TEST_F(News_Tokens, ValuesAreNotExpandedAgainAndTextsStayInTheirBuffer) {
     filled = Filled(many);
     EXPECT_EQ(filled.size(), 2047u);
     EXPECT_GE(filled.find_first_not_of('W'), 2000u);
+}
+
+TEST_F(News_Tokens, AnyMixOfBracesAndNamesStaysInTheBuffer) {
+    const char* const pieces[] = {"{", "}", "{}", "{PLAYER NAME}", "{TEAM NAME}", "{foo", "x", "{{PLAYER LAST NAME}}",
+                                  "{TEAM DIVISION LEADER CITY}", "{CONTRACT}", "                                        "};
+    const char* const names[] = {"{", "}", "{PLAYER NAME}", "{}{}{}{}{}{}{}{}{}", "Smith"};
+    std::mt19937 draw(7);
+    for (int round = 0; round < 400; ++round) {
+        Set_Player_Last_Name(TEAM, SLOT, names[draw() % 5]);
+        Set_Player_First_Name(TEAM, SLOT, names[draw() % 5]);
+        std::string text;
+        int count = (int)(draw() % 300);
+        for (int i = 0; i < count; ++i)
+            text += pieces[draw() % 11];
+        std::string filled = Filled(text);
+        ASSERT_LE(filled.size(), 2047u) << round;
+    }
 }
 }  // namespace
