@@ -100,6 +100,9 @@ const DIALOG_ITEM OPTIONS_ITEMS[] = {
 
 int Current_Year() { return Get_Current_Year(); }
 
+// Not built yet: the developers' statistics download (Download_All_Football_Data), which only a test build's button starts.
+void Start_Statistics_Download() { Log_Message("Special tool: the statistics download is not part of this build"); }
+
 void Fill_Combo(WINDOW_HANDLE dialog, int id, std::initializer_list<const char*> entries, int value) {
     Send_Dlg_Item_Message(dialog, id, CB_RESETCONTENT, 0, 0);
     for (const char* entry : entries)
@@ -280,9 +283,7 @@ LRESULT Options_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LP
             return 1;
         case OPTIONS_HELP: Show_Help(OPTIONS_DIALOG_ID); return 1;
         case OPTIONS_SPECIAL_TOOL:
-            // Only a test build has the button; the statistics download is a developer's
-            // tool of its own.
-            Log_Message("Special tool: the statistics download is not part of this build");
+            Start_Statistics_Download();
             return 1;
         case OPTIONS_FINANCIAL_MODE:
             if (High_Word(wparam) == CBN_SELCHANGE)
