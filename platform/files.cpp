@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cctype>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -212,5 +213,18 @@ std::vector<FOUND_FILE> List_Folder_Files(const char* folder, const char* patter
         int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(stamp.time_since_epoch()).count() / 100;
         found.push_back({name, ticks});
     }
+    return found;
+}
+
+std::vector<std::string> List_Folder_Subfolders(const char* folder, const char* pattern) {
+    std::vector<std::string> found;
+    std::error_code error;
+    std::string path = Resolve_Game_Path(folder && *folder ? folder : ".");
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_directory(error) && name != "." && name != ".." && Wildcard_Match(pattern, name.c_str()))
+            found.push_back(name);
+    }
+    std::sort(found.begin(), found.end());
     return found;
 }

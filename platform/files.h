@@ -44,3 +44,6 @@ struct FOUND_FILE {
 // pattern: "*" any run of characters, "?" one; letters without regard to case. In the
 // order the folder lists them.
 std::vector<FOUND_FILE> List_Folder_Files(const char* folder, const char* pattern);
+// The names of the folder's subfolders matching the pattern, "." and ".." left out, in
+// byte order of their names (the same order on every file system).
+std::vector<std::string> List_Folder_Subfolders(const char* folder, const char* pattern);

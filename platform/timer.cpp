@@ -13,6 +13,7 @@ namespace {
 struct Timer_Entry {
     QTimer* timer;
     TIMER_PROC callback;
+    unsigned delay;
 };
 std::map<std::pair<uintptr_t, uintptr_t>, Timer_Entry>& Timers() {
     static auto* timers = new std::map<std::pair<uintptr_t, uintptr_t>, Timer_Entry>;
@@ -44,7 +45,7 @@ uintptr_t Set_Timer(WINDOW_HANDLE window, uintptr_t id, unsigned elapse_ms, TIME
     auto* timer = new QTimer;
     timer->setInterval((int)std::max(1u, elapse_ms));
     QObject::connect(timer, &QTimer::timeout, [window, id] { Fire(window, id); });
-    Timers()[{(uintptr_t)window, id}] = Timer_Entry{timer, callback};
+    Timers()[{(uintptr_t)window, id}] = Timer_Entry{timer, callback, elapse_ms};
     timer->start();
     return id;
 }
@@ -71,6 +72,11 @@ void Kill_Window_Timers(WINDOW_HANDLE window) {
             ++it;
         }
     }
+}
+
+int Get_Timer_Delay(WINDOW_HANDLE window, uintptr_t id) {
+    auto it = Timers().find({(uintptr_t)window, id});
+    return it == Timers().end() ? -1 : (int)it->second.delay;
 }
 
 uint32_t Get_Tick_Count() {

@@ -13,6 +13,8 @@ using TIMER_PROC = void (*)(WINDOW_HANDLE window, unsigned message, uintptr_t id
 uintptr_t Set_Timer(WINDOW_HANDLE window, uintptr_t id, unsigned elapse_ms, TIMER_PROC callback);
 bool Kill_Timer(WINDOW_HANDLE window, uintptr_t id);
 void Kill_Window_Timers(WINDOW_HANDLE window);
+// The delay timer id of the window runs with, in milliseconds; -1 when it is not set.
+int Get_Timer_Delay(WINDOW_HANDLE window, uintptr_t id);
 
 // Milliseconds on a steady clock, wrapping at 2^32.
 uint32_t Get_Tick_Count();

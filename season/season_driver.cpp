@@ -152,7 +152,7 @@ void End_Span() {
     Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
     Redraw_Main_Window();
     Build_Play_Menu();
-    Build_Ticker_Messages();
+    Restart_News_Ticker();
     Set_Universe_Short(SHORT_SPAN_GUARD, 0);
     Set_Universe_Short(SHORT_TARGET_WEEK, 0);
     Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 0);
@@ -249,5 +249,5 @@ void Play_Multiple_Seasons(int n) {
 void Refresh_Main_Views() {
     Redraw_Main_Window();
     Build_Play_Menu();
-    Build_Ticker_Messages();
+    Restart_News_Ticker();
 }

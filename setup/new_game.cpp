@@ -184,8 +184,7 @@ void Start_Game(int download) {
     Setup_College_Draft();
     Redraw_Main_Window();
     Build_Play_Menu();
-    Build_Ticker_Messages();
-    Start_Ticker_Message();
+    Restart_News_Ticker();
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
     Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, -1);

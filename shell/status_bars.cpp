@@ -205,8 +205,6 @@ void Create_News_Bar(WINDOW_HANDLE main_window) {
     WINDOW_PROC original = (WINDOW_PROC)Set_Window_Long(news_bar, GWLP_WNDPROC, (intptr_t)News_Bar_Proc);
     if (!class_procedure)
         class_procedure = original;
-    Build_Ticker_Messages();
-    Start_Ticker_Message();
     Send_Message(news_bar, WM_SIZE, 0, 0);
     RECT r;
     Get_Window_Rect(news_bar, &r);
@@ -214,6 +212,7 @@ void Create_News_Bar(WINDOW_HANDLE main_window) {
     Screen_To_Client(main_window, &top_left);
     Move_Window(news_bar, top_left.x, top_left.y + NEWS_BAR_DROP, r.right - r.left, r.bottom - r.top, true);
     Dock_News_Bar();
+    Restart_News_Ticker();
     // The page area loses the bars' height while a news page shows.
     if (Main_Window_Back_Buffer_Exists())
         Set_Last_Drawn_Page(-1);

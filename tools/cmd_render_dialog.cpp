@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "dialogs/edit_ratings.h"
+#include "dialogs/finance_dialogs.h"
 #include "dialogs/find_players.h"
 #include "dialogs/hall_of_fame.h"
+#include "dialogs/options.h"
 #include "dialogs/trade_offer_response.h"
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
@@ -137,6 +139,11 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         return written;
     case EDIT_RATINGS_DIALOG_ID:
     case 150:
+    case EXPENSES_DIALOG_ID:
+    case CONCESSIONS_DIALOG_ID:
+    case TICKETS_DIALOG_ID:
+    case HISTORY_DIALOG_ID:
+    case OPTIONS_DIALOG_ID:
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);

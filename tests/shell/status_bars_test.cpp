@@ -13,6 +13,8 @@
 #include "platform/app.h"
 #include "season/score_ticker.h"
 #include "season/season_driver.h"
+#include "shell/news_ticker.h"
+#include "platform/timer.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
 
@@ -114,6 +116,8 @@ TEST_F(Status_Bars, ClickReachesTheTimelineInPageUnits) {
 
 TEST_F(Status_Bars, NewsBarShowsSimulatingWhileTheFirstGameOfASpanRuns) {
     Create_Status_Bar();
+    // A span stops the ticker as it starts; the scores then have the bar.
+    Stop_News_Ticker();
     Clear_Ticker_Scores();
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
@@ -144,10 +148,12 @@ TEST_F(Status_Bars, NewsBarShowsSimulatingWhileTheFirstGameOfASpanRuns) {
 
 TEST_F(Status_Bars, RemovingTheNewsBarStopsTheTicker) {
     Create_Status_Bar();
-    log_.Clear();
+    WINDOW_HANDLE bar = Get_News_Bar_Window();
+    ASSERT_NE(Get_News_Ticker_State().message, nullptr);
+    EXPECT_EQ(Get_Timer_Delay(bar, TICKER_STEP_TIMER), 0);
     Destroy_News_Bar();
-    auto lines = log_.Messages();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "News ticker stopped"), lines.end());
+    EXPECT_EQ(Get_News_Ticker_State().message, nullptr);
+    EXPECT_EQ(Get_Timer_Delay(bar, TICKER_STEP_TIMER), -1);
     EXPECT_FALSE(Get_News_Bar_Window());
     EXPECT_EQ(Get_News_Bar_Height(), 0);
     EXPECT_EQ(Place_Of(Get_Status_Bar_Window()).top, Client_Height() - 36);
