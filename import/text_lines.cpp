@@ -5,6 +5,9 @@
 #include "import/text_lines.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "league/game_date.h"
@@ -204,4 +207,16 @@ int Get_Team_From_Nickname(const char* text) {
             return team;
     }
     return 0;
+}
+
+int Read_Field_Int(const char* field) {
+    if (field == nullptr)
+        return 0;
+    errno = 0;
+    long long value = std::strtoll(field, nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
 }

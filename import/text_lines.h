@@ -36,3 +36,8 @@ int Get_Team_From_Historical_Name(char* text, int size);
 // The first league team whose nickname equals the text without regard to case; 0 when
 // none, so a miss reads as team 0.
 int Get_Team_From_Nickname(const char* text);
+
+// The leading integer of a field as the import files write numbers (blanks, a sign, the
+// digits: "12abc" reads 12, an empty field or a non-number 0), held at the ends of the
+// int range when it lies beyond them.
+int Read_Field_Int(const char* field);

@@ -1,15 +1,20 @@
 // reviz-tool commands over the import services: how a team text of a statistics file
-// resolves in a league.
+// resolves in a league, and the ratings file written from a league and read back into one.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "import/ratings_file.h"
 #include "import/text_lines.h"
+#include "league/game_date.h"
 #include "league/log.h"
 #include "league/savefile.h"
+#include "league/services.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "reports/ratings_export.h"
+#include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
@@ -44,6 +49,54 @@ int Run_Resolve_Team(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Run_Export_Ratings(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: reviz-tool export-ratings FILE\n");
+        return 2;
+    }
+    if (!Load_Game(args[0].c_str())) {
+        std::fprintf(stderr, "export-ratings: could not load %s\n", args[0].c_str());
+        return 1;
+    }
+    int year = Get_Current_Year();
+    int rows = Export_Player_Ratings_File(ALL_POSITIONS, year);
+    char path[128];
+    Get_Player_Ratings_Export_Path(year, path, sizeof path);
+    std::printf("rows: %d\npath: %s\n", rows, path);
+    return 0;
+}
+
+// Duplicate warnings are answered with their first button, so every one is counted.
+int Run_Load_Ratings(const std::vector<std::string>& args) {
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    rules.one_plain = false;
+    if (!Read_Tool_Args(args, {{"--out", TOOL_TEXT, 0, 0}}, rules, &a) || a.plain.size() != 2 ||
+        !Has_Tool_Option(a, "--out")) {
+        std::fprintf(stderr, "usage: reviz-tool load-ratings FILE CSV --out OUT\n");
+        return 2;
+    }
+    if (!Load_Game(a.plain[0].c_str())) {
+        std::fprintf(stderr, "load-ratings: could not load %s\n", a.plain[0].c_str());
+        return 1;
+    }
+    Clear_Headless_Messages();
+    int result = Load_Player_Ratings_File(0, a.plain[1].c_str());
+    int duplicates = 0;
+    for (const Headless_Message& message : Get_Headless_Messages())
+        duplicates += message.caption == "Player Rating File";
+    std::string out = Get_Tool_Text(a, "--out");
+    if (Save_Game(out.c_str(), nullptr) != 0) {
+        std::fprintf(stderr, "load-ratings: could not save %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("result: %d\nduplicates: %d\n", result, duplicates);
+    return 0;
+}
+
+const Tool_Command export_ratings_command("export-ratings", "FILE", Run_Export_Ratings);
+const Tool_Command load_ratings_command("load-ratings", "FILE CSV --out OUT", Run_Load_Ratings);
 const Tool_Command resolve_team_command("resolve-team", "FILE TEXT", Run_Resolve_Team);
 
 }  // namespace

@@ -1,8 +1,19 @@
-// reviz-tool's import commands on the built-in league: how team texts of statistics
-// files of many seasons resolve.
+// reviz-tool's import commands: how team texts of statistics files of many seasons
+// resolve on the built-in league, and a ratings file exported from a league and read back
+// into it after its ratings changed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "league/game_date.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/ratings.h"
+#include "league/savefile.h"
+#include "tools/fixture_league.h"
 
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
@@ -43,4 +54,59 @@ TEST(Import_Commands, ResolveTeamOnTheBuiltInLeague) {
               std::string::npos);
     EXPECT_EQ(Run_Tool("resolve-team " + LEAGUE).status, 2);
     EXPECT_EQ(Run_Tool("resolve-team nothing.dat STL").status, 1);
+}
+
+TEST(Import_Commands, ExportedRatingsReadBackIntoAChangedLeague) {
+    Scoped_Work_Dir dir;
+    Fixture_Options options;
+    options.teams = 4;
+    options.seed = 7;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    int keyed = 0;
+    For_Each_Valid_Player([&](TNUM team, INDEX slot) {
+        Set_Player_Database_ID(team, slot, ("K" + std::to_string(Get_Player_ID(team, slot))).c_str());
+        keyed += team <= FREE_AGENT_TEAM;
+    });
+    ASSERT_EQ(Save_Game("league.dat", nullptr), 0);
+    Tool_Run_Result run = Run_Tool("export-ratings league.dat");
+    ASSERT_EQ(run.status, 0);
+    std::string path = "Output/Ratings/" + std::to_string(Get_Current_Year()) + "_Player_Ratings.csv";
+    EXPECT_EQ(run.output, "rows: " + std::to_string(keyed) + "\npath: " + path + "\n");
+
+    // What the rows hold, then every rating changed.
+    ASSERT_EQ(Load_Game("league.dat"), 1);
+    std::map<int, std::vector<float>> exported;
+    For_Each_Valid_Player([&](TNUM team, INDEX slot) {
+        if (team > FREE_AGENT_TEAM)
+            return;
+        std::vector<float>& values = exported[Get_Player_ID(team, slot)];
+        for (int rating = RATING_DURABILITY; rating < NUMBER_OF_RATINGS; ++rating) {
+            values.push_back(std::trunc(Get_Player_Rating(team, slot, rating)));
+            Get_Player_Record(team, slot)->ratings[rating] = 33.5f;
+        }
+    });
+    ASSERT_EQ(Save_Game("changed.dat", nullptr), 0);
+    run = Run_Tool("load-ratings changed.dat " + path + " --out loaded.dat");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "result: 1\nduplicates: 0\n");
+    ASSERT_EQ(Load_Game("loaded.dat"), 1);
+    int checked = 0;
+    For_Each_Valid_Player([&](TNUM team, INDEX slot) {
+        auto found = exported.find(Get_Player_ID(team, slot));
+        if (found == exported.end())
+            return;
+        for (int rating = RATING_DURABILITY; rating < NUMBER_OF_RATINGS; ++rating)
+            ASSERT_EQ(Get_Player_Record(team, slot)->ratings[rating], found->second[rating - 1]) << rating;
+        ++checked;
+    });
+    EXPECT_EQ(checked, keyed);
+
+    // A row given twice is warned about.
+    std::string csv = Read_Whole_File(path);
+    std::string first_row = csv.substr(csv.find('\n') + 1);
+    first_row = first_row.substr(0, first_row.find('\n') + 1);
+    Write_Whole_File("twice.csv", csv + first_row);
+    EXPECT_EQ(Run_Tool("load-ratings changed.dat twice.csv --out loaded.dat").output, "result: 1\nduplicates: 1\n");
+    EXPECT_EQ(Run_Tool("load-ratings changed.dat nothing.csv --out loaded.dat").output, "result: 0\nduplicates: 0\n");
+    EXPECT_EQ(Run_Tool("load-ratings changed.dat twice.csv").status, 2);
 }
