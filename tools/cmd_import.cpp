@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "import/draft_class_file.h"
 #include "import/ratings_file.h"
 #include "import/text_lines.h"
 #include "league/game_date.h"
+#include "league/preferences.h"
 #include "league/log.h"
 #include "league/savefile.h"
 #include "league/services.h"
@@ -95,6 +97,26 @@ int Run_Load_Ratings(const std::vector<std::string>& args) {
     return 0;
 }
 
+// Writes the draft class of the league's start year into the working directory's
+// databases folder.
+int Run_Draft_Class(const std::vector<std::string>& args) {
+    if (args.size() != 2 || args[1] != "--write") {
+        std::fprintf(stderr, "usage: reviz-tool draft-class FILE --write\n");
+        return 2;
+    }
+    if (!Load_Game(args[0].c_str())) {
+        std::fprintf(stderr, "draft-class: could not load %s\n", args[0].c_str());
+        return 1;
+    }
+    int collected = 0;
+    int result = Write_Draft_Class_Database(&collected);
+    char path[64];
+    Get_Draft_Class_Path(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), path, sizeof path);
+    std::printf("collected: %d\nresult: %d\npath: %s\n", collected, result, path);
+    return 0;
+}
+
+const Tool_Command draft_class_command("draft-class", "FILE --write", Run_Draft_Class);
 const Tool_Command export_ratings_command("export-ratings", "FILE", Run_Export_Ratings);
 const Tool_Command load_ratings_command("load-ratings", "FILE CSV --out OUT", Run_Load_Ratings);
 const Tool_Command resolve_team_command("resolve-team", "FILE TEXT", Run_Resolve_Team);

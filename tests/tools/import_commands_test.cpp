@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "league/player_names.h"
 #include "league/ratings.h"
 #include "league/savefile.h"
+#include "league/season_stats.h"
+#include "league/stat_codes.h"
 #include "tools/fixture_league.h"
 
 #include "tests/support/temp_dir.h"
@@ -109,4 +112,27 @@ TEST(Import_Commands, ExportedRatingsReadBackIntoAChangedLeague) {
     EXPECT_EQ(Run_Tool("load-ratings changed.dat twice.csv --out loaded.dat").output, "result: 1\nduplicates: 1\n");
     EXPECT_EQ(Run_Tool("load-ratings changed.dat nothing.csv --out loaded.dat").output, "result: 0\nduplicates: 0\n");
     EXPECT_EQ(Run_Tool("load-ratings changed.dat twice.csv").status, 2);
+}
+
+TEST(Import_Commands, DraftClassWritesTheStartYearsClass) {
+    Scoped_Work_Dir dir;
+    Fixture_Options options;
+    options.teams = 4;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    // Three players made the start year's rookies.
+    for (int slot = 0; slot < 3; ++slot) {
+        TNUM team = 0;
+        INDEX s = static_cast<INDEX>(slot);
+        Set_Player_Stat(team, s, SEASON_CAREER, SEASON_STAT_GAMES, 0);
+        Set_Player_Vital_Stat(team, s, VITAL_COLLEGE_PROSPECT, 0);
+        Set_Player_Vital_Stat(team, s, VITAL_DRAFT_RECORD, 12019);
+    }
+    ASSERT_EQ(Save_Game("league.dat", nullptr), 0);
+    EXPECT_EQ(Run_Tool("draft-class league.dat --write").output,
+              "collected: 3\nresult: 1\npath: databases/rookies-2019.dat\n");  // no databases folder
+    std::filesystem::create_directories("Databases");
+    EXPECT_EQ(Run_Tool("draft-class league.dat --write").output,
+              "collected: 3\nresult: 0\npath: databases/rookies-2019.dat\n");
+    EXPECT_EQ(Read_Whole_File("Databases/rookies-2019.dat").size(), 756000u);
+    EXPECT_EQ(Run_Tool("draft-class league.dat").status, 2);
 }
