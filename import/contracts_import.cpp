@@ -99,6 +99,10 @@ bool Find_By_Database_ID(const char* text, TNUM* team, INDEX* slot) {
 int Read_Salary_Line(FILE* file) {
     char text[LINE_LIMIT];
     int at_end = Read_Line_Limit("'Filename Unknown'", text, file, LINE_LIMIT);
+    // The end of a file that ends with its line break reads as one more, empty, line: it
+    // names no player and is no miss.
+    if (text[0] == '\0')
+        return at_end;
     Line_Fields columns(text);
     char first[12];
     char last[20];

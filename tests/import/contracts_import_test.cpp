@@ -70,11 +70,12 @@ TEST(ContractsImport, SalaryLinesAndTheirMisses) {
     Set_Player_Last_Name(1, 0, "Vane");
     Put_Player(1, 1, 104, POS_LB);
     Contract(1, 1, 900, 0, 2, 2);
-    int sprain = Find_Injury_By_String("Ankle Sprain");
+    int sprain = Find_Injury_By_String("broken toe");
+    ASSERT_GT(sprain, 0);
     Write_Whole_File("Input/Stats/2019_salaries.csv",
                      std::string(SALARIES_HEADER) + "\n" +
-                         "vaab01,,AAA,12,A,B,QB,1,$3,Ankle Sprain,4,$1250000,$2000000,5,$1650000\n" +
-                         ",102,AAA,80,C,D,WR,1,0,Ankle Sprain,-2,-500,,0,-1\n" +
+                         "vaab01,,AAA,12,A,B,QB,1,$3,broken toe,4,$1250000,$2000000,5,$1650000\n" +
+                         ",102,AAA,80,C,D,WR,1,0,broken toe,-2,-500,,0,-1\n" +
                          ",,BBB,21,Rex,Vane,CB,1,,,,99999999999999,,,\n" +
                          ",,CCC,7,Max,Nobody,K,1,,,,1000000,,,\n" +
                          ",,AAA,21,Rex,Vane,QB,1,,,,1000000,,,");  // found by name, the last line

@@ -189,10 +189,11 @@ TEST(RosterImport, PlayersLinesAddTheRosteredPlayers) {
 
 TEST(RosterImport, RecentRostersOverrideThePlayersFile) {
     Logged_Lines log;
-    int sprain = Find_Injury_By_String("Ankle Sprain");
+    int sprain = Find_Injury_By_String("broken toe");
+    ASSERT_GT(sprain, 0);
     for (int year : {2016, 2017}) {
         Set_Up_Import_League(year);
-        Import(year, {Roster("ab01", 11, "AAA", "LDE", "4", "Ankle Sprain")},
+        Import(year, {Roster("ab01", 11, "AAA", "LDE", "4", "broken toe")},
                {Player("ab01", 11, "Abe", "Corr", "LB")});
         bool overridden = year >= 2017;
         EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_POSITION), overridden ? POS_DE : POS_LB) << year;

@@ -16,6 +16,7 @@
 #include "league/savefile.h"
 #include "league/season_stats.h"
 #include "league/stat_codes.h"
+#include "tests/support/import_fixture.h"
 #include "tools/fixture_league.h"
 
 #include "tests/support/temp_dir.h"
@@ -61,15 +62,12 @@ TEST(Import_Commands, ResolveTeamOnTheBuiltInLeague) {
 
 TEST(Import_Commands, ExportedRatingsReadBackIntoAChangedLeague) {
     Scoped_Work_Dir dir;
-    Fixture_Options options;
-    options.teams = 4;
-    options.seed = 7;
-    ASSERT_EQ(Build_Fixture_League(options), 1);
+    Import_Fixture_League();
     int keyed = 0;
     For_Each_Valid_Player([&](TNUM team, INDEX slot) {
-        Set_Player_Database_ID(team, slot, ("K" + std::to_string(Get_Player_ID(team, slot))).c_str());
-        keyed += team <= FREE_AGENT_TEAM;
+        keyed += team <= FREE_AGENT_TEAM && Get_Player_Database_ID_Pointer(team, slot)[0] != '\0';
     });
+    ASSERT_EQ(keyed, 50);
     ASSERT_EQ(Save_Game("league.dat", nullptr), 0);
     Tool_Run_Result run = Run_Tool("export-ratings league.dat");
     ASSERT_EQ(run.status, 0);
