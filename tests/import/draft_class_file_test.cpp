@@ -181,3 +181,29 @@ TEST(DraftClassFile, AFileThatCannotBeWritten) {
     EXPECT_EQ(result, 2);
     EXPECT_FALSE(std::filesystem::exists("Databases/rookies-2000.dat"));
 }
+
+TEST(DraftClassFile, WhichFileADraftReads) {
+    Logged_Lines log;
+    Set_Up_Class_League(2, 1986);
+    for (int k = 0; k < 3; ++k)
+        Put_Rookie(0, k, k + 1, 1986);
+    ASSERT_EQ(Write_Draft_Class_Database(), 0);
+    // A game in 1985 drafts the class of 1986.
+    Set_Up_Class_League(2, 1985);
+    Clear_Headless_Messages();
+    Load_Draft_Class_Database();
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+    EXPECT_NE(Get_Player_ID(FIRST_DRAFT_POOL_TEAM, 2), 0);
+    EXPECT_EQ(Get_Player_ID(FIRST_DRAFT_POOL_TEAM, 3), 0);
+    // Without the next season's file up to 2020 the draft is told it is generated ...
+    Set_Up_Class_League(2, 1990);
+    Load_Draft_Class_Database();
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Generating Random Rookies");
+    EXPECT_EQ(Get_Headless_Messages()[0].text, "databases/rookies-1991.dat not found. Generating random rookies.");
+    // ... and after 2020 nothing is said.
+    Set_Up_Class_League(2, 2020);
+    Clear_Headless_Messages();
+    Load_Draft_Class_Database();
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+}
