@@ -83,9 +83,8 @@ bool Find_By_Database_ID(const char* text, TNUM* team, INDEX* slot) {
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             if (!Is_Valid_Player(static_cast<TNUM>(t), static_cast<INDEX>(s)))
                 continue;
-            const char* id = Get_Player_Database_ID_Pointer(static_cast<TNUM>(t), static_cast<INDEX>(s));
-            char stored[DATABASE_ID_SIZE + 1] = {};
-            std::memcpy(stored, id, DATABASE_ID_SIZE);
+            char stored[DATABASE_ID_SIZE + 1];
+            Get_Player_Database_ID(static_cast<TNUM>(t), static_cast<INDEX>(s), stored);
             if (strcasecmp(stored, text) == 0) {
                 *team = static_cast<TNUM>(t);
                 *slot = static_cast<INDEX>(s);

@@ -183,9 +183,10 @@ bool Identify_Player(const Line_Fields& columns, const char* name, int base_posi
     TNUM last_team = static_cast<TNUM>(Get_User_Preference(PREFERENCE_CARD_TEAM));
     INDEX last_slot = static_cast<INDEX>(Get_User_Preference(PREFERENCE_CARD_SLOT));
     bool last_valid = Is_Valid_Player(last_team, last_slot);
+    char last_id[DATABASE_ID_SIZE + 1];
+    Get_Player_Database_ID(last_team, last_slot, last_id);
     if (last_valid && ((id > 0 && id == Get_Player_ID(last_team, last_slot)) ||
-                       (id_text[0] != '\0' &&
-                        strcasecmp(id_text, Get_Player_Database_ID_Pointer(last_team, last_slot)) == 0))) {
+                       (id_text[0] != '\0' && strcasecmp(id_text, last_id) == 0))) {
         *team = last_team;
         *slot = last_slot;
         return true;
