@@ -33,7 +33,6 @@ constexpr int OLDEST_LEAGUE_AGE = 50;
 constexpr int YOUNGEST_LEAGUE_AGE = 17;
 constexpr int LAST_CAPITALS_YEAR = 2008;
 constexpr int FIRST_ROSTER_OVERRIDE_YEAR = 2017;
-constexpr int ATTRIBUTE_EXPANDED_POSITION = 2;
 
 ROSTER_ENTRY roster_table[ROSTER_TABLE_SIZE];
 int roster_count = 0;

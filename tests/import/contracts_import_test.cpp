@@ -77,7 +77,7 @@ TEST(ContractsImport, SalaryLinesAndTheirMisses) {
                          "vaab01,,AAA,12,A,B,QB,1,$3,broken toe,4,$1250000,$2000000,5,$1650000\n" +
                          ",102,AAA,80,C,D,WR,1,0,broken toe,-2,-500,,0,-1\n" +
                          ",,BBB,21,Rex,Vane,CB,1,,,,99999999999999,,,\n" +
-                         ",,CCC,7,Max,Nobody,K,1,,,,1000000,,,\n" +
+                         ",,CCC,7,Max,Nobody,K,1,,,,1000000,,,\n" + ",104,BBB,50,F,G,LB,1,,,3,,,,\n" +
                          ",,AAA,21,Rex,Vane,QB,1,,,,1000000,,,");  // found by name, the last line
     Load_Salaries_File();
     EXPECT_EQ(Vital(0, 0, VITAL_WEEKS_OUT), 3);
@@ -98,8 +98,9 @@ TEST(ContractsImport, SalaryLinesAndTheirMisses) {
     // A salary past the int range in thousands is held there; the later line of the same
     // player (by name) wins.
     EXPECT_EQ(Vital(1, 0, VITAL_SALARY), 1000);
-    // Every salary starts at 0: a player the file does not name keeps none.
+    // Every salary starts at 0: an empty salary column leaves it so.
     EXPECT_EQ(Vital(1, 1, VITAL_SALARY), 0);
+    EXPECT_EQ(Vital(1, 1, VITAL_CONTRACT_YEARS_LEFT), 3);
     EXPECT_EQ(Read_Whole_File("Input/Stats/Salaries-Missing.csv"), "Max,Nobody,CCC,K\n");
     // Then the minimum, the difference off the bonus.
     Contract(1, 1, 0, 1000, 2, 3);

@@ -185,6 +185,15 @@ TEST(RosterImport, PlayersLinesAddTheRosteredPlayers) {
     EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_POSITION), POS_P);
     EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_DRAFT_RECORD), -127 * 10000);
     EXPECT_EQ(log.Messages().back(), "Unrecognized position abbreviation (\"XX\") in \"Players.csv\" file for Gus Hale.");
+    // A missing players file is told and adds nobody.
+    std::filesystem::remove("Input/Stats/players.csv");
+    Clear_Headless_Messages();
+    Load_Players_File();
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Read Error");
+    EXPECT_EQ(Get_Headless_Messages()[0].text,
+              "Unable to open input/stats/players.csv. Please read the Help Files for a complete list of required "
+              "files for the 'Import Stats' feature.");
 }
 
 TEST(RosterImport, RecentRostersOverrideThePlayersFile) {
