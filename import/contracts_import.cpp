@@ -55,25 +55,6 @@ int64_t Payroll_Dollars(int team) {
     return int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000;
 }
 
-// The fields of a line, split at every comma; missing trailing fields read as empty.
-struct Line_Fields {
-    char text[LINE_LIMIT];
-    const char* field[32];
-    int count = 0;
-
-    explicit Line_Fields(const char* line) {
-        safe_strncpy(text, line, sizeof text);
-        char* at = text;
-        field[count++] = at;
-        for (; *at && count < 32; ++at)
-            if (*at == ',') {
-                *at = '\0';
-                field[count++] = at + 1;
-            }
-    }
-    const char* operator[](int n) const { return n >= 1 && n <= count ? field[n - 1] : ""; }
-};
-
 // The first player whose database identifier is the text (any case); an empty text names
 // nobody.
 bool Find_By_Database_ID(const char* text, TNUM* team, INDEX* slot) {
@@ -102,7 +83,7 @@ int Read_Salary_Line(FILE* file) {
     // names no player and is no miss.
     if (text[0] == '\0')
         return at_end;
-    Line_Fields columns(text);
+    Line_Columns columns(text);
     char first[12];
     char last[20];
     safe_strncpy(first, columns[5], sizeof first);
@@ -280,7 +261,7 @@ void Load_Cap_Room_File() {
     while (!at_end) {
         char text[LINE_LIMIT];
         at_end = Read_Line_Limit(path, text, file, LINE_LIMIT);
-        Line_Fields columns(text);
+        Line_Columns columns(text);
         if (columns[1][0] == '\0')
             continue;
         int team = Get_Team_From_Name(columns[1]);

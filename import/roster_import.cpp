@@ -46,26 +46,6 @@ struct Double_First_Name {
 };
 constexpr Double_First_Name DOUBLE_FIRST_NAMES[] = {{"", 0}};
 
-// The fields of a line, split at every comma; missing trailing fields read as empty.
-struct Line_Fields {
-    char text[TEXT_BUFFER_SIZE];
-    const char* field[100];
-    int count = 0;
-
-    explicit Line_Fields(const char* line) {
-        safe_strncpy(text, line, sizeof text);
-        char* at = text;
-        field[count++] = at;
-        for (; *at && count < 100; ++at)
-            if (*at == ',') {
-                *at = '\0';
-                field[count++] = at + 1;
-            }
-    }
-    // Column n, counted from 1.
-    const char* operator[](int n) const { return n >= 1 && n <= count ? field[n - 1] : ""; }
-};
-
 int64_t Clamp_To_Int(int64_t value) {
     return std::clamp<int64_t>(value, INT32_MIN, INT32_MAX);
 }
@@ -246,7 +226,7 @@ int Read_Roster_Line(FILE* file) {
     int at_end = Read_Line_Limit("'Filename Unknown'", line, file, LINE_LIMIT);
     if (roster_count >= ROSTER_TABLE_SIZE)
         return at_end;
-    Line_Fields columns(line);
+    Line_Columns columns(line);
     char team_text[TEXT_BUFFER_SIZE];
     safe_strncpy(team_text, columns[5], sizeof team_text);
     int team = Get_Team_From_Abbreviation(team_text, 1);
@@ -288,7 +268,7 @@ void Load_Rosters_File(int year) {
 int Read_Player_Line(const char* file_name, FILE* file) {
     char line[LINE_LIMIT];
     int at_end = Read_Line_Limit(file_name, line, file, LINE_LIMIT);
-    Line_Fields columns(line);
+    Line_Columns columns(line);
     const char* database_id = columns[1][0] != '\0' ? columns[1] : columns[2];
     int numeric_id = Read_Field_Int(columns[3]);
     int n = Find_Roster_Entry_By_Number(numeric_id);

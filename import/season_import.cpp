@@ -139,30 +139,6 @@ int Choice(int64_t value, int count) {
     return static_cast<int>(((value % count) + count) % count);
 }
 
-// The fields of a line, split at every comma; missing trailing fields read as empty.
-struct Line_Fields {
-    char text[LINE_LIMIT];
-    const char* field[100];
-    int count = 0;
-
-    explicit Line_Fields(const char* line) {
-        safe_strncpy(text, line, sizeof text);
-        char* at = text;
-        field[count++] = at;
-        for (; *at && count < 100; ++at)
-            if (*at == ',') {
-                *at = '\0';
-                field[count++] = at + 1;
-            }
-    }
-    const char* operator[](int n) const { return n >= 1 && n <= count ? field[n - 1] : ""; }
-    int Int(int n) const { return Read_Field_Int((*this)[n]); }
-    double Real(int n) const {
-        double value = std::strtod((*this)[n], nullptr);
-        return std::isfinite(value) ? value : 0.0;
-    }
-};
-
 // A decimal times a factor, truncated and held at the int range.
 int Truncate_Real(double value) {
     if (!(value == value))
@@ -177,7 +153,7 @@ bool Same_Name(TNUM team, INDEX slot, const char* name) {
 }
 
 // The player a line names, starting from the last one identified; false ends the line.
-bool Identify_Player(const Line_Fields& columns, const char* name, int base_position, TNUM* team, INDEX* slot) {
+bool Identify_Player(const Line_Columns& columns, const char* name, int base_position, TNUM* team, INDEX* slot) {
     int id = columns.Int(2);
     const char* id_text = columns[1];
     TNUM last_team = static_cast<TNUM>(Get_User_Preference(PREFERENCE_CARD_TEAM));
@@ -239,7 +215,7 @@ int Band_Sum(int line, const int (&bands)[4]) {
 }
 
 // The defenders' counts older files lack, from the season value v and the games.
-void Estimate_Defensive_Stats(TNUM team, INDEX slot, int line, int year, const Line_Fields& columns, int v) {
+void Estimate_Defensive_Stats(TNUM team, INDEX slot, int line, int year, const Line_Columns& columns, int v) {
     int64_t games = int64_t{columns.Int(10)} + columns.Int(11);
     int expanded = Get_Player_Record(team, slot)->expanded_position;
     auto average = [expanded](int stat) { return static_cast<double>(Get_Average_Stat(expanded, stat)); };
@@ -255,7 +231,7 @@ void Estimate_Defensive_Stats(TNUM team, INDEX slot, int line, int year, const L
         Import_Season_Stat(team, slot, line, year, 0, STAT_4, estimate(average(STAT_4) * v * games / 336.0), 0);
 }
 
-void Import_Columns(TNUM team, INDEX slot, int line, int year, const Line_Fields& columns) {
+void Import_Columns(TNUM team, INDEX slot, int line, int year, const Line_Columns& columns) {
     int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
     bool base = Is_Base_Position(position);
     auto skip = [&](Group group) { return (!base && group != ALL) || !In_Group(position, group) ? 1 : 0; };
@@ -478,7 +454,7 @@ void Rebuild_Player_Totals() {
 int Read_Season_Line(const char* file_name, FILE* file) {
     char text[LINE_LIMIT];
     int at_end = Read_Line_Limit(file_name, text, file, LINE_LIMIT);
-    Line_Fields columns(text);
+    Line_Columns columns(text);
     const char* game_type = columns[3];
     if (strcasecmp(game_type, "PRE") == 0 || strcasecmp(game_type, "POST") == 0 || strcasecmp(game_type, "PRO") == 0)
         return at_end;

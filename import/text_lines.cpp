@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -219,4 +220,28 @@ int Read_Field_Int(const char* field) {
     if (value < INT_MIN)
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+Line_Columns::Line_Columns(const char* line) {
+    safe_strncpy(text_, line == nullptr ? "" : line, sizeof text_);
+    char* at = text_;
+    column_[count_++] = at;
+    for (; *at && count_ < MAX_COLUMNS; ++at)
+        if (*at == ',') {
+            *at = '\0';
+            column_[count_++] = at + 1;
+        }
+}
+
+const char* Line_Columns::operator[](int n) const {
+    return n >= 1 && n <= count_ ? column_[n - 1] : "";
+}
+
+int Line_Columns::Int(int n) const {
+    return Read_Field_Int((*this)[n]);
+}
+
+double Line_Columns::Real(int n) const {
+    double value = std::strtod((*this)[n], nullptr);
+    return std::isfinite(value) ? value : 0.0;
 }

@@ -41,3 +41,21 @@ int Get_Team_From_Nickname(const char* text);
 // digits: "12abc" reads 12, an empty field or a non-number 0), held at the ends of the
 // int range when it lies beyond them.
 int Read_Field_Int(const char* field);
+
+// The columns of an import line, split at every comma (the files use no quoting); a
+// column the line lacks reads as empty.
+class Line_Columns {
+public:
+    explicit Line_Columns(const char* line);
+    // Column n, counted from 1.
+    const char* operator[](int n) const;
+    int Int(int n) const;
+    // The standard conversion of a decimal; a value that is not finite reads as 0.
+    double Real(int n) const;
+
+private:
+    static constexpr int MAX_COLUMNS = 100;
+    char text_[TEXT_BUFFER_SIZE];
+    const char* column_[MAX_COLUMNS];
+    int count_ = 0;
+};
