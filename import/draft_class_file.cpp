@@ -1,10 +1,12 @@
-// Reading a draft class. The records come from another league's database, so each rookie
-// drops the season-line links of that league and takes a new identity in this one; his
-// college seasons are invented again. Portraits are not copied yet: the downloaded
-// photos have no reader.
+// Writing and reading a draft class. A built season's rookies (no games yet, real players,
+// drafted that year) are written best grade first. When read, the records come from
+// another league's database, so each rookie drops the season-line links of that league
+// and takes a new identity in this one; his college seasons are invented again. Portraits
+// are not copied yet: the downloaded photos have no reader.
 #include "import/draft_class_file.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -12,25 +14,97 @@
 #include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/random.h"
+#include "league/structure.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
 #include "league/services.h"
 #include "league/universe.h"
 #include "platform/files.h"
 #include "players/player_creation.h"
+#include "players/player_value.h"
 #include "players/season_history.h"
 
 namespace {
 constexpr int LAST_CLASS_FILE_YEAR = 2020;
 constexpr int CAREER_ROW = 2;
 constexpr int COLLEGE_SEASONS = 1;
+constexpr int DRAFT_YEAR_DIVISOR = 10000;
+constexpr int LAST_YEAR_OF_UNDATED_DRAFTS = 2017;
+constexpr int GRADE_BELOW_POTENTIAL = 30;
+constexpr int PASSER_GRADE_ABOVE_POTENTIAL = 20;
+constexpr int HIGHEST_GRADE = 125;
+
+// A rookie of the class of the year: no league games, not made up by the game, and
+// drafted that year; an undated draft counts up to 2017, and an unresolved drafting team
+// (a negative draft record) always. The remainder is C's, negative for a negative record.
+bool Is_Class_Rookie(TNUM team, INDEX slot, int year) {
+    if (Get_Player_Stat(team, slot, CAREER_ROW, SEASON_STAT_GAMES) != 0 ||
+        Get_Player_Vital_Stat(team, slot, VITAL_COLLEGE_PROSPECT) != 0)
+        return false;
+    int draft_year = Get_Player_Vital_Stat(team, slot, VITAL_DRAFT_RECORD) % DRAFT_YEAR_DIVISOR;
+    return draft_year == year || (draft_year == 0 && year <= LAST_YEAR_OF_UNDATED_DRAFTS) || draft_year < 0;
+}
+
+int Get_Class_Grade(TNUM team, INDEX slot) {
+    long long grade = Float_To_Int_Saturated(Get_Player_Potential(team, slot));
+    grade += Get_Player_Vital_Stat(team, slot, VITAL_POSITION) == POS_QB ? PASSER_GRADE_ABOVE_POTENTIAL
+                                                                          : -GRADE_BELOW_POTENTIAL;
+    return static_cast<int>(std::clamp(grade, 0LL, static_cast<long long>(HIGHEST_GRADE)));
+}
 }  // namespace
+
+void Get_Draft_Class_Path(int year, char* out, int size) {
+    std::snprintf(out, static_cast<size_t>(size), "databases/rookies-%d.dat", year);
+}
+
+int Write_Draft_Class_Database(int* collected) {
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    int teams = Get_Number_Of_Teams();
+    std::vector<PLAYER_STRUCTURE> records;
+    records.reserve(DRAFT_CLASS_FILE_RECORDS);
+    for (int t = 0; t < teams && records.size() < DRAFT_CLASS_FILE_RECORDS; ++t)
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            TNUM team = static_cast<TNUM>(t);
+            INDEX slot = static_cast<INDEX>(s);
+            if (Get_Player_ID(team, slot) == 0 || !Is_Class_Rookie(team, slot, year))
+                continue;
+            Set_Player_Vital_Stat(team, slot, VITAL_SCOUTING_SCORE, Get_Class_Grade(team, slot));
+            records.push_back(Universe.teams[t].players[s]);
+            if (records.size() == DRAFT_CLASS_FILE_RECORDS) {
+                char caption[64];
+                std::snprintf(caption, sizeof caption, "Overflow in %d DRAFT_CLASS database", year);
+                Message_Box_Printf(caption, "Too many players in %d draft class. Aborted during team #%d (out of %d).",
+                                   year, t + 1, teams);
+                break;
+            }
+        }
+    if (collected != nullptr)
+        *collected = static_cast<int>(records.size());
+    std::stable_sort(records.begin(), records.end(), [](const PLAYER_STRUCTURE& a, const PLAYER_STRUCTURE& b) {
+        return a.vital_stats[VITAL_SCOUTING_SCORE] > b.vital_stats[VITAL_SCOUTING_SCORE];
+    });
+    records.resize(DRAFT_CLASS_FILE_RECORDS);  // the records after the last player: zero bytes
+    char path[64];
+    Get_Draft_Class_Path(year, path, sizeof path);
+    FILE* file = Open_Game_File(path, "wb");
+    if (!file)
+        return 1;
+    bool written = std::fwrite(records.data(), sizeof(PLAYER_STRUCTURE), records.size(), file) == records.size();
+    if (std::fclose(file) != 0 || !written) {
+        Delete_Game_File(path);
+        return 2;
+    }
+    return 0;
+}
 
 void Load_Draft_Class_Database() {
     Log_Message("Entering Load_Draft_Class_Database()");
     int year = Get_Current_Year() + 1;
     char path[64];
-    std::snprintf(path, sizeof path, "databases/rookies-%d.dat", year);
+    Get_Draft_Class_Path(year, path, sizeof path);
     FILE* file = Open_Game_File(path, "rb");
     if (!file) {
         if (year > LAST_CLASS_FILE_YEAR)

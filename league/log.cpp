@@ -103,10 +103,9 @@ int Append_Line_To_File(const char* path, const char* text) {
     FILE* f = Open_Game_File(path, "a");
     if (!f)
         return 0;
-    std::fputs(text, f);
-    std::fputc('\n', f);
-    std::fclose(f);
-    return 1;
+    // A line lost to a full disk is no line written.
+    bool written = std::fputs(text, f) >= 0 && std::fputc('\n', f) != EOF;
+    return std::fclose(f) == 0 && written ? 1 : 0;
 }
 
 int Append_Formatted_Line(const char* path, const char* format, ...) {

@@ -18,6 +18,7 @@ inline unsigned Get_Log_Line_Count() {
 }
 int Log_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// 1 when the line and its newline were written and the file closed cleanly.
 int Append_Line_To_File(const char* path, const char* text);
 int Append_Formatted_Line(const char* path, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Count_File_Lines(const char* path);

@@ -19,13 +19,21 @@ int Read_Line_Limit(const char* label, char* buffer, FILE* file, int limit) {
     while ((c = std::fgetc(file)) != EOF) {
         if (c == '\n')
             break;
+        if (c == '\r') {
+            // The carriage return of a line end is no character of the line, even on a
+            // line that fills the buffer.
+            int next = std::fgetc(file);
+            if (next == '\n' || next == EOF) {
+                c = next;
+                break;
+            }
+            std::ungetc(next, file);
+        }
         if (length < limit - 1)
             buffer[length++] = static_cast<char>(c);
         else
             too_long = true;
     }
-    if (length > 0 && buffer[length - 1] == '\r')
-        --length;
     buffer[length] = '\0';
     if (too_long && !warned_this_run) {
         warned_this_run = true;

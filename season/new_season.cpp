@@ -41,12 +41,10 @@
 #include "shell/status_bars.h"
 
 namespace {
-constexpr int SHORT_REPLAY_MODE = 82;
 constexpr int NO_DRAFT_RUNNING = 7;
 constexpr int STANDINGS_PAGE = 40030;
 constexpr int NUMBER_OF_POSITIONS_WITH_NEEDS = 15;
 constexpr int OFF_SEASON_HEALING_WEEKS = 19;
-constexpr int REPLAY_RATINGS_LAST_YEAR = 2020;
 constexpr int YEARLY_RECORD_BYTES[] = {YEARLY_WINS,       YEARLY_LOSSES,       YEARLY_TIES,         YEARLY_HOME_WINS,
                                        YEARLY_HOME_LOSSES, YEARLY_HOME_TIES, YEARLY_PLAYOFF_WINS, YEARLY_PLAYOFF_LOSSES};
 
@@ -190,11 +188,8 @@ void Setup_New_Season() {
         Advance_All_Injuries();
     if (reload_ratings) {
         char name[128];
-        bool replay = Get_Universe_Short(SHORT_REPLAY_MODE) != 0 && year < REPLAY_RATINGS_LAST_YEAR;
-        std::snprintf(name, sizeof name, replay ? "Input/Ratings/Replay/%d_Player_Ratings.csv"
-                                                : "Input/Ratings/Simulation/%d_Player_Ratings.csv",
-                      year);
-        Load_Player_Ratings_File(1, name);
+        Get_Season_Ratings_Path(year, name, sizeof name);
+        Load_Player_Ratings_File(0, name);
     }
     Set_Computer_Team_Prices(1);
     Run_Free_Agent_Bidding(0);

@@ -25,6 +25,7 @@
 #include "players/college_draft.h"
 #include "players/draft_picks.h"
 #include "engine/game_files.h"
+#include "import/roster_output.h"
 #include "season/season_driver.h"
 #include "setup/saved_games.h"
 #include "shell/app_fonts.h"
@@ -295,6 +296,7 @@ int Run_Command(WINDOW_HANDLE window, int id) {
         Show_Dialog(window, 158);
         Stopwatch(nullptr, STOPWATCH_LAP);
         return 1;
+    case OUTPUT_ROSTERS_COMMAND: Run_Output_Rosters_Command(); return 1;
     case 40079:
         if (College_Draft_In_Progress()) {
             Message_Box_Printf("College Draft", "The League Editor is disabled during the College Draft.");

@@ -20,6 +20,7 @@
 #include "frontoffice/team_finance_model.h"
 #include "frontoffice/team_finance_setup.h"
 #include "import/league_file.h"
+#include "import/teams_file.h"
 #include "import/text_lines.h"
 #include "league/cities.h"
 #include "league/load_ranges.h"
@@ -88,16 +89,6 @@ struct Team_Line {
     int strength;
 };
 
-void Next_Field(char* field, char* line) {
-    Split_Field(field, line, ',');
-}
-
-void Next_Text(char* out, int size, char* line) {
-    char field[TEXT_BUFFER_SIZE];
-    Next_Field(field, line);
-    std::snprintf(out, static_cast<size_t>(size), "%s", field);
-}
-
 // The numeric columns and the values the league can hold: far beyond any real franchise,
 // well inside what the attendance, quality and money formulas can carry in an int.
 struct Number_Column {
@@ -118,59 +109,49 @@ constexpr Number_Column TICKET_COLUMN = {"Ticket Price", 0, 10000000};
 constexpr Number_Column DIVISION_COLUMN = {"Division", 0, 7};
 constexpr Number_Column STRENGTH_COLUMN = {"Strength", 0, 100000};
 
-// Reads the next field as a whole decimal number of the column's range; an empty field
+// A number column must be a whole decimal number of the column's range; an empty field
 // reads as 0 when it may be left out. On a fault `fault` says which column and why.
-bool Next_Number(char* line, const Number_Column& column, bool may_be_empty, int* value, char* fault,
-                 size_t fault_size) {
-    char field[TEXT_BUFFER_SIZE];
-    Next_Field(field, line);
-    if (!field[0] && may_be_empty) {
+bool Check_Number(const TEAM_FILE_NUMBER& number, const Number_Column& column, bool may_be_empty, int* value,
+                  char* fault, size_t fault_size) {
+    if (!number.text[0] && may_be_empty) {
         *value = 0;
         return true;
     }
-    errno = 0;
-    char* end = nullptr;
-    long number = std::strtol(field, &end, 10);
-    if (!field[0] || *end != '\0' || errno == ERANGE || number < column.low || number > column.high) {
-        std::snprintf(fault, fault_size, "bad %s \"%.40s\" (%ld..%ld)", column.name, field, column.low, column.high);
+    if (!number.whole || number.value < column.low || number.value > column.high) {
+        std::snprintf(fault, fault_size, "bad %s \"%.40s\" (%ld..%ld)", column.name, number.text, column.low,
+                      column.high);
         return false;
     }
-    *value = static_cast<int>(number);
+    *value = number.value;
     return true;
 }
 
 enum class Team_Line_Kind { Other, Team, Bad };
 
-// A line that names a team: at least 10 characters, the abbreviation starting with a
-// letter. Its numbers must then all read within their columns' ranges, or the line is bad.
+// A line that names a team, split as the game's reader splits it; its numbers must then
+// all read within their columns' ranges, or the line is bad.
 Team_Line_Kind Read_Team_Fields(const char* text, Team_Line* team, char* fault, size_t fault_size) {
-    if (std::strlen(text) < 10)
+    TEAM_FILE_LINE line;
+    if (!Parse_Team_Line(text, &line))
         return Team_Line_Kind::Other;
-    char line[TEXT_BUFFER_SIZE];
-    std::snprintf(line, sizeof line, "%s", text);
-    Next_Text(team->abbreviation, TEAM_STRING_SIZE, line);
-    char first = team->abbreviation[0];
-    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')))
-        return Team_Line_Kind::Other;
-    Next_Text(team->home, TEAM_STRING_SIZE, line);
-    Next_Text(team->nickname, TEAM_STRING_SIZE, line);
-    Next_Text(team->stadium, TEAM_STRING_SIZE, line);
-    char field[TEXT_BUFFER_SIZE];
-    bool good = Next_Number(line, CAPACITY_COLUMN, false, &team->stadium_stats[STADIUM_CAPACITY], fault, fault_size);
-    Next_Field(field, line);
-    team->stadium_stats[STADIUM_STRUCTURE] = strcasecmp(field, "CONVERTIBLE") == 0 ? 2 : strcasecmp(field, "DOMED") == 0;
-    Next_Field(field, line);
-    team->stadium_stats[STADIUM_SURFACE] = strcasecmp(field, "CARPET") == 0;
+    std::snprintf(team->abbreviation, TEAM_STRING_SIZE, "%s", line.abbreviation);
+    std::snprintf(team->home, TEAM_STRING_SIZE, "%s", line.home);
+    std::snprintf(team->nickname, TEAM_STRING_SIZE, "%s", line.nickname);
+    std::snprintf(team->stadium, TEAM_STRING_SIZE, "%s", line.stadium);
+    bool good = Check_Number(line.capacity, CAPACITY_COLUMN, false, &team->stadium_stats[STADIUM_CAPACITY], fault,
+                             fault_size);
+    team->stadium_stats[STADIUM_STRUCTURE] = line.roof;
+    team->stadium_stats[STADIUM_SURFACE] = line.surface;
     for (int code = STADIUM_YEAR_BUILT; code <= STADIUM_SIGHT_LINES && good; ++code)
-        good = Next_Number(line, STADIUM_COLUMNS[code - STADIUM_YEAR_BUILT], false, &team->stadium_stats[code], fault,
-                           fault_size);
-    good = good && Next_Number(line, LOYALTY_COLUMN, false, &team->fan_loyalty, fault, fault_size);
-    good = good && Next_Number(line, TICKET_COLUMN, false, &team->ticket_price, fault, fault_size);
-    good = good && Next_Number(line, DIVISION_COLUMN, false, &team->division, fault, fault_size);
+        good = Check_Number(line.stadium_values[code - STADIUM_YEAR_BUILT], STADIUM_COLUMNS[code - STADIUM_YEAR_BUILT],
+                            false, &team->stadium_stats[code], fault, fault_size);
+    good = good && Check_Number(line.fan_loyalty, LOYALTY_COLUMN, false, &team->fan_loyalty, fault, fault_size);
+    good = good && Check_Number(line.ticket_price, TICKET_COLUMN, false, &team->ticket_price, fault, fault_size);
+    good = good && Check_Number(line.division, DIVISION_COLUMN, false, &team->division, fault, fault_size);
     if (!good)
         return Team_Line_Kind::Bad;
-    Next_Text(team->city, TEXT_BUFFER_SIZE, line);
-    if (!Next_Number(line, STRENGTH_COLUMN, true, &team->strength, fault, fault_size))
+    std::snprintf(team->city, TEXT_BUFFER_SIZE, "%s", line.city);
+    if (!Check_Number(line.strength, STRENGTH_COLUMN, true, &team->strength, fault, fault_size))
         return Team_Line_Kind::Bad;
     return Team_Line_Kind::Team;
 }

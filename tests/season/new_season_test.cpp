@@ -5,13 +5,17 @@
 // season they belong to; the active teams are marked; the league revenue index.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frontoffice/team_finance_model.h"
 #include "league/game_date.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/player_names.h"
+#include "league/ratings.h"
+#include "league/services.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/standings.h"
@@ -20,8 +24,20 @@
 #include "season/new_season.h"
 #include "season/season_driver.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/season_fixture.h"
 #include "tests/support/test_players.h"
+
+namespace {
+// A ratings file that gives the player his Speed and 60 for every other rating.
+void Write_Speed_File(const std::string& path, int id, const std::string& speed) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::string line = std::to_string(id) + ",X,F,L,QB,QB";
+    for (int rating = 2; rating <= 27; ++rating)  // 27 stands for Durability, the last column
+        line += "," + (rating == RATING_SPEED ? speed : std::string("60"));
+    Write_Whole_File(path, "header\n" + line + "\n");
+}
+}  // namespace
 
 TEST(NewSeason, RatingsFileReloadIsASwitchOfTheRun) {
     struct Case {
@@ -29,13 +45,13 @@ TEST(NewSeason, RatingsFileReloadIsASwitchOfTheRun) {
         bool reload;
         const char* fifth_division;  // its bytes 8..11 lie where a league header field could be read
         int start_year, replay;
-        const char* file;            // nullptr: no ratings file is read
+        const char* speed;           // after the season change: "" for unchanged
     } cases[] = {
-        {"off, short name", false, "VFC East", 2019, 0, nullptr},
-        {"off, long name", false, "Northern Div", 2019, 0, nullptr},
-        {"on", true, "VFC East", 2019, 0, "Input/Ratings/Simulation/2020_Player_Ratings.csv"},
-        {"on, replay of an old season", true, "VFC East", 2009, 1, "Input/Ratings/Replay/2010_Player_Ratings.csv"},
-        {"on, replay from 2020", true, "VFC East", 2019, 1, "Input/Ratings/Simulation/2020_Player_Ratings.csv"},
+        {"off, short name", false, "VFC East", 2019, 0, ""},
+        {"off, long name", false, "Northern Div", 2019, 0, ""},
+        {"on", true, "VFC East", 2019, 0, "77.25"},
+        {"on, replay of an old season", true, "VFC East", 2009, 1, "88.5"},
+        {"on, replay from 2020", true, "VFC East", 2019, 1, "77.25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,17 +60,21 @@ TEST(NewSeason, RatingsFileReloadIsASwitchOfTheRun) {
         Set_Division_Name(4, c.fifth_division);
         Set_Universe_Short(82, c.replay);
         Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);  // the off-season has moved to the next year
+        int id = Get_Player_ID(0, 0);
+        float before = Universe.teams[0].players[0].ratings[RATING_SPEED];
+        int year = c.start_year + 1;
+        Write_Speed_File("Input/Ratings/Simulation/" + std::to_string(year) + "_Player_Ratings.csv", id, "77.25");
+        Write_Speed_File("Input/Ratings/Replay/" + std::to_string(year) + "_Player_Ratings.csv", id, "88.5");
+        Clear_Headless_Messages();
         Set_Season_Ratings_Reload(c.reload);
         Setup_New_Season();
         Set_Season_Ratings_Reload(false);
-        std::string read;
-        for (const std::string& line : log.Messages())
-            if (line.rfind("Load_Player_Ratings_File(", 0) == 0)
-                read += line;
-        if (c.file == nullptr)
-            EXPECT_EQ(read, "");
-        else
-            EXPECT_NE(read.find(c.file), std::string::npos) << read;
+        uint16_t location;
+        ASSERT_TRUE(Find_Player_By_ID(&location, id));
+        float after = Get_Player_Record(Get_Location_Team(location), Get_Location_Slot(location))->ratings[RATING_SPEED];
+        EXPECT_EQ(after, c.speed[0] ? std::stof(c.speed) : before);
+        for (const Headless_Message& message : Get_Headless_Messages())
+            EXPECT_NE(message.caption, "Load Player Ratings");  // no box in the season change
     }
 }
 
