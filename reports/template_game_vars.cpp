@@ -360,6 +360,7 @@ bool Var_Play_Time(const TEMPLATE_PARAMS& p, std::string* v) {
     static GAME_STRUCTURE at_snap;
     std::memcpy(&at_snap, game, sizeof at_snap);
     at_snap.elapsed = play->clock;
+    at_snap.situation = (at_snap.situation & ~0xFF) | Situation(play);
     char text[TEXT_BUFFER_SIZE] = "";
     Get_Game_Clock_String(&at_snap, Situation(play) == CONVERSION_ATTEMPT, text);
     *v = text;
@@ -484,9 +485,11 @@ bool Var_Play_TD(const TEMPLATE_PARAMS& p, std::string* v) {
     } else {
         switch (result) {
         case RESULT_TOUCHDOWN_PASS:
-        case RESULT_TOUCHDOWN_RUN:
+        case RESULT_TOUCHDOWN_RUN: points = 6; break;
+        // A kick is recorded with the kicking side in possession: its return scores for
+        // the other side, as an interception or fumble return does.
         case RESULT_PUNT_RETURN_TOUCHDOWN:
-        case RESULT_KICKOFF_RETURN_TOUCHDOWN: points = 6; break;
+        case RESULT_KICKOFF_RETURN_TOUCHDOWN:
         case RESULT_INTERCEPTION_TOUCHDOWN:
         case RESULT_FUMBLE_TOUCHDOWN: points = 6; to = 1 - side; break;
         case RESULT_SAFETY: points = 2; to = 1 - side; break;

@@ -269,12 +269,17 @@ TEST_F(TemplateVars, Plays) {
         {150, 11, 2, 2, 0, RESULT_EXTRA_POINT_GOOD, "", "CONV", "(GB   2)", "12:30", "7 - 0"},
         {900, 2, 4, 10, 1, RESULT_COMPLETE, "", "3-4", "(CHI 10)", "15:00", ""},
         {900, 2, 4, 4, 1, RESULT_FIELD_GOAL_GOOD, "Second quarter", "3-G", "(CHI  4)", "15:00", "7 - 3"},
-        {1800, 11, 2, 2, 1, RESULT_TWO_POINT_FAILED, "Third quarter", "CONV", "(CHI  2)", "0:00", "7 - 9"},
+        // The try after the half's last snap ends the second quarter; the kickoff at the
+        // same second starts the third.
+        {1800, 11, 2, 2, 1, RESULT_TWO_POINT_FAILED, "", "CONV", "(CHI  2)", "0:00", "7 - 9"},
+        {1800, 8, 0, 65, 0, RESULT_KICKOFF_RETURNED, "Third quarter", "KICK", "(CHI 35)", "15:00", ""},
         {2000, 10, 8, 50, 0, RESULT_PUNT_RETURNED, "", "----", "(--  50)", "11:40", ""},
         {2700, 0, 10, 70, 0, RESULT_SAFETY, "Fourth quarter", "1-10", "(CHI 30)", "15:00", "7 - 11"},
         {3000, 9, 0, 80, 1, RESULT_KICKOFF_RETURNED, "", "----", "(GB  20)", "10:00", ""},
+        // Overtime: touchdowns count on their own play; a kick return scores for the receivers.
         {3600, 8, 0, 65, 0, RESULT_KICKOFF_RETURNED, "Overtime", "KICK", "(CHI 35)", "10:00", ""},
-        {3700, 0, 10, 20, 0, RESULT_TOUCHDOWN_PASS, "", "1-10", "(GB  20)", "8:20", "13 - 11"},
+        {3700, 10, 5, 60, 1, RESULT_PUNT_RETURN_TOUCHDOWN, "", "----", "(GB  40)", "8:20", "13 - 11"},
+        {3800, 0, 10, 20, 1, RESULT_TOUCHDOWN_PASS, "", "1-10", "(CHI 20)", "6:40", "13 - 17"},
     };
     int n = 0;
     for (const Play& p : plays) {
@@ -284,7 +289,9 @@ TEST_F(TemplateVars, Plays) {
         play.result_word = Word(p.situation, p.to_go, p.to_goal, p.home_ball, p.result);
     }
     game.play_count = static_cast<int16_t>(n);
-    game.elapsed = 3900;  // the game's final clock, which the plays' times must not show
+    // The game's final clock and situation, which the plays' times must not show.
+    game.elapsed = 3900;
+    game.situation = CONVERSION_ATTEMPT;
     for (int k = 0; k < n; ++k) {
         std::string keys = "[GAME=7][PLAY=" + std::to_string(k) + "]>";
         std::string score = plays[k].score[0] == 0 ? std::string()
@@ -299,7 +306,7 @@ TEST_F(TemplateVars, Plays) {
         EXPECT_EQ(Expand("<brx:var PlayOffensiveTeam" + keys), plays[k].home_ball ? "GB" : "CHI") << k;
     }
     // A play outside the recorded ones is a missing play: nothing, and the score stays.
-    Expect_All({{"<brx:var PlayTD[GAME=7][PLAY=11]>", ""},
+    Expect_All({{"<brx:var PlayTD[GAME=7][PLAY=13]>", ""},
                 {"<brx:var PlayTD[GAME=7][PLAY=-1]>", ""},
                 {"<brx:var PlayDown[GAME=7][PLAY=256]>", ""},
                 {"<brx:var PlayDown[GAME=300][PLAY=0]>", ""},
