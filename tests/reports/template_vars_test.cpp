@@ -246,6 +246,18 @@ TEST_F(TemplateVars, GamesAndSchedule) {
     EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=0][SEASON=0]>"),
               "<b><a href=\".\\\\teams\\Chicago Bears.htm\">Chicago Bears</a> 31, </b><a href=\".\\\\teams\\Green Bay "
               "Packers.htm\">Green Bay Packers</a> 24");
+    // Last season's final: the champion and the runner-up by their stored outcomes, the
+    // champion bold; no scores are kept.
+    Set_Team_Yearly_Int(2, 4, YEARLY_OUTCOME, 8);
+    Set_Team_Yearly_Int(3, 4, YEARLY_OUTCOME, 7);
+    Expect_All({
+        {"<brx:var PlayoffGame[GAME=28][SEASON=1]>",
+         "<b><a href=\".\\\\teams\\Detroit Lions.htm\">Detroit Lions</a> W, </b><a href=\".\\\\teams\\Minnesota "
+         "Vikings.htm\">Minnesota Vikings</a> L"},
+        {"<brx:var PlayoffGame[GAME=28][SEASON=2]>", "Not played yet"},
+        {"<brx:var PlayoffStar[TEAM=2][SEASON=1]>", "*"},
+        {"<brx:var PlayoffStar[TEAM=1][SEASON=1]>", ""},
+    });
     log_.Clear();
     EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=30][SEASON=0]>"), "Not played yet");
     EXPECT_EQ(log_.Errors(), std::vector<std::string>{"Invalid playoff slot in Get_Playoff_Team(31)"});
