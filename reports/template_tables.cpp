@@ -120,7 +120,7 @@ int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
         return w == base + 2 ? 2 : 1;
     }
     case TABLE_TEAM_SUMMARY:
-        return std::max(season_index + 1, 0);
+        return std::max(Clamp_To_Int(static_cast<long long>(season_index) + 1), 0);
     case TABLE_PLAYERS_BY_NAME:
         Build_Player_List(ABSENT_TAG_VALUE, -1, Get_Tag_Parameter(params, KEY_TYPE));
         return static_cast<int>(player_list.size());

@@ -656,7 +656,7 @@ int Clamp_Template_Int(long long value) {
 }
 
 int Get_Template_Current_Year() {
-    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Season_Number();
+    return Clamp_Template_Int(static_cast<long long>(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR)) + Get_Season_Number());
 }
 
 int Get_Template_Season(int seasons_back) {
