@@ -89,6 +89,13 @@ int Count_Player_Season_Lines(TNUM nTeam, INDEX nSlot) {
     return n;
 }
 
+int Count_Player_Card_Season_Lines(TNUM nTeam, INDEX nSlot) {
+    int n = 0;
+    for (int k = 0; k < MAX_PLAYER_SEASON_LINES; ++k)
+        n += Get_Player_Season_Line(nTeam, nSlot, k) != -1;
+    return n;
+}
+
 void Set_Latest_Season_Line_As_Current(TNUM nTeam, INDEX nSlot) {
     PLAYER_STRUCTURE* p = Get_Player_Record(nTeam, nSlot);
     if (p == nullptr)

@@ -16,6 +16,9 @@ TNUM Get_Season_Line_Team(int nLine);
 
 int Get_Player_Season_Line(TNUM nTeam, INDEX nSlot, int n);
 int Count_Player_Season_Lines(TNUM nTeam, INDEX nSlot);
+// How many of the player's 30 links name a line, wherever they stand (a damaged file may
+// leave gaps, which Count_Player_Season_Lines stops at).
+int Count_Player_Card_Season_Lines(TNUM nTeam, INDEX nSlot);
 int Get_Current_Season_Line(TNUM nTeam, INDEX nSlot);
 void Set_Current_Season_Line_Stat(TNUM nTeam, INDEX nSlot, int iStat, int nValue);
 void Add_To_Current_Season_Line_Stat(TNUM nTeam, INDEX nSlot, int iStat, int nAmount);

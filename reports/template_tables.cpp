@@ -1,0 +1,287 @@
+// Template tables: rows and row groups of the ten kinds, the sorted player list and the
+// statistic columns. Key values come from templates, so every one is range-checked before
+// it names a team, slot or record, and season arithmetic is done in 64 bits.
+#include "reports/template_tables.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "league/game_date.h"
+#include "league/game_record.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/recomputations.h"
+#include "league/schedule.h"
+#include "league/season_lines.h"
+#include "league/structure.h"
+
+namespace {
+const char* const TABLE_NAMES[] = {"tDivisionStanding", "tGameByGame",    "tPlayers",           "tLeaders",
+                                   "tPlayerStats",      "tWeekGames",     "tTeamSummary",       "tPlayersByName",
+                                   "tPlayoffGameByGame", "tGamePlays"};
+
+std::vector<PLAYER_LIST_ENTRY> player_list;
+
+int Clamp_To_Int(long long value) {
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
+
+bool Is_Player_Team_Number(int team) {
+    return team >= 0 && team < TOTAL_NUMBER_OF_TEAMS;
+}
+
+int Playoff_Base_Week() {
+    return Get_First_Playoff_Week();
+}
+
+bool Fits_Position(TNUM team, INDEX slot, int position) {
+    return position == -1 || Get_Player_Vital_Stat(team, slot, VITAL_POSITION) == position ||
+           Get_Player_Position_Group_Code(team, slot) == position;
+}
+
+// Each column's caption.
+const char* const COLUMN_CAPTIONS[STAT_COLUMN_COUNT] = {
+    "Games",    "Completions", "Attempts", "Comp %",  "Pass Yds", "Yds/Att.",       "Pass TD",     "Int",     "Rushes",
+    "Rush Yds", "Yds/Rush",    "Rush TD",  "Recepts", "Rec. Yds", "Yds/Rec.",       "Rec. TD",     "Tackles", "Int",
+    "Sacks",    "Fumbles Forced", "Fumbles Rec.", "FG Made", "FG Att.", "FG %", "PAT %", "Yds/Punt"};
+
+// The columns of each position, as a bit per column.
+constexpr unsigned Columns(int first, int last) {
+    unsigned bits = 0;
+    for (int c = first; c <= last; ++c)
+        bits |= 1u << c;
+    return bits;
+}
+constexpr unsigned GAMES = 1u;
+constexpr unsigned POSITION_COLUMNS[15] = {
+    Columns(0, 11),                 // QB
+    GAMES | Columns(8, 15),         // RB
+    GAMES | Columns(8, 15),         // FB
+    GAMES | Columns(12, 15),        // TE
+    GAMES | Columns(12, 15),        // WR
+    GAMES,                          // T
+    GAMES,                          // G
+    GAMES,                          // C
+    GAMES | Columns(16, 20),        // DE
+    GAMES | Columns(16, 20),        // DT
+    GAMES | Columns(16, 20),        // LB
+    GAMES | Columns(16, 20),        // CB
+    GAMES | Columns(16, 20),        // S
+    GAMES | Columns(21, 24),        // K
+    GAMES | Columns(25, 25),        // P
+};
+
+struct Column_Map {
+    int code;
+    int column;
+};
+constexpr Column_Map OFFENSE_COLUMNS[] = {{3, 1},    {2, 2},  {101, 3}, {5, 4},  {103, 5},   {6, 6},   {4, 7}, {7, 8},
+                                          {8, 9},    {112, 10}, {9, 11}, {10, 12}, {11, 13}, {113, 14}, {12, 15}};
+constexpr Column_Map DEFENSE_COLUMNS[] = {{2, 16}, {7, 17}, {143, 18}, {5, 19}, {8, 20}};
+constexpr Column_Map KICKING_COLUMNS[] = {{121, 21}, {122, 22}, {123, 23}, {120, 24}, {115, 25}};
+}  // namespace
+
+int Get_Template_Table_Type(const std::string& name) {
+    for (int k = 0; k < 10; ++k)
+        if (name == TABLE_NAMES[k])
+            return k + 1;
+    return TABLE_UNKNOWN;
+}
+
+int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
+    int season_index = Get_Season_Number();
+    int week = Get_Week_Index();
+    int base = Playoff_Base_Week();
+    switch (kind) {
+    case TABLE_DIVISION_STANDING:
+        return Count_Division_Teams(Get_Tag_Parameter(params, KEY_DIVIS));
+    case TABLE_GAME_BY_GAME:
+        return week < base ? std::max(week, 0) : REGULAR_SEASON_SCHEDULE_WEEKS;
+    case TABLE_PLAYERS:
+        Build_Player_List(Get_Tag_Parameter(params, KEY_TEAM), Get_Tag_Parameter(params, KEY_POS), 0);
+        return static_cast<int>(player_list.size());
+    case TABLE_LEADERS:
+        // Not built yet: the leaders table fills the templates' leaders record and has ten rows.
+        return 0;
+    case TABLE_PLAYER_STATS: {
+        int team = Get_Tag_Parameter(params, KEY_TEAM);
+        int slot = Get_Tag_Parameter(params, KEY_PLAYER);
+        int lines = 0;
+        if (Is_Player_Team_Number(team) && slot >= 0 && slot < PLAYERS_PER_TEAM)
+            lines = Count_Player_Card_Season_Lines(static_cast<TNUM>(team), static_cast<INDEX>(slot));
+        return lines + 1;
+    }
+    case TABLE_WEEK_GAMES: {
+        int w = Get_Tag_Parameter(params, KEY_WEEK);
+        if (w < base)
+            return Get_Number_Of_Games_In_Week(w);
+        if (w <= base + 1)
+            return 4;
+        return w == base + 2 ? 2 : 1;
+    }
+    case TABLE_TEAM_SUMMARY:
+        return std::max(Clamp_To_Int(static_cast<long long>(season_index) + 1), 0);
+    case TABLE_PLAYERS_BY_NAME:
+        Build_Player_List(ABSENT_TAG_VALUE, -1, Get_Tag_Parameter(params, KEY_TYPE));
+        return static_cast<int>(player_list.size());
+    case TABLE_PLAYOFF_GAME_BY_GAME: {
+        int rows = Clamp_To_Int(static_cast<long long>(week) - base);
+        return std::clamp(rows, 0, std::max(Get_Team_Playoff_Round(Get_Tag_Parameter(params, KEY_TEAM)), 0));
+    }
+    case TABLE_GAME_PLAYS: {
+        int game = Get_Tag_Parameter(params, KEY_GAME);
+        if (game < 0 || game >= NUMBER_OF_GAME_RECORDS)
+            return 0;
+        return std::clamp<int>(Universe.games[game].play_count, 0, MAX_RECORDED_PLAYS);
+    }
+    default:
+        return -1;
+    }
+}
+
+void Add_Row_Parameters(std::string* tag, int kind, const TEMPLATE_PARAMS& params, int row) {
+    int season_index = Get_Season_Number();
+    switch (kind) {
+    case TABLE_DIVISION_STANDING: {
+        int division = Get_Tag_Parameter(params, KEY_DIVIS);
+        int seasons_back = Get_Tag_Parameter(params, KEY_SEASON);
+        int season = Clamp_To_Int(static_cast<long long>(season_index) - seasons_back);
+        Add_Tag_Parameter(tag, Get_Past_Division_Standing(division, row, season), KEY_TEAM);
+        Add_Tag_Parameter(tag, seasons_back, KEY_SEASON);
+        return;
+    }
+    case TABLE_GAME_BY_GAME:
+        Add_Tag_Parameter(tag, row, KEY_WEEK);
+        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_TEAM), KEY_TEAM);
+        return;
+    case TABLE_PLAYERS:
+    case TABLE_PLAYERS_BY_NAME: {
+        // A nested player table may have rebuilt the list since the rows were counted.
+        PLAYER_LIST_ENTRY entry{0, 0};
+        if (row >= 0 && row < static_cast<int>(player_list.size()))
+            entry = player_list[static_cast<size_t>(row)];
+        Add_Tag_Parameter(tag, entry.slot, KEY_PLAYER);
+        Add_Tag_Parameter(tag, entry.team, KEY_TEAM);
+        Add_Tag_Parameter(tag, 0, KEY_SEASON);
+        return;
+    }
+    case TABLE_LEADERS:
+        Add_Tag_Parameter(tag, row, KEY_COUNT);
+        return;
+    case TABLE_PLAYER_STATS: {
+        int rows = Get_Template_Table_Rows(TABLE_PLAYER_STATS, params);
+        Add_Tag_Parameter(tag, row == rows - 1 ? 2 : row + 4, KEY_SEASON);
+        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_TEAM), KEY_TEAM);
+        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_PLAYER), KEY_PLAYER);
+        return;
+    }
+    case TABLE_WEEK_GAMES:
+        Add_Tag_Parameter(tag, Clamp_To_Int(static_cast<long long>(row) +
+                                            Get_First_Game_Of_Week(Get_Tag_Parameter(params, KEY_WEEK))),
+                          KEY_GAME);
+        return;
+    case TABLE_TEAM_SUMMARY:
+        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_TEAM), KEY_TEAM);
+        Add_Tag_Parameter(tag, row, KEY_SEASON);
+        return;
+    case TABLE_PLAYOFF_GAME_BY_GAME:
+        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_TEAM), KEY_TEAM);
+        Add_Tag_Parameter(tag, row + Playoff_Base_Week(), KEY_WEEK);
+        return;
+    case TABLE_GAME_PLAYS:
+        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_GAME), KEY_GAME);
+        Add_Tag_Parameter(tag, row, KEY_PLAY);
+        return;
+    default:
+        return;
+    }
+}
+
+void Build_Player_List(int team, int position, int letter) {
+    player_list.clear();
+    int teams = Get_Number_Of_Teams();
+    if (letter != 0) {
+        char last[LAST_NAME_SIZE];
+        for (int t = 0; t < teams; ++t)
+            for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+                if (!Is_Valid_Player(static_cast<TNUM>(t), static_cast<INDEX>(s)))
+                    continue;
+                Get_Player_Last_Name(static_cast<TNUM>(t), static_cast<INDEX>(s), last);
+                if (static_cast<unsigned char>(last[0]) == letter && last[0] != 0)
+                    player_list.push_back({static_cast<TNUM>(t), static_cast<INDEX>(s)});
+            }
+        Sort_Player_List_By_Name(&player_list);
+        return;
+    }
+    if (team == -1) {
+        for (int t = 0; t < teams; ++t)
+            for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+                if (Is_Valid_Player(static_cast<TNUM>(t), static_cast<INDEX>(s)) &&
+                    Fits_Position(static_cast<TNUM>(t), static_cast<INDEX>(s), position))
+                    player_list.push_back({static_cast<TNUM>(t), static_cast<INDEX>(s)});
+        Sort_Player_List_By_Name(&player_list);
+        return;
+    }
+    if (!Is_Player_Team_Number(team))
+        return;
+    TNUM t = static_cast<TNUM>(team);
+    int count = Get_Number_Of_Players(t);
+    for (int s = 0; s < count; ++s)
+        if (Is_Valid_Player(t, static_cast<INDEX>(s)) && Fits_Position(t, static_cast<INDEX>(s), position))
+            player_list.push_back({t, static_cast<INDEX>(s)});
+}
+
+void Sort_Player_List_By_Name(std::vector<PLAYER_LIST_ENTRY>* list) {
+    struct Named {
+        PLAYER_LIST_ENTRY entry;
+        char last[LAST_NAME_SIZE];
+        char first[FIRST_NAME_SIZE];
+    };
+    std::vector<Named> named(list->size());
+    for (size_t i = 0; i < list->size(); ++i) {
+        named[i].entry = (*list)[i];
+        Get_Player_Last_Name(named[i].entry.team, named[i].entry.slot, named[i].last);
+        Get_Player_First_Name_Adjusted(named[i].entry.team, named[i].entry.slot, named[i].first);
+    }
+    // strcmp orders as unsigned characters.
+    std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
+        int by_last = std::strcmp(a.last, b.last);
+        return by_last != 0 ? by_last < 0 : std::strcmp(a.first, b.first) < 0;
+    });
+    for (size_t i = 0; i < list->size(); ++i)
+        (*list)[i] = named[i].entry;
+}
+
+TEMPLATE_LEADER Get_Template_Leader(int count) {
+    // Not built yet: the entries of the leaders record the last leaders table filled.
+    return TEMPLATE_LEADER{0, 0, 0, count * 0};
+}
+
+const std::vector<PLAYER_LIST_ENTRY>& Get_Player_List() {
+    return player_list;
+}
+
+int Get_Stat_Column(int variant, int code) {
+    auto find = [code](const Column_Map* map, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (map[i].code == code)
+                return map[i].column;
+        return 0;
+    };
+    switch (variant) {
+    case 0: return find(OFFENSE_COLUMNS, std::size(OFFENSE_COLUMNS));
+    case 1: return find(DEFENSE_COLUMNS, std::size(DEFENSE_COLUMNS));
+    case 2: return find(KICKING_COLUMNS, std::size(KICKING_COLUMNS));
+    default: return 0;
+    }
+}
+
+const char* Get_Stat_Column_Caption(int column) {
+    return column >= 0 && column < STAT_COLUMN_COUNT ? COLUMN_CAPTIONS[column] : "";
+}
+
+bool Position_Shows_Stat_Column(int position, int column) {
+    if (position < 0 || position >= 15 || column < 0 || column >= STAT_COLUMN_COUNT)
+        return false;
+    return (POSITION_COLUMNS[position] >> column) & 1u;
+}

@@ -1,0 +1,24 @@
+// The variables of the encyclopedia templates: 77 names, each with the keys it reads and
+// the text it writes over its tag. This file holds the dispatch and the variables of the
+// page, the league, the teams, the schedule and the playoffs; template_game_vars.cpp the
+// variables of games, plays, players and leaders.
+#pragma once
+#include <string>
+
+// Strips the variable tag, reads its groups and writes the value of the variable it names
+// over it; an unknown name, and a few variables for values outside their range, leave the
+// bare name (without its groups).
+void Expand_Template_Variable(std::string* tag);
+
+// The style sheet "LinkToCSS" names; "default.css" until set.
+void Set_Template_Design_File(const char* name);
+const char* Get_Template_Design_File();
+
+// The day "Date" writes: a pinned date, or today's when year is 0.
+void Set_Template_Date(int year, int month, int day);
+// "March 5, 2026": English month name, day, year (month 1..12).
+std::string Format_Template_Date(int year, int month, int day);
+
+// The name part of every page link, option value and page file name: "/", "\", '"', "#",
+// "?", "%", ":", "*", "<", ">", "|" and bytes below 32 become "_"; every other byte stays.
+std::string Make_Html_Name_Safe(const std::string& name);
