@@ -1,7 +1,7 @@
 // reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K]
 // [--player TEAM:SLOT] [--pref 40=R] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
-// window offscreen as render-test does, opens one of the trade and list dialogs with
-// content and writes its picture.
+// window offscreen as render-test does, opens one of the trade and list dialogs (or the
+// game matchup, T at home) with content and writes its picture.
 #include <cstdio>
 #include <string>
 #include <vector>
