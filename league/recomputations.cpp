@@ -53,23 +53,32 @@ bool Opponent_Passes_Filter(int team, int opponent, int filter) {
 
 namespace {
 // Calls visit(rating value) for the players whose rating the league's mean is
-// taken over: on each league team, the first target count of each position it applies to.
+// taken over: on each league team, the first target count of each position it applies to,
+// team by team, position by position, in roster order. A team's positions are read once
+// (the mean is taken several times for every rating of a recentering).
 template <typename Visit>
 void For_Each_Rated_Starter(int rating, Visit visit) {
-    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
+    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team) {
+        TNUM t = static_cast<TNUM>(team);
+        if (!Is_Valid_Player_Team(t))
+            continue;
+        int positions[PLAYERS_PER_TEAM];
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            INDEX s = static_cast<INDEX>(slot);
+            positions[slot] = Is_Valid_Player(t, s) ? Get_Player_Vital_Stat(t, s, VITAL_POSITION) : -1;
+        }
         for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
             if (!Rating_Applies_To_Position(position, rating))
                 continue;
             int wanted = Get_Target_Position_Count(position);
             for (int slot = 0; slot < PLAYERS_PER_TEAM && wanted > 0; ++slot) {
-                TNUM t = static_cast<TNUM>(team);
-                INDEX s = static_cast<INDEX>(slot);
-                if (!Is_Valid_Player(t, s) || Get_Player_Vital_Stat(t, s, VITAL_POSITION) != position)
+                if (positions[slot] != position)
                     continue;
-                visit(Get_Player_Rating(t, s, rating));
+                visit(Get_Player_Rating(t, static_cast<INDEX>(slot), rating));
                 --wanted;
             }
         }
+    }
 }
 
 // Every player of the active league teams and the free agents gets rating = f(rating).
@@ -148,13 +157,16 @@ void Recenter_League_Ratings() {
             float factor = target.deviation / spread;
             Change_League_Rating(rating, [&](float value) { return (value - mean) * factor + mean; });
         }
-        for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
+            TNUM t = static_cast<TNUM>(team);
+            if (!Is_Valid_Player_Team(t))
+                continue;
             for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-                TNUM t = static_cast<TNUM>(team);
                 INDEX s = static_cast<INDEX>(slot);
                 if (Is_Valid_Player(t, s))
                     Set_Player_Rating(t, s, Bound_Rating(Get_Player_Rating(t, s, rating)), rating);
             }
+        }
     }
 }
 
