@@ -24,9 +24,11 @@
 
 #include "league/after_load.h"
 #include "league/load_ranges.h"
+#include "league/random.h"
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/universe.h"
+#include "players/name_pools.h"
 #include "tests/fuzz/fuzz_dir.h"
 #include "tests/support/sample_block.h"
 
@@ -257,6 +259,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #ifdef FUZZ_AFTER_LOAD
         reset.Reset();
         changed.clear();
+        // The draws and the name pools are the rest of what an input's steps read besides
+        // the block: started alike for every input, an input does the same on its own as
+        // after any other, so a failure the fuzzer finds comes back when it is run again.
+        Reset_Random_Number_State();
+        Clear_Name_Pools();
         if (data[0] % 2 == 0)
             Overlay_Region(data + 1, size - 1);
         else
