@@ -191,8 +191,13 @@ int Get_Last_Range_Repairs() {
 }
 
 void Run_File_After_Load_Steps(int version) {
+    const Block_Span whole[] = {{0, sizeof(UNIVERSE_DATA)}};
+    Run_File_After_Load_Steps(version, whole);
+}
+
+void Run_File_After_Load_Steps(int version, std::span<const Block_Span> changed) {
     Forget_Team_Count();
-    last_range_repairs = Repair_Index_Ranges(&Universe); // before any step indexes with the file's values
+    last_range_repairs = Repair_Index_Ranges(&Universe, changed); // before any step indexes with the file's values
     if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_NO_DEFAULTS_VERSION)
         Apply_New_Game_Defaults_To_Old_File();
     Rebuild_Player_Lookups();

@@ -4,6 +4,7 @@
 // "none" here, once, instead of trusting the file.
 #include "league/load_ranges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -84,28 +85,58 @@ bool Is_In_Index_Range(Index_Range range, int32_t value) {
     return false;
 }
 
+namespace {
+// The whole block as one span.
+const Block_Span WHOLE_BLOCK[] = {{0, sizeof(UNIVERSE_DATA)}};
+
+// Calls visit(at) for the entries of a rule (groups x count entries of entry_bytes bytes)
+// that lie at least in part within span.
+template <typename Visit>
+void For_Each_Entry_In(uint8_t* base, size_t offset, int groups, size_t group_stride, int count, size_t stride,
+                       size_t entry_bytes, const Block_Span& span, Visit visit) {
+    for (int g = 0; g < groups; ++g) {
+        const int64_t first_at = static_cast<int64_t>(offset + g * group_stride);
+        const int64_t step = stride == 0 ? 1 : static_cast<int64_t>(stride);
+        // Entry n overlaps the span when first_at + n x step < end and its last byte is at
+        // or past begin.
+        const int64_t before = static_cast<int64_t>(span.begin) - first_at - static_cast<int64_t>(entry_bytes);
+        const int64_t up_to = static_cast<int64_t>(span.end) - first_at;
+        if (up_to <= 0)
+            continue;
+        int64_t n = before < 0 ? 0 : before / step + 1;
+        const int64_t end = std::min<int64_t>(count, (up_to + step - 1) / step);
+        for (; n < end; ++n)
+            visit(g, static_cast<int>(n), base + first_at + n * step);
+    }
+}
+}  // namespace
+
 int Repair_Index_Ranges(UNIVERSE_DATA* block) {
+    return Repair_Index_Ranges(block, WHOLE_BLOCK);
+}
+
+int Repair_Index_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> changed) {
     uint8_t* base = reinterpret_cast<uint8_t*>(block);
     int repaired = 0;
     for (int r = 0; r < NUMBER_OF_INDEX_RANGE_RULES; ++r) {
         const Index_Range_Rule& rule = INDEX_RANGE_RULES[r];
         int repaired_here = 0;
-        for (int g = 0; g < rule.groups; ++g) {
-            for (int n = 0; n < rule.count; ++n) {
-                uint8_t* at = base + rule.offset + g * rule.group_stride + n * rule.stride;
-                int32_t value = Read_Value(at, rule.width);
-                if (Is_In_Index_Range(rule.range, value))
-                    continue;
-                Write_Value(at, rule.width, rule.repair);
-                if (++repaired_here <= MAX_LOGGED_REPAIRS)
-                    Log_Error("Loaded %s out of range (%d at [%d][%d]) set to %d", rule.name, value, g, n, rule.repair);
-            }
-        }
+        for (const Block_Span& span : changed)
+            For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, rule.width,
+                              span, [&](int g, int n, uint8_t* at) {
+                                  int32_t value = Read_Value(at, rule.width);
+                                  if (Is_In_Index_Range(rule.range, value))
+                                      return;
+                                  Write_Value(at, rule.width, rule.repair);
+                                  if (++repaired_here <= MAX_LOGGED_REPAIRS)
+                                      Log_Error("Loaded %s out of range (%d at [%d][%d]) set to %d", rule.name, value,
+                                                g, n, rule.repair);
+                              });
         if (repaired_here > MAX_LOGGED_REPAIRS)
             Log_Error("Loaded %s: %d values out of range in all", rule.name, repaired_here);
         repaired += repaired_here;
     }
-    return repaired + Repair_Value_Ranges(block);
+    return repaired + Repair_Value_Ranges(block, changed);
 }
 
 namespace {
@@ -252,6 +283,10 @@ int Repair_Run(uint8_t* at, int run, const Value_Range_Rule& rule, double* first
 }  // namespace
 
 int Repair_Value_Ranges(UNIVERSE_DATA* block) {
+    return Repair_Value_Ranges(block, WHOLE_BLOCK);
+}
+
+int Repair_Value_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> changed) {
     uint8_t* base = reinterpret_cast<uint8_t*>(block);
     int repaired = 0;
     for (int r = 0; r < NUMBER_OF_VALUE_RANGE_RULES; ++r) {
@@ -259,13 +294,17 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block) {
         int repaired_here = 0;
         double first_value = 0.0;
         double first_repair = 0.0;
-        for (int g = 0; g < rule.groups; ++g) {
-            uint8_t* at = base + rule.offset + g * rule.group_stride;
-            for (int n = 0; n < rule.count; ++n, at += rule.stride)
-                repaired_here += rule.is_float
-                                     ? Repair_Run<float>(at, rule.run, rule, &first_value, &first_repair, repaired_here)
-                                     : Repair_Run<int32_t>(at, rule.run, rule, &first_value, &first_repair, repaired_here);
-        }
+        const size_t run_bytes = static_cast<size_t>(rule.run) * 4;
+        for (const Block_Span& span : changed)
+            For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, run_bytes,
+                              span, [&](int, int, uint8_t* at) {
+                                  repaired_here +=
+                                      rule.is_float
+                                          ? Repair_Run<float>(at, rule.run, rule, &first_value, &first_repair,
+                                                              repaired_here)
+                                          : Repair_Run<int32_t>(at, rule.run, rule, &first_value, &first_repair,
+                                                                repaired_here);
+                              });
         if (repaired_here > 0)
             Log_Error("Loaded %s out of range (%g set to %g), %d value%s repaired", rule.name, first_value, first_repair,
                       repaired_here, repaired_here == 1 ? "" : "s");

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "league/universe.h"
 
@@ -41,6 +42,16 @@ bool Is_In_Index_Range(Index_Range range, int32_t value);
 // Repairs every value of block outside its range (the index rules, then the value
 // rules); returns how many were repaired.
 int Repair_Index_Ranges(UNIVERSE_DATA* block);
+
+// A run of the block's bytes, [begin, end) from its start.
+struct Block_Span {
+    size_t begin;
+    size_t end;
+};
+// The same pass over the values that lie (even in part) within the changed spans only: for
+// a block that was in range before those bytes changed, it repairs what the whole pass
+// would, without reading the rest of the block.
+int Repair_Index_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> changed);
 
 // A stored number that formulas multiply or convert: groups x count runs of `run`
 // consecutive values (int32 or float), held within low..high. An int outside is moved to
@@ -124,6 +135,7 @@ constexpr int MAX_BIRTH_DATE = 99991231;
 
 // Repairs every number of the value rules outside its range; returns how many.
 int Repair_Value_Ranges(UNIVERSE_DATA* block);
+int Repair_Value_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> changed);
 
 // The same bounds on one player record read from another file (a draft class): returns
 // how many of its ratings, season statistics and vital figures were repaired; the caller

@@ -88,10 +88,13 @@ inline bool Is_Valid_Player(TNUM nTeam, INDEX nSlot) {
 // Calls visit(team, slot) for every filled slot of teams 0..40, in team and slot order.
 template <typename Visit>
 void For_Each_Valid_Player(Visit visit) {
-    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
+    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
+        if (!Is_Valid_Player_Team(static_cast<TNUM>(t)))
+            continue;  // a team slot not in use holds no player
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
             if (Is_Valid_Player(static_cast<TNUM>(t), static_cast<INDEX>(s)))
                 visit(static_cast<TNUM>(t), static_cast<INDEX>(s));
+    }
 }
 
 void Clear_Player(TNUM nTeam, INDEX nSlot);

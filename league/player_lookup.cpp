@@ -112,6 +112,8 @@ struct Text_Table {
         std::memset(hash.key, 0, sizeof hash.key);
         char key[FULL_NAME_SIZE];
         for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
+            if (!Is_Valid_Player_Team(static_cast<TNUM>(t)))
+                continue;  // a team slot not in use holds no player: every key is ""
             for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
                 key_of(static_cast<TNUM>(t), static_cast<INDEX>(s), key);
                 if (key[0] == '\0')

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/game_over.h"
 #include "frontoffice/depth_chart.h"
@@ -53,32 +54,62 @@ bool Opponent_Passes_Filter(int team, int opponent, int filter) {
 
 namespace {
 // Calls visit(rating value) for the players whose rating the league's mean is
-// taken over: on each league team, the first target count of each position it applies to.
+// taken over: on each league team, the first target count of each position it applies to,
+// team by team, position by position, in roster order. A team's positions are read once
+// (the mean is taken several times for every rating of a recentering).
 template <typename Visit>
 void For_Each_Rated_Starter(int rating, Visit visit) {
-    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
+    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team) {
+        TNUM t = static_cast<TNUM>(team);
+        if (!Is_Valid_Player_Team(t))
+            continue;
+        int positions[PLAYERS_PER_TEAM];
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            INDEX s = static_cast<INDEX>(slot);
+            positions[slot] = Is_Valid_Player(t, s) ? Get_Player_Vital_Stat(t, s, VITAL_POSITION) : -1;
+        }
         for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
             if (!Rating_Applies_To_Position(position, rating))
                 continue;
             int wanted = Get_Target_Position_Count(position);
             for (int slot = 0; slot < PLAYERS_PER_TEAM && wanted > 0; ++slot) {
-                TNUM t = static_cast<TNUM>(team);
-                INDEX s = static_cast<INDEX>(slot);
-                if (!Is_Valid_Player(t, s) || Get_Player_Vital_Stat(t, s, VITAL_POSITION) != position)
+                if (positions[slot] != position)
                     continue;
-                visit(Get_Player_Rating(t, s, rating));
+                visit(Get_Player_Rating(t, static_cast<INDEX>(slot), rating));
                 --wanted;
             }
         }
+    }
 }
 
-// Every player of the active league teams and the free agents gets rating = f(rating).
-template <typename Change>
-void Change_League_Rating(int rating, Change change) {
+// A player's place: team and slot.
+struct Slot {
+    TNUM team;
+    INDEX slot;
+};
+
+// Every player of the active league teams and the free agents, in roster order.
+std::vector<Slot> League_Players() {
+    std::vector<Slot> players;
     For_Each_League_Slot([&](TNUM t, INDEX s) {
         if (Is_Valid_Player(t, s))
-            Set_Player_Rating(t, s, change(Get_Player_Rating(t, s, rating)), rating);
+            players.push_back({t, s});
     });
+    return players;
+}
+
+// Every player of teams 0..40, in roster order.
+std::vector<Slot> All_Players() {
+    std::vector<Slot> players;
+    For_Each_Valid_Player([&](TNUM t, INDEX s) { players.push_back({t, s}); });
+    return players;
+}
+
+// Each of the players gets rating = f(rating).
+template <typename Change>
+void Change_Rating(const std::vector<Slot>& players, int rating, Change change) {
+    for (const Slot& p : players)
+        Set_Player_Rating(p.team, p.slot, change(Get_Player_Rating(p.team, p.slot, rating)), rating);
 }
 
 // Far-off values are taken for garbage; the others are pulled halfway toward the edges of
@@ -138,23 +169,20 @@ float Get_League_Rating_Deviation(int rating) {
 void Recenter_League_Ratings() {
     // The starters the means are taken over are the first of each position in roster order.
     Auto_Set_All_Depth_Charts(1);
+    // Only ratings change below, so who plays where is read once.
+    const std::vector<Slot> league = League_Players();
+    const std::vector<Slot> everyone = All_Players();
     for (int rating = FIRST_RECENTERED_RATING; rating < NUMBER_OF_RATINGS; ++rating) {
         const Rating_Target& target = RATING_TARGETS[rating];
         float shift = target.mean - Get_League_Rating_Mean(rating);
-        Change_League_Rating(rating, [&](float value) { return value + shift; });
+        Change_Rating(league, rating, [&](float value) { return value + shift; });
         float spread = Get_League_Rating_Deviation(rating);
         if (spread > 0.0f) {
             float mean = Get_League_Rating_Mean(rating);
             float factor = target.deviation / spread;
-            Change_League_Rating(rating, [&](float value) { return (value - mean) * factor + mean; });
+            Change_Rating(league, rating, [&](float value) { return (value - mean) * factor + mean; });
         }
-        for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
-            for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-                TNUM t = static_cast<TNUM>(team);
-                INDEX s = static_cast<INDEX>(slot);
-                if (Is_Valid_Player(t, s))
-                    Set_Player_Rating(t, s, Bound_Rating(Get_Player_Rating(t, s, rating)), rating);
-            }
+        Change_Rating(everyone, rating, Bound_Rating);
     }
 }
 

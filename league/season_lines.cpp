@@ -4,6 +4,7 @@
 // gets a second line of that year, one per team.
 #include "league/season_lines.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -239,14 +240,25 @@ void Erase_Orphan_Season_Lines() {
             ++n;
         }
     });
-    static const SEASON_LINE empty_line{};
+    // A free line is all zero bytes. Most of the table is free, so a run of lines no
+    // player links is compared at once and looked at line by line only when it holds data.
+    constexpr int RUN = 64;
+    static const SEASON_LINE blank[RUN] = {};
     int erased = 0;
-    for (int line = 0; line < NUMBER_OF_SEASON_LINES; ++line) {
-        if (used[line])
+    for (int first = 0; first < NUMBER_OF_SEASON_LINES; first += RUN) {
+        const int count = std::min(RUN, NUMBER_OF_SEASON_LINES - first);
+        bool linked = false;
+        for (int line = first; line < first + count; ++line)
+            linked = linked || used[line];
+        if (!linked && std::memcmp(&Line(first), blank, count * sizeof(SEASON_LINE)) == 0)
             continue;
-        if (std::memcmp(&Line(line), &empty_line, sizeof empty_line) != 0) {
-            ++erased;
-            Free_Line(line);
+        for (int line = first; line < first + count; ++line) {
+            if (used[line])
+                continue;
+            if (std::memcmp(&Line(line), blank, sizeof(SEASON_LINE)) != 0) {
+                ++erased;
+                Free_Line(line);
+            }
         }
     }
     if (erased > 0)

@@ -52,13 +52,16 @@ int Sum_Team_Slots(int team, int last_slot, const std::function<int(TNUM, INDEX)
 // they stand in the block.
 int Sum_Drafted_To(int team, int vital_stat) {
     int64_t sum = 0;
-    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
+    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
+        TNUM tt = static_cast<TNUM>(t);
+        if (!Is_Valid_Player_Team(tt))
+            continue;  // a team slot not in use holds no player
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            TNUM tt = static_cast<TNUM>(t);
             INDEX ss = static_cast<INDEX>(s);
             if (Is_Valid_Player(tt, ss) && Get_Player_Vital_Stat(tt, ss, VITAL_DESTINATION_TEAM) == team)
                 sum += Get_Player_Vital_Stat(tt, ss, vital_stat);
         }
+    }
     return Wrap(sum);
 }
 
@@ -70,11 +73,14 @@ int Get_Payroll(int team) {
     if (Fantasy_Draft_Running())
         return Sum_Drafted_To(team, VITAL_CAP_IMPACT);
     int figures[PLAYERS_PER_TEAM] = {};
-    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-        TNUM t = static_cast<TNUM>(team);
-        INDEX s = static_cast<INDEX>(slot);
-        if (Is_Valid_Player(t, s))
-            figures[slot] = Get_Player_Vital_Stat(t, s, VITAL_CAP_IMPACT);
+    // The league's revenue index sums every team's payroll for each salary demand: the
+    // team is checked once, then its slots are read as they stand.
+    TNUM t = static_cast<TNUM>(team);
+    if (Is_Valid_Player_Team(t)) {
+        const PLAYER_STRUCTURE* players = Universe.teams[t].players;
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+            if (players[slot].vital_stats[VITAL_PLAYER_ID] != 0)
+                figures[slot] = Get_Player_Vital_Stat(t, static_cast<INDEX>(slot), VITAL_CAP_IMPACT);
     }
     std::partial_sort(figures, figures + PAYROLL_PLAYERS, figures + PLAYERS_PER_TEAM, std::greater<int>());
     int64_t sum = 0;

@@ -139,6 +139,8 @@ void Offer_Place(ALL_TIME_LEADER_ENTRY* places, TNUM team, INDEX slot, int value
 void Search_Players(ALL_TIME_LEADER_ENTRY* places, int category, int row, int last_team, int year, int week) {
     for (int t = 0; t <= last_team; ++t) {
         TNUM team = static_cast<TNUM>(t);
+        if (!Is_Valid_Player_Team(team))
+            continue;  // a team slot not in use holds no player
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             INDEX slot = static_cast<INDEX>(s);
             if (listed[t][s] || !Is_Valid_Player(team, slot))

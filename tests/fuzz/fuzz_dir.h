@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/debug_output.h"
@@ -26,14 +27,23 @@ public:
         if (scratch_ < 0)
             std::abort();
         Set_Debugger_Output_Sink([](const char*) {});
+        // The folder goes when the run ends (in fork mode every job is a run of its own;
+        // a crash leaves it for a look).
+        static std::string made;
+        made = path_;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
     }
     // Runs body inside the scratch folder, then returns to where the fuzzer started.
     template <typename Body>
     void Run(Body body) {
         if (::fchdir(scratch_) != 0)
             std::abort();
-        // The log would grow for ever; a fresh one every thousand inputs.
-        if (++runs_ % 1000 == 0)
+        // The log would grow for ever (an input can log thousands of lines): a fresh one
+        // every hundred inputs.
+        if (++runs_ % 100 == 0)
             std::remove("debug.txt");
         body();
         if (::fchdir(home_) != 0)

@@ -6,18 +6,29 @@
 //   fuzz_league_after_load: the after-load steps of a file of a chosen version and of a
 //      game load over a small sample league that the input changes, either bytes laid from
 //      a chosen offset (first byte even) or scattered 4-byte patches (odd): every step meets
-//      arbitrary league contents and must come through.
+//      arbitrary league contents and must come through. An input costs what it touches:
+//      the range pass reads only the bytes it wrote (the rest of the sample is in range),
+//      and the block is put back page by page, only where the input or a step wrote.
 // A whole save and load of the block takes too long for a fuzzer; the round trip has its
 // own tests.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "league/after_load.h"
+#include "league/load_ranges.h"
+#include "league/random.h"
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/universe.h"
+#include "players/name_pools.h"
 #include "tests/fuzz/fuzz_dir.h"
 #include "tests/support/sample_block.h"
 
@@ -47,33 +58,144 @@ void Read_Framing(const uint8_t* data, size_t size) {
 }
 
 #else
+// The live block is put back to the sample before each input. The sample is kept in an
+// in-memory file mapped privately over the block's whole pages: the kernel copies a page
+// the first time an input (or a step) writes it. The page table tells those copies from
+// the pages still shared with the file, and dropping the copies puts the sample back, so a
+// reset costs about what the input wrote, not the block's 23 MB. Where the page table
+// cannot be read the file is mapped afresh, and where no such file can be made the whole
+// block is copied.
+class Block_Reset {
+public:
+    void Take(const UNIVERSE_DATA* sample) {
+        sample_ = sample;
+        page_ = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const uintptr_t block = reinterpret_cast<uintptr_t>(&Universe);
+        const uintptr_t page_below = block / page_ * page_;
+        first_ = (block + page_ - 1) / page_ * page_;
+        last_ = (block + sizeof(UNIVERSE_DATA)) / page_ * page_;
+        file_offset_ = first_ - page_below;
+        file_ = ::memfd_create("reviz-fuzz-sample", MFD_CLOEXEC);
+        const size_t bytes = last_ - first_;
+        const auto* from = reinterpret_cast<const uint8_t*>(sample) + (first_ - block);
+        if (file_ < 0 || ::ftruncate(file_, static_cast<off_t>(file_offset_ + bytes)) != 0 ||
+            ::pwrite(file_, from, bytes, static_cast<off_t>(file_offset_)) != static_cast<ssize_t>(bytes) ||
+            !Map()) {
+            if (file_ >= 0)
+                ::close(file_);
+            file_ = -1;
+            return;
+        }
+        page_table_ = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+        entries_.resize(bytes / page_);
+    }
+
+    void Reset() {
+        if (file_ < 0) {
+            std::memcpy(&Universe, sample_, sizeof(UNIVERSE_DATA));
+            return;
+        }
+        if (!Drop_Written_Pages() && !Map())
+            std::abort();
+        // The parts of the first and last pages that hold other data.
+        const uintptr_t block = reinterpret_cast<uintptr_t>(&Universe);
+        const auto* from = reinterpret_cast<const uint8_t*>(sample_);
+        std::memcpy(&Universe, from, first_ - block);
+        std::memcpy(reinterpret_cast<uint8_t*>(last_), from + (last_ - block), block + sizeof(UNIVERSE_DATA) - last_);
+    }
+
+private:
+    static constexpr uint64_t PRESENT = uint64_t{1} << 63;
+    static constexpr uint64_t SWAPPED = uint64_t{1} << 62;
+    static constexpr uint64_t SHARED_WITH_FILE = uint64_t{1} << 61;
+
+    bool Map() {
+        return ::mmap(reinterpret_cast<void*>(first_), last_ - first_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED,
+                      file_, static_cast<off_t>(file_offset_)) != MAP_FAILED;
+    }
+
+    // A page of the block that is present but no longer the file's (or was swapped out) is
+    // a private copy: dropping it maps the file's page again on the next touch.
+    bool Drop_Written_Pages() {
+        if (page_table_ < 0)
+            return false;
+        const size_t bytes = entries_.size() * sizeof(uint64_t);
+        if (::pread(page_table_, entries_.data(), bytes, static_cast<off_t>(first_ / page_ * sizeof(uint64_t))) !=
+            static_cast<ssize_t>(bytes))
+            return false;
+        size_t n = 0;
+        while (n < entries_.size()) {
+            if (!Written(entries_[n])) {
+                ++n;
+                continue;
+            }
+            size_t end = n + 1;
+            while (end < entries_.size() && Written(entries_[end]))
+                ++end;
+            if (::madvise(reinterpret_cast<void*>(first_ + n * page_), (end - n) * page_, MADV_DONTNEED) != 0)
+                return false;
+            n = end;
+        }
+        return true;
+    }
+    static bool Written(uint64_t entry) {
+        return (entry & SWAPPED) || ((entry & PRESENT) && !(entry & SHARED_WITH_FILE));
+    }
+
+    const UNIVERSE_DATA* sample_ = nullptr;
+    int file_ = -1;
+    int page_table_ = -1;
+    uintptr_t page_ = 4096;
+    uintptr_t first_ = 0;
+    uintptr_t last_ = 0;
+    size_t file_offset_ = 0;
+    std::vector<uint64_t> entries_;
+};
+Block_Reset reset;
+
+// The spans an input wrote, sorted and joined where they meet.
+std::vector<Block_Span> changed;
+
 void After_Load(int version) {
-    Run_File_After_Load_Steps(version);
+    std::sort(changed.begin(), changed.end(),
+              [](const Block_Span& a, const Block_Span& b) { return a.begin < b.begin; });
+    size_t kept = 0;
+    for (const Block_Span& span : changed) {
+        if (kept > 0 && span.begin <= changed[kept - 1].end)
+            changed[kept - 1].end = std::max(changed[kept - 1].end, span.end);
+        else
+            changed[kept++] = span;
+    }
+    changed.resize(kept);
+    // The sample passed the range checks, so only the bytes the input wrote can be out of range.
+    Run_File_After_Load_Steps(version, changed);
     Run_Game_After_Load_Steps();
 }
 
+// Input bytes laid over the block from a chosen offset.
 void Overlay_Region(const uint8_t* data, size_t size) {
     if (size < 5)
         return;
-    std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
     uint32_t offset;
     std::memcpy(&offset, data + 1, 4);
     offset %= sizeof(UNIVERSE_DATA);
     size_t n = std::min(size - 5, sizeof(UNIVERSE_DATA) - offset);
     std::memcpy(reinterpret_cast<uint8_t*>(&Universe) + offset, data + 5, n);
+    changed.push_back({offset, offset + n});
     After_Load(VERSIONS[data[0] % 7]);
 }
 
+// 4-byte patches scattered over the block, each at its own offset.
 void Scatter_Patches(const uint8_t* data, size_t size) {
     if (size < 1)
         return;
-    std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
     uint8_t* block = reinterpret_cast<uint8_t*>(&Universe);
     for (size_t at = 1; at + 8 <= size; at += 8) {
         uint32_t offset;
         std::memcpy(&offset, data + at, 4);
         offset %= sizeof(UNIVERSE_DATA) - 3;
         std::memcpy(block + offset, data + at + 4, 4);
+        changed.push_back({offset, offset + 4});
     }
     After_Load(VERSIONS[data[0] % 7]);
 }
@@ -108,9 +230,17 @@ void Make_Sample() {
     // input's steps do only the work its own bytes call for.
     dir->Run([] {
         std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
-        After_Load(VERSIONS[0]);
+        Run_File_After_Load_Steps(VERSIONS[0]);
+        Run_Game_After_Load_Steps();
+        // An input's range pass reads only the bytes it wrote: that finds every value out
+        // of range only if the rest of the sample holds none.
+        if (Repair_Index_Ranges(&Universe) != 0) {
+            std::fprintf(stderr, "the after-load sample holds values out of range\n");
+            std::abort();
+        }
         std::memcpy(sample.get(), &Universe, sizeof(UNIVERSE_DATA));
     });
+    reset.Take(sample.get());
 }
 #endif
 }  // namespace
@@ -127,6 +257,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     dir->Run([&] {
 #ifdef FUZZ_AFTER_LOAD
+        reset.Reset();
+        changed.clear();
+        // The draws and the name pools are the rest of what an input's steps read besides
+        // the block: started alike for every input, an input does the same on its own as
+        // after any other, so a failure the fuzzer finds comes back when it is run again.
+        Reset_Random_Number_State();
+        Clear_Name_Pools();
         if (data[0] % 2 == 0)
             Overlay_Region(data + 1, size - 1);
         else

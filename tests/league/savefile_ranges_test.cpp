@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,52 @@ TEST_F(IndexRangeTest, EachPlaceKeepsItsRangeAndRepairsOnlyItself) {
             EXPECT_EQ(Read_At(p.at(*work), p.width), p.repaired) << p.what << " " << v;
             EXPECT_EQ(std::memcmp(work.get(), expected.get(), sizeof(UNIVERSE_DATA)), 0) << p.what << " " << v;
         }
+    }
+}
+
+// A pass over the changed spans of a block that was in range finds what the whole pass
+// finds, whether a span holds the value, only its last byte or much around it. An index
+// value outside every span is left as it is (the value rules read a whole run of values
+// once any of it changed).
+TEST_F(IndexRangeTest, AChangedSpanPassRepairsWhatTheWholePassWould) {
+    struct Bad_Value {
+        const char* what;
+        std::function<void*(UNIVERSE_DATA&)> at;
+        int width;
+        int32_t value;
+        bool read_alone;
+    };
+    std::vector<Bad_Value> cases;
+    for (const Place& p : Places())
+        cases.push_back({p.what, p.at, p.width, p.bad.front(), true});
+    const float no_number = std::numeric_limits<float>::quiet_NaN();
+    int32_t no_number_bits;
+    std::memcpy(&no_number_bits, &no_number, 4);
+    cases.push_back({"player rating", [](UNIVERSE_DATA& b) { return &b.teams[40].players[99].ratings[26]; }, 4,
+                     no_number_bits, false});
+    cases.push_back({"stadium capacity", [](UNIVERSE_DATA& b) { return &b.teams[7].stadium_stats[0]; }, 4, -5, false});
+    cases.push_back({"season line statistic", [](UNIVERSE_DATA& b) { return &b.season_lines[20000].stats[7]; }, 4,
+                     2000000000, false});
+    for (const Bad_Value& c : cases) {
+        std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        Write_At(c.at(*work), c.width, c.value);
+        const size_t at = static_cast<size_t>(static_cast<uint8_t*>(c.at(*work)) - reinterpret_cast<uint8_t*>(work.get()));
+        const size_t end = at + static_cast<size_t>(c.width);
+        std::memcpy(expected.get(), work.get(), sizeof(UNIVERSE_DATA));
+        ASSERT_EQ(Repair_Index_Ranges(expected.get()), 1) << c.what;
+        const std::vector<std::vector<Block_Span>> holding = {
+            {{at, end}}, {{end - 1, end}}, {{at > 5000 ? at - 5000 : 0, end + 5000}}, {{0, 8}, {at, end}}};
+        for (const std::vector<Block_Span>& spans : holding) {
+            Block changed{new UNIVERSE_DATA()};
+            std::memcpy(changed.get(), work.get(), sizeof(UNIVERSE_DATA));
+            EXPECT_EQ(Repair_Index_Ranges(changed.get(), spans), 1) << c.what << " from " << spans.back().begin;
+            EXPECT_EQ(std::memcmp(changed.get(), expected.get(), sizeof(UNIVERSE_DATA)), 0) << c.what;
+        }
+        if (!c.read_alone)
+            continue;
+        const Block_Span beside[] = {{at > 64 ? at - 64 : 0, at}, {end, end + 64}};
+        EXPECT_EQ(Repair_Index_Ranges(work.get(), beside), 0) << c.what;
+        EXPECT_EQ(Read_At(c.at(*work), c.width), c.value) << c.what;
     }
 }
 
