@@ -70,6 +70,8 @@ int Write_Player_Ratings_Row(const char* path, TNUM team, INDEX slot) {
     char text[TEXT_BUFFER_SIZE];
     Get_Team_String(text, team, TEAM_ABBREVIATION);
     Append_Text_Column(row, text);
+    // The first name as displayed: the name getters' first-name fix, whose table is empty
+    // (its one entry would be a real person's name).
     Get_Player_First_Name_Adjusted(team, slot, text);
     Append_Text_Column(row, text);
     Get_Player_Last_Name(team, slot, text);
