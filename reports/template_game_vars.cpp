@@ -63,6 +63,14 @@ bool Is_Side(int side) {
     return side == 0 || side == 1;
 }
 
+// The game a variable names and the side it asks for (0 visitor, 1 home); null when
+// either is out of range.
+const GAME_STRUCTURE* Game_Side_Of(const TEMPLATE_PARAMS& p, int* side) {
+    const GAME_STRUCTURE* game = Game_Of(Key(p, KEY_GAME));
+    *side = Key(p, KEY_TYPE);
+    return game != nullptr && Is_Side(*side) ? game : nullptr;
+}
+
 std::string Full_Team_Name(int team) {
     char name[TEXT_BUFFER_SIZE] = "";
     Get_Team_Full_Name(team, name);
@@ -263,9 +271,8 @@ bool Var_Game_Detail_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
 }
 
 bool Var_Game_Team_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
-    const GAME_STRUCTURE* game = Game_Of(Key(p, KEY_GAME));
-    int side = Key(p, KEY_TYPE);
-    if (game != nullptr && Is_Side(side))
+    int side = 0;
+    if (const GAME_STRUCTURE* game = Game_Side_Of(p, &side))
         *v = Get_Team_Ref_Link(Side_Team(game, side), 0, 1);
     return true;
 }
@@ -290,25 +297,22 @@ bool Var_Game(const TEMPLATE_PARAMS& p, std::string* v) {
 }
 
 bool Var_Game_Team(const TEMPLATE_PARAMS& p, std::string* v) {
-    const GAME_STRUCTURE* game = Game_Of(Key(p, KEY_GAME));
-    int side = Key(p, KEY_TYPE);
-    if (game != nullptr && Is_Side(side))
+    int side = 0;
+    if (const GAME_STRUCTURE* game = Game_Side_Of(p, &side))
         *v = Full_Team_Name(Side_Team(game, side));
     return true;
 }
 
 bool Var_Game_Team_Logo(const TEMPLATE_PARAMS& p, std::string* v) {
-    const GAME_STRUCTURE* game = Game_Of(Key(p, KEY_GAME));
-    int side = Key(p, KEY_TYPE);
-    if (game != nullptr && Is_Side(side))
+    int side = 0;
+    if (const GAME_STRUCTURE* game = Game_Side_Of(p, &side))
         *v = Get_Team_Logo_Image(Side_Team(game, side));
     return true;
 }
 
 bool Var_Game_Points(const TEMPLATE_PARAMS& p, std::string* v) {
-    const GAME_STRUCTURE* game = Game_Of(Key(p, KEY_GAME));
-    int side = Key(p, KEY_TYPE);
-    if (game != nullptr && Is_Side(side))
+    int side = 0;
+    if (const GAME_STRUCTURE* game = Game_Side_Of(p, &side))
         Append_Printf(v, "%d", game->score[side]);
     return true;
 }
