@@ -5,7 +5,8 @@
 //      reader may refuse a file, never crash or touch memory it does not own.
 //   fuzz_league_after_load: the after-load steps of a file of a chosen version and of a
 //      game load over a small sample league that the input changes, either bytes laid from
-//      a chosen offset (first byte even) or scattered 4-byte patches (odd): every step meets
+//      a chosen offset (first byte even) or scattered 4-byte patches (odd); the next byte
+//      picks the version and the answer to the salary repair. Every step meets
 //      arbitrary league contents and must come through. An input costs what it touches:
 //      the range pass reads only the bytes it wrote (the rest of the sample is in range),
 //      and the block is put back page by page, only where the input or a step wrote.
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/universe.h"
+#include "platform/message_codes.h"
 #include "players/name_pools.h"
 #include "tests/fuzz/fuzz_dir.h"
 #include "tests/support/sample_block.h"
@@ -35,7 +38,25 @@
 namespace {
 #ifdef FUZZ_AFTER_LOAD
 // Versions whose after-load steps differ: the current one, and each older threshold.
-constexpr int VERSIONS[] = {1800, 1399, 2501, 3600, 6539, 7800, 9999};
+constexpr int CURRENT_VERSION = 1800;
+constexpr int OLDER_VERSIONS[] = {1399, 2501, 3600, 6539, 7800, 9999};
+
+// An older version costs five to ten times what the current one does (the ratings are
+// rebuilt from the statistics and recentered), and yes to the corrupt-salary repair costs a
+// salary demand, which sums the whole league's payroll, per player it mends. So one value
+// of the selecting byte in eight loads as an older version, its upper five bits choosing
+// which, and the repair is taken only when the byte's top two bits are set: every older
+// version can be loaded with either answer, and most inputs cost what the current one does.
+struct Load_Choice {
+    int version;
+    bool repair_salaries;
+};
+Load_Choice Choose_Load(uint8_t byte) {
+    if ((byte & 7) != 7)
+        return {CURRENT_VERSION, false};
+    unsigned pick = byte >> 3;
+    return {OLDER_VERSIONS[pick % std::size(OLDER_VERSIONS)], pick >= 24};
+}
 #else
 constexpr size_t SMALL_LAYOUTS[] = {1, 4096, 65536, 229752};
 #endif
@@ -156,7 +177,22 @@ Block_Reset reset;
 // The spans an input wrote, sorted and joined where they meet.
 std::vector<Block_Span> changed;
 
-void After_Load(int version) {
+// The salary repair asks before it acts; every other box gets the headless answer.
+bool repair_salaries = false;
+int Answer_Message_Box(const char* text, const char* caption, unsigned type);
+constexpr Shell_Services FUZZ_SERVICES = {.message_box = Answer_Message_Box};
+int Answer_Message_Box(const char* text, const char* caption, unsigned type) {
+    if (!repair_salaries && caption && std::strcmp(caption, "Fix salary data?") == 0)
+        return IDNO;
+    Install_Shell_Services(Shell_Services{});
+    int answer = Message_Box(text, caption, type);
+    Install_Shell_Services(FUZZ_SERVICES);
+    return answer;
+}
+
+void After_Load(uint8_t selecting_byte) {
+    const Load_Choice choice = Choose_Load(selecting_byte);
+    repair_salaries = choice.repair_salaries;
     std::sort(changed.begin(), changed.end(),
               [](const Block_Span& a, const Block_Span& b) { return a.begin < b.begin; });
     size_t kept = 0;
@@ -168,7 +204,7 @@ void After_Load(int version) {
     }
     changed.resize(kept);
     // The sample passed the range checks, so only the bytes the input wrote can be out of range.
-    Run_File_After_Load_Steps(version, changed);
+    Run_File_After_Load_Steps(choice.version, changed);
     Run_Game_After_Load_Steps();
 }
 
@@ -182,7 +218,7 @@ void Overlay_Region(const uint8_t* data, size_t size) {
     size_t n = std::min(size - 5, sizeof(UNIVERSE_DATA) - offset);
     std::memcpy(reinterpret_cast<uint8_t*>(&Universe) + offset, data + 5, n);
     changed.push_back({offset, offset + n});
-    After_Load(VERSIONS[data[0] % 7]);
+    After_Load(data[0]);
 }
 
 // 4-byte patches scattered over the block, each at its own offset.
@@ -197,7 +233,7 @@ void Scatter_Patches(const uint8_t* data, size_t size) {
         std::memcpy(block + offset, data + at + 4, 4);
         changed.push_back({offset, offset + 4});
     }
-    After_Load(VERSIONS[data[0] % 7]);
+    After_Load(data[0]);
 }
 
 void Make_Sample() {
@@ -230,7 +266,7 @@ void Make_Sample() {
     // input's steps do only the work its own bytes call for.
     dir->Run([] {
         std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
-        Run_File_After_Load_Steps(VERSIONS[0]);
+        Run_File_After_Load_Steps(CURRENT_VERSION);
         Run_Game_After_Load_Steps();
         // An input's range pass reads only the bytes it wrote: that finds every value out
         // of range only if the rest of the sample holds none.
@@ -250,6 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dir = new Fuzz_Dir();
         scratch.reset(new UNIVERSE_DATA());
 #ifdef FUZZ_AFTER_LOAD
+        Install_Shell_Services(FUZZ_SERVICES);
         Make_Sample();
 #endif
     }
