@@ -112,6 +112,8 @@ const Int_Case INT_CASES[] = {
      2038004089, MAX_STORED_GROWTH_RATE},
     {"games per season", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON]; },
      -1583308898, 0},
+    {"wild-card teams", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_WILD_CARD_TEAMS]; },
+     INT32_MAX, MAX_WILD_CARD_TEAMS},
     {"team division", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_DIVISION]; }, 2000000000, 8},
     {"team division", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_DIVISION]; }, INT32_MIN, -1},
     {"team city", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_CITY]; }, 2000000000, NUMBER_OF_CITIES - 1},
