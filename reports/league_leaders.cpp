@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "league/game_date.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/season_lines.h"
@@ -62,13 +63,13 @@ void Compute_League_Leaders(LEADERS_RECORD* record, int conference, int category
                 continue;
             int row = season_row;
             if (season_row >= SEASON_FIRST_LINE) {
-                // That many seasons back, counted on the player's own lines: his latest
-                // line is this season.
-                int back = season_row - SEASON_FIRST_LINE;
-                int line = Count_Player_Season_Lines(t, slot) - 1 - back;
-                if (line < 0)
+                // Row 4 + season index - s is the season s back, counted on the player's
+                // own lines: his latest line is this season's.
+                long long back = Get_Season_Number() + static_cast<long long>(SEASON_FIRST_LINE) - season_row;
+                long long line = Count_Player_Card_Season_Lines(t, slot) - 1 - back;
+                if (line < 0 || line >= MAX_PLAYER_SEASON_LINES)
                     continue;
-                row = SEASON_FIRST_LINE + line;
+                row = SEASON_FIRST_LINE + static_cast<int>(line);
             }
             int year = 0;
             int value = Get_Player_Leader_Value(team, p, category, row, &year);

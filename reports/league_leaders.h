@@ -29,8 +29,9 @@ static_assert(offsetof(LEADERS_RECORD, years) == 60);
 
 // The ten leading passers and ball carriers of conference 0 or 1, or of both with 2 (the
 // free agents count with both only), in a leaders-page category. The season row: 0 this
-// season, 1 last season, 2 career, -2 best season (its year kept); from 4 on, the season
-// that many less 4 before this one. Equal values keep the player met first ahead; values
+// season, 1 last season, 2 career, -2 best season (its year kept); 4 + season index - s
+// the season s back, counted on each player's own season lines (his latest is this
+// season's; a player whose lines do not reach back that far is passed over). Equal values keep the player met first ahead; values
 // of 0 or below never enter.
 void Compute_League_Leaders(LEADERS_RECORD* record, int conference, int category, int season_row);
 // The ten leading league teams by yards from scrimmage in the ticker's season: kind 0 the

@@ -13,7 +13,9 @@
 #include "league/recomputations.h"
 #include "league/schedule.h"
 #include "league/season_lines.h"
+#include "league/season_stats.h"
 #include "league/structure.h"
+#include "reports/league_leaders.h"
 
 namespace {
 const char* const TABLE_NAMES[] = {"tDivisionStanding", "tGameByGame",    "tPlayers",           "tLeaders",
@@ -21,6 +23,8 @@ const char* const TABLE_NAMES[] = {"tDivisionStanding", "tGameByGame",    "tPlay
                                    "tPlayoffGameByGame", "tGamePlays"};
 
 std::vector<PLAYER_LIST_ENTRY> player_list;
+// The templates' own leaders record (the news ticker keeps its own).
+LEADERS_RECORD template_leaders;
 
 int Clamp_To_Int(long long value) {
     return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
@@ -100,9 +104,14 @@ int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
     case TABLE_PLAYERS:
         Build_Player_List(Get_Tag_Parameter(params, KEY_TEAM), Get_Tag_Parameter(params, KEY_POS), 0);
         return static_cast<int>(player_list.size());
-    case TABLE_LEADERS:
-        // Not built yet: the leaders table fills the templates' leaders record and has ten rows.
-        return 0;
+    case TABLE_LEADERS: {
+        int seasons_back = Get_Tag_Parameter(params, KEY_SEASON);
+        int row = seasons_back == -1   ? SEASON_CAREER
+                  : seasons_back == -2 ? -2
+                                       : Clamp_To_Int(static_cast<long long>(season_index) - seasons_back + 4);
+        Compute_League_Leaders(&template_leaders, Get_Tag_Parameter(params, KEY_LEAGUE), 0, row);
+        return LEADERS_RECORD_ENTRIES;
+    }
     case TABLE_PLAYER_STATS: {
         int team = Get_Tag_Parameter(params, KEY_TEAM);
         int slot = Get_Tag_Parameter(params, KEY_PLAYER);
@@ -253,8 +262,10 @@ void Sort_Player_List_By_Name(std::vector<PLAYER_LIST_ENTRY>* list) {
 }
 
 TEMPLATE_LEADER Get_Template_Leader(int count) {
-    // Not built yet: the entries of the leaders record the last leaders table filled.
-    return TEMPLATE_LEADER{0, 0, 0, count * 0};
+    if (count < 0 || count >= LEADERS_RECORD_ENTRIES)
+        return TEMPLATE_LEADER{0, 0, 0, 0};
+    return TEMPLATE_LEADER{template_leaders.teams[count], template_leaders.slots[count], template_leaders.values[count],
+                           template_leaders.years[count]};
 }
 
 const std::vector<PLAYER_LIST_ENTRY>& Get_Player_List() {
