@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "league/universe.h"
 #include "platform/message_codes.h"
 #include "reports/export_settings.h"
+#include "reports/template_vars.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
 
@@ -198,5 +200,29 @@ TEST_F(Encyclopedia_Export, AnOddPlayerNameStaysInItsFolderInUtf8) {
     Create_Html_Output_Folders();
     EXPECT_EQ(Export_Html_Template("PlayerDetail.template", Values(KEY_TEAM, 0, KEY_PLAYER, 0), 2), 1);
     EXPECT_TRUE(fs::exists(fs::u8path(name)));
+}
+TEST_F(Encyclopedia_Export, OurTemplatesGiveTheSameTreeForTheSameDate) {
+    fs::remove_all(dir_.Path() / "HTML_Templates");
+    fs::copy(std::string(REVIZ_SOURCE_DIR) + "/data/game/HTML_Templates", dir_.Path() / "HTML_Templates",
+             fs::copy_options::recursive);
+    Set_Template_Date(2020, 2, 1);
+    auto tree = [this](const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_.Path() / folder))
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), dir_.Path() / folder).string()] = Read_Whole_File(entry.path().string());
+        return files;
+    };
+    Set_Export_Folder("a");
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    Set_Export_Folder("b");
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    Set_Template_Date(0, 0, 0);
+    const std::map<std::string, std::string> a = tree("a");
+    EXPECT_EQ(a, tree("b"));
+    EXPECT_EQ(Get_Last_Encyclopedia_Result().failed, 0);
+    ASSERT_TRUE(a.count("Images/encyclopedia.js"));
+    ASSERT_TRUE(a.count("index.htm"));
+    EXPECT_NE(a.at("index.htm").find("February 1, 2020"), std::string::npos);
 }
 }  // namespace
