@@ -144,6 +144,8 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     case TICKETS_DIALOG_ID:
     case HISTORY_DIALOG_ID:
     case OPTIONS_DIALOG_ID:
+    case 182:   // View Encyclopedia
+    case 183:   // Choose Export Folder
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);

@@ -1,0 +1,228 @@
+// The encyclopedia export over the fixture league with small templates of the test's own:
+// the page list and its file names, the folders and copies, the overwrite question, and
+// pages that cannot be written.
+#include "reports/encyclopedia_export.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/services.h"
+#include "league/universe.h"
+#include "platform/message_codes.h"
+#include "reports/export_settings.h"
+#include "reports/template_vars.h"
+#include "tests/support/temp_dir.h"
+#include "tools/fixture_league.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+TEMPLATE_PARAMS Values(int key1 = 0, int value1 = 0, int key2 = 0, int value2 = 0) {
+    TEMPLATE_PARAMS p{};
+    p.pairs[0] = {key1, value1};
+    p.pairs[1] = {key2, value2};
+    return p;
+}
+
+class Encyclopedia_Export : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clear_Headless_Messages();
+        Build_Fixture_League(Fixture_Options{});
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
+        Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, 9);
+        Set_Export_Folder("site");
+        fs::create_directories(dir_.Path() / "HTML_Templates" / "CSS" / "sub");
+        for (const char* name : ENCYCLOPEDIA_TEMPLATES)
+            Write_Whole_File(dir_.File(std::string("HTML_Templates/") + name), "<p>page</p>");
+        Write_Whole_File(dir_.File("HTML_Templates/CSS/default.css"), "body {}");
+        fs::create_directories(dir_.Path() / "logos");
+        Write_Whole_File(dir_.File("logos/logo1.png"), "png");
+    }
+    void TearDown() override { Clear_Headless_Messages(); }
+    std::vector<std::string> Pages_Of(int index) {
+        std::vector<std::string> names;
+        struct Context {
+            int index;
+            std::vector<std::string>* names;
+        } context{index, &names};
+        For_Each_Encyclopedia_Page(
+            Get_Encyclopedia_Counts(),
+            [](const ENCYCLOPEDIA_PAGE& page, void* c) {
+                Context& ctx = *static_cast<Context*>(c);
+                if (page.template_name == ENCYCLOPEDIA_TEMPLATES[ctx.index])
+                    ctx.names->push_back(Get_Html_Output_File_Name(page.template_name, page.values));
+            },
+            &context);
+        return names;
+    }
+    Scoped_Work_Dir dir_;
+};
+
+TEST_F(Encyclopedia_Export, PageFileNames) {
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 3);   // 2022
+    struct Case {
+        const char* template_name;
+        TEMPLATE_PARAMS values;
+        std::string file;
+    } cases[] = {
+        {"index.template", Values(), "site/index.htm"},
+        {"SeasonSummary.template", Values(KEY_SEASON, 0), "site/Season summary.htm"},
+        {"SeasonSummary.template", Values(KEY_SEASON, 2), "site/Season summary 2020.htm"},
+        {"SeasonDetail.template", Values(KEY_WEEK, 19), "site/SeasonDetail/Season details week20.htm"},
+        {"SeasonDetail.template", Values(KEY_WEEK, 20), "site/SeasonDetail/Season details.htm"},
+        {"TeamDetail.template", Values(KEY_TEAM, 0, KEY_SEASON, 1), ""},
+        {"LeadersSummary.template", Values(KEY_LEAGUE, 2, KEY_SEASON, -1), "site/NFL Leaders.htm"},
+        {"LeadersSummary.template", Values(KEY_LEAGUE, 2, KEY_SEASON, -2), "site/NFL Leaders By Season.htm"},
+        {"LeadersDetail.template", Values(KEY_LEAGUE, 2, KEY_SEASON, 1), "site/leagueleaders/NFL Leaders 2021.htm"},
+        {"PlayerSummary.template", Values(), "site/Player Summary.htm"},
+        {"FilterPlayersPos.template", Values(KEY_POS, 17), "site/SortedPlayers/Offensive Line index.htm"},
+        {"FilterPlayersPos.template", Values(KEY_POS, 0), "site/SortedPlayers/Quarterbacks index.htm"},
+        {"FilterPlayersName.template", Values(KEY_TYPE, 'Q'), "site/SortedPlayers/Qindex.htm"},
+        {"GameExport.template", Values(KEY_GAME, 7), "site/GameDetails/G-22-007.htm"},
+        {"Unknown.template", Values(), ""},
+    };
+    for (const Case& c : cases) {
+        std::string name = Get_Html_Output_File_Name(c.template_name, c.values);
+        if (c.file.empty() && std::string(c.template_name) == "TeamDetail.template")
+            EXPECT_EQ(name.rfind(" 2021.htm"), name.size() - 9) << name;   // the team's season a year back
+        else
+            EXPECT_EQ(name, c.file) << c.template_name;
+    }
+}
+
+TEST_F(Encyclopedia_Export, WeekPagesFollowTheWeekIndex) {
+    struct Case {
+        int week;
+        std::vector<std::string> last_pages;
+        size_t count;
+    } cases[] = {
+        {0, {}, 0},
+        {5, {"site/SeasonDetail/Season details week4.htm", "site/SeasonDetail/Season details.htm"}, 5},
+        {100, {"site/SeasonDetail/Season details week20.htm", "site/SeasonDetail/Season details.htm"}, 21},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
+        std::vector<std::string> pages = Pages_Of(2);
+        ASSERT_EQ(pages.size(), c.count) << c.week;
+        if (c.count) {
+            EXPECT_EQ(std::vector<std::string>(pages.end() - 2, pages.end()), c.last_pages) << c.week;
+        }
+    }
+}
+
+TEST_F(Encyclopedia_Export, SeasonPagesStopAtAHundredButOlderOnesAreSeen) {
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 105);
+    EXPECT_EQ(Pages_Of(1).size(), 100u);
+    EXPECT_EQ(Any_Html_Output_Exists(), 0);
+    fs::create_directories(dir_.Path() / "site");
+    // Season index 104 back from 2124 is 2020: beyond the pages written, still looked for.
+    Write_Whole_File(dir_.File("site/Season summary 2020.htm"), "old");
+    EXPECT_EQ(Any_Html_Output_Exists(), 1);
+}
+
+TEST_F(Encyclopedia_Export, WritesEveryPageFolderAndCopy) {
+    // A read-only sheet from an earlier export is replaced.
+    fs::create_directories(dir_.Path() / "site" / "Images");
+    Write_Whole_File(dir_.File("site/Images/default.css"), "old");
+    fs::permissions(dir_.File("site/Images/default.css"), fs::perms::owner_read);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    const ENCYCLOPEDIA_RESULT& r = Get_Last_Encyclopedia_Result();
+    int players = 0;
+    for (int t = 0; t <= FREE_AGENT_TEAM; ++t)
+        players += Get_Number_Of_Players(static_cast<TNUM>(t));
+    const std::vector<int> expected = {1, 1, 5, 32, 32, players, 6, 3, 1, 8, 32, 26, 10};
+    EXPECT_EQ(std::vector<int>(r.written, r.written + 13), expected);
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(r.progress_total, 3 * 32 + 3736 + 4 * 1 + 10 + 2 + 5 + 1);
+    for (const char* sub : {"teams", "players", "leagueleaders", "SeasonDetail", "TeamsDetail", "Images",
+                            "SortedPlayers", "GameDetails", "logos"})
+        EXPECT_TRUE(fs::is_directory(dir_.Path() / "site" / sub)) << sub;
+    EXPECT_EQ(Read_Whole_File(dir_.File("site/Images/default.css")), "body {}");
+    EXPECT_FALSE(fs::exists(dir_.Path() / "site" / "Images" / "sub"));
+    EXPECT_EQ(Read_Whole_File(dir_.File("site/logos/logo1.png")), "png");
+    EXPECT_EQ(Read_Whole_File(dir_.File("site/index.htm")), "<p>page</p>");
+    // The draft pool has no pages; the free agents have.
+    EXPECT_GT(Get_Number_Of_Players(FREE_AGENT_TEAM), 0);
+}
+
+TEST_F(Encyclopedia_Export, CancelAtTheQuestionChangesNothing) {
+    fs::create_directories(dir_.Path() / "site");
+    Write_Whole_File(dir_.File("site/index.htm"), "mine");
+    Queue_Message_Box_Answer(IDCANCEL);
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 0);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].text, "This will overwrite any existing HTML Encyclopedia files");
+    EXPECT_EQ(Read_Whole_File(dir_.File("site/index.htm")), "mine");
+    EXPECT_FALSE(fs::exists(dir_.Path() / "site" / "teams"));
+}
+
+TEST_F(Encyclopedia_Export, MissingTemplatesAreSilentUnwritablePagesAreCounted) {
+    fs::remove(dir_.File("HTML_Templates/GameExport.template"));
+    // "players" is a file: no player page can be made there.
+    fs::create_directories(dir_.Path() / "site");
+    Write_Whole_File(dir_.File("site/players"), "in the way");
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 0);
+    const ENCYCLOPEDIA_RESULT& r = Get_Last_Encyclopedia_Result();
+    EXPECT_EQ(r.written[12], 0);
+    EXPECT_EQ(r.written[0], 1);
+    EXPECT_EQ(r.written[5], 0);
+    EXPECT_GT(r.failed, 0);
+    const auto& boxes = Get_Headless_Messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, std::to_string(r.failed) + " pages could not be written into \"site\".");
+    EXPECT_EQ(Read_Whole_File(dir_.File("site/players")), "in the way");
+}
+
+TEST_F(Encyclopedia_Export, WithoutTemplatesOnlyFoldersAndCopies) {
+    fs::remove_all(dir_.Path() / "HTML_Templates");
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    EXPECT_TRUE(fs::is_directory(dir_.Path() / "site" / "GameDetails"));
+    EXPECT_FALSE(fs::exists(dir_.File("site/index.htm")));
+    EXPECT_EQ(Read_Whole_File(dir_.File("site/logos/logo1.png")), "png");
+}
+
+TEST_F(Encyclopedia_Export, AnOddPlayerNameStaysInItsFolderInUtf8) {
+    Set_Player_First_Name(0, 0, "Zo\xEB");
+    Set_Player_Last_Name(0, 0, "O'Neil/Jr");
+    std::string name = Get_Html_Output_File_Name("PlayerDetail.template", Values(KEY_TEAM, 0, KEY_PLAYER, 0));
+    EXPECT_EQ(name, "site/players/O'Neil_Jr, Zo\xC3\xAB " + std::to_string(Get_Player_ID(0, 0)) + ".htm");
+    EXPECT_EQ(Export_Html_Template("PlayerDetail.template", Values(KEY_TEAM, 0, KEY_PLAYER, 0), 2), 0);
+    Create_Html_Output_Folders();
+    EXPECT_EQ(Export_Html_Template("PlayerDetail.template", Values(KEY_TEAM, 0, KEY_PLAYER, 0), 2), 1);
+    EXPECT_TRUE(fs::exists(fs::u8path(name)));
+}
+TEST_F(Encyclopedia_Export, OurTemplatesGiveTheSameTreeForTheSameDate) {
+    fs::remove_all(dir_.Path() / "HTML_Templates");
+    fs::copy(std::string(REVIZ_SOURCE_DIR) + "/data/game/HTML_Templates", dir_.Path() / "HTML_Templates",
+             fs::copy_options::recursive);
+    Set_Template_Date(2020, 2, 1);
+    auto tree = [this](const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_.Path() / folder))
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), dir_.Path() / folder).string()] = Read_Whole_File(entry.path().string());
+        return files;
+    };
+    Set_Export_Folder("a");
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    Set_Export_Folder("b");
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    Set_Template_Date(0, 0, 0);
+    const std::map<std::string, std::string> a = tree("a");
+    EXPECT_EQ(a, tree("b"));
+    EXPECT_EQ(Get_Last_Encyclopedia_Result().failed, 0);
+    ASSERT_TRUE(a.count("Images/encyclopedia.js"));
+    ASSERT_TRUE(a.count("index.htm"));
+    EXPECT_NE(a.at("index.htm").find("February 1, 2020"), std::string::npos);
+}
+}  // namespace
