@@ -1,11 +1,12 @@
 // reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K]
-// [--player TEAM:SLOT] [--pref 40=R] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
+// [--player TEAM:SLOT] [--pref 40=R] [--owner] [--commissioner 0|1] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
 // window offscreen as render-test does, opens one of the trade and list dialogs with
 // content and writes its picture.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dialogs/contract_offer.h"
 #include "dialogs/edit_ratings.h"
 #include "dialogs/find_players.h"
 #include "dialogs/hall_of_fame.h"
@@ -13,6 +14,7 @@
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
 #include "dialogs/trading_block.h"
+#include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/structure.h"
@@ -36,7 +38,8 @@
 
 namespace {
 constexpr const char* USAGE =
-    "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref 40=R] --out PNG";
+    "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref 40=R] [--owner] "
+    "[--commissioner 0|1] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -78,6 +81,14 @@ void Search_Any_Player(WINDOW_HANDLE dialog) {
 bool Open_With_Content(int dialog_id, int team, int score, const std::string& out) {
     bool written = false;
     switch (dialog_id) {
+    case CONTRACT_OFFER_DIALOG_ID:
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, CONTRACT_DECLINED);
+        });
+        Open_Contract_Offer(Get_Main_Window(), static_cast<TNUM>(Get_User_Preference(PREFERENCE_CARD_TEAM)),
+                            static_cast<INDEX>(Get_User_Preference(PREFERENCE_CARD_SLOT)));
+        return written;
     case TRADE_OFFER_RESPONSE_DIALOG_ID:
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
@@ -168,6 +179,8 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--skin", TOOL_TEXT, 0, 0},
                          {"--player", TOOL_TEXT, 0, 0},
                          {"--pref", TOOL_TEXT, 0, 0},
+                         {"--owner", TOOL_SWITCH, 0, 0},
+                         {"--commissioner", TOOL_NUMBER, 0, 1},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -184,8 +197,10 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
         return 2;
     }
-    // The editors' player (default the user's first) and statistics row.
-    int player_team = static_cast<int>(team), player_slot = 0, row = -1;
+    // The editors' player (default the user's first; the contract offer's, the first free
+    // agent) and statistics row.
+    bool offer = dialog_id == CONTRACT_OFFER_DIALOG_ID;
+    int player_team = offer ? FREE_AGENT_TEAM : static_cast<int>(team), player_slot = 0, row = -1;
     if (Has_Tool_Option(a, "--player")) {
         char tail = 0;
         if (std::sscanf(Get_Tool_Text(a, "--player").c_str(), "%d:%d%c", &player_team, &player_slot, &tail) != 2 ||
@@ -211,7 +226,17 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     Set_Team_Stat(static_cast<int>(team), TEAM_CONTROL, CONTROL_HUMAN);
     Set_User_Preference(PREFERENCE_USER_TEAM, static_cast<int>(team));
     Set_User_Preference(PREFERENCE_VIEWED_TEAM, static_cast<int>(team));
-    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    // The editors need Commissioner Mode; the contract dialogs show it only when asked.
+    long commissioner = offer ? 0 : 1;
+    Get_Tool_Number(a, "--commissioner", &commissioner);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, static_cast<int>(commissioner));
+    if (Has_Tool_Option(a, "--owner"))
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    if (!Is_Valid_Player(static_cast<TNUM>(player_team), static_cast<INDEX>(player_slot)) && offer) {
+        std::fprintf(stderr, "render-dialog: no player in team %d slot %d\n", player_team, player_slot);
+        Stop_Headless_Drawing();
+        return 2;
+    }
     Set_User_Preference(PREFERENCE_CARD_TEAM, player_team);
     Set_User_Preference(PREFERENCE_CARD_SLOT, player_slot);
     if (row >= 0)

@@ -1,0 +1,65 @@
+// reviz-tool offer: one contract offer put to a player of the built-in league, its lines,
+// and the refusals of bad input.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/support/tool_run.h"
+
+namespace {
+const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+
+std::map<std::string, std::string> Lines(const std::string& output) {
+    std::map<std::string, std::string> lines;
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t colon = line.find(": ");
+        if (colon != std::string::npos)
+            lines[line.substr(0, colon)] = line.substr(colon + 2);
+        else if (!line.empty() && line.back() == ':')
+            lines[line.substr(0, line.size() - 1)] = "";
+    }
+    return lines;
+}
+}  // namespace
+
+TEST(Offer_Command, PrintsTheOfferAndItsButtons) {
+    struct Case {
+        std::string args;
+        std::map<std::string, std::string> expected;
+    } cases[] = {
+        {"0 0 --years 9", {{"years", "7"}, {"more", "0"}, {"fewer", "1"}, {"smaller", "hidden"}, {"bigger", "hidden"}}},
+        {"36 0 --years 3 --owner",
+         {{"years", "3"}, {"smaller", "0"}, {"paying-team", "0"}, {"accept", "1"}, {"result", "1"}}},
+        {"36 0 --years 1", {{"years", "1"}, {"fewer", "0"}}},
+        {"5 0 --commissioner", {{"paying-team", "5"}, {"accept", "1"}}},
+    };
+    for (const Case& c : cases) {
+        Tool_Run_Result run = Run_Tool("offer " + LEAGUE + " " + c.args);
+        ASSERT_EQ(run.status, 0) << c.args;
+        auto lines = Lines(run.output);
+        for (const auto& [key, value] : c.expected)
+            EXPECT_EQ(lines[key], value) << c.args << " " << key;
+        for (const char* key : {"bonus", "minimum-bonus", "salary", "cap-impact", "cap-room", "cap-text", "side-text",
+                                "ratings-text", "contract-text"})
+            EXPECT_EQ(lines.count(key), 1u) << c.args << " " << key;
+        EXPECT_EQ(lines["bonus"], lines["minimum-bonus"]) << c.args;
+        EXPECT_EQ(lines["contract-text"].find('\n'), std::string::npos);
+        EXPECT_NE(lines["contract-text"].find("\\n"), std::string::npos);
+    }
+    auto free_agent = Lines(Run_Tool("offer " + LEAGUE + " 36 0 --years 3 --owner").output);
+    EXPECT_EQ(free_agent["side-text"].rfind("Team Cash: $", 0), 0u) << free_agent["side-text"];
+    EXPECT_NE(free_agent["contract-text"].find("\\nThree Year Contract\\n(Through 2021)"), std::string::npos)
+        << free_agent["contract-text"];
+    auto own = Lines(Run_Tool("offer " + LEAGUE + " 0 0").output);
+    EXPECT_EQ(own["side-text"].rfind("Recommended Salary Cap Room:\\n$", 0), 0u) << own["side-text"];
+}
+
+TEST(Offer_Command, RefusesBadInput) {
+    for (const char* args : {" 41 0", " 0 100", " 0 99", " 0 0 --user 40", " 0", " 0 0 --years x"})
+        EXPECT_EQ(Run_Tool_For_Errors("offer " + LEAGUE + args).status, 2) << args;
+    EXPECT_EQ(Run_Tool_For_Errors("offer /nonexistent.dat 0 0").status, 2);
+}
