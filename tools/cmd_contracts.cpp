@@ -1,5 +1,6 @@
 // reviz-tool commands on contracts: `offer` puts one contract offer to a player as the
-// negotiation dialog would and prints the player's answer, the buttons and the texts. A
+// negotiation dialog would and prints the player's answer, the buttons and the texts;
+// `trade-hint` prints what a club would say it is in the market for. A
 // team or slot out of range, an empty slot or a file that is not a league is refused with
 // a message and exit code 2.
 #include <cstdio>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "dialogs/contract_offer.h"
+#include "dialogs/trade_hint.h"
+#include "dialogs/trade_support.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
@@ -98,6 +101,32 @@ int Run_Offer(const std::vector<std::string>& args) {
     std::printf("contract-text: %s\n", One_Line(text).c_str());
     return 0;
 }
+constexpr const char* HINT_USAGE = "trade-hint FILE TEAM";
+
+int Run_Trade_Hint(const std::vector<std::string>& args) {
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    rules.one_plain = false;
+    long team = 0;
+    if (!Read_Tool_Args(args, {}, rules, &a) || a.plain.size() != 2 ||
+        !Get_Plain_Number(a, 1, 0, MAX_LEAGUE_TEAMS - 1, &team))
+        return Refuse(HINT_USAGE, "trade-hint: a league team 0..35 is needed");
+    if (!Load_Game(a.plain[0].c_str()))
+        return Refuse(HINT_USAGE, "trade-hint: not a league file");
+    if (!Is_Active_Team(static_cast<int>(team)))
+        return Refuse(HINT_USAGE, "trade-hint: that team is not in the league");
+    int needs[NEED_TABLE_SIZE];
+    Get_Team_Needs(static_cast<TNUM>(team), needs);
+    std::vector<std::string> lines = Get_Trade_Hint_Lines(needs);
+    for (size_t k = 0; k < lines.size(); ++k)
+        std::printf("line.%zu: %s\n", k + 1, lines[k].c_str());
+    char text[256];
+    Format_Needs_Table_Text(text, needs);
+    std::printf("needs-text: %s\n", text);
+    return 0;
+}
 }  // namespace
 
+const Tool_Command trade_hint_command("trade-hint", HINT_USAGE + 11, Run_Trade_Hint);
 const Tool_Command offer_command("offer", OFFER_USAGE + 6, Run_Offer);

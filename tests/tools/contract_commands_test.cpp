@@ -63,3 +63,14 @@ TEST(Offer_Command, RefusesBadInput) {
         EXPECT_EQ(Run_Tool_For_Errors("offer " + LEAGUE + args).status, 2) << args;
     EXPECT_EQ(Run_Tool_For_Errors("offer /nonexistent.dat 0 0").status, 2);
 }
+
+TEST(Trade_Hint_Command, ListsTheNeedsAndRefusesBadInput) {
+    Tool_Run_Result run = Run_Tool("trade-hint " + LEAGUE + " 4");
+    ASSERT_EQ(run.status, 0);
+    auto lines = Lines(run.output);
+    EXPECT_EQ(lines["line.1"].rfind("(1) A ", 0), 0u) << run.output;
+    EXPECT_FALSE(lines["needs-text"].empty());
+    EXPECT_EQ(lines.count("line.6"), 0u);
+    for (const char* args : {" 40", " x", ""})
+        EXPECT_EQ(Run_Tool_For_Errors("trade-hint " + LEAGUE + args).status, 2) << args;
+}
