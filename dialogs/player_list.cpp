@@ -71,8 +71,8 @@ const DIALOG_ITEM LIST_ITEMS[] = {
     {LIST_AUTO_SIZE_ID, CONTROL_PUSH_BUTTON, "Auto-Size", 401, 75, 72, 14, 0},
     {LIST_COUNT_TEXT_ID, CONTROL_STATIC_TEXT, "", 401, 93, 72, 10, SS_CENTER},
     {LIST_PAYROLL_TEXT_ID, CONTROL_STATIC_TEXT, "", 401, 105, 72, 26, SS_CENTER},
-    {LIST_NOTICE_TEXT_ID, CONTROL_STATIC_TEXT, "", 401, 133, 72, 42, SS_CENTER},
-    {LIST_FANTASY_TEXT_ID, CONTROL_STATIC_TEXT, "", 401, 133, 72, 70, SS_CENTER},
+    {LIST_NOTICE_TEXT_ID, CONTROL_STATIC_TEXT, "", 401, 133, 72, 40, SS_CENTER},
+    {LIST_FANTASY_TEXT_ID, CONTROL_STATIC_TEXT, "", 401, 175, 72, 30, SS_CENTER},
     {HELP, CONTROL_PUSH_BUTTON, "&Help", 401, 208, 72, 14, 0},
     {DONE, CONTROL_DEFAULT_BUTTON, "&Done", 401, 224, 72, 14, 0},
     {LIST_PROGRESS_BAR_ID, CONTROL_PROGRESS_BAR, "", 7, 240, 386, 4, CONTROL_HIDDEN},
@@ -539,7 +539,10 @@ bool Fill_Player_List(LISTVIEW* list) {
     }
     list->players[found] = -1;
     WINDOW_HANDLE dialog = list->dialog;
-    Fill_Listview_Rows(list, dialog ? Get_Dlg_Item(dialog, LIST_PROGRESS_BAR_ID) : nullptr);
+    WINDOW_HANDLE bar = dialog ? Get_Dlg_Item(dialog, LIST_PROGRESS_BAR_ID) : nullptr;
+    Fill_Listview_Rows(list, bar);
+    if (bar)
+        Show_Window(bar, SW_HIDE);
     if (dialog) {
         Show_Player_Count(dialog);
         Show_Fantasy_Picks_Summary(dialog);

@@ -2,10 +2,12 @@
 // and the refusals of bad input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 
 namespace {
@@ -73,4 +75,22 @@ TEST(Trade_Hint_Command, ListsTheNeedsAndRefusesBadInput) {
     EXPECT_EQ(lines.count("line.6"), 0u);
     for (const char* args : {" 40", " x", ""})
         EXPECT_EQ(Run_Tool_For_Errors("trade-hint " + LEAGUE + args).status, 2) << args;
+}
+
+TEST(Offer_Command, RenderDialogDrawsTheOfferTheHintAndTheLists) {
+    Scoped_Work_Dir dir;
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(REVIZ_GAME_DIR);
+    const char* const runs[] = {"--dialog 132", "--dialog 132 --player 0:0 --owner --skin fire", "--dialog 132 --player 38:0",
+                                "--dialog 149 --partner 4", "--dialog 114", "--dialog 130", "--dialog 170"};
+    int n = 0;
+    for (const char* options : runs) {
+        std::string out = dir.File("contract-" + std::to_string(n++) + ".png");
+        Tool_Run_Result run = Run_Tool("render-dialog " + LEAGUE + " " + options + " --out " + out);
+        EXPECT_EQ(run.status, 0) << options;
+        EXPECT_GT(std::filesystem::file_size(out), 1000u) << options;
+    }
+    for (const char* bad : {"--dialog 132 --player 0:99", "--dialog 132 --commissioner 2", "--dialog 149 --partner 36"})
+        EXPECT_EQ(Run_Tool("render-dialog " + LEAGUE + " " + bad + " --out " + dir.File("x.png")).status, 2) << bad;
+    std::filesystem::current_path(old);
 }
