@@ -4,6 +4,7 @@
 #include "dialogs/player_card.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "league/player.h"
 #include "league/preferences.h"
@@ -12,6 +13,12 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/image_cache.h"
 #include "shell/listview.h"
+
+namespace {
+std::function<void(int, int)> card_stand_in;
+}  // namespace
+
+void Set_Player_Card_Stand_In(std::function<void(int team, int slot)> stand_in) { card_stand_in = std::move(stand_in); }
 
 LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owner_list) {
     if (owner_list && Get_Listview_Selected_Player(owner_list->control, &team, &slot) < 0)
@@ -25,6 +32,8 @@ LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owne
     Set_User_Preference(PREFERENCE_CARD_SLOT, slot);
     if (owner)
         Enable_Window(owner, false);
+    if (card_stand_in)
+        card_stand_in(team, slot);
     LRESULT result = Show_Dialog(owner, PLAYER_CARD_DIALOG_ID);
     if (owner)
         Enable_Window(owner, true);

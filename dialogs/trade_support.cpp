@@ -48,9 +48,13 @@ void Make_Position_Plural(const char* name, char* out, int size) {
 }
 
 void Format_Team_Needs_Text(char* out, int team) {
-    out[0] = '\0';
     int needs[NEED_TABLE_SIZE];
     Get_Team_Needs(static_cast<TNUM>(team), needs);
+    Format_Needs_Table_Text(out, needs);
+}
+
+void Format_Needs_Table_Text(char* out, const int needs[NEED_TABLE_SIZE]) {
+    out[0] = '\0';
     int totals[NUMBER_OF_POSITIONS];
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
         totals[position] = needs[position] + needs[15 + position] + needs[30 + position];

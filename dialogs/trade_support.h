@@ -17,6 +17,8 @@ void Seed_Trade_Offer(int team, int slot);
 // The one or two positions a club needs most, in the plural ("Safeties, Linebackers").
 // out: at least 64 bytes.
 void Format_Team_Needs_Text(char* out, int team);
+// The same from a needs table (kind x 15 + position).
+void Format_Needs_Table_Text(char* out, const int needs[45]);
 // "Safety" -> "Safeties", "Cornerback" -> "Cornerbacks".
 void Make_Position_Plural(const char* name, char* out, int size);
 // A whole number with thousands separators ("-1,234,567"), in 64 bits.

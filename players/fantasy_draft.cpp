@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "dialogs/player_list.h"
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/free_agents.h"
 #include "frontoffice/team_finance_model.h"
@@ -245,6 +246,7 @@ void Continue_Fantasy_Draft() {
     }
     if (running == FANTASY_DRAFT_RUNNING) {
         Set_User_Preference(PREFERENCE_USER_TEAM, team);
+        Refresh_Draft_List();
         char caption[64], name[TEXT_BUFFER_SIZE];
         std::snprintf(caption, sizeof caption, "Round %d / Pick %d", state->round + 1, state->pick + 1);
         Get_Team_Full_Name(team, name);

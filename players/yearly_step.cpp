@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "dialogs/contract_offer_service.h"
+#include "dialogs/contract_offer.h"
 #include "dialogs/hall_of_fame_induction.h"
 #include "frontoffice/finances.h"
 #include "frontoffice/team_finance_model.h"
@@ -333,7 +333,7 @@ int Check_Renew_Contract(TNUM nTeam, INDEX nSlot, int bEnd) {
         }
         Set_Contract_Years(nTeam, nSlot, years);
         Compute_Contract_Demand(nTeam, nSlot, value);
-        int agreed = Open_Contract_Offer(0, nTeam, nSlot);
+        int agreed = Open_Contract_Offer(nullptr, nTeam, nSlot);
         if (agreed == 0)
             Release_Player_To_Free_Agents(nTeam, nSlot);
         return agreed;

@@ -1,13 +1,15 @@
 // reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K]
-// [--player TEAM:SLOT] [--pref 40=R] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
+// [--player TEAM:SLOT] [--pref 40=R] [--owner] [--commissioner 0|1] [--partner T] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
 // window offscreen as render-test does, opens one of the trade and list dialogs (or the
 // game matchup, T at home) with content and writes its picture.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dialogs/contract_offer.h"
 #include "dialogs/edit_ratings.h"
 #include "dialogs/finance_dialogs.h"
+#include "dialogs/player_list.h"
 #include "dialogs/find_players.h"
 #include "dialogs/hall_of_fame.h"
 #include "dialogs/options.h"
@@ -15,6 +17,7 @@
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
 #include "dialogs/trading_block.h"
+#include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
@@ -40,7 +43,8 @@
 
 namespace {
 constexpr const char* USAGE =
-    "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref 40=R] --out PNG";
+    "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref 40=R] [--owner] "
+    "[--commissioner 0|1] [--partner T] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -82,6 +86,35 @@ void Search_Any_Player(WINDOW_HANDLE dialog) {
 bool Open_With_Content(int dialog_id, int team, int score, const std::string& out) {
     bool written = false;
     switch (dialog_id) {
+    case 149:
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    case SORTABLE_STATS_DIALOG_ID:
+    case FREE_AGENTS_DIALOG_ID:
+    case COLLEGE_DRAFT_LIST_ID:
+        // The lists share template 114; the first row selected.
+        Script_Dialog(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+            LIST_VIEW_ITEM item{};
+            item.state = item.state_mask = LVIS_SELECTED | LVIS_FOCUSED;
+            Send_Message(Get_Player_List()->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+            Update_Player_List_Controls(d);
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    case CONTRACT_OFFER_DIALOG_ID:
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, CONTRACT_DECLINED);
+        });
+        Open_Contract_Offer(Get_Main_Window(), static_cast<TNUM>(Get_User_Preference(PREFERENCE_CARD_TEAM)),
+                            static_cast<INDEX>(Get_User_Preference(PREFERENCE_CARD_SLOT)));
+        return written;
     case TRADE_OFFER_RESPONSE_DIALOG_ID:
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
@@ -195,6 +228,9 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--skin", TOOL_TEXT, 0, 0},
                          {"--player", TOOL_TEXT, 0, 0},
                          {"--pref", TOOL_TEXT, 0, 0},
+                         {"--owner", TOOL_SWITCH, 0, 0},
+                         {"--commissioner", TOOL_NUMBER, 0, 1},
+                         {"--partner", TOOL_NUMBER, 0, 35},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -211,8 +247,10 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
         return 2;
     }
-    // The editors' player (default the user's first) and statistics row.
-    int player_team = static_cast<int>(team), player_slot = 0, row = -1;
+    // The editors' player (default the user's first; the contract offer's, the first free
+    // agent) and statistics row.
+    bool offer = dialog_id == CONTRACT_OFFER_DIALOG_ID;
+    int player_team = offer ? FREE_AGENT_TEAM : static_cast<int>(team), player_slot = 0, row = -1;
     if (Has_Tool_Option(a, "--player")) {
         char tail = 0;
         if (std::sscanf(Get_Tool_Text(a, "--player").c_str(), "%d:%d%c", &player_team, &player_slot, &tail) != 2 ||
@@ -238,7 +276,22 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     Set_Team_Stat(static_cast<int>(team), TEAM_CONTROL, CONTROL_HUMAN);
     Set_User_Preference(PREFERENCE_USER_TEAM, static_cast<int>(team));
     Set_User_Preference(PREFERENCE_VIEWED_TEAM, static_cast<int>(team));
-    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    // The editors need Commissioner Mode; the contract and list dialogs show it only when asked.
+    bool contracts = offer || dialog_id == 149 || dialog_id == SORTABLE_STATS_DIALOG_ID ||
+                     dialog_id == FREE_AGENTS_DIALOG_ID || dialog_id == COLLEGE_DRAFT_LIST_ID;
+    long commissioner = contracts ? 0 : 1;
+    Get_Tool_Number(a, "--commissioner", &commissioner);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, static_cast<int>(commissioner));
+    if (Has_Tool_Option(a, "--owner"))
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    long partner = Partner_Of(static_cast<int>(team));
+    Get_Tool_Number(a, "--partner", &partner);
+    Set_User_Preference(PREFERENCE_TRADE_PARTNER, static_cast<int>(partner));
+    if (!Is_Valid_Player(static_cast<TNUM>(player_team), static_cast<INDEX>(player_slot)) && offer) {
+        std::fprintf(stderr, "render-dialog: no player in team %d slot %d\n", player_team, player_slot);
+        Stop_Headless_Drawing();
+        return 2;
+    }
     Set_User_Preference(PREFERENCE_CARD_TEAM, player_team);
     Set_User_Preference(PREFERENCE_CARD_SLOT, player_slot);
     if (row >= 0)

@@ -244,6 +244,7 @@ TEST_F(Find_Players, GoGetSeedsATradeOrRefusesAfterTheDeadline) {
         });
         Send_Message(d, WM_COMMAND, Make_WParam(FIND_GO_GET_ID, BN_CLICKED), 0);
         Select_Listview_Player(Get_Find_Players_List()->control, FREE_AGENT_TEAM, 0);
+        Script_Dialog(114, [](WINDOW_HANDLE list) { End_Dialog(list, 1); });  // the free-agent list
         Send_Message(d, WM_COMMAND, Make_WParam(FIND_GO_GET_ID, BN_CLICKED), 0);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), FREE_AGENT_TEAM);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), 0);

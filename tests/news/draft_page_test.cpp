@@ -10,6 +10,9 @@
 #include "league/structure.h"
 #include "league/text_utils.h"
 #include "news/draft_page.h"
+#include "platform/dialog.h"
+#include "platform/responder.h"
+#include "platform/window.h"
 #include "players/draft_class.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
@@ -127,12 +130,15 @@ TEST_F(Draft_Page, DuringTheDraftTheRowAfterTheLastPickOpensTheDraft) {
     RECT first = Get_Draft_Row_Rect(0), second = Get_Draft_Row_Rect(1), third = Get_Draft_Row_Rect(2);
     EXPECT_EQ(Draft_Page_Hit_Test(second.left + 5, second.top + 5), 2);
     EXPECT_EQ(Draft_Page_Hit_Test(third.left + 5, third.top + 5), 0);
+    int opened = 0;
+    Script_Dialog(114, [&opened](WINDOW_HANDLE d) {
+        char title[64] = "";
+        Get_Window_Text(d, title, sizeof title);
+        opened += std::string(title) == "College Draft";
+        End_Dialog(d, 1);
+    });
     Draft_Page_Click(third.left + 5, third.top + 5);
     Draft_Page_Click(second.left + 5, second.top + 5);
-    std::vector<std::string> lines = log.Messages();
-    int opened = 0;
-    for (const std::string& line : lines)
-        opened += line.find("dialog 170 not built") != std::string::npos;
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Draft_Page_Hit_Test(first.left + 5, first.top + 5), 2);  // his own pick
     // Before the first pick: row 1 looks at pick 0, which nobody holds, and does nothing.

@@ -16,6 +16,7 @@
 #include "league/team.h"
 #include "league/universe.h"
 #include "platform/message_codes.h"
+#include "platform/dialog.h"
 #include "platform/responder.h"
 #include "season/season_driver.h"
 #include "shell/page_space.h"
@@ -109,10 +110,15 @@ TEST_F(Timeline, OffSeasonStepsAndTheFreeAgentsMark) {
     EXPECT_EQ(Slot(4, &done), "");
     Slot(1, &done);
     EXPECT_EQ(done, 0);
-    Logged_Lines log;
+    int listed = -1;
+    Script_Dialog(114, [&listed](WINDOW_HANDLE d) {
+        char title[64] = "";
+        Get_Window_Text(d, title, sizeof title);
+        listed = std::string(title) == "Free Agents";
+        End_Dialog(d, 1);
+    });
     Confirm_Advance_Season(W + 4, W + 4 + 2);
-    auto lines = log.Messages();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "dialog 130 not built"), lines.end());
+    EXPECT_EQ(listed, 1) << "the free-agent list opened";
     Slot(1, &done);
     EXPECT_EQ(done, 1);
 }

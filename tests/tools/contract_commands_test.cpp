@@ -1,0 +1,96 @@
+// reviz-tool offer: one contract offer put to a player of the built-in league, its lines,
+// and the refusals of bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
+
+namespace {
+const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+
+std::map<std::string, std::string> Lines(const std::string& output) {
+    std::map<std::string, std::string> lines;
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t colon = line.find(": ");
+        if (colon != std::string::npos)
+            lines[line.substr(0, colon)] = line.substr(colon + 2);
+        else if (!line.empty() && line.back() == ':')
+            lines[line.substr(0, line.size() - 1)] = "";
+    }
+    return lines;
+}
+}  // namespace
+
+TEST(Offer_Command, PrintsTheOfferAndItsButtons) {
+    struct Case {
+        std::string args;
+        std::map<std::string, std::string> expected;
+    } cases[] = {
+        {"0 0 --years 9", {{"years", "7"}, {"more", "0"}, {"fewer", "1"}, {"smaller", "hidden"}, {"bigger", "hidden"}}},
+        {"36 0 --years 3 --owner",
+         {{"years", "3"}, {"smaller", "0"}, {"paying-team", "0"}, {"accept", "1"}, {"result", "1"}}},
+        {"36 0 --years 1", {{"years", "1"}, {"fewer", "0"}}},
+        {"5 0 --commissioner", {{"paying-team", "5"}, {"accept", "1"}}},
+    };
+    for (const Case& c : cases) {
+        Tool_Run_Result run = Run_Tool("offer " + LEAGUE + " " + c.args);
+        ASSERT_EQ(run.status, 0) << c.args;
+        auto lines = Lines(run.output);
+        for (const auto& [key, value] : c.expected)
+            EXPECT_EQ(lines[key], value) << c.args << " " << key;
+        for (const char* key : {"bonus", "minimum-bonus", "salary", "cap-impact", "cap-room", "cap-text", "side-text",
+                                "ratings-text", "contract-text"})
+            EXPECT_EQ(lines.count(key), 1u) << c.args << " " << key;
+        EXPECT_EQ(lines["bonus"], lines["minimum-bonus"]) << c.args;
+        EXPECT_EQ(lines["contract-text"].find('\n'), std::string::npos);
+        EXPECT_NE(lines["contract-text"].find("\\n"), std::string::npos);
+    }
+    auto free_agent = Lines(Run_Tool("offer " + LEAGUE + " 36 0 --years 3 --owner").output);
+    EXPECT_EQ(free_agent["side-text"].rfind("Team Cash: $", 0), 0u) << free_agent["side-text"];
+    EXPECT_NE(free_agent["contract-text"].find("\\nThree Year Contract\\n(Through 2021)"), std::string::npos)
+        << free_agent["contract-text"];
+    auto own = Lines(Run_Tool("offer " + LEAGUE + " 0 0").output);
+    EXPECT_EQ(own["side-text"].rfind("Recommended Salary Cap Room:\\n$", 0), 0u) << own["side-text"];
+}
+
+TEST(Offer_Command, RefusesBadInput) {
+    for (const char* args : {" 41 0", " 0 100", " 0 99", " 0 0 --user 40", " 0", " 0 0 --years x"})
+        EXPECT_EQ(Run_Tool_For_Errors("offer " + LEAGUE + args).status, 2) << args;
+    EXPECT_EQ(Run_Tool_For_Errors("offer /nonexistent.dat 0 0").status, 2);
+}
+
+TEST(Trade_Hint_Command, ListsTheNeedsAndRefusesBadInput) {
+    Tool_Run_Result run = Run_Tool("trade-hint " + LEAGUE + " 4");
+    ASSERT_EQ(run.status, 0);
+    auto lines = Lines(run.output);
+    EXPECT_EQ(lines["line.1"].rfind("(1) A ", 0), 0u) << run.output;
+    EXPECT_FALSE(lines["needs-text"].empty());
+    EXPECT_EQ(lines.count("line.6"), 0u);
+    for (const char* args : {" 40", " x", ""})
+        EXPECT_EQ(Run_Tool_For_Errors("trade-hint " + LEAGUE + args).status, 2) << args;
+}
+
+TEST(Offer_Command, RenderDialogDrawsTheOfferTheHintAndTheLists) {
+    Scoped_Work_Dir dir;
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(REVIZ_GAME_DIR);
+    const char* const runs[] = {"--dialog 132", "--dialog 132 --player 0:0 --owner --skin fire", "--dialog 132 --player 38:0",
+                                "--dialog 149 --partner 4", "--dialog 114", "--dialog 130", "--dialog 170"};
+    int n = 0;
+    for (const char* options : runs) {
+        std::string out = dir.File("contract-" + std::to_string(n++) + ".png");
+        Tool_Run_Result run = Run_Tool("render-dialog " + LEAGUE + " " + options + " --out " + out);
+        EXPECT_EQ(run.status, 0) << options;
+        EXPECT_GT(std::filesystem::file_size(out), 1000u) << options;
+    }
+    for (const char* bad : {"--dialog 132 --player 0:99", "--dialog 132 --commissioner 2", "--dialog 149 --partner 36"})
+        EXPECT_EQ(Run_Tool("render-dialog " + LEAGUE + " " + bad + " --out " + dir.File("x.png")).status, 2) << bad;
+    std::filesystem::current_path(old);
+}
