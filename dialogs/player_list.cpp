@@ -502,7 +502,7 @@ const DIALOG_TEMPLATE SORTABLE_STATS_TEMPLATE = {SORTABLE_STATS_DIALOG_ID,
                                                  LIST_ITEMS,
                                                  static_cast<int>(sizeof LIST_ITEMS / sizeof LIST_ITEMS[0])};
 
-LISTVIEW* Get_Player_List() { return &player_list; }
+LISTVIEW* Get_Player_List_View() { return &player_list; }
 WINDOW_HANDLE Get_Open_Player_List() { return open_list; }
 int Get_Player_List_Remembered() { return remembered; }
 void Set_Player_List_Remembered(int value) { remembered = value; }

@@ -42,7 +42,7 @@ constexpr int ANY_POSITION_FILTER = 15;
 constexpr int MINIMUM_ROSTER = 51;
 
 // The list of the open dialog (its record stays for the run).
-LISTVIEW* Get_Player_List();
+LISTVIEW* Get_Player_List_View();
 // The open list dialog, null when none is open.
 WINDOW_HANDLE Get_Open_Player_List();
 // The run-long remembered choice of the team combo.

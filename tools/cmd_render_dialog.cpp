@@ -100,7 +100,7 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         Script_Dialog(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
             LIST_VIEW_ITEM item{};
             item.state = item.state_mask = LVIS_SELECTED | LVIS_FOCUSED;
-            Send_Message(Get_Player_List()->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+            Send_Message(Get_Player_List_View()->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
             Update_Player_List_Controls(d);
             written = Take_Picture(d, out);
             End_Dialog(d, 1);

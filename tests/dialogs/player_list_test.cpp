@@ -84,7 +84,7 @@ protected:
         });
         Show_Dialog(nullptr, dialog_id);
     }
-    static int Rows() { return static_cast<int>(Send_Message(Get_Player_List()->control, LVM_GETITEMCOUNT, 0, 0)); }
+    static int Rows() { return static_cast<int>(Send_Message(Get_Player_List_View()->control, LVM_GETITEMCOUNT, 0, 0)); }
     static std::string Text(WINDOW_HANDLE d, int id) {
         char text[512] = "";
         Get_Dlg_Item_Text(d, id, text, sizeof text);
@@ -103,7 +103,7 @@ protected:
     static void Select_First_Row() {
         LIST_VIEW_ITEM item{};
         item.state = item.state_mask = LVIS_SELECTED | LVIS_FOCUSED;
-        Send_Message(Get_Player_List()->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+        Send_Message(Get_Player_List_View()->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
     }
     static bool Enabled(WINDOW_HANDLE d, int id) { return Is_Window_Enabled(Get_Dlg_Item(d, id)); }
     static int Count_Team(int team) { return Get_Number_Of_Players(static_cast<TNUM>(team)); }
@@ -204,7 +204,7 @@ TEST_F(Player_List, EachGroupListsItsPlayers) {
     int quarterbacks = 0;
     for (int s = 0; s < Count_Team(2); ++s)
         quarterbacks += Get_Player_Vital_Stat(2, static_cast<INDEX>(s), VITAL_POSITION) == 0;
-    LISTVIEW* list = Get_Player_List();
+    LISTVIEW* list = Get_Player_List_View();
     Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE) {
         struct Case {
             int group, position, rows;
@@ -238,7 +238,7 @@ TEST_F(Player_List, AFantasyDraftListsByTheDraftingClub) {
     for (int t = 0; t < Get_Number_Of_Teams(); ++t)
         all += Count_Team(t);
     int conference = Get_Team_Stat(1, TEAM_DIVISION) / 4;
-    LISTVIEW* list = Get_Player_List();
+    LISTVIEW* list = Get_Player_List_View();
     Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
         struct Case {
             int group, rows;
@@ -358,11 +358,11 @@ TEST_F(Player_List, ButtonsByUse) {
     Set_Player_Vital_Stat(0, 0, VITAL_DESTINATION_TEAM, 2);
     Set_Player_List_Remembered(GROUP_ALL_ACTIVE);
     Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
-        Select_Listview_Player(Get_Player_List()->control, 0, 0);
+        Select_Listview_Player(Get_Player_List_View()->control, 0, 0);
         Update_Player_List_Controls(d);
         EXPECT_EQ(Text(d, LIST_ACTION_ID), "Draft");
         EXPECT_FALSE(Enabled(d, LIST_ACTION_ID)) << "already drafted";
-        Select_Listview_Player(Get_Player_List()->control, 0, 1);
+        Select_Listview_Player(Get_Player_List_View()->control, 0, 1);
         Update_Player_List_Controls(d);
         EXPECT_TRUE(Enabled(d, LIST_ACTION_ID));
     });
@@ -390,7 +390,7 @@ TEST_F(Player_List, SigningAFreeAgent) {
             EXPECT_LT(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_SIGNING_BONUS), 99999);
             Select_First_Row();
             int team = 0, slot = 0;
-            Get_Listview_Selected_Player(Get_Player_List()->control, &team, &slot);
+            Get_Listview_Selected_Player(Get_Player_List_View()->control, &team, &slot);
             id = Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot));
             Script_Dialog(CONTRACT_OFFER_DIALOG_ID, [&](WINDOW_HANDLE offer) {
                 bonus = Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_SIGNING_BONUS);
@@ -445,13 +445,13 @@ TEST_F(Player_List, SigningIsRefusedAfterTheDeadlineInDebtAndWithAFullRoster) {
 TEST_F(Player_List, ReleaseAndACardThatChangedThePlayer) {
     Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
         int rows = Rows();
-        Select_Listview_Player(Get_Player_List()->control, 0, 2);
+        Select_Listview_Player(Get_Player_List_View()->control, 0, 2);
         Queue_Message_Box_Answer(IDYES);
         Send_Message(d, WM_COMMAND, Make_WParam(LIST_ACTION_ID, BN_CLICKED), 0);
         EXPECT_EQ(Rows(), rows - 1) << "refreshed in place";
         // A card that changes nothing of the player refreshes nothing (a teammate leaving
         // leaves the rows as they were).
-        Select_Listview_Player(Get_Player_List()->control, 0, 3);
+        Select_Listview_Player(Get_Player_List_View()->control, 0, 3);
         Set_Player_Card_Stand_In([](int, int) { Remove_Player_Slot(0, static_cast<INDEX>(Get_Number_Of_Players(0) - 1)); });
         Send_Message(d, WM_COMMAND, Make_WParam(LIST_SCOUTING_ID, BN_CLICKED), 0);
         EXPECT_EQ(Rows(), rows - 1);
@@ -463,7 +463,7 @@ TEST_F(Player_List, ReleaseAndACardThatChangedThePlayer) {
         Send_Message(d, WM_COMMAND, Make_WParam(LIST_SCOUTING_ID, BN_CLICKED), 0);
         EXPECT_EQ(Rows(), Count_Team(0));
         int team = 0, slot = 0;
-        ASSERT_GE(Get_Listview_Selected_Player(Get_Player_List()->control, &team, &slot), 0);
+        ASSERT_GE(Get_Listview_Selected_Player(Get_Player_List_View()->control, &team, &slot), 0);
         EXPECT_EQ(Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot)), id);
     });
 }
@@ -479,7 +479,7 @@ TEST_F(Player_List, AFantasyPickGoesToTheTeamOnTheClock) {
         char title[64] = "";
         Get_Window_Text(d, title, sizeof title);
         EXPECT_STREQ(title, "Sortable Stats: Undrafted Players");
-        Select_Listview_Player(Get_Player_List()->control, 5, 0);
+        Select_Listview_Player(Get_Player_List_View()->control, 5, 0);
         Update_Player_List_Controls(d);
         Send_Message(d, WM_COMMAND, Make_WParam(LIST_ACTION_ID, BN_CLICKED), 0);
         EXPECT_EQ(Get_Player_Vital_Stat(5, 0, VITAL_DESTINATION_TEAM), on_clock);
