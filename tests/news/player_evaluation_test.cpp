@@ -264,4 +264,23 @@ TEST_F(Evaluations, NoSlumpBeforeTwoYearsAndNoTeamForFreeAgents) {
     EXPECT_GT(none, 0);
     EXPECT_GT(some, 0);
 }
+
+TEST_F(Evaluations, AnyIdentifierGivesAVariant) {
+    // The hash wraps in 32 bits and its magnitude is taken in 64: extreme identifiers are no
+    // trouble (the sanitizers watch for overflow).
+    for (int id : {2147483647, -2147483647 - 1, -9, 1290, 1291}) {
+        Set_Player_Vital_Stat(6, 1, VITAL_PLAYER_ID, id);
+        for (int month = 0; month < 12; ++month) {
+            PLAYER_EVALUATION e;
+            Evaluate_Player(6, 1, month, &e);
+            EXPECT_TRUE(e.variant >= 0 && e.variant < EVALUATION_VARIANTS) << id;
+        }
+    }
+    // 1290: 129^3 + 0 + s^2 + m^2; in season 0, month 3 that is 2,146,698, variant 8.
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_Player_Vital_Stat(6, 1, VITAL_PLAYER_ID, 1290);
+    PLAYER_EVALUATION e;
+    Evaluate_Player(6, 1, 3, &e);
+    EXPECT_EQ(e.variant, 8);
+}
 }  // namespace
