@@ -2,6 +2,8 @@
 // faces and the concession stand pictures.
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tools/art_parts.h"
 
@@ -154,6 +156,37 @@ void Concessions(const ART_SKIN& skin, const std::filesystem::path& folder, ART_
         out.Saved(c.Save_JPEG(folder / "dialogs/misc/souvenir.jpg"));
     }
 }
+// The matchup's star rows: k filled stars, then 5 - k outlines, on a clear ground; and the
+// plain bar under the matchup.
+void Matchup(const ART_SKIN& skin, const std::filesystem::path& folder, ART_OUTPUT& out) {
+    const ART_COLOUR GOLD{240, 190, 40}, RIM{90, 64, 10};
+    auto star = [](double cx, double cy, double outer) {
+        std::vector<ART_POINT> points;
+        for (int k = 0; k < 10; ++k) {
+            double a = -M_PI / 2 + k * M_PI / 5, radius = k % 2 ? outer * 0.45 : outer;
+            points.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
+        }
+        return points;
+    };
+    for (int filled = 1; filled <= 5; ++filled) {
+        Art_Canvas c(MATCHUP_STARS_WIDTH, MATCHUP_STARS_HEIGHT);
+        for (int i = 0; i < 5; ++i) {
+            std::vector<ART_POINT> points = star(10 + 20 * i, 10.5, 9.5);
+            if (i < filled) {
+                c.Polygon(points, GOLD);
+                points.push_back(points.front());
+                c.Polyline(points, 1.0, RIM);
+            } else {
+                points.push_back(points.front());
+                c.Polyline(points, 1.4, ART_COLOUR{200, 200, 200});
+            }
+        }
+        out.Saved(c.Save_PNG(folder / "dialogs/Matchup" / ("stars_" + std::to_string(filled) + ".png")));
+    }
+    Art_Canvas bar(MATCHUP_BAR_WIDTH, MATCHUP_BAR_HEIGHT);
+    bar.Vertical_Gradient(0, 0, MATCHUP_BAR_WIDTH, MATCHUP_BAR_HEIGHT, Shade(skin.accent, 1.2), Shade(skin.accent, 0.7));
+    out.Saved(bar.Save_PNG(folder / "dialogs/Matchup/matchupbar.png"));
+}
 }  // namespace
 
 void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out) {
@@ -162,4 +195,5 @@ void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out) {
     for (int number = 0; number < GM_FACES; ++number)
         Face(skin, number, folder / "dialogs/faces" / ("gm" + std::to_string(number) + ".jpg"), out);
     Concessions(skin, folder, out);
+    Matchup(skin, folder, out);
 }
