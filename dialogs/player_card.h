@@ -1,6 +1,7 @@
 // The player card (dialog 127): the one window that shows everything about one player.
 // Every screen that lists players opens it through Show_Player_Card.
 #pragma once
+#include "league/universe.h"
 #include "platform/window.h"
 
 constexpr int PLAYER_CARD_DIALOG_ID = 127;
@@ -11,3 +12,27 @@ struct LISTVIEW;
 // given (nothing opens without a selected row: -1). The owner is disabled while the card
 // is up. Returns what the card ended with.
 LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owner_list);
+
+// The name the card's header shows (at least 64 bytes): the full name, or "%c. %s" of the
+// first initial and the last name when the full name has 22 characters or more.
+void Get_Player_Card_Name(TNUM nTeam, INDEX nSlot, char* out);
+// The ratings note under the key ratings of linemen, defenders and kickers (out: at least
+// 64 bytes): how far the shown ratings may be off. False (and empty) for the other
+// positions.
+bool Get_Player_Card_Note(TNUM nTeam, INDEX nSlot, char* out);
+// 1 when the player will talk about a new contract: a holdout, a demand above his salary,
+// or a league team's player with a year left once the season is over. His contract
+// figures are as before afterwards.
+int Can_Negotiate_Contract(TNUM nTeam, INDEX nSlot);
+// The player Next (+1) or Previous (-1) goes to on a card opened without a list: the next
+// slot of the team, wrapping; on a draft pool on to the next (or previous) pool that
+// holds players. False and the player unchanged when there is nowhere to go.
+bool Step_Card_Player(int direction, int* team, int* slot);
+
+// What the action button says and whether it and Release are enabled for the player.
+struct CARD_BUTTONS {
+    const char* action;
+    bool action_enabled;
+    bool release_enabled;
+};
+CARD_BUTTONS Get_Player_Card_Buttons(TNUM nTeam, INDEX nSlot);

@@ -6,11 +6,18 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/dialog.h"
 #include "shell/listview.h"
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/services.h"
+#include "league/team.h"
+#include "players/injuries.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/test_players.h"
 
@@ -72,4 +79,132 @@ TEST_F(Player_Card_Opening, FromAListTakesItsSelectedRow) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), 3);
     EXPECT_TRUE(Get_Headless_Messages().empty());
     Destroy_Window(dialog);
+}
+
+namespace {
+class Player_Card_Rules : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Up_Player_League(4); }
+};
+}  // namespace
+
+TEST_F(Player_Card_Rules, NameIsShortenedFromTwentyTwoCharacters) {
+    Put_Player(0, 0, 1, POS_QB);
+    char name[64];
+    for (auto [first, last, shown] :
+         {std::tuple{"Abcdefghi", "Jklmnopqrst", "Abcdefghi Jklmnopqrst"}, {"Abcdefghij", "Jklmnopqrst", "A. Jklmnopqrst"}}) {
+        Set_Player_First_Name(0, 0, first);
+        Set_Player_Last_Name(0, 0, last);
+        Get_Player_Card_Name(0, 0, name);
+        EXPECT_STREQ(name, shown);
+    }
+}
+
+TEST_F(Player_Card_Rules, RatingsNoteBySpreadModeAndPosition) {
+    Put_Player(0, 0, 1, POS_G);
+    char note[64];
+    Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 125);
+    ASSERT_TRUE(Get_Player_Card_Note(0, 0, note));
+    EXPECT_STREQ(note, "Ratings are \xB1 3\n");
+    Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 0);
+    ASSERT_TRUE(Get_Player_Card_Note(0, 0, note));
+    int spread = Get_User_Preference(PREFERENCE_SCOUTING_FACTOR);
+    EXPECT_GE(spread, 1) << "worked out and kept";
+    EXPECT_EQ(std::string(note), "Ratings are \xB1 " + std::to_string(spread / 50 + 1) + "\n");
+    Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 1);
+    Get_Player_Card_Note(0, 0, note);
+    EXPECT_STREQ(note, "Ratings are \xB1 1\n(Perfect Scouting)");
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    Get_Player_Card_Note(0, 0, note);
+    EXPECT_STREQ(note, "Ratings are \xB1 1\n(Commissioner Mode)");
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 0);
+    struct Case {
+        int position;
+        bool drawn;
+    } cases[] = {{POS_QB, false}, {POS_WR, false}, {POS_T, true}, {POS_CB, true}, {POS_K, true}, {POS_P, true},
+                 {60, true},      {15, false} /* WR1 */, {21, true} /* LT */, {-1, false}};
+    for (const Case& c : cases) {
+        Set_Player_Vital_Stat(0, 0, VITAL_POSITION, c.position);
+        EXPECT_EQ(Get_Player_Card_Note(0, 0, note), c.drawn) << c.position;
+    }
+}
+
+// A holdout or a demand above his salary opens talks; his salary and bonus are as before.
+TEST_F(Player_Card_Rules, NegotiationKeepsTheContractFigures) {
+    Put_Player(0, 0, 1, POS_QB);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 3);
+    Set_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS, 77);
+    for (auto [salary, expected] : {std::pair{1, 1}, {2000000, 0}}) {
+        Set_Player_Vital_Stat(0, 0, VITAL_SALARY, salary);
+        EXPECT_EQ(Can_Negotiate_Contract(0, 0), expected) << salary;
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), salary);
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), 77);
+    }
+    Set_Player_Vital_Stat(0, 0, VITAL_INJURY, INJURY_HOLDOUT);
+    Set_Player_Vital_Stat(0, 0, VITAL_WEEKS_OUT, 3);
+    EXPECT_EQ(Can_Negotiate_Contract(0, 0), 1);
+}
+
+// Without a list: slots wrap within a team; the draft pools pass to the next (or previous)
+// pool that holds players; nowhere to go leaves the card where it is.
+TEST_F(Player_Card_Rules, NextAndPreviousWithoutAList) {
+    for (int s = 0; s < 3; ++s)
+        Put_Player(38, s, 100 + s, POS_WR);
+    for (int s = 0; s < 2; ++s)
+        Put_Player(40, s, 200 + s, POS_WR);
+    for (int s = 0; s < 4; ++s)
+        Put_Player(1, s, 300 + s, POS_WR);
+    struct Case {
+        int direction, team, slot, new_team, new_slot;
+    } cases[] = {{1, 38, 2, 40, 0},  {1, 40, 1, 38, 0}, {-1, 38, 0, 40, 1}, {-1, 40, 0, 38, 2}, {1, 38, 0, 38, 1},
+                 {1, 1, 3, 1, 0},    {-1, 1, 0, 1, 3},  {1, 1, 1, 1, 2}};
+    for (const Case& c : cases) {
+        int team = c.team, slot = c.slot;
+        EXPECT_TRUE(Step_Card_Player(c.direction, &team, &slot)) << c.team << ":" << c.slot;
+        EXPECT_EQ(team, c.new_team) << c.direction << " from " << c.team << ":" << c.slot;
+        EXPECT_EQ(slot, c.new_slot) << c.direction << " from " << c.team << ":" << c.slot;
+    }
+    for (int s = 0; s < 3; ++s)
+        Clear_Player(38, (INDEX)s);
+    for (int s = 0; s < 2; ++s)
+        Clear_Player(40, (INDEX)s);
+    for (auto [direction, team] : {std::pair{1, 39}, {-1, 39}, {1, 2}, {-1, 2}, {1, 60}}) {
+        int t = team, slot = 0;
+        EXPECT_FALSE(Step_Card_Player(direction, &t, &slot)) << team;
+        EXPECT_EQ(t, team);
+        EXPECT_EQ(slot, 0);
+    }
+}
+
+TEST_F(Player_Card_Rules, ButtonsByState) {
+    Put_Player(0, 0, 1, POS_QB);
+    Put_Player(1, 0, 2, POS_QB);
+    Put_Player(FREE_AGENT_TEAM, 0, 3, POS_QB);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 1);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 3);
+    struct Case {
+        int commissioner, fantasy, team;
+        const char* action;
+        bool action_enabled, release_enabled;
+    } cases[] = {
+        {0, 0, 0, "&Negotiate", true, true},       {0, 0, FREE_AGENT_TEAM, "&Negotiate", true, false},
+        {0, 0, 1, "&Go Get", true, false},         {1, 0, 1, "&Edit Player", true, true},
+        {1, 0, FREE_AGENT_TEAM, "&Edit Player", true, false}, {1, 1, 0, "&Edit Player", true, false},
+        {0, 1, 1, "&Draft Player", false, false},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.commissioner);
+        Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, c.fantasy);
+        CARD_BUTTONS b = Get_Player_Card_Buttons((TNUM)c.team, 0);
+        EXPECT_STREQ(b.action, c.action) << c.commissioner << c.fantasy << " team " << c.team;
+        EXPECT_EQ(b.action_enabled, c.action_enabled) << c.action << " team " << c.team;
+        EXPECT_EQ(b.release_enabled, c.release_enabled) << c.action << " team " << c.team;
+    }
+    Set_Player_Vital_Stat(1, 0, VITAL_DESTINATION_TEAM, NO_TEAM);
+    EXPECT_TRUE(Get_Player_Card_Buttons(1, 0).action_enabled);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
 }
