@@ -36,3 +36,18 @@ struct CARD_BUTTONS {
     bool release_enabled;
 };
 CARD_BUTTONS Get_Player_Card_Buttons(TNUM nTeam, INDEX nSlot);
+
+// Where the card's photo comes from: the first of the player's own picture (by database
+// identifier, then by name without points, then with blanks as "_"), his team's
+// downloaded logo of the season, or the stock picture of his position.
+enum CARD_PHOTO_KIND { CARD_PHOTO_NONE, CARD_PHOTO_OWN, CARD_PHOTO_LOGO, CARD_PHOTO_STOCK };
+struct CARD_PHOTO {
+    CARD_PHOTO_KIND kind;
+    char file[96];
+};
+// Tried in order; a name that fails Is_Plain_File_Name is skipped.
+CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot);
+// The middle of the header (at least 64 bytes): "Free Agent", the team's nickname, or in
+// a fantasy draft "UNDRAFTED" or the nickname of the drafting team; empty for a draft
+// pool and past the hall of fame.
+void Get_Player_Card_Team_Text(TNUM nTeam, INDEX nSlot, char* out, COLORREF* colour);

@@ -5,6 +5,7 @@
 #include "dialogs/player_card.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "league/team.h"
 #include "players/injuries.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -206,5 +208,69 @@ TEST_F(Player_Card_Rules, ButtonsByState) {
     Set_Player_Vital_Stat(1, 0, VITAL_DESTINATION_TEAM, NO_TEAM);
     EXPECT_TRUE(Get_Player_Card_Buttons(1, 0).action_enabled);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
+}
+
+// The photo chain over scratch files: his identifier, his name without points, with "_"
+// for blanks (not when vital 18 is 256), his team's downloaded logo, the stock picture.
+TEST_F(Player_Card_Rules, PhotoChain) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "photos");
+    std::filesystem::create_directories(dir.Path() / "Logos/Downloads");
+    Put_Player(0, 0, 1, POS_WR);
+    Set_Player_Database_ID(0, 0, "abelzz01");
+    Set_Player_First_Name(0, 0, "J.J.");
+    Set_Player_Last_Name(0, 0, "Abel Jr");
+    Set_Team_String("ABC", 0, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    auto touch = [&](const std::string& name) { Write_Whole_File(dir.File(name), "x"); };
+    auto chosen = [] { return std::string(Choose_Player_Photo(0, 0).file); };
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_NONE);
+    touch("photos/WR.jpg");
+    EXPECT_EQ(chosen(), "photos/WR.jpg");
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_STOCK);
+    touch("Logos/Downloads/ABC-2019.png");
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_LOGO);
+    touch("photos/JJ_Abel_Jr.jpg");
+    EXPECT_EQ(chosen(), "photos/JJ_Abel_Jr.jpg");
+    Set_Player_Vital_Stat(0, 0, VITAL_PHOTO_NAMING, 256);
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_LOGO) << "no search by name";
+    Set_Player_Vital_Stat(0, 0, VITAL_PHOTO_NAMING, 0);
+    touch("photos/JJ Abel Jr.jpg");
+    EXPECT_EQ(chosen(), "photos/JJ Abel Jr.jpg");
+    touch("photos/abelzz01.jpg");
+    EXPECT_EQ(chosen(), "photos/abelzz01.jpg");
+    Set_Player_Database_ID(0, 0, "../abelzz01");
+    EXPECT_EQ(chosen(), "photos/JJ Abel Jr.jpg") << "an identifier that is no plain name";
+    Set_Player_Vital_Stat(0, 0, VITAL_POSITION, 20);
+    Set_Player_Vital_Stat(0, 0, VITAL_PHOTO_NAMING, 256);
+    std::filesystem::remove(dir.Path() / "Logos/Downloads/ABC-2019.png");
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_NONE) << "no stock picture past P";
+}
+
+TEST_F(Player_Card_Rules, HeaderTeamText) {
+    Put_Player(0, 0, 1, POS_QB);
+    Put_Player(FREE_AGENT_TEAM, 0, 2, POS_QB);
+    Put_Player(39, 0, 3, POS_QB);
+    Set_Team_String("Hawks", 0, 2);
+    Set_Team_String("Owls", 2, 2);
+    char text[64];
+    COLORREF colour;
+    struct Case {
+        int team;
+        const char* text;
+    } cases[] = {{0, "Hawks"}, {FREE_AGENT_TEAM, "Free Agent"}, {39, ""}};
+    for (const Case& c : cases) {
+        Get_Player_Card_Team_Text((TNUM)c.team, 0, text, &colour);
+        EXPECT_STREQ(text, c.text);
+    }
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
+    Set_Player_Vital_Stat(0, 0, VITAL_DESTINATION_TEAM, NO_TEAM);
+    Get_Player_Card_Team_Text(0, 0, text, &colour);
+    EXPECT_STREQ(text, "UNDRAFTED");
+    Set_Player_Vital_Stat(0, 0, VITAL_DESTINATION_TEAM, 2);
+    Get_Player_Card_Team_Text(0, 0, text, &colour);
+    EXPECT_STREQ(text, "Owls");
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
 }
