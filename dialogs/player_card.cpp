@@ -33,7 +33,8 @@ LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owne
     Set_User_Preference(PREFERENCE_CARD_SLOT, slot);
     if (owner)
         Enable_Window(owner, false);
-    LRESULT result = Show_Dialog(owner, PLAYER_CARD_DIALOG_ID);
+    LRESULT result = owner_list ? Do_Dialog(owner, PLAYER_CARD_DIALOG_ID, reinterpret_cast<LPARAM>(owner_list))
+                                : Show_Dialog(owner, PLAYER_CARD_DIALOG_ID);
     if (owner)
         Enable_Window(owner, true);
     Release_Window_Background();

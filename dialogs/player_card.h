@@ -2,6 +2,7 @@
 // Every screen that lists players opens it through Show_Player_Card.
 #pragma once
 #include "league/universe.h"
+#include "platform/gdi.h"
 #include "platform/window.h"
 
 constexpr int PLAYER_CARD_DIALOG_ID = 127;
@@ -51,3 +52,7 @@ CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot);
 // a fantasy draft "UNDRAFTED" or the nickname of the drafting team; empty for a draft
 // pool and past the hall of fame.
 void Get_Player_Card_Team_Text(TNUM nTeam, INDEX nSlot, char* out, COLORREF* colour);
+
+// The card's statistics table: the page hint, the headings, the season lines of the page
+// shown (USER_PREFERENCE 6) and the career row.
+void Draw_Player_Card_Stats(DC_HANDLE dc, TNUM nTeam, INDEX nSlot);

@@ -12,11 +12,16 @@
 #include <utility>
 
 #include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "platform/messages.h"
+#include "shell/dialog_table.h"
 #include "shell/listview.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/season_lines.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/team.h"
 #include "players/injuries.h"
 #include "tests/platform/window_fixture.h"
@@ -44,6 +49,11 @@ TEST_F(Player_Card_Opening, StoresThePlayerAndWarnsOfAMissingOne) {
     } cases[] = {{1, 3, false}, {1, 4, true}, {40, 0, true}};
     for (const Case& c : cases) {
         Clear_Headless_Messages();
+        Set_User_Preference(6, 12);
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+            EXPECT_EQ(Get_User_Preference(6), 0) << "a card opens on its first page";
+            End_Dialog(card, 1);
+        });
         Show_Player_Card(nullptr, c.team, c.slot, nullptr);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), c.team);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), c.slot);
@@ -76,7 +86,12 @@ TEST_F(Player_Card_Opening, FromAListTakesItsSelectedRow) {
     EXPECT_EQ(Show_Player_Card(dialog, 0, 0, list.get()), -1);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), 9);
     Select_Listview_Player(list->control, 1, 3);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [dialog](WINDOW_HANDLE card) {
+        EXPECT_FALSE(Is_Window_Enabled(dialog)) << "the owner waits";
+        End_Dialog(card, 1);
+    });
     Show_Player_Card(dialog, 0, 0, list.get());
+    EXPECT_TRUE(Is_Window_Enabled(dialog));
     EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), 1);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), 3);
     EXPECT_TRUE(Get_Headless_Messages().empty());
@@ -273,4 +288,140 @@ TEST_F(Player_Card_Rules, HeaderTeamText) {
     Get_Player_Card_Team_Text(0, 0, text, &colour);
     EXPECT_STREQ(text, "Owls");
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
+}
+
+namespace {
+class Player_Card_Window : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        Set_Up_Player_League(4);
+        Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+        Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+        Set_Season_Calendar_Value(0, 17);
+        Clear_Headless_Messages();
+    }
+    void TearDown() override {
+        Set_Dialog_Not_Built_Answer(132, 0);
+        Window_Test::TearDown();
+    }
+    static void Click(WINDOW_HANDLE card, int id) { Send_Message(card, WM_COMMAND, Make_WParam(id, BN_CLICKED), 0); }
+};
+}  // namespace
+
+// Outside the trading window the action is refused with the week limit and the card
+// stays; a declined offer leaves the player's contract as it was; a full roster refuses a
+// free agent before any offer is made.
+TEST_F(Player_Card_Window, ActionsOutsideTheWindowDeclinedOffersAndAFullRoster) {
+    Put_Player(1, 0, 10, POS_QB);
+    Put_Player(FREE_AGENT_TEAM, 0, 11, POS_QB);
+    Put_Player(0, 0, 12, POS_QB);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 13);
+    struct Case {
+        int team;
+        const char* refusal;
+    } cases[] = {{1, "No trades are allowed after week 12 of the season."},
+                 {FREE_AGENT_TEAM, "Free agent signings are not allowed after week 12 of the season."}};
+    for (const Case& c : cases) {
+        Clear_Headless_Messages();
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+            Click(card, 1216);
+            EXPECT_TRUE(Is_Window(card)) << "the card stays";
+            End_Dialog(card, 1);
+        });
+        Show_Player_Card(nullptr, c.team, 0, nullptr);
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u) << c.team;
+        EXPECT_EQ(Get_Headless_Messages()[0].text, c.refusal);
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "Trading Deadline");
+    }
+
+    // The user's own player: the offer (not written yet) answers 0, so nothing changes.
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 1);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 2);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_LENGTH, 3);
+    Set_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS, 44);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+        Click(card, 1216);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT), 2);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_CONTRACT_LENGTH), 3);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), 44);
+
+    // A full roster: the warning and no offer, however the offer would answer.
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 2);
+    for (int s = 1; s < PLAYERS_PER_TEAM; ++s)
+        Put_Player(0, s, 100 + s, POS_WR);
+    Set_Dialog_Not_Built_Answer(132, 1);
+    Clear_Headless_Messages();
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+        Click(card, 1216);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, FREE_AGENT_TEAM, 0, nullptr);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u) << Get_Headless_Messages()[0].text;
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Too Many Players");
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_TEAM, 0), 11) << "he stays a free agent";
+}
+
+// A signed free agent joins the user's team with a line of this season, and the card
+// follows him there.
+TEST_F(Player_Card_Window, ASignedFreeAgentJoinsAndTheCardFollows) {
+    Put_Player(0, 0, 12, POS_QB);
+    Put_Player(FREE_AGENT_TEAM, 0, 11, POS_QB);
+    Set_Dialog_Not_Built_Answer(132, 1);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+        Click(card, 1216);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), 0);
+        EXPECT_EQ(Get_Player_ID(0, (INDEX)Get_User_Preference(PREFERENCE_CARD_SLOT)), 11);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, FREE_AGENT_TEAM, 0, nullptr);
+    INDEX slot = (INDEX)Get_User_Preference(PREFERENCE_CARD_SLOT);
+    EXPECT_GE(Get_Current_Season_Line(0, slot), 0);
+}
+
+// Previous and Next walk the owner list, wrapping both ways, and start each player on
+// his first page.
+TEST_F(Player_Card_Window, PreviousAndNextWalkTheList) {
+    static const DIALOG_ITEM items[] = {{1082, CONTROL_LIST_VIEW, "", 5, 5, 150, 60, 0}};
+    static const DIALOG_TEMPLATE form = {603, "List", 160, 70, nullptr, 0, WS_CAPTION, items, 1};
+    WINDOW_HANDLE dialog =
+        Create_Dialog_Param(&form, nullptr, [](WINDOW_HANDLE, unsigned, WPARAM, LPARAM) -> LRESULT { return 0; }, 0);
+    auto list = std::make_unique<LISTVIEW>();
+    memset(list.get(), 0, sizeof *list);
+    list->dialog = dialog;
+    list->control = Get_Dlg_Item(dialog, 1082);
+    Init_Listview(list.get());
+    list->columns[0] = COLUMN_NAME;
+    list->column_count = 1;
+    Rebuild_Listview_Columns(list.get());
+    Clear_Listview_Player_List(list.get());
+    const int keys[3] = {1 * 100 + 3, 2 * 100 + 0, 0 * 100 + 5};
+    for (int i = 0; i < 3; ++i) {
+        Put_Player((TNUM)(keys[i] / 100), (INDEX)(keys[i] % 100), 50 + i, POS_WR);
+        list->players[i] = (int16_t)keys[i];
+    }
+    list->players[3] = -1;
+    Fill_Listview_Rows(list.get(), nullptr);
+    Select_Listview_Player(list->control, 1, 3);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+        auto at = [] { return Get_User_Preference(PREFERENCE_CARD_TEAM) * 100 + Get_User_Preference(PREFERENCE_CARD_SLOT); };
+        int first = at();
+        Click(card, 1090);
+        int before_first = at();
+        Click(card, 1088);
+        EXPECT_EQ(at(), first);
+        Set_User_Preference(6, 12);
+        for (int i = 0; i < 3; ++i)
+            Click(card, 1088);
+        EXPECT_EQ(at(), first) << "three rows round";
+        EXPECT_EQ(Get_User_Preference(6), 0);
+        EXPECT_NE(before_first, first);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(dialog, 0, 0, list.get());
+    Destroy_Window(dialog);
 }
