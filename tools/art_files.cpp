@@ -32,6 +32,8 @@ std::vector<ART_FILE> Art_Files(const std::filesystem::path& game_folder, bool* 
             add(folder + "dialogs/Matchup/stars_" + std::to_string(stars) + ".png", ART_PNG, MATCHUP_STARS_WIDTH,
                 MATCHUP_STARS_HEIGHT);
         add(folder + "dialogs/Matchup/matchupbar.png", ART_PNG, MATCHUP_BAR_WIDTH, MATCHUP_BAR_HEIGHT);
+        for (const char* kind : {"qb", "skill", "defense", "ol"})
+            add(folder + "dialogs/scouting/scouting-" + kind + ".jpg", ART_JPEG, SCOUTING_WIDTH, SCOUTING_HEIGHT);
     }
     bool logos_ok = true;
     for (const std::string& name : Logo_Names(game_folder, &logos_ok))
