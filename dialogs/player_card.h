@@ -3,6 +3,8 @@
 #pragma once
 #include <functional>
 
+#include "league/universe.h"
+#include "platform/gdi.h"
 #include "platform/window.h"
 
 constexpr int PLAYER_CARD_DIALOG_ID = 127;
@@ -16,3 +18,46 @@ LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owne
 // Tests stand in for the user at the card: called with the card's player each time the card
 // opens (none by default).
 void Set_Player_Card_Stand_In(std::function<void(int team, int slot)> stand_in);
+
+// The name the card's header shows (at least 64 bytes): the full name, or "%c. %s" of the
+// first initial and the last name when the full name has 22 characters or more.
+void Get_Player_Card_Name(TNUM nTeam, INDEX nSlot, char* out);
+// The ratings note under the key ratings of linemen, defenders and kickers (out: at least
+// 64 bytes): how far the shown ratings may be off. False (and empty) for the other
+// positions.
+bool Get_Player_Card_Note(TNUM nTeam, INDEX nSlot, char* out);
+// 1 when the player will talk about a new contract: a holdout, a demand above his salary,
+// or a league team's player with a year left once the season is over. His contract
+// figures are as before afterwards.
+int Can_Negotiate_Contract(TNUM nTeam, INDEX nSlot);
+// The player Next (+1) or Previous (-1) goes to on a card opened without a list: the next
+// slot of the team, wrapping; on a draft pool on to the next (or previous) pool that
+// holds players. False and the player unchanged when there is nowhere to go.
+bool Step_Card_Player(int direction, int* team, int* slot);
+
+// What the action button says and whether it and Release are enabled for the player.
+struct CARD_BUTTONS {
+    const char* action;
+    bool action_enabled;
+    bool release_enabled;
+};
+CARD_BUTTONS Get_Player_Card_Buttons(TNUM nTeam, INDEX nSlot);
+
+// Where the card's photo comes from: the first of the player's own picture (by database
+// identifier, then by name without points, then with blanks as "_"), his team's
+// downloaded logo of the season, or the stock picture of his position.
+enum CARD_PHOTO_KIND { CARD_PHOTO_NONE, CARD_PHOTO_OWN, CARD_PHOTO_LOGO, CARD_PHOTO_STOCK };
+struct CARD_PHOTO {
+    CARD_PHOTO_KIND kind;
+    char file[96];
+};
+// Tried in order; a name that fails Is_Plain_File_Name is skipped.
+CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot);
+// The middle of the header (at least 64 bytes): "Free Agent", the team's nickname, or in
+// a fantasy draft "UNDRAFTED" or the nickname of the drafting team; empty for a draft
+// pool and past the hall of fame.
+void Get_Player_Card_Team_Text(TNUM nTeam, INDEX nSlot, char* out, COLORREF* colour);
+
+// The card's statistics table: the page hint, the headings, the season lines of the page
+// shown (USER_PREFERENCE 6) and the career row.
+void Draw_Player_Card_Stats(DC_HANDLE dc, TNUM nTeam, INDEX nSlot);

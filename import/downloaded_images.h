@@ -1,5 +1,20 @@
-// Downloaded player photos and team logos, copied into the game's picture folders.
+// Downloaded player photos and team logos, copied into the game's picture folders, and
+// the names the copies go by.
 #pragma once
+#include "league/universe.h"
 
 void Copy_Downloaded_Player_Photos();
 void Copy_Downloaded_Team_Logos();
+
+constexpr int DOWNLOADED_PATH_SIZE = 64;
+// The season whose logos are used: the current year, at most 2020.
+int Get_Logo_Year();
+// 1 and "Photos/Downloads/<identifier>.jpg"; 0 and an empty text for a player without a
+// database identifier (or one that is no plain file name). No look at the disk.
+int Get_Downloaded_Photo_Path(TNUM nTeam, INDEX nSlot, char* out);
+// Writes "Logos/Downloads/<abbreviation>-<logo year>.png" (empty for a team without a
+// usable abbreviation); 1 when that file opens.
+int Get_Downloaded_Logo_Path(int team, char* out);
+// The franchise (0..31, the clubs of 2019 by home and nickname) whose logo a team of that
+// season wears, by its nickname; -1 for none.
+int Get_Franchise_Index(int team, int year);

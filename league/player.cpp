@@ -5,6 +5,7 @@
 #include "league/player.h"
 
 #include <chrono>
+#include <climits>
 #include <cstring>
 
 #include <zlib.h>
@@ -40,6 +41,11 @@ bool Slot_Is_Filled(int team, int slot) {
     return Record(team, slot).vital_stats[VITAL_PLAYER_ID] != 0;
 }
 
+// Damaged figures at the ends of the ints add up without overflowing.
+int Saturate_To_Int(long long v) {
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : (int)v;
+}
+
 // The prorated bonus and the cap impact read the stored values without the repairs.
 int Stored_Vital(const PLAYER_STRUCTURE& p, int code) {
     return p.vital_stats[code];
@@ -49,12 +55,12 @@ int Get_Prorated_Bonus(const PLAYER_STRUCTURE& p) {
     int length = Stored_Vital(p, VITAL_CONTRACT_LENGTH);
     if (length == 0)
         return 0;
-    return Stored_Vital(p, VITAL_SIGNING_BONUS) / length;
+    return Saturate_To_Int((long long)Stored_Vital(p, VITAL_SIGNING_BONUS) / length);
 }
 
 int Get_Cap_Impact(TNUM team, INDEX slot, const PLAYER_STRUCTURE& p) {
     int salary = Stored_Vital(p, VITAL_SALARY);
-    int impact = salary + Get_Prorated_Bonus(p);
+    int impact = Saturate_To_Int((long long)salary + Get_Prorated_Bonus(p));
     // A one-year minimum deal with a small bonus counts no more than a two-year
     // veteran's minimum, so that signing a veteran costs the team no extra cap room.
     if (salary <= Get_Player_Minimum_Salary(team, slot) && Stored_Vital(p, VITAL_CONTRACT_LENGTH) == 1 &&

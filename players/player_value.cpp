@@ -174,11 +174,11 @@ constexpr int MAX_PROJECTION_YEARS = 30;
 float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
     if (!Is_Valid_Player(nTeam, nSlot))
         return 0.0f;
-    int years = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE) - Get_Player_Age(nTeam, nSlot);
+    // Worked out wide: a damaged birth date can put the age at either end of the ints.
+    long long span = (long long)Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE) - Get_Player_Age(nTeam, nSlot);
     // The growth end age is at most 30, so a player of any real age grows for fewer years
     // than that; a birth date far in the future would otherwise age him for thousands.
-    if (years > MAX_PROJECTION_YEARS)
-        years = MAX_PROJECTION_YEARS;
+    int years = span > MAX_PROJECTION_YEARS ? MAX_PROJECTION_YEARS : span < 0 ? 0 : (int)span;
     float overall;
     if (years > 0) {
         float saved[NUMBER_OF_RATINGS];

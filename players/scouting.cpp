@@ -38,9 +38,7 @@ int Get_Team_Scouting_Level(int nTeam) {
     return 1500 - Get_Team_Financial_Rank(nTeam, SCOUTING_LEVEL) * step;
 }
 
-int Get_Scouting_Error(TNUM nTeam, INDEX nSlot, int nPlayerID) {
-    if (Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0 || Get_User_Preference(PREFERENCE_PERFECT_SCOUTING) != 0)
-        return 0;
+int Get_Scouting_Spread() {
     int f = Get_User_Preference(PREFERENCE_SCOUTING_FACTOR);
     if (f == 0) {
         f = (100 * Get_User_Preference(PREFERENCE_DIFFICULTY) + 1500 - Get_Team_Scouting_Level(Get_Selected_Team())) / 4;
@@ -48,6 +46,13 @@ int Get_Scouting_Error(TNUM nTeam, INDEX nSlot, int nPlayerID) {
             f = 1;
         Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, f);
     }
+    return f;
+}
+
+int Get_Scouting_Error(TNUM nTeam, INDEX nSlot, int nPlayerID) {
+    if (Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0 || Get_User_Preference(PREFERENCE_PERFECT_SCOUTING) != 0)
+        return 0;
+    int f = Get_Scouting_Spread();
     // The hash wraps as 32-bit arithmetic; its magnitude is taken in 64 bits, so the
     // most negative value still gives a remainder 0..99.
     int month = Get_Current_Month();

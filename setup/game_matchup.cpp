@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
 #include "engine/game_driver.h"
+#include "import/downloaded_images.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/structure.h"
@@ -38,12 +38,11 @@ constexpr int MATCHUP_AT_TEXT = 1408;
 // The club names sit above the records.
 constexpr int MATCHUP_VISITOR_NAME = 1414;
 constexpr int MATCHUP_HOME_NAME = 1413;
-constexpr int MATCHUP_RECORD_SIZE = 13;
 constexpr int BUTTON_FONT = 17;
 constexpr int TEXT_FONT = 18;
 
 GAME_STRUCTURE* matchup_game = nullptr;
-uint8_t matchup[MATCHUP_RECORD_SIZE] = {};
+MATCHUP_RECORD matchup = {};
 FONT_HANDLE dialog_fonts[2] = {nullptr, nullptr};
 
 constexpr int UNITS = 5;
@@ -88,20 +87,10 @@ const DIALOG_ITEM MATCHUP_ITEMS[] = {
 };
 
 void Set_Pbp_Flags(int home_value, int visitor_value) {
-    int week = matchup[0];
-    Set_Calendar_PBP_Flag(matchup[7], week, home_value);
+    int week = matchup.week;
+    Set_Calendar_PBP_Flag(matchup.home, week, home_value);
     if (visitor_value >= 0)
-        Set_Calendar_PBP_Flag(matchup[1], week, visitor_value);
-}
-
-void Fill_Matchup_Record() {
-    matchup[0] = (uint8_t)Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    matchup[1] = matchup_game ? (uint8_t)matchup_game->visitor : 0;
-    matchup[7] = matchup_game ? (uint8_t)matchup_game->home : 0;
-    for (int unit = 0; unit < UNITS; ++unit) {
-        matchup[2 + unit] = (uint8_t)Get_Matchup_Stars(matchup[1], unit);
-        matchup[8 + unit] = (uint8_t)Get_Matchup_Stars(matchup[7], unit);
-    }
+        Set_Calendar_PBP_Flag(matchup.visitor, week, visitor_value);
 }
 
 bool Control_Rect(WINDOW_HANDLE dialog, int id, RECT* rect) {
@@ -112,29 +101,6 @@ bool Control_Rect(WINDOW_HANDLE dialog, int id, RECT* rect) {
     return true;
 }
 
-// Stars drawn by hand where the skin has no star picture: n gold five-pointed stars from
-// the left of the control, each as high as the control.
-void Draw_Plain_Stars(DC_HANDLE dc, const RECT& r, int n) {
-    int size = r.bottom - r.top;
-    if (size <= 2)
-        return;
-    BRUSH_HANDLE gold = Create_Solid_Brush(RGB(232, 186, 48));
-    int level = Save_DC(dc);
-    Select_Brush(dc, gold);
-    Select_Pen(dc, Get_Null_Pen());
-    for (int i = 0; i < n; ++i) {
-        double cx = r.left + size * (i + 0.5), cy = r.top + size * 0.55, outer = size * 0.5;
-        POINT points[10];
-        for (int k = 0; k < 10; ++k) {
-            double a = -M_PI / 2 + k * M_PI / 5, radius = k % 2 ? outer * 0.45 : outer;
-            points[k] = {(int)std::lround(cx + radius * std::cos(a)), (int)std::lround(cy + radius * std::sin(a))};
-        }
-        Draw_Polygon(dc, points, 10);
-    }
-    Restore_DC(dc, level);
-    Delete_Brush(gold);
-}
-
 void Paint_Matchup(WINDOW_HANDLE dialog) {
     PAINT_RECORD paint;
     DC_HANDLE dc = Begin_Paint(dialog, &paint);
@@ -143,12 +109,13 @@ void Paint_Matchup(WINDOW_HANDLE dialog) {
         return;
     }
     // The season logos on white, in a frame a quarter larger each way.
-    int year = std::min(Get_Current_Year(), 2020);
     const struct {
         int season_logo, logo, team;
-    } sides[2] = {{MATCHUP_HOME_SEASON_LOGO, MATCHUP_HOME_LOGO, matchup[7]},
-                  {MATCHUP_VISITOR_SEASON_LOGO, MATCHUP_VISITOR_LOGO, matchup[1]}};
+    } sides[2] = {{MATCHUP_HOME_SEASON_LOGO, MATCHUP_HOME_LOGO, matchup.home},
+                  {MATCHUP_VISITOR_SEASON_LOGO, MATCHUP_VISITOR_LOGO, matchup.visitor}};
     for (const auto& side : sides) {
+        if (!Is_Active_Team(side.team))
+            continue;
         RECT r;
         if (Control_Rect(dialog, side.season_logo, &r)) {
             int dx = (r.right - r.left) / 4, dy = (r.bottom - r.top) / 4;
@@ -156,11 +123,8 @@ void Paint_Matchup(WINDOW_HANDLE dialog) {
             Fill_Solid_Rect(&frame, dc, RGB(255, 255, 255));
             Draw_Rectangle_Outline(&frame, dc, RGB(0, 0, 0));
         }
-        char abbreviation[TEXT_BUFFER_SIZE] = "";
-        Get_Team_String(abbreviation, side.team, 0);
-        char season_logo[TEXT_BUFFER_SIZE + 32];
-        std::snprintf(season_logo, sizeof season_logo, "Logos\\Downloads\\%s-%d.png", abbreviation, year);
-        if (abbreviation[0] && Is_Plain_File_Name(abbreviation))
+        char season_logo[DOWNLOADED_PATH_SIZE];
+        if (Get_Downloaded_Logo_Path(side.team, season_logo))
             Draw_Image_At_Control_Center(dialog, dc, side.season_logo, season_logo);
         char logo[TEAM_LOGO_PATH_SIZE];
         Get_Team_Logo_File(logo, side.team);
@@ -169,27 +133,63 @@ void Paint_Matchup(WINDOW_HANDLE dialog) {
     for (int unit = 0; unit < UNITS; ++unit)
         for (int home = 0; home < 2; ++home) {
             int id = home ? HOME_STARS[unit] : VISITOR_STARS[unit];
-            int stars = matchup[(home ? 8 : 2) + unit];
+            int stars = home ? matchup.home_stars[unit] : matchup.visitor_stars[unit];
+            if (stars < 1 || stars > 5)
+                continue;
+            // A missing picture leaves the control empty.
             char picture[SKIN_PATH_SIZE];
             std::snprintf(picture, sizeof picture, "Dialogs\\Matchup\\stars_%d.png", stars);
-            bool drawn = Get_Skin_File_Path(picture, (int)sizeof picture) &&
-                         Draw_Image_In_Control(dialog, dc, id, picture);
-            RECT r;
-            if (!drawn && Control_Rect(dialog, id, &r))
-                Draw_Plain_Stars(dc, r, stars);
+            if (Get_Skin_File_Path(picture, (int)sizeof picture))
+                Draw_Image_In_Control(dialog, dc, id, picture);
         }
     End_Paint(dialog, &paint);
 }
 }  // namespace
 
-int Get_Matchup_Stars(int team, int unit) {
-    if (unit < 0 || unit >= UNITS)
-        return 1;
-    int teams = Get_Number_Of_Teams();
+int Stars_For_Rank(int better, int teams) {
     if (teams <= 0)
         return 1;
-    int better = Get_Team_Stat_Rank(team, UNIT_RATING_RUSHING_OFFENSE + unit);
+    better = std::clamp(better, 0, teams - 1);
     return std::clamp((teams / 2 + (teams - better) * 4 - 4) / teams + 1, 1, 5);
+}
+
+int Get_Matchup_Stars(int team, int unit) {
+    if (!Is_Active_Team(team))
+        return 0;
+    if (unit < 0 || unit >= UNITS)
+        return 1;
+    return Stars_For_Rank(Get_Team_Stat_Rank(team, UNIT_RATING_RUSHING_OFFENSE + unit), Get_Number_Of_Teams());
+}
+
+void Fill_Matchup_Record(MATCHUP_RECORD* record, int week, int visitor, int home) {
+    record->week = (uint8_t)week;
+    record->visitor = (uint8_t)visitor;
+    record->home = (uint8_t)home;
+    for (int unit = 0; unit < UNITS; ++unit) {
+        record->visitor_stars[unit] = (uint8_t)Get_Matchup_Stars(record->visitor, unit);
+        record->home_stars[unit] = (uint8_t)Get_Matchup_Stars(record->home, unit);
+    }
+}
+
+void Get_Matchup_Texts(const MATCHUP_RECORD* record, MATCHUP_TEXTS* texts) {
+    *texts = MATCHUP_TEXTS{};
+    char week[TEXT_BUFFER_SIZE];
+    Get_Week_Long_Name(record->week, week);
+    for (char* c = week; *c; ++c)
+        *c = (char)std::toupper((unsigned char)*c);
+    safe_strncpy(texts->week, week, (int)sizeof texts->week);
+    char text[TEXT_BUFFER_SIZE];
+    if (Is_Active_Team(record->visitor)) {
+        Get_Team_Record_String_Spaced(text, record->visitor);
+        safe_strncpy(texts->visitor_record, text, (int)sizeof texts->visitor_record);
+    }
+    if (Is_Active_Team(record->home)) {
+        Get_Team_Record_String_Spaced(text, record->home);
+        safe_strncpy(texts->home_record, text, (int)sizeof texts->home_record);
+    }
+    if (Is_Active_Team(record->visitor) && Is_Active_Team(record->home))
+        Format_Point_Spread(texts->line, Get_Point_Spread(record->visitor, record->home), record->visitor,
+                            record->home);
 }
 
 const DIALOG_TEMPLATE GAME_MATCHUP_TEMPLATE = {GAME_MATCHUP_DIALOG_ID, "Game Matchup", 320, 240, nullptr, 0,
@@ -212,16 +212,17 @@ void Format_Point_Spread(char* out, int spread, int visitor, int home) {
         std::snprintf(out, 80, "%s favored by %d points", name, a / 10);
 }
 
-void Show_Point_Spread(const uint8_t* record, WINDOW_HANDLE dialog) {
-    char text[80];
-    Format_Point_Spread(text, Get_Point_Spread(record[1], record[7]), record[1], record[7]);
-    Set_Dlg_Item_Text(dialog, MATCHUP_SPREAD_TEXT, text);
+void Show_Point_Spread(const MATCHUP_RECORD* record, WINDOW_HANDLE dialog) {
+    MATCHUP_TEXTS texts;
+    Get_Matchup_Texts(record, &texts);
+    Set_Dlg_Item_Text(dialog, MATCHUP_SPREAD_TEXT, texts.line);
 }
 
 LRESULT Game_Matchup_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG: {
-        Fill_Matchup_Record();
+        Fill_Matchup_Record(&matchup, Get_User_Preference(PREFERENCE_WEEK_INDEX),
+                            matchup_game ? matchup_game->visitor : NO_TEAM, matchup_game ? matchup_game->home : NO_TEAM);
         Set_Dialog_Font(dialog);
         FONT_HANDLE buttons = Get_App_Font(BUTTON_FONT);
         FONT_HANDLE texts = Get_App_Font(TEXT_FONT);
@@ -234,24 +235,22 @@ LRESULT Game_Matchup_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpara
             Send_Dlg_Item_Message(dialog, id, WM_SETFONT, (WPARAM)texts, 1);
         for (int unit = 0; unit < UNITS; ++unit)
             Send_Dlg_Item_Message(dialog, UNIT_CAPTION_FIRST + unit, WM_SETFONT, (WPARAM)texts, 1);
-        Show_Point_Spread(matchup, dialog);
-        char week[TEXT_BUFFER_SIZE];
-        Get_Week_Long_Name(matchup[0], week);
-        for (char* c = week; *c; ++c)
-            *c = (char)std::toupper((unsigned char)*c);
-        Set_Dlg_Item_Text(dialog, MATCHUP_WEEK_TEXT, week);
-        char name[TEXT_BUFFER_SIZE];
-        Get_Team_Full_Name(matchup[1], name);
+        Show_Point_Spread(&matchup, dialog);
+        MATCHUP_TEXTS shown;
+        Get_Matchup_Texts(&matchup, &shown);
+        Set_Dlg_Item_Text(dialog, MATCHUP_WEEK_TEXT, shown.week);
+        Set_Dlg_Item_Text(dialog, MATCHUP_VISITOR_RECORD, shown.visitor_record);
+        Set_Dlg_Item_Text(dialog, MATCHUP_HOME_RECORD, shown.home_record);
+        char name[TEXT_BUFFER_SIZE] = "";
+        if (Is_Active_Team(matchup.visitor))
+            Get_Team_Full_Name(matchup.visitor, name);
         Set_Dlg_Item_Text(dialog, MATCHUP_VISITOR_NAME, name);
-        Get_Team_Full_Name(matchup[7], name);
+        name[0] = '\0';
+        if (Is_Active_Team(matchup.home))
+            Get_Team_Full_Name(matchup.home, name);
         Set_Dlg_Item_Text(dialog, MATCHUP_HOME_NAME, name);
-        char record[TEXT_BUFFER_SIZE];
-        Get_Team_Record_String_Spaced(record, matchup[1]);
-        Set_Dlg_Item_Text(dialog, MATCHUP_VISITOR_RECORD, record);
-        Get_Team_Record_String_Spaced(record, matchup[7]);
-        Set_Dlg_Item_Text(dialog, MATCHUP_HOME_RECORD, record);
         int target = Get_Universe_Short(SPAN_TARGET_WEEK_SHORT);
-        if (Count_Human_Teams() > 1 || target > matchup[0] + 1) {
+        if (Count_Human_Teams() > 1 || target > matchup.week + 1) {
             char caption[48];
             std::snprintf(caption, sizeof caption, "Simulate Until Week %d", target + 1);
             Set_Dlg_Item_Text(dialog, MATCHUP_SIMULATE_ALL_BUTTON, caption);

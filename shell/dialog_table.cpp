@@ -70,7 +70,31 @@ bool Is_Dialog_Built(const DIALOG_TABLE_ENTRY* entry) {
     return entry && entry->dialog_template && entry->dialog_template->caption;
 }
 
+namespace {
+struct NOT_BUILT_ANSWER {
+    int id;
+    LRESULT answer;
+};
+NOT_BUILT_ANSWER not_built_answers[8] = {};
+}  // namespace
+
 LRESULT Report_Dialog_Not_Built(int id) {
     Log_Message("dialog %d not built", id);
+    for (const NOT_BUILT_ANSWER& a : not_built_answers)
+        if (a.id == id && a.answer)
+            return a.answer;
     return 0;
+}
+
+void Set_Dialog_Not_Built_Answer(int id, LRESULT answer) {
+    for (NOT_BUILT_ANSWER& a : not_built_answers)
+        if (a.id == id) {
+            a.answer = answer;
+            return;
+        }
+    for (NOT_BUILT_ANSWER& a : not_built_answers)
+        if (a.answer == 0) {
+            a = {id, answer};
+            return;
+        }
 }

@@ -18,8 +18,10 @@ extern const int DIALOG_TABLE_SIZE;
 const DIALOG_TABLE_ENTRY* Find_Dialog_Entry(int id);
 // True when the entry's dialog exists (its template has a caption).
 bool Is_Dialog_Built(const DIALOG_TABLE_ENTRY* entry);
-// What a seam does: logs "dialog %d not built" and answers 0.
+// What a seam does: logs "dialog %d not built" and answers 0, or what a test set.
 LRESULT Report_Dialog_Not_Built(int id);
+// For tests: the answer a dialog not written yet gives from now on (0 clears it).
+void Set_Dialog_Not_Built_Answer(int id, LRESULT answer);
 
 // The procedures, one per dialog (one serves several).
 LRESULT About_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam);

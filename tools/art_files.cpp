@@ -28,6 +28,12 @@ std::vector<ART_FILE> Art_Files(const std::filesystem::path& game_folder, bool* 
             add(folder + "dialogs/faces/gm" + std::to_string(number) + ".jpg", ART_JPEG, 120, 150);
         for (const char* misc : {"beverage", "food", "souvenir"})
             add(folder + "dialogs/misc/" + misc + ".jpg", ART_JPEG, 160, 120);
+        for (int stars = 1; stars <= 5; ++stars)
+            add(folder + "dialogs/Matchup/stars_" + std::to_string(stars) + ".png", ART_PNG, MATCHUP_STARS_WIDTH,
+                MATCHUP_STARS_HEIGHT);
+        add(folder + "dialogs/Matchup/matchupbar.png", ART_PNG, MATCHUP_BAR_WIDTH, MATCHUP_BAR_HEIGHT);
+        for (const char* kind : {"qb", "skill", "defense", "ol"})
+            add(folder + "dialogs/scouting/scouting-" + kind + ".jpg", ART_JPEG, SCOUTING_WIDTH, SCOUTING_HEIGHT);
     }
     bool logos_ok = true;
     for (const std::string& name : Logo_Names(game_folder, &logos_ok))

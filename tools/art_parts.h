@@ -47,7 +47,11 @@ std::vector<std::string> Logo_Names(const std::filesystem::path& game_folder, bo
 void Draw_Logos_And_Helmets(ART_OUTPUT& out);
 
 constexpr int GM_FACES = 45;
-// Weather symbols, the general managers' faces and the concession pictures of a skin.
+constexpr int MATCHUP_STARS_WIDTH = 100, MATCHUP_STARS_HEIGHT = 20;
+constexpr int MATCHUP_BAR_WIDTH = 400, MATCHUP_BAR_HEIGHT = 24;
+constexpr int SCOUTING_WIDTH = 1176, SCOUTING_HEIGHT = 838;
+// Weather symbols, the general managers' faces, the concession pictures and the
+// matchup's star rows and bar and the player card's backgrounds of a skin.
 void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out);
 
 // The sound effects, the cursors 130..132 and the icon 208 (not skinned).

@@ -13,6 +13,7 @@
 #include "dialogs/find_players.h"
 #include "dialogs/hall_of_fame.h"
 #include "dialogs/options.h"
+#include "dialogs/player_card.h"
 #include "dialogs/trade_offer_response.h"
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
@@ -37,14 +38,15 @@
 #include "shell/column_sets.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/image_cache.h"
+#include "shell/page_space.h"
 #include "tools/tool_args.h"
 #include "tools/offscreen_main_window.h"
 #include "tools/tool_commands.h"
 
 namespace {
 constexpr const char* USAGE =
-    "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref 40=R] [--owner] "
-    "[--commissioner 0|1] [--partner T] --out PNG";
+    "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref N=V]... "
+    "[--size WxH] [--page 2] [--owner] [--commissioner 0|1] [--partner T] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -81,6 +83,8 @@ void Search_Any_Player(WINDOW_HANDLE dialog) {
     Send_Message(list->control, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
 }
 
+int card_team = 0, card_slot = 0, card_page = 1;
+
 // Opens the dialog with content and writes its picture; false when this command does not
 // open that dialog or no picture was written.
 bool Open_With_Content(int dialog_id, int team, int score, const std::string& out) {
@@ -114,6 +118,19 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         });
         Open_Contract_Offer(Get_Main_Window(), static_cast<TNUM>(Get_User_Preference(PREFERENCE_CARD_TEAM)),
                             static_cast<INDEX>(Get_User_Preference(PREFERENCE_CARD_SLOT)));
+        return written;
+    case PLAYER_CARD_DIALOG_ID:
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            if (card_page == 2) {
+                // A click on the statistics, as the player flips the page.
+                RECT area{0, 400, 0, 400};
+                Enlarge_Rectangle(&area);
+                Send_Message(d, WM_LBUTTONDOWN, 0, Make_LParam(area.left + 2, area.top));
+            }
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Player_Card(Get_Main_Window(), card_team, card_slot, nullptr);
         return written;
     case TRADE_OFFER_RESPONSE_DIALOG_ID:
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
@@ -231,6 +248,8 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--owner", TOOL_SWITCH, 0, 0},
                          {"--commissioner", TOOL_NUMBER, 0, 1},
                          {"--partner", TOOL_NUMBER, 0, 35},
+                         {"--size", TOOL_TEXT, 0, 0},
+                         {"--page", TOOL_NUMBER, 1, 2},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -247,10 +266,10 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
         return 2;
     }
-    // The editors' player (default the user's first; the contract offer's, the first free
-    // agent) and statistics row.
+    // The player of the card and the editors (default the user's first; the contract offer's,
+    // the first free agent).
     bool offer = dialog_id == CONTRACT_OFFER_DIALOG_ID;
-    int player_team = offer ? FREE_AGENT_TEAM : static_cast<int>(team), player_slot = 0, row = -1;
+    int player_team = offer ? FREE_AGENT_TEAM : static_cast<int>(team), player_slot = 0;
     if (Has_Tool_Option(a, "--player")) {
         char tail = 0;
         if (std::sscanf(Get_Tool_Text(a, "--player").c_str(), "%d:%d%c", &player_team, &player_slot, &tail) != 2 ||
@@ -259,13 +278,34 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (Has_Tool_Option(a, "--pref")) {
+    // Preferences N=V, set after the command's own settings; 40 is the editors' row.
+    std::vector<std::pair<int, int>> prefs;
+    for (const Tool_Given_Option& given : a.given) {
+        if (given.name != "--pref")
+            continue;
+        int n = 0, v = 0;
         char tail = 0;
-        if (std::sscanf(Get_Tool_Text(a, "--pref").c_str(), "40=%d%c", &row, &tail) != 1 || row < 0 || row > 33) {
+        if (std::sscanf(given.text.c_str(), "%d=%d%c", &n, &v, &tail) != 2 || n < 0 || n >= NUMBER_OF_USER_PREFERENCES ||
+            (n == 40 && (v < 0 || v > 33))) {
+            std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
+            return 2;
+        }
+        prefs.push_back({n, v});
+    }
+    int width = 1024, height = 676;
+    if (Has_Tool_Option(a, "--size")) {
+        char tail = 0;
+        if (std::sscanf(Get_Tool_Text(a, "--size").c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 640 ||
+            height < 480 || width > 4096 || height > 4096) {
             std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
             return 2;
         }
     }
+    long page = 1;
+    Get_Tool_Number(a, "--page", &page);
+    card_page = (int)page;
+    card_team = player_team;
+    card_slot = player_slot;
     Start_Headless_Drawing();
     if (!Load_Game(a.plain[0].c_str()) || !Is_Active_Team(static_cast<int>(team))) {
         std::fprintf(stderr, "render-dialog: could not load %s with team %ld\n", a.plain[0].c_str(), team);
@@ -294,10 +334,10 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     }
     Set_User_Preference(PREFERENCE_CARD_TEAM, player_team);
     Set_User_Preference(PREFERENCE_CARD_SLOT, player_slot);
-    if (row >= 0)
-        Set_User_Preference(40, row);
+    for (auto [n, v] : prefs)
+        Set_User_Preference(n, v);
     int code = 1;
-    if (Open_Offscreen_Main_Window(1024, 676)) {
+    if (Open_Offscreen_Main_Window(width, height)) {
         Load_App_Fonts();
         Start_Responder();
         bool written = Open_With_Content(static_cast<int>(dialog_id), static_cast<int>(team), static_cast<int>(score), out);

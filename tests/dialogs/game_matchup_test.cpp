@@ -73,6 +73,53 @@ TEST(PointSpreadText, Forms) {
     }
 }
 
+// Stars by how many teams outrank a team, in leagues of 32, 28 and 12: five bands of
+// ranks each.
+TEST(MatchupStars, BandsByLeagueSize) {
+    struct Case {
+        int teams;
+        int last_rank_of[5];  // the last rank that earns 5, 4, 3, 2 and 1 stars
+    } cases[] = {{32, {3, 11, 19, 27, 31}}, {28, {2, 9, 16, 23, 27}}, {12, {0, 3, 6, 9, 11}}};
+    for (const Case& c : cases) {
+        int rank = 0;
+        for (int band = 0; band < 5; ++band)
+            for (; rank <= c.last_rank_of[band]; ++rank)
+                EXPECT_EQ(Stars_For_Rank(rank, c.teams), 5 - band) << c.teams << " teams, rank " << rank;
+    }
+}
+
+// The record's bytes: week, visitor and his five stars, home and his; a side that names no
+// league team has no stars and no texts.
+TEST(MatchupRecord, BytesAndSidesWithoutATeam) {
+    Set_Up_Game_League(5, 2);
+    MATCHUP_RECORD record;
+    Fill_Matchup_Record(&record, 2, 1, 0);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&record);
+    EXPECT_EQ(bytes[0], 2);
+    EXPECT_EQ(bytes[1], 1);
+    EXPECT_EQ(bytes[7], 0);
+    for (int unit = 0; unit < 5; ++unit) {
+        EXPECT_EQ(bytes[2 + unit], Get_Matchup_Stars(1, unit));
+        EXPECT_EQ(bytes[8 + unit], Get_Matchup_Stars(0, unit));
+        EXPECT_EQ(Get_Matchup_Stars(1, unit),
+                  Stars_For_Rank(Get_Team_Stat_Rank(1, UNIT_RATING_RUSHING_OFFENSE + unit), Get_Number_Of_Teams()));
+    }
+    MATCHUP_TEXTS texts;
+    Get_Matchup_Texts(&record, &texts);
+    EXPECT_NE(texts.visitor_record[0], '\0');
+    EXPECT_NE(texts.line[0], '\0');
+
+    for (int nobody : {36, 40, 200}) {
+        Fill_Matchup_Record(&record, 2, nobody, 0);
+        for (int unit = 0; unit < 5; ++unit)
+            EXPECT_EQ(record.visitor_stars[unit], 0) << nobody;
+        Get_Matchup_Texts(&record, &texts);
+        EXPECT_STREQ(texts.visitor_record, "") << nobody;
+        EXPECT_STREQ(texts.line, "") << nobody;
+        EXPECT_NE(texts.home_record[0], '\0');
+    }
+}
+
 // Each unit's stars follow the team's rank in it: the best team five, the worst one, and
 // never more stars for a worse rank.
 TEST(MatchupStars, FollowTheUnitRanks) {

@@ -103,6 +103,13 @@ TEST_F(Hall_Of_Fame, RowsOpenTheCardsOfTheirOwnMembers) {
         EXPECT_FALSE(Is_Window_Enabled(Get_Dlg_Item(d, HALL_SCOUTING_ID)));
         Select_Row(d, 0);
         EXPECT_TRUE(Is_Window_Enabled(Get_Dlg_Item(d, HALL_SCOUTING_ID)));
+        // The card over the hall, which waits disabled; a member cannot be got.
+        for (int opening = 0; opening < 2; ++opening)
+            Script_Dialog(127, [d](WINDOW_HANDLE card) {
+                EXPECT_FALSE(Is_Window_Enabled(d));
+                EXPECT_FALSE(Is_Window_Enabled(Get_Dlg_Item(card, 1216)));
+                End_Dialog(card, 1);
+            });
         Send_Message(d, WM_COMMAND, Make_WParam(HALL_SCOUTING_ID, BN_CLICKED), 0);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), HALL_OF_FAME_TEAM);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), 1) << "row 0 is the member of slot 1";

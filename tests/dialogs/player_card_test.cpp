@@ -5,13 +5,27 @@
 #include "dialogs/player_card.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "platform/messages.h"
+#include "shell/dialog_table.h"
 #include "shell/listview.h"
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/season_lines.h"
 #include "league/services.h"
+#include "league/standings.h"
+#include "league/team.h"
+#include "players/injuries.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -35,6 +49,11 @@ TEST_F(Player_Card_Opening, StoresThePlayerAndWarnsOfAMissingOne) {
     } cases[] = {{1, 3, false}, {1, 4, true}, {40, 0, true}};
     for (const Case& c : cases) {
         Clear_Headless_Messages();
+        Set_User_Preference(6, 12);
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+            EXPECT_EQ(Get_User_Preference(6), 0) << "a card opens on its first page";
+            End_Dialog(card, 1);
+        });
         Show_Player_Card(nullptr, c.team, c.slot, nullptr);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), c.team);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), c.slot);
@@ -67,9 +86,342 @@ TEST_F(Player_Card_Opening, FromAListTakesItsSelectedRow) {
     EXPECT_EQ(Show_Player_Card(dialog, 0, 0, list.get()), -1);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), 9);
     Select_Listview_Player(list->control, 1, 3);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [dialog](WINDOW_HANDLE card) {
+        EXPECT_FALSE(Is_Window_Enabled(dialog)) << "the owner waits";
+        End_Dialog(card, 1);
+    });
     Show_Player_Card(dialog, 0, 0, list.get());
+    EXPECT_TRUE(Is_Window_Enabled(dialog));
     EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), 1);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), 3);
     EXPECT_TRUE(Get_Headless_Messages().empty());
+    Destroy_Window(dialog);
+}
+
+namespace {
+class Player_Card_Rules : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Up_Player_League(4); }
+};
+}  // namespace
+
+TEST_F(Player_Card_Rules, NameIsShortenedFromTwentyTwoCharacters) {
+    Put_Player(0, 0, 1, POS_QB);
+    char name[64];
+    for (auto [first, last, shown] :
+         {std::tuple{"Abcdefghi", "Jklmnopqrst", "Abcdefghi Jklmnopqrst"}, {"Abcdefghij", "Jklmnopqrst", "A. Jklmnopqrst"}}) {
+        Set_Player_First_Name(0, 0, first);
+        Set_Player_Last_Name(0, 0, last);
+        Get_Player_Card_Name(0, 0, name);
+        EXPECT_STREQ(name, shown);
+    }
+}
+
+TEST_F(Player_Card_Rules, RatingsNoteBySpreadModeAndPosition) {
+    Put_Player(0, 0, 1, POS_G);
+    char note[64];
+    Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 125);
+    ASSERT_TRUE(Get_Player_Card_Note(0, 0, note));
+    EXPECT_STREQ(note, "Ratings are \xB1 3\n");
+    Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 0);
+    ASSERT_TRUE(Get_Player_Card_Note(0, 0, note));
+    int spread = Get_User_Preference(PREFERENCE_SCOUTING_FACTOR);
+    EXPECT_GE(spread, 1) << "worked out and kept";
+    EXPECT_EQ(std::string(note), "Ratings are \xB1 " + std::to_string(spread / 50 + 1) + "\n");
+    Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 1);
+    Get_Player_Card_Note(0, 0, note);
+    EXPECT_STREQ(note, "Ratings are \xB1 1\n(Perfect Scouting)");
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    Get_Player_Card_Note(0, 0, note);
+    EXPECT_STREQ(note, "Ratings are \xB1 1\n(Commissioner Mode)");
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_User_Preference(PREFERENCE_PERFECT_SCOUTING, 0);
+    struct Case {
+        int position;
+        bool drawn;
+    } cases[] = {{POS_QB, false}, {POS_WR, false}, {POS_T, true}, {POS_CB, true}, {POS_K, true}, {POS_P, true},
+                 {60, true},      {15, false} /* WR1 */, {21, true} /* LT */, {-1, false}};
+    for (const Case& c : cases) {
+        Set_Player_Vital_Stat(0, 0, VITAL_POSITION, c.position);
+        EXPECT_EQ(Get_Player_Card_Note(0, 0, note), c.drawn) << c.position;
+    }
+}
+
+// A holdout or a demand above his salary opens talks; his salary and bonus are as before.
+TEST_F(Player_Card_Rules, NegotiationKeepsTheContractFigures) {
+    Put_Player(0, 0, 1, POS_QB);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 3);
+    Set_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS, 77);
+    for (auto [salary, expected] : {std::pair{1, 1}, {2000000, 0}}) {
+        Set_Player_Vital_Stat(0, 0, VITAL_SALARY, salary);
+        EXPECT_EQ(Can_Negotiate_Contract(0, 0), expected) << salary;
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), salary);
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), 77);
+    }
+    Set_Player_Vital_Stat(0, 0, VITAL_INJURY, INJURY_HOLDOUT);
+    Set_Player_Vital_Stat(0, 0, VITAL_WEEKS_OUT, 3);
+    EXPECT_EQ(Can_Negotiate_Contract(0, 0), 1);
+}
+
+// Without a list: slots wrap within a team; the draft pools pass to the next (or previous)
+// pool that holds players; nowhere to go leaves the card where it is.
+TEST_F(Player_Card_Rules, NextAndPreviousWithoutAList) {
+    for (int s = 0; s < 3; ++s)
+        Put_Player(38, s, 100 + s, POS_WR);
+    for (int s = 0; s < 2; ++s)
+        Put_Player(40, s, 200 + s, POS_WR);
+    for (int s = 0; s < 4; ++s)
+        Put_Player(1, s, 300 + s, POS_WR);
+    struct Case {
+        int direction, team, slot, new_team, new_slot;
+    } cases[] = {{1, 38, 2, 40, 0},  {1, 40, 1, 38, 0}, {-1, 38, 0, 40, 1}, {-1, 40, 0, 38, 2}, {1, 38, 0, 38, 1},
+                 {1, 1, 3, 1, 0},    {-1, 1, 0, 1, 3},  {1, 1, 1, 1, 2}};
+    for (const Case& c : cases) {
+        int team = c.team, slot = c.slot;
+        EXPECT_TRUE(Step_Card_Player(c.direction, &team, &slot)) << c.team << ":" << c.slot;
+        EXPECT_EQ(team, c.new_team) << c.direction << " from " << c.team << ":" << c.slot;
+        EXPECT_EQ(slot, c.new_slot) << c.direction << " from " << c.team << ":" << c.slot;
+    }
+    for (int s = 0; s < 3; ++s)
+        Clear_Player(38, (INDEX)s);
+    for (int s = 0; s < 2; ++s)
+        Clear_Player(40, (INDEX)s);
+    for (auto [direction, team] : {std::pair{1, 39}, {-1, 39}, {1, 2}, {-1, 2}, {1, 60}}) {
+        int t = team, slot = 0;
+        EXPECT_FALSE(Step_Card_Player(direction, &t, &slot)) << team;
+        EXPECT_EQ(t, team);
+        EXPECT_EQ(slot, 0);
+    }
+}
+
+TEST_F(Player_Card_Rules, ButtonsByState) {
+    Put_Player(0, 0, 1, POS_QB);
+    Put_Player(1, 0, 2, POS_QB);
+    Put_Player(FREE_AGENT_TEAM, 0, 3, POS_QB);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 1);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 3);
+    struct Case {
+        int commissioner, fantasy, team;
+        const char* action;
+        bool action_enabled, release_enabled;
+    } cases[] = {
+        {0, 0, 0, "&Negotiate", true, true},       {0, 0, FREE_AGENT_TEAM, "&Negotiate", true, false},
+        {0, 0, 1, "&Go Get", true, false},         {1, 0, 1, "&Edit Player", true, true},
+        {1, 0, FREE_AGENT_TEAM, "&Edit Player", true, false}, {1, 1, 0, "&Edit Player", true, false},
+        {0, 1, 1, "&Draft Player", false, false},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.commissioner);
+        Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, c.fantasy);
+        CARD_BUTTONS b = Get_Player_Card_Buttons((TNUM)c.team, 0);
+        EXPECT_STREQ(b.action, c.action) << c.commissioner << c.fantasy << " team " << c.team;
+        EXPECT_EQ(b.action_enabled, c.action_enabled) << c.action << " team " << c.team;
+        EXPECT_EQ(b.release_enabled, c.release_enabled) << c.action << " team " << c.team;
+    }
+    Set_Player_Vital_Stat(1, 0, VITAL_DESTINATION_TEAM, NO_TEAM);
+    EXPECT_TRUE(Get_Player_Card_Buttons(1, 0).action_enabled);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
+}
+
+// The photo chain over scratch files: his identifier, his name without points, with "_"
+// for blanks (not when vital 18 is 256), his team's downloaded logo, the stock picture.
+TEST_F(Player_Card_Rules, PhotoChain) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "photos");
+    std::filesystem::create_directories(dir.Path() / "Logos/Downloads");
+    Put_Player(0, 0, 1, POS_WR);
+    Set_Player_Database_ID(0, 0, "abelzz01");
+    Set_Player_First_Name(0, 0, "J.J.");
+    Set_Player_Last_Name(0, 0, "Abel Jr");
+    Set_Team_String("ABC", 0, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    auto touch = [&](const std::string& name) { Write_Whole_File(dir.File(name), "x"); };
+    auto chosen = [] { return std::string(Choose_Player_Photo(0, 0).file); };
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_NONE);
+    touch("photos/WR.jpg");
+    EXPECT_EQ(chosen(), "photos/WR.jpg");
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_STOCK);
+    touch("Logos/Downloads/ABC-2019.png");
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_LOGO);
+    touch("photos/JJ_Abel_Jr.jpg");
+    EXPECT_EQ(chosen(), "photos/JJ_Abel_Jr.jpg");
+    Set_Player_Vital_Stat(0, 0, VITAL_PHOTO_NAMING, 256);
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_LOGO) << "no search by name";
+    Set_Player_Vital_Stat(0, 0, VITAL_PHOTO_NAMING, 0);
+    touch("photos/JJ Abel Jr.jpg");
+    EXPECT_EQ(chosen(), "photos/JJ Abel Jr.jpg");
+    touch("photos/abelzz01.jpg");
+    EXPECT_EQ(chosen(), "photos/abelzz01.jpg");
+    Set_Player_Database_ID(0, 0, "../abelzz01");
+    EXPECT_EQ(chosen(), "photos/JJ Abel Jr.jpg") << "an identifier that is no plain name";
+    Set_Player_Vital_Stat(0, 0, VITAL_POSITION, 20);
+    Set_Player_Vital_Stat(0, 0, VITAL_PHOTO_NAMING, 256);
+    std::filesystem::remove(dir.Path() / "Logos/Downloads/ABC-2019.png");
+    EXPECT_EQ(Choose_Player_Photo(0, 0).kind, CARD_PHOTO_NONE) << "no stock picture past P";
+}
+
+TEST_F(Player_Card_Rules, HeaderTeamText) {
+    Put_Player(0, 0, 1, POS_QB);
+    Put_Player(FREE_AGENT_TEAM, 0, 2, POS_QB);
+    Put_Player(39, 0, 3, POS_QB);
+    Set_Team_String("Hawks", 0, 2);
+    Set_Team_String("Owls", 2, 2);
+    char text[64];
+    COLORREF colour;
+    struct Case {
+        int team;
+        const char* text;
+    } cases[] = {{0, "Hawks"}, {FREE_AGENT_TEAM, "Free Agent"}, {39, ""}};
+    for (const Case& c : cases) {
+        Get_Player_Card_Team_Text((TNUM)c.team, 0, text, &colour);
+        EXPECT_STREQ(text, c.text);
+    }
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
+    Set_Player_Vital_Stat(0, 0, VITAL_DESTINATION_TEAM, NO_TEAM);
+    Get_Player_Card_Team_Text(0, 0, text, &colour);
+    EXPECT_STREQ(text, "UNDRAFTED");
+    Set_Player_Vital_Stat(0, 0, VITAL_DESTINATION_TEAM, 2);
+    Get_Player_Card_Team_Text(0, 0, text, &colour);
+    EXPECT_STREQ(text, "Owls");
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
+}
+
+namespace {
+class Player_Card_Window : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        Set_Up_Player_League(4);
+        Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+        Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+        Set_Season_Calendar_Value(0, 17);
+        Clear_Headless_Messages();
+    }
+    void TearDown() override {
+        Set_Dialog_Not_Built_Answer(132, 0);
+        Window_Test::TearDown();
+    }
+    static void Click(WINDOW_HANDLE card, int id) { Send_Message(card, WM_COMMAND, Make_WParam(id, BN_CLICKED), 0); }
+};
+}  // namespace
+
+// Outside the trading window the action is refused with the week limit and the card
+// stays; a declined offer leaves the player's contract as it was; a full roster refuses a
+// free agent before any offer is made.
+TEST_F(Player_Card_Window, ActionsOutsideTheWindowDeclinedOffersAndAFullRoster) {
+    Put_Player(1, 0, 10, POS_QB);
+    Put_Player(FREE_AGENT_TEAM, 0, 11, POS_QB);
+    Put_Player(0, 0, 12, POS_QB);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 13);
+    struct Case {
+        int team;
+        const char* refusal;
+    } cases[] = {{1, "No trades are allowed after week 12 of the season."},
+                 {FREE_AGENT_TEAM, "Free agent signings are not allowed after week 12 of the season."}};
+    for (const Case& c : cases) {
+        Clear_Headless_Messages();
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+            Click(card, 1216);
+            EXPECT_TRUE(Is_Window(card)) << "the card stays";
+            End_Dialog(card, 1);
+        });
+        Show_Player_Card(nullptr, c.team, 0, nullptr);
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u) << c.team;
+        EXPECT_EQ(Get_Headless_Messages()[0].text, c.refusal);
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "Trading Deadline");
+    }
+
+    // The user's own player: the offer (not written yet) answers 0, so nothing changes.
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 1);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 2);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_LENGTH, 3);
+    Set_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS, 44);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+        Click(card, 1216);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT), 2);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_CONTRACT_LENGTH), 3);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), 44);
+
+    // A full roster: the warning and no offer, however the offer would answer.
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 2);
+    for (int s = 1; s < PLAYERS_PER_TEAM; ++s)
+        Put_Player(0, s, 100 + s, POS_WR);
+    Set_Dialog_Not_Built_Answer(132, 1);
+    Clear_Headless_Messages();
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+        Click(card, 1216);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, FREE_AGENT_TEAM, 0, nullptr);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u) << Get_Headless_Messages()[0].text;
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Too Many Players");
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_TEAM, 0), 11) << "he stays a free agent";
+}
+
+// A signed free agent joins the user's team with a line of this season, and the card
+// follows him there.
+TEST_F(Player_Card_Window, ASignedFreeAgentJoinsAndTheCardFollows) {
+    Put_Player(0, 0, 12, POS_QB);
+    Put_Player(FREE_AGENT_TEAM, 0, 11, POS_QB);
+    Set_Dialog_Not_Built_Answer(132, 1);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+        Click(card, 1216);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), 0);
+        EXPECT_EQ(Get_Player_ID(0, (INDEX)Get_User_Preference(PREFERENCE_CARD_SLOT)), 11);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, FREE_AGENT_TEAM, 0, nullptr);
+    INDEX slot = (INDEX)Get_User_Preference(PREFERENCE_CARD_SLOT);
+    EXPECT_GE(Get_Current_Season_Line(0, slot), 0);
+}
+
+// Previous and Next walk the owner list, wrapping both ways, and start each player on
+// his first page.
+TEST_F(Player_Card_Window, PreviousAndNextWalkTheList) {
+    static const DIALOG_ITEM items[] = {{1082, CONTROL_LIST_VIEW, "", 5, 5, 150, 60, 0}};
+    static const DIALOG_TEMPLATE form = {603, "List", 160, 70, nullptr, 0, WS_CAPTION, items, 1};
+    WINDOW_HANDLE dialog =
+        Create_Dialog_Param(&form, nullptr, [](WINDOW_HANDLE, unsigned, WPARAM, LPARAM) -> LRESULT { return 0; }, 0);
+    auto list = std::make_unique<LISTVIEW>();
+    memset(list.get(), 0, sizeof *list);
+    list->dialog = dialog;
+    list->control = Get_Dlg_Item(dialog, 1082);
+    Init_Listview(list.get());
+    list->columns[0] = COLUMN_NAME;
+    list->column_count = 1;
+    Rebuild_Listview_Columns(list.get());
+    Clear_Listview_Player_List(list.get());
+    const int keys[3] = {1 * 100 + 3, 2 * 100 + 0, 0 * 100 + 5};
+    for (int i = 0; i < 3; ++i) {
+        Put_Player((TNUM)(keys[i] / 100), (INDEX)(keys[i] % 100), 50 + i, POS_WR);
+        list->players[i] = (int16_t)keys[i];
+    }
+    list->players[3] = -1;
+    Fill_Listview_Rows(list.get(), nullptr);
+    Select_Listview_Player(list->control, 1, 3);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+        auto at = [] { return Get_User_Preference(PREFERENCE_CARD_TEAM) * 100 + Get_User_Preference(PREFERENCE_CARD_SLOT); };
+        int first = at();
+        Click(card, 1090);
+        int before_first = at();
+        Click(card, 1088);
+        EXPECT_EQ(at(), first);
+        Set_User_Preference(6, 12);
+        for (int i = 0; i < 3; ++i)
+            Click(card, 1088);
+        EXPECT_EQ(at(), first) << "three rows round";
+        EXPECT_EQ(Get_User_Preference(6), 0);
+        EXPECT_NE(before_first, first);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(dialog, 0, 0, list.get());
     Destroy_Window(dialog);
 }

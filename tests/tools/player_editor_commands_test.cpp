@@ -35,7 +35,7 @@ TEST(Player_Editor_Commands, RenderDialogDrawsTheEditorsAndTheHall) {
         EXPECT_EQ(run.status, 0) << options;
         EXPECT_GT(std::filesystem::file_size(out), 1000u) << options;
     }
-    for (const char* bad : {"--player 0", "--player 41:0", "--player 0:100", "--pref 41=2", "--pref 40=x"})
+    for (const char* bad : {"--player 0", "--player 41:0", "--player 0:100", "--pref 400=2", "--pref 40=34", "--pref 40=x"})
         EXPECT_EQ(Run_Tool("render-dialog " + LEAGUE + " --dialog 150 " + bad + " --out " + dir.File("x.png")).status,
                   2)
             << bad;

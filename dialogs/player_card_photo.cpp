@@ -1,0 +1,87 @@
+// The player card's photo: which picture stands for the player, and the header's team.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "dialogs/player_card.h"
+#include "dialogs/player_card_texts.h"
+#include "import/downloaded_images.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/team.h"
+#include "league/text_tables.h"
+#include "league/text_utils.h"
+#include "platform/files.h"
+#include "shell/skins.h"
+
+namespace {
+constexpr int NO_NAME_SEARCH = 256;  // vital 18: his pictures go by identifier only
+
+bool Try_Photo(const std::string& name, CARD_PHOTO* photo, CARD_PHOTO_KIND kind) {
+    if (name.empty() || !Is_Plain_File_Name(name.c_str()) || name.size() + 12 >= sizeof photo->file)
+        return false;
+    std::string file = "photos/" + name + ".jpg";
+    if (!Game_File_Exists(file.c_str()))
+        return false;
+    photo->kind = kind;
+    safe_strncpy(photo->file, file.c_str(), (int)sizeof photo->file);
+    return true;
+}
+}  // namespace
+
+CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot) {
+    CARD_PHOTO photo{};
+    if (Try_Photo(Get_Player_Database_ID_Pointer(nTeam, nSlot), &photo, CARD_PHOTO_OWN))
+        return photo;
+    if (Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PHOTO_NAMING) != NO_NAME_SEARCH) {
+        char full[TEXT_BUFFER_SIZE];
+        Get_Player_Full_Name_Unadjusted(nTeam, nSlot, full);
+        std::string name;
+        for (const char* c = full; *c; ++c)
+            if (*c != '.')
+                name += *c;
+        if (Try_Photo(name, &photo, CARD_PHOTO_OWN))
+            return photo;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        if (Try_Photo(name, &photo, CARD_PHOTO_OWN))
+            return photo;
+    }
+    if (nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS && Get_Downloaded_Logo_Path(nTeam, photo.file)) {
+        photo.kind = CARD_PHOTO_LOGO;
+        return photo;
+    }
+    photo.file[0] = '\0';
+    int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    if (position >= 0 && position < NUMBER_OF_POSITIONS &&
+        Try_Photo(Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position), &photo, CARD_PHOTO_STOCK))
+        return photo;
+    return CARD_PHOTO{};
+}
+
+void Get_Player_Card_Team_Text(TNUM nTeam, INDEX nSlot, char* out, COLORREF* colour) {
+    out[0] = '\0';
+    *colour = Is_Ice_Or_Fire_Skin() ? RGB(255, 255, 255) : Get_Card_Heading_Colour();
+    if (nTeam > HALL_OF_FAME_TEAM || nTeam < 0)
+        return;
+    if (Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1) {
+        int drafted_by = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DESTINATION_TEAM);
+        if (drafted_by == NO_TEAM) {
+            safe_strncpy(out, "UNDRAFTED", 64);
+            if (!Is_Ice_Or_Fire_Skin())
+                *colour = Get_Card_Accent_B_Colour();
+        } else {
+            if (drafted_by >= 0 && drafted_by <= HALL_OF_FAME_TEAM)
+                Get_Team_String(out, drafted_by, 2);
+            if (!Is_Ice_Or_Fire_Skin())
+                *colour = Get_Card_Accent_A_Colour();
+        }
+        return;
+    }
+    if (nTeam == FREE_AGENT_TEAM)
+        safe_strncpy(out, "Free Agent", 64);
+    else
+        Get_Team_String(out, nTeam, 2);
+}
