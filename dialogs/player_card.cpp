@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include "league/player.h"
 #include "league/player_names.h"
@@ -22,12 +21,6 @@
 #include "shell/image_cache.h"
 #include "shell/listview.h"
 
-namespace {
-std::function<void(int, int)> card_stand_in;
-}  // namespace
-
-void Set_Player_Card_Stand_In(std::function<void(int team, int slot)> stand_in) { card_stand_in = std::move(stand_in); }
-
 LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owner_list) {
     if (owner_list && Get_Listview_Selected_Player(owner_list->control, &team, &slot) < 0)
         return -1;
@@ -40,8 +33,6 @@ LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owne
     Set_User_Preference(PREFERENCE_CARD_SLOT, slot);
     if (owner)
         Enable_Window(owner, false);
-    if (card_stand_in)
-        card_stand_in(team, slot);
     LRESULT result = owner_list ? Do_Dialog(owner, PLAYER_CARD_DIALOG_ID, reinterpret_cast<LPARAM>(owner_list))
                                 : Show_Dialog(owner, PLAYER_CARD_DIALOG_ID);
     if (owner)

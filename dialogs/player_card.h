@@ -1,8 +1,6 @@
 // The player card (dialog 127): the one window that shows everything about one player.
 // Every screen that lists players opens it through Show_Player_Card.
 #pragma once
-#include <functional>
-
 #include "league/universe.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
@@ -15,9 +13,6 @@ struct LISTVIEW;
 // given (nothing opens without a selected row: -1). The owner is disabled while the card
 // is up. Returns what the card ended with.
 LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owner_list);
-// Tests stand in for the user at the card: called with the card's player each time the card
-// opens (none by default).
-void Set_Player_Card_Stand_In(std::function<void(int team, int slot)> stand_in);
 
 // The name the card's header shows (at least 64 bytes): the full name, or "%c. %s" of the
 // first initial and the last name when the full name has 22 characters or more.

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <utility>
 
+#include "dialogs/contract_offer.h"
+#include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
@@ -371,7 +373,11 @@ TEST_F(Player_Card_Window, ActionsOutsideTheWindowDeclinedOffersAndAFullRoster) 
 TEST_F(Player_Card_Window, ASignedFreeAgentJoinsAndTheCardFollows) {
     Put_Player(0, 0, 12, POS_QB);
     Put_Player(FREE_AGENT_TEAM, 0, 11, POS_QB);
-    Set_Dialog_Not_Built_Answer(132, 1);
+    // The offer is put only with the game's window up; the user accepts it.
+    Register_Window_Class({"CardTestMain", 0, Def_Window_Proc, 0, nullptr});
+    WINDOW_HANDLE main = Create_Window("CardTestMain", "main", WS_OVERLAPPEDWINDOW, 0, 0, 1024, 676, nullptr, 0, nullptr);
+    Set_Main_Window(main);
+    Script_Dialog(CONTRACT_OFFER_DIALOG_ID, [](WINDOW_HANDLE offer) { End_Dialog(offer, CONTRACT_ACCEPTED); });
     Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
         Click(card, 1216);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), 0);
@@ -379,6 +385,8 @@ TEST_F(Player_Card_Window, ASignedFreeAgentJoinsAndTheCardFollows) {
         End_Dialog(card, 1);
     });
     Show_Player_Card(nullptr, FREE_AGENT_TEAM, 0, nullptr);
+    Set_Main_Window(nullptr);
+    Destroy_Window(main);
     INDEX slot = (INDEX)Get_User_Preference(PREFERENCE_CARD_SLOT);
     EXPECT_GE(Get_Current_Season_Line(0, slot), 0);
 }

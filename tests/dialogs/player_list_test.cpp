@@ -67,7 +67,6 @@ protected:
         Clear_Headless_Messages();
     }
     void TearDown() override {
-        Set_Player_Card_Stand_In(nullptr);
         Delete_Dialog_Brushes();
         Free_App_Fonts(1);
         Set_Main_Window(nullptr);
@@ -452,13 +451,18 @@ TEST_F(Player_List, ReleaseAndACardThatChangedThePlayer) {
         // A card that changes nothing of the player refreshes nothing (a teammate leaving
         // leaves the rows as they were).
         Select_Listview_Player(Get_Player_List_View()->control, 0, 3);
-        Set_Player_Card_Stand_In([](int, int) { Remove_Player_Slot(0, static_cast<INDEX>(Get_Number_Of_Players(0) - 1)); });
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+            Remove_Player_Slot(0, static_cast<INDEX>(Get_Number_Of_Players(0) - 1));
+            End_Dialog(card, 1);
+        });
         Send_Message(d, WM_COMMAND, Make_WParam(LIST_SCOUTING_ID, BN_CLICKED), 0);
         EXPECT_EQ(Rows(), rows - 1);
         // A card that changed him refreshes the list and selects him again.
         int id = Get_Player_ID(0, 3);
-        Set_Player_Card_Stand_In([](int team, int slot) {
-            Set_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_WEIGHT, 333);
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+            Set_Player_Vital_Stat(static_cast<TNUM>(Get_User_Preference(PREFERENCE_CARD_TEAM)),
+                                  static_cast<INDEX>(Get_User_Preference(PREFERENCE_CARD_SLOT)), VITAL_WEIGHT, 333);
+            End_Dialog(card, 1);
         });
         Send_Message(d, WM_COMMAND, Make_WParam(LIST_SCOUTING_ID, BN_CLICKED), 0);
         EXPECT_EQ(Rows(), Count_Team(0));
