@@ -39,3 +39,8 @@ void Sort_All_Player_Season_Lines();
 
 int Count_NFL_Seasons(TNUM nTeam, INDEX nSlot);
 TNUM Get_Player_Team_In_Year(TNUM nTeam, INDEX nSlot, int year);
+// The team byte of the player's line of that year with the most games (NO_TEAM, byte 128,
+// when none).
+inline TNUM Find_Player_Season_Line_For_Year(TNUM nTeam, INDEX nSlot, int year) {
+    return Get_Player_Team_In_Year(nTeam, nSlot, year);
+}

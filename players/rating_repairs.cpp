@@ -85,3 +85,7 @@ void Adjust_Player_To_Potential(TNUM nTeam, INDEX nSlot, int nTarget) {
         p = static_cast<int>(Get_Player_Potential(nTeam, nSlot));
     }
 }
+
+void Adjust_Player_To_Overall(TNUM nTeam, INDEX nSlot, int nTarget) {
+    Adjust_Player_To_Potential(nTeam, nSlot, nTarget);
+}

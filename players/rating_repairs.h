@@ -12,3 +12,6 @@ void Sanitize_Player_Ratings();
 void Fix_Ratings_After_Setup();
 // Steps the growth rate by 2 (at most 200 times) until the potential is the target.
 void Adjust_Player_To_Potential(TNUM nTeam, INDEX nSlot, int nTarget);
+// Steers a rated player's long-run overall (his potential) to the target, the same way:
+// setting his current overall first and then undoing that step would only walk back.
+void Adjust_Player_To_Overall(TNUM nTeam, INDEX nSlot, int nTarget);
