@@ -347,18 +347,7 @@ void Load_Players_File() {
                            path);
         return;
     }
-    int steps = 0;
-    int lines = 0;
-    int at_end = Skip_Line(file);
-    while (!at_end) {
-        at_end = Read_Player_Line(path, file);
-        if (++lines % PLAYERS_LINES_PER_STEP == 0 && steps < PLAYERS_FILE_STEPS) {
-            Step_Progress_Window(1);
-            ++steps;
-        }
-    }
-    std::fclose(file);
-    Step_Progress_Window(PLAYERS_FILE_STEPS - steps);
+    Read_File_Lines_With_Progress(path, file, Read_Player_Line, PLAYERS_LINES_PER_STEP, PLAYERS_FILE_STEPS);
 }
 
 void Remove_Unfit_Imported_Players() {

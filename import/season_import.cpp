@@ -522,16 +522,5 @@ void Load_Seasons_File() {
         lines_in_file += c == '\n';
     std::rewind(file);
     int per_step = std::max(1, lines_in_file / SEASONS_FILE_STEPS);
-    int steps = 0;
-    int lines = 0;
-    int at_end = Skip_Line(file);
-    while (!at_end) {
-        at_end = Read_Season_Line(path, file);
-        if (++lines % per_step == 0 && steps < SEASONS_FILE_STEPS) {
-            Step_Progress_Window(1);
-            ++steps;
-        }
-    }
-    std::fclose(file);
-    Step_Progress_Window(SEASONS_FILE_STEPS - steps);
+    Read_File_Lines_With_Progress(path, file, Read_Season_Line, per_step, SEASONS_FILE_STEPS);
 }

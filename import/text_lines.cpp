@@ -13,6 +13,7 @@
 
 #include "league/game_date.h"
 #include "league/log.h"
+#include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/universe.h"
@@ -102,6 +103,22 @@ int Skip_Line(FILE* file) {
         if (c == '\n')
             return 0;
     return 1;
+}
+
+void Read_File_Lines_With_Progress(const char* path, FILE* file, int (*read_line)(const char*, FILE*), int per_step,
+                                   int steps) {
+    int stepped = 0;
+    int lines = 0;
+    int at_end = Skip_Line(file);
+    while (!at_end) {
+        at_end = read_line(path, file);
+        if (++lines % per_step == 0 && stepped < steps) {
+            Step_Progress_Window(1);
+            ++stepped;
+        }
+    }
+    std::fclose(file);
+    Step_Progress_Window(steps - stepped);
 }
 
 int Get_Team_From_Full_Name(const char* text) {

@@ -17,6 +17,11 @@ int Read_Text_Line(char* buffer, FILE* file, int size = TEXT_BUFFER_SIZE);
 // Reads and discards up to and including the next newline; 1 at the end of the file or
 // for no file, else 0.
 int Skip_Line(FILE* file);
+// Reads a statistics file's lines after its heading with read_line (nonzero at the end),
+// stepping the progress window once every per_step lines and steps times in all: what was
+// not stepped is stepped at the end. Closes the file.
+void Read_File_Lines_With_Progress(const char* path, FILE* file, int (*read_line)(const char*, FILE*), int per_step,
+                                   int steps);
 
 // The league team whose full name equals the text (commas read as blanks), without regard
 // to case; NO_TEAM when none.
