@@ -31,6 +31,24 @@
 #include "tests/support/test_players.h"
 
 namespace {
+// A dialog holding one list view of player names, empty, as the card's owner list.
+std::unique_ptr<LISTVIEW> Make_Name_List(int template_id) {
+    static const DIALOG_ITEM items[] = {{1082, CONTROL_LIST_VIEW, "", 5, 5, 150, 60, 0}};
+    const DIALOG_TEMPLATE form = {template_id, "List", 160, 70, nullptr, 0, WS_CAPTION, items, 1};
+    WINDOW_HANDLE dialog =
+        Create_Dialog_Param(&form, nullptr, [](WINDOW_HANDLE, unsigned, WPARAM, LPARAM) -> LRESULT { return 0; }, 0);
+    auto list = std::make_unique<LISTVIEW>();
+    memset(list.get(), 0, sizeof *list);
+    list->dialog = dialog;
+    list->control = Get_Dlg_Item(dialog, 1082);
+    Init_Listview(list.get());
+    list->columns[0] = COLUMN_NAME;
+    list->column_count = 1;
+    Rebuild_Listview_Columns(list.get());
+    Clear_Listview_Player_List(list.get());
+    return list;
+}
+
 class Player_Card_Opening : public Window_Test {
 protected:
     void SetUp() override {
@@ -70,19 +88,8 @@ TEST_F(Player_Card_Opening, StoresThePlayerAndWarnsOfAMissingOne) {
 
 // From a list: the card of its selected row; nothing opens without one.
 TEST_F(Player_Card_Opening, FromAListTakesItsSelectedRow) {
-    static const DIALOG_ITEM items[] = {{1082, CONTROL_LIST_VIEW, "", 5, 5, 150, 60, 0}};
-    static const DIALOG_TEMPLATE form = {602, "List", 160, 70, nullptr, 0, WS_CAPTION, items, 1};
-    WINDOW_HANDLE dialog =
-        Create_Dialog_Param(&form, nullptr, [](WINDOW_HANDLE, unsigned, WPARAM, LPARAM) -> LRESULT { return 0; }, 0);
-    auto list = std::make_unique<LISTVIEW>();
-    memset(list.get(), 0, sizeof *list);
-    list->dialog = dialog;
-    list->control = Get_Dlg_Item(dialog, 1082);
-    Init_Listview(list.get());
-    list->columns[0] = COLUMN_NAME;
-    list->column_count = 1;
-    Rebuild_Listview_Columns(list.get());
-    Clear_Listview_Player_List(list.get());
+    auto list = Make_Name_List(602);
+    WINDOW_HANDLE dialog = list->dialog;
     list->players[0] = 1 * 100 + 3;
     Fill_Listview_Rows(list.get(), nullptr);
     EXPECT_EQ(Show_Player_Card(dialog, 0, 0, list.get()), -1);
@@ -394,19 +401,8 @@ TEST_F(Player_Card_Window, ASignedFreeAgentJoinsAndTheCardFollows) {
 // Previous and Next walk the owner list, wrapping both ways, and start each player on
 // his first page.
 TEST_F(Player_Card_Window, PreviousAndNextWalkTheList) {
-    static const DIALOG_ITEM items[] = {{1082, CONTROL_LIST_VIEW, "", 5, 5, 150, 60, 0}};
-    static const DIALOG_TEMPLATE form = {603, "List", 160, 70, nullptr, 0, WS_CAPTION, items, 1};
-    WINDOW_HANDLE dialog =
-        Create_Dialog_Param(&form, nullptr, [](WINDOW_HANDLE, unsigned, WPARAM, LPARAM) -> LRESULT { return 0; }, 0);
-    auto list = std::make_unique<LISTVIEW>();
-    memset(list.get(), 0, sizeof *list);
-    list->dialog = dialog;
-    list->control = Get_Dlg_Item(dialog, 1082);
-    Init_Listview(list.get());
-    list->columns[0] = COLUMN_NAME;
-    list->column_count = 1;
-    Rebuild_Listview_Columns(list.get());
-    Clear_Listview_Player_List(list.get());
+    auto list = Make_Name_List(603);
+    WINDOW_HANDLE dialog = list->dialog;
     const int keys[3] = {1 * 100 + 3, 2 * 100 + 0, 0 * 100 + 5};
     for (int i = 0; i < 3; ++i) {
         Put_Player((TNUM)(keys[i] / 100), (INDEX)(keys[i] % 100), 50 + i, POS_WR);
