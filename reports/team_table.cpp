@@ -1,7 +1,11 @@
 // The model-team table: one of six model teams for each team number 0..31.
 #include "reports/team_table.h"
 
+#include <cstdio>
+
+#include "league/team.h"
 #include "league/text_utils.h"
+#include "shell/team_logo.h"
 
 namespace {
 enum Model { PATRIOTS, VIKINGS, COLTS, SAINTS, NINERS, REDSKINS };
@@ -20,4 +24,11 @@ void Get_Team_Scheme_Model(int team, char* out) {
         return;
     }
     safe_strncpy(out, MODEL_NICKNAMES[SCHEME_MODELS[team]], TEAM_SCHEME_MODEL_SIZE);
+}
+
+void Get_Team_Helmet_Image_Path(char* destination, int team, int variant) {
+    char abbreviation[32];
+    Get_Team_String(abbreviation, team, 0);
+    std::snprintf(destination, TEAM_HELMET_PATH_SIZE, "Ridoziza//Helmets//Helmet-%d%s.png",
+                  Get_Team_Table_Index(abbreviation), variant == 1 ? "a" : "");
 }

@@ -18,9 +18,9 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "reports/team_table.h"
 #include "shell/image_cache.h"
 #include "shell/skins.h"
-#include "shell/team_logo.h"
 
 DIALOG_BRUSH DIALOG_BRUSHES[2] = {};
 
@@ -67,11 +67,8 @@ int Draw_Team_Item(const DRAW_ITEM_RECORD* item, bool combo) {
     // The user's own club: its helmet at the right end of the row, a square of the
     // row's height. The item's number is its team's number.
     int height = (int)Send_Message(item->control, combo ? CB_GETITEMHEIGHT : LB_GETITEMHEIGHT, 0, 0);
-    char abbreviation[32];
-    Get_Team_String(abbreviation, (int)item->item, 0);
-    char helmet[IMAGE_NAME_SIZE];
-    std::snprintf(helmet, sizeof helmet, "Ridoziza//Helmets//Helmet-%d%s.png", Get_Team_Table_Index(abbreviation),
-                  "");
+    char helmet[TEAM_HELMET_PATH_SIZE];
+    Get_Team_Helmet_Image_Path(helmet, (int)item->item, 0);
     Draw_Cached_Image(helmet, dc, item->rect.right - height - 2, item->rect.top, height, height);
     return 1;
 }

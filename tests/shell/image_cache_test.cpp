@@ -11,6 +11,7 @@
 #include "league/team.h"
 #include "platform/files.h"
 #include "platform/images.h"
+#include "reports/team_table.h"
 #include "shell/back_buffer.h"
 #include "shell/corner_logo.h"
 #include "shell/image_cache.h"
@@ -333,4 +334,15 @@ TEST(TeamLogos, TableIndexBySeason) {
     EXPECT_STREQ(abbreviation, "WAS");
     Get_Team_Table_Abbreviation(32, abbreviation);
     EXPECT_STREQ(abbreviation, "");
+}
+
+TEST(TeamLogos, HelmetPathFollowsTheAbbreviationRow) {
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_Team_String("OAK", 3, 0);
+    char path[TEAM_HELMET_PATH_SIZE];
+    Get_Team_Helmet_Image_Path(path, 3, 0);
+    EXPECT_STREQ(path, "Ridoziza//Helmets//Helmet-16.png");
+    Get_Team_Helmet_Image_Path(path, 3, 1);
+    EXPECT_STREQ(path, "Ridoziza//Helmets//Helmet-16a.png");
 }
