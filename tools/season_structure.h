@@ -1,15 +1,16 @@
 // The season-structure table: for every season 1951..2020 the league's conferences and
-// divisions and every club of the league (the columns of a teams file). The table in
-// data/structure is made by reviz-tool make-structure: the 1951 league below, carried
-// season by season through the game's own league history (moves, new names, new clubs,
-// realignments), with the stadium changes that history leaves out and the facts of each
-// stadium.
+// divisions and every club of the league (the columns of a teams file). The table in the
+// game folder's Input/Structure is made by reviz-tool make-structure: the 1951 league
+// below, carried season by season through the game's own league history (moves, new names,
+// new clubs, realignments), with the stadium changes that history leaves out and the
+// facts of each stadium.
 #pragma once
 #include <string>
 #include <vector>
 
 constexpr int FIRST_STRUCTURE_SEASON = 1951;
 constexpr int LAST_STRUCTURE_SEASON = 2020;
+constexpr const char* STRUCTURE_FOLDER = "Input/Structure";
 constexpr const char* STRUCTURE_LEAGUES_FILE = "structure_leagues.csv";
 constexpr const char* STRUCTURE_TEAMS_FILE = "structure_teams.csv";
 

@@ -1,4 +1,4 @@
-// reviz-tool make-structure and the season-structure table it made (data/structure): the
+// reviz-tool make-structure and the season-structure table it made (the game folder's Input/Structure): the
 // table is what the generator writes, and it holds each season's league as it stood.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "tests/support/tool_run.h"
 
 namespace {
-const std::string STRUCTURE = std::string(REVIZ_SOURCE_DIR) + "/data/structure/";
+const std::string STRUCTURE = std::string(REVIZ_SOURCE_DIR) + "/data/game/Input/Structure/";
 
 std::vector<std::vector<std::string>> Rows(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
