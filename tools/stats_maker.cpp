@@ -50,6 +50,19 @@ constexpr int FREE_AGENTS_LOW = 120;
 constexpr int FREE_AGENTS_HIGH = 200;
 constexpr int OLDEST = 40;
 constexpr int COLUMNS = 95;
+constexpr int FIRST_SALARIES_SEASON = 2017;
+constexpr int LAST_PERSONNEL_SEASON = 2016;  // the fronts table of the builder holds from then
+constexpr int FIRST_COMBINE_SEASON = 1987;
+constexpr int FIRST_SUPER_BOWL_SEASON = 1966;
+constexpr const char* LEADER_LABELS[] = {
+    "ATTEMPTS", "COMPLETIONS", "PASS_YARDS", "PASS_TOUCHDOWNS", "RUSHES", "RUSH_YARDS", "RUSH_TOUCHDOWNS",
+    "RECEPTIONS", "RECEIVING_YARDS", "RECEIVING_TOUCHDOWNS", "TACKLES", "SACKS", "KNOCKDOWNS", "INTERCEPTIONS",
+    "FIELD_GOALS"};
+// The labels the leader lists name but our lines do not count: their sections stay empty.
+constexpr const char* UNCOUNTED_LABELS[] = {
+    "COMPLETION_PERCENTAGE", "YARDS_PER_ATTEMPT", "PASSER_RATING", "PASSING_PER_GAME", "KICK_RETURN_AVERAGE",
+    "KICK_RETURN_TDS", "YARDS_PER_RUSH", "YARDS_PER_RECEPTION", "CATCH_RATE", "PUNT_RETURN_AVERAGE",
+    "PUNT_RETURN_TDS", "FUMBLES_FORCED", "FIELD_GOAL_PERCENTAGE", "AVERAGE_PUNT", "SALARY_CAP_IMPACT"};
 
 // ---------------------------------------------------------------- the table
 std::vector<std::string> Split_Line(const std::string& line) {
@@ -590,6 +603,193 @@ struct Maker {
         p.seasons.emplace_back(year, season);
     }
 
+    // ------------------------------------------------------------ the other files
+    // Each club's record from its strength: wins and losses balance over the league, the
+    // division order follows the wins, and from 1966 the best club of each conference meets
+    // the other's in the title game.
+    std::string Team_Records(int year) {
+        const Season_League& league = League_Of(year);
+        int games = Get_Generated_Season_Games(year);
+        size_t n = league.teams.size();
+        double mean = 0, spread = 0;
+        for (const Season_Team& team : league.teams)
+            mean += strength[year][team.franchise];
+        mean /= static_cast<double>(n);
+        for (const Season_Team& team : league.teams)
+            spread += std::pow(strength[year][team.franchise] - mean, 2);
+        spread = std::max(0.5, std::sqrt(spread / static_cast<double>(n)));
+        std::vector<double> chance(n);
+        std::vector<int> wins(n);
+        int total = 0;
+        for (size_t k = 0; k < n; ++k) {
+            double z = (strength[year][league.teams[k].franchise] - mean) / spread;
+            chance[k] = std::clamp(0.5 + 0.2 * z + (Uniform() - 0.5) * 0.1, 0.08, 0.92);
+            wins[k] = static_cast<int>(std::lround(chance[k] * games));
+            total += wins[k];
+        }
+        int wanted = static_cast<int>(n) * games / 2;
+        for (size_t k = 0; total != wanted; k = (k + 1) % n) {
+            int step = total < wanted ? 1 : -1;
+            if (wins[k] + step < 0 || wins[k] + step > games)
+                continue;
+            wins[k] += step;
+            total += step;
+        }
+        std::vector<int> finish(n, 1), playoff(n, 0);  // playoff: 8 won, 7 lost the final, 6 lost a semifinal, 4 a division round
+        for (size_t k = 0; k < n; ++k)
+            for (size_t j = 0; j < n; ++j)
+                if (j != k && league.teams[j].division == league.teams[k].division &&
+                    (wins[j] > wins[k] || (wins[j] == wins[k] && j < k)))
+                    ++finish[k];
+        if (year >= FIRST_SUPER_BOWL_SEASON) {
+            int best[2] = {-1, -1}, second[2] = {-1, -1};
+            for (size_t k = 0; k < n; ++k) {
+                int c = league.teams[k].division / 4;
+                if (finish[k] == 1)
+                    playoff[k] = 4;
+                if (best[c] < 0 || wins[k] > wins[best[c]]) {
+                    second[c] = best[c];
+                    best[c] = static_cast<int>(k);
+                } else if (second[c] < 0 || wins[k] > wins[second[c]]) {
+                    second[c] = static_cast<int>(k);
+                }
+            }
+            if (best[0] >= 0 && best[1] >= 0) {
+                int winner = strength[year][league.teams[best[0]].franchise] >= strength[year][league.teams[best[1]].franchise] ? 0 : 1;
+                playoff[best[winner]] = 8;
+                playoff[best[1 - winner]] = 7;
+                for (int c = 0; c < 2; ++c)
+                    if (second[c] >= 0)
+                        playoff[second[c]] = 6;
+            }
+        }
+        static const char* const PLAYOFF_TEXT[] = {"", "", "", "", "Lost Div", "", "Lost Conf", "Lost SB", "Won SB"};
+        std::string text;
+        for (size_t k = 0; k < n; ++k) {
+            const Season_Team& team = league.teams[k];
+            int scored = static_cast<int>(std::lround(games * (21 + 14 * (chance[k] - 0.5) + Normal(0, 1))));
+            int allowed = static_cast<int>(std::lround(games * (21 - 14 * (chance[k] - 0.5) + Normal(0, 1))));
+            static const char* const ORDINAL[] = {"th", "st", "nd", "rd"};
+            std::string place = std::to_string(finish[k]) + ORDINAL[finish[k] <= 3 ? finish[k] : 0];
+            text += std::to_string(year) + ",," + team.home + " " + team.nickname + "," + std::to_string(wins[k]) + "," +
+                    std::to_string(games - wins[k]) + ",0," + place + "," + PLAYOFF_TEXT[playoff[k]] + "," +
+                    std::to_string(scored) + "," + std::to_string(allowed) + ",,,,,,\n";
+        }
+        return text;
+    }
+
+    // Contracts of the season's rostered players, each club's payroll about 88% of the cap,
+    // shared by quality above the league minimum.
+    std::string Salaries(int year) {
+        std::string text = "VardenID,PlayerID,2020 Team,Uniform,FirstName,LastName,Position,Depth Chart,Weeks Out,"
+                           "Reason Out,Years Remaining,Average Salary,Signing Bonus,Contract Years,Cap Hit\n";
+        long long cap = Get_Season_Salary_Cap(year);
+        long long minimum = cap / 400;
+        for (const Season_Team& team : League_Of(year).teams) {
+            const std::vector<int>& roster = roster_of[team.franchise];
+            double weights = 0;
+            for (int n : roster)
+                weights += std::exp((players[n].quality - 50) / 7.0);
+            long long spare = cap * 88 / 100 - minimum * static_cast<long long>(roster.size());
+            for (int n : roster) {
+                const Player& p = players[n];
+                long long salary = minimum + static_cast<long long>(spare * std::exp((p.quality - 50) / 7.0) / weights);
+                int age = year - p.birth_year;
+                int remaining = std::clamp(33 - age, 1, 5) > 1 ? 1 + Below(std::clamp(33 - age, 1, 5)) : 1;
+                int length = remaining + Below(2);
+                long long bonus = salary / 5;
+                text += p.id_text + "," + std::to_string(p.id) + "," + team.abbreviation + "," + std::to_string(p.uniform) +
+                        "," + p.first + "," + p.last + "," + POSITION_TEXT[p.position] + ",,,," + std::to_string(remaining) +
+                        ",$" + std::to_string(salary) + ",$" + std::to_string(bonus) + "," + std::to_string(length) +
+                        ",$" + std::to_string(salary) + "\n";
+            }
+        }
+        return text;
+    }
+
+    // Each club's offensive set and defensive front, kept for a few seasons at a time.
+    std::string Personnel(int year) {
+        static const char* const SETS[] = {"Traditional", "3 Wideouts", "2 Tight Ends", "2 Running Backs"};
+        std::string text;
+        for (const Season_Team& team : League_Of(year).teams) {
+            unsigned era = static_cast<unsigned>(team.franchise * 7919 + (year - 1900) / 6 * 104729);
+            int set = year < 1990 ? (era % 5 == 0 ? 3 : 0) : static_cast<int>(era % 4);
+            bool three_four = year >= 1974 && era % 10 < 3;
+            text += "'" + std::to_string(year) + ",'" + team.abbreviation + ",'" + SETS[set] + ",'" +
+                    (three_four ? "3-4" : "4-3") + "\n";
+        }
+        return text;
+    }
+
+    // Forty-yard times of most players who came in since the combine began.
+    std::string Combine() {
+        static const double BASE[POSITIONS] = {4.85, 4.52, 4.75, 4.75, 4.47, 5.25, 5.28, 5.25,
+                                                4.8,  5.05, 4.7,  4.45, 4.55, 4.95, 4.95};
+        std::string text = "ID,PlayerID,Year,Name,Position,College,Height,Forty,Bench,Vertical,Broad,Shuttle,Cone\n";
+        for (Player& p : players) {
+            if (p.lines.empty() || p.draft_year < FIRST_COMBINE_SEASON || Uniform() < 0.3)
+                continue;
+            double forty = std::clamp(BASE[p.position] - (p.quality - 55) * 0.004 + Normal(0, 0.04), 4.25, 5.7);
+            char value[16];
+            std::snprintf(value, sizeof value, "%.2f", forty);
+            text += p.id_text + "," + std::to_string(p.id) + ",,,,,," + value + ",,,,,\n";
+        }
+        return text;
+    }
+
+    // The all-time leaders of our own population before 2020: careers, seasons, and single
+    // games as a season's best share of his games.
+    std::string Leaders() {
+        std::string text;
+        static const char* const KINDS[] = {"ALL_TIME_LEADER_CAREER", "ALL_TIME_LEADER_SEASON", "ALL_TIME_LEADER_GAME"};
+        for (const char* label : LEADER_LABELS)
+            for (int kind = 0; kind < 3; ++kind) {
+                struct Entry {
+                    long value;
+                    int year;
+                    const Player* player;
+                };
+                std::vector<Entry> entries;
+                for (const Player& p : players)
+                    for (const auto& [year, season] : p.seasons) {
+                        if (year >= LAST_STRUCTURE_SEASON)
+                            continue;
+                        auto found = season.find(label);
+                        if (found == season.end() || found->second <= 0)
+                            continue;
+                        long value = found->second;
+                        if (kind == 2) {
+                            long games = std::max(1L, season.count("GAMES") ? season.at("GAMES") : 1L);
+                            value = value * 22 / (games * 10);
+                        }
+                        entries.push_back({value, year, &p});
+                    }
+                if (kind == 0) {
+                    std::map<const Player*, long> careers;
+                    for (const Entry& e : entries)
+                        careers[e.player] += e.value;
+                    entries.clear();
+                    for (const auto& [player, value] : careers)
+                        entries.push_back({value, 0, player});
+                }
+                std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+                    return a.value != b.value ? a.value > b.value : a.player->id < b.player->id;
+                });
+                text += std::string(KINDS[kind]) + "," + label + "\n";
+                for (size_t k = 0; k < entries.size() && k < 21; ++k) {
+                    const Entry& e = entries[k];
+                    text += e.player->first + "," + e.player->last + ",";
+                    if (kind > 0)
+                        text += std::to_string(e.year) + ",";
+                    text += std::to_string(e.value) + "\n";
+                }
+            }
+        for (const char* label : UNCOUNTED_LABELS)
+            for (const char* kind : {"ALL_TIME_LEADER_CAREER", "ALL_TIME_LEADER_SEASON", "ALL_TIME_LEADER_GAME"})
+                text += std::string(kind) + "," + label + "\n";
+        return text;
+    }
+
     // ------------------------------------------------------------ the run
     void Start() {
         const Season_League& first = League_Of(FIRST_SIMULATED_SEASON);
@@ -729,7 +929,9 @@ bool Make_Statistics(const Season_Table& table, unsigned seed, const std::string
     Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
     maker.Start();
-    std::map<int, std::string> rosters;
+    std::map<int, std::string> rosters, salaries;
+    std::string records = "Year,Unused,Team,W,L,T,Finish,Playoffs,PF,PA,Unused,Unused,Unused,Unused,Unused,Unused\n";
+    std::string personnel;
     for (int year = FIRST_SIMULATED_SEASON; year <= LAST_STRUCTURE_SEASON; ++year) {
         std::vector<int> rookies;
         if (year > FIRST_SIMULATED_SEASON)
@@ -756,6 +958,12 @@ bool Make_Statistics(const Season_Table& table, unsigned seed, const std::string
             Row(n, "FA");
         summary->max_roster_lines = std::max(summary->max_roster_lines, lines);
         rosters[year] = text;
+        if (year < LAST_STRUCTURE_SEASON)
+            records += maker.Team_Records(year);
+        if (year >= FIRST_SALARIES_SEASON)
+            salaries[year] = maker.Salaries(year);
+        if (year < LAST_PERSONNEL_SEASON)
+            personnel += maker.Personnel(year);
     }
     summary->seasons = LAST_STRUCTURE_SEASON - FIRST_STRUCTURE_SEASON + 1;
     summary->players = static_cast<int>(maker.players.size());
@@ -777,11 +985,16 @@ bool Make_Statistics(const Season_Table& table, unsigned seed, const std::string
             return false;
         std::string teams = "Abbreviation,Home,Nickname,Stadium,Capacity,Roof,Surface,Built,Value,Convenience,Comfort,"
                             "Sight Lines,Fan Loyalty,Ticket Price,Division,City,Strength\n";
+        double mean = 0;
+        for (const Season_Team& team : league.teams)
+            mean += maker.strength[year][team.franchise] / static_cast<double>(league.teams.size());
         for (const Season_Team& team : league.teams) {
+            // The last season has no record yet: its strength column, on the scale a record
+            // gives (about 1,000 for an even one), comes from the club's own strength.
             std::string strength;
             if (year == LAST_STRUCTURE_SEASON) {
                 double s = maker.strength[year][team.franchise];
-                strength = std::to_string(static_cast<int>(std::lround(1000 + (s - 55) * 12)));
+                strength = std::to_string(std::clamp(static_cast<int>(std::lround(1000 + (s - mean) * 14)), 900, 1100));
             }
             teams += team.abbreviation + "," + team.home + "," + team.nickname + "," + team.stadium + "," +
                      team.figures + "," + std::to_string(team.division) + "," + team.city + "," + strength + "\n";
@@ -810,5 +1023,10 @@ bool Make_Statistics(const Season_Table& table, unsigned seed, const std::string
     }
     if (!Write_File(stats / "players.csv", players_text, fault) || !Write_File(stats / "seasons.csv", seasons_text, fault))
         return false;
-    return true;
+    for (const auto& [year, text] : salaries)
+        if (!Write_File(stats / (std::to_string(year) + "_salaries.csv"), text, fault))
+            return false;
+    return Write_File(stats / "team_records.csv", records, fault) && Write_File(stats / "Personnel.csv", personnel, fault) &&
+           Write_File(stats / "Combine_Results.csv", maker.Combine(), fault) &&
+           Write_File(stats / "atl.txt", maker.Leaders(), fault);
 }

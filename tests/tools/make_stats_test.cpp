@@ -122,6 +122,31 @@ TEST(MakeStats, RostersAndSeasonLinesKeepTheirRules) {
         EXPECT_TRUE(ids.insert(id).second);
     }
 
+    // Records balance wins and losses within each season's games.
+    std::map<int, int> wins, losses;
+    for (const auto& row : Csv(Read_Whole_File((stats / "team_records.csv").string()))) {
+        int year = Number(row[0]);
+        EXPECT_EQ(Number(row[3]) + Number(row[4]) + Number(row[5]), year <= 1960 ? 12 : year <= 1977 ? 14 : 16);
+        wins[year] += Number(row[3]);
+        losses[year] += Number(row[4]);
+    }
+    EXPECT_EQ(wins.size(), 69u);
+    EXPECT_EQ(wins, losses);
+    for (int year = 2017; year <= 2020; ++year)
+        EXPECT_TRUE(fs::exists(stats / (std::to_string(year) + "_salaries.csv"))) << year;
+    // 30 labels, 3 kinds, at most 21 entries each.
+    std::istringstream leaders(Read_Whole_File((stats / "atl.txt").string()));
+    int sections = 0, entries = 0;
+    for (std::string line; std::getline(leaders, line);) {
+        if (line.rfind("ALL_TIME_LEADER_", 0) == 0) {
+            ++sections;
+            entries = 0;
+        } else {
+            EXPECT_LE(++entries, 21);
+        }
+    }
+    EXPECT_EQ(sections, 90);
+
     for (int year : {1951, 1960, 1970, 1990, 2019, 2020}) {
         std::map<std::string, std::vector<int>> per_team;  // positions counted
         int free_agents = 0, rookies = 0;
