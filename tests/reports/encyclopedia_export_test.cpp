@@ -15,6 +15,7 @@
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/structure.h"
+#include "league/team.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
 #include "platform/message_codes.h"
@@ -129,6 +130,20 @@ TEST_F(Encyclopedia_Export, SeasonPagesStopAtAHundredButOlderOnesAreSeen) {
     // Season index 104 back from 2124 is 2020: beyond the pages written, still looked for.
     Write_Whole_File(dir_.File("site/Season summary 2020.htm"), "old");
     EXPECT_EQ(Any_Html_Output_Exists(), 1);
+}
+
+// With every team in the first conference the leader pages are those of leagues 0 and 1
+// (the empty second conference under its own name), none of the whole league's.
+TEST_F(Encyclopedia_Export, OneConferenceHasLeaderPagesOfLeaguesZeroAndOne) {
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        Set_Team_Stat(team, TEAM_DIVISION, team % 4);
+    Set_League_Abbreviation(0, "ONE");
+    Set_League_Abbreviation(1, "TWO");
+    ASSERT_EQ(Get_Number_Of_Leagues(), 1);
+    EXPECT_EQ(Pages_Of(6), (std::vector<std::string>{"site/ONE Leaders By Season.htm", "site/ONE Leaders.htm",
+                                                       "site/TWO Leaders By Season.htm", "site/TWO Leaders.htm"}));
+    EXPECT_EQ(Pages_Of(7), (std::vector<std::string>{"site/leagueleaders/ONE Leaders 2019.htm",
+                                                       "site/leagueleaders/TWO Leaders 2019.htm"}));
 }
 
 TEST_F(Encyclopedia_Export, WritesEveryPageFolderAndCopy) {
