@@ -1,18 +1,21 @@
 // reviz-tool's report commands: a player statistics list as the Print dialog writes it
-// (player-stats-file).
+// (player-stats-file) and the end-of-season text reports (season-reports).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "league/savefile.h"
 #include "platform/files.h"
+#include "league/preferences.h"
 #include "reports/player_stats_list.h"
+#include "reports/season_reports.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
 const char* const STATS_USAGE =
     "player-stats-file FILE --name N --team T --season R --table K --sort S --format F";
+const char* const SEASON_USAGE = "season-reports FILE";
 
 int Usage(const char* usage) {
     std::fprintf(stderr, "usage: reviz-tool %s\n", usage);
@@ -55,6 +58,26 @@ int Player_Stats_File_Command(const std::vector<std::string>& args) {
     std::printf("lines: %d\n", listed + 1);
     return 0;
 }
+
+// The three reports of the league's season with both Options boxes on.
+int Season_Reports_Command(const std::vector<std::string>& args) {
+    if (args.size() != 1)
+        return Usage(SEASON_USAGE);
+    if (!Load_Game(args[0].c_str())) {
+        std::fprintf(stderr, "reviz-tool: could not load %s\n", args[0].c_str());
+        return 1;
+    }
+    Set_User_Preference(PREFERENCE_STANDINGS_REPORT, 1);
+    Set_User_Preference(PREFERENCE_AWARDS_REPORT, 1);
+    Write_Awards_Report();
+    Write_Money_Report();
+    Write_Standings_Report();
+    std::printf("awards: %s\n", Get_Awards_Report_Path().c_str());
+    std::printf("money: %s\n", Get_Money_Report_Path().c_str());
+    std::printf("standings: %s\n", Get_Standings_Report_Path().c_str());
+    return 0;
+}
 }  // namespace
 
+Tool_Command season_reports("season-reports", SEASON_USAGE + 15, Season_Reports_Command);
 Tool_Command player_stats_file("player-stats-file", STATS_USAGE + 18, Player_Stats_File_Command);

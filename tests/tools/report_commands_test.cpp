@@ -1,4 +1,5 @@
-// reviz-tool's report commands on the built-in league: the statistics list file.
+// reviz-tool's report commands on the built-in league: the statistics list file and the
+// end-of-season text reports.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -39,4 +40,16 @@ TEST(ReportCommands, PlayerStatsFileWritesTheListIntoOutput) {
     EXPECT_EQ(Run_Tool("player-stats-file " + LEAGUE + " --name x --team 0 --season 4 --table 0 --sort 0 --format 0")
                   .status,
               2);
+}
+
+TEST(ReportCommands, SeasonReportsWritesTheThreeFiles) {
+    Scoped_Work_Dir dir;
+    Tool_Run_Result run = Run_Tool("season-reports " + LEAGUE);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "awards: Output/Awards19.txt\nmoney: Output/Money-19.txt\nstandings: Output/Stndng19.txt\n");
+    EXPECT_EQ(Read_Whole_File("Output/Awards19.txt").rfind("AFC (2019): AWARD WINNERS\n\n  QB: ", 0), 0u);
+    std::string money = Read_Whole_File("Output/Money-19.txt");
+    EXPECT_EQ(Count_Lines(money), 3 + 32);
+    EXPECT_NE(Read_Whole_File("Output/Stndng19.txt").find("SUPER BOWL"), std::string::npos);
+    EXPECT_EQ(Run_Tool("season-reports").status, 2);
 }
