@@ -211,9 +211,10 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     if (Get_Player_Card_Note(team, slot, text))
         if (FONT_HANDLE font = Get_App_Font(NOTE_FONT)) {
             Select_Font(dc, font);
-            Draw_Card_Text(dc, "Average NFL Starter = 70", RECT{486, 154, 580, 168}, DT_CENTER | DT_SINGLELINE,
+            // A little wider than the ratings columns, so the first line is not cut at its ends.
+            Draw_Card_Text(dc, "Average NFL Starter = 70", RECT{480, 154, 588, 168}, DT_CENTER | DT_SINGLELINE,
                            Get_Card_Accent_B_Colour());
-            Draw_Card_Text(dc, text, RECT{486, 168, 580, 200}, DT_CENTER, Get_Card_Accent_A_Colour());
+            Draw_Card_Text(dc, text, RECT{480, 168, 588, 200}, DT_CENTER, Get_Card_Accent_A_Colour());
             Release_App_Font(font);
         }
     // 7, 8. Evaluation and statistics.
