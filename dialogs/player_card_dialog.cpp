@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "dialogs/contract_offer.h"
 #include "dialogs/player_card.h"
@@ -28,6 +29,7 @@
 #include "news/player_evaluation.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/files.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "players/fantasy_draft.h"
@@ -236,6 +238,20 @@ bool Position_Label_Active(TNUM team) {
 
 void Refresh(WINDOW_HANDLE window) { Redraw_Whole_Window(window); }
 
+// The name's link: the site's address as it is, a local page by its full path.
+void Open_Player_Page(WINDOW_HANDLE window, TNUM team, INDEX slot) {
+    char link[CARD_LINK_SIZE];
+    if (Get_Player_Card_Link(team, slot, link) == 1) {
+        Launch_URL(window, link);
+        return;
+    }
+    std::string path = Resolve_Game_Path(link);
+    char folder[1024];
+    if (!path.empty() && path[0] != '/' && getcwd(folder, sizeof folder))
+        path = std::string(folder) + "/" + path;
+    Launch_URL(window, path.c_str());
+}
+
 void Handle_Player_Card_Click(WINDOW_HANDLE window, bool click, int x, int y) {
     TNUM team = Card_Team();
     INDEX slot = Card_Slot();
@@ -257,8 +273,7 @@ void Handle_Player_Card_Click(WINDOW_HANDLE window, bool click, int x, int y) {
         Refresh(window);
         break;
     case 2:
-        // Not built yet: the player's page on the statistics site named in the downloads' sites file, else his encyclopedia page; until then our help page on player pages.
-        Show_Help(PLAYER_CARD_DIALOG_ID);
+        Open_Player_Page(window, team, slot);
         break;
     case 3:
         Set_User_Preference(PAGE_PREFERENCE, Get_User_Preference(PAGE_PREFERENCE) ? 0 : CARD_STAT_ROWS);
