@@ -61,6 +61,8 @@ int Get_Player_Card_Link(TNUM nTeam, INDEX nSlot, char* out);
 // pool and past the hall of fame.
 void Get_Player_Card_Team_Text(TNUM nTeam, INDEX nSlot, char* out, COLORREF* colour);
 
+// The whole card as its window paints it, in the window's client pixels.
+void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc);
 // The card's statistics table: the page hint, the headings, the season lines of the page
 // shown (USER_PREFERENCE 6) and the career row.
 void Draw_Player_Card_Stats(DC_HANDLE dc, TNUM nTeam, INDEX nSlot);

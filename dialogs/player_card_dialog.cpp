@@ -145,6 +145,8 @@ void Draw_Player_Evaluation(DC_HANDLE dc, TNUM team, INDEX slot) {
     }
 }
 
+}  // namespace
+
 void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     TNUM team = Card_Team();
     INDEX slot = Card_Slot();
@@ -223,6 +225,8 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     Draw_Player_Evaluation(dc, team, slot);
     Draw_Player_Card_Stats(dc, team, slot);
 }
+
+namespace {
 
 bool In_Card_Rect(int x, int y, int left, int top, int right, int bottom) {
     RECT r = Enlarged(left, top, right, bottom);
