@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/contract_offer.h"
+#include "dialogs/depth_charts.h"
 #include "dialogs/edit_ratings.h"
 #include "dialogs/finance_dialogs.h"
 #include "dialogs/player_list.h"
@@ -46,7 +47,7 @@
 namespace {
 constexpr const char* USAGE =
     "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref N=V]... "
-    "[--size WxH] [--page 2] [--owner] [--commissioner 0|1] [--partner T] --out PNG";
+    "[--size WxH] [--page 2] [--owner] [--commissioner 0|1] [--partner T] [--computer] [--row R] [--to POS] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -202,6 +203,18 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;
+    case OFFENSE_DIALOG_ID:
+    case DEFENSE_DIALOG_ID:
+    case SPECIAL_TEAMS_DIALOG_ID:
+        // The viewed team's depth chart with its first starter selected.
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            Send_Dlg_Item_Message(d, DEPTH_STARTERS_ID, LB_SETCURSEL, 0, 0);
+            Send_Message(d, WM_COMMAND, Make_WParam(DEPTH_STARTERS_ID, LBN_SELCHANGE), 0);
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
     case HALL_OF_FAME_DIALOG_ID:
         // The first listed member selected.
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
@@ -250,6 +263,9 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--partner", TOOL_NUMBER, 0, 35},
                          {"--size", TOOL_TEXT, 0, 0},
                          {"--page", TOOL_NUMBER, 1, 2},
+                         {"--computer", TOOL_SWITCH, 0, 0},
+                         {"--row", TOOL_NUMBER, 0, 3},
+                         {"--to", TOOL_NUMBER, 0, 14},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -313,12 +329,15 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
         return 1;
     }
     Set_Skin_Name(skin.c_str());
-    Set_Team_Stat(static_cast<int>(team), TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Team_Stat(static_cast<int>(team), TEAM_CONTROL,
+                  Has_Tool_Option(a, "--computer") ? CONTROL_COMPUTER : CONTROL_HUMAN);
     Set_User_Preference(PREFERENCE_USER_TEAM, static_cast<int>(team));
     Set_User_Preference(PREFERENCE_VIEWED_TEAM, static_cast<int>(team));
     // The editors need Commissioner Mode; the contract and list dialogs show it only when asked.
     bool contracts = offer || dialog_id == 149 || dialog_id == SORTABLE_STATS_DIALOG_ID ||
-                     dialog_id == FREE_AGENTS_DIALOG_ID || dialog_id == COLLEGE_DRAFT_LIST_ID;
+                     dialog_id == FREE_AGENTS_DIALOG_ID || dialog_id == COLLEGE_DRAFT_LIST_ID ||
+                     dialog_id == OFFENSE_DIALOG_ID || dialog_id == DEFENSE_DIALOG_ID ||
+                     dialog_id == SPECIAL_TEAMS_DIALOG_ID || dialog_id == 137;
     long commissioner = contracts ? 0 : 1;
     Get_Tool_Number(a, "--commissioner", &commissioner);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, static_cast<int>(commissioner));
@@ -334,6 +353,9 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     }
     Set_User_Preference(PREFERENCE_CARD_TEAM, player_team);
     Set_User_Preference(PREFERENCE_CARD_SLOT, player_slot);
+    long stats_row = 0;
+    if (Get_Tool_Number(a, "--row", &stats_row))
+        Set_User_Preference(PREFERENCE_STAT_PERIOD, static_cast<int>(stats_row));
     for (auto [n, v] : prefs)
         Set_User_Preference(n, v);
     int code = 1;
