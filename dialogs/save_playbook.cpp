@@ -107,7 +107,7 @@ void Save_Named(WINDOW_HANDLE dialog) {
 const DIALOG_TEMPLATE SAVE_PLAYBOOK_TEMPLATE = {195,
                                                 "Save Playbook",
                                                 271,
-                                                46,
+                                                64,
                                                 nullptr,
                                                 0,
                                                 WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
