@@ -20,6 +20,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/season_stats.h"
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
@@ -214,7 +215,7 @@ TEST_F(Playbook_Editor, OffensiveRowsFollowThePlay) {
         bool hole_row = false, action_row = false;
         std::vector<std::vector<std::string>> route_lists;
         bool carrier_route_enabled = true;
-        std::string quarterback, right_tackle;
+        std::string quarterback, right_tackle, receiver_rating;
     };
     auto look = [](WINDOW_HANDLE d, Seen* seen) {
         seen->types = (int)Items(d, EDITOR_PLAY_TYPE_COMBO).size();
@@ -228,6 +229,7 @@ TEST_F(Playbook_Editor, OffensiveRowsFollowThePlay) {
         seen->carrier_route_enabled = Enabled(d, 1394);
         seen->quarterback = Text_Of(d, 1235);
         seen->right_tackle = Text_Of(d, 1340);
+        seen->receiver_rating = Text_Of(d, 1282);
     };
     Seen pass, run, odd;
     Open_On(0, 1, 2);
@@ -258,6 +260,10 @@ TEST_F(Playbook_Editor, OffensiveRowsFollowThePlay) {
     EXPECT_TRUE(pass.carrier_route_enabled);
     EXPECT_NE(pass.quarterback.find("(QB)"), std::string::npos) << pass.quarterback;
     EXPECT_NE(pass.right_tackle.find("(RT)"), std::string::npos) << pass.right_tackle;
+    // Receiver 2's button: his overall rating.
+    INDEX receiver = Get_Formation_Lineup_Player(TEAM, 3, 3);
+    ASSERT_NE(receiver, NO_PLAYER);
+    EXPECT_EQ(pass.receiver_rating, std::to_string(Get_Player_Stat(TEAM, receiver, 3, 225)));
     EXPECT_EQ(run.carrier_label, "Ball Carrier");
     EXPECT_TRUE(run.hole_row);
     EXPECT_TRUE(run.action_row);
@@ -293,6 +299,17 @@ TEST_F(Playbook_Editor, DefensiveRowsListTheRolesEachDefenderMayTake) {
     }
     EXPECT_EQ(lists[5][1], "[Not Available]");  // a corner does not rush
     EXPECT_EQ(lists[5][3], "Corner Blitz");
+
+    // Codes outside the tables select nothing.
+    Defense()->plays[3].formation = 99;
+    Defense()->plays[3].roles[2] = 77;
+    int formation = 0, role = 0;
+    Run([&](WINDOW_HANDLE d) {
+        formation = Selection(d, EDITOR_FORMATION_COMBO);
+        role = Selection(d, 1393);
+    });
+    EXPECT_EQ(formation, -1);
+    EXPECT_EQ(role, -1);
 }
 
 TEST_F(Playbook_Editor, SlotLabelsNameTheLineUpPlayerAndHisPlace) {
