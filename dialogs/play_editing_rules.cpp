@@ -26,20 +26,6 @@ constexpr int ROLE_SHORT_ZONE = 9;
 constexpr int ROLE_BUMP_AND_RUN = 12;
 constexpr int ROLE_MAN_TO_MAN = 13;
 
-bool Is_Run_Type(int type) {
-    switch (type) {
-    case PLAY_RUSH: case PLAY_TOSS: case PLAY_SWEEP: case PLAY_DRAW: case PLAY_TRAP: case PLAY_END_AROUND:
-    case PLAY_COUNTER: case PLAY_DOUBLE_REVERSE: case PLAY_REVERSE:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool Is_Pass_Type(int type) {
-    return (type >= PLAY_PASS && type <= PLAY_SCREEN) || (type >= PLAY_FLEA_FLICKER && type <= PLAY_FAKE_REVERSE);
-}
-
 bool Runs_Receiving_Route(int route) {
     return route >= 0 && route < NUMBER_OF_ROUTES && Valid_Receiving_Route(route);
 }
@@ -53,10 +39,10 @@ void Fix_Defensive_Play(DEFENSIVE_PLAY& play) {
         play.roles[k] = Map_Role_For_Position(Get_Formation_Slot_Position(play.formation, k, 0), play.roles[k]);
 }
 
-void Fix_Offensive_Play(OFFENSIVE_PLAY& play, int direction) {
+void Fix_Offensive_Play(int team, int number, OFFENSIVE_PLAY& play, int direction) {
     // The receiver standing in the carrier's slot, -1 for the quarterback or anyone else.
     int carrier_receiver = play.carrier >= 2 && play.carrier <= PLAY_RECEIVERS + 1 ? play.carrier - 2 : -1;
-    bool run = Is_Run_Type(play.type);
+    bool run = Is_Run_Play(team, number) != 0;
     if (run) {
         if (carrier_receiver >= 0)
             play.routes[carrier_receiver] = play.type == PLAY_END_AROUND ? REVERSE_ROUTE : RUSH_ROUTE;
@@ -65,7 +51,7 @@ void Fix_Offensive_Play(OFFENSIVE_PLAY& play, int direction) {
         // Sweeps and end-arounds go outside on the hole's own side.
         if (play.type == PLAY_SWEEP || play.type == PLAY_END_AROUND)
             play.hole = std::max(play.hole, FIRST_OUTSIDE_HOLE + play.hole % 2);
-    } else if (Is_Pass_Type(play.type)) {
+    } else if (Is_Pass_Play(team, number)) {
         int start = carrier_receiver >= 0 ? carrier_receiver : PRIMARY_RECEIVER_OF_QUARTERBACK;
         int found = -1;
         for (int step = 0; step < PLAY_RECEIVERS && found < 0; ++step) {
@@ -197,7 +183,7 @@ int Set_Play_Field_Choice(int team, int side, int play, int control_id, int sele
     case EDITOR_PLAY_TYPE_COMBO:
         return Write_Choice(record->type, selection, record->type, selection, direction);
     case EDITOR_CARRIER_COMBO:
-        if (selection == 0 && Is_Pass_Type(record->type) && record->carrier != 1)
+        if (selection == 0 && Is_Pass_Play(team, play) && record->carrier != 1)
             return PLAY_CHOICE_REFUSED;
         return Write_Choice(record->carrier, selection + 1, record->carrier - 1, selection, direction);
     case EDITOR_HOLE_COMBO:
@@ -218,6 +204,6 @@ void Fix_Play_For_Formation(int team, int side, int play, int direction) {
         if (DEFENSIVE_PLAY* record = Defensive_Play(team, play))
             Fix_Defensive_Play(*record);
     } else if (OFFENSIVE_PLAY* record = Offensive_Play(team, play)) {
-        Fix_Offensive_Play(*record, direction);
+        Fix_Offensive_Play(team, play, *record, direction);
     }
 }
