@@ -29,6 +29,7 @@
 #include "news/play_calling.h"
 #include "news/route_shapes.h"
 #include "platform/dialog.h"
+#include "platform/gdi.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "platform/responder.h"
@@ -244,8 +245,10 @@ TEST_F(Playbook_Editor, OffensiveRowsFollowThePlay) {
         look(d, &run);
         Offense()->plays[12].type = 17;  // a field goal: no type selected
         Offense()->plays[12].formation = 99;
+        Offense()->plays[12].routes[3] = 300;
         Refresh_Playbook_Editor(d);
         look(d, &odd);
+        Delete_Bitmap(Capture_Window(d));
     });
     EXPECT_EQ(pass.types, 11);
     EXPECT_EQ(pass.type_selected, PLAY_PASS);
@@ -307,6 +310,7 @@ TEST_F(Playbook_Editor, DefensiveRowsListTheRolesEachDefenderMayTake) {
     Run([&](WINDOW_HANDLE d) {
         formation = Selection(d, EDITOR_FORMATION_COMBO);
         role = Selection(d, 1393);
+        Delete_Bitmap(Capture_Window(d));  // the diagram is drawn all the same
     });
     EXPECT_EQ(formation, -1);
     EXPECT_EQ(role, -1);
