@@ -108,7 +108,8 @@ LRESULT Load_Playbook_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpar
         Center_Window(dialog, Get_Parent(dialog) ? Get_Parent(dialog) : Get_Main_Window());
         bool defense = Get_Playbook_Side() == PLAYBOOK_SIDE_DEFENSE;
         Set_Window_Text(dialog, defense ? "Load Defensive Playbook" : "Load Offensive Playbook");
-        Set_Dlg_Item_Text(dialog, PLAYBOOK_GROUP_BOX_ID, defense ? "Saved Defensive Playbooks" : "Saved Offensive Playbooks");
+        Set_Dlg_Item_Text(dialog, PLAYBOOK_GROUP_BOX_ID,
+                          defense ? "Saved Defensive Playbooks" : "Saved Offensive Playbooks");
         Fill_List(dialog);
         return 1;
     }

@@ -150,6 +150,10 @@ int Map_Role_For_Position(int position, int role) {
     }
 }
 
+bool Is_Defender_Combo(int control_id) {
+    return control_id == EDITOR_CARRIER_COMBO || (control_id >= EDITOR_HOLE_COMBO && control_id <= EDITOR_LAST_ROLE_COMBO);
+}
+
 int Get_Playbook_Editor_Control_Index(int control_id) {
     if (control_id == EDITOR_CARRIER_COMBO)
         return 0;
@@ -169,7 +173,7 @@ int Set_Play_Field_Choice(int team, int side, int play, int control_id, int sele
         if (control_id == EDITOR_FORMATION_COMBO)
             return Write_Choice(record->formation, selection + FIRST_DEFENSIVE_FORMATION,
                                 record->formation - FIRST_DEFENSIVE_FORMATION, selection, direction);
-        if (control_id != EDITOR_CARRIER_COMBO && (control_id < EDITOR_HOLE_COMBO || control_id > EDITOR_LAST_ROLE_COMBO))
+        if (!Is_Defender_Combo(control_id))
             return PLAY_CHOICE_UNCHANGED;
         int32_t& role = record->roles[Get_Playbook_Editor_Control_Index(control_id)];
         return Write_Choice(role, selection, role, selection, direction);

@@ -34,6 +34,8 @@ bool Position_May_Take_Role(int position, int role);
 int Next_Route_For_Position(int position, int route, int direction);
 // A role the position may not take replaced by the one it may; others unchanged.
 int Map_Role_For_Position(int position, int role);
+// Whether the combo is one of the defenders' rows (1402, 1392..1401).
+bool Is_Defender_Combo(int control_id);
 // 1402 -> 0, 1392..1401 -> 1..10; anything else is logged and gives -1.
 int Get_Playbook_Editor_Control_Index(int control_id);
 

@@ -154,7 +154,9 @@ void Read_Field(char* out, const char* field, int field_size) {
     out[field_size] = '\0';
 }
 
-void Show_Control(WINDOW_HANDLE dialog, int id, bool shown) { Show_Window(Get_Dlg_Item(dialog, id), shown ? SW_SHOW : SW_HIDE); }
+void Show_Control(WINDOW_HANDLE dialog, int id, bool shown) {
+    Show_Window(Get_Dlg_Item(dialog, id), shown ? SW_SHOW : SW_HIDE);
+}
 void Enable_Control(WINDOW_HANDLE dialog, int id, bool enabled) { Enable_Window(Get_Dlg_Item(dialog, id), enabled); }
 
 void Fill_Combo(WINDOW_HANDLE dialog, int id, const char* const* texts, int count, int selected) {
@@ -380,7 +382,8 @@ void Normalize_Playbook_Editor_Preferences() {
 }
 
 int Get_Playbook_Editor_Play() {
-    return Get_User_Preference(PLAYBOOK_FOLDER_PREFERENCE) * PLAYS_PER_FOLDER + Get_User_Preference(PLAYBOOK_PLAY_PREFERENCE);
+    return Get_User_Preference(PLAYBOOK_FOLDER_PREFERENCE) * PLAYS_PER_FOLDER +
+           Get_User_Preference(PLAYBOOK_PLAY_PREFERENCE);
 }
 
 bool Play_Has_Result_Data(int team, int side, int play) {
@@ -483,9 +486,7 @@ void Format_Formation_Slot_Label(char* text, int team, int formation, int slot) 
 
 int Get_Playbook_Editor_Highlight(int control_id) {
     if (Get_Playbook_Side() == PLAYBOOK_SIDE_DEFENSE) {
-        if (control_id == EDITOR_CARRIER_COMBO || (control_id >= EDITOR_HOLE_COMBO && control_id <= EDITOR_LAST_ROLE_COMBO))
-            return Get_Playbook_Editor_Control_Index(control_id);
-        return -1;
+        return Is_Defender_Combo(control_id) ? Get_Playbook_Editor_Control_Index(control_id) : -1;
     }
     if (control_id >= EDITOR_FIRST_ROUTE_COMBO && control_id < EDITOR_FIRST_ROUTE_COMBO + PLAY_RECEIVERS)
         return control_id - EDITOR_FIRST_ROUTE_COMBO + 1;
@@ -665,8 +666,7 @@ LRESULT Playbook_Editor_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wp
     case WM_COMMAND: {
         int id = Low_Word(wparam);
         int code = High_Word(wparam);
-        if (id == EDITOR_FORMATION_COMBO || id == EDITOR_PLAY_TYPE_COMBO || id == EDITOR_CARRIER_COMBO ||
-            (id >= EDITOR_HOLE_COMBO && id <= EDITOR_LAST_ROLE_COMBO)) {
+        if (id == EDITOR_FORMATION_COMBO || id == EDITOR_PLAY_TYPE_COMBO || Is_Defender_Combo(id)) {
             if (code == CBN_SELCHANGE)
                 Change_Playbook_Editor_Field(dialog, Get_Viewed_Team(), id);
             else if (code == CBN_SETFOCUS || code == CBN_DROPDOWN)

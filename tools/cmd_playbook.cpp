@@ -106,7 +106,8 @@ int Run_Playbook(const std::vector<std::string>& args) {
         std::string name = Get_Tool_Text(a, "--save");
         Set_Playbook_Name(name.c_str());
         std::string path = std::string(PLAYBOOK_FOLDER) + name + Get_Playbook_Extension(s);
-        std::printf("save: %d\n", Is_Acceptable_Playbook_Name(name.c_str()) ? Write_Playbook_File(path.c_str(), nullptr) : 1);
+        int result = Is_Acceptable_Playbook_Name(name.c_str()) ? Write_Playbook_File(path.c_str(), nullptr) : 1;
+        std::printf("save: %d\n", result);
     }
     size_t size = 0;
     const uint8_t* image = Get_Playbook_Image(t, s, &size);

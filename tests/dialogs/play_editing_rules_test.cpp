@@ -271,6 +271,7 @@ TEST_F(Play_Editing_Rules, ControlIndexOfTheDefensiveRows) {
         EXPECT_EQ(Get_Playbook_Editor_Control_Index(id), id - 1391);
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_EQ(Get_Playbook_Editor_Control_Index(1403), -1);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Invalid wID passed to Get_Playbook_Editor_Control_Index([1403])"});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Invalid wID passed to Get_Playbook_Editor_Control_Index([1403])"});
 }
 }  // namespace

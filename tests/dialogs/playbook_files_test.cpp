@@ -299,7 +299,8 @@ TEST_F(Playbook_Files, SaveDialogOffersTheStoredNameOrNicknameAndYear) {
         const char* group;
     };
     const Case cases[] = {
-        {2, 0, "", std::string(nickname) + "-" + year, "Save Offensive Playbook", "Save Current Offensive Playbook As:"},
+        {2, 0, "", std::string(nickname) + "-" + year, "Save Offensive Playbook",
+         "Save Current Offensive Playbook As:"},
         {2, 1, "Blitz Book", "Blitz Book", "Save Defensive Playbook", "Save Current Defensive Playbook As:"},
         {38, 0, "", "-" + year, "Save Offensive Playbook", "Save Current Offensive Playbook As:"},
     };
