@@ -203,6 +203,8 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     case OPTIONS_DIALOG_ID:
     case 182:   // View Encyclopedia
     case 183:   // Choose Export Folder
+    case 165:   // Start Fantasy Draft
+    case 169:   // Fantasy Draft Order (a draft under way: fantasy-draft --human)
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);
@@ -366,7 +368,8 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     bool contracts = offer || dialog_id == 149 || dialog_id == SORTABLE_STATS_DIALOG_ID ||
                      dialog_id == FREE_AGENTS_DIALOG_ID || dialog_id == COLLEGE_DRAFT_LIST_ID ||
                      dialog_id == OFFENSE_DIALOG_ID || dialog_id == DEFENSE_DIALOG_ID ||
-                     dialog_id == SPECIAL_TEAMS_DIALOG_ID || dialog_id == 137;
+                     dialog_id == SPECIAL_TEAMS_DIALOG_ID || dialog_id == 137 || dialog_id == 165 ||
+                     dialog_id == 169;
     long commissioner = contracts ? 0 : 1;
     Get_Tool_Number(a, "--commissioner", &commissioner);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, static_cast<int>(commissioner));
