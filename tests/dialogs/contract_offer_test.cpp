@@ -408,7 +408,7 @@ TEST_F(Contract_Offer, WithoutAWindowNothingOpens) {
     Set_Main_Window(main);
 }
 
-TEST_F(Contract_Offer, EachTextIsDrawnInItsColourOverItsControlAndTheOwnerWaits) {
+TEST_F(Contract_Offer, ThePaperAndEachTextInItsColourOverItsControlAndTheOwnerWaits) {
     struct Place {
         int control;
         COLORREF colour;
@@ -439,6 +439,21 @@ TEST_F(Contract_Offer, EachTextIsDrawnInItsColourOverItsControlAndTheOwnerWaits)
                     near += dr * dr + dg * dg + db * db < 30 * 30;
                 }
             EXPECT_GT(near, 20) << place.control;
+        }
+        // The paper fills the top of both halves, the desk their foot.
+        for (int panel : {OFFER_LEFT_PANEL_ID, OFFER_RIGHT_PANEL_ID}) {
+            RECT rect{};
+            Get_Window_Rect(Get_Dlg_Item(d, panel), &rect);
+            POINT corner{rect.left, rect.top};
+            Screen_To_Client(d, &corner);
+            auto brightness = [&](double fx, double fy) {
+                int x = corner.x + static_cast<int>(fx * (rect.right - rect.left));
+                int y = corner.y + static_cast<int>(fy * (rect.bottom - rect.top));
+                const uint8_t* px = p.bits + static_cast<size_t>(y) * p.stride + static_cast<size_t>(x) * p.bytes_per_pixel;
+                return (px[0] + px[1] + px[2]) / 3;
+            };
+            EXPECT_GT(brightness(0.02, 0.6), 200) << panel;
+            EXPECT_LT(brightness(0.02, 0.95), 150) << panel;
         }
         Delete_Bitmap(shot);
         End_Dialog(d, CONTRACT_DECLINED);
