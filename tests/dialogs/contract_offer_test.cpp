@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/contract_offer.h"
+#include "dialogs/player_card.h"
 #include "dialogs/trade_support.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/log.h"
@@ -400,6 +401,26 @@ TEST_F(Contract_Offer, RenewalsNegotiate) {
             EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_CONTRACT_LENGTH), offered);
         }
     }
+}
+
+// "&Scouting" shows the player's card; whoever the card walked on to, the offer names this
+// player again afterwards.
+TEST_F(Contract_Offer, ScoutingShowsTheCardAndTheOfferKeepsItsPlayer) {
+    int card_team = -1, card_slot = -1;
+    Open(FREE_AGENT_TEAM, 2, [&](WINDOW_HANDLE d) {
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+            card_team = Get_User_Preference(PREFERENCE_CARD_TEAM);
+            card_slot = Get_User_Preference(PREFERENCE_CARD_SLOT);
+            Set_User_Preference(PREFERENCE_CARD_TEAM, 5);  // as the card's Next would
+            Set_User_Preference(PREFERENCE_CARD_SLOT, 7);
+            End_Dialog(card, 1);
+        });
+        Click(d, OFFER_SCOUTING_ID);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), FREE_AGENT_TEAM);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), 2);
+    });
+    EXPECT_EQ(card_team, FREE_AGENT_TEAM);
+    EXPECT_EQ(card_slot, 2);
 }
 
 TEST_F(Contract_Offer, WithoutAWindowNothingOpens) {
