@@ -180,6 +180,8 @@ LRESULT Start_Fantasy_Draft_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARA
             int later = Get_Later_Rounds_Order_Choice(dialog);
             Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT_COUNTER,
                               Is_Dlg_Button_Checked(dialog, ANNOUNCE_PICKS_ID) == BST_CHECKED ? 1 : 0);
+            // Out of sight before the draft starts: the first human club may be asked at once.
+            Show_Window(dialog, SW_HIDE);
             End_Dialog(dialog, OK);
             Start_Fantasy_Draft(first, later);
             return 1;

@@ -31,6 +31,7 @@ std::vector<ART_FILE> Art_Files(const std::filesystem::path& game_folder, bool* 
             add(folder + "dialogs/faces/gm" + std::to_string(number) + ".jpg", ART_JPEG, 120, 150);
         for (const char* misc : {"beverage", "food", "souvenir"})
             add(folder + "dialogs/misc/" + misc + ".jpg", ART_JPEG, 160, 120);
+        add(folder + "dialogs/misc/Negotiate.jpg", ART_JPEG, NEGOTIATE_WIDTH, NEGOTIATE_HEIGHT);
         for (int stars = 1; stars <= 5; ++stars)
             add(folder + "dialogs/Matchup/stars_" + std::to_string(stars) + ".png", ART_PNG, MATCHUP_STARS_WIDTH,
                 MATCHUP_STARS_HEIGHT);

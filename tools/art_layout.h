@@ -43,6 +43,15 @@ constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
     {"news/divchamp.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
     {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
     {"news/champs.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
+    // The contract negotiation's paper (480 x 640, here in half pixels), stretched over each
+    // half of the dialog: the name across both, the ratings and the cap room on the left,
+    // the contract and the cash or recommended room on the right.
+    {"dialogs/misc/Negotiate.jpg", ART_EVERY_SKIN, 0, 10, 240, 38, 0, 0, 0},
+    {"dialogs/misc/Negotiate.jpg", ART_EVERY_SKIN, 15, 46, 220, 164, 0, 0, 0},
+    {"dialogs/misc/Negotiate.jpg", ART_EVERY_SKIN, 15, 171, 220, 223, 0, 96, 0},
+    {"dialogs/misc/Negotiate.jpg", ART_EVERY_SKIN, 10, 46, 225, 164, 0, 0, 128},
+    {"dialogs/misc/Negotiate.jpg", ART_EVERY_SKIN, 10, 171, 225, 223, 0, 96, 0},
+    {"dialogs/misc/Negotiate.jpg", ART_EVERY_SKIN, 10, 171, 225, 223, 150, 0, 0},
 };
 
 // And where they write light text, so the art there stays dark.

@@ -50,8 +50,10 @@ constexpr int GM_FACES = 45;
 constexpr int MATCHUP_STARS_WIDTH = 100, MATCHUP_STARS_HEIGHT = 20;
 constexpr int MATCHUP_BAR_WIDTH = 400, MATCHUP_BAR_HEIGHT = 24;
 constexpr int SCOUTING_WIDTH = 1176, SCOUTING_HEIGHT = 838;
-// Weather symbols, the general managers' faces, the concession pictures and the
-// matchup's star rows and bar and the player card's backgrounds of a skin.
+constexpr int NEGOTIATE_WIDTH = 480, NEGOTIATE_HEIGHT = 640;
+// Weather symbols, the general managers' faces, the concession pictures, the contract
+// negotiation's paper, the matchup's star rows and bar and the player card's backgrounds
+// of a skin.
 void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out);
 // The player card's four backgrounds of a skin.
 void Draw_Card_Backgrounds(const ART_SKIN& skin, ART_OUTPUT& out);

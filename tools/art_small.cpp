@@ -188,6 +188,36 @@ void Matchup(const ART_SKIN& skin, const std::filesystem::path& folder, ART_OUTP
     bar.Vertical_Gradient(0, 0, MATCHUP_BAR_WIDTH, MATCHUP_BAR_HEIGHT, Shade(skin.accent, 1.2), Shade(skin.accent, 0.7));
     out.Saved(bar.Save_PNG(folder / "dialogs/Matchup/matchupbar.png"));
 }
+// The contract negotiation's picture, stretched over each half of the dialog: a sheet of
+// paper on a desk, light wherever the dialog writes (its texts are black, dark green, dark
+// red and dark blue), the desk with a pen below, behind the buttons.
+void Negotiate(const ART_SKIN& skin, const std::filesystem::path& folder, ART_OUTPUT& out) {
+    const int W = NEGOTIATE_WIDTH, H = NEGOTIATE_HEIGHT;
+    const ART_COLOUR WOOD = Mix(ART_COLOUR{128, 88, 54}, skin.accent, 0.3);
+    const ART_COLOUR PAPER = Mix(skin.paper, ART_COLOUR{255, 255, 255}, 0.65);
+    Art_Canvas c(W, H);
+    c.Vertical_Gradient(0, 0, W, H, Shade(WOOD, 1.05), Shade(WOOD, 0.7));
+    for (int k = 0; k < 12; ++k) {
+        double y = 18 + k * 53 + (k % 3) * 7;
+        c.Polyline({{0, y}, {W * 0.3, y + 5}, {W * 0.65, y - 3}, {static_cast<double>(W), y + 4}}, 2,
+                   Art_Colour(To_Colorref(Shade(WOOD, 0.78)), 150));
+    }
+    // The sheet runs the picture's whole width, so the two halves read as one page; a
+    // second sheet peeks out below it, and its shadow falls on the desk.
+    c.Polygon({{10, 460}, {480, 452}, {480, 492}, {22, 500}}, Shade(PAPER, 0.88));
+    c.Rect(0, 470, W, 478, Art_Colour(To_Colorref(Shade(WOOD, 0.45)), 140));
+    c.Rect(0, 0, W, 470, PAPER);
+    // Faint rules and a margin, a line to sign on below the texts.
+    for (double y = 96; y < 440; y += 30)
+        c.Line(0, y, W, y, 1, Mix(PAPER, skin.accent, 0.14));
+    c.Line(22, 0, 22, 470, 1, Mix(PAPER, ART_COLOUR{200, 60, 60}, 0.22));
+    c.Line(250, 458, 440, 458, 1.5, Mix(PAPER, ART_COLOUR{40, 40, 40}, 0.5));
+    // A pen lying across the desk.
+    c.Line(150, 604, 430, 524, 11, Shade(skin.panel, 1.1));
+    c.Line(400, 532, 430, 524, 11, skin.accent);
+    c.Polygon({{144, 601}, {154, 611}, {122, 617}}, ART_COLOUR{60, 60, 60});
+    out.Saved(c.Save_JPEG(folder / "dialogs/misc/Negotiate.jpg"));
+}
 }  // namespace
 
 void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out) {
@@ -196,6 +226,7 @@ void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out) {
     for (int number = 0; number < GM_FACES; ++number)
         Face(skin, number, folder / "dialogs/faces" / ("gm" + std::to_string(number) + ".jpg"), out);
     Concessions(skin, folder, out);
+    Negotiate(skin, folder, out);
     Matchup(skin, folder, out);
     Draw_Card_Backgrounds(skin, out);
 }

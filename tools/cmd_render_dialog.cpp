@@ -1,5 +1,5 @@
 // reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K]
-// [--player TEAM:SLOT] [--pref 40=R] [--owner] [--commissioner 0|1] [--partner T] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
+// [--player TEAM:SLOT] [--pref 40=R] [--owner] [--commissioner 0|1] [--partner T] [--old-draft] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
 // window offscreen as render-test does, opens one of the trade and list dialogs (or the
 // game matchup, T at home) with content and writes its picture.
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "dialogs/player_list.h"
 #include "dialogs/find_players.h"
 #include "dialogs/hall_of_fame.h"
+#include "dialogs/old_college_draft.h"
 #include "dialogs/options.h"
 #include "dialogs/player_card.h"
 #include "dialogs/playbook_editor.h"
@@ -52,7 +53,7 @@ namespace {
 constexpr const char* USAGE =
     "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref N=V]... "
     "[--size WxH] [--page 2] [--owner] [--commissioner 0|1] [--partner T] [--computer] [--row R] [--to POS] "
-    "[--side 0|1] [--folder F] [--play P] [--highlight H] --out PNG";
+    "[--side 0|1] [--folder F] [--play P] [--highlight H] [--old-draft] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -91,6 +92,7 @@ void Search_Any_Player(WINDOW_HANDLE dialog) {
 
 int card_team = 0, card_slot = 0, card_page = 1;
 int editor_highlight = -1;
+bool old_draft = false;
 
 // Opens the dialog with content and writes its picture; false when this command does not
 // open that dialog or no picture was written.
@@ -104,9 +106,19 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;
+    case COLLEGE_DRAFT_LIST_ID:
+        if (old_draft) {
+            // The older board on its own template "Draft", its first line chosen.
+            Script_Dialog(OLD_DRAFT_DIALOG_ID, [&](WINDOW_HANDLE d) {
+                written = Take_Picture(d, out);
+                End_Dialog(d, 1);
+            });
+            Open_Old_College_Draft(Get_Main_Window());
+            return written;
+        }
+        [[fallthrough]];
     case SORTABLE_STATS_DIALOG_ID:
     case FREE_AGENTS_DIALOG_ID:
-    case COLLEGE_DRAFT_LIST_ID:
         // The lists share template 114; the first row selected.
         Script_Dialog(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
             LIST_VIEW_ITEM item{};
@@ -297,6 +309,7 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--folder", TOOL_NUMBER, 0, 5},
                          {"--play", TOOL_NUMBER, 0, 9},
                          {"--highlight", TOOL_NUMBER, -1, 10},
+                         {"--old-draft", TOOL_SWITCH, 0, 0},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -351,6 +364,11 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     long page = 1;
     Get_Tool_Number(a, "--page", &page);
     card_page = (int)page;
+    old_draft = Has_Tool_Option(a, "--old-draft");
+    if (old_draft && dialog_id != COLLEGE_DRAFT_LIST_ID) {
+        std::fprintf(stderr, "render-dialog: --old-draft draws dialog 170 only\nusage: reviz-tool %s\n", USAGE);
+        return 2;
+    }
     card_team = player_team;
     card_slot = player_slot;
     Start_Headless_Drawing();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/contract_offer.h"
+#include "dialogs/player_card.h"
 #include "dialogs/trade_support.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/log.h"
@@ -402,13 +403,33 @@ TEST_F(Contract_Offer, RenewalsNegotiate) {
     }
 }
 
+// "&Scouting" shows the player's card; whoever the card walked on to, the offer names this
+// player again afterwards.
+TEST_F(Contract_Offer, ScoutingShowsTheCardAndTheOfferKeepsItsPlayer) {
+    int card_team = -1, card_slot = -1;
+    Open(FREE_AGENT_TEAM, 2, [&](WINDOW_HANDLE d) {
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+            card_team = Get_User_Preference(PREFERENCE_CARD_TEAM);
+            card_slot = Get_User_Preference(PREFERENCE_CARD_SLOT);
+            Set_User_Preference(PREFERENCE_CARD_TEAM, 5);  // as the card's Next would
+            Set_User_Preference(PREFERENCE_CARD_SLOT, 7);
+            End_Dialog(card, 1);
+        });
+        Click(d, OFFER_SCOUTING_ID);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_TEAM), FREE_AGENT_TEAM);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CARD_SLOT), 2);
+    });
+    EXPECT_EQ(card_team, FREE_AGENT_TEAM);
+    EXPECT_EQ(card_slot, 2);
+}
+
 TEST_F(Contract_Offer, WithoutAWindowNothingOpens) {
     Set_Main_Window(nullptr);
     EXPECT_EQ(Open_Contract_Offer(nullptr, FREE_AGENT_TEAM, 0), CONTRACT_DECLINED);
     Set_Main_Window(main);
 }
 
-TEST_F(Contract_Offer, EachTextIsDrawnInItsColourOverItsControlAndTheOwnerWaits) {
+TEST_F(Contract_Offer, ThePaperAndEachTextInItsColourOverItsControlAndTheOwnerWaits) {
     struct Place {
         int control;
         COLORREF colour;
@@ -439,6 +460,21 @@ TEST_F(Contract_Offer, EachTextIsDrawnInItsColourOverItsControlAndTheOwnerWaits)
                     near += dr * dr + dg * dg + db * db < 30 * 30;
                 }
             EXPECT_GT(near, 20) << place.control;
+        }
+        // The paper fills the top of both halves, the desk their foot.
+        for (int panel : {OFFER_LEFT_PANEL_ID, OFFER_RIGHT_PANEL_ID}) {
+            RECT rect{};
+            Get_Window_Rect(Get_Dlg_Item(d, panel), &rect);
+            POINT corner{rect.left, rect.top};
+            Screen_To_Client(d, &corner);
+            auto brightness = [&](double fx, double fy) {
+                int x = corner.x + static_cast<int>(fx * (rect.right - rect.left));
+                int y = corner.y + static_cast<int>(fy * (rect.bottom - rect.top));
+                const uint8_t* px = p.bits + static_cast<size_t>(y) * p.stride + static_cast<size_t>(x) * p.bytes_per_pixel;
+                return (px[0] + px[1] + px[2]) / 3;
+            };
+            EXPECT_GT(brightness(0.02, 0.6), 200) << panel;
+            EXPECT_LT(brightness(0.02, 0.95), 150) << panel;
         }
         Delete_Bitmap(shot);
         End_Dialog(d, CONTRACT_DECLINED);

@@ -13,6 +13,7 @@
 
 #include "dialogs/trade_offer_response.h"
 #include "dialogs/trade_support.h"
+#include "dialogs/trade_hint.h"
 #include "dialogs/trades.h"
 #include "frontoffice/trade_evaluation.h"
 #include "league/player.h"
@@ -138,6 +139,24 @@ TEST_F(Trades, AddingRemovingAndTheirMessages) {
     EXPECT_EQ(shown[0].text, "That player is already part of the trade offer.");
     EXPECT_EQ(shown[1].caption, "Can't draft pick add to deal");
     EXPECT_EQ(shown[1].text, "No more than 15 items (players or draft picks) per team may be offered in a trade.");
+}
+
+// A refused offer's "Hint" opens the trade hint of the partner's needs.
+TEST_F(Trades, AHintAfterARefusalOpensTheTradeHint) {
+    bool hinted = false;
+    Open([&](WINDOW_HANDLE d) {
+        Double_Click(d, TRADES_PARTNER_ROSTER_ID, 0);
+        Script_Dialog(TRADE_OFFER_RESPONSE_DIALOG_ID, [](WINDOW_HANDLE r) {
+            EXPECT_EQ(Text(r, 1), "Hint");
+            Send_Dlg_Item_Message(r, 1, BM_CLICK, 0, 0);
+        });
+        Script_Dialog(TRADE_HINT_DIALOG_ID, [&](WINDOW_HANDLE hint) {
+            hinted = Send_Dlg_Item_Message(hint, TRADE_HINT_LIST_ID, LB_GETCOUNT, 0, 0) > 0;
+            End_Dialog(hint, 1);
+        });
+        Send_Dlg_Item_Message(d, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+    });
+    EXPECT_TRUE(hinted);
 }
 
 TEST_F(Trades, AnEmptyOfferIsScornedAndNeverAccepted) {

@@ -148,6 +148,10 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
     Command(40088);
     EXPECT_EQ(Last_Box().rfind("End Fantasy Draft: ", 0), 0u) << Last_Box();
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT), 1);
+    // While it runs, the draft command opens its board.
+    Script_Dialog(169, [](WINDOW_HANDLE d) { End_Dialog(d, 1); });
+    Command(40085);
+    EXPECT_EQ(Get_Opened_Dialogs().back(), 169);
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
     // Page commands change the page.
     Command(NEWS_PAGE_LEADERS);
