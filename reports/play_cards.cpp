@@ -157,6 +157,14 @@ const char* Get_Card_Play_Type_Name(int type) {
     return type >= 0 && type < CARD_PLAY_TYPES ? CARD_PLAY_TYPE_NAMES[type] : "";
 }
 
+int Get_Card_Rating_Worth(int code) {
+    if (Is_Offense(code))
+        return OFFENSE_WORTH[code - CARD_PASS_BLOCKING];
+    if (Is_Defense(code))
+        return DEFENSE_WORTH[code - CARD_RUN_DEFENSE];
+    return 0;
+}
+
 int Get_Play_Card_Bonus_Tier(int score) {
     struct Tier {
         int below, bonus;

@@ -29,6 +29,9 @@ constexpr int MAX_PRINTED_PLAY_NAME = 27;
 // "Inside Run", "Outside Run", "Short Pass", "Long Pass"; "" for another value.
 const char* Get_Card_Play_Type_Name(int type);
 
+// What one card rating (400..410) is worth on a card by itself; 0 for another code.
+int Get_Card_Rating_Worth(int code);
+
 // The bonus value of a card's score (half its net score times the weight of its bonus
 // position and rating, rounded): 0 below 70, then 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15,
 // 20 (up to 2748), 25 and 30 from 2999.

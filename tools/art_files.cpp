@@ -46,6 +46,7 @@ std::vector<ART_FILE> Art_Files(const std::filesystem::path& game_folder, bool* 
         *ok = logos_ok;
     for (int row = 0; row < TEAM_TABLE_SIZE; ++row)
         add("Ridoziza/Helmets/Helmet-" + std::to_string(row) + ".png", ART_PNG, 64, 64);
+    Add_Card_Sheet_Art_Files(files);
     for (const char* sound : {"button", "switch", "pour", "cash", "celeb1", "celeb2", "celeb3"})
         add(std::string("sound/") + sound + ".wav", ART_SOUND);
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)

@@ -63,3 +63,8 @@ constexpr int STOCK_PHOTO_WIDTH = 212, STOCK_PHOTO_HEIGHT = 320;
 
 // The sound effects, the cursors 130..132 and the icon 208 (not skinned).
 void Write_Sounds_Cursors_And_Icon(ART_OUTPUT& out);
+
+struct ART_FILE;
+// The card sheets' pictures (Ridoziza and gridiron/plays), and their names and sizes.
+void Draw_Card_Sheet_Pictures(ART_OUTPUT& out);
+void Add_Card_Sheet_Art_Files(std::vector<ART_FILE>& files);

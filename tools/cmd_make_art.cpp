@@ -1,6 +1,6 @@
 // reviz-tool make-art GAMEFOLDER: draws the game's pictures and sounds into the game
 // folder with our own drawing code: each skin's page backgrounds, start-up and welcome
-// pictures and bars, logos, helmets, faces, sounds, cursors and the icon. Deterministic (two runs write the same bytes); the build runs it
+// pictures and bars, logos, helmets, the card sheets' pictures, faces, sounds, cursors and the icon. Deterministic (two runs write the same bytes); the build runs it
 // after making the league.
 #include <cstdio>
 #include <filesystem>
@@ -49,6 +49,7 @@ int Run_Make_Art(const std::vector<std::string>& args) {
         Stop_Headless_Drawing();
         return 1;
     }
+    Draw_Card_Sheet_Pictures(out);
     for (const ART_SKIN& skin : ART_SKINS) {
         Draw_Page_Pictures(skin, out);
         Draw_Startup_And_Bars(skin, out);

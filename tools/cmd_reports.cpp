@@ -1,5 +1,6 @@
 // reviz-tool's report commands: a player statistics list as the Print dialog writes it
-// (player-stats-file) and the end-of-season text reports (season-reports).
+// (player-stats-file), the end-of-season text reports (season-reports) and a team's card
+// sheets (card-sheets).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,8 +8,14 @@
 #include "league/savefile.h"
 #include "platform/files.h"
 #include "league/preferences.h"
+#include "league/structure.h"
+#include "platform/gdi.h"
+#include "platform/shell_open.h"
+#include "reports/card_sheets.h"
+#include "reports/play_cards.h"
 #include "reports/player_stats_list.h"
 #include "reports/season_reports.h"
+#include "shell/image_cache.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -16,6 +23,7 @@ namespace {
 const char* const STATS_USAGE =
     "player-stats-file FILE --name N --team T --season R --table K --sort S --format F";
 const char* const SEASON_USAGE = "season-reports FILE";
+const char* const CARDS_USAGE = "card-sheets FILE --team T";
 
 int Usage(const char* usage) {
     std::fprintf(stderr, "usage: reviz-tool %s\n", usage);
@@ -77,7 +85,43 @@ int Season_Reports_Command(const std::vector<std::string>& args) {
     std::printf("standings: %s\n", Get_Standings_Report_Path().c_str());
     return 0;
 }
+
+// The team's card pictures and CSV files under Ridoziza/Output and its deck CSV, in the
+// working folder (the game folder, whose Ridoziza pictures the cards show). The deck file
+// is not handed to the desktop.
+int Card_Sheets_Command(const std::vector<std::string>& args) {
+    Tool_Args parsed;
+    if (!Read_Tool_Args(args, {{"--team", TOOL_NUMBER, 0, 35}}, Tool_Args_Rules{}, &parsed) ||
+        parsed.plain.size() != 1 || !Has_Tool_Option(parsed, "--team"))
+        return Usage(CARDS_USAGE);
+    long team = 0;
+    Get_Tool_Number(parsed, "--team", &team);
+    if (!Load_Game(parsed.plain[0].c_str())) {
+        std::fprintf(stderr, "reviz-tool: could not load %s\n", parsed.plain[0].c_str());
+        return 1;
+    }
+    if (!Is_Active_Team((int)team)) {
+        std::fprintf(stderr, "card-sheets: no team %ld\n", team);
+        return 2;
+    }
+    Start_Headless_Drawing();
+    Init_Image_Caches();
+    Start_Recording_Shell_Opens();
+    int cards = Export_Card_Sheets((int)team);
+    std::string deck = Write_Deck_Csv((int)team);
+    Stop_Recording_Shell_Opens();
+    Stop_Headless_Drawing();
+    std::printf("cards: %d\n", cards);
+    for (const char* csv : {"Ridoziza/Output/Players.csv", "Ridoziza/Output/Ridoziza-Playbooks.csv",
+                            "Ridoziza/Output/Ridoziza-Audibles.csv"})
+        if (Game_File_Exists(csv))
+            std::printf("csv: %s\n", csv);
+    if (!deck.empty())
+        std::printf("csv: %s\n", deck.c_str());
+    return cards == CARD_SHEET_CARDS ? 0 : 1;
+}
 }  // namespace
 
+Tool_Command card_sheets("card-sheets", CARDS_USAGE + 12, Card_Sheets_Command);
 Tool_Command season_reports("season-reports", SEASON_USAGE + 15, Season_Reports_Command);
 Tool_Command player_stats_file("player-stats-file", STATS_USAGE + 18, Player_Stats_File_Command);
