@@ -2,6 +2,8 @@
 // table is what the generator writes, and it holds each season's league as it stood.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -46,8 +48,13 @@ int Expected_Teams(int year) {
 
 TEST(MakeStructure, WritesTheTable) {
     Scoped_Work_Dir dir;
-    Tool_Run_Result result =
-        Run_Tool("make-structure --root " + std::string(REVIZ_SOURCE_DIR) + "/data/game --out " + dir.File("out"));
+    // The generator runs in its root and logs there: give it a scratch root holding only
+    // what it reads, so nothing is written into the sources.
+    const std::string game = std::string(REVIZ_SOURCE_DIR) + "/data/game/";
+    std::filesystem::create_directories(dir.File("root/Input/Stats"));
+    for (const char* file : {"Cities.txt", "Input/Stats/2019_teams.csv"})
+        std::filesystem::copy_file(game + file, dir.File(std::string("root/") + file));
+    Tool_Run_Result result = Run_Tool("make-structure --root " + dir.File("root") + " --out " + dir.File("out"));
     ASSERT_EQ(result.status, 0);
     EXPECT_NE(result.output.find("teams.1951: 12\n"), std::string::npos);
     for (const char* file : {"structure_leagues.csv", "structure_teams.csv"})
