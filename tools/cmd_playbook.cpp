@@ -2,8 +2,9 @@
 // [--out OUT] [--game DIR]: one team's offensive (0) or defensive (1) playbook as the
 // playbook editor and its file dialogs see it. In the game folder (or --game), --load reads
 // "playbooks/NAME" of the side into the team and --save names the playbook and writes it
-// there; then the playbook's name, a CRC-32 of its image and how many plays hold results,
-// and with --play one play's fields and result texts. --out saves the league.
+// there; then the playbook's name, a CRC-32 of its image, how many plays hold results (and
+// on defense how many fit the team's front), and with --play one play's fields and result
+// texts. --out saves the league.
 #include <unistd.h>
 
 #include <zlib.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/depth_charts.h"
 #include "dialogs/playbook_editor.h"
 #include "dialogs/playbook_files.h"
 #include "engine/default_playbooks.h"
@@ -119,6 +121,8 @@ int Run_Playbook(const std::vector<std::string>& args) {
     for (int n = 0; n < plays; ++n)
         with_results += Play_Has_Result_Data(t, s, n);
     std::printf("plays-with-results: %d\n", with_results);
+    if (s == PLAYBOOK_SIDE_DEFENSE)
+        std::printf("fitting-plays: %d\n", Count_Fitting_Defensive_Plays(t));
     if (play >= 0)
         Print_Play(t, s, static_cast<int>(play));
     if (Has_Tool_Option(a, "--out") && Save_Game(Get_Tool_Text(a, "--out").c_str(), nullptr) != 0) {

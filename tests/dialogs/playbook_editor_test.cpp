@@ -583,3 +583,26 @@ TEST_F(Playbook_Editor, TeamCombosButtonsAndTheDialogsTheyOpen) {
     }
 }
 }  // namespace
+
+namespace {
+// The free agents' playbooks (a pseudo-team) are there to look at, not to change.
+TEST_F(Playbook_Editor, APseudoTeamIsOnlyViewed) {
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, FREE_AGENT_TEAM);
+    int team_selection = 0;
+    bool load = true, clear = true, view = false;
+    std::string play;
+    Run([&](WINDOW_HANDLE d) {
+        team_selection = Selection(d, TEAM_SELECTOR_ID);
+        load = Enabled(d, EDITOR_LOAD_BUTTON);
+        clear = Enabled(d, EDITOR_CLEAR_BUTTON);
+        view = Enabled(d, EDITOR_VIEW_BUTTON);
+        play = Text_Of(d, EDITOR_PLAY_NAME_EDIT);
+        Delete_Bitmap(Capture_Window(d));
+    });
+    EXPECT_EQ(team_selection, -1);
+    EXPECT_FALSE(load);
+    EXPECT_FALSE(clear);
+    EXPECT_TRUE(view);
+    EXPECT_EQ(play, Get_Offensive_Playbook(FREE_AGENT_TEAM)->plays[0].name);
+}
+}  // namespace
