@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "dialogs/message_dialog.h"
 #include "dialogs/player_card.h"
@@ -206,21 +207,10 @@ void Go_Get(WINDOW_HANDLE dialog) {
 }
 
 void Set_Up_Layout(WINDOW_HANDLE dialog) {
-    if (!layout_lists_filled) {
-        Layout_Resizable_Dialog(dialog, layout, 7);
-        const int moving[] = {DONE, HELP, FIND_BUTTON_ID, FIND_SCOUTING_ID, FIND_GO_GET_ID, FIND_EDIT_COLUMNS_ID,
-                              FIND_AUTO_SIZE_ID};
-        layout[LAYOUT_MOVING_COUNT] = 7;
-        for (int i = 0; i < 7; ++i) {
-            if (i < 2)
-                layout[LAYOUT_DOWN_FULL + i] = moving[i];
-            layout[LAYOUT_RIGHT + i] = moving[i];
-        }
-        layout[LAYOUT_STRETCH_IDS] = FIND_LIST_ID;
-        layout_lists_filled = true;
-    }
-    Layout_Resizable_Dialog(dialog, layout, 1);
-    Layout_Resizable_Dialog(dialog, layout, 2);
+    const int moving[] = {DONE, HELP, FIND_BUTTON_ID, FIND_SCOUTING_ID, FIND_GO_GET_ID, FIND_EDIT_COLUMNS_ID,
+                          FIND_AUTO_SIZE_ID};
+    Set_Up_Resizable_Layout(dialog, layout, &layout_lists_filled, moving,
+                            static_cast<int>(std::size(moving)), 2, 0, FIND_LIST_ID);
 }
 }  // namespace
 

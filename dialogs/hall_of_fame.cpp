@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "dialogs/player_card.h"
 #include "league/game_date.h"
@@ -49,22 +50,11 @@ int row_slots[PLAYERS_PER_TEAM];
 int row_count = 0;
 
 void Set_Up_Layout(WINDOW_HANDLE dialog) {
-    if (!layout_lists_filled) {
-        Layout_Resizable_Dialog(dialog, layout, 7);
-        // The buttons keep their places in the frame; the frame follows the bottom edge,
-        // and the buttons on its right follow the right edge.
-        const int moving[] = {HALL_FRAME_ID, HALL_SCOUTING_ID, HELP, OK};
-        layout[LAYOUT_MOVING_COUNT] = 4;
-        for (int i = 0; i < 4; ++i) {
-            layout[LAYOUT_DOWN_FULL + i] = moving[i];
-            if (i >= 2)
-                layout[LAYOUT_RIGHT + i] = moving[i];
-        }
-        layout[LAYOUT_STRETCH_IDS] = HALL_LIST_ID;
-        layout_lists_filled = true;
-    }
-    Layout_Resizable_Dialog(dialog, layout, 1);
-    Layout_Resizable_Dialog(dialog, layout, 2);
+    // The buttons keep their places in the frame; the frame follows the bottom edge,
+    // and the buttons on its right follow the right edge.
+    const int moving[] = {HALL_FRAME_ID, HALL_SCOUTING_ID, HELP, OK};
+    Set_Up_Resizable_Layout(dialog, layout, &layout_lists_filled, moving,
+                            static_cast<int>(std::size(moving)), 4, 2, HALL_LIST_ID);
 }
 
 int Selected_Row(WINDOW_HANDLE dialog) {

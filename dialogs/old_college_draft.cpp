@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "dialogs/contract_offer.h"
@@ -85,23 +86,11 @@ bool Selected_Prospect(WINDOW_HANDLE dialog, TNUM* team, INDEX* slot) {
 }
 
 void Set_Up_Layout(WINDOW_HANDLE dialog) {
-    if (!layout_set) {
-        Layout_Resizable_Dialog(dialog, layout, 7);
-        // The buttons keep to the right edge, Help and Leave to the bottom; the list grows.
-        const int moving[] = {HELP, LEAVE, OLD_DRAFT_DRAFT_ID, OLD_DRAFT_SCOUTING_ID, OLD_DRAFT_BY_VALUE_ID,
-                              OLD_DRAFT_BY_POSITION_ID, OLD_DRAFT_SORTABLE_LIST_ID};
-        constexpr int count = static_cast<int>(sizeof moving / sizeof moving[0]);
-        layout[LAYOUT_MOVING_COUNT] = count;
-        for (int i = 0; i < count; ++i) {
-            if (i < 2)
-                layout[LAYOUT_DOWN_FULL + i] = moving[i];
-            layout[LAYOUT_RIGHT + i] = moving[i];
-        }
-        layout[LAYOUT_STRETCH_IDS] = OLD_DRAFT_LIST_ID;
-        layout_set = true;
-    }
-    Layout_Resizable_Dialog(dialog, layout, 1);
-    Layout_Resizable_Dialog(dialog, layout, 2);
+    // The buttons keep to the right edge, Help and Leave to the bottom; the list grows.
+    const int moving[] = {HELP, LEAVE, OLD_DRAFT_DRAFT_ID, OLD_DRAFT_SCOUTING_ID, OLD_DRAFT_BY_VALUE_ID,
+                          OLD_DRAFT_BY_POSITION_ID, OLD_DRAFT_SORTABLE_LIST_ID};
+    Set_Up_Resizable_Layout(dialog, layout, &layout_set, moving,
+                            static_cast<int>(std::size(moving)), 2, 0, OLD_DRAFT_LIST_ID);
 }
 
 void Scout(WINDOW_HANDLE dialog) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "dialogs/contract_offer.h"
 #include "dialogs/player_card.h"
@@ -371,30 +372,10 @@ void Action(WINDOW_HANDLE dialog) {
 }
 
 void Set_Up_Layout(WINDOW_HANDLE dialog) {
-    if (!layout_set) {
-        Layout_Resizable_Dialog(dialog, layout, 7);
-        const int moving[] = {DONE,
-                              HELP,
-                              LIST_SCOUTING_ID,
-                              LIST_ACTION_ID,
-                              LIST_EDIT_COLUMNS_ID,
-                              LIST_AUTO_SIZE_ID,
-                              LIST_COUNT_TEXT_ID,
-                              LIST_PAYROLL_TEXT_ID,
-                              LIST_NOTICE_TEXT_ID,
-                              LIST_FANTASY_TEXT_ID};
-        constexpr int count = static_cast<int>(sizeof moving / sizeof moving[0]);
-        layout[LAYOUT_MOVING_COUNT] = count;
-        for (int i = 0; i < count; ++i) {
-            if (i < 2)
-                layout[LAYOUT_DOWN_FULL + i] = moving[i];
-            layout[LAYOUT_RIGHT + i] = moving[i];
-        }
-        layout[LAYOUT_STRETCH_IDS] = LIST_CONTROL_ID;
-        layout_set = true;
-    }
-    Layout_Resizable_Dialog(dialog, layout, 1);
-    Layout_Resizable_Dialog(dialog, layout, 2);
+    const int moving[] = {DONE, HELP, LIST_SCOUTING_ID, LIST_ACTION_ID, LIST_EDIT_COLUMNS_ID, LIST_AUTO_SIZE_ID,
+                          LIST_COUNT_TEXT_ID, LIST_PAYROLL_TEXT_ID, LIST_NOTICE_TEXT_ID, LIST_FANTASY_TEXT_ID};
+    Set_Up_Resizable_Layout(dialog, layout, &layout_set, moving,
+                            static_cast<int>(std::size(moving)), 2, 0, LIST_CONTROL_ID);
 }
 
 void Select_Remembered(WINDOW_HANDLE dialog) {

@@ -147,6 +147,25 @@ void Layout_Resizable_Dialog(WINDOW_HANDLE dialog, int* table, int mode) {
     }
 }
 
+void Set_Up_Resizable_Layout(WINDOW_HANDLE dialog, int* table, bool* set_up, const int* moving, int count,
+                             int down_count, int right_from, int stretch) {
+    if (!*set_up) {
+        Layout_Resizable_Dialog(dialog, table, 7);
+        count = count < LAYOUT_MAX_MOVING ? count : LAYOUT_MAX_MOVING;
+        table[LAYOUT_MOVING_COUNT] = count;
+        for (int i = 0; i < count; ++i) {
+            if (i < down_count)
+                table[LAYOUT_DOWN_FULL + i] = moving[i];
+            if (i >= right_from)
+                table[LAYOUT_RIGHT + i] = moving[i];
+        }
+        table[LAYOUT_STRETCH_IDS] = stretch;
+        *set_up = true;
+    }
+    Layout_Resizable_Dialog(dialog, table, 1);
+    Layout_Resizable_Dialog(dialog, table, 2);
+}
+
 bool Handle_Resizable_Dialog_Message(WINDOW_HANDLE dialog, int* table, unsigned message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_PAINT: {

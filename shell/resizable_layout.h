@@ -29,6 +29,12 @@ constexpr int LAYOUT_MAX_STRETCH = 8;
 // after a resize, 6 save (WM_DESTROY).
 void Layout_Resizable_Dialog(WINDOW_HANDLE dialog, int* table, int mode);
 
+// A list dialog's layout, the table set up (mode 7) on the first call only: every control of
+// `moving` from `right_from` on follows the width, the first `down_count` follow the height,
+// and `stretch` grows. Then the controls are captured and the kept size restored (modes 1, 2).
+void Set_Up_Resizable_Layout(WINDOW_HANDLE dialog, int* table, bool* set_up, const int* moving, int count,
+                             int down_count, int right_from, int stretch);
+
 // The messages every resizable dialog answers the same way: the size grip painted, a drag
 // never making the dialog smaller than it was made, and the layout after a resize. True
 // when the message was one of them (the dialog procedure then returns 1).
