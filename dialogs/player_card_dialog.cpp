@@ -87,6 +87,13 @@ void Draw_Card_Text(DC_HANDLE dc, const char* text, RECT r, unsigned format, COL
     Draw_Text(dc, text, -1, &r, format | DT_NOPREFIX);
 }
 
+// Whether the text fits the card rectangle at the selected font.
+bool Fits_Card_Cell(DC_HANDLE dc, const char* text, RECT r) {
+    Enlarge_Rectangle(&r);
+    SIZE size{};
+    return !text[0] || !Get_Text_Extent(dc, text, -1, &size) || size.cx <= r.right - r.left;
+}
+
 const char* Background_For(int position) {
     if (position == POS_QB)
         return "dialogs/scouting/scouting-qb.jpg";
@@ -181,6 +188,7 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     }
     // 5. The information block.
     if (FONT_HANDLE font = Get_App_Font(BLOCK_FONT)) {
+        FONT_HANDLE narrow_font = Get_App_Font(EVALUATION_FONT);
         Select_Font(dc, font);
         int edges[5];
         std::copy(INFO_EDGES, INFO_EDGES + 5, edges);
@@ -206,9 +214,18 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
                                   : column == 2            ? Get_Card_Grey_Colour()
                                   : row < 2                ? Get_Card_Heading_Colour()
                                                            : Get_Card_Plain_Colour();
-                Draw_Card_Text(dc, text, RECT{edges[column] + dx, y, edges[column + 1] + dx, y + 18},
-                               (column == 3 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE, colour);
+                RECT cell{edges[column] + dx, y, edges[column + 1] + dx, y + 18};
+                // The longest rating names ("Punt Accuracy") are wider than their column at
+                // the block's font: they take the smaller font rather than being cut.
+                bool narrow = column == 2 && narrow_font && !Fits_Card_Cell(dc, text, cell);
+                if (narrow)
+                    Select_Font(dc, narrow_font);
+                Draw_Card_Text(dc, text, cell, (column == 3 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE, colour);
+                if (narrow)
+                    Select_Font(dc, font);
             }
+        if (narrow_font)
+            Release_App_Font(narrow_font);
         Release_App_Font(font);
     }
     // 6. The ratings note.
