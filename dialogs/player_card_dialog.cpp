@@ -147,6 +147,7 @@ void Draw_Player_Evaluation(DC_HANDLE dc, TNUM team, INDEX slot) {
     Get_Player_Evaluation_Text(team, slot, text);
     if (FONT_HANDLE font = Get_App_Font(EVALUATION_FONT)) {
         Select_Font(dc, font);
+        Fit_Player_Evaluation(dc, text);
         Draw_Card_Text(dc, text, RECT{145, 144, 443, 199}, DT_WORDBREAK, Get_Card_Plain_Colour());
         Release_App_Font(font);
     }
@@ -446,6 +447,30 @@ void Take_Action(WINDOW_HANDLE window) {
     Negotiate(window, team, slot);
 }
 }  // namespace
+
+bool Fit_Player_Evaluation(DC_HANDLE dc, char* text) {
+    RECT area{145, 144, 443, 199};
+    Enlarge_Rectangle(&area);
+    auto fits = [&] {
+        RECT measured{area.left, area.top, area.right, area.top};
+        Draw_Text(dc, text, -1, &measured, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
+        return measured.bottom - measured.top <= area.bottom - area.top;
+    };
+    if (fits())
+        return true;
+    // Words come off the end, with "..." after the last kept, until the rest fits.
+    std::string kept = text;
+    while (!kept.empty()) {
+        size_t cut = kept.find_last_of(' ');
+        kept.resize(cut == std::string::npos ? 0 : cut);
+        while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',' || kept.back() == '.'))
+            kept.pop_back();
+        std::snprintf(text, TEXT_BUFFER_SIZE, "%s...", kept.c_str());
+        if (fits())
+            break;
+    }
+    return false;
+}
 
 void Draw_Player_Card_Stats(DC_HANDLE dc, TNUM nTeam, INDEX nSlot) {
     int kind = Get_Card_Stat_Kind(nTeam, nSlot);
