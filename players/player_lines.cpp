@@ -74,12 +74,12 @@ const int8_t DEFENDER_KEYS[KEY_RATINGS] = {RATING_RUN_DEFENSE, RATING_PASS_RUSH,
 const int8_t KICKER_KEYS[KEY_RATINGS] = {RATING_FG_ACCURACY, RATING_FG_DISTANCE, RATING_PUNT_ACCURACY,
                                          RATING_PUNT_DISTANCE, -1, -1, -1, -1, -1, -1};
 
-// "%d.%d" (or two digits) of a figure in tenths or hundredths.
-void Append_Fraction(char* out, size_t size, int value, int scale, bool unsigned_remainder) {
-    int remainder = value % scale;
-    if (unsigned_remainder)
-        remainder = std::abs(remainder);
-    snprintf(out, size, scale == 100 ? "%d.%02d" : "%d.%d", value / scale, remainder);
+// "%d.%d" (or two digits) of a figure in tenths or hundredths; a negative figure has one
+// minus sign in front, so -5 tenths reads "-0.5" and -50 hundredths "-0.50".
+void Append_Fraction(char* out, size_t size, int value, int scale) {
+    long long magnitude = std::llabs(static_cast<long long>(value));
+    snprintf(out, size, scale == 100 ? "%s%lld.%02lld" : "%s%lld.%lld", value < 0 ? "-" : "", magnitude / scale,
+             magnitude % scale);
 }
 }  // namespace
 
@@ -107,7 +107,7 @@ int Get_Player_Stat_Summary(TNUM nTeam, INDEX nSlot, int nSeason, char* out) {
     case POS_QB:
         if (stat(0) <= 0)
             return 0;
-        Append_Fraction(a, sizeof a, stat(101), 10, false);
+        Append_Fraction(a, sizeof a, stat(101), 10);
         snprintf(out, 128, "%s%%, %d Yds, %d TD, %d Int", a, stat(5), stat(6), stat(4));
         return stat(5);
     case POS_RB: case POS_FB:
@@ -126,26 +126,26 @@ int Get_Player_Stat_Summary(TNUM nTeam, INDEX nSlot, int nSeason, char* out) {
     case POS_T: case POS_G: case POS_C:
         if (stat(4) <= 0 && stat(7) <= 0)
             return 0;
-        Append_Fraction(a, sizeof a, stat(112), 100, true);
-        Append_Fraction(b, sizeof b, stat(144), 100, false);
+        Append_Fraction(a, sizeof a, stat(112), 100);
+        Append_Fraction(b, sizeof b, stat(144), 100);
         snprintf(out, 128, "%s Yards/Rush, %s Sacks", a, b);
         return stat(112);
     case POS_K:
         if (stat(0) <= 0)
             return 0;
-        Append_Fraction(a, sizeof a, stat(123), 10, false);
+        Append_Fraction(a, sizeof a, stat(123), 10);
         snprintf(out, 128, "%d FGs, %s%% Success", stat(121), a);
         return stat(121);
     case POS_P:
         if (stat(0) <= 0)
             return 0;
-        Append_Fraction(a, sizeof a, stat(115), 10, false);
+        Append_Fraction(a, sizeof a, stat(115), 10);
         snprintf(out, 128, "%d Punts, Average: %s Yards", stat(2), a);
         return stat(3);
     default:  // the defenders
         if (stat(0) <= 0)
             return 0;
-        Append_Fraction(a, sizeof a, stat(143), 10, false);
+        Append_Fraction(a, sizeof a, stat(143), 10);
         snprintf(out, 128, "%d Tackles, %s Sacks, %d PD, %d Int", stat(147), a, stat(6), stat(7));
         return stat(147);
     }

@@ -1,0 +1,623 @@
+// The depth charts: the list lines and one-line summaries of small rosters, and the
+// offense, defense and special-teams dialogs on the built-in league: what they show,
+// what their buttons change, the warnings on leaving and the dialogs they lead to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/depth_chart_dialogs.h"
+#include "dialogs/depth_charts.h"
+#include "dialogs/message_dialog.h"
+#include "frontoffice/depth_chart.h"
+#include "league/game_date.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/roster.h"
+#include "league/savefile.h"
+#include "league/season_stats.h"
+#include "league/services.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/text_utils.h"
+#include "league/viewed_team.h"
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "platform/message_codes.h"
+#include "platform/messages.h"
+#include "platform/shell_open.h"
+#include "players/player_lines.h"
+#include "season/season_driver.h"
+#include "shell/app_fonts.h"
+#include "shell/dialog_common.h"
+#include "shell/dialog_dispatch.h"
+#include "shell/dialog_look.h"
+#include "tests/platform/window_fixture.h"
+#include "tests/support/shell_window.h"
+#include "tests/support/test_players.h"
+
+namespace {
+const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+
+void Stat(int team, int slot, int code, int value, int row = 0) {
+    Set_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), row, code, value);
+}
+
+std::string Summary(int team, int slot, int row, int* key = nullptr) {
+    char text[256] = "untouched";
+    int k = Get_Player_Stat_Summary(static_cast<TNUM>(team), static_cast<INDEX>(slot), row, text);
+    if (key)
+        *key = k;
+    return text;
+}
+
+std::string Line(int team, int slot, bool defense = false) {
+    char text[DEPTH_LINE_SIZE];
+    if (defense)
+        Format_Defense_List_Line(team, slot, text);
+    else
+        Format_Depth_Chart_Line(team, slot, text);
+    return text;
+}
+
+// The columns of a list line, without the tab that ends each.
+std::vector<std::string> Columns(const std::string& line) {
+    std::vector<std::string> columns;
+    size_t at = 0;
+    for (size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+        columns.push_back(line.substr(at, tab - at));
+    return columns;
+}
+
+std::string Rating_Column(int team, int slot) {
+    int overall = Get_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), 3, 225);
+    int peak = Get_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), 3, 226);
+    return overall == peak ? "   " + std::to_string(overall) : std::to_string(overall) + "/" + std::to_string(peak);
+}
+
+void End_Season() {
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Season_Calendar_Value(0) + 3);
+    Set_Playoff_Team(CHAMPION_SLOT, 1);
+    Set_Playoff_Team(28, 1);
+}
+
+class Depth_Lines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Set_Up_Player_League(2);
+        Clear_Headless_Messages();
+    }
+};
+}  // namespace
+
+TEST_F(Depth_Lines, SummariesByPosition) {
+    struct Case {
+        int position;
+        std::vector<std::pair<int, int>> stats;
+        const char* text;
+        int key;
+    } const cases[] = {
+        {POS_QB, {{0, 16}, {2, 500}, {3, 327}, {5, 4012}, {6, 30}, {4, 9}}, "65.4%, 4012 Yds, 30 TD, 9 Int", 4012},
+        {POS_RB, {{0, 16}, {7, 250}, {8, 1100}, {9, 8}, {10, 31}}, "250 Rush, 1100 Yds, 8 TD, 31 Rec", 1100},
+        {POS_FB, {{0, 16}, {7, 20}, {8, 70}, {9, 1}}, "20 Rush, 70 Yds, 1 TD", 70},
+        {POS_WR, {{0, 16}, {10, 80}, {11, 1200}, {12, 9}}, "80 Rec, 1200 Yds, 9 TD", 1200},
+        {POS_T, {{0, 16}, {7, 200}, {8, 850}, {4, 6}}, "4.25 Yards/Rush, 1.50 Sacks", 425},
+        {POS_G, {{0, 16}, {7, 0}, {4, 1}}, "0.00 Yards/Rush, 0.25 Sacks", 0},
+        {POS_C, {{0, 16}, {7, 10}, {8, -5}}, "-0.50 Yards/Rush, 0.00 Sacks", -50},
+        {POS_C, {{0, 16}, {7, 10}, {8, -15}}, "-1.50 Yards/Rush, 0.00 Sacks", -150},
+        {POS_LB, {{0, 16}, {2, 60}, {3, 20}, {4, 5}, {6, 4}, {7, 2}}, "80 Tackles, 2.5 Sacks, 4 PD, 2 Int", 80},
+        {POS_K, {{0, 16}, {10, 10}, {11, 9}, {12, 10}, {13, 8}}, "17 FGs, 85.0% Success", 17},
+        {POS_P, {{0, 16}, {2, 70}, {3, 3115}}, "70 Punts, Average: 44.5 Yards", 3115},
+        // No games: nothing to show. Linemen show from the sacks or the runs behind them.
+        {POS_QB, {{2, 500}, {3, 327}}, "", 0},
+        {POS_T, {{0, 16}}, "", 0},
+    };
+    for (const Case& c : cases) {
+        Put_Player(0, 0, 11, c.position);
+        for (auto [code, value] : c.stats)
+            Stat(0, 0, code, value);
+        int key = -1;
+        EXPECT_EQ(Summary(0, 0, 0, &key), c.text) << c.position;
+        EXPECT_EQ(key, c.key) << c.position;
+    }
+    // Any position and beyond: the text is left alone.
+    Put_Player(0, 0, 11, POS_ANY);
+    Stat(0, 0, 0, 16);
+    int key = -1;
+    EXPECT_EQ(Summary(0, 0, 0, &key), "untouched");
+    EXPECT_EQ(key, 0);
+}
+
+TEST_F(Depth_Lines, ColumnsOfTheListLine) {
+    Put_Player(0, 0, 11, POS_QB);
+    Put_Player(0, 1, 12, POS_K);
+    Put_Player(0, 2, 13, POS_ANY);
+    Put_Player(0, 3, 14, POS_LB);
+    Set_Player_Last_Name(0, 0, "Arm");
+    Set_Player_First_Name(0, 0, "Al");
+    for (int slot = 0; slot < 4; ++slot) {
+        Stat(0, slot, SEASON_STAT_GAMES, 16);
+        Stat(0, slot, SEASON_STAT_GAMES_STARTED, 7);
+        Stat(0, slot, SEASON_STAT_GAMES, 3, SEASON_CAREER);
+    }
+    Set_User_Preference(PREFERENCE_STAT_PERIOD, 0);
+    std::vector<std::string> qb = Columns(Line(0, 0));
+    ASSERT_EQ(qb.size(), 5u);
+    EXPECT_EQ(qb[0], "Arm, Al");
+    EXPECT_EQ(qb[1], "QB");
+    EXPECT_EQ(qb[2], Rating_Column(0, 0));
+    EXPECT_EQ(qb[3], "    7") << "games started, two blanks for each missing digit";
+    // Kickers count games on offense and special teams, games started on defense.
+    EXPECT_EQ(Columns(Line(0, 1))[3], "  16");
+    EXPECT_EQ(Columns(Line(0, 1, true))[3], "    7");
+    EXPECT_EQ(Columns(Line(0, 2))[1], "Any");
+    std::vector<std::string> lb = Columns(Line(0, 3, true));
+    EXPECT_EQ(lb[1], "LB");
+    EXPECT_EQ(lb[3], "    7");
+    // An empty slot gives an empty line.
+    EXPECT_EQ(Line(0, 50), "");
+}
+
+TEST_F(Depth_Lines, ExpiringContractsAndTheStatusMarker) {
+    struct Case {
+        int years;
+        bool season_over;
+        int team;
+        bool parentheses;
+    } const cases[] = {
+        {1, true, 0, true}, {0, true, 1, true}, {2, true, 0, false}, {1, false, 0, false}, {1, true, 36, false},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Player_League(2);
+        Put_Player(c.team, 0, 11, POS_WR);
+        Set_Player_Vital_Stat(static_cast<TNUM>(c.team), 0, VITAL_CONTRACT_YEARS_LEFT, c.years);
+        if (c.season_over)
+            End_Season();
+        ASSERT_EQ(Season_Is_Over() != 0, c.season_over);
+        EXPECT_EQ(Columns(Line(c.team, 0))[0], c.parentheses ? "(L11, F11)" : "L11, F11") << c.years << c.team;
+    }
+    Set_Up_Player_League(2);
+    Put_Player(0, 0, 11, POS_WR);
+    Set_Player_Vital_Stat(0, 0, VITAL_WEEKS_OUT, 3);
+    Set_Player_Vital_Stat(0, 0, VITAL_INJURY, 2);
+    char marked[64] = "L11, F11";
+    Append_Player_Status_Marker(marked, 0, 0);
+    ASSERT_NE(std::string(marked), "L11, F11");
+    EXPECT_EQ(Columns(Line(0, 0))[0], marked);
+}
+
+TEST_F(Depth_Lines, RowsSkipEmptySlotsAndOtherUnits) {
+    // Offense: QB, an empty slot, RB; the defense begins after the offensive players.
+    Put_Player(0, 0, 11, POS_QB);
+    Put_Player(0, 2, 12, POS_RB);
+    Put_Player(0, 3, 13, POS_DE);
+    Put_Player(0, 4, 14, POS_K);
+    Put_Player(0, 5, 15, POS_P);
+    EXPECT_EQ(Get_Offense_Row_Slot(0, 0, 0), 0);
+    EXPECT_EQ(Get_Offense_Row_Slot(0, 0, 1), 2);
+    EXPECT_EQ(Get_Offense_Row_Slot(0, 0, 2), -1);
+    EXPECT_EQ(Get_Offense_Row_Slot(0, 1, 0), -1);
+    EXPECT_EQ(Get_Defense_Row_Slot(0, 0, 0), 3);
+    EXPECT_EQ(Get_Defense_Row_Slot(0, 0, 1), -1);
+    EXPECT_EQ(Get_Special_Teams_Row_Slot(0, 0), 4);
+    EXPECT_EQ(Get_Special_Teams_Row_Slot(0, 1), 5);
+    EXPECT_EQ(Get_Player_ID(0, 1), 0) << "the gap is left as it is";
+    // Out-of-range stats read at the nearest end.
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 9);
+    Set_Team_Stat(0, TEAM_RUN_PASS_BALANCE, -4);
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 7);
+    EXPECT_EQ(Get_Depth_Offensive_Set(0), 3);
+    EXPECT_EQ(Get_Depth_Run_Pass_Balance(0), 0);
+    EXPECT_EQ(Get_Depth_Defensive_Front(0), 1);
+    EXPECT_EQ(Get_Depth_Offensive_Set(41), 0);
+}
+
+namespace {
+std::vector<std::string> List_Rows(WINDOW_HANDLE d, int id) {
+    std::vector<std::string> rows;
+    int n = static_cast<int>(Send_Dlg_Item_Message(d, id, LB_GETCOUNT, 0, 0));
+    for (int r = 0; r < n; ++r) {
+        char text[DEPTH_LINE_SIZE] = "";
+        Send_Dlg_Item_Message(d, id, LB_GETTEXT, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(text));
+        rows.emplace_back(text);
+    }
+    return rows;
+}
+
+std::vector<std::string> Combo_Rows(WINDOW_HANDLE d, int id) {
+    std::vector<std::string> rows;
+    int n = static_cast<int>(Send_Dlg_Item_Message(d, id, CB_GETCOUNT, 0, 0));
+    for (int r = 0; r < n; ++r) {
+        char text[DEPTH_LINE_SIZE] = "";
+        Send_Dlg_Item_Message(d, id, CB_GETLBTEXT, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(text));
+        rows.emplace_back(text);
+    }
+    return rows;
+}
+
+std::string Text_Of(WINDOW_HANDLE d, int id) {
+    char text[512] = "";
+    Get_Dlg_Item_Text(d, id, text, sizeof text);
+    return text;
+}
+
+std::string Caption_Of(WINDOW_HANDLE d) {
+    char text[256] = "";
+    Get_Window_Text(d, text, sizeof text);
+    return text;
+}
+
+bool Enabled(WINDOW_HANDLE d, int id) { return Is_Window_Enabled(Get_Dlg_Item(d, id)); }
+
+void Click(WINDOW_HANDLE d, int id) { Send_Message(d, WM_COMMAND, Make_WParam(id, BN_CLICKED), 0); }
+
+void Select(WINDOW_HANDLE d, int list, int row) {
+    Send_Dlg_Item_Message(d, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    Send_Message(d, WM_COMMAND, Make_WParam(list, LBN_SELCHANGE), 0);
+}
+
+void Choose(WINDOW_HANDLE d, int combo, int entry) {
+    Send_Dlg_Item_Message(d, combo, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+    Send_Message(d, WM_COMMAND, Make_WParam(combo, CBN_SELCHANGE), 0);
+}
+
+int Id_At(int team, int slot) { return Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot)); }
+
+// The warning the message dialog showed, answered with the first or second button.
+struct Warning_Seen {
+    std::string caption, text;
+    int count = 0;
+};
+void Expect_Warning(Warning_Seen* seen, int button) {
+    Script_Dialog(MESSAGE_DIALOG_ID, [seen, button](WINDOW_HANDLE m) {
+        seen->caption = Caption_Of(m);
+        seen->text = Text_Of(m, MESSAGE_TEXT);
+        ++seen->count;
+        Send_Dlg_Item_Message(m, button, BM_CLICK, 0, 0);
+    });
+}
+
+class Depth_Dialogs : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        old_dir = std::filesystem::current_path();
+        std::filesystem::current_path(REVIZ_GAME_DIR);
+        ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
+        window = std::make_unique<Scoped_Main_Window>(1008, 617);
+        Load_App_Fonts();
+        Create_Dialog_Brushes();
+        Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+        Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+        Set_User_Preference(PREFERENCE_VIEWED_TEAM, 0);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+        Set_User_Preference(PREFERENCE_STAT_PERIOD, 0);
+        Sort_Roster_By_Unit(0);
+        Clear_Headless_Messages();
+    }
+    void TearDown() override {
+        Delete_Dialog_Brushes();
+        Free_App_Fonts(1);
+        window.reset();
+        std::filesystem::current_path(old_dir);
+        Window_Test::TearDown();
+    }
+    // Opens the dialog, runs the script in it and closes it with Escape if still open.
+    void Open(int id, const std::function<void(WINDOW_HANDLE)>& script) {
+        Script_Dialog(id, [&script](WINDOW_HANDLE d) {
+            script(d);
+            if (Is_Window(d) && Is_Window_Visible(d))
+                Press_Dialog_Key(d, VK_ESCAPE);
+        });
+        EXPECT_EQ(Do_Dialog(nullptr, id, 0), 1);
+    }
+    // Removes the last players of team 0 until it has n.
+    void Trim_Roster(int n) {
+        for (int count = Get_Number_Of_Players(0); count > n; --count)
+            Clear_Player(0, static_cast<INDEX>(count - 1));
+        ASSERT_EQ(Get_Number_Of_Players(0), n);
+    }
+    std::unique_ptr<Scoped_Main_Window> window;
+    std::filesystem::path old_dir;
+};
+}  // namespace
+
+TEST_F(Depth_Dialogs, OffenseShowsTheTeamItsPersonnelAndBalance) {
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 0);
+    Set_Team_Stat(0, TEAM_RUN_PASS_BALANCE, 13);
+    char name[TEXT_BUFFER_SIZE];
+    Get_Team_Full_Name(0, name);
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        EXPECT_EQ(Caption_Of(d), "Offense (" + std::to_string(Get_Current_Year()) + " " + name + ")");
+        EXPECT_EQ(Combo_Rows(d, OFFENSE_PERSONNEL_ID),
+                  (std::vector<std::string>{"Traditional", "3 Wideouts", "2 Tight Ends", "2 Running Backs"}));
+        std::vector<std::string> balance = Combo_Rows(d, OFFENSE_BALANCE_ID);
+        ASSERT_EQ(balance.size(), 21u);
+        EXPECT_EQ(balance[0], "+100% Rush");
+        EXPECT_EQ(balance[9], "+10% Rush");
+        EXPECT_EQ(balance[10], "Balanced");
+        EXPECT_EQ(balance[11], "+10% Pass");
+        EXPECT_EQ(balance[20], "+100% Pass");
+        EXPECT_EQ(Send_Dlg_Item_Message(d, OFFENSE_BALANCE_ID, CB_GETCURSEL, 0, 0), 13);
+        EXPECT_EQ(Combo_Rows(d, STAT_PERIOD_COMBO_ID).size(), 3u) << "no Predicted outside Commissioner Mode";
+        // The lists: slots 0..10 and the other offensive players, as the line formatter writes them.
+        std::vector<std::string> starters = List_Rows(d, DEPTH_STARTERS_ID);
+        ASSERT_EQ(starters.size(), 11u);
+        for (int r = 0; r < 11; ++r)
+            EXPECT_EQ(starters[r], Line(0, r));
+        std::vector<std::string> reserves = List_Rows(d, DEPTH_RESERVES_ID);
+        ASSERT_EQ(static_cast<int>(reserves.size()), Count_Unit_Players(0, 0) - 11);
+        EXPECT_EQ(reserves[0], Line(0, 11));
+        // Each personnel labels the rows its own way; the stat is stored at once, the
+        // starters stay where they are.
+        const char* labels[4] = {"QB\nRB\nFB\nTE\nWR\nWR\nLT\nLG\nC\nRG\nRT", "QB\nRB\nTE\nWR\nWR\nWR\nLT\nLG\nC\nRG\nRT",
+                                 "QB\nRB\nTE\nTE\nWR\nWR\nLT\nLG\nC\nRG\nRT", "QB\nRB\nRB\nTE\nWR\nWR\nLT\nLG\nC\nRG\nRT"};
+        int before = Id_At(0, 2);
+        for (int set : {1, 2, 3, 0}) {
+            Choose(d, OFFENSE_PERSONNEL_ID, set);
+            EXPECT_EQ(Get_Team_Stat(0, TEAM_OFFENSIVE_SET), set);
+            EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), labels[set]);
+        }
+        EXPECT_EQ(Id_At(0, 2), before);
+        Choose(d, OFFENSE_BALANCE_ID, 4);
+        EXPECT_EQ(Get_Team_Stat(0, TEAM_RUN_PASS_BALANCE), 4);
+    });
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Combo_Rows(d, STAT_PERIOD_COMBO_ID).back(), "Predicted");
+        // The statistics row is stored and the lists show it.
+        Choose(d, STAT_PERIOD_COMBO_ID, 2);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_STAT_PERIOD), 2);
+        EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID)[0], Line(0, 0));
+    });
+}
+
+TEST_F(Depth_Dialogs, LeavingWithAMisfitWarns) {
+    Start_Recording_Shell_Opens();
+    char nickname[TEXT_BUFFER_SIZE];
+    Get_Team_Nickname(0, nickname);
+    auto expected = [&](const char* position) {
+        return std::string("The ") + nickname + " have an unsuitable starting player at " + position +
+               ".\n\nYou may need to change the player's position for him to be used as you intend.";
+    };
+    // Traditional with a full back in slot 2; "3 Wideouts" wants a tight end there.
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 0);
+    Auto_Set_Unit_Depth_Chart(0, 0, 0);
+    ASSERT_EQ(Get_Player_Vital_Stat(0, 2, VITAL_POSITION), POS_FB);
+    ASSERT_EQ(Find_Misplaced_Player(0), -1);
+    Warning_Seen seen;
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Choose(d, OFFENSE_PERSONNEL_ID, 1);
+        Expect_Warning(&seen, MESSAGE_BUTTON_2);
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.caption, "Warning: Position Mismatch");
+    EXPECT_EQ(seen.text, expected("Tight End"));
+    ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u) << "Tell me more opens the help page";
+    // Escape leaves without a word.
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { Press_Dialog_Key(d, VK_ESCAPE); });
+    // A running back at quarterback; any slot is checked.
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 0);
+    Swap_Players(0, 0, 0, 1);
+    EXPECT_EQ(Find_Misplaced_Player(0), POS_QB);
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Expect_Warning(&seen, MESSAGE_BUTTON_1);
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(seen.text, expected("Quarterback"));
+    Swap_Players(0, 0, 0, 1);
+    // A full back at running back fits (900), unless he is a special-teams man (765).
+    Swap_Players(0, 1, 0, 2);
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 3);  // two running backs: slots 1 and 2
+    Universe.teams[0].players[1].expanded_position = POS_FB;
+    EXPECT_EQ(Get_Position_Compatibility(0, 1, POS_RB), 900);
+    EXPECT_EQ(Find_Misplaced_Player(0), -1);
+    Universe.teams[0].players[1].expanded_position = EXPANDED_SPECIAL_TEAMS;
+    EXPECT_EQ(Get_Position_Compatibility(0, 1, POS_RB), 765);
+    EXPECT_EQ(Find_Misplaced_Player(0), POS_RB);
+    Stop_Recording_Shell_Opens();
+    Clear_Recorded_Shell_Opens();
+}
+
+TEST_F(Depth_Dialogs, UpDownAndSwapKeepToTheirLists) {
+    Set_Team_Returner(0, KICK_RETURNER, 14);
+    int returner = Id_At(0, 14);
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        int last_starter = Id_At(0, 10), first_reserve = Id_At(0, 11);
+        Select(d, DEPTH_STARTERS_ID, 10);
+        EXPECT_FALSE(Enabled(d, DEPTH_STARTER_DOWN_ID)) << "the last starter cannot go down into the reserves";
+        Click(d, DEPTH_STARTER_DOWN_ID);
+        EXPECT_EQ(Id_At(0, 10), last_starter);
+        Click(d, DEPTH_STARTER_UP_ID);
+        EXPECT_EQ(Id_At(0, 9), last_starter);
+        EXPECT_EQ(Send_Dlg_Item_Message(d, DEPTH_STARTERS_ID, LB_GETCURSEL, 0, 0), 9) << "the selection follows";
+        Select(d, DEPTH_RESERVES_ID, 0);
+        EXPECT_FALSE(Enabled(d, DEPTH_RESERVE_UP_ID));
+        Click(d, DEPTH_RESERVE_UP_ID);
+        EXPECT_EQ(Id_At(0, 11), first_reserve);
+        // Swap: the starter of row 9 and the reserve of row 3 change places; both unselected.
+        Select(d, DEPTH_RESERVES_ID, 3);
+        EXPECT_TRUE(Enabled(d, DEPTH_SWAP_ID));
+        int reserve = Id_At(0, 14);
+        Click(d, DEPTH_SWAP_ID);
+        EXPECT_EQ(Id_At(0, 9), reserve);
+        EXPECT_EQ(Id_At(0, 14), last_starter);
+        EXPECT_EQ(Send_Dlg_Item_Message(d, DEPTH_STARTERS_ID, LB_GETCURSEL, 0, 0), -1);
+        EXPECT_EQ(Send_Dlg_Item_Message(d, DEPTH_RESERVES_ID, LB_GETCURSEL, 0, 0), -1);
+        EXPECT_FALSE(Enabled(d, DEPTH_SWAP_ID));
+        EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID)[9], Line(0, 9));
+    });
+    EXPECT_EQ(Id_At(0, Get_Team_Returner(0, KICK_RETURNER)), returner) << "the returner stays on his player";
+}
+
+TEST_F(Depth_Dialogs, ReleaseNeedsARosterAboveTheFloor) {
+    // Outside the draft the floor is 51; during it, 51 less the picks the team still holds.
+    Trim_Roster(52);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Select(d, DEPTH_RESERVES_ID, 0);
+        EXPECT_TRUE(Enabled(d, DEPTH_RELEASE_ID));
+        Queue_Message_Box_Answer(IDYES);
+        Click(d, DEPTH_RELEASE_ID);
+        EXPECT_EQ(Get_Number_Of_Players(0), 51);
+        EXPECT_EQ(Send_Dlg_Item_Message(d, DEPTH_RESERVES_ID, LB_GETCURSEL, 0, 0), 0) << "the same row again";
+        EXPECT_FALSE(Enabled(d, DEPTH_RELEASE_ID));
+    });
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Release Player?");
+    // The college draft running with three picks of team 0 left.
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);
+    Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
+    if (Get_Number_Of_Players(38) == 0)
+        Put_Player(38, 0, 900001, POS_QB);
+    for (auto& round : Universe.draft_picks[0])
+        for (auto& owner : round)
+            owner = 1;
+    Universe.draft_picks[0][2][5] = Universe.draft_picks[0][3][5] = Universe.draft_picks[0][6][7] = 0;
+    ASSERT_EQ(Count_Team_Draft_Picks(0), 3);
+    EXPECT_EQ(Get_Release_Floor(0), 48);
+    Trim_Roster(49);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Select(d, DEPTH_RESERVES_ID, 0);
+        EXPECT_TRUE(Enabled(d, DEPTH_RELEASE_ID));
+    });
+    Trim_Roster(48);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Select(d, DEPTH_RESERVES_ID, 0);
+        EXPECT_FALSE(Enabled(d, DEPTH_RELEASE_ID));
+    });
+}
+
+TEST_F(Depth_Dialogs, AComputerTeamIsOnlyViewed) {
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 0);
+    Swap_Players(0, 0, 0, 1);  // a misfit that only a human-run team hears of
+    End_Season();
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Select(d, DEPTH_STARTERS_ID, 3);
+        Select(d, DEPTH_RESERVES_ID, 3);
+        for (int id : {DEPTH_STARTER_UP_ID, DEPTH_STARTER_DOWN_ID, DEPTH_RESERVE_UP_ID, DEPTH_RESERVE_DOWN_ID,
+                       DEPTH_SWAP_ID, DEPTH_RELEASE_ID, DEPTH_AUTO_SORT_ID, OFFENSE_PERSONNEL_ID, OFFENSE_BALANCE_ID})
+            EXPECT_FALSE(Enabled(d, id)) << id;
+        for (int id : {DEPTH_STARTER_SCOUTING_ID, DEPTH_RESERVE_SCOUTING_ID, TEAM_SELECTOR_ID, DEPTH_VIEW_MY_TEAM_ID})
+            EXPECT_TRUE(Enabled(d, id)) << id;
+        EXPECT_EQ(Text_Of(d, DEPTH_INFO_ID), "\nNames in parentheses indicate expiring contracts");
+        Click(d, IDOK);
+    });
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    Swap_Players(0, 0, 0, 1);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_TRUE(Enabled(d, DEPTH_AUTO_SORT_ID));
+        EXPECT_EQ(Text_Of(d, DEPTH_INFO_ID),
+                  "\nNames in parentheses indicate expiring contracts\n\nClick 'Scouting' to negotiate");
+    });
+}
+
+TEST_F(Depth_Dialogs, AutoSortNeedsElevenOffensivePlayers) {
+    Set_Up_Player_League(2);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, 0);
+    const int positions[] = {POS_QB, POS_RB, POS_FB, POS_TE, POS_WR, POS_WR, POS_T, POS_G, POS_C, POS_G, POS_DE};
+    for (int slot = 0; slot < 11; ++slot)
+        Put_Player(0, slot, 100 + slot, positions[slot]);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID).size(), 10u);
+        EXPECT_TRUE(List_Rows(d, DEPTH_RESERVES_ID).empty());
+        EXPECT_FALSE(Enabled(d, DEPTH_AUTO_SORT_ID));
+    });
+    Put_Player(0, 11, 111, POS_T);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { EXPECT_TRUE(Enabled(d, DEPTH_AUTO_SORT_ID)); });
+}
+
+TEST_F(Depth_Dialogs, TheTeamSelectorAndMyTeamChangeTheViewedTeam) {
+    char name1[TEXT_BUFFER_SIZE];
+    Get_Team_Full_Name(1, name1);
+    Sort_Roster_By_Unit(1);
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Choose(d, TEAM_SELECTOR_ID, 1);
+        EXPECT_EQ(Get_Viewed_Team(), 1);
+        EXPECT_EQ(Caption_Of(d), "Offense (" + std::to_string(Get_Current_Year()) + " " + name1 + ")");
+        EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID)[0], Line(1, 0));
+        Click(d, DEPTH_VIEW_MY_TEAM_ID);
+        EXPECT_EQ(Get_Viewed_Team(), 0);
+        EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID)[0], Line(0, 0));
+        EXPECT_EQ(Send_Dlg_Item_Message(d, TEAM_SELECTOR_ID, CB_GETCURSEL, 0, 0), 0);
+        // The Expenses page sets its title and leaves the lists alone.
+        Send_Dlg_Item_Message(d, DEPTH_STARTERS_ID, LB_RESETCONTENT, 0, 0);
+        EXPECT_EQ(Show_Depth_Chart_Page(d, nullptr, "Expenses"), 1);
+        EXPECT_EQ(Caption_Of(d).rfind("Expenses (", 0), 0u);
+        EXPECT_TRUE(List_Rows(d, DEPTH_STARTERS_ID).empty());
+        EXPECT_EQ(Show_Depth_Chart_Page(d, nullptr, "OFFENSE"), 1);
+        EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID).size(), 11u);
+    });
+}
+
+TEST_F(Depth_Dialogs, LeavingForAnotherDepthChartWarnsThenOpensIt) {
+    Start_Recording_Shell_Opens();
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 0);
+    Swap_Players(0, 0, 0, 1);
+    Warning_Seen seen;
+    Script_Dialog(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { Press_Dialog_Key(d, VK_ESCAPE); });
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Expect_Warning(&seen, MESSAGE_BUTTON_1);
+        Click(d, OFFENSE_TO_DEFENSE_ID);
+    });
+    EXPECT_EQ(seen.count, 1);
+    const std::vector<int>& opened = Get_Opened_Dialogs();
+    ASSERT_GE(opened.size(), 3u);
+    EXPECT_EQ(opened[opened.size() - 3], OFFENSE_DIALOG_ID);
+    EXPECT_EQ(opened[opened.size() - 2], MESSAGE_DIALOG_ID);
+    EXPECT_EQ(opened.back(), DEFENSE_DIALOG_ID);
+    EXPECT_TRUE(Get_Recorded_Shell_Opens().empty()) << "OK opens no help";
+    Stop_Recording_Shell_Opens();
+    Clear_Recorded_Shell_Opens();
+}
+
+TEST_F(Depth_Dialogs, ALargerWindowGrowsTheListsAndIsKeptForTheRun) {
+    RECT kept{};
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        RECT window0{}, client0{}, starters0{}, reserves0{}, done0{}, up0{}, labels0{};
+        Get_Window_Rect(d, &window0);
+        Get_Client_Rect(d, &client0);
+        Get_Dialog_Item_Rect(d, DEPTH_STARTERS_ID, &starters0);
+        Get_Dialog_Item_Rect(d, DEPTH_RESERVES_ID, &reserves0);
+        Get_Dialog_Item_Rect(d, IDOK, &done0);
+        Get_Dialog_Item_Rect(d, DEPTH_RESERVE_UP_ID, &up0);
+        Get_Dialog_Item_Rect(d, DEPTH_ROW_LABELS_ID, &labels0);
+        Resize_As_User(d, window0.right - window0.left + 80, window0.bottom - window0.top + 60);
+        Process_Pending_Messages();
+        RECT client1{}, starters1{}, reserves1{}, done1{}, up1{}, labels1{};
+        Get_Client_Rect(d, &client1);
+        Get_Dialog_Item_Rect(d, DEPTH_STARTERS_ID, &starters1);
+        Get_Dialog_Item_Rect(d, DEPTH_RESERVES_ID, &reserves1);
+        Get_Dialog_Item_Rect(d, IDOK, &done1);
+        Get_Dialog_Item_Rect(d, DEPTH_RESERVE_UP_ID, &up1);
+        Get_Dialog_Item_Rect(d, DEPTH_ROW_LABELS_ID, &labels1);
+        int dw = client1.right - client0.right, dh = client1.bottom - client0.bottom;
+        EXPECT_GE(dw, 80);
+        EXPECT_GE(dh, 60);
+        EXPECT_EQ(starters1.right - starters0.right, dw);
+        EXPECT_EQ(starters1.bottom, starters0.bottom) << "eleven rows need no more height";
+        EXPECT_EQ(reserves1.right - reserves0.right, dw);
+        EXPECT_EQ(reserves1.bottom - reserves0.bottom, dh);
+        EXPECT_EQ(done1.left - done0.left, dw);
+        EXPECT_EQ(done1.top - done0.top, dh);
+        EXPECT_EQ(up1.left - up0.left, dw);
+        EXPECT_EQ(up1.top, up0.top);
+        EXPECT_EQ(labels1.left, labels0.left);
+        Get_Window_Rect(d, &kept);
+    });
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        RECT again{};
+        Get_Window_Rect(d, &again);
+        EXPECT_EQ(again.right - again.left, kept.right - kept.left);
+        EXPECT_EQ(again.bottom - again.top, kept.bottom - kept.top);
+        EXPECT_EQ(again.left, kept.left);
+    });
+}
