@@ -87,8 +87,10 @@ void Draw_Card_Text(DC_HANDLE dc, const char* text, RECT r, unsigned format, COL
     Draw_Text(dc, text, -1, &r, format | DT_NOPREFIX);
 }
 
-// Whether the text fits the card rectangle at the selected font.
+// Whether the text fits the card rectangle at the selected font, with a little room left
+// before the next column.
 bool Fits_Card_Cell(DC_HANDLE dc, const char* text, RECT r) {
+    r.right -= 3;
     Enlarge_Rectangle(&r);
     SIZE size{};
     return !text[0] || !Get_Text_Extent(dc, text, -1, &size) || size.cx <= r.right - r.left;
@@ -216,9 +218,10 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
                                   : row < 2                ? Get_Card_Heading_Colour()
                                                            : Get_Card_Plain_Colour();
                 RECT cell{edges[column] + dx, y, edges[column + 1] + dx, y + 18};
-                // The longest rating names ("Punt Accuracy") are wider than their column at
-                // the block's font: they take the smaller font rather than being cut.
-                bool narrow = column == 2 && narrow_font && !Fits_Card_Cell(dc, text, cell);
+                // The longest draft lines and colleges ("Drafted by ARZ (2013)") and rating
+                // names ("Punt Accuracy") are wider than their narrow columns at the block's
+                // font: they take the smaller font rather than run into the next column.
+                bool narrow = (column == 0 || column == 2) && narrow_font && !Fits_Card_Cell(dc, text, cell);
                 if (narrow)
                     Select_Font(dc, narrow_font);
                 Draw_Card_Text(dc, text, cell, (column == 3 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE, colour);
