@@ -61,6 +61,10 @@ int Get_Player_Card_Link(TNUM nTeam, INDEX nSlot, char* out);
 // pool and past the hall of fame.
 void Get_Player_Card_Team_Text(TNUM nTeam, INDEX nSlot, char* out, COLORREF* colour);
 
+// The evaluation sentence as the card draws it at the selected font (text: a work buffer of
+// TEXT_BUFFER_SIZE bytes): whole when it fits its rectangle (145,144)-(443,199), else
+// shortened at a word with "..." until it does. True when it was whole.
+bool Fit_Player_Evaluation(DC_HANDLE dc, char* text);
 // The whole card as its window paints it, in the window's client pixels.
 void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc);
 // The card's statistics table: the page hint, the headings, the season lines of the page

@@ -87,6 +87,15 @@ void Draw_Card_Text(DC_HANDLE dc, const char* text, RECT r, unsigned format, COL
     Draw_Text(dc, text, -1, &r, format | DT_NOPREFIX);
 }
 
+// Whether the text fits the card rectangle at the selected font, with a little room left
+// before the next column.
+bool Fits_Card_Cell(DC_HANDLE dc, const char* text, RECT r) {
+    r.right -= 3;
+    Enlarge_Rectangle(&r);
+    SIZE size{};
+    return !text[0] || !Get_Text_Extent(dc, text, -1, &size) || size.cx <= r.right - r.left;
+}
+
 const char* Background_For(int position) {
     if (position == POS_QB)
         return "dialogs/scouting/scouting-qb.jpg";
@@ -140,6 +149,7 @@ void Draw_Player_Evaluation(DC_HANDLE dc, TNUM team, INDEX slot) {
     Get_Player_Evaluation_Text(team, slot, text);
     if (FONT_HANDLE font = Get_App_Font(EVALUATION_FONT)) {
         Select_Font(dc, font);
+        Fit_Player_Evaluation(dc, text);
         Draw_Card_Text(dc, text, RECT{145, 144, 443, 199}, DT_WORDBREAK, Get_Card_Plain_Colour());
         Release_App_Font(font);
     }
@@ -181,6 +191,7 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     }
     // 5. The information block.
     if (FONT_HANDLE font = Get_App_Font(BLOCK_FONT)) {
+        FONT_HANDLE narrow_font = Get_App_Font(EVALUATION_FONT);
         Select_Font(dc, font);
         int edges[5];
         std::copy(INFO_EDGES, INFO_EDGES + 5, edges);
@@ -206,9 +217,19 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
                                   : column == 2            ? Get_Card_Grey_Colour()
                                   : row < 2                ? Get_Card_Heading_Colour()
                                                            : Get_Card_Plain_Colour();
-                Draw_Card_Text(dc, text, RECT{edges[column] + dx, y, edges[column + 1] + dx, y + 18},
-                               (column == 3 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE, colour);
+                RECT cell{edges[column] + dx, y, edges[column + 1] + dx, y + 18};
+                // The longest draft lines and colleges ("Drafted by ARZ (2013)") and rating
+                // names ("Punt Accuracy") are wider than their narrow columns at the block's
+                // font: they take the smaller font rather than run into the next column.
+                bool narrow = (column == 0 || column == 2) && narrow_font && !Fits_Card_Cell(dc, text, cell);
+                if (narrow)
+                    Select_Font(dc, narrow_font);
+                Draw_Card_Text(dc, text, cell, (column == 3 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE, colour);
+                if (narrow)
+                    Select_Font(dc, font);
             }
+        if (narrow_font)
+            Release_App_Font(narrow_font);
         Release_App_Font(font);
     }
     // 6. The ratings note.
@@ -429,6 +450,30 @@ void Take_Action(WINDOW_HANDLE window) {
     Negotiate(window, team, slot);
 }
 }  // namespace
+
+bool Fit_Player_Evaluation(DC_HANDLE dc, char* text) {
+    RECT area{145, 144, 443, 199};
+    Enlarge_Rectangle(&area);
+    auto fits = [&] {
+        RECT measured{area.left, area.top, area.right, area.top};
+        Draw_Text(dc, text, -1, &measured, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
+        return measured.bottom - measured.top <= area.bottom - area.top;
+    };
+    if (fits())
+        return true;
+    // Words come off the end, with "..." after the last kept, until the rest fits.
+    std::string kept = text;
+    while (!kept.empty()) {
+        size_t cut = kept.find_last_of(' ');
+        kept.resize(cut == std::string::npos ? 0 : cut);
+        while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',' || kept.back() == '.'))
+            kept.pop_back();
+        std::snprintf(text, TEXT_BUFFER_SIZE, "%s...", kept.c_str());
+        if (fits())
+            break;
+    }
+    return false;
+}
 
 void Draw_Player_Card_Stats(DC_HANDLE dc, TNUM nTeam, INDEX nSlot) {
     int kind = Get_Card_Stat_Kind(nTeam, nSlot);

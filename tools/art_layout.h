@@ -87,8 +87,8 @@ constexpr ART_CARD_TONE ART_CARD_TONES[] = {
     {ART_ICE | ART_FIRE, 0, 0, 588, 31, 0.20},      // header, texts white or plain
     {ART_EVERY_SKIN, 130, 31, 484, 183, 0.27},      // information block, evaluation
     {ART_EVERY_SKIN, 130, 183, 484, 199, 0.40},     // the page hint (grey)
-    {ART_EVERY_SKIN, 484, 31, 588, 153, 0.40},      // key ratings: grey labels
-    {ART_EVERY_SKIN, 484, 153, 588, 199, 0.50},     // ratings note: accents
+    {ART_EVERY_SKIN, 484, 31, 588, 151, 0.40},      // key ratings: grey labels
+    {ART_EVERY_SKIN, 484, 151, 588, 199, 0.50},     // ratings note: accents
     {ART_EVERY_SKIN, 0, 199, 588, 214, 0.20},       // statistics headings
     {ART_EARTH, 0, 214, 588, 402, 0.50},            // season rows in the accents
     {ART_ICE | ART_FIRE, 0, 214, 588, 402, 0.30},   // season rows black, white, yellow
@@ -114,9 +114,9 @@ constexpr ART_CARD_TEXT ART_CARD_TEXTS[] = {
     {ART_EVERY_SKIN, 145, 34, 484, 183, CARD_HEADING_LIGHT, CARD_HEADING_DARK, 2.8, 2.8},
     {ART_EVERY_SKIN, 145, 144, 443, 183, CARD_PLAIN_LIGHT, CARD_PLAIN_DARK, 2.8, 2.8},
     {ART_EVERY_SKIN, 150, 184, 440, 198, CARD_GREY_LIGHT, CARD_GREY_DARK, 0, 3.0},
-    {ART_EVERY_SKIN, 486, 31, 580, 153, CARD_GREY_LIGHT, CARD_GREY_DARK, 0, 3.0},
-    {ART_EVERY_SKIN, 486, 31, 580, 153, CARD_PLAIN_LIGHT, CARD_PLAIN_DARK, 2.3, 3.0},
-    {ART_EVERY_SKIN, 486, 31, 580, 153, CARD_HEADING_LIGHT, CARD_HEADING_DARK, 2.0, 3.0},
+    {ART_EVERY_SKIN, 486, 31, 580, 151, CARD_GREY_LIGHT, CARD_GREY_DARK, 0, 3.0},
+    {ART_EVERY_SKIN, 486, 31, 580, 151, CARD_PLAIN_LIGHT, CARD_PLAIN_DARK, 2.3, 3.0},
+    {ART_EVERY_SKIN, 486, 31, 580, 151, CARD_HEADING_LIGHT, CARD_HEADING_DARK, 2.0, 3.0},
     {ART_EVERY_SKIN, 486, 154, 580, 199, CARD_ACCENT_A_LIGHT, CARD_ACCENT_A_DARK, 0, 3.0},
     {ART_EVERY_SKIN, 486, 154, 580, 199, CARD_ACCENT_B_LIGHT, CARD_ACCENT_B_DARK, 0, 3.0},
     {ART_EARTH, 7, 199, 581, 214, CARD_COLUMN_LIGHT, CARD_COLUMN_DARK, 2.8, 2.8},

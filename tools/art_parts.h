@@ -60,6 +60,14 @@ void Draw_Card_Backgrounds(const ART_SKIN& skin, ART_OUTPUT& out);
 // The card's stock photos "photos/<position>.jpg" (not skinned).
 void Draw_Stock_Photos(ART_OUTPUT& out);
 constexpr int STOCK_PHOTO_WIDTH = 212, STOCK_PHOTO_HEIGHT = 320;
+// The season logos the downloader would leave: for every club of every season database of
+// the game folder, the club's logo (from) under "Input/Stats/Historical/<franchise><year>.gz"
+// (to), both relative to the game folder. Loads each database in turn.
+struct SEASON_LOGO {
+    std::string from, to;
+};
+std::vector<SEASON_LOGO> Season_Logo_Sources(const std::filesystem::path& game_folder);
+void Write_Season_Logo_Sources(ART_OUTPUT& out);
 
 // The sound effects, the cursors 130..132 and the icon 208 (not skinned).
 void Write_Sounds_Cursors_And_Icon(ART_OUTPUT& out);

@@ -56,6 +56,7 @@ int Run_Make_Art(const std::vector<std::string>& args) {
         Draw_Small_Pictures(skin, out);
     }
     Draw_Stock_Photos(out);
+    Write_Season_Logo_Sources(out);
     Write_Sounds_Cursors_And_Icon(out);
     std::printf("skins: %d\npictures: %d\n", (int)(sizeof ART_SKINS / sizeof ART_SKINS[0]), out.written);
     Stop_Headless_Drawing();

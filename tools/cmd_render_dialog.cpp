@@ -100,9 +100,13 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     bool written = false;
     switch (dialog_id) {
     case 149:
+    case 158:
+    case 164:
+    case 179:
+        // The tool dialogs as they open; closed as Cancel leaves them.
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
-            End_Dialog(d, 1);
+            End_Dialog(d, dialog_id == 149 ? 1 : dialog_id == 179 ? -1 : 0);
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;

@@ -4,6 +4,8 @@
 
 #include "dialogs/player_card.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -27,7 +29,12 @@
 #include "league/standings.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "news/news_tokens.h"
+#include "news/player_evaluation.h"
 #include "players/injuries.h"
+#include "platform/gdi.h"
+#include "shell/app_fonts.h"
+#include "tools/offscreen_main_window.h"
 #include "platform/shell_open.h"
 #include "reports/encyclopedia_export.h"
 #include "reports/export_settings.h"
@@ -498,4 +505,57 @@ TEST_F(Player_Card_Window, NameOpensThePlayersPageOfEachTier) {
         EXPECT_EQ(opened(), here + encyclopedia) << "no site address for \"" << id << "\"";
     }
     Set_Export_Folder(kept_folder.c_str());
+}
+
+// Every evaluation sentence, with the longest names a league holds, fits the card's
+// rectangle at its font in a 1024 x 676 window, or is shortened at a word until it does.
+TEST_F(Player_Card_Window, EveryEvaluationFitsForTheLongestNames) {
+    ASSERT_TRUE(Open_Offscreen_Main_Window(1024, 676));
+    Load_App_Fonts();
+    Put_Player(0, 0, 70, POS_QB);
+    Set_Player_First_Name(0, 0, std::string(FIRST_NAME_SIZE - 1, 'W').c_str());
+    Set_Player_Last_Name(0, 0, std::string(LAST_NAME_SIZE - 1, 'W').c_str());
+    for (int k : {0, 1, 2})
+        Set_Team_String(std::string(TEAM_STRING_SIZE - 1, 'W').c_str(), 0, k);
+    uint8_t* bits = nullptr;
+    BITMAP_HANDLE bitmap = Create_DIB_Section(800, 600, 4, &bits);
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE first = Select_Bitmap(dc, bitmap);
+    FONT_HANDLE font = Get_App_Font(2);
+    Select_Font(dc, font);
+    int shortened = 0;
+    for (int stage = 0; stage < CAREER_STAGES; ++stage)
+        for (int level = 0; level < EVALUATION_LEVELS; ++level)
+            for (int v = 0; v < EVALUATION_VARIANTS; ++v) {
+                char text[TEXT_BUFFER_SIZE];
+                std::snprintf(text, sizeof text, "%s", EVALUATION_SENTENCES[stage][level][v]);
+                Substitute_News_Strings(0, 0, text);
+                std::string whole = text;
+                if (Fit_Player_Evaluation(dc, text))
+                    continue;
+                ++shortened;
+                std::string cut = text;
+                ASSERT_GE(cut.size(), 3u) << whole;
+                EXPECT_EQ(cut.substr(cut.size() - 3), "...") << whole;
+                EXPECT_EQ(whole.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << "a beginning of " << whole;
+                EXPECT_TRUE(Fit_Player_Evaluation(dc, text)) << cut;
+            }
+    std::printf("evaluations shortened for the longest names: %d of %d\n", shortened,
+                CAREER_STAGES * EVALUATION_LEVELS * EVALUATION_VARIANTS);
+    // A text far past four lines is cut at a word.
+    char text[TEXT_BUFFER_SIZE] = "";
+    for (int i = 0; i < 80; ++i)
+        std::strcat(text, "Wordy words, ");
+    EXPECT_FALSE(Fit_Player_Evaluation(dc, text));
+    EXPECT_LT(std::strlen(text), 400u);
+    size_t length = std::strlen(text);
+    EXPECT_EQ(std::string(text).substr(length - 3), "...") << text;
+    EXPECT_TRUE(std::isalpha((unsigned char)text[length - 4])) << "cut after a word, not its comma: " << text;
+    EXPECT_TRUE(Fit_Player_Evaluation(dc, text));
+    Release_App_Font(font);
+    Select_Bitmap(dc, first);
+    Delete_DC(dc);
+    Delete_Bitmap(bitmap);
+    Free_App_Fonts(1);
+    Close_Offscreen_Main_Window();
 }

@@ -1,6 +1,7 @@
 // Choose Stat and Other Team as the pages open them: each button table stores its index
 // in the preference named by USER_PREFERENCE 44, Cancel stores nothing, and Other Team
 // changes the viewed team (and the user's, for a human-run team).
+// The stat buttons' font is balanced: taken, then released, never freed twice.
 #include <gtest/gtest.h>
 
 #include "league/preferences.h"
@@ -13,6 +14,7 @@
 #include "shell/dialog_common.h"
 #include "shell/dialog_dispatch.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/log_lines.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -99,3 +101,19 @@ TEST_F(Stat_Dialogs, OtherTeamChangesTheViewedTeamAndAHumanTeamBecomesTheUsers) 
     Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
 }
 }  // namespace
+
+// The stat buttons take the dialog font; opening and closing each Choose Stat dialog again
+// and again frees no font more often than it was taken.
+TEST_F(Stat_Dialogs, ButtonFontsAreTakenBeforeTheyAreReleased) {
+    Logged_Lines log;
+    for (int round = 0; round < 2; ++round)
+        for (int dialog : {143, 144, 145, 163}) {
+            Script_Dialog(dialog, [](WINDOW_HANDLE d) {
+                EXPECT_NE(Send_Dlg_Item_Message(d, FIRST_STAT_BUTTON, WM_GETFONT, 0, 0), 0);
+                Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+            });
+            Show_Dialog(nullptr, dialog);
+        }
+    for (const std::string& line : log.Errors())
+        EXPECT_EQ(line.find("Font Error"), std::string::npos) << line;
+}

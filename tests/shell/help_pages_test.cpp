@@ -15,6 +15,7 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/help_pages.h"
+#include "shell/open_with_shell.h"
 #include "league/column_preferences.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -82,6 +83,18 @@ TEST_F(Help, LaunchFailureIsReported) {
     Write_Whole_File("manual.htm", "<html></html>");
     EXPECT_GT(Launch_URL(nullptr, "manual.htm"), 32);
     EXPECT_EQ(Get_Headless_Messages().size(), 1u);
+}
+
+// The shell's open action accepts an existing file and an address and says 0, without a
+// message, for a file that is not there.
+TEST_F(Help, OpenWithShellTellsWhetherTheShellTookIt) {
+    Clear_Recorded_Shell_Opens();
+    EXPECT_EQ(Open_With_Shell(nullptr, "absent.htm"), 0);
+    Write_Whole_File("present.htm", "<html></html>");
+    EXPECT_EQ(Open_With_Shell(nullptr, "present.htm"), 1);
+    EXPECT_EQ(Open_With_Shell(nullptr, "https://example.org/page.htm"), 1);
+    EXPECT_EQ(Get_Recorded_Shell_Opens().size(), 3u);
+    EXPECT_TRUE(Get_Headless_Messages().empty());
 }
 
 TEST_F(Help, SavedGamesOfEarlierEditions) {

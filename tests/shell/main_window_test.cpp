@@ -111,8 +111,8 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
         const char* logged;
     };
     const Case cases[] = {
-        {40055, "dialog 146 not built"}, {40078, "dialog 160 not built"}, {40087, "dialog 164 not built"},
-        {40094, "dialog 175 not built"}, {40077, "dialog 158 not built"}, {40099, "dialog 179 not built"},
+        {40055, "dialog 146 not built"}, {40078, "dialog 160 not built"},
+        {40094, "dialog 175 not built"},
         {40135, "dialog 104 not built"}, {40079, "dialog 159 not built"},
     };
     for (const Case& c : cases) {
@@ -131,13 +131,18 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
     // start open. The free agents (130) and Sortable Stats (114) run on template 114.
     const int opened[][2] = {{40056, 140}, {40008, 111}, {40089, 173}, {40042, 139}, {40091, 174},
                              {40061, 147}, {40112, 182}, {40038, 114}, {40096, 114}, {40083, 119},
-                             {40020, 128}, {40084, 162}, {40115, 185}, {40088, 165}};
+                             {40020, 128}, {40084, 162}, {40115, 185}, {40088, 165}, {40087, 164},
+                             {40077, 158}};
     for (const auto& o : opened) {
         Script_Dialog(o[1], [](WINDOW_HANDLE d) { End_Dialog(d, 1); });
         Command(o[0]);
         ASSERT_FALSE(Get_Opened_Dialogs().empty()) << o[0];
         EXPECT_EQ(Get_Opened_Dialogs().back(), o[1]) << o[0];
     }
+    // Play Multiple Seasons cancelled plays nothing.
+    Script_Dialog(179, [](WINDOW_HANDLE d) { End_Dialog(d, -1); });
+    Command(40099);
+    EXPECT_EQ(Get_Opened_Dialogs().back(), 179);
     // The fantasy draft's own commands: a WM_USER with no draft running picks nothing; the
     // menu command while one runs asks how to end it (No: back to the draft).
     log_.Clear();

@@ -216,6 +216,29 @@ TEST_F(ArtTest, ArtCheckCountsWhatIsMissing) {
         << scratch.output;
 }
 
+// With a season database in the folder, each club's logo is also left where the
+// downloader leaves the season logos, under its franchise and the season's year.
+TEST(ArtSeasonLogos, EveryClubOfTheDatabaseUnderItsFranchise) {
+    Scoped_Work_Dir dir;
+    Seed_Game_Folder(dir.Path());
+    fs::create_directories(dir.Path() / "Databases");
+    fs::copy_file(fs::path(REVIZ_GAME_DIR) / "Databases/Universe-2019.dat", dir.Path() / "Databases/Universe-2019.dat");
+    ASSERT_EQ(Run_Tool("make-art " + dir.Path().string()).status, 0);
+    int logos = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "Input/Stats/Historical")) {
+        ++logos;
+        IMAGE_ROWS rows;
+        EXPECT_TRUE(Decode_Picture(entry.path(), false, &rows)) << entry.path();
+    }
+    EXPECT_EQ(logos, 32);
+    // The Cardinals are franchise 0, the Redskins 31.
+    EXPECT_EQ(Bytes_Of(dir.Path() / "Input/Stats/Historical/02019.gz"), Bytes_Of(dir.Path() / "logos/Arizona.png"));
+    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "Input/Stats/Historical/312019.gz"));
+    Tool_Run_Result check = Run_Tool("art-check " + dir.Path().string());
+    EXPECT_NE(check.output.find("absent: Help/contents.htm"), std::string::npos) << "a scratch folder without help";
+    EXPECT_EQ(check.output.find("absent: Input"), std::string::npos) << check.output;
+}
+
 TEST(ArtRefusals, BadFoldersAndUnreadableTeamsFiles) {
     Scoped_Work_Dir dir;
     for (const char* command : {"make-art ", "art-check "}) {
