@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "league/savefile.h"
 #include "league/season_stats.h"
 #include "league/stat_codes.h"
+#include "league/team.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 
@@ -93,4 +95,26 @@ TEST(BuildDatabasesTool, CompareHistoryMeasuresTheDeviation) {
     EXPECT_EQ(Run_Tool_For_Errors("compare-history " + dir.File("none.txt")).status, 1);
     EXPECT_EQ(Run_Tool_For_Errors("league-transition --years 1950..1960").status, 2);
     EXPECT_EQ(Run_Tool_For_Errors("league-transition --years 1960 --root /nonexistent").status, 1);
+}
+
+// The playing tools run every league team by the computer (and drop Commissioner Mode,
+// which a built database keeps on), unless told to keep the file's control.
+TEST(BuildDatabasesTool, PlayingToolsRunEveryTeamUnlessControlIsKept) {
+    Scoped_Work_Dir dir;
+    std::string league = dir.File("league.brx");
+    ASSERT_EQ(Run_Tool("make-fixture --teams 8 --seed 1 " + league).status, 0);
+    ASSERT_EQ(Load_Game(league.c_str()), 1);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    ASSERT_EQ(Save_Game(league.c_str(), nullptr), 0);
+    const struct {
+        const char* option;
+        int control;
+    } cases[] = {{"", CONTROL_COMPUTER}, {" --keep-control", CONTROL_HUMAN}};
+    for (const auto& c : cases) {
+        std::string out = dir.File("played.brx");
+        Tool_Run_Result run = Run_Tool("play-weeks " + league + " --weeks 1 --seed 1 --out " + out + c.option);
+        ASSERT_EQ(run.status, 0) << run.output;
+        ASSERT_EQ(Load_Game(out.c_str()), 1);
+        EXPECT_EQ(Get_Team_Stat(0, TEAM_CONTROL), c.control) << c.option;
+    }
 }
