@@ -2,6 +2,7 @@
 // table is what the generator writes, and it holds each season's league as it stood.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -46,8 +47,13 @@ int Expected_Teams(int year) {
 
 TEST(MakeStructure, WritesTheTable) {
     Scoped_Work_Dir dir;
-    Tool_Run_Result result =
-        Run_Tool("make-structure --root " + std::string(REVIZ_SOURCE_DIR) + "/data/game --out " + dir.File("out"));
+    // The cities and the 2019 teams file of our game folder, in a scratch folder (the tool
+    // logs where it runs).
+    std::filesystem::path game = std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game";
+    std::filesystem::create_directories(dir.Path() / "root/Input/Stats");
+    std::filesystem::copy_file(game / "Cities.txt", dir.Path() / "root/Cities.txt");
+    std::filesystem::copy_file(game / "Input/Stats/2019_teams.csv", dir.Path() / "root/Input/Stats/2019_teams.csv");
+    Tool_Run_Result result = Run_Tool("make-structure --root " + dir.File("root") + " --out " + dir.File("out"));
     ASSERT_EQ(result.status, 0);
     EXPECT_NE(result.output.find("teams.1951: 12\n"), std::string::npos);
     for (const char* file : {"structure_leagues.csv", "structure_teams.csv"})
