@@ -3,12 +3,15 @@
 // first (so each season's set-up finds the next season's draft class), then writes the
 // historical statistics report. Message boxes take their default answers and are counted.
 // reviz-tool league-structure FILE: the conferences, divisions and teams of a database.
+// reviz-tool compare-history and league-transition check a run of builds (below).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,12 +22,16 @@
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/season_stats.h"
+#include "league/stat_codes.h"
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
+#include "season/league_events.h"
+#include "tools/stats_maker.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -245,4 +252,156 @@ int Run_League_Structure(const std::vector<std::string>& args) {
 const Tool_Command build_databases_command("build-databases", "--root GAMEDIR --years LIST|A..B --seed S",
                                            Run_Build_Databases);
 const Tool_Command league_structure_command("league-structure", "FILE", Run_League_Structure);
+}  // namespace
+
+// reviz-tool compare-history FILE: how far the report's league rates of 1951..2019 lie from
+// the game's table of historical averages, per rate in percent.
+// reviz-tool league-transition --years A..B [--root GAMEDIR]: each built database of the
+// years carried into the next season as the game would (the history's rows and new clubs,
+// the leagues swapped into 1970), compared with the next season of the structure table.
+namespace {
+struct Compared_Rate {
+    const char* heading;
+    int code;
+    int divisor;  // the report's value over this is the table's scale
+};
+const Compared_Rate COMPARED_RATES[] = {
+    {"COMPLETION_PERCENTAGE", HISTORICAL_COMPLETION_PERCENTAGE, 1},
+    {"TOUCHDOWN_PERCENTAGE", HISTORICAL_TOUCHDOWN_RATE, 1},
+    {"INTERCEPTION_PERCENTAGE", HISTORICAL_INTERCEPTION_RATE, 1},
+    {"YARDS_PER_COMPLETION", HISTORICAL_YARDS_PER_COMPLETION, 10},
+    {"YARDS_PER_RUSH", HISTORICAL_YARDS_PER_RUSH, 1},
+};
+
+int Run_Compare_History(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: reviz-tool compare-history FILE\n");
+        return 2;
+    }
+    std::ifstream in(args[0]);
+    if (!in) {
+        std::fprintf(stderr, "compare-history: cannot read %s\n", args[0].c_str());
+        return 1;
+    }
+    std::map<std::string, std::map<int, long>> sections;
+    std::string heading;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty())
+            continue;
+        size_t mark = line.find(", // ");
+        if (mark == std::string::npos) {
+            heading = line;
+            continue;
+        }
+        sections[heading][std::atoi(line.c_str() + mark + 5)] = std::atol(line.c_str());
+    }
+    for (const Compared_Rate& rate : COMPARED_RATES) {
+        double worst = 0, sum = 0;
+        int seasons = 0;
+        for (const auto& [year, value] : sections[rate.heading]) {
+            if (value == 0 || year < 1951 || year > 2019)
+                continue;
+            double table = Get_Historical_Average_Stat(rate.code, year);
+            double deviation = table != 0 ? std::fabs(static_cast<double>(value) / rate.divisor - table) * 100.0 / table : 0;
+            worst = std::max(worst, deviation);
+            sum += deviation;
+            ++seasons;
+        }
+        std::printf("code.%d.seasons: %d\n", rate.code, seasons);
+        std::printf("code.%d.max-deviation: %.2f\n", rate.code, worst);
+        std::printf("code.%d.mean-deviation: %.2f\n", rate.code, seasons ? sum / seasons : 0.0);
+    }
+    return 0;
+}
+
+std::string Text_Of(int team, int index) {
+    char text[TEXT_BUFFER_SIZE];
+    Get_Team_String(text, team, index);
+    return text;
+}
+
+int Run_League_Transition(const std::vector<std::string>& args) {
+    const char* usage = "usage: reviz-tool league-transition --years A..B [--root GAMEDIR]\n";
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    if (!Read_Tool_Args(args, {{"--years", TOOL_TEXT, 0, 0}, {"--root", TOOL_TEXT, 0, 0}}, rules, &a) ||
+        !a.plain.empty()) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    std::vector<int> years;
+    if (!Read_Years(Get_Tool_Text(a, "--years"), &years)) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    std::error_code error;
+    if (Has_Tool_Option(a, "--root"))
+        std::filesystem::current_path(Get_Tool_Text(a, "--root"), error);
+    Season_Table table;
+    std::string fault;
+    if (error || !Read_Season_Table(STRUCTURE_FOLDER, &table, &fault)) {
+        std::fprintf(stderr, "league-transition: %s\n", error ? "cannot enter the game folder" : fault.c_str());
+        return 1;
+    }
+    int mismatches = 0, compared = 0;
+    auto Mismatch = [&mismatches](int year, const std::string& what) {
+        ++mismatches;
+        std::printf("mismatch: %d %s\n", year, what.c_str());
+    };
+    for (auto it = years.rbegin(); it != years.rend(); ++it) {
+        int year = *it, next = year + 1;
+        if (next > LAST_BUILT_SEASON)
+            continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "databases/universe-%d.dat", year);
+        if (!Load_Game(path)) {
+            Mismatch(year, "no database");
+            continue;
+        }
+        ++compared;
+        Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
+        Apply_League_Events(next);
+        Add_Expansion_Teams(next);
+        if (next == 1970)
+            Swap_Leagues();
+        const Season_League& want = table.at(next);
+        if (static_cast<int>(want.teams.size()) != Get_Number_Of_Teams())
+            Mismatch(next, "teams " + std::to_string(Get_Number_Of_Teams()) + " not " + std::to_string(want.teams.size()));
+        for (const Season_Team& team : want.teams) {
+            int found = -1;
+            for (int t = 0; t < League_Teams(); ++t)
+                if (Text_Of(t, TEAM_LOCATION) == team.home && Text_Of(t, TEAM_NICKNAME) == team.nickname)
+                    found = t;
+            if (found < 0) {
+                Mismatch(next, "no club " + team.home + " " + team.nickname);
+                continue;
+            }
+            if (Get_Team_Stat(found, TEAM_DIVISION) != team.division)
+                Mismatch(next, team.home + " " + team.nickname + " in division " +
+                                   std::to_string(Get_Team_Stat(found, TEAM_DIVISION)) + " not " +
+                                   std::to_string(team.division));
+        }
+        if (next >= 1960) {
+            for (int c = 0; c < 2; ++c) {
+                char name[TEXT_BUFFER_SIZE];
+                Get_League_Name(c, name);
+                if (want.conference[c] != name)
+                    Mismatch(next, "conference " + std::to_string(c) + " " + name + " not " + want.conference[c]);
+            }
+            for (int d = 0; d < 8; ++d) {
+                char name[TEXT_BUFFER_SIZE];
+                Get_Division_Name(d, name);
+                if (want.division[d] != name)
+                    Mismatch(next, "division " + std::to_string(d) + " " + name + " not " + want.division[d]);
+            }
+        }
+    }
+    std::printf("compared: %d\n", compared);
+    std::printf("mismatches: %d\n", mismatches);
+    return 0;
+}
+
+const Tool_Command compare_history_command("compare-history", "FILE", Run_Compare_History);
+const Tool_Command league_transition_command("league-transition", "--years A..B [--root GAMEDIR]", Run_League_Transition);
 }  // namespace

@@ -51,6 +51,9 @@ int Run_Make_Stats(const std::vector<std::string>& args) {
     std::printf("max-window-lines: %d\n", summary.max_window_lines);
     for (const auto& [year, count] : summary.rookies)
         std::printf("rookies.%d: %d\n", year, count);
+    std::printf("unresolved: %d\n", summary.unresolved);
+    for (const std::string& name : summary.unresolved_names)
+        std::printf("unresolved-team: %s\n", name.c_str());
     return 0;
 }
 

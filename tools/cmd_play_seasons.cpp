@@ -97,13 +97,15 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     Tool_Args a;
     Tool_Args_Rules rules;
     rules.empty_is_plain = false;
-    const char* usage = "usage: reviz-tool play-seasons FILE --seasons N --seed S --out OUT [--check] [--no-files]\n";
+    const char* usage =
+        "usage: reviz-tool play-seasons FILE --seasons N --seed S --out OUT [--check] [--no-files] [--keep-control]\n";
     if (!Read_Tool_Args(args,
                         {{"--seasons", TOOL_NUMBER, -1000000, 1000000},
                          {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
                          {"--out", TOOL_TEXT, 0, 0},
                          {"--check", TOOL_SWITCH, 0, 0},
-                         {"--no-files", TOOL_SWITCH, 0, 0}},
+                         {"--no-files", TOOL_SWITCH, 0, 0},
+                         {"--keep-control", TOOL_SWITCH, 0, 0}},
                         rules, &a)) {
         Print_Tool_Args_Fault("play-seasons", a, "bad argument");
         std::fputs(usage, stderr);
@@ -129,6 +131,12 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     if (!Load_Game(a.plain[0].c_str())) {
         std::fprintf(stderr, "play-seasons: could not load %s\n", a.plain[0].c_str());
         return 2;
+    }
+    // Every league team plays computer-run, with nobody left to act as commissioner, unless
+    // the file's control is kept.
+    if (!Has_Tool_Option(a, "--keep-control")) {
+        Set_All_Teams_Control(CONTROL_COMPUTER);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     }
     if (Get_Week_Index() != 0 && !Season_Is_Over()) {
         std::fprintf(stderr, "play-seasons: %s is neither at week 0 nor a finished season\n", a.plain[0].c_str());
@@ -211,6 +219,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     return checks.Exit_Code();
 }
 
-const Tool_Command play_seasons_command("play-seasons", "FILE --seasons N --seed S --out OUT [--check] [--no-files]",
+const Tool_Command play_seasons_command("play-seasons",
+                                        "FILE --seasons N --seed S --out OUT [--check] [--no-files] [--keep-control]",
                                         Run_Play_Seasons);
 }  // namespace

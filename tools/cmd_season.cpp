@@ -44,6 +44,7 @@ struct Season_Options {
     long weeks = -100;
     std::string out;
     bool reload_ratings = false;
+    bool keep_control = false;
     std::vector<int> answers;
     bool bad_answer = false;
 };
@@ -61,6 +62,7 @@ bool Parse_Options(const char* command, const std::vector<std::string>& args, st
                          {"--weeks", TOOL_NUMBER, 1, 200},
                          {"--out", TOOL_TEXT, 0, 0},
                          {"--reload-ratings", TOOL_SWITCH, 0, 0},
+                         {"--keep-control", TOOL_SWITCH, 0, 0},
                          {"--answer", TOOL_TEXT, 0, 0}},
                         rules, &a)) {
         Print_Tool_Args_Fault(command, a, "bad argument");
@@ -81,6 +83,7 @@ bool Parse_Options(const char* command, const std::vector<std::string>& args, st
     Get_Tool_Number(a, "--weeks", &options->weeks);
     options->out = Get_Tool_Text(a, "--out");
     options->reload_ratings = Has_Tool_Option(a, "--reload-ratings");
+    options->keep_control = Has_Tool_Option(a, "--keep-control");
     for (const Tool_Given_Option& given : a.given) {
         if (given.name != "--answer")
             continue;
@@ -147,10 +150,16 @@ int Run_Make_Schedule(const std::vector<std::string>& args) {
 }
 
 // Loads the league and seeds the generator; false (with a message) when it cannot play.
+// Every league team plays computer-run, with nobody left to act as commissioner, unless
+    // the file's control is kept.
 bool Prepare_Play(const char* command, const Season_Options& options) {
     if (!Load_Game(options.file.c_str())) {
         std::fprintf(stderr, "%s: could not load %s\n", command, options.file.c_str());
         return false;
+    }
+    if (!options.keep_control) {
+        Set_All_Teams_Control(CONTROL_COMPUTER);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     }
     if (Get_Game_Engine().play_game == nullptr) {
         std::fprintf(stderr, "%s: no game engine is installed\n", command);
@@ -219,10 +228,11 @@ void Print_Playoffs() {
 
 int Run_Play_Season(const std::vector<std::string>& args) {
     Season_Options options;
-    if (!Parse_Options("play-season", args, {"--seed", "--out", "--reload-ratings", "--answer"}, &options) ||
+    if (!Parse_Options("play-season", args, {"--seed", "--out", "--reload-ratings", "--keep-control", "--answer"}, &options) ||
         options.file.empty() || options.seed < 0 || options.out.empty() || options.bad_answer) {
         std::fprintf(stderr,
-                     "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--answer yes|no]\n");
+                     "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--keep-control] "
+                     "[--answer yes|no]\n");
         return 2;
     }
     if (!Prepare_Play("play-season", options))
@@ -243,11 +253,12 @@ int Run_Play_Season(const std::vector<std::string>& args) {
 
 int Run_Play_Weeks(const std::vector<std::string>& args) {
     Season_Options options;
-    if (!Parse_Options("play-weeks", args, {"--weeks", "--seed", "--out", "--reload-ratings", "--answer"}, &options) ||
+    if (!Parse_Options("play-weeks", args, {"--weeks", "--seed", "--out", "--reload-ratings", "--keep-control", "--answer"},
+                       &options) ||
         options.file.empty() || options.seed < 0 || options.out.empty() || options.weeks == -100 ||
         options.bad_answer) {
         std::fprintf(stderr, "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings] "
-                             "[--answer yes|no]\n");
+                             "[--keep-control] [--answer yes|no]\n");
         return 2;
     }
     if (!Prepare_Play("play-weeks", options))
@@ -257,10 +268,11 @@ int Run_Play_Weeks(const std::vector<std::string>& args) {
     return Save_Result("play-weeks", options.out);
 }
 
-const Tool_Command play_season_command("play-season", "FILE --seed S --out OUT [--reload-ratings] [--answer yes|no]",
+const Tool_Command play_season_command("play-season",
+                                       "FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]",
                                        Run_Play_Season);
-const Tool_Command play_weeks_command("play-weeks",
-                                      "FILE --weeks N --seed S --out OUT [--reload-ratings] [--answer yes|no]",
-                                      Run_Play_Weeks);
+const Tool_Command play_weeks_command(
+    "play-weeks", "FILE --weeks N --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]",
+    Run_Play_Weeks);
 const Tool_Command make_schedule_command("make-schedule", "FILE --year Y --seed S", Run_Make_Schedule);
 }  // namespace

@@ -26,6 +26,7 @@
 #include "league/season_stats.h"
 #include "league/standings.h"
 #include "league/structure.h"
+#include "league/team.h"
 #include "season/week_games.h"
 #include "tools/game_snapshot.h"
 #include "tools/game_totals.h"
@@ -111,7 +112,10 @@ int Find_Free_Game_Record() {
 
 int Run_Sim_Games(const std::vector<std::string>& args) {
     Tool_Args a;
-    if (!Read_Tool_Args(args, {{"--games", TOOL_NUMBER, 1, MAX_GAMES}, {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl}},
+    if (!Read_Tool_Args(args,
+                        {{"--games", TOOL_NUMBER, 1, MAX_GAMES},
+                         {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
+                         {"--keep-control", TOOL_SWITCH, 0, 0}},
                         Tool_Args_Rules(), &a)) {
         Print_Tool_Args_Fault("sim-games", a, "unknown argument", {{"--games", "number of games"}, {"--seed", "seed"}});
         return 2;
@@ -121,13 +125,19 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
     Get_Tool_Number(a, "--games", &games);
     Get_Tool_Number(a, "--seed", &seed);
     if (file.empty() || games < 0 || seed < 0) {
-        std::fprintf(stderr, "usage: reviz-tool sim-games FILE --games N --seed S\n");
+        std::fprintf(stderr, "usage: reviz-tool sim-games FILE --games N --seed S [--keep-control]\n");
         return 2;
     }
     Set_Game_Files_Written(0);  // simulations write no game files
     if (!Load_Game(file.c_str())) {
         std::fprintf(stderr, "sim-games: could not load %s\n", file.c_str());
         return 1;
+    }
+    // Every league team plays computer-run, with nobody left to act as commissioner, unless
+    // the file's control is kept.
+    if (!Has_Tool_Option(a, "--keep-control")) {
+        Set_All_Teams_Control(CONTROL_COMPUTER);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     }
     std::vector<int> teams;
     for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
@@ -178,5 +188,5 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Tool_Command sim_games_command("sim-games", "FILE --games N --seed S", Run_Sim_Games);
+const Tool_Command sim_games_command("sim-games", "FILE --games N --seed S [--keep-control]", Run_Sim_Games);
 }  // namespace

@@ -91,11 +91,14 @@ std::string Full_Name(const std::string& home, const std::string& nickname) {
 
 // The club a team of one season is the next season: the history's moves, refoundings and
 // new names, and the table's own renamings, else the same name.
-std::string Next_Name(const std::string& name, int next_year) {
+// A refounded club takes over the old one's players but is a club of its own, so the name
+// of its past seasons is not its name (refounded false).
+std::string Next_Name(const std::string& name, int next_year, bool refounded = true) {
     std::string result = name;
     for (const LEAGUE_EVENT& row : LEAGUE_EVENTS)
         if (row.year == next_year && result == row.team &&
-            (row.type == EVENT_TEAM_MOVES || row.type == EVENT_TEAM_REFOUNDED || row.type == EVENT_TEAM_RENAMED))
+            (row.type == EVENT_TEAM_MOVES || (refounded && row.type == EVENT_TEAM_REFOUNDED) ||
+             row.type == EVENT_TEAM_RENAMED))
             result = row.text;
     for (const STRUCTURE_CHANGE& change : STRUCTURE_CHANGES)
         if (change.year == next_year && result == change.team && std::strchr(change.text, ','))
@@ -104,16 +107,22 @@ std::string Next_Name(const std::string& name, int next_year) {
 }
 
 void Link_Franchises(Season_Table* table) {
-    int next_franchise = 0;
+    int next_franchise = 0, next_club = 0;
     for (auto& [year, league] : *table) {
         auto previous = table->find(year - 1);
         for (Season_Team& team : league.teams) {
             if (previous != table->end())
-                for (const Season_Team& before : previous->second.teams)
-                    if (Next_Name(Full_Name(before.home, before.nickname), year) == Full_Name(team.home, team.nickname))
+                for (const Season_Team& before : previous->second.teams) {
+                    std::string name = Full_Name(before.home, before.nickname);
+                    if (Next_Name(name, year) == Full_Name(team.home, team.nickname))
                         team.franchise = before.franchise;
+                    if (Next_Name(name, year, false) == Full_Name(team.home, team.nickname))
+                        team.club = before.club;
+                }
             if (team.franchise < 0)
                 team.franchise = next_franchise++;
+            if (team.club < 0)
+                team.club = next_club++;
         }
     }
 }
@@ -904,6 +913,120 @@ bool Read_Season_Table(const std::string& folder, Season_Table* table, std::stri
 }
 
 namespace {
+// How a database of the year reads a team text of a past season, as its season import does:
+// an abbreviation, else a name through the franchise name changes.
+int Read_Team_Text(const std::string& text) {
+    char copy[TEXT_BUFFER_SIZE];
+    safe_strncpy(copy, text.c_str(), sizeof copy);
+    int team = Get_Team_From_Abbreviation(copy, 0);
+    if (team == NO_TEAM)
+        team = Get_Team_From_Historical_Name(copy, sizeof copy);
+    return team;
+}
+
+struct Team_Season_Key {
+    int year;
+    std::string text;
+    bool operator<(const Team_Season_Key& other) const {
+        return year != other.year ? year < other.year : text < other.text;
+    }
+};
+
+// For every team season, the first text every database that reads the season as a past one
+// resolves to the club (or the club of that very name), or to no club where the club is not
+// in the league: the season's own name, its abbreviation, then the club's later names and
+// abbreviations. A season no text suits keeps its name and is counted.
+std::map<Team_Season_Key, std::string> Choose_Team_Texts(const Season_Table& table, int first_year,
+                                                         const std::map<Team_Season_Key, int>& lines,
+                                                         Stats_Maker_Summary* summary) {
+    struct Club_Season {
+        int year;
+        std::string name, abbreviation;
+        int club;
+    };
+    std::vector<Club_Season> seasons;
+    for (int year = first_year; year < LAST_STRUCTURE_SEASON; ++year)
+        for (const Season_Team& team : table.at(std::max(year, FIRST_STRUCTURE_SEASON)).teams)
+            seasons.push_back({year, team.home + " " + team.nickname, team.abbreviation, team.club});
+    std::vector<std::vector<std::string>> candidates(seasons.size());
+    for (size_t k = 0; k < seasons.size(); ++k) {
+        candidates[k] = {seasons[k].name, seasons[k].abbreviation};
+        for (const Club_Season& later : seasons)
+            if (later.club == seasons[k].club && later.year > seasons[k].year)
+                for (const std::string& text : {later.name, later.abbreviation})
+                    if (std::find(candidates[k].begin(), candidates[k].end(), text) == candidates[k].end())
+                        candidates[k].push_back(text);
+    }
+    std::vector<std::vector<bool>> fits(seasons.size());
+    for (size_t k = 0; k < seasons.size(); ++k)
+        fits[k].assign(candidates[k].size(), true);
+    for (const auto& [database, league] : table) {
+        Clear_Universe_Data();
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, database);
+        std::vector<int> club_of;
+        std::vector<std::string> name_of;
+        for (const Season_Team& team : league.teams) {
+            int made = Create_Expansion_Team(Full_Name(team.home, team.nickname).c_str(), team.division,
+                                             team.abbreviation.c_str(), team.stadium.c_str());
+            Set_Team_Stat(made, TEAM_CONTROL, CONTROL_COMPUTER);
+            club_of.push_back(team.club);
+            name_of.push_back(team.home + " " + team.nickname);
+        }
+        for (size_t k = 0; k < seasons.size(); ++k) {
+            if (seasons[k].year >= database || seasons[k].year <= database - 25)
+                continue;
+            int expected = -1;
+            for (size_t t = 0; t < club_of.size(); ++t)
+                if (club_of[t] == seasons[k].club)
+                    expected = static_cast<int>(t);
+            for (size_t c = 0; c < candidates[k].size(); ++c) {
+                if (!fits[k][c])
+                    continue;
+                const std::string& text = candidates[k][c];
+                int read = Read_Team_Text(text);
+                bool league_team = read >= 0 && read < static_cast<int>(club_of.size());
+                bool right = league_team ? read == expected || name_of[read] == text
+                                         : expected < 0 && (text.size() > 4 || read == DEFUNCT_TEAM);
+                fits[k][c] = right;
+            }
+        }
+    }
+    std::map<Team_Season_Key, std::string> chosen;
+    for (size_t k = 0; k < seasons.size(); ++k) {
+        Team_Season_Key key{seasons[k].year, seasons[k].name};
+        auto found = std::find(fits[k].begin(), fits[k].end(), true);
+        if (found != fits[k].end()) {
+            chosen[key] = candidates[k][found - fits[k].begin()];
+            continue;
+        }
+        chosen[key] = seasons[k].name;
+        auto count = lines.find(key);
+        if (count != lines.end() && count->second > 0) {
+            summary->unresolved += count->second;
+            summary->unresolved_names.push_back(std::to_string(seasons[k].year) + " " + seasons[k].name);
+        }
+    }
+    return chosen;
+}
+
+// The line with its team column (the fifth) replaced.
+std::string With_Team_Text(const std::string& line, const std::map<Team_Season_Key, std::string>& chosen) {
+    size_t commas[5];
+    size_t at = 0;
+    for (int k = 0; k < 5; ++k) {
+        at = line.find(',', k == 0 ? 0 : at + 1);
+        if (at == std::string::npos)
+            return line;
+        commas[k] = at;
+    }
+    int year = std::atoi(line.c_str() + commas[2] + 1);
+    std::string text = line.substr(commas[3] + 1, commas[4] - commas[3] - 1);
+    auto found = chosen.find({year, text});
+    if (found == chosen.end() || found->second == text)
+        return line;
+    return line.substr(0, commas[3] + 1) + found->second + line.substr(commas[4]);
+}
+
 bool Write_File(const fs::path& path, const std::string& text, std::string* fault) {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -1002,6 +1125,15 @@ bool Make_Statistics(const Season_Table& table, unsigned seed, const std::string
         if (!Write_File(stats / (std::to_string(year) + "_teams.csv"), teams, fault))
             return false;
     }
+    std::map<Team_Season_Key, int> line_counts;
+    for (const Player& p : maker.players)
+        for (const std::string& line : p.lines) {
+            std::vector<std::string> f = Split_Line(line.substr(0, 200));
+            if (f.size() > 4)
+                ++line_counts[{std::atoi(f[3].c_str()), f[4]}];
+        }
+    std::map<Team_Season_Key, std::string> chosen =
+        Choose_Team_Texts(table, FIRST_SIMULATED_SEASON, line_counts, summary);
     std::string players_text = "ID,ID2,PlayerID,Unused,Uniform,First,Last,Unused,Position,Unused,Height,Weight,"
                                "College,Experience,Unused,Age,Unused,DraftTeam,DraftYear,DraftRound,DraftPick,"
                                "Unused,Unused,Unused,BirthMonth,BirthDay,BirthYear\n";
@@ -1019,7 +1151,7 @@ bool Make_Statistics(const Season_Table& table, unsigned seed, const std::string
                         std::to_string(p.draft_pick) + ",,,," + std::to_string(p.birth_month) + "," +
                         std::to_string(p.birth_day) + "," + std::to_string(p.birth_year) + "\n";
         for (const std::string& line : p.lines)
-            seasons_text += line + "\n";
+            seasons_text += With_Team_Text(line, chosen) + "\n";
     }
     if (!Write_File(stats / "players.csv", players_text, fault) || !Write_File(stats / "seasons.csv", seasons_text, fault))
         return false;

@@ -15,7 +15,8 @@ struct Season_Team {
     std::string figures;  // columns 5..14 of the teams file as written
     int division = 0;
     std::string city;
-    int franchise = -1;  // the club through moves and new names
+    int franchise = -1;  // the club through moves, new names and refoundings (its players go on)
+    int club = -1;       // the club through moves and new names only: what its name stands for
 };
 struct Season_League {
     std::string conference[2];
@@ -36,7 +37,8 @@ struct Stats_Maker_Summary {
     int max_roster_lines = 0;
     int max_window_lines = 0;
     std::map<int, int> rookies;  // by season
-    int unresolved = 0;
+    int unresolved = 0;     // season lines whose team text some database reads wrongly
+    std::vector<std::string> unresolved_names;  // "year text" of each such team season
 };
 
 // Writes the files into out/Input/Stats; false with the fault when a file cannot be written.

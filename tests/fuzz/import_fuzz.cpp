@@ -9,7 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "import/all_time_leaders.h"
+#include "import/built_ratings.h"
 #include "import/contracts_import.h"
+#include "import/playbook_import.h"
 #include "import/ratings_file.h"
 #include "import/roster_import.h"
 #include "import/season_import.h"
@@ -117,6 +120,20 @@ void Read(const uint8_t* data, size_t size) {
     } else if (reader == "import_ratings") {
         Write_Fuzz_File("ratings.csv", data, size);
         Load_Player_Ratings_File(1, "ratings.csv");
+    } else if (reader == "import_combine") {
+        Write_Fuzz_File(COMBINE_FILE, data, size);
+        Load_Combine_File();
+    } else if (reader == "import_team_records") {
+        Write_Fuzz_File(TEAM_RECORDS_FILE, data, size);
+        Load_Team_Records_File();
+    } else if (reader == "import_personnel") {
+        Write_Fuzz_File(PERSONNEL_FILE, data, size);
+        Load_Personnel_File();
+    } else if (reader == "import_atl") {
+        // The leader lists are read only into the current season's database.
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
+        Write_Fuzz_File(ALL_TIME_LEADERS_FILE, data, size);
+        Load_All_Time_Leaders();
     }
 }
 }  // namespace

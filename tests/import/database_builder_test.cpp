@@ -159,3 +159,20 @@ TEST(DatabaseBuilder, SettingsOfANewSeasonDatabase) {
         EXPECT_GT(Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP), 0) << c.year;
     }
 }
+
+// All the historical seasons: 1951..2019 each built and saved (the current season is
+// built on its own), then one report. Without statistics files every build is quick.
+TEST(DatabaseBuilder, AllHistoricalSeasonsAndOneReport) {
+    Scoped_Work_Dir dir;
+    fs::path game(REVIZ_GAME_DIR);
+    for (const char* part : {"Cities.txt", "Databases", "names"})
+        fs::copy(game / part, part, fs::copy_options::recursive);
+    fs::create_directories("Output");
+    Build_All_Historical_Databases();
+    for (int year = 1951; year <= 2019; ++year)
+        EXPECT_TRUE(Game_File_Exists("databases/universe-" + std::to_string(year) + ".dat")) << year;
+    EXPECT_FALSE(Game_File_Exists("databases/universe-2020.dat"));
+    std::string report = Read_Whole_File(HISTORICAL_REPORT_FILE);
+    EXPECT_NE(report.find("\nPASS_YARDS per team\n0, // 1951\n"), std::string::npos);
+    EXPECT_EQ(Get_Last_Build_Report().year, 2019);
+}

@@ -2,9 +2,15 @@
 // invented clubs of 2018) laid out in a scratch game folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "league/savefile.h"
+#include "league/season_stats.h"
+#include "league/stat_codes.h"
+#include "league/team.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 
@@ -66,4 +72,49 @@ TEST(BuildDatabasesTool, Refusals) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Run_Tool_For_Errors(c.args).status, c.status) << c.args;
+}
+
+// The report's rates against the table of historical averages: the completion rate of 1990
+// written 10 % above the table's, the yards per completion (written in thousandths) exact.
+TEST(BuildDatabasesTool, CompareHistoryMeasuresTheDeviation) {
+    Scoped_Work_Dir dir;
+    int completion = Get_Historical_Average_Stat(HISTORICAL_COMPLETION_PERCENTAGE, 1990);
+    int per_completion = Get_Historical_Average_Stat(HISTORICAL_YARDS_PER_COMPLETION, 1990);
+    std::string report = "\nCOMPLETION_PERCENTAGE\n" + std::to_string(completion * 11 / 10) + ", // 1990\n0, // 1991\n" +
+                         "\nYARDS_PER_COMPLETION\n" + std::to_string(per_completion * 10) + ", // 1990\n";
+    Write_Whole_File("HistoricalStats.txt", report);
+    Tool_Run_Result result = Run_Tool("compare-history " + dir.File("HistoricalStats.txt"));
+    ASSERT_EQ(result.status, 0);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "code.101.max-deviation: %.2f\n",
+                  std::abs(completion * 11 / 10 - completion) * 100.0 / completion);
+    EXPECT_NE(result.output.find(expected), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("code.101.seasons: 1\n"), std::string::npos) << "a season left out counts nowhere";
+    EXPECT_NE(result.output.find("code.109.max-deviation: 0.00\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("code.112.seasons: 0\n"), std::string::npos);
+    EXPECT_EQ(Run_Tool_For_Errors("compare-history " + dir.File("none.txt")).status, 1);
+    EXPECT_EQ(Run_Tool_For_Errors("league-transition --years 1950..1960").status, 2);
+    EXPECT_EQ(Run_Tool_For_Errors("league-transition --years 1960 --root /nonexistent").status, 1);
+}
+
+// The playing tools run every league team by the computer (and drop Commissioner Mode,
+// which a built database keeps on), unless told to keep the file's control.
+TEST(BuildDatabasesTool, PlayingToolsRunEveryTeamUnlessControlIsKept) {
+    Scoped_Work_Dir dir;
+    std::string league = dir.File("league.brx");
+    ASSERT_EQ(Run_Tool("make-fixture --teams 8 --seed 1 " + league).status, 0);
+    ASSERT_EQ(Load_Game(league.c_str()), 1);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    ASSERT_EQ(Save_Game(league.c_str(), nullptr), 0);
+    const struct {
+        const char* option;
+        int control;
+    } cases[] = {{"", CONTROL_COMPUTER}, {" --keep-control", CONTROL_HUMAN}};
+    for (const auto& c : cases) {
+        std::string out = dir.File("played.brx");
+        Tool_Run_Result run = Run_Tool("play-weeks " + league + " --weeks 1 --seed 1 --out " + out + c.option);
+        ASSERT_EQ(run.status, 0) << run.output;
+        ASSERT_EQ(Load_Game(out.c_str()), 1);
+        EXPECT_EQ(Get_Team_Stat(0, TEAM_CONTROL), c.control) << c.option;
+    }
 }

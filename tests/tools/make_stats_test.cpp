@@ -83,9 +83,22 @@ TEST(MakeStats, RostersAndSeasonLinesKeepTheirRules) {
     EXPECT_TRUE(Tree(dir.File("one")) == Tree(dir.File("two"))) << "the same seed wrote different files";
 
     std::map<std::string, int> keys;
+    std::set<std::string> unresolved;
     std::istringstream out(first.output);
-    for (std::string line; std::getline(out, line);)
-        keys[line.substr(0, line.find(':'))] = std::stoi(line.substr(line.find(':') + 1));
+    for (std::string line; std::getline(out, line);) {
+        std::string key = line.substr(0, line.find(':')), value = line.substr(line.find(':') + 2);
+        if (key == "unresolved-team")
+            unresolved.insert(value);
+        else
+            keys[key] = std::stoi(value);
+    }
+    // Every team text of a past season reads as its club in every database that reads it,
+    // but for the new league's Dallas club of 1960 and 1961: its databases know it as the
+    // Dallas Texans until 1962 and then as the Kansas City Chiefs, and no text (name or
+    // abbreviation) the game resolves stands for both.
+    EXPECT_EQ(unresolved, (std::set<std::string>{"1960 Dallas Texans", "1961 Dallas Texans"}));
+    EXPECT_GT(keys["unresolved"], 0);
+    EXPECT_LT(keys["unresolved"], 200);
     EXPECT_EQ(keys["seasons"], 70);
     EXPECT_LE(keys["max-roster-lines"], 10000);
     EXPECT_LE(keys["max-window-lines"], 30);

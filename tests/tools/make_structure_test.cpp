@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
 #include <map>
 #include <set>
 #include <sstream>
@@ -48,12 +47,12 @@ int Expected_Teams(int year) {
 
 TEST(MakeStructure, WritesTheTable) {
     Scoped_Work_Dir dir;
-    // The generator runs in its root and logs there: give it a scratch root holding only
-    // what it reads, so nothing is written into the sources.
-    const std::string game = std::string(REVIZ_SOURCE_DIR) + "/data/game/";
-    std::filesystem::create_directories(dir.File("root/Input/Stats"));
-    for (const char* file : {"Cities.txt", "Input/Stats/2019_teams.csv"})
-        std::filesystem::copy_file(game + file, dir.File(std::string("root/") + file));
+    // The cities and the 2019 teams file of our game folder, in a scratch folder (the tool
+    // logs where it runs).
+    std::filesystem::path game = std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game";
+    std::filesystem::create_directories(dir.Path() / "root/Input/Stats");
+    std::filesystem::copy_file(game / "Cities.txt", dir.Path() / "root/Cities.txt");
+    std::filesystem::copy_file(game / "Input/Stats/2019_teams.csv", dir.Path() / "root/Input/Stats/2019_teams.csv");
     Tool_Run_Result result = Run_Tool("make-structure --root " + dir.File("root") + " --out " + dir.File("out"));
     ASSERT_EQ(result.status, 0);
     EXPECT_NE(result.output.find("teams.1951: 12\n"), std::string::npos);

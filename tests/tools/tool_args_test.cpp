@@ -18,12 +18,13 @@ const char* const LEAGUE_USAGE = "usage: reviz-tool make-league --year Y --seed 
 const char* const PLAY_GAME_USAGE =
     "usage: reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT] [--files] "
     "[--watch [--pbp]]\n";
-const char* const SIM_USAGE = "usage: reviz-tool sim-games FILE --games N --seed S\n";
+const char* const SIM_USAGE = "usage: reviz-tool sim-games FILE --games N --seed S [--keep-control]\n";
 const char* const SCHEDULE_USAGE = "usage: reviz-tool make-schedule FILE --year Y --seed S\n";
 const char* const SEASON_USAGE =
-    "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--answer yes|no]\n";
+    "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]\n";
 const char* const WEEKS_USAGE =
-    "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings] [--answer yes|no]\n";
+    "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings] [--keep-control] "
+    "[--answer yes|no]\n";
 const char* const CLASS_USAGE = "usage: reviz-tool make-class --year Y --teams N --seed S [--game DIR]\n";
 const char* const PLAYER_USAGE = "usage: reviz-tool player FILE TEAM SLOT [--game DIR]\n";
 const char* const DEPTH_USAGE = "usage: reviz-tool depth-chart FILE TEAM [--game DIR]\n";
