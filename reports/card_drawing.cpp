@@ -271,19 +271,9 @@ void Draw_Play_Card(DC_HANDLE dc, const SHEET_CARD& card) {
             Rating_Row(dc, CARD_RUN_DEFENSE + c[k], false, y);
             y += 62;
         }
-    if (c[CARD_BONUS_VALUE] != 0) {
-        int code = CARD_PASS_BLOCKING + c[CARD_BONUS_RATING];
-        std::string position = "Any Position";
-        if (c[CARD_BONUS_POSITION] != CARD_ANY_POSITION) {
-            char text[64] = "";
-            Get_Position_Name(c[CARD_BONUS_POSITION], text);
-            position = text;
-        }
-        char line[160];
-        std::snprintf(line, sizeof line, code <= CARD_RED_ZONE ? "+%d to %s %s" : "-%d to %s %s", c[CARD_BONUS_VALUE],
-                      position.c_str(), Get_Card_Stat_Name(code));
-        Text(dc, line, 40, 990, W - 40, 1040, 32, true, INK, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
+    std::string bonus = Format_Play_Card_Bonus_Line(c);
+    if (!bonus.empty())
+        Text(dc, bonus.c_str(), 40, 990, W - 40, 1040, 32, true, INK, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     bool succeeds = c[CARD_SCORING] != 0;
     Picture(dc, succeeds ? "Ridoziza//Plays//+1green.png" : "Ridoziza//Plays//-1red.png", 60, 1060, 44, 44);
     Text(dc, succeeds ? "2-Point Attempt Succeeds" : "2-Point Attempt Fails", 114, 1060, W - 40, 1104, 28, false, SOFT);

@@ -130,24 +130,6 @@ std::string Rating_Name_Or_None(uint8_t byte, int first_code, int none) {
     return byte >= none ? "None" : Get_Card_Stat_Name(first_code + byte);
 }
 
-// "+5 to Running Back Rushing": a bonus on an offensive rating adds, on a defensive one
-// takes away; "" without a bonus.
-std::string Bonus_Line(const uint8_t* card) {
-    if (card[CARD_BONUS_VALUE] == 0)
-        return "";
-    int code = CARD_PASS_BLOCKING + card[CARD_BONUS_RATING];
-    std::string position = "Any Position";
-    if (card[CARD_BONUS_POSITION] != CARD_ANY_POSITION) {
-        char name[64] = "";
-        Get_Position_Name(card[CARD_BONUS_POSITION], name);
-        position = name;
-    }
-    char line[160];
-    std::snprintf(line, sizeof line, code <= CARD_RED_ZONE ? "+%d to %s %s" : "-%d to %s %s", card[CARD_BONUS_VALUE],
-                  position.c_str(), Get_Card_Stat_Name(code));
-    return line;
-}
-
 void Write_Play_Row(const SHEET_CARD& card) {
     if (card.play < 0)
         return;
@@ -162,7 +144,7 @@ void Write_Play_Row(const SHEET_CARD& card) {
                           Rating_Name_Or_None(c[CARD_OFFENSE_2], CARD_PASS_BLOCKING, CARD_NO_OFFENSE).c_str(),
                           Rating_Name_Or_None(c[CARD_DEFENSE_1], CARD_RUN_DEFENSE, CARD_NO_DEFENSE).c_str(),
                           Rating_Name_Or_None(c[CARD_DEFENSE_2], CARD_RUN_DEFENSE, CARD_NO_DEFENSE).c_str(),
-                          Bonus_Line(c).c_str());
+                          Format_Play_Card_Bonus_Line(c).c_str());
 }
 
 void Write_Audible_Row(const SHEET_CARD& card) {

@@ -349,3 +349,19 @@ std::string Write_Deck_Csv(int team) {
     Open_With_Shell(nullptr, path);
     return name;
 }
+
+std::string Format_Play_Card_Bonus_Line(const uint8_t* card) {
+    if (card[CARD_BONUS_VALUE] == 0)
+        return "";
+    int code = CARD_PASS_BLOCKING + card[CARD_BONUS_RATING];
+    std::string position = "Any Position";
+    if (card[CARD_BONUS_POSITION] != CARD_ANY_POSITION) {
+        char name[64] = "";
+        Get_Position_Name(card[CARD_BONUS_POSITION], name);
+        position = name;
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, code <= CARD_RED_ZONE ? "+%d to %s %s" : "-%d to %s %s", card[CARD_BONUS_VALUE],
+                  position.c_str(), Get_Card_Stat_Name(code));
+    return line;
+}

@@ -37,6 +37,10 @@ int Get_Card_Rating_Worth(int code);
 // 20 (up to 2748), 25 and 30 from 2999.
 int Get_Play_Card_Bonus_Tier(int score);
 
+// The card's bonus line: "+<value> to <position> <rating>" for the offensive ratings,
+// "-<value> ..." for the defensive ones, "Any Position" for every position; "" without a bonus.
+std::string Format_Play_Card_Bonus_Line(const uint8_t* card);
+
 // Checks the card as the card editor does, sets its bonus value (byte 7) from the rules
 // and returns the feedback text.
 std::string Check_Play_Card(uint8_t card[9]);
