@@ -48,11 +48,21 @@ struct CARD_PHOTO {
 };
 // Tried in order; a name that fails Is_Plain_File_Name is skipped.
 CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot);
+// What a click on the card's name opens (out: at least CARD_LINK_SIZE bytes): his page
+// "/players/<first letter in upper case>/<identifier>.htm" on the statistics site named in
+// the downloads' sites file; else his page of the exported encyclopedia when it exists;
+// else our help page on how to get player pages. Returns the tier (1, 2, 3). An identifier
+// that is empty or no plain file name gives no site address.
+constexpr int CARD_LINK_SIZE = 1024;
+constexpr const char* PLAYER_PAGES_HELP = "Help/playerpages.htm";
+int Get_Player_Card_Link(TNUM nTeam, INDEX nSlot, char* out);
 // The middle of the header (at least 64 bytes): "Free Agent", the team's nickname, or in
 // a fantasy draft "UNDRAFTED" or the nickname of the drafting team; empty for a draft
 // pool and past the hall of fame.
 void Get_Player_Card_Team_Text(TNUM nTeam, INDEX nSlot, char* out, COLORREF* colour);
 
+// The whole card as its window paints it, in the window's client pixels.
+void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc);
 // The card's statistics table: the page hint, the headings, the season lines of the page
 // shown (USER_PREFERENCE 6) and the career row.
 void Draw_Player_Card_Stats(DC_HANDLE dc, TNUM nTeam, INDEX nSlot);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "dialogs/contract_offer.h"
 #include "dialogs/player_card.h"
@@ -28,6 +29,7 @@
 #include "news/player_evaluation.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/files.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "players/fantasy_draft.h"
@@ -143,6 +145,8 @@ void Draw_Player_Evaluation(DC_HANDLE dc, TNUM team, INDEX slot) {
     }
 }
 
+}  // namespace
+
 void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     TNUM team = Card_Team();
     INDEX slot = Card_Slot();
@@ -211,15 +215,18 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     if (Get_Player_Card_Note(team, slot, text))
         if (FONT_HANDLE font = Get_App_Font(NOTE_FONT)) {
             Select_Font(dc, font);
-            Draw_Card_Text(dc, "Average NFL Starter = 70", RECT{486, 154, 580, 168}, DT_CENTER | DT_SINGLELINE,
+            // A little wider than the ratings columns, so the first line is not cut at its ends.
+            Draw_Card_Text(dc, "Average NFL Starter = 70", RECT{480, 154, 588, 168}, DT_CENTER | DT_SINGLELINE,
                            Get_Card_Accent_B_Colour());
-            Draw_Card_Text(dc, text, RECT{486, 168, 580, 200}, DT_CENTER, Get_Card_Accent_A_Colour());
+            Draw_Card_Text(dc, text, RECT{480, 168, 588, 200}, DT_CENTER, Get_Card_Accent_A_Colour());
             Release_App_Font(font);
         }
     // 7, 8. Evaluation and statistics.
     Draw_Player_Evaluation(dc, team, slot);
     Draw_Player_Card_Stats(dc, team, slot);
 }
+
+namespace {
 
 bool In_Card_Rect(int x, int y, int left, int top, int right, int bottom) {
     RECT r = Enlarged(left, top, right, bottom);
@@ -234,6 +241,20 @@ bool Position_Label_Active(TNUM team) {
 }
 
 void Refresh(WINDOW_HANDLE window) { Redraw_Whole_Window(window); }
+
+// The name's link: the site's address as it is, a local page by its full path.
+void Open_Player_Page(WINDOW_HANDLE window, TNUM team, INDEX slot) {
+    char link[CARD_LINK_SIZE];
+    if (Get_Player_Card_Link(team, slot, link) == 1) {
+        Launch_URL(window, link);
+        return;
+    }
+    std::string path = Resolve_Game_Path(link);
+    char folder[1024];
+    if (!path.empty() && path[0] != '/' && getcwd(folder, sizeof folder))
+        path = std::string(folder) + "/" + path;
+    Launch_URL(window, path.c_str());
+}
 
 void Handle_Player_Card_Click(WINDOW_HANDLE window, bool click, int x, int y) {
     TNUM team = Card_Team();
@@ -256,8 +277,7 @@ void Handle_Player_Card_Click(WINDOW_HANDLE window, bool click, int x, int y) {
         Refresh(window);
         break;
     case 2:
-        // Not built yet: the player's page on the statistics site named in the downloads' sites file, else his encyclopedia page; until then our help page on player pages.
-        Show_Help(PLAYER_CARD_DIALOG_ID);
+        Open_Player_Page(window, team, slot);
         break;
     case 3:
         Set_User_Preference(PAGE_PREFERENCE, Get_User_Preference(PAGE_PREFERENCE) ? 0 : CARD_STAT_ROWS);

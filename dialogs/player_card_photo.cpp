@@ -1,10 +1,12 @@
 // The player card's photo: which picture stands for the player, and the header's team.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "dialogs/player_card.h"
 #include "dialogs/player_card_texts.h"
+#include "import/download_sites.h"
 #include "import/downloaded_images.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -13,6 +15,9 @@
 #include "league/text_tables.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
+#include "reports/encyclopedia_export.h"
+#include "reports/export_settings.h"
+#include "reports/template_engine.h"
 #include "shell/skins.h"
 
 namespace {
@@ -59,6 +64,30 @@ CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot) {
         Try_Photo(Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position), &photo, CARD_PHOTO_STOCK))
         return photo;
     return CARD_PHOTO{};
+}
+
+int Get_Player_Card_Link(TNUM nTeam, INDEX nSlot, char* out) {
+    out[0] = '\0';
+    const char* id = Get_Player_Database_ID_Pointer(nTeam, nSlot);
+    DOWNLOAD_SITES sites;
+    if (id[0] && Is_Plain_File_Name(id) && Read_Download_Sites(&sites) && sites.statistics[0]) {
+        int n = std::snprintf(out, CARD_LINK_SIZE, "%s/players/%c/%s.htm", sites.statistics,
+                              std::toupper((unsigned char)id[0]), id);
+        if (n > 0 && n < CARD_LINK_SIZE)
+            return 1;
+    }
+    if (Is_Valid_Player(nTeam, nSlot) && Get_Export_Folder()[0]) {
+        TEMPLATE_PARAMS values{};
+        values.pairs[0] = {KEY_TEAM, nTeam};
+        values.pairs[1] = {KEY_PLAYER, nSlot};
+        std::string page = Get_Html_Output_File_Name("PlayerDetail.template", values);
+        if (!page.empty() && page.size() < (size_t)CARD_LINK_SIZE && Game_File_Exists(page.c_str())) {
+            safe_strncpy(out, page.c_str(), CARD_LINK_SIZE);
+            return 2;
+        }
+    }
+    safe_strncpy(out, PLAYER_PAGES_HELP, CARD_LINK_SIZE);
+    return 3;
 }
 
 void Get_Player_Card_Team_Text(TNUM nTeam, INDEX nSlot, char* out, COLORREF* colour) {

@@ -60,7 +60,8 @@ constexpr int CROWDED_ROSTER = 90;
 constexpr int NO_SELECTION = -1;
 
 const DIALOG_ITEM LIST_ITEMS[] = {
-    {LIST_TEAM_COMBO_ID, CONTROL_COMBO_BOX, "", 7, 5, 150, 200, CBS_DROPDOWNLIST | WS_VSCROLL},
+    {LIST_TEAM_COMBO_ID, CONTROL_COMBO_BOX, "", 7, 5, 150, 200,
+     CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL},
     {LIST_VIEW_MY_TEAM_ID, CONTROL_PUSH_BUTTON, "&View My Team", 162, 4, 66, 14, 0},
     {LIST_POSITION_COMBO_ID, CONTROL_COMBO_BOX, "", 234, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL},
     {LIST_SEASON_COMBO_ID, CONTROL_COMBO_BOX, "", 320, 5, 73, 100, CBS_DROPDOWNLIST | WS_VSCROLL},
@@ -832,6 +833,12 @@ LRESULT Sortable_Stats_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpa
         Update_Player_List_Controls(dialog);
         return 0;
     case WM_NOTIFY: return List_Notify(dialog, lparam);
+    case WM_MEASUREITEM: return Measure_List_Item(dialog, reinterpret_cast<MEASURE_ITEM_RECORD*>(lparam));
+    case WM_DRAWITEM:
+        // The team combo's rows, the user's club with its helmet.
+        if (wparam == static_cast<WPARAM>(LIST_TEAM_COMBO_ID))
+            return Draw_Team_Combo_Item(reinterpret_cast<const DRAW_ITEM_RECORD*>(lparam));
+        return 0;
     case WM_PAINT:
     case WM_SIZING:
     case WM_EXITSIZEMOVE: return Handle_Resizable_Dialog_Message(dialog, layout, message, wparam, lparam) ? 1 : 0;

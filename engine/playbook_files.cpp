@@ -13,13 +13,20 @@
 #include "league/universe.h"
 #include "platform/files.h"
 
+bool Is_Acceptable_Playbook_Name(const char* name) {
+    return name && name[0] && !std::strpbrk(name, "/\\");
+}
+
 int Load_Playbook_File(int nTeam, int nSide, const char* szName) {
     if (nTeam < 0 || nTeam >= MAX_LEAGUE_TEAMS || (nSide != PLAYBOOK_SIDE_OFFENSE && nSide != PLAYBOOK_SIDE_DEFENSE) ||
-        !szName)
+        !Is_Acceptable_Playbook_Name(szName))
         return 0;
     char path[TEXT_BUFFER_SIZE];
-    Format_String_Bounded(path, sizeof path, "%s%s%s", PLAYBOOK_FOLDER, szName,
-                          nSide == PLAYBOOK_SIDE_OFFENSE ? OFFENSIVE_PLAYBOOK_EXTENSION : DEFENSIVE_PLAYBOOK_EXTENSION);
+    // A name too long for the path would be cut into the name of another file.
+    if (Format_String_Bounded(path, sizeof path, "%s%s%s", PLAYBOOK_FOLDER, szName,
+                              nSide == PLAYBOOK_SIDE_OFFENSE ? OFFENSIVE_PLAYBOOK_EXTENSION
+                                                             : DEFENSIVE_PLAYBOOK_EXTENSION) >= (int)sizeof path)
+        return 0;
     FILE* file = Open_Game_File(path, "rb");
     if (!file)
         return 0;

@@ -29,6 +29,7 @@
 
 namespace {
 constexpr int FIRST_SALARIES_YEAR = 2017;
+int salaries_read = 0;
 constexpr int SALARIES_LINES_PER_STEP = 300;
 constexpr int SALARIES_FILE_STEPS = 7;
 constexpr int64_t CAP_OF_2020 = 198200000;
@@ -132,7 +133,12 @@ int Read_Salary_Line(FILE* file) {
     return at_end;
 }
 
+int Salaries_File_Was_Read() {
+    return salaries_read;
+}
+
 void Load_Salaries_File() {
+    salaries_read = 0;
     int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     if (year < FIRST_SALARIES_YEAR)
         return;
@@ -146,6 +152,7 @@ void Load_Salaries_File() {
                            "the 'Import Stats' feature.",
                            path);
     } else {
+        salaries_read = 1;
         int steps = 0;
         int lines = 0;
         int at_end = Skip_Line(file);

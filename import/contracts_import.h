@@ -10,6 +10,8 @@ constexpr const char* SALARIES_MISSING_FILE = "Input/Stats/Salaries-Missing.csv"
 // "input/stats/<year>_salaries.csv", only for seasons after 2016: every salary starts at
 // 0, each line gives its player's contract, and players with a salary are marked.
 void Load_Salaries_File();
+// 1 when the last Load_Salaries_File read a salaries file.
+int Salaries_File_Was_Read();
 // One line of an open salaries file; 1 at the end of the file.
 int Read_Salary_Line(FILE* file);
 // League players below the minimum salary get it; the difference comes off the bonus.

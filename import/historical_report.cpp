@@ -10,11 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "import/roster_import.h"
 #include "import/season_import.h"
 #include "import/text_lines.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
+#include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
@@ -24,11 +26,52 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
+#include "players/aging.h"
 #include "players/line_reader.h"
+#include "players/rating_repairs.h"
 
 namespace {
 constexpr int MAX_SEARCHED_LINES = 1000000;
 constexpr int FREE_AGENTS_FROM_YEAR = 2019;
+constexpr const char* SEASONS_FILE = "Input/Stats/Seasons.csv";
+constexpr int SEASONS_LINES_PER_STEP = 33000;
+constexpr int SEASONS_ROSTER_STEPS = 7;
+constexpr int FIRST_PICK_RATED_YEAR = 2017;
+constexpr int FULLY_PICK_RATED_YEAR = 2020;
+constexpr int MAX_DRAFT_PICK_PASSES = 200;
+constexpr int BALANCE_TEAMS_PER_STEP = 5;
+
+// The year Load_Rosters_From_Seasons_File takes lines of.
+int seasons_roster_year = 0;
+
+int Read_Seasons_Roster_Line(const char* path, FILE* file) {
+    char text[LINE_LIMIT];
+    int at_end = Read_Line_Limit(path, text, file, LINE_LIMIT);
+    Line_Columns columns(text);
+    if (Read_Field_Int(columns[4]) != seasons_roster_year || columns[5][0] == '\0')
+        return at_end;
+    char team_text[TEXT_BUFFER_SIZE];
+    safe_strncpy(team_text, columns[5], sizeof team_text);
+    int team = Get_Team_From_Abbreviation(team_text, 0);
+    if (team == NO_TEAM)
+        team = Get_Team_From_Historical_Name(team_text, sizeof team_text);
+    if (team == NO_TEAM) {
+        safe_strncpy(team_text, columns[5], sizeof team_text);
+        team = Get_Team_From_Name(team_text);
+    }
+    if (team == NO_TEAM)
+        return at_end;
+    // The name ends at the first honours mark.
+    char name[32];
+    safe_strncpy(name, columns[7], sizeof name);
+    name[std::strcspn(name, "*+")] = '\0';
+    Add_Roster_Entry(columns[1], Read_Field_Int(columns[2]), static_cast<TNUM>(team), name);
+    return at_end;
+}
+
+float Overall(TNUM team, INDEX slot) {
+    return Get_Position_Overall_Rating(team, slot, Get_Player_Vital_Stat(team, slot, VITAL_POSITION));
+}
 
 int64_t Total(int year, int total) {
     return Get_League_Season_Total(year, total);
@@ -180,6 +223,78 @@ void Report_Duplicate_Player_Names() {
                 Log_Error("Duplicate player name found: %s (%s, %s)", name, mine, theirs);
             }
         }
+}
+
+void Load_Rosters_From_Seasons_File(int nYear) {
+    Clear_Roster_Table();
+    FILE* file = Open_Game_File(SEASONS_FILE, "r");
+    if (!file) {
+        Message_Box_Printf("Read Error",
+                           "Unable to open %s. Please read the Help Files for a complete list of required files for "
+                           "the 'Import Stats' feature.",
+                           SEASONS_FILE);
+        return;
+    }
+    // The season's teams are named as the following season's start knows them.
+    int start = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, start + 1);
+    seasons_roster_year = nYear;
+    Read_File_Lines_With_Progress(SEASONS_FILE, file, Read_Seasons_Roster_Line, SEASONS_LINES_PER_STEP,
+                                  SEASONS_ROSTER_STEPS);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, start);
+}
+
+void Rate_By_Draft_Pick(TNUM nTeam, INDEX nSlot) {
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return;
+    int year = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD) % 10000;
+    if (year < FIRST_PICK_RATED_YEAR)
+        return;
+    int pick = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_SLOT) % 1000;
+    if (pick < 1)
+        pick = 200;
+    int promise = 77 - pick / 11;
+    if (pick <= 9)
+        promise += (11 - pick) / 2;
+    // A later draft says more about the player than his imported statistics do; from
+    // 2020 on the pick alone decides.
+    int weight = std::min(year * 25 - 50400, 100);
+    double overall = Overall(nTeam, nSlot);
+    int target = static_cast<int>(std::lround(promise * weight / 100.0) + std::lround(overall * (100 - weight) / 100.0));
+    for (int pass = 0; pass < MAX_DRAFT_PICK_PASSES && Overall(nTeam, nSlot) < target; ++pass)
+        Modify_Player_Ratings(nTeam, nSlot, 0.005f, false);
+    // Like the start year's rookies, he has seven points of growth before him.
+    Adjust_Player_To_Overall(nTeam, nSlot, target + 7);
+}
+
+void Balance_Depth_Ratings() {
+    int teams = std::min(Get_Number_Of_Teams(), MAX_LEAGUE_TEAMS);
+    for (int t = 0; t < teams; ++t) {
+        TNUM team = static_cast<TNUM>(t);
+        for (int a = 0; a < PLAYERS_PER_TEAM; ++a) {
+            INDEX upper = static_cast<INDEX>(a);
+            int order = Get_Player_Attribute_Byte(team, upper, 3);
+            if (!Is_Valid_Player(team, upper) || order <= 0)
+                continue;
+            int position = Get_Player_Vital_Stat(team, upper, VITAL_POSITION);
+            for (int b = 0; b < PLAYERS_PER_TEAM; ++b) {
+                INDEX lower = static_cast<INDEX>(b);
+                if (b == a || !Is_Valid_Player(team, lower) ||
+                    Get_Player_Vital_Stat(team, lower, VITAL_POSITION) != position ||
+                    Get_Player_Attribute_Byte(team, lower, 3) <= order)
+                    continue;
+                float above = Overall(team, upper);
+                float below = Overall(team, lower);
+                if (below < above)
+                    continue;
+                float average = (above + below) / 2.0f;
+                Set_Player_Overall_Rating(team, upper, average + 1.0f);
+                Set_Player_Overall_Rating(team, lower, average - 1.0f);
+            }
+        }
+        if ((t + 1) % BALANCE_TEAMS_PER_STEP == 0)
+            Step_Progress_Window(1);
+    }
 }
 
 void Rate_Linemen_From_Games() {

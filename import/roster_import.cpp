@@ -153,6 +153,20 @@ void Clear_Roster_Table() {
     roster_count = 0;
 }
 
+int Add_Roster_Entry(const char* id_text, int numeric_id, TNUM team, const char* full_name) {
+    if (roster_count >= ROSTER_TABLE_SIZE)
+        return 0;
+    ROSTER_ENTRY& entry = roster_table[roster_count++];
+    std::memset(&entry, 0, sizeof entry);
+    safe_strncpy(entry.id_text, id_text, sizeof entry.id_text);
+    entry.numeric_id = numeric_id;
+    entry.team = team;
+    safe_strncpy(entry.full_name, full_name, sizeof entry.full_name);
+    entry.base_position = -1;
+    entry.expanded_position = -1;
+    return 1;
+}
+
 int Get_Roster_Entry_Count() {
     return roster_count;
 }

@@ -38,6 +38,8 @@ const ROSTER_ENTRY* Get_Roster_Entry(int n);
 void Load_Rosters_File(int year);
 // One line of an open rosters file; 1 at the end of the file.
 int Read_Roster_Line(FILE* file);
+// Adds an entry of a player on a team (no position, no injury); 0 when the table is full.
+int Add_Roster_Entry(const char* id_text, int numeric_id, TNUM team, const char* full_name);
 // The first entry of that identifier (any case); -1 for none or an empty text.
 int Find_Roster_Entry_By_ID_Text(const char* text);
 

@@ -18,6 +18,7 @@
 #include "league/services.h"
 #include "league/team_totals.h"
 #include "players/scouting.h"
+#include "reports/card_ratings.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ bool Is_Unrecognized_Code(int code) {
         break;
     }
     return (code >= 154 && code <= 159) || (code >= 162 && code <= 169) || (code >= 174 && code <= 199) ||
-           (code >= 234 && code <= 298) || code >= 306;
+           (code >= 234 && code <= 298) || (code >= 306 && (code < FIRST_CARD_STAT || code > LAST_CARD_STAT));
 }
 
 // The largest longest kick of a kicker's or punter's seasons, written into his career row.
@@ -317,6 +318,9 @@ int Read_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
     }
     if (nStat < NUMBER_OF_SEASON_STATS)
         return Stored_Stat(nTeam, nSlot, nSeason, nStat);
+    // The card ratings come from the ratings alone, whatever the row.
+    if (nStat >= FIRST_CARD_STAT && nStat <= LAST_CARD_STAT)
+        return Get_Player_Card_Stat(nTeam, nSlot, nStat);
 
     bool cached_row = caches_enabled && nSeason == SEASON_PROJECTION;
     int* cache = cached_row ? Cache_Entry(nTeam, nSlot, nStat) : nullptr;

@@ -235,6 +235,9 @@ WINDOW_HANDLE Build_Dialog(const DIALOG_TEMPLATE* t, WINDOW_HANDLE owner, WINDOW
             style |= CBS_DROPDOWNLIST;
         if (item.type == CONTROL_PICTURE && !(item.style & SS_TYPEMASK))
             style |= SS_PICTURE_AREA;
+        // A multi-line edit wraps its lines unless it asks to scroll sideways.
+        if (item.type == CONTROL_EDIT && (item.style & ES_MULTILINE))
+            style = (style & ~ES_AUTOHSCROLL) | (item.style & ES_AUTOHSCROLL);
         QRect place = Dialog_Units_To_Pixels(r, item.x, item.y, item.cx, item.cy);
         WINDOW_HANDLE c = Create_Window(cls.class_name, item.caption, style & ~WS_VISIBLE, place.x(), place.y(),
                                         place.width(), place.height(), h, item.id, nullptr);

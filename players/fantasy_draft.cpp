@@ -2,6 +2,7 @@
 // his drafted team at the end.
 #include "players/fantasy_draft.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -101,11 +102,18 @@ void Build_Fantasy_Draft_Order(int first_round_mode, int later_round_mode) {
     state->later_round_mode = later_round_mode;
     int teams = Get_Number_Of_Teams();
     int first[MAX_LEAGUE_TEAMS];
-    if (first_round_mode == 1)
+    if (first_round_mode == 1) {
         Shuffle_Indices(first, teams);
-    else
+    } else {
         for (int i = 0; i < teams; ++i)
             first[i] = i;
+        // By cash or by last season's revenue, the poorest first; equals in team order.
+        int code = first_round_mode == 2 ? FINANCE_CASH : first_round_mode == 3 ? LAST_SEASON_REVENUE : -1;
+        if (code >= 0)
+            std::stable_sort(first, first + teams, [code](int a, int b) {
+                return Get_Team_Financial_Stat(a, code) < Get_Team_Financial_Stat(b, code);
+            });
+    }
     for (int i = 0; i < teams; ++i)
         state->order[0][i] = static_cast<int8_t>(first[i]);
     for (int round = 1; round < FANTASY_DRAFT_ROUNDS; ++round) {

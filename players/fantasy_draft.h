@@ -32,7 +32,8 @@ FANTASY_DRAFT_STATE* Get_Fantasy_Draft_State();
 // The team whose pick is due; NO_TEAM when the state names no pick.
 int Get_Fantasy_Draft_Team_On_Clock();
 
-// Modes: first round 1 random, 4 team order; later rounds 1 random every round, 5 serpentine,
+// Modes: first round 1 random, 2 by cash, 3 by last season's revenue (both lowest first,
+// equals in team order), 4 team order; later rounds 1 random every round, 5 serpentine,
 // 6 as the first round, 7 the first round reversed.
 void Start_Fantasy_Draft(int first_round_mode, int later_round_mode);
 void Set_Fantasy_Draft_Order(int first_round_mode, int later_round_mode);

@@ -97,7 +97,7 @@ std::vector<std::string> Get_All_Help_Page_Names() {
     };
     for (const Help_Page& page : HELP_PAGES)
         add(page.page);
-    for (const char* name : {"roster", "freeagents", "collegedraft", "playing"})
+    for (const char* name : {"roster", "freeagents", "collegedraft", "playing", "playerpages"})
         add(name);
     return names;
 }

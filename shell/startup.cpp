@@ -298,7 +298,7 @@ int Start_Window_Session() {
     return 1;
 }
 
-int Show_Page_Main(const char* file, int page, int command) {
+int Show_Page_Main(const char* file, int page, int command, void (*shown)(void*), void* context) {
     trace.clear();
     Start_Debug_Log();
     Seed_Random_Sources();
@@ -310,6 +310,8 @@ int Show_Page_Main(const char* file, int page, int command) {
     Show_News_Page(page);
     if (command)
         Post_Message(Get_Main_Window(), WM_COMMAND, Make_WParam((unsigned)command, 0), 0);
+    if (shown)
+        shown(context);
     int code = Run_Message_Loop();
     Shutdown_Application();
     return code;

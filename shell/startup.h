@@ -37,8 +37,9 @@ void Shutdown_Application();
 // record, the main window with its services, accelerators and brushes; 0 on failure.
 int Start_Window_Session();
 // The developers' look at one page: the real window on a league file with both bars and
-// no welcome dialog; the command, when given, is sent once the window is up.
-int Show_Page_Main(const char* file, int page, int command);
+// no welcome dialog; the command, when given, is sent once the window is up, and shown
+// (when given) runs with its context once the page is shown, before the message loop.
+int Show_Page_Main(const char* file, int page, int command, void (*shown)(void*) = nullptr, void* context = nullptr);
 
 // The program: start-up, the loop, shutdown; the exit code.
 int Game_Main(const char* command_line);

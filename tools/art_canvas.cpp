@@ -33,6 +33,27 @@ ART_COLOUR Shade(ART_COLOUR c, double factor) {
 
 COLORREF To_Colorref(ART_COLOUR c) { return RGB(c.red, c.green, c.blue); }
 
+double Art_Luminance(ART_COLOUR c) {
+    auto channel = [](int v) {
+        double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+}
+
+ART_COLOUR Art_Tone(ART_COLOUR hue, double luminance) {
+    const ART_COLOUR BLACK{0, 0, 0}, WHITE{255, 255, 255};
+    auto at = [&](double t) { return t <= 1 ? Mix(BLACK, hue, t) : Mix(hue, WHITE, t - 1); };
+    double low = 0, high = 2;
+    for (int step = 0; step < 40; ++step) {
+        double middle = (low + high) / 2;
+        (Art_Luminance(at(middle)) < luminance ? low : high) = middle;
+    }
+    ART_COLOUR tone = at((low + high) / 2);
+    tone.alpha = 255;
+    return tone;
+}
+
 Art_Canvas::Art_Canvas(int w, int h) : width(w), height(h) {
     bitmap = Create_DIB_Section(w, h, 4, &bits);
     BITMAP_PIXELS pixels{};

@@ -20,6 +20,11 @@ constexpr ART_COLOUR Art_Colour(COLORREF c, int alpha = 255) {
 ART_COLOUR Mix(ART_COLOUR a, ART_COLOUR b, double t);
 ART_COLOUR Shade(ART_COLOUR c, double factor);   // factor < 1 darker, > 1 lighter
 COLORREF To_Colorref(ART_COLOUR c);
+// The relative luminance (0 black .. 1 white) of a colour.
+double Art_Luminance(ART_COLOUR c);
+// The colour of the hue's family (black through the hue to white) whose luminance is the
+// one asked for.
+ART_COLOUR Art_Tone(ART_COLOUR hue, double luminance);
 
 struct ART_POINT {
     double x, y;

@@ -2,6 +2,9 @@
 // drawn at: what make-art writes plus the committed help pages.
 #include "tools/art_files.h"
 
+#include "league/player_names.h"
+#include "league/text_tables.h"
+#include "league/text_utils.h"
 #include "shell/help_pages.h"
 #include "shell/team_logo.h"
 #include "tools/art_parts.h"
@@ -44,6 +47,9 @@ std::vector<ART_FILE> Art_Files(const std::filesystem::path& game_folder, bool* 
         add("Ridoziza/Helmets/Helmet-" + std::to_string(row) + ".png", ART_PNG, 64, 64);
     for (const char* sound : {"button", "switch", "pour", "cash", "celeb1", "celeb2", "celeb3"})
         add(std::string("sound/") + sound + ".wav", ART_SOUND);
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+        add(std::string("photos/") + Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position) + ".jpg", ART_JPEG,
+            STOCK_PHOTO_WIDTH, STOCK_PHOTO_HEIGHT);
     for (int cursor = 130; cursor <= 132; ++cursor)
         add("cursors/" + std::to_string(cursor) + ".png", ART_PNG, 32, 32);
     add("icons/208.png", ART_PNG, 64, 64);

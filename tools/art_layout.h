@@ -61,3 +61,61 @@ constexpr ART_TEXT_AREA ART_DARK_AREAS[] = {
     // The tab strip's captions.
     {"news/standing.jpg", ART_EVERY_SKIN, 27, 466, 105, 493, 230, 230, 230},
 };
+
+// The player card's backgrounds (skins/<skin>/dialogs/scouting/scouting-*.jpg), in card
+// units (588 x 419, drawn at twice that). Each tone is the luminance of the art under one
+// group of texts. The plain and highlight texts (white or black, yellow or dark red) read
+// both ways on a mid tone; the greys and the accents have no tone in common, so their
+// ground is light enough for Dark Text, the built-in league's setting. With the "ice" and
+// "fire" skins the season rows are black beside white and yellow, so their panel is mid.
+struct ART_CARD_TONE {
+    int skins;
+    int left, top, right, bottom;
+    double luminance;
+};
+constexpr ART_CARD_TONE ART_CARD_TONES[] = {
+    {ART_EARTH, 0, 0, 588, 31, 0.27},               // header: name, nickname, position
+    {ART_ICE | ART_FIRE, 0, 0, 588, 31, 0.20},      // header, texts white or plain
+    {ART_EVERY_SKIN, 130, 31, 484, 183, 0.27},      // information block, evaluation
+    {ART_EVERY_SKIN, 130, 183, 484, 199, 0.40},     // the page hint (grey)
+    {ART_EVERY_SKIN, 484, 31, 588, 153, 0.40},      // key ratings: grey labels
+    {ART_EVERY_SKIN, 484, 153, 588, 199, 0.50},     // ratings note: accents
+    {ART_EVERY_SKIN, 0, 199, 588, 214, 0.20},       // statistics headings
+    {ART_EARTH, 0, 214, 588, 402, 0.50},            // season rows in the accents
+    {ART_ICE | ART_FIRE, 0, 214, 588, 402, 0.30},   // season rows black, white, yellow
+};
+
+// The texts measured on each tone: their colours without and with Dark Text and the least
+// contrast each must keep (0: that palette has no reading there).
+struct ART_CARD_TEXT {
+    int skins;
+    int left, top, right, bottom;
+    unsigned light, dark;   // 0xRRGGBB
+    double light_floor, dark_floor;
+};
+constexpr unsigned CARD_PLAIN_LIGHT = 0xFFFFFF, CARD_PLAIN_DARK = 0x000000, CARD_HEADING_LIGHT = 0xFFF945,
+                   CARD_HEADING_DARK = 0x821E1E, CARD_ACCENT_A_LIGHT = 0xFFAAAA, CARD_ACCENT_A_DARK = 0x5050B4,
+                   CARD_ACCENT_B_LIGHT = 0xAAA62E, CARD_ACCENT_B_DARK = 0xA04646, CARD_GREY_LIGHT = 0xAAAAAA,
+                   CARD_GREY_DARK = 0x555555, CARD_COLUMN_LIGHT = 0xFFD7D7, CARD_COLUMN_DARK = 0x1E1E82,
+                   CARD_WHITE = 0xFFFFFF, CARD_BLACK = 0x000000;
+constexpr ART_CARD_TEXT ART_CARD_TEXTS[] = {
+    {ART_EVERY_SKIN, 7, 4, 577, 31, CARD_PLAIN_LIGHT, CARD_PLAIN_DARK, 2.8, 2.8},
+    {ART_EARTH, 188, 4, 399, 31, CARD_HEADING_LIGHT, CARD_HEADING_DARK, 2.8, 2.8},
+    {ART_ICE | ART_FIRE, 188, 4, 577, 31, CARD_WHITE, CARD_WHITE, 3.0, 3.0},
+    {ART_EVERY_SKIN, 145, 34, 484, 183, CARD_HEADING_LIGHT, CARD_HEADING_DARK, 2.8, 2.8},
+    {ART_EVERY_SKIN, 145, 144, 443, 183, CARD_PLAIN_LIGHT, CARD_PLAIN_DARK, 2.8, 2.8},
+    {ART_EVERY_SKIN, 150, 184, 440, 198, CARD_GREY_LIGHT, CARD_GREY_DARK, 0, 3.0},
+    {ART_EVERY_SKIN, 486, 31, 580, 153, CARD_GREY_LIGHT, CARD_GREY_DARK, 0, 3.0},
+    {ART_EVERY_SKIN, 486, 31, 580, 153, CARD_PLAIN_LIGHT, CARD_PLAIN_DARK, 2.3, 3.0},
+    {ART_EVERY_SKIN, 486, 31, 580, 153, CARD_HEADING_LIGHT, CARD_HEADING_DARK, 2.0, 3.0},
+    {ART_EVERY_SKIN, 486, 154, 580, 199, CARD_ACCENT_A_LIGHT, CARD_ACCENT_A_DARK, 0, 3.0},
+    {ART_EVERY_SKIN, 486, 154, 580, 199, CARD_ACCENT_B_LIGHT, CARD_ACCENT_B_DARK, 0, 3.0},
+    {ART_EARTH, 7, 199, 581, 214, CARD_COLUMN_LIGHT, CARD_COLUMN_DARK, 2.8, 2.8},
+    {ART_ICE | ART_FIRE, 7, 199, 581, 214, CARD_WHITE, CARD_WHITE, 3.0, 3.0},
+    {ART_EARTH, 7, 214, 581, 400, CARD_ACCENT_A_LIGHT, CARD_ACCENT_A_DARK, 0, 3.0},
+    {ART_EARTH, 7, 214, 581, 400, CARD_ACCENT_B_LIGHT, CARD_ACCENT_B_DARK, 0, 3.0},
+    {ART_EARTH, 7, 214, 581, 400, CARD_HEADING_LIGHT, CARD_HEADING_DARK, 0, 3.0},
+    {ART_ICE | ART_FIRE, 7, 214, 581, 400, CARD_BLACK, CARD_BLACK, 3.0, 3.0},
+    {ART_ICE | ART_FIRE, 7, 214, 581, 400, CARD_PLAIN_LIGHT, CARD_PLAIN_DARK, 2.5, 2.5},
+    {ART_ICE | ART_FIRE, 7, 214, 581, 400, CARD_HEADING_LIGHT, CARD_HEADING_DARK, 2.5, 2.5},
+};

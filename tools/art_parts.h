@@ -53,6 +53,11 @@ constexpr int SCOUTING_WIDTH = 1176, SCOUTING_HEIGHT = 838;
 // Weather symbols, the general managers' faces, the concession pictures and the
 // matchup's star rows and bar and the player card's backgrounds of a skin.
 void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out);
+// The player card's four backgrounds of a skin.
+void Draw_Card_Backgrounds(const ART_SKIN& skin, ART_OUTPUT& out);
+// The card's stock photos "photos/<position>.jpg" (not skinned).
+void Draw_Stock_Photos(ART_OUTPUT& out);
+constexpr int STOCK_PHOTO_WIDTH = 212, STOCK_PHOTO_HEIGHT = 320;
 
 // The sound effects, the cursors 130..132 and the icon 208 (not skinned).
 void Write_Sounds_Cursors_And_Icon(ART_OUTPUT& out);

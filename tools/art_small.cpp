@@ -188,45 +188,6 @@ void Matchup(const ART_SKIN& skin, const std::filesystem::path& folder, ART_OUTP
     bar.Vertical_Gradient(0, 0, MATCHUP_BAR_WIDTH, MATCHUP_BAR_HEIGHT, Shade(skin.accent, 1.2), Shade(skin.accent, 0.7));
     out.Saved(bar.Save_PNG(folder / "dialogs/Matchup/matchupbar.png"));
 }
-// The player card's backgrounds, one per kind of player, at twice the card's 588 x 419:
-// a header band, the photo box, and the statistics panel (mid-toned on the skins whose
-// season rows are black), with a faint motif of the kind behind the block.
-void Scouting(const ART_SKIN& skin, const std::filesystem::path& folder, ART_OUTPUT& out) {
-    const bool light_rows = skin.bit != ART_EARTH;
-    const ART_COLOUR panel = light_rows ? skin.table : skin.panel;
-    const char* const KINDS[4] = {"qb", "skill", "defense", "ol"};
-    for (int kind = 0; kind < 4; ++kind) {
-        Art_Canvas c(SCOUTING_WIDTH, SCOUTING_HEIGHT);
-        c.Vertical_Gradient(0, 0, SCOUTING_WIDTH, SCOUTING_HEIGHT, skin.base_top, skin.base_bottom);
-        ART_COLOUR motif = Art_Colour(To_Colorref(skin.accent), 40);
-        switch (kind) {
-        case 0:  // a ball
-            c.Ellipse(900, 250, 200, 120, motif);
-            break;
-        case 1:  // routes
-            for (int i = 0; i < 4; ++i)
-                c.Polyline({{300.0 + i * 180, 380}, {300.0 + i * 180, 220}, {420.0 + i * 180, 120}}, 10, motif);
-            break;
-        case 2:  // crosses
-            for (int i = 0; i < 5; ++i) {
-                c.Line(320.0 + i * 160, 120, 400.0 + i * 160, 200, 12, motif);
-                c.Line(400.0 + i * 160, 120, 320.0 + i * 160, 200, 12, motif);
-            }
-            break;
-        default:  // a line of blockers
-            for (int i = 0; i < 5; ++i)
-                c.Rounded_Rect(320.0 + i * 150, 150, 420.0 + i * 150, 330, 20, motif);
-            break;
-        }
-        c.Rect(0, 0, SCOUTING_WIDTH, 62, Shade(skin.panel, 0.8));
-        c.Rect(0, 62, SCOUTING_WIDTH, 64, skin.accent);
-        c.Rect(30, 64, 250, 392, Shade(skin.panel, 0.7));
-        c.Rect(0, 398, SCOUTING_WIDTH, 802, panel);
-        c.Rect(0, 398, SCOUTING_WIDTH, 400, skin.accent);
-        c.Rect(0, 802, SCOUTING_WIDTH, SCOUTING_HEIGHT, Shade(skin.panel, 0.8));
-        out.Saved(c.Save_JPEG(folder / "dialogs/scouting" / (std::string("scouting-") + KINDS[kind] + ".jpg")));
-    }
-}
 }  // namespace
 
 void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out) {
@@ -236,5 +197,5 @@ void Draw_Small_Pictures(const ART_SKIN& skin, ART_OUTPUT& out) {
         Face(skin, number, folder / "dialogs/faces" / ("gm" + std::to_string(number) + ".jpg"), out);
     Concessions(skin, folder, out);
     Matchup(skin, folder, out);
-    Scouting(skin, folder, out);
+    Draw_Card_Backgrounds(skin, out);
 }

@@ -1,8 +1,9 @@
 // reviz-tool commands on contracts: `offer` puts one contract offer to a player as the
 // negotiation dialog would and prints the player's answer, the buttons and the texts;
-// `trade-hint` prints what a club would say it is in the market for. A
-// team or slot out of range, an empty slot or a file that is not a league is refused with
-// a message and exit code 2.
+// `trade-hint` prints what a club would say it is in the market for; `college-draft`
+// runs the college draft of an off-season up to a human club's turn and saves it there. A
+// team or slot out of range, an empty slot or a file that is not a league (or not in the
+// off-season) is refused with a message and exit code 2.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,11 +11,16 @@
 #include "dialogs/contract_offer.h"
 #include "dialogs/trade_hint.h"
 #include "dialogs/trade_support.h"
+#include "league/game_date.h"
 #include "league/player.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/savefile.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "players/draft_picks.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -126,7 +132,57 @@ int Run_Trade_Hint(const std::vector<std::string>& args) {
     std::printf("needs-text: %s\n", text);
     return 0;
 }
+constexpr const char* DRAFT_USAGE = "college-draft FILE --human T --seed S --out OUT";
+
+// The draft begun (or taken up again) as the Play menu does, every club but T run by the
+// computer, which picks until T is on the clock; T's prompt is answered.
+int Run_College_Draft(const std::vector<std::string>& args) {
+    Tool_Args a;
+    Tool_Args_Rules rules;
+    rules.option_prefix = "--";
+    long human = 0, seed = 0;
+    if (!Read_Tool_Args(args,
+                        {{"--human", TOOL_NUMBER, 0, MAX_LEAGUE_TEAMS - 1},
+                         {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
+                         {"--out", TOOL_TEXT, 0, 0}},
+                        rules, &a) ||
+        a.plain.size() != 1 || !Get_Tool_Number(a, "--human", &human) || !Get_Tool_Number(a, "--seed", &seed) ||
+        Get_Tool_Text(a, "--out").empty())
+        return Refuse(DRAFT_USAGE, "college-draft: a league team 0..35, a seed and an output file are needed");
+    if (!Load_Game(a.plain[0].c_str()))
+        return Refuse(DRAFT_USAGE, "college-draft: not a league file");
+    int team = static_cast<int>(human);
+    if (!Is_Active_Team(team))
+        return Refuse(DRAFT_USAGE, "college-draft: that team is not in the league");
+    if (Get_User_Preference(PREFERENCE_WEEK_INDEX) != OFFSEASON_WEEK)
+        return Refuse(DRAFT_USAGE, "college-draft: the league is not in the off-season before or during its draft");
+    Seed_Random_Number(static_cast<uint32_t>(seed));
+    Set_All_Teams_Control(CONTROL_COMPUTER);
+    Set_Team_Stat(team, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(PREFERENCE_USER_TEAM, team);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, team);
+    if (Get_User_Preference(PREFERENCE_DRAFT_ROUND) >= DRAFT_ROUNDS)
+        Start_College_Draft();
+    else
+        Continue_College_Draft();
+    if (College_Draft_In_Progress() && Get_User_Preference(PREFERENCE_DRAFT_ROUND) < DRAFT_ROUNDS) {
+        std::printf("round: %d\n", Get_User_Preference(PREFERENCE_DRAFT_ROUND) + 1);
+        std::printf("pick: %d\n", Get_User_Preference(PREFERENCE_DRAFT_PICK) + 1);
+        std::printf("on-clock: %d\n", Get_Draft_Pick_On_The_Clock_Owner());
+        std::printf("pool: %d\n", Get_Draft_Pool_Size());
+    } else {
+        std::printf("ended: 1\n");
+    }
+    std::string out = Get_Tool_Text(a, "--out");
+    if (Save_Game(out.c_str(), nullptr) != 0) {
+        std::fprintf(stderr, "college-draft: could not save %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("saved: %s\n", out.c_str());
+    return 0;
+}
 }  // namespace
 
+const Tool_Command college_draft_command("college-draft", DRAFT_USAGE + 14, Run_College_Draft);
 const Tool_Command trade_hint_command("trade-hint", HINT_USAGE + 11, Run_Trade_Hint);
 const Tool_Command offer_command("offer", OFFER_USAGE + 6, Run_Offer);

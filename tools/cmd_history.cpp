@@ -2,7 +2,7 @@
 // of league events.
 //   leaders FILE --list career|season|game --cat C
 //   league-events [--year Y] [--summary]
-//   fantasy-draft FILE --modes A,B --seed S --out OUT
+//   fantasy-draft FILE --modes A,B --seed S [--human T] --out OUT
 #include <cstdio>
 #include <map>
 #include <string>
@@ -105,30 +105,47 @@ int Run_League_Events(const std::vector<std::string>& args) {
 bool Read_Modes(const std::string& text, int* first, int* later) {
     if (std::sscanf(text.c_str(), "%d,%d", first, later) != 2)
         return false;
-    return (*first == 1 || *first == 4) && (*later == 1 || (*later >= 5 && *later <= 7));
+    return *first >= 1 && *first <= 4 && (*later == 1 || (*later >= 5 && *later <= 7));
 }
 
-// Every team computer-run, the draft started and every posted pick drained until it closes.
+constexpr const char* FANTASY_USAGE =
+    "usage: reviz-tool fantasy-draft FILE --modes A,B (A 1..4; B 1, 5, 6 or 7) --seed S [--human T] --out OUT\n";
+
+// Every team computer-run (but T with --human), the draft started and every posted pick
+// drained until it closes or T is on the clock.
 int Run_Fantasy_Draft(const std::vector<std::string>& args) {
     Tool_Args a;
-    long seed = 0;
+    long seed = 0, human = -1;
     int first = 0, later = 0;
     bool good = Read_History_Args(args, {{"--modes", TOOL_TEXT, 0, 0}, {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
-                                         {"--out", TOOL_TEXT, 0, 0}},
+                                         {"--human", TOOL_NUMBER, 0, MAX_LEAGUE_TEAMS - 1}, {"--out", TOOL_TEXT, 0, 0}},
                                   &a) &&
                 a.plain.size() == 1 && Get_Tool_Number(a, "--seed", &seed) && !Get_Tool_Text(a, "--out").empty() &&
                 Read_Modes(Get_Tool_Text(a, "--modes"), &first, &later);
     if (!good) {
-        std::fprintf(stderr, "usage: reviz-tool fantasy-draft FILE --modes A,B (A 1 or 4; B 1, 5, 6 or 7) --seed S "
-                             "--out OUT\n");
+        std::fprintf(stderr, "%s", FANTASY_USAGE);
         return 2;
     }
+    bool has_human = Get_Tool_Number(a, "--human", &human);
     if (!Load_Game(a.plain[0].c_str())) {
         std::fprintf(stderr, "fantasy-draft: could not load %s\n", a.plain[0].c_str());
-        return 1;
+        return has_human ? 2 : 1;
+    }
+    if (has_human && !Is_Active_Team(static_cast<int>(human))) {
+        std::fprintf(stderr, "fantasy-draft: team %ld is not in the league\n%s", human, FANTASY_USAGE);
+        return 2;
+    }
+    if (has_human && Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) != 0) {
+        std::fprintf(stderr, "fantasy-draft: a fantasy draft is already under way in %s\n", a.plain[0].c_str());
+        return 2;
     }
     Seed_Random_Number(static_cast<uint32_t>(seed));
     Set_All_Teams_Control(CONTROL_COMPUTER);
+    if (has_human) {
+        Set_Team_Stat(static_cast<int>(human), TEAM_CONTROL, CONTROL_HUMAN);
+        Set_User_Preference(PREFERENCE_USER_TEAM, static_cast<int>(human));
+        Set_User_Preference(PREFERENCE_VIEWED_TEAM, static_cast<int>(human));
+    }
     Clear_Posted_Messages();
     Start_Fantasy_Draft(first, later);
     unsigned message = 0;
@@ -136,6 +153,20 @@ int Run_Fantasy_Draft(const std::vector<std::string>& args) {
         if (message == WM_USER)
             Continue_Fantasy_Draft();
     const FANTASY_DRAFT_STATE* state = Get_Fantasy_Draft_State();
+    if (has_human && Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) != 0) {
+        // Stopped at the human club's first turn.
+        std::printf("picks: %d\n", state->round * Get_Number_Of_Teams() + state->pick);
+        std::printf("round: %d\n", state->round + 1);
+        std::printf("pick: %d\n", state->pick + 1);
+        std::printf("on-clock: %d\n", Get_Fantasy_Draft_Team_On_Clock());
+        std::string out = Get_Tool_Text(a, "--out");
+        if (Save_Game(out.c_str(), nullptr) != 0) {
+            std::fprintf(stderr, "fantasy-draft: could not save %s\n", out.c_str());
+            return 1;
+        }
+        std::printf("saved: %s\n", out.c_str());
+        return 0;
+    }
     int rounds = 0, picks = 0;
     for (int round = 0; round < FANTASY_DRAFT_ROUNDS; ++round) {
         bool any = false;
@@ -167,7 +198,8 @@ int Run_Fantasy_Draft(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Tool_Command fantasy_draft_command("fantasy-draft", "FILE --modes A,B --seed S --out OUT", Run_Fantasy_Draft);
+const Tool_Command fantasy_draft_command("fantasy-draft", "FILE --modes A,B --seed S [--human T] --out OUT",
+                                         Run_Fantasy_Draft);
 const Tool_Command league_events_command("league-events", "[--year Y] [--summary]", Run_League_Events);
 const Tool_Command leaders_command("leaders", "FILE --list career|season|game --cat C", Run_Leaders);
 

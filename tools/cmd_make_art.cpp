@@ -54,6 +54,7 @@ int Run_Make_Art(const std::vector<std::string>& args) {
         Draw_Startup_And_Bars(skin, out);
         Draw_Small_Pictures(skin, out);
     }
+    Draw_Stock_Photos(out);
     Write_Sounds_Cursors_And_Icon(out);
     std::printf("skins: %d\npictures: %d\n", (int)(sizeof ART_SKINS / sizeof ART_SKINS[0]), out.written);
     Stop_Headless_Drawing();

@@ -16,6 +16,8 @@
 #include "dialogs/hall_of_fame.h"
 #include "dialogs/options.h"
 #include "dialogs/player_card.h"
+#include "dialogs/playbook_editor.h"
+#include "dialogs/playbook_files.h"
 #include "dialogs/trade_offer_response.h"
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
@@ -26,6 +28,7 @@
 #include "league/schedule.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "news/route_shapes.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
@@ -36,6 +39,7 @@
 #include "setup/game_matchup.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
+#include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/column_sets.h"
 #include "shell/dialog_dispatch.h"
@@ -48,7 +52,8 @@
 namespace {
 constexpr const char* USAGE =
     "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref N=V]... "
-    "[--size WxH] [--page 2] [--owner] [--commissioner 0|1] [--partner T] [--computer] [--row R] [--to POS] --out PNG";
+    "[--size WxH] [--page 2] [--owner] [--commissioner 0|1] [--partner T] [--computer] [--row R] [--to POS] "
+    "[--side 0|1] [--folder F] [--play P] [--highlight H] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -87,6 +92,7 @@ void Search_Any_Player(WINDOW_HANDLE dialog) {
 
 int card_team = 0, card_slot = 0, card_page = 1;
 int change_to = -1;  // the position the change-position list is set on, -1 for his own
+int editor_highlight = -1;
 
 // Opens the dialog with content and writes its picture; false when this command does not
 // open that dialog or no picture was written.
@@ -199,6 +205,8 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     case OPTIONS_DIALOG_ID:
     case 182:   // View Encyclopedia
     case 183:   // Choose Export Folder
+    case 165:   // Start Fantasy Draft
+    case 169:   // Fantasy Draft Order (a draft under way: fantasy-draft --human)
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);
@@ -231,6 +239,25 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
             End_Dialog(d, 1);
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    case PLAYBOOK_EDITOR_DIALOG_ID:
+        // The play of preferences 170..172, the player of --highlight picked out.
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            Set_Diagram_Selected_Slot(editor_highlight);
+            Redraw_Window(d);
+            written = Take_Picture(d, out);
+            Set_Diagram_Selected_Slot(-1);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    case 195:   // Save Playbook
+    case 196:   // Load Playbook, listing the game folder's playbooks
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, dialog_id == 195 ? 0 : 2);
+        });
+        Do_Dialog(Get_Main_Window(), dialog_id, 0);
         return written;
     case HALL_OF_FAME_DIALOG_ID:
         // The first listed member selected.
@@ -283,6 +310,10 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--computer", TOOL_SWITCH, 0, 0},
                          {"--row", TOOL_NUMBER, 0, 3},
                          {"--to", TOOL_NUMBER, 0, 14},
+                         {"--side", TOOL_NUMBER, 0, 1},
+                         {"--folder", TOOL_NUMBER, 0, 5},
+                         {"--play", TOOL_NUMBER, 0, 9},
+                         {"--highlight", TOOL_NUMBER, -1, 10},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -357,7 +388,8 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     bool contracts = offer || dialog_id == 149 || dialog_id == SORTABLE_STATS_DIALOG_ID ||
                      dialog_id == FREE_AGENTS_DIALOG_ID || dialog_id == COLLEGE_DRAFT_LIST_ID ||
                      dialog_id == OFFENSE_DIALOG_ID || dialog_id == DEFENSE_DIALOG_ID ||
-                     dialog_id == SPECIAL_TEAMS_DIALOG_ID || dialog_id == 137;
+                     dialog_id == SPECIAL_TEAMS_DIALOG_ID || dialog_id == 137 || dialog_id == 165 ||
+                     dialog_id == 169;
     long commissioner = contracts ? 0 : 1;
     Get_Tool_Number(a, "--commissioner", &commissioner);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, static_cast<int>(commissioner));
@@ -376,6 +408,17 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     long stats_row = 0;
     if (Get_Tool_Number(a, "--row", &stats_row))
         Set_User_Preference(PREFERENCE_STAT_PERIOD, static_cast<int>(stats_row));
+    // The playbook editor's play: side, folder and play in the folder.
+    const std::pair<const char*, int> editor_options[] = {
+        {"--side", PLAYBOOK_SIDE_PREFERENCE}, {"--folder", PLAYBOOK_FOLDER_PREFERENCE}, {"--play", PLAYBOOK_PLAY_PREFERENCE}};
+    for (auto [option, preference] : editor_options) {
+        long value = 0;
+        if (Get_Tool_Number(a, option, &value))
+            Set_User_Preference(preference, static_cast<int>(value));
+    }
+    long highlight = -1;
+    Get_Tool_Number(a, "--highlight", &highlight);
+    editor_highlight = static_cast<int>(highlight);
     for (auto [n, v] : prefs)
         Set_User_Preference(n, v);
     int code = 1;

@@ -26,6 +26,7 @@
 #include "shell/startup.h"
 #include "shell/status_bars.h"
 #include "tools/art_page_proof.h"
+#include "dialogs/player_card.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -152,23 +153,36 @@ int Render_Page(const std::vector<std::string>& args) {
     return code;
 }
 
-const char* const SHOW_USAGE = "show-page FILE --page ID [--command ID]";
+const char* const SHOW_USAGE = "show-page FILE --page ID [--command ID] [--card TEAM:SLOT]";
+
+// "TEAM:SLOT" as two numbers.
+bool Read_Card_Player(const std::string& text, int card[2]) {
+    int used = 0;
+    return std::sscanf(text.c_str(), "%d:%d%n", &card[0], &card[1], &used) == 2 && used == (int)text.size();
+}
 
 int Show_Page(const std::vector<std::string>& args) {
     Tool_Args parsed;
-    if (!Read_Tool_Args(args, {{"--page", TOOL_TEXT, 0, 0}, {"--command", TOOL_NUMBER, 40000, 40200}},
+    if (!Read_Tool_Args(args,
+                        {{"--page", TOOL_TEXT, 0, 0}, {"--command", TOOL_NUMBER, 40000, 40200},
+                         {"--card", TOOL_TEXT, 0, 0}},
                         Tool_Args_Rules{}, &parsed) ||
         parsed.plain.size() != 1)
         return Usage(SHOW_USAGE);
     int page = 0;
-    if (!Read_Page(Get_Tool_Text(parsed, "--page"), &page))
+    static int card[2] = {0, 0};
+    bool with_card = Has_Tool_Option(parsed, "--card");
+    if (!Read_Page(Get_Tool_Text(parsed, "--page"), &page) ||
+        (with_card && !Read_Card_Player(Get_Tool_Text(parsed, "--card"), card)))
         return Usage(SHOW_USAGE);
     long command = 0;
     Get_Tool_Number(parsed, "--command", &command);
     static char name[] = "reviz-tool";
     static char* argv[] = {name, nullptr};
     Start_Application(1, argv);
-    int code = Show_Page_Main(parsed.plain[0].c_str(), page, (int)command);
+    // The card opens over the shown page, as a click on a listed player opens it.
+    auto open_card = [](void*) { Show_Player_Card(Get_Main_Window(), card[0], card[1], nullptr); };
+    int code = Show_Page_Main(parsed.plain[0].c_str(), page, (int)command, with_card ? +open_card : nullptr, nullptr);
     Stop_Application();
     return code;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "dialogs/contract_offer.h"
+#include "import/download_sites.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
@@ -25,7 +26,14 @@
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/team.h"
+#include "league/text_utils.h"
 #include "players/injuries.h"
+#include "platform/shell_open.h"
+#include "reports/encyclopedia_export.h"
+#include "reports/export_settings.h"
+#include "reports/template_engine.h"
+#include "shell/image_cache.h"
+#include "shell/page_space.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
@@ -87,6 +95,26 @@ TEST_F(Player_Card_Opening, StoresThePlayerAndWarnsOfAMissingOne) {
 }
 
 // From a list: the card of its selected row; nothing opens without one.
+// Opening purges the player's empty season lines; Help opens the card's page; the card's
+// background is let go once it closes.
+TEST_F(Player_Card_Opening, PurgesEmptyLinesOpensHelpAndLetsTheBackgroundGo) {
+    int line = Get_Or_Create_Season_Line(1, 3, 2019, 1);
+    ASSERT_EQ(Count_Player_Season_Lines(1, 3), 1);
+    Universe.season_lines[line].year = 0;   // a line left empty
+    Clear_Recorded_Shell_Opens();
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+        EXPECT_EQ(Count_Player_Season_Lines(1, 3), 0);
+        safe_strncpy(WINDOW_SLOT.name, "skins\\ice\\dialogs\\scouting\\scouting-qb.jpg", IMAGE_NAME_SIZE);
+        Send_Message(card, WM_COMMAND, Make_WParam(9, BN_CLICKED), 0);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, 1, 3, nullptr);
+    ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u);
+    const std::string& help = Get_Recorded_Shell_Opens()[0];
+    EXPECT_EQ(help.substr(help.size() - 18), "/Help/scouting.htm") << help;
+    EXPECT_STREQ(WINDOW_SLOT.name, "");
+}
+
 TEST_F(Player_Card_Opening, FromAListTakesItsSelectedRow) {
     auto list = Make_Name_List(602);
     WINDOW_HANDLE dialog = list->dialog;
@@ -428,4 +456,46 @@ TEST_F(Player_Card_Window, PreviousAndNextWalkTheList) {
     });
     Show_Player_Card(dialog, 0, 0, list.get());
     Destroy_Window(dialog);
+}
+
+// A click on the name opens the player's page: on the statistics site of the sites file
+// (not for an empty identifier or one that is no plain name), else his exported
+// encyclopedia page when it is there, else our help page on player pages.
+TEST_F(Player_Card_Window, NameOpensThePlayersPageOfEachTier) {
+    Scoped_Work_Dir dir;
+    Put_Player(0, 0, 60, POS_WR);
+    Set_Player_Database_ID(0, 0, "abelzz01");
+    const std::string kept_folder = Get_Export_Folder();
+    Set_Export_Folder("site");
+    std::filesystem::create_directories(dir.Path() / "Input/Downloads");
+    TEMPLATE_PARAMS values{};
+    values.pairs[0] = {KEY_TEAM, 0};
+    values.pairs[1] = {KEY_PLAYER, 0};
+    const std::string encyclopedia = Get_Html_Output_File_Name("PlayerDetail.template", values);
+    auto opened = [&] {
+        std::string target;
+        Clear_Recorded_Shell_Opens();
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+            RECT name{60, 10, 61, 11};
+            Enlarge_Rectangle(&name);
+            Send_Message(card, WM_LBUTTONDOWN, 0, Make_LParam(name.left, name.top));
+            End_Dialog(card, 1);
+        });
+        Show_Player_Card(nullptr, 0, 0, nullptr);
+        if (Get_Recorded_Shell_Opens().size() == 1)
+            target = Get_Recorded_Shell_Opens()[0];
+        return target;
+    };
+    const std::string here = std::filesystem::current_path().string() + "/";
+    EXPECT_EQ(opened(), here + "Help/playerpages.htm") << "neither a site nor an encyclopedia";
+    std::filesystem::create_directories(std::filesystem::path(encyclopedia).parent_path());
+    Write_Whole_File(encyclopedia, "<html></html>");
+    EXPECT_EQ(opened(), here + encyclopedia);
+    Write_Whole_File(DOWNLOAD_SITES_FILE, "statistics: https://stats.example.org/\n");
+    EXPECT_EQ(opened(), "https://stats.example.org/players/A/abelzz01.htm");
+    for (const char* id : {"", "../x"}) {
+        Set_Player_Database_ID(0, 0, id);
+        EXPECT_EQ(opened(), here + encyclopedia) << "no site address for \"" << id << "\"";
+    }
+    Set_Export_Folder(kept_folder.c_str());
 }

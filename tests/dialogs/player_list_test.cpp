@@ -1,7 +1,8 @@
 // The sortable player list on the built-in league: the group entries and the separator,
 // the filters (a fantasy draft reads the drafted club), the side panel, the notices and
-// buttons by use, signing, releasing, a fantasy pick, a card that changed the player, and
-// the titles.
+// buttons by use, signing, releasing, drafting from the board of a draft under way, a
+// fantasy pick, a card that changed the player, the columns, help and resizing, and the
+// titles.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "dialogs/player_list.h"
 #include "dialogs/trade_support.h"
 #include "frontoffice/free_agents.h"
+#include "league/game_date.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
@@ -27,16 +29,23 @@
 #include "league/text_utils.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/gdi.h"
 #include "platform/message_codes.h"
+#include "platform/shell_open.h"
 #include "players/draft_class.h"
+#include "players/draft_picks.h"
 #include "players/fantasy_draft.h"
 #include "players/yearly_step.h"
 #include "shell/app_fonts.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
+#include "shell/column_sets.h"
 #include "shell/listview.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/draft_fixture.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
@@ -119,6 +128,26 @@ int Conference_Players(int conference) {
     return count;
 }
 
+// Where the drafting board stood when the user was asked for his next pick.
+WINDOW_HANDLE drafting_board = nullptr;
+RECT board_at_prompt{};
+int prompts = 0;
+int Note_Board_At_Prompt(const char*, const char* caption, unsigned) {
+    if (std::string(caption).rfind("Round ", 0) == 0) {
+        ++prompts;
+        Get_Window_Rect(drafting_board, &board_at_prompt);
+    }
+    return IDOK;
+}
+
+// The team a player is on; -1 when he is nowhere.
+int Team_Of(int id) {
+    uint16_t location = 0;
+    if (!Find_Player_By_ID(&location, id))
+        return -1;
+    return Get_Location_Team(location);
+}
+
 void Shrink_Roster(int team, int size) {
     while (Get_Number_Of_Players(static_cast<TNUM>(team)) > size)
         Remove_Player_Slot(static_cast<TNUM>(team), static_cast<INDEX>(Get_Number_Of_Players(static_cast<TNUM>(team)) - 1));
@@ -149,6 +178,32 @@ TEST_F(Player_List, GroupEntriesFollowTheTeams) {
             }
         });
     }
+}
+
+// The team combo is drawn by the dialog: the user's club with its helmet at the row's end,
+// any other row without one.
+TEST_F(Player_List, TheTeamComboShowsTheUsersHelmet) {
+    Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        WINDOW_HANDLE combo = Get_Dlg_Item(d, LIST_TEAM_COMBO_ID);
+        int height = static_cast<int>(Send_Message(combo, CB_GETITEMHEIGHT, 0, 0));
+        ASSERT_GT(height, 4);
+        BITMAP_HANDLE bitmap = Create_Bitmap(300, height);
+        DC_HANDLE dc = Create_Memory_DC(nullptr);
+        Select_Bitmap(dc, bitmap);
+        for (unsigned row : {0u, 1u}) {
+            DRAW_ITEM_RECORD record{ODT_COMBOBOX, LIST_TEAM_COMBO_ID, row, ODA_DRAWENTIRE, 0, combo, dc,
+                                    RECT{0, 0, 300, height}, 1000 + row};
+            Send_Message(d, WM_DRAWITEM, LIST_TEAM_COMBO_ID, reinterpret_cast<LPARAM>(&record));
+            COLORREF back = Get_Pixel(dc, 299, 0);
+            int drawn = 0;
+            for (int x = 300 - height - 2; x < 298; ++x)
+                for (int y = 0; y < height; ++y)
+                    drawn += Get_Pixel(dc, x, y) != back;
+            EXPECT_EQ(drawn > 0, row == 0) << row;
+        }
+        Delete_DC(dc);
+        Delete_Bitmap(bitmap);
+    });
 }
 
 TEST_F(Player_List, TheSeparatorIsNeverKept) {
@@ -404,8 +459,9 @@ TEST_F(Player_List, SigningAFreeAgent) {
         EXPECT_EQ(Count_Team(FREE_AGENT_TEAM), c.joins ? pool - 1 : pool);
         EXPECT_EQ(Count_Team(0), c.joins ? roster + 1 : roster);
         EXPECT_EQ(Get_Team_Financial_Stat(0, FINANCE_CASH), c.joins ? cash - bonus * 1000 : cash);
-        if (c.joins)
+        if (c.joins) {
             EXPECT_EQ(Get_Player_Vital_Stat(0, Get_Location_Slot(location), VITAL_WEEKS_WITH_TEAM), 0);
+        }
     }
 }
 
@@ -490,6 +546,220 @@ TEST_F(Player_List, AFantasyPickGoesToTheTeamOnTheClock) {
     });
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
     Clear_Posted_Messages();
+}
+
+// The board of a draft under way, saved by the draft tool with team 0 on the clock.
+class Draft_Board : public Player_List {
+protected:
+    void SetUp() override {
+        Player_List::SetUp();
+        dir = std::make_unique<Scoped_Work_Dir>();
+        ASSERT_GT(Save_Offseason_League(dir->File("offseason.brx")), 0);
+        ASSERT_EQ(Run_Tool("college-draft offseason.brx --human 0 --seed 5 --out draft.brx").status, 0);
+        ASSERT_TRUE(Load_Game(dir->File("draft.brx").c_str()));
+        ASSERT_EQ(Get_Draft_Pick_On_The_Clock_Owner(), 0);
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 1);  // the club's own cash pays
+        Set_Team_Financial_Stat(0, FINANCE_CASH, 500000000);
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 2000000000);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+        Clear_Headless_Messages();
+    }
+    void TearDown() override {
+        Install_Shell_Services(Shell_Services{});
+        dir.reset();
+        Player_List::TearDown();
+    }
+    static int Selected_ID() {
+        int team = 0, slot = 0;
+        if (Get_Listview_Selected_Player(Get_Player_List_View()->control, &team, &slot) < 0)
+            return 0;
+        return Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot));
+    }
+    std::unique_ptr<Scoped_Work_Dir> dir;
+};
+
+// A declined offer drafts nobody; an accepted one pays the bonus, records the pick for the
+// user's club and lets the computer pick, the board standing below the main window meanwhile,
+// until the user is on the clock again, the board listing the pool left.
+TEST_F(Draft_Board, DraftingAProspect) {
+    struct Case {
+        int button;
+        bool drafted;
+    } cases[] = {{OFFER_DECLINE_ID, false}, {OFFER_ACCEPT_ID, true}};
+    for (const Case& c : cases) {
+        int round = Get_User_Preference(PREFERENCE_DRAFT_ROUND), pick = Get_User_Preference(PREFERENCE_DRAFT_PICK);
+        int pool = Get_Draft_Pool_Size(), roster = Count_Team(0);
+        int cash = Get_Team_Financial_Stat(0, FINANCE_CASH);
+        int id = 0, bonus = 0, years = 0;
+        RECT before{}, after{}, main_rect{};
+        Get_Window_Rect(main, &main_rect);
+        prompts = 0;
+        Open(COLLEGE_DRAFT_LIST_ID, [&](WINDOW_HANDLE d) {
+            Select_First_Row();
+            Update_Player_List_Controls(d);
+            ASSERT_TRUE(Enabled(d, LIST_ACTION_ID));
+            id = Selected_ID();
+            Script_Dialog(CONTRACT_OFFER_DIALOG_ID, [&](WINDOW_HANDLE offer) {
+                int team = Get_User_Preference(PREFERENCE_CARD_TEAM), slot = Get_User_Preference(PREFERENCE_CARD_SLOT);
+                years = Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_CONTRACT_YEARS_LEFT);
+                Send_Message(offer, WM_COMMAND, Make_WParam(c.button, BN_CLICKED), 0);
+                bonus = Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_SIGNING_BONUS);
+            });
+            Get_Window_Rect(d, &before);
+            drafting_board = d;
+            Shell_Services services;
+            services.message_box = Note_Board_At_Prompt;
+            Install_Shell_Services(services);
+            Send_Message(d, WM_COMMAND, Make_WParam(LIST_ACTION_ID, BN_CLICKED), 0);
+            Install_Shell_Services(Shell_Services{});
+            Get_Window_Rect(d, &after);
+            EXPECT_EQ(Rows(), Get_Draft_Pool_Size());
+        });
+        EXPECT_GT(years, 0) << "rookie terms before the offer";
+        EXPECT_EQ(after.top, before.top) << "the board is back";
+        if (!c.drafted) {
+            EXPECT_GE(Team_Of(id), FIRST_DRAFT_POOL_TEAM);
+            EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), round);
+            EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), pick);
+            EXPECT_EQ(Get_Team_Financial_Stat(0, FINANCE_CASH), cash);
+            EXPECT_EQ(prompts, 0);
+            continue;
+        }
+        uint16_t location = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&location, id));
+        ASSERT_EQ(Get_Location_Team(location), 0);
+        EXPECT_EQ(Get_Player_Vital_Stat(0, Get_Location_Slot(location), VITAL_DRAFT_RECORD), 10000 + Get_Current_Year());
+        EXPECT_EQ(Count_Team(0), roster + 1);
+        EXPECT_EQ(Get_Team_Financial_Stat(0, FINANCE_CASH), cash - bonus * 1000);
+        EXPECT_LT(Get_Draft_Pool_Size(), pool - 1) << "the computer picked after the user";
+        EXPECT_EQ(Get_Draft_Pick_On_The_Clock_Owner(), 0) << "the user on the clock again";
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), round + 1);
+        ASSERT_EQ(prompts, 1);
+        EXPECT_EQ(board_at_prompt.top, main_rect.bottom) << "the board stood below the main window";
+    }
+}
+
+// A full roster is told so before any offer opens: nothing paid, nobody drafted.
+TEST_F(Draft_Board, AFullRosterDraftsNobody) {
+    for (int from = 1; Count_Team(0) < PLAYERS_PER_TEAM; ++from)
+        while (Count_Team(0) < PLAYERS_PER_TEAM && Count_Team(from) > 0)
+            Add_Player_To_Team(0, from, Count_Team(from) - 1);
+    int pool = Get_Draft_Pool_Size(), cash = Get_Team_Financial_Stat(0, FINANCE_CASH);
+    Open(COLLEGE_DRAFT_LIST_ID, [&](WINDOW_HANDLE d) {
+        Select_First_Row();
+        Send_Message(d, WM_COMMAND, Make_WParam(LIST_ACTION_ID, BN_CLICKED), 0);  // no offer opens
+    });
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Too Many Players");
+    EXPECT_EQ(Get_Draft_Pool_Size(), pool);
+    EXPECT_EQ(Get_Team_Financial_Stat(0, FINANCE_CASH), cash);
+}
+
+// "&Scouting" gives the prospect his rookie terms before the card shows him; a double
+// click shows him as he stands.
+TEST_F(Draft_Board, ScoutingGivesRookieTermsFirst) {
+    for (bool button : {false, true}) {
+        for (int team = FIRST_DRAFT_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+            for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+                if (Is_Valid_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot)))
+                    Set_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_CONTRACT_YEARS_LEFT, 0);
+        int years = -1;
+        Open(COLLEGE_DRAFT_LIST_ID, [&](WINDOW_HANDLE d) {
+            Select_First_Row();
+            Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+                years = Get_Player_Vital_Stat(static_cast<TNUM>(Get_User_Preference(PREFERENCE_CARD_TEAM)),
+                                              static_cast<INDEX>(Get_User_Preference(PREFERENCE_CARD_SLOT)),
+                                              VITAL_CONTRACT_YEARS_LEFT);
+                End_Dialog(card, 1);
+            });
+            if (button) {
+                Send_Message(d, WM_COMMAND, Make_WParam(LIST_SCOUTING_ID, BN_CLICKED), 0);
+            } else {
+                NOTIFY_HEADER header{Get_Player_List_View()->control, LIST_CONTROL_ID, NM_DBLCLK};
+                Send_Message(d, WM_NOTIFY, LIST_CONTROL_ID, reinterpret_cast<LPARAM>(&header));
+            }
+        });
+        EXPECT_EQ(years > 0, button) << years;
+    }
+}
+
+// With the board open and the pool empty, the draft ends and the next season is set up.
+TEST_F(Draft_Board, AnEmptyPoolEndsTheDraft) {
+    for (int team = FIRST_DRAFT_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+            Clear_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot));
+    Open(COLLEGE_DRAFT_LIST_ID, [&](WINDOW_HANDLE d) {
+        EXPECT_EQ(Rows(), 0);
+        EXPECT_FALSE(Enabled(d, LIST_ACTION_ID));
+    });
+    ASSERT_FALSE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "College Draft");
+    EXPECT_EQ(Get_Headless_Messages()[0].text.rfind("The College Draft has ended because the draft pool is empty.", 0), 0u);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 7);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0) << "the next season is set up";
+}
+
+// The statistics season is stored and the columns follow it; "&Edit Columns" opens the
+// column chooser; help by use; each use keeps its own columns.
+TEST_F(Player_List, SeasonColumnsAndHelpByUse) {
+    Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, LIST_SEASON_COMBO_ID, CB_SETCURSEL, 1, 0);
+        Send_Message(d, WM_COMMAND, Make_WParam(LIST_SEASON_COMBO_ID, CBN_SELCHANGE), 0);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_STAT_PERIOD), 1);
+        Script_Dialog(STAT_COLUMN_CHOOSER_DIALOG_ID, [](WINDOW_HANDLE chooser) { End_Dialog(chooser, 0); });
+        Send_Message(d, WM_COMMAND, Make_WParam(LIST_EDIT_COLUMNS_ID, BN_CLICKED), 0);
+        Apply_Column_Preset(Get_Player_List_View(), 14);
+    });
+    int roster_columns = 0;
+    Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE) { roster_columns = Get_Player_List_View()->column_count; });
+    struct Case {
+        int dialog;
+        const char* page;
+    } cases[] = {{SORTABLE_STATS_DIALOG_ID, "Help/roster.htm"},
+                 {FREE_AGENTS_DIALOG_ID, "Help/freeagents.htm"},
+                 {COLLEGE_DRAFT_LIST_ID, "Help/collegedraft.htm"}};
+    std::vector<int> columns;
+    for (const Case& c : cases) {
+        Clear_Recorded_Shell_Opens();
+        Open(c.dialog, [&](WINDOW_HANDLE d) {
+            columns.push_back(Get_Player_List_View()->column_count);
+            Send_Message(d, WM_COMMAND, Make_WParam(9, BN_CLICKED), 0);
+        });
+        ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u) << c.dialog;
+        EXPECT_NE(Get_Recorded_Shell_Opens()[0].find(c.page), std::string::npos) << Get_Recorded_Shell_Opens()[0];
+    }
+    EXPECT_EQ(columns[0], roster_columns) << "the statistics list came back with its preset";
+    EXPECT_EQ(roster_columns, 9);
+}
+
+// A larger window grows the list; the side controls keep to the right edge, Help and Done
+// to the bottom right.
+TEST_F(Player_List, ResizingGrowsTheList) {
+    Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        RECT window0{}, client0{}, done0{}, scouting0{}, list0{};
+        Get_Window_Rect(d, &window0);
+        Get_Client_Rect(d, &client0);
+        Get_Dialog_Item_Rect(d, 1, &done0);
+        Get_Dialog_Item_Rect(d, LIST_SCOUTING_ID, &scouting0);
+        Get_Dialog_Item_Rect(d, LIST_CONTROL_ID, &list0);
+        Resize_As_User(d, window0.right - window0.left + 80, window0.bottom - window0.top + 50);
+        Process_Pending_Messages();
+        Process_Pending_Messages();
+        RECT client1{}, done1{}, scouting1{}, list1{};
+        Get_Client_Rect(d, &client1);
+        Get_Dialog_Item_Rect(d, 1, &done1);
+        Get_Dialog_Item_Rect(d, LIST_SCOUTING_ID, &scouting1);
+        Get_Dialog_Item_Rect(d, LIST_CONTROL_ID, &list1);
+        int dw = client1.right - client0.right, dh = client1.bottom - client0.bottom;
+        EXPECT_GE(dw, 80);
+        EXPECT_GE(dh, 50);
+        EXPECT_EQ(done1.left - done0.left, dw);
+        EXPECT_EQ(done1.top - done0.top, dh);
+        EXPECT_EQ(scouting1.left - scouting0.left, dw);
+        EXPECT_EQ(scouting1.top, scouting0.top);
+        EXPECT_EQ(list1.right - list0.right, dw);
+        EXPECT_EQ(list1.bottom - list0.bottom, dh);
+    });
 }
 
 TEST(Player_List_Title, ByGroup) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/default_playbooks.h"
+#include "engine/playbook_files.h"
+#include "engine/playbooks.h"
 #include "import/draft_class_file.h"
 #include "import/league_file.h"
 #include "league/cities.h"
@@ -84,6 +86,35 @@ void Read_Playbook(const uint8_t* data, size_t size) {
     Load_Default_Playbooks();
 }
 
+// The first byte picks the side; the rest is the playbook file. A file the reader takes is
+// then read through the engine's play accessors, as a game would.
+void Read_Playbook_File(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return;
+    int side = data[0] & 1;
+    Write_Fuzz_File(side == PLAYBOOK_SIDE_OFFENSE ? "playbooks/Fuzzed.opb" : "playbooks/Fuzzed.dpb", data + 1, size - 1);
+    Set_Season(2020);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
+    if (!Load_Playbook_File(0, side, "Fuzzed"))
+        return;
+    char text[PLAY_DESCRIPTION_SIZE];
+    if (side == PLAYBOOK_SIDE_OFFENSE) {
+        for (int play = 0; play < OFFENSIVE_PLAYS; ++play) {
+            if (!Is_Valid_Offensive_Play(0, play))
+                continue;
+            Get_Offensive_Play_Name(0, play, text);
+            Get_Offensive_Play_Description(0, play, text);
+            Get_Offensive_Play_Type(0, play);
+            Get_Offensive_Play_Formation(0, play);
+            Get_Offensive_Play_Ball_Carrier(0, play);
+        }
+    } else {
+        for (int play = 0; play < DEFENSIVE_PLAYS; ++play)
+            if (Is_Valid_Defensive_Play(0, play))
+                Get_Defensive_Play_Formation(0, play);
+    }
+}
+
 void Read_Career(const uint8_t* data, size_t size) {
     Write_Fuzz_File("BrxFame.dat", data, size);
     static FAME_FILE record;
@@ -139,7 +170,7 @@ constexpr Reader READERS[] = {
     {"draft_talent", Read_Draft_Talent}, {"draft_strategy", Read_Draft_Strategy},
     {"league_names", Read_League_Names}, {"playbook", Read_Playbook},
     {"career", Read_Career},           {"draft_class", Read_Draft_Class},
-    {"images", Decode_Images},
+    {"images", Decode_Images},         {"playbook_file", Read_Playbook_File},
 };
 
 const Reader* reader;

@@ -1,11 +1,12 @@
 // The names of the downloaded pictures: the franchise a nickname wears in a season, the
 // photo name from the database identifier, the logo name of the season (2020 at most) and
-// whether that logo is there.
+// whether that logo is there; the sites file the downloads and the card read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "import/download_sites.h"
 #include "import/downloaded_images.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -61,4 +62,37 @@ TEST(DownloadedImages, PhotoAndLogoNames) {
     EXPECT_STREQ(path, "Logos/Downloads/ABC-2019.png");
     EXPECT_EQ(Get_Downloaded_Logo_Path(99, path), 0);
     EXPECT_STREQ(path, "");
+}
+
+// The sites file: both bases read whatever the case and blanks of their keys, a trailing
+// "/" dropped; a base that is no http or https address, or holds a blank, is not kept;
+// no file reads as none.
+TEST(DownloadSites, BasesOfTheSitesFile) {
+    Scoped_Work_Dir dir;
+    DOWNLOAD_SITES sites;
+    EXPECT_EQ(Read_Download_Sites(&sites), 0);
+    EXPECT_STREQ(sites.statistics, "");
+    std::filesystem::create_directories(dir.Path() / "Input/Downloads");
+    struct Case {
+        const char* file;
+        const char* statistics;
+        const char* contracts;
+    } cases[] = {
+        {"statistics: https://stats.example.org/\r\ncontracts:http://money.example.org\n", "https://stats.example.org",
+         "http://money.example.org"},
+        {"  Statistics :  HTTP://S.example.org//  \nnotes: nothing\n", "HTTP://S.example.org", ""},
+        {"statistics: ftp://stats.example.org\ncontracts: file:///etc\n", "", ""},
+        {"statistics: https://stats example.org\ncontracts: https://\n", "", ""},
+        {"statistics https://stats.example.org\n", "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        Write_Whole_File(dir.File(DOWNLOAD_SITES_FILE), c.file);
+        EXPECT_EQ(Read_Download_Sites(&sites), 1) << c.file;
+        EXPECT_STREQ(sites.statistics, c.statistics) << c.file;
+        EXPECT_STREQ(sites.contracts, c.contracts) << c.file;
+    }
+    Write_Whole_File(dir.File(DOWNLOAD_SITES_FILE), "statistics: https://" + std::string(400, 'a') + "\n");
+    Read_Download_Sites(&sites);
+    EXPECT_STREQ(sites.statistics, "") << "a base too long to keep";
 }

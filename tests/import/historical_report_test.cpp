@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/historical_report.h"
+#include "import/roster_import.h"
 #include "import/season_import.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -151,4 +152,104 @@ TEST(HistoricalReport, LinemenRatedFromTheirGames) {
     EXPECT_NEAR(Get_Player_Rating(0, 0, RATING_RUN_BLOCKING), std::sqrt(50.0) + 52.0, 1e-4);
     EXPECT_FLOAT_EQ(Get_Player_Rating(0, 1, RATING_PASS_BLOCKING), 60.0f);  // not a lineman
     EXPECT_FLOAT_EQ(Get_Player_Rating(0, 1, RATING_RUN_BLOCKING), 60.0f);
+}
+
+// The seasons file stands in for a rosters file: only lines of the year whose team
+// resolves make entries, with the name cut at its honours mark.
+TEST(HistoricalReport, RostersFromTheSeasonsFile) {
+    Set_Up_Player_League(2);
+    Set_Team_String("AAA", 0, TEAM_ABBREVIATION);
+    Set_Team_String("BBB", 1, TEAM_ABBREVIATION);
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories("Input/Stats");
+    Write_Whole_File("Input/Stats/Seasons.csv",
+                     "Id,Num,Type,Year,Team,Uni,Name\n"
+                     "Ab01,11,,1990,AAA,12,Al Able*+\n"
+                     "Cd02,,,1990,ZZZ,7,Cy Nobody\n"
+                     "Ef03,33,,1989,BBB,1,Ed Earlier\n"
+                     "Gh04LongerThanEleven,44,,1990,BBB,2,Gus Last");
+    int start = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    Load_Rosters_From_Seasons_File(1990);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), start);
+    ASSERT_EQ(Get_Roster_Entry_Count(), 2);
+    const ROSTER_ENTRY* first = Get_Roster_Entry(0);
+    EXPECT_STREQ(first->id_text, "Ab01");
+    EXPECT_EQ(first->numeric_id, 11);
+    EXPECT_EQ(first->team, 0);
+    EXPECT_STREQ(first->full_name, "Al Able");
+    const ROSTER_ENTRY* last = Get_Roster_Entry(1);
+    EXPECT_STREQ(last->id_text, "Gh04LongerT");
+    EXPECT_EQ(last->team, 1);
+    EXPECT_STREQ(last->full_name, "Gus Last");
+
+    std::filesystem::remove("Input/Stats/Seasons.csv");
+    Load_Rosters_From_Seasons_File(1990);
+    EXPECT_EQ(Get_Roster_Entry_Count(), 0);
+}
+
+// A later draft weighs the pick more: from 2020 the pick alone sets the target; a player
+// drafted before 2017 is left alone; a player above his target is not lowered.
+TEST(HistoricalReport, RatedByDraftPick) {
+    struct Case {
+        int draft_year;
+        int pick;
+        float overall;
+        float expected;  // the overall after, within one raise of 0.5 %
+    };
+    const Case cases[] = {
+        {2020, 1, 60.0f, 82.0f},   // 77 - 0 + 5
+        {2020, 0, 55.0f, 59.0f},   // no pick reads as 200: 77 - 18
+        {2018, 50, 50.0f, 62.0f},  // round(73 x 0.5) + round(50 x 0.5) = 37 + 25
+        {2016, 1, 60.0f, 60.0f},
+        {2020, 100, 80.0f, 80.0f},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        Put_Player(0, 0, 1, POS_QB);
+        Set_Player_Overall_Rating(0, 0, c.overall);
+        Set_Player_Vital_Stat(0, 0, VITAL_DRAFT_RECORD, 10000 + c.draft_year);
+        Set_Player_Vital_Stat(0, 0, VITAL_DRAFT_SLOT, 100000 + c.pick);
+        float before = Get_Position_Overall_Rating(0, 0, POS_QB);
+        Rate_By_Draft_Pick(0, 0);
+        float after = Get_Position_Overall_Rating(0, 0, POS_QB);
+        std::string what = std::to_string(c.draft_year) + " pick " + std::to_string(c.pick);
+        if (c.expected <= c.overall) {
+            EXPECT_FLOAT_EQ(after, before) << what;
+        } else {
+            EXPECT_GE(after, c.expected) << what;
+            EXPECT_LT(after, c.expected * 1.006f) << what;
+        }
+    }
+}
+
+// A backup who rates at least as well as the player above him is set just below him;
+// an order already right, a player without a depth order and other positions stay.
+TEST(HistoricalReport, DepthOrderBalancesRatings) {
+    Set_Up_Player_League(1);
+    struct Placed {
+        int position;
+        int order;
+        float overall;
+    };
+    const Placed players[] = {
+        {POS_QB, 1, 60.0f}, {POS_QB, 2, 70.0f},  // backup better: both move to 65 +/- 1
+        {POS_RB, 1, 75.0f}, {POS_RB, 2, 65.0f},  // in order
+        {POS_WR, 0, 60.0f}, {POS_WR, 1, 70.0f},  // the first has no order
+    };
+    for (int slot = 0; slot < 6; ++slot) {
+        Put_Player(0, slot, slot + 1, players[slot].position);
+        Set_Player_Overall_Rating(0, static_cast<INDEX>(slot), players[slot].overall);
+        Universe.teams[0].players[slot].import_code = static_cast<uint8_t>(players[slot].order);
+    }
+    float before[6];
+    for (int slot = 0; slot < 6; ++slot)
+        before[slot] = Get_Player_Overall_Rating(0, static_cast<INDEX>(slot));
+    Balance_Depth_Ratings();
+    float average = (before[0] + before[1]) / 2.0f;
+    // Setting an overall scales the ratings toward it, to within a few tenths.
+    EXPECT_NEAR(Get_Player_Overall_Rating(0, 0), average + 1.0f, 0.5f);
+    EXPECT_NEAR(Get_Player_Overall_Rating(0, 1), average - 1.0f, 0.5f);
+    EXPECT_GT(Get_Player_Overall_Rating(0, 0), Get_Player_Overall_Rating(0, 1));
+    for (int slot = 2; slot < 6; ++slot)
+        EXPECT_FLOAT_EQ(Get_Player_Overall_Rating(0, static_cast<INDEX>(slot)), before[slot]) << slot;
 }

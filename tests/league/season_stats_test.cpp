@@ -189,10 +189,10 @@ TEST(SeasonStats, UnknownCodesAndEmptySlots) {
     Put_Player(0, 0, 1, 4);
     EXPECT_EQ(Get_Player_Stat(0, 5, 0, 100), 0);
     EXPECT_TRUE(log.Errors().empty());
-    for (int code : {20, 116, 150, 165, 250, 306, 400})
+    for (int code : {20, 116, 150, 165, 250, 306, 399, 413})
         EXPECT_EQ(Get_Player_Stat(0, 0, 0, code), 0);
     std::vector<std::string> expected;
-    for (int code : {20, 116, 150, 165, 250, 306, 400})
+    for (int code : {20, 116, 150, 165, 250, 306, 399, 413})
         expected.push_back("Unrecognized SEASON_STAT in Get_Player_Stat(0,0,0," + std::to_string(code) + ")");
     EXPECT_EQ(log.Errors(), expected);
 }

@@ -378,3 +378,23 @@ TEST_F(Dialogs, DestroyingTheOwnerEndsItsDialog) {
     EXPECT_EQ(Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) ""), 0);
     EXPECT_FALSE(Is_Window(main_window));
 }
+
+// A multi-line edit wraps its lines at its width unless its template asks it to scroll
+// sideways; a single-line edit always scrolls.
+TEST_F(Dialogs, MultiLineEditsWrapUnlessTheyScrollSideways) {
+    static const DIALOG_ITEM ITEMS[] = {
+        {1, CONTROL_EDIT, "", 10, 10, 80, 40, ES_MULTILINE},
+        {2, CONTROL_EDIT, "", 10, 55, 80, 40, ES_MULTILINE | ES_AUTOHSCROLL},
+        {3, CONTROL_EDIT, "", 10, 100, 80, 12, 0},
+    };
+    static const DIALOG_TEMPLATE EDITS = {502, "Edits", 100, 120, nullptr, 0, WS_CAPTION, ITEMS, 3};
+    std::vector<bool> scrolls;
+    Script_Dialog(502, [&scrolls](WINDOW_HANDLE dialog) {
+        for (int id = 1; id <= 3; ++id)
+            scrolls.push_back((Get_Window_Long(Get_Dlg_Item(dialog, id), GWL_STYLE) & ES_AUTOHSCROLL) != 0);
+        End_Dialog(dialog, 1);
+    });
+    EXPECT_EQ(Dialog_Box_Param(&EDITS, nullptr, [](WINDOW_HANDLE, unsigned, WPARAM, LPARAM) -> LRESULT { return 0; }, 0),
+              1);
+    EXPECT_EQ(scrolls, (std::vector<bool>{false, true, true}));
+}

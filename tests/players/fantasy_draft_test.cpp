@@ -14,6 +14,7 @@
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/structure.h"
+#include "league/team_finances.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "players/fantasy_draft.h"
@@ -84,6 +85,33 @@ TEST_F(Fantasy_Draft, OrdersOfTheModes) {
     EXPECT_EQ(Round(0), (std::vector<int>{2, 0, 3, 1}));
     EXPECT_EQ(Round(1), (std::vector<int>{1, 3, 0, 2}));
     EXPECT_EQ(Round(2), (std::vector<int>{2, 0, 3, 1}));
+}
+
+// The first round by cash or by last season's revenue: the poorest first, equals in team
+// order.
+TEST_F(Fantasy_Draft, FirstRoundByCashOrRevenue) {
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    const int cash[4] = {5000000, 2000000, 5000000, -100000};
+    const int revenue[4] = {90000000, 70000000, 80000000, 70000000};
+    struct Case {
+        int first;
+        std::vector<int> round0, round1;
+    } cases[] = {{2, {3, 1, 0, 2}, {2, 0, 1, 3}}, {3, {1, 3, 2, 0}, {0, 2, 3, 1}}};
+    for (const Case& c : cases) {
+        for (int team = 0; team < 4; ++team) {
+            Set_Team_Financial_Stat(team, FINANCE_CASH, cash[team]);
+            // Last season's revenue (83) is the sum of five stored figures.
+            for (int part : {11, 23, 30, 37})
+                Set_Team_Financial_Stat(team, part, 0);
+            Set_Team_Financial_Stat(team, 16, revenue[team]);
+            ASSERT_EQ(Get_Team_Financial_Stat(team, 83), revenue[team]);
+        }
+        Start_Fantasy_Draft(c.first, 7);
+        EXPECT_EQ(Round(0), c.round0) << c.first;
+        EXPECT_EQ(Round(1), c.round1) << c.first;
+        Queue_Message_Box_Answer(IDCANCEL);
+        End_Fantasy_Draft();
+    }
 }
 
 TEST_F(Fantasy_Draft, ShuffleKeepsTheTopDrawInside) {

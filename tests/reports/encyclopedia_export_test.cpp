@@ -14,6 +14,9 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/services.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/text_utils.h"
 #include "league/universe.h"
 #include "platform/message_codes.h"
 #include "reports/export_settings.h"
@@ -129,6 +132,20 @@ TEST_F(Encyclopedia_Export, SeasonPagesStopAtAHundredButOlderOnesAreSeen) {
     EXPECT_EQ(Any_Html_Output_Exists(), 1);
 }
 
+// With every team in the first conference the leader pages are those of leagues 0 and 1
+// (the empty second conference under its own name), none of the whole league's.
+TEST_F(Encyclopedia_Export, OneConferenceHasLeaderPagesOfLeaguesZeroAndOne) {
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        Set_Team_Stat(team, TEAM_DIVISION, team % 4);
+    Set_League_Abbreviation(0, "ONE");
+    Set_League_Abbreviation(1, "TWO");
+    ASSERT_EQ(Get_Number_Of_Leagues(), 1);
+    EXPECT_EQ(Pages_Of(6), (std::vector<std::string>{"site/ONE Leaders By Season.htm", "site/ONE Leaders.htm",
+                                                       "site/TWO Leaders By Season.htm", "site/TWO Leaders.htm"}));
+    EXPECT_EQ(Pages_Of(7), (std::vector<std::string>{"site/leagueleaders/ONE Leaders 2019.htm",
+                                                       "site/leagueleaders/TWO Leaders 2019.htm"}));
+}
+
 TEST_F(Encyclopedia_Export, WritesEveryPageFolderAndCopy) {
     // A read-only sheet from an earlier export is replaced.
     fs::create_directories(dir_.Path() / "site" / "Images");
@@ -224,5 +241,40 @@ TEST_F(Encyclopedia_Export, OurTemplatesGiveTheSameTreeForTheSameDate) {
     ASSERT_TRUE(a.count("Images/encyclopedia.js"));
     ASSERT_TRUE(a.count("index.htm"));
     EXPECT_NE(a.at("index.htm").find("February 1, 2020"), std::string::npos);
+}
+
+// The position lists name every player of the position in the league, a team's list and
+// its season page every player of the team.
+TEST_F(Encyclopedia_Export, OurListPagesListTheirPlayers) {
+    fs::remove_all(dir_.Path() / "HTML_Templates");
+    fs::copy(std::string(REVIZ_SOURCE_DIR) + "/data/game/HTML_Templates", dir_.Path() / "HTML_Templates",
+             fs::copy_options::recursive);
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    auto count_in = [this](const std::string& page, const std::string& part) {
+        std::string text = Read_Whole_File(dir_.File("site/" + page));
+        size_t n = 0;
+        for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; ++at)
+            ++n;
+        return n;
+    };
+    auto player_links = [&count_in](const std::string& page) { return count_in(page, "\\players\\"); };
+    size_t quarterbacks = 0;
+    for (int t = 0; t < Get_Number_Of_Teams(); ++t)
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+            quarterbacks += Is_Valid_Player(static_cast<TNUM>(t), static_cast<INDEX>(s)) &&
+                            Get_Player_Vital_Stat(static_cast<TNUM>(t), static_cast<INDEX>(s), VITAL_POSITION) == POS_QB;
+    ASSERT_GT(quarterbacks, 0u);
+    EXPECT_EQ(player_links("SortedPlayers/Quarterbacks index.htm"), quarterbacks);
+    char name[64];
+    Get_Team_Full_Name(0, name);
+    size_t roster = static_cast<size_t>(Get_Number_Of_Players(0));
+    EXPECT_EQ(player_links(std::string("SortedPlayers/") + name + " index.htm"), roster);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    EXPECT_EQ(player_links(std::string("TeamsDetail/") + name + " " + std::to_string(year) + ".htm"), roster);
+    // Each player's team is his own, linked to its season page.
+    Get_Team_Full_Name(1, name);
+    std::string team_page = std::string("TeamsDetail\\") + name + " " + std::to_string(year) + ".htm";
+    EXPECT_EQ(count_in(std::string("SortedPlayers/") + name + " index.htm", team_page),
+              static_cast<size_t>(Get_Number_Of_Players(1)));
 }
 }  // namespace

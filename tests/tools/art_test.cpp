@@ -137,6 +137,21 @@ TEST_F(ArtTest, EveryFileLoadsAtItsSize) {
     EXPECT_LT(samples("celeb2.wav"), samples("celeb3.wav"));
 }
 
+// The luminance of the mean colour of a rectangle of a picture, in page or card units.
+double Mean_Luminance(const IMAGE_ROWS& rows, int left, int top, int right, int bottom) {
+    double sum[3] = {0, 0, 0};
+    int pixels = 0;
+    for (int y = top * ART_PAGE_SCALE; y < bottom * ART_PAGE_SCALE; ++y)
+        for (int x = left * ART_PAGE_SCALE; x < right * ART_PAGE_SCALE; ++x) {
+            // Rows are bottom-up, blue first.
+            const uint8_t* p = rows.data.data() + (size_t)(rows.height - 1 - y) * rows.stride + x * 3;
+            sum[0] += p[2], sum[1] += p[1], sum[2] += p[0], ++pixels;
+        }
+    return Luminance(sum[0] / pixels, sum[1] / pixels, sum[2] / pixels);
+}
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+double Luminance_Of(unsigned rgb) { return Luminance(rgb >> 16, (rgb >> 8) & 255, rgb & 255); }
+
 // The contrast ratio of relative luminances between the mean colour of each area and the
 // text drawn there is at least 3:1.
 void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t count) {
@@ -147,18 +162,10 @@ void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t 
                 continue;
             IMAGE_ROWS rows;
             ASSERT_TRUE(Decode_Picture(folder / "skins" / skin / area->picture, true, &rows));
-            double sum[3] = {0, 0, 0};
-            int pixels = 0;
-            for (int y = area->top * ART_PAGE_SCALE; y < area->bottom * ART_PAGE_SCALE; ++y)
-                for (int x = area->left * ART_PAGE_SCALE; x < area->right * ART_PAGE_SCALE; ++x) {
-                    // Rows are bottom-up, blue first.
-                    const uint8_t* p = rows.data.data() + (size_t)(rows.height - 1 - y) * rows.stride + x * 3;
-                    sum[0] += p[2], sum[1] += p[1], sum[2] += p[0], ++pixels;
-                }
-            double under = Luminance(sum[0] / pixels, sum[1] / pixels, sum[2] / pixels);
+            double under = Mean_Luminance(rows, area->left, area->top, area->right, area->bottom);
             double text = Luminance(area->text_red, area->text_green, area->text_blue);
-            EXPECT_GE((std::max(under, text) + 0.05) / (std::min(under, text) + 0.05), 3.0)
-                << skin << " " << area->picture << " " << area->left << "," << area->top;
+            EXPECT_GE(Contrast(under, text), 3.0) << skin << " " << area->picture << " " << area->left << ","
+                                                  << area->top;
         }
 }
 
@@ -166,6 +173,30 @@ TEST_F(ArtTest, TextAreasAreReadable) {
     ASSERT_EQ(run->status, 0);
     Expect_Readable(first->Path(), ART_LIGHT_AREAS, std::size(ART_LIGHT_AREAS));
     Expect_Readable(first->Path(), ART_DARK_AREAS, std::size(ART_DARK_AREAS));
+}
+
+// The player card's four backgrounds on each skin: every text group keeps its contrast in
+// the palette it is served in, with Dark Text off and on.
+TEST_F(ArtTest, CardTextsAreReadable) {
+    ASSERT_EQ(run->status, 0);
+    const std::pair<const char*, int> skins[] = {{"ice", ART_ICE}, {"earth", ART_EARTH}, {"fire", ART_FIRE}};
+    for (auto [skin, bit] : skins)
+        for (const char* kind : {"qb", "skill", "defense", "ol"}) {
+            IMAGE_ROWS rows;
+            fs::path picture = first->Path() / "skins" / skin / "dialogs/scouting" / ("scouting-" + std::string(kind) + ".jpg");
+            ASSERT_TRUE(Decode_Picture(picture, true, &rows)) << picture;
+            for (const ART_CARD_TEXT& text : ART_CARD_TEXTS) {
+                if (!(text.skins & bit))
+                    continue;
+                double under = Mean_Luminance(rows, text.left, text.top, text.right, text.bottom);
+                EXPECT_GE(Contrast(under, Luminance_Of(text.light)), text.light_floor)
+                    << skin << " " << kind << " at " << text.left << "," << text.top << " colour " << std::hex
+                    << text.light;
+                EXPECT_GE(Contrast(under, Luminance_Of(text.dark)), text.dark_floor)
+                    << skin << " " << kind << " at " << text.left << "," << text.top << " colour " << std::hex
+                    << text.dark;
+            }
+        }
 }
 
 TEST_F(ArtTest, ArtCheckCountsWhatIsMissing) {

@@ -51,3 +51,40 @@ TEST(EncyclopediaCommands, CancelAtTheQuestionWritesNothing) {
     EXPECT_NE(run.output.find("\nfailed: 0\n"), std::string::npos) << run.output;
     EXPECT_EQ(Read_Whole_File("out/index.htm"), "<p>new</p>");
 }
+
+// A season played through the off-season into the next, then that one played: both
+// seasons' summaries and leader pages, the team season pages of the current year only,
+// last season's playoff rows with W and L in place of the scores kept for this season's,
+// and every link reaching its page.
+TEST(EncyclopediaCommands, ExportAfterASecondSeason) {
+    Scoped_Work_Dir dir;
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+        fs::create_directories((dir.Path() / name).parent_path());
+        fs::copy_file(fs::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
+    }
+    fs::copy(std::string(REVIZ_GAME_DIR) + "/HTML_Templates", "HTML_Templates", fs::copy_options::recursive);
+    fs::copy(std::string(REVIZ_GAME_DIR) + "/logos", "logos", fs::copy_options::recursive);
+    fs::create_directories("Output");
+    ASSERT_EQ(Run_Tool("play-seasons " + LEAGUE + " --seasons 1 --seed 3 --out first.brx --no-files").status, 0);
+    ASSERT_EQ(Run_Tool("play-season first.brx --seed 5 --out second.brx").status, 0);
+    Tool_Run_Result run = Run_Tool("export-encyclopedia second.brx --out site --date 2021-02-01");
+    ASSERT_EQ(run.status, 0);
+    for (const char* line : {"\nSeasonSummary: 2\n", "\nTeamDetail: 32\n", "\nLeadersDetail: 6\n", "\nfailed: 0\n"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
+    for (const char* page : {"Season summary.htm", "Season summary 2019.htm"})
+        EXPECT_TRUE(fs::exists(fs::path("site") / page)) << page;
+    for (const char* league : {"NFL", "AFC", "NFC"})
+        for (int year : {2019, 2020})
+            EXPECT_TRUE(fs::exists(fs::path("site/leagueleaders") / (std::string(league) + " Leaders " +
+                                                                      std::to_string(year) + ".htm")))
+                << league << " " << year;
+    for (const auto& entry : fs::directory_iterator("site/TeamsDetail"))
+        EXPECT_NE(entry.path().filename().string().find(" 2020.htm"), std::string::npos) << entry.path();
+    // Last season's conference finals and final: each a winner "W" and a loser "L".
+    std::string last = Read_Whole_File("site/Season summary 2019.htm");
+    size_t results = 0;
+    for (size_t at = 0; (at = last.find("</a> W, </b>", at)) != std::string::npos; ++at)
+        results += last.find("</a> L</td>", at) != std::string::npos;
+    EXPECT_EQ(results, 3u);
+    EXPECT_NE(Run_Tool("check-links site").output.find("\nbroken: 0\n"), std::string::npos);
+}

@@ -5,52 +5,17 @@
 // only console message allowed is a missing wallpaper or logo picture. Skipped where
 // Chromium is not installed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/browser.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 
 namespace {
-constexpr const char* CHROMIUM = "/usr/bin/chromium";
-
-struct Browser_Result {
-    int status = -1;
-    std::string dom;
-    std::vector<std::string> console;  // the pages' console messages
-};
-
-Browser_Result Dump_Dom(const std::filesystem::path& page, const Scoped_Work_Dir& dir) {
-    std::string profile = dir.File("chromium-profile");
-    std::string log = dir.File("chromium.log");
-    std::string command = std::string("timeout 120 ") + CHROMIUM +
-                          " --headless --no-sandbox --disable-gpu --disable-background-networking"
-                          " --disable-component-update --disable-sync --no-first-run --user-data-dir=" +
-                          profile + " --enable-logging=stderr --v=0 --dump-dom 'file://" + page.string() + "' 2>" + log;
-    Browser_Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.dom.append(buffer, n);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(Read_Whole_File(log));
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(":CONSOLE") != std::string::npos)
-            result.console.push_back(line);
-    return result;
-}
-
 bool Is_Missing_Picture(const std::string& console_line) {
     size_t open = console_line.find('"');
     size_t close = console_line.find("\", source:");
@@ -60,98 +25,6 @@ bool Is_Missing_Picture(const std::string& console_line) {
     bool failed_load = message.find("Failed to load") != std::string::npos ||
                        message.find("ERR_FILE_NOT_FOUND") != std::string::npos;
     return failed_load && (message.find("wallpaper") != std::string::npos || message.find("ogos") != std::string::npos);
-}
-
-std::string Latin1_To_Utf8(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::string Decode_Text(const std::string& raw) {
-    static const std::pair<const char*, const char*> ENTITIES[] = {
-        {"&nbsp;", "\xC2\xA0"}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}};
-    std::string text = raw;
-    for (const auto& [entity, value] : ENTITIES)
-        for (size_t at; (at = text.find(entity)) != std::string::npos;)
-            text.replace(at, std::strlen(entity), value);
-    std::string collapsed;
-    bool space = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-            space = !collapsed.empty();
-            continue;
-        }
-        if (space)
-            collapsed += ' ';
-        space = false;
-        collapsed += c;
-    }
-    return collapsed;
-}
-
-// The page as the parser meets it: each start tag's name and each run of text, in order,
-// leaving out the tags a parser supplies by itself (html, head, body, tbody) and what the
-// title, style and script elements hold.
-std::vector<std::string> Page_Outline(const std::string& html) {
-    std::vector<std::string> outline;
-    std::string skip_until;
-    size_t at = 0;
-    while (at < html.size()) {
-        if (html[at] != '<') {
-            size_t end = html.find('<', at);
-            if (end == std::string::npos)
-                end = html.size();
-            std::string text = Decode_Text(html.substr(at, end - at));
-            if (skip_until.empty() && !text.empty())
-                outline.push_back("text " + text);
-            at = end;
-            continue;
-        }
-        size_t end = html.find('>', at);
-        if (end == std::string::npos)
-            break;
-        std::string tag = html.substr(at + 1, end - at - 1);
-        at = end + 1;
-        bool closing = !tag.empty() && tag[0] == '/';
-        std::string name;
-        for (size_t i = closing ? 1 : 0; i < tag.size() && std::isalnum(static_cast<unsigned char>(tag[i])); ++i)
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[i])));
-        if (!skip_until.empty()) {
-            if (closing && name == skip_until)
-                skip_until.clear();
-            continue;
-        }
-        if (closing || name.empty() || name == "html" || name == "head" || name == "body" || name == "tbody")
-            continue;
-        if (name == "title" || name == "style" || name == "script")
-            skip_until = name;
-        outline.push_back("<" + name);
-    }
-    return outline;
-}
-
-// "" when the two outlines agree, else where they part.
-std::string Compare_Outlines(const std::vector<std::string>& written, const std::vector<std::string>& parsed) {
-    size_t n = 0;
-    while (n < written.size() && n < parsed.size() && written[n] == parsed[n])
-        ++n;
-    if (n == written.size() && n == parsed.size())
-        return "";
-    auto around = [n](const std::vector<std::string>& outline) {
-        std::string text;
-        for (size_t i = n >= 3 ? n - 3 : 0; i < outline.size() && i < n + 3; ++i)
-            text += (i == n ? " >>" : " | ") + outline[i];
-        return text;
-    };
-    return "item " + std::to_string(n) + "\n  written:" + around(written) + "\n  parsed: " + around(parsed);
 }
 
 // The one file of the folder whose name starts so ("" when none or several).

@@ -1,14 +1,19 @@
-// reviz-tool make-playbooks: the seven default playbook files it writes are the ones the
-// game folder carries, and every play in them is one the engine can run.
+// reviz-tool make-playbooks: the playbook files it writes are the ones the game folder
+// carries, every offensive play in them is one the engine can run, and every defensive play
+// lines up its defenders in roles their positions may take.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/default_playbooks.h"
+#include "engine/defensive_play_calling.h"
 #include "engine/formations.h"
+#include "engine/playbook_files.h"
 #include "engine/playbooks.h"
 #include "league/player_names.h"
 #include "tests/support/temp_dir.h"
@@ -16,8 +21,30 @@
 #include "tests/support/tool_run.h"
 
 namespace {
-std::string Playbook_Name(int file) {
-    return std::string(DEFAULT_PLAYBOOK_FILE_NAMES[file]) + OFFENSIVE_PLAYBOOK_EXTENSION;
+// The seven systems' files, then the read-option offense.
+std::vector<std::string> Offensive_Names() {
+    std::vector<std::string> names(DEFAULT_PLAYBOOK_FILE_NAMES, DEFAULT_PLAYBOOK_FILE_NAMES + NUMBER_OF_DEFAULT_PLAYBOOK_FILES);
+    names.push_back("Running-QB");
+    return names;
+}
+const char* const FRONT_FILES[2] = {"4-3", "3-4"};
+
+std::string Shipped(const std::string& file) {
+    return Read_Whole_File(std::string(REVIZ_SOURCE_DIR) + "/data/game/playbooks/" + file);
+}
+
+// The roles a position may not take: an end or a safety never blitzes from the corner,
+// a tackle covers no receiver, a linebacker plays no man or press coverage, a corner
+// rushes only as a corner blitz.
+bool Role_Allowed(int position, int role) {
+    switch (position) {
+    case POS_DE: return role != 3;
+    case POS_DT: return role != 3 && role != 12 && role != 13;
+    case POS_LB: return role != 12 && role != 13;
+    case POS_CB: return role != 1 && role != 2;
+    case POS_S: return role != 3;
+    default: return false;
+    }
 }
 
 bool Is_Block(int route) {
@@ -29,30 +56,35 @@ TEST(MakePlaybooks, WritesTheGameFoldersFiles) {
     Scoped_Work_Dir dir;
     Tool_Run_Result result = Run_Tool("make-playbooks " + dir.File("playbooks"));
     ASSERT_EQ(result.status, 0);
-    for (int file = 0; file < NUMBER_OF_DEFAULT_PLAYBOOK_FILES; ++file) {
-        std::string made = Read_Whole_File(dir.File("playbooks/" + Playbook_Name(file)));
-        EXPECT_EQ(made.size(), sizeof(OFFENSIVE_PLAYBOOK)) << file;
-        EXPECT_EQ(made, Read_Whole_File(std::string(REVIZ_SOURCE_DIR) + "/data/game/playbooks/" + Playbook_Name(file)))
-            << Playbook_Name(file) << " differs from what the generator writes";
+    std::vector<std::pair<std::string, size_t>> files;
+    for (const std::string& name : Offensive_Names())
+        files.emplace_back(name + OFFENSIVE_PLAYBOOK_EXTENSION, sizeof(OFFENSIVE_PLAYBOOK));
+    for (const char* name : FRONT_FILES)
+        files.emplace_back(std::string(name) + DEFENSIVE_PLAYBOOK_EXTENSION, sizeof(DEFENSIVE_PLAYBOOK));
+    for (const auto& [file, size] : files) {
+        std::string made = Read_Whole_File(dir.File("playbooks/" + file));
+        EXPECT_EQ(made.size(), size) << file;
+        EXPECT_EQ(made, Shipped(file)) << file << " differs from what the generator writes";
+        EXPECT_NE(result.output.find("file: " + file + "\n"), std::string::npos) << file;
     }
 }
 
 TEST(MakePlaybooks, EveryPlayCanBeRun) {
     Set_Up_Player_League(1);
-    for (int file = 0; file < NUMBER_OF_DEFAULT_PLAYBOOK_FILES; ++file) {
-        std::string image =
-            Read_Whole_File(std::string(REVIZ_SOURCE_DIR) + "/data/game/playbooks/" + Playbook_Name(file));
+    for (const std::string& name : Offensive_Names()) {
+        std::string file = name + OFFENSIVE_PLAYBOOK_EXTENSION;
+        std::string image = Shipped(file);
         ASSERT_EQ(image.size(), sizeof(OFFENSIVE_PLAYBOOK));
         std::memcpy(Universe.teams[0].offensive_playbook, image.data(), image.size());
         const OFFENSIVE_PLAYBOOK* book = Get_Offensive_Playbook(0);
-        EXPECT_STREQ(book->name, DEFAULT_PLAYBOOK_FILE_NAMES[file]);
+        EXPECT_STREQ(book->name, name.c_str());
         std::set<std::string> names;
         int runs = 0, passes = 0;
         for (int play = 0; play < STORED_OFFENSIVE_PLAYS; ++play) {
             if (!Is_Valid_Offensive_Play(0, play))
                 continue;
             const OFFENSIVE_PLAY& p = book->plays[play];
-            std::string what = Playbook_Name(file) + ": " + p.name;
+            std::string what = file + ": " + p.name;
             EXPECT_TRUE(names.insert(p.name).second) << what << " twice";
             EXPECT_GE(p.formation, 0) << what;
             EXPECT_LT(p.formation, FIRST_DEFENSIVE_FORMATION) << what;
@@ -76,9 +108,45 @@ TEST(MakePlaybooks, EveryPlayCanBeRun) {
         }
         char expected[PLAYBOOK_NOTES_SIZE];
         std::snprintf(expected, sizeof expected, "The %s playbook includes %d running plays and %d passing plays.",
-                      DEFAULT_PLAYBOOK_FILE_NAMES[file], runs, passes);
+                      name.c_str(), runs, passes);
         EXPECT_STREQ(book->notes, expected);
-        EXPECT_GE(runs, 10) << Playbook_Name(file);
-        EXPECT_GE(passes, 14) << Playbook_Name(file);
+        EXPECT_GE(runs, 10) << file;
+        EXPECT_GE(passes, 14) << file;
+    }
+}
+
+// Each front's playbook is the one the depth chart loads for that front: it loads whole,
+// most of its plays line up in formations of that front (the playbook check offers the
+// front's playbook when nine or fewer fit), and every defender's role suits his position.
+TEST(MakePlaybooks, FrontPlaybooksFitTheirFront) {
+    Set_Up_Player_League(1);
+    Scoped_Work_Dir dir;
+    ASSERT_EQ(Run_Tool("make-playbooks " + dir.File("playbooks")).status, 0);
+    for (int front = 0; front < 2; ++front) {
+        std::string file = std::string(FRONT_FILES[front]) + DEFENSIVE_PLAYBOOK_EXTENSION;
+        ASSERT_EQ(Load_Playbook_File(0, PLAYBOOK_SIDE_DEFENSE, FRONT_FILES[front]), 1) << file;
+        const DEFENSIVE_PLAYBOOK* book = Get_Defensive_Playbook(0);
+        EXPECT_STREQ(book->name, FRONT_FILES[front]);
+        std::set<std::string> names;
+        int fitting = 0;
+        for (int play = 0; play < DEFENSIVE_PLAYS; ++play) {
+            const DEFENSIVE_PLAY& p = book->plays[play];
+            std::string what = file + ": " + p.name;
+            EXPECT_TRUE(Is_Valid_Defensive_Play(0, play)) << what;
+            EXPECT_TRUE(names.insert(p.name).second) << what << " twice";
+            ASSERT_TRUE(Is_Defensive_Formation(p.formation)) << what;
+            fitting += Get_Defensive_Formation_System_Match(front, p.formation) >= 1000;
+            for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+                int position = Get_Formation_Slot_Position(p.formation, slot, 0);
+                EXPECT_TRUE(p.roles[slot] >= 0 && p.roles[slot] < NUMBER_OF_ROLES) << what << " slot " << slot;
+                EXPECT_TRUE(Role_Allowed(position, p.roles[slot])) << what << " slot " << slot;
+            }
+        }
+        EXPECT_GE(fitting, 20) << file;
+        char expected[PLAYBOOK_NOTES_SIZE];
+        std::snprintf(expected, sizeof expected,
+                      "The %s defensive playbook is built around the %s front: %d of its 30 plays line up in it.",
+                      FRONT_FILES[front], FRONT_FILES[front], fitting);
+        EXPECT_STREQ(book->notes, expected);
     }
 }
