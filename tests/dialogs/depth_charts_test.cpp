@@ -626,6 +626,32 @@ TEST_F(Depth_Dialogs, ALargerWindowGrowsTheListsAndIsKeptForTheRun) {
     });
 }
 
+namespace {
+// Team 0's defensive plays all in formation 22 ("4-3") but `fitting` in 25 ("3-4").
+void Set_Defensive_Formations(int fitting) {
+    DEFENSIVE_PLAYBOOK* book = Get_Defensive_Playbook(0);
+    for (int play = 0; play < DEFENSIVE_PLAYS; ++play)
+        book->plays[play].formation = play < fitting ? 25 : 22;
+}
+
+std::string Playbook_Bytes() {
+    return std::string(reinterpret_cast<const char*>(Universe.teams[0].defensive_playbook),
+                       sizeof Universe.teams[0].defensive_playbook);
+}
+
+// A "3-4" playbook file in the working folder: every play in formation 25, named so.
+std::string Write_Three_Four_File() {
+    DEFENSIVE_PLAYBOOK book{};
+    for (DEFENSIVE_PLAY& play : book.plays)
+        play.formation = 25;
+    std::snprintf(book.name, sizeof book.name, "%s", "3-4 file");
+    std::string bytes(reinterpret_cast<const char*>(&book), sizeof book);
+    std::filesystem::create_directories("playbooks");
+    Write_Whole_File("playbooks/3-4.dpb", bytes);
+    return bytes;
+}
+}  // namespace
+
 TEST_F(Depth_Dialogs, DefenseLabelsItsSchemeAndWarnsOfAnyoneOutOfPlace) {
     Start_Recording_Shell_Opens();
     Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
@@ -671,6 +697,77 @@ TEST_F(Depth_Dialogs, DefenseLabelsItsSchemeAndWarnsOfAnyoneOutOfPlace) {
     Stop_Recording_Shell_Opens();
     Clear_Recorded_Shell_Opens();
     Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { Click(d, IDCANCEL); });
+}
+
+TEST_F(Depth_Dialogs, ASchemeChangeOffersTheSchemesPlaybook) {
+    Scoped_Work_Dir work;
+    char name[TEXT_BUFFER_SIZE];
+    Get_Team_Full_Name(0, name);
+    // No file yet: asked, Yes, and the load fails with the playbook kept.
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+    Set_Defensive_Formations(9);
+    std::string before = Playbook_Bytes();
+    EXPECT_EQ(Count_Fitting_Defensive_Plays(0), 21) << "for the 4-3 it is used with now";
+    Queue_Message_Box_Answer(IDYES);
+    Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { Choose(d, DEFENSE_SCHEME_ID, 1); });
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_DEFENSIVE_FRONT), 1);
+    ASSERT_EQ(Get_Headless_Messages().size(), 2u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Load matching playbook?");
+    EXPECT_EQ(Get_Headless_Messages()[0].text,
+              std::string("The ") + name +
+                  " defensive playbook currently has 9 plays (out of 30) using the '3-4'.\n\nThis will limit the "
+                  "team's ability to use the '3-4' defense. Would you like to load the default '3-4' playbook?");
+    EXPECT_EQ(Get_Headless_Messages()[1].caption, "Load Error");
+    EXPECT_EQ(Get_Headless_Messages()[1].text, "Unable to find 3-4 playbook. You may need to re-install Ruzoveri Reviz.");
+    EXPECT_EQ(Playbook_Bytes(), before);
+    // No: the plays stay, the defense is sorted for the 3-4 all the same.
+    std::string file = Write_Three_Four_File();
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+    Auto_Set_Unit_Depth_Chart(0, 1, 0);
+    int first = Get_Defense_First_Slot(0);
+    ASSERT_EQ(Get_Player_Vital_Stat(0, static_cast<INDEX>(first + 2), VITAL_POSITION), POS_DT);
+    Clear_Headless_Messages();
+    Queue_Message_Box_Answer(IDNO);
+    Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Choose(d, DEFENSE_SCHEME_ID, 1);
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "DE\nNT\nDE\nOLB\nILB\nILB\nOLB\nCB\nCB\nS\nS");
+    });
+    EXPECT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Playbook_Bytes(), before);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, static_cast<INDEX>(first + 2), VITAL_POSITION), POS_DE);
+    // Yes: the file's image, byte for byte.
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+    Queue_Message_Box_Answer(IDYES);
+    Set_Team_Defensive_Front(0, 1);
+    EXPECT_EQ(Playbook_Bytes(), file);
+    // Ten fitting plays ask nothing; one says "play".
+    struct Case {
+        int fitting;
+        bool asked;
+    } const cases[] = {{10, false}, {1, true}};
+    for (const Case& c : cases) {
+        Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+        Set_Defensive_Formations(c.fitting);
+        Clear_Headless_Messages();
+        if (c.asked)
+            Queue_Message_Box_Answer(IDNO);
+        Set_Team_Defensive_Front(0, 1);
+        ASSERT_EQ(Get_Headless_Messages().size(), c.asked ? 1u : 0u) << c.fitting;
+        if (c.asked) {
+            EXPECT_NE(Get_Headless_Messages()[0].text.find("has 1 play (out of 30)"), std::string::npos);
+        }
+        Clear_Headless_Messages();
+    }
+    // A computer-run team, and any team in Commissioner Mode, take the file unasked.
+    for (int commissioner : {0, 1}) {
+        Set_Team_Stat(0, TEAM_CONTROL, commissioner ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, commissioner);
+        Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+        Set_Defensive_Formations(2);
+        Set_Team_Defensive_Front(0, 1);
+        EXPECT_TRUE(Get_Headless_Messages().empty()) << commissioner;
+        EXPECT_EQ(Playbook_Bytes(), file) << commissioner;
+    }
 }
 
 namespace {
