@@ -942,3 +942,23 @@ TEST_F(Depth_Dialogs, DepthLinesPrintsWhatTheListsShow) {
     });
     Open(SPECIAL_TEAMS_DIALOG_ID, [&](WINDOW_HANDLE d) { expect_rows(d, DEPTH_STARTERS_ID, "kicking"); });
 }
+
+TEST_F(Depth_Dialogs, StoredValuesOutOfRangeShowAtTheNearestEnd) {
+    Set_User_Preference(PREFERENCE_STAT_PERIOD, 9);
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 7);
+    Set_Team_Stat(0, TEAM_RUN_PASS_BALANCE, 40);
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, -3);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Send_Dlg_Item_Message(d, STAT_PERIOD_COMBO_ID, CB_GETCURSEL, 0, 0), 0) << "back to This Season";
+        EXPECT_EQ(Send_Dlg_Item_Message(d, OFFENSE_PERSONNEL_ID, CB_GETCURSEL, 0, 0), 3);
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "QB\nRB\nRB\nTE\nWR\nWR\nLT\nLG\nC\nRG\nRT");
+        EXPECT_EQ(Send_Dlg_Item_Message(d, OFFENSE_BALANCE_ID, CB_GETCURSEL, 0, 0), 20);
+    });
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_STAT_PERIOD), 0);
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_OFFENSIVE_SET), 7) << "only shown, not written";
+    Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Send_Dlg_Item_Message(d, DEFENSE_SCHEME_ID, CB_GETCURSEL, 0, 0), 0);
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "DE\nDT\nDT\nDE\nOLB\nMLB\nOLB\nCB\nCB\nS\nS");
+    });
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_DEFENSIVE_FRONT), -3);
+}
