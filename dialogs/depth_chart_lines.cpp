@@ -80,20 +80,27 @@ int Unit_Row_Slot(int team, int unit, int first, int last, int row) {
     return -1;
 }
 
+// "Last, First", in parentheses for a league player whose contract runs out once the season
+// is over, then his status marker. out: FULL_NAME_SIZE + 32 bytes.
+void Format_Shown_Name(TNUM t, INDEX s, char* out) {
+    char name[FULL_NAME_SIZE];
+    Get_Player_Name_Last_First(t, s, name);
+    if (Get_Player_Vital_Stat(t, s, VITAL_CONTRACT_YEARS_LEFT) <= 1 && Season_Is_Over() && t >= 0 &&
+        t < MAX_LEAGUE_TEAMS)
+        std::snprintf(out, FULL_NAME_SIZE + 2, "(%s)", name);
+    else
+        std::snprintf(out, FULL_NAME_SIZE, "%s", name);
+    Append_Player_Status_Marker(out, t, s);
+}
+
 void Format_Line(int team, int slot, char* out, bool games_for_kickers) {
     out[0] = '\0';
     if (!Is_Player(team, slot))
         return;
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
-    char name[DEPTH_LINE_SIZE];
-    Get_Player_Name_Last_First(t, s, name);
-    char shown[DEPTH_LINE_SIZE];
-    if (Get_Player_Vital_Stat(t, s, VITAL_CONTRACT_YEARS_LEFT) <= 1 && Season_Is_Over() && team < MAX_LEAGUE_TEAMS)
-        std::snprintf(shown, sizeof shown - 16, "(%s)", name);
-    else
-        std::snprintf(shown, sizeof shown - 16, "%s", name);
-    Append_Player_Status_Marker(shown, t, s);
+    char shown[FULL_NAME_SIZE + 32];
+    Format_Shown_Name(t, s, shown);
 
     char position[16] = "";
     Get_Player_Position_Name(position, t, s);
@@ -117,7 +124,9 @@ void Format_Line(int team, int slot, char* out, bool games_for_kickers) {
 
     char summary[DEPTH_LINE_SIZE] = "";
     Get_Player_Stat_Summary(t, s, row, summary);
-    std::snprintf(out, DEPTH_LINE_SIZE, "%s\t%s\t%s\t%s\t%s\t", shown, position, rating, games, summary);
+    char line[1024];
+    std::snprintf(line, sizeof line, "%s\t%s\t%s\t%s\t%s\t", shown, position, rating, games, summary);
+    std::snprintf(out, DEPTH_LINE_SIZE, "%.*s", DEPTH_LINE_SIZE - 1, line);
 }
 
 // "%d.%d" of a figure in tenths, one minus sign before a negative figure.
@@ -145,12 +154,13 @@ int Get_Depth_Defensive_Front(int team) {
 
 void Get_Run_Pass_Balance_Text(int value, char* destination) {
     value = Clamp(value, 0, 20);
+    char text[32];
     if (value == 10)
-        std::snprintf(destination, 16, "Balanced");
-    else if (value < 10)
-        std::snprintf(destination, 16, "+%d%% Rush", (10 - value) * 10);
+        std::snprintf(text, sizeof text, "Balanced");
     else
-        std::snprintf(destination, 16, "+%d%% Pass", (value - 10) * 10);
+        std::snprintf(text, sizeof text, "+%d%% %s", (value < 10 ? 10 - value : value - 10) * 10,
+                      value < 10 ? "Rush" : "Pass");
+    std::snprintf(destination, 16, "%.15s", text);
 }
 
 int Get_Offense_Row_Slot(int team, int which, int row) {
@@ -233,9 +243,12 @@ int Check_Kicking_Unit(int team) {
 int Count_Fitting_Defensive_Plays(int team) {
     int front = team >= 0 ? Get_Depth_Defensive_Front(team) : 0;
     int fitting = 0;
-    for (int play = 0; play < DEFENSIVE_PLAYS; ++play)
-        if (Get_Defensive_Formation_System_Match(front, Get_Defensive_Play_Formation(team, play)) >= 1000)
+    for (int play = 0; play < DEFENSIVE_PLAYS; ++play) {
+        // A play without a defensive formation (an empty record) fits nothing.
+        int formation = Get_Defensive_Play_Formation(team, play);
+        if (Is_Defensive_Formation(formation) && Get_Defensive_Formation_System_Match(front, formation) >= 1000)
             ++fitting;
+    }
     return fitting;
 }
 
@@ -292,14 +305,8 @@ void Format_Returner_Line(int team, int slot, char* destination, int kind) {
         return;
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
-    char name[DEPTH_LINE_SIZE];
-    Get_Player_Name_Last_First(t, s, name);
-    char shown[DEPTH_LINE_SIZE];
-    if (Get_Player_Vital_Stat(t, s, VITAL_CONTRACT_YEARS_LEFT) <= 1 && Season_Is_Over() && team < MAX_LEAGUE_TEAMS)
-        std::snprintf(shown, sizeof shown - 16, "(%s)", name);
-    else
-        std::snprintf(shown, sizeof shown - 16, "%s", name);
-    Append_Player_Status_Marker(shown, t, s);
+    char shown[FULL_NAME_SIZE + 32];
+    Format_Shown_Name(t, s, shown);
     char position[16] = "";
     Get_Player_Position_Name(position, t, s);
     char returns[96] = "";
@@ -313,7 +320,9 @@ void Format_Returner_Line(int team, int slot, char* destination, int kind) {
                           average);
         }
     }
-    std::snprintf(destination, DEPTH_LINE_SIZE, "%s (%s) %s", shown, position, returns);
+    char line[512];
+    std::snprintf(line, sizeof line, "%s (%s) %s", shown, position, returns);
+    std::snprintf(destination, DEPTH_LINE_SIZE, "%.*s", DEPTH_LINE_SIZE - 1, line);
 }
 
 int Get_Shown_Returner(int team, int kind) {

@@ -8,6 +8,7 @@
 
 #include "dialogs/contract_offer.h"
 #include "dialogs/depth_charts.h"
+#include "dialogs/position_change.h"
 #include "dialogs/edit_ratings.h"
 #include "dialogs/finance_dialogs.h"
 #include "dialogs/player_list.h"
@@ -91,6 +92,7 @@ void Search_Any_Player(WINDOW_HANDLE dialog) {
 }
 
 int card_team = 0, card_slot = 0, card_page = 1;
+int change_to = -1;  // the position the change-position list is set on, -1 for his own
 int editor_highlight = -1;
 bool old_draft = false;
 
@@ -239,6 +241,21 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;
+    case CHANGE_POSITION_DIALOG_ID:
+        // The card's player, the list on the position asked for.
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            int group = Get_Conversion_Group(Get_Player_Vital_Stat(static_cast<TNUM>(card_team),
+                                                                   static_cast<INDEX>(card_slot), VITAL_POSITION));
+            if (change_to >= 0 && group >= 0 && Get_Conversion_Group(change_to) == group) {
+                Send_Dlg_Item_Message(d, CHANGE_POSITION_LIST_ID, CB_SETCURSEL,
+                                      static_cast<WPARAM>(change_to - CONVERSION_GROUP_FIRST[group]), 0);
+                Send_Message(d, WM_COMMAND, Make_WParam(CHANGE_POSITION_LIST_ID, CBN_SELCHANGE), 0);
+            }
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
     case PLAYBOOK_EDITOR_DIALOG_ID:
         // The play of preferences 170..172, the player of --highlight picked out.
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
@@ -375,6 +392,9 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     }
     card_team = player_team;
     card_slot = player_slot;
+    long to = -1;
+    Get_Tool_Number(a, "--to", &to);
+    change_to = static_cast<int>(to);
     Start_Headless_Drawing();
     if (!Load_Game(a.plain[0].c_str()) || !Is_Active_Team(static_cast<int>(team))) {
         std::fprintf(stderr, "render-dialog: could not load %s with team %ld\n", a.plain[0].c_str(), team);

@@ -12,6 +12,8 @@
 #include "dialogs/depth_chart_dialogs.h"
 #include "dialogs/depth_charts.h"
 #include "dialogs/message_dialog.h"
+#include "dialogs/playbook_check.h"
+#include "engine/playbooks.h"
 #include "frontoffice/depth_chart.h"
 #include "league/game_date.h"
 #include "league/player.h"
@@ -39,7 +41,9 @@
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
+#include "tests/support/tool_run.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
@@ -620,4 +624,341 @@ TEST_F(Depth_Dialogs, ALargerWindowGrowsTheListsAndIsKeptForTheRun) {
         EXPECT_EQ(again.bottom - again.top, kept.bottom - kept.top);
         EXPECT_EQ(again.left, kept.left);
     });
+}
+
+namespace {
+// Team 0's defensive plays all in formation 22 ("4-3") but `fitting` in 25 ("3-4").
+void Set_Defensive_Formations(int fitting) {
+    DEFENSIVE_PLAYBOOK* book = Get_Defensive_Playbook(0);
+    for (int play = 0; play < DEFENSIVE_PLAYS; ++play)
+        book->plays[play].formation = play < fitting ? 25 : 22;
+}
+
+std::string Playbook_Bytes() {
+    return std::string(reinterpret_cast<const char*>(Universe.teams[0].defensive_playbook),
+                       sizeof Universe.teams[0].defensive_playbook);
+}
+
+// A "3-4" playbook file in the working folder: every play in formation 25, named so.
+std::string Write_Three_Four_File() {
+    DEFENSIVE_PLAYBOOK book{};
+    for (DEFENSIVE_PLAY& play : book.plays)
+        play.formation = 25;
+    std::snprintf(book.name, sizeof book.name, "%s", "3-4 file");
+    std::string bytes(reinterpret_cast<const char*>(&book), sizeof book);
+    std::filesystem::create_directories("playbooks");
+    Write_Whole_File("playbooks/3-4.dpb", bytes);
+    return bytes;
+}
+}  // namespace
+
+TEST_F(Depth_Dialogs, DefenseLabelsItsSchemeAndWarnsOfAnyoneOutOfPlace) {
+    Start_Recording_Shell_Opens();
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+    Auto_Set_Unit_Depth_Chart(0, 1, 0);
+    int first = Get_Defense_First_Slot(0);
+    ASSERT_EQ(Check_Defense_Unit(0), 0);
+    Open(DEFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "DE\nDT\nDT\nDE\nOLB\nMLB\nOLB\nCB\nCB\nS\nS");
+        EXPECT_EQ(Combo_Rows(d, DEFENSE_SCHEME_ID), (std::vector<std::string>{"4-3", "3-4"}));
+        std::vector<std::string> starters = List_Rows(d, DEPTH_STARTERS_ID);
+        ASSERT_EQ(starters.size(), 11u);
+        EXPECT_EQ(starters[0], Line(0, first, true));
+        EXPECT_EQ(List_Rows(d, DEPTH_RESERVES_ID)[0], Line(0, first + 11, true));
+    });
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 1);
+    Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "DE\nNT\nDE\nOLB\nILB\nILB\nOLB\nCB\nCB\nS\nS");
+    });
+    // A linebacker in the first end's slot: a misfit whatever he could do there.
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+    Swap_Players(0, static_cast<INDEX>(first), 0, static_cast<INDEX>(first + 4));
+    ASSERT_EQ(Check_Defense_Unit(0), 1);
+    const std::string text =
+        "One or more of your defensive starters does not have the correct position designation.\n\nYou may need to "
+        "change the player's position for him to be used as you intend.";
+    Warning_Seen seen;
+    for (int leave : {IDOK, DEPTH_TO_OFFENSE_ID, DEPTH_TO_SPECIAL_TEAMS_ID}) {
+        if (leave == DEPTH_TO_OFFENSE_ID)
+            Script_Dialog(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { Press_Dialog_Key(d, VK_ESCAPE); });
+        if (leave == DEPTH_TO_SPECIAL_TEAMS_ID)
+            Script_Dialog(SPECIAL_TEAMS_DIALOG_ID, [](WINDOW_HANDLE d) { Press_Dialog_Key(d, VK_ESCAPE); });
+        Open(DEFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+            Expect_Warning(&seen, MESSAGE_BUTTON_2);
+            Click(d, leave);
+        });
+        EXPECT_EQ(seen.text, text);
+        EXPECT_EQ(seen.caption, "Warning: Position Mismatch");
+    }
+    EXPECT_EQ(seen.count, 3);
+    const std::vector<std::string>& opens = Get_Recorded_Shell_Opens();
+    ASSERT_EQ(opens.size(), 3u) << "Tell me more, whichever way out";
+    EXPECT_EQ(opens[0], opens[2]);
+    Stop_Recording_Shell_Opens();
+    Clear_Recorded_Shell_Opens();
+    Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { Click(d, IDCANCEL); });
+}
+
+TEST_F(Depth_Dialogs, ASchemeChangeOffersTheSchemesPlaybook) {
+    Scoped_Work_Dir work;
+    char name[TEXT_BUFFER_SIZE];
+    Get_Team_Full_Name(0, name);
+    // No file yet: asked, Yes, and the load fails with the playbook kept.
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+    Set_Defensive_Formations(9);
+    std::string before = Playbook_Bytes();
+    EXPECT_EQ(Count_Fitting_Defensive_Plays(0), 21) << "for the 4-3 it is used with now";
+    Queue_Message_Box_Answer(IDYES);
+    Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { Choose(d, DEFENSE_SCHEME_ID, 1); });
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_DEFENSIVE_FRONT), 1);
+    ASSERT_EQ(Get_Headless_Messages().size(), 2u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Load matching playbook?");
+    EXPECT_EQ(Get_Headless_Messages()[0].text,
+              std::string("The ") + name +
+                  " defensive playbook currently has 9 plays (out of 30) using the '3-4'.\n\nThis will limit the "
+                  "team's ability to use the '3-4' defense. Would you like to load the default '3-4' playbook?");
+    EXPECT_EQ(Get_Headless_Messages()[1].caption, "Load Error");
+    EXPECT_EQ(Get_Headless_Messages()[1].text, "Unable to find 3-4 playbook. You may need to re-install Ruzoveri Reviz.");
+    EXPECT_EQ(Playbook_Bytes(), before);
+    // No: the plays stay, the defense is sorted for the 3-4 all the same.
+    std::string file = Write_Three_Four_File();
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+    Auto_Set_Unit_Depth_Chart(0, 1, 0);
+    int first = Get_Defense_First_Slot(0);
+    ASSERT_EQ(Get_Player_Vital_Stat(0, static_cast<INDEX>(first + 2), VITAL_POSITION), POS_DT);
+    Clear_Headless_Messages();
+    Queue_Message_Box_Answer(IDNO);
+    Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Choose(d, DEFENSE_SCHEME_ID, 1);
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "DE\nNT\nDE\nOLB\nILB\nILB\nOLB\nCB\nCB\nS\nS");
+    });
+    EXPECT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Playbook_Bytes(), before);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, static_cast<INDEX>(first + 2), VITAL_POSITION), POS_DE);
+    // Yes: the file's image, byte for byte.
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+    Queue_Message_Box_Answer(IDYES);
+    Set_Team_Defensive_Front(0, 1);
+    EXPECT_EQ(Playbook_Bytes(), file);
+    // Ten fitting plays ask nothing; one says "play".
+    struct Case {
+        int fitting;
+        bool asked;
+    } const cases[] = {{10, false}, {1, true}};
+    for (const Case& c : cases) {
+        Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+        Set_Defensive_Formations(c.fitting);
+        Clear_Headless_Messages();
+        if (c.asked)
+            Queue_Message_Box_Answer(IDNO);
+        Set_Team_Defensive_Front(0, 1);
+        ASSERT_EQ(Get_Headless_Messages().size(), c.asked ? 1u : 0u) << c.fitting;
+        if (c.asked) {
+            EXPECT_NE(Get_Headless_Messages()[0].text.find("has 1 play (out of 30)"), std::string::npos);
+        }
+        Clear_Headless_Messages();
+    }
+    // A computer-run team, and any team in Commissioner Mode, take the file unasked.
+    for (int commissioner : {0, 1}) {
+        Set_Team_Stat(0, TEAM_CONTROL, commissioner ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, commissioner);
+        Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, 0);
+        Set_Defensive_Formations(2);
+        Set_Team_Defensive_Front(0, 1);
+        EXPECT_TRUE(Get_Headless_Messages().empty()) << commissioner;
+        EXPECT_EQ(Playbook_Bytes(), file) << commissioner;
+    }
+}
+
+namespace {
+int Kind_Selected(WINDOW_HANDLE d, int kind) {
+    return static_cast<int>(
+        Send_Dlg_Item_Message(d, kind == 0 ? SPECIAL_KICK_RETURNER_ID : SPECIAL_PUNT_RETURNER_ID, CB_GETCURSEL, 0, 0));
+}
+}  // namespace
+
+TEST_F(Depth_Lines, ReturnersAndTheirLines) {
+    Put_Player(0, 0, 11, POS_QB);
+    Put_Player(0, 1, 12, POS_WR);
+    Put_Player(0, 2, 13, POS_T);
+    Put_Player(0, 3, 14, POS_CB);
+    Put_Player(0, 4, 15, POS_K);
+    EXPECT_EQ(Count_Eligible_Returners(0), 2);
+    EXPECT_EQ(Get_Eligible_Returner(0, 0), 1);
+    EXPECT_EQ(Get_Eligible_Returner(0, 1), 3);
+    EXPECT_EQ(Get_Eligible_Returner(0, 7), 3) << "beyond the count: the last";
+    EXPECT_EQ(Find_Eligible_Returner_Index(0, 3), 1);
+    EXPECT_EQ(Find_Eligible_Returner_Index(0, 2), 0);
+    Set_User_Preference(PREFERENCE_STAT_PERIOD, 0);
+    struct Case {
+        int kind, count, yards;
+        const char* text;
+    } const cases[] = {
+        {0, 12, 294, "L12, F12 (WR) 12 Kick Returns - 24.5 Yard Avg."},
+        {1, 20, 163, "L12, F12 (WR) 20 Punt Returns - 8.2 Yard Avg."},
+        {1, 2, -1, "L12, F12 (WR) 2 Punt Returns - -0.5 Yard Avg."},
+        {0, 0, 0, "L12, F12 (WR) "},
+        {5, 12, 294, "L12, F12 (WR) "},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        Put_Player(0, 1, 12, POS_WR);
+        Stat(0, 1, c.kind == 1 ? 17 : 14, c.count);
+        Stat(0, 1, c.kind == 1 ? 18 : 15, c.yards);
+        char line[DEPTH_LINE_SIZE];
+        Format_Returner_Line(0, 1, line, c.kind);
+        EXPECT_EQ(std::string(line), c.text);
+    }
+    // No returner at all: said once, and no slot given.
+    Set_Up_Player_League(1);
+    Put_Player(0, 0, 11, POS_QB);
+    Clear_Headless_Messages();
+    EXPECT_EQ(Get_Eligible_Returner(0, 0), -1);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Assertion Failure");
+    EXPECT_EQ(Get_Headless_Messages()[0].text, "Error in Get_Eligible_Returner()");
+    EXPECT_EQ(Get_Shown_Returner(0, 0), -1);
+}
+
+TEST_F(Depth_Dialogs, SpecialTeamsOrderKickersAndChooseReturners) {
+    Auto_Set_Team_Depth_Chart(0);
+    int first = Get_Defense_First_Slot(0) + Count_Unit_Players(0, 1);
+    ASSERT_EQ(Get_Player_Vital_Stat(0, static_cast<INDEX>(first), VITAL_POSITION), POS_K);
+    ASSERT_EQ(Count_Team_Position_Players(0, POS_K), 1);
+    Open(SPECIAL_TEAMS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        std::vector<std::string> rows = List_Rows(d, DEPTH_STARTERS_ID);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0], Line(0, first));
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "K\nP");
+        Select(d, DEPTH_STARTERS_ID, 0);
+        EXPECT_FALSE(Enabled(d, DEPTH_RELEASE_ID)) << "the only kicker";
+        // The returner lists hold every eligible player, the team's returner chosen.
+        std::vector<std::string> kick = Combo_Rows(d, SPECIAL_KICK_RETURNER_ID);
+        EXPECT_EQ(static_cast<int>(kick.size()), Count_Eligible_Returners(0));
+        EXPECT_EQ(Kind_Selected(d, 0), Find_Eligible_Returner_Index(0, Get_Team_Returner(0, 0)));
+        Choose(d, SPECIAL_KICK_RETURNER_ID, 2);
+        EXPECT_EQ(Get_Team_Returner(0, 0), Get_Eligible_Returner(0, 2));
+        EXPECT_EQ(Kind_Selected(d, 0), 2);
+    });
+    // A second kicker may let one go.
+    Put_Player(0, Get_Number_Of_Players(0), 990001, POS_K);
+    Sort_Roster_By_Unit(0);
+    Open(SPECIAL_TEAMS_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID).size(), 3u);
+        Select(d, DEPTH_STARTERS_ID, 0);
+        EXPECT_TRUE(Enabled(d, DEPTH_RELEASE_ID));
+    });
+}
+
+TEST_F(Depth_Dialogs, AReturnerWhoCannotReturnIsReplacedAndAComputerTeamSnapsBack) {
+    Auto_Set_Team_Depth_Chart(0);
+    int returner = Get_Team_Returner(0, 1);
+    Set_Player_Vital_Stat(0, static_cast<INDEX>(returner), VITAL_POSITION, POS_LB);
+    Universe.teams[0].returners[1] = static_cast<INDEX>(returner);
+    Open(SPECIAL_TEAMS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        int best = Universe.teams[0].returners[1];
+        EXPECT_NE(best, returner);
+        EXPECT_TRUE(Is_Returner_Position(0, static_cast<INDEX>(best)));
+        EXPECT_EQ(Kind_Selected(d, 1), Find_Eligible_Returner_Index(0, best));
+    });
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
+    int kick = Get_Team_Returner(0, 0);
+    Open(SPECIAL_TEAMS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        int shown = Kind_Selected(d, 0);
+        Choose(d, SPECIAL_KICK_RETURNER_ID, shown == 0 ? 1 : 0);
+        EXPECT_EQ(Kind_Selected(d, 0), shown);
+        EXPECT_EQ(Get_Team_Returner(0, 0), kick);
+    });
+}
+
+TEST_F(Depth_Dialogs, TheCardRefillsSpecialTeamsOnlyWhenItChangedSomething) {
+    Auto_Set_Team_Depth_Chart(0);
+    int first = Get_Defense_First_Slot(0) + Count_Unit_Players(0, 1);
+    for (bool edit : {false, true}) {
+        Open(SPECIAL_TEAMS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+            Select(d, DEPTH_STARTERS_ID, 0);
+            // A mark in the list shows whether it was filled again.
+            Send_Dlg_Item_Message(d, DEPTH_STARTERS_ID, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("mark"));
+            Script_Dialog(127, [&](WINDOW_HANDLE card) {
+                if (edit)
+                    Set_Player_Vital_Stat(0, static_cast<INDEX>(first), VITAL_POSITION, POS_P);
+                End_Dialog(card, 1);
+            });
+            Click(d, DEPTH_STARTER_SCOUTING_ID);
+            EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID).size(), edit ? 2u : 3u) << edit;
+        });
+    }
+    // A punter now in the kicker's slot: "&Offense" warns, then opens the offense; Done
+    // warns the same; Cancel does not.
+    ASSERT_EQ(Check_Kicking_Unit(0), 1);
+    const std::string text =
+        "Your kicker and/or punter do not have the correct position designation.\n\nYou may need to change the "
+        "player's position for him to be used as you intend.";
+    Warning_Seen seen;
+    Script_Dialog(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) { Press_Dialog_Key(d, VK_ESCAPE); });
+    Open(SPECIAL_TEAMS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Expect_Warning(&seen, MESSAGE_BUTTON_1);
+        Click(d, DEPTH_TO_OFFENSE_ID);
+    });
+    EXPECT_EQ(seen.text, text);
+    EXPECT_EQ(Get_Opened_Dialogs().back(), OFFENSE_DIALOG_ID);
+    Open(SPECIAL_TEAMS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Expect_Warning(&seen, MESSAGE_BUTTON_1);
+        Click(d, IDOK);
+    });
+    Open(SPECIAL_TEAMS_DIALOG_ID, [](WINDOW_HANDLE d) { Click(d, IDCANCEL); });
+    EXPECT_EQ(seen.count, 2);
+}
+
+TEST_F(Depth_Dialogs, DepthLinesPrintsWhatTheListsShow) {
+    Tool_Run_Result run = Run_Tool("depth-lines " + LEAGUE + " 3 --row 0");
+    ASSERT_EQ(run.status, 0) << run.output;
+    run.output = "\n" + run.output;
+    auto shown = [](std::string row) {
+        if (!row.empty() && row.back() == '\t')
+            row.pop_back();
+        std::string out;
+        for (char c : row)
+            out += c == '\t' ? std::string(" | ") : std::string(1, c);
+        return out;
+    };
+    auto expect_rows = [&](WINDOW_HANDLE d, int list, const std::string& key) {
+        std::vector<std::string> rows = List_Rows(d, list);
+        ASSERT_FALSE(rows.empty()) << key;
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_NE(run.output.find("\n" + key + "." + std::to_string(r) + ": " + shown(rows[r]) + "\n"),
+                      std::string::npos)
+                << key << " " << r;
+        EXPECT_EQ(run.output.find("\n" + key + "." + std::to_string(rows.size()) + ": "), std::string::npos) << key;
+    };
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, 3);
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        expect_rows(d, DEPTH_STARTERS_ID, "offense");
+        expect_rows(d, DEPTH_RESERVES_ID, "offense-reserve");
+    });
+    Open(DEFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        expect_rows(d, DEPTH_STARTERS_ID, "defense");
+        expect_rows(d, DEPTH_RESERVES_ID, "defense-reserve");
+    });
+    Open(SPECIAL_TEAMS_DIALOG_ID, [&](WINDOW_HANDLE d) { expect_rows(d, DEPTH_STARTERS_ID, "kicking"); });
+}
+
+TEST_F(Depth_Dialogs, StoredValuesOutOfRangeShowAtTheNearestEnd) {
+    Set_User_Preference(PREFERENCE_STAT_PERIOD, 9);
+    Set_Team_Stat(0, TEAM_OFFENSIVE_SET, 7);
+    Set_Team_Stat(0, TEAM_RUN_PASS_BALANCE, 40);
+    Set_Team_Stat(0, TEAM_DEFENSIVE_FRONT, -3);
+    Open(OFFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Send_Dlg_Item_Message(d, STAT_PERIOD_COMBO_ID, CB_GETCURSEL, 0, 0), 0) << "back to This Season";
+        EXPECT_EQ(Send_Dlg_Item_Message(d, OFFENSE_PERSONNEL_ID, CB_GETCURSEL, 0, 0), 3);
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "QB\nRB\nRB\nTE\nWR\nWR\nLT\nLG\nC\nRG\nRT");
+        EXPECT_EQ(Send_Dlg_Item_Message(d, OFFENSE_BALANCE_ID, CB_GETCURSEL, 0, 0), 20);
+    });
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_STAT_PERIOD), 0);
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_OFFENSIVE_SET), 7) << "only shown, not written";
+    Open(DEFENSE_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Send_Dlg_Item_Message(d, DEFENSE_SCHEME_ID, CB_GETCURSEL, 0, 0), 0);
+        EXPECT_EQ(Text_Of(d, DEPTH_ROW_LABELS_ID), "DE\nDT\nDT\nDE\nOLB\nMLB\nOLB\nCB\nCB\nS\nS");
+    });
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_DEFENSIVE_FRONT), -3);
 }

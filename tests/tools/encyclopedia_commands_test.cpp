@@ -58,7 +58,8 @@ TEST(EncyclopediaCommands, CancelAtTheQuestionWritesNothing) {
 // and every link reaching its page.
 TEST(EncyclopediaCommands, ExportAfterASecondSeason) {
     Scoped_Work_Dir dir;
-    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt",
+                             "playbooks/4-3.dpb", "playbooks/3-4.dpb"}) {
         fs::create_directories((dir.Path() / name).parent_path());
         fs::copy_file(fs::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
     }

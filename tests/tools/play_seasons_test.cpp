@@ -48,7 +48,8 @@ TEST(PlaySeasonsTool, Refusals) {
 
 TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
     Scoped_Work_Dir dir;
-    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt",
+                             "playbooks/4-3.dpb", "playbooks/3-4.dpb"}) {
         std::filesystem::create_directories((dir.Path() / name).parent_path());
         std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
     }
@@ -139,7 +140,8 @@ TEST(PlaySeasonsTool, EachBrokenRuleIsReported) {
 // reports and exits 1 for; without --check it says nothing of it and exits 0.
 TEST(PlaySeasonsTool, ABrokenRuleFailsTheRun) {
     Scoped_Work_Dir dir;
-    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt",
+                             "playbooks/4-3.dpb", "playbooks/3-4.dpb"}) {
         std::filesystem::create_directories((dir.Path() / name).parent_path());
         std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
     }

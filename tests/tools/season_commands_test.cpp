@@ -123,7 +123,8 @@ TEST(SeasonCommands, PlaySeasonOfTheBuiltInLeague) {
     EXPECT_EQ(champion, last_winner);
 
     // The name lists and draft files of the game folder, as a game played there finds them.
-    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt",
+                             "playbooks/4-3.dpb", "playbooks/3-4.dpb"}) {
         std::filesystem::create_directories((dir.Path() / name).parent_path());
         std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
     }
