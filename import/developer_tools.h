@@ -23,6 +23,30 @@ void Export_Every_Season_Player_Ratings();
 void Estimate_Games_Started();
 // The estimate for one line: statistics 0..19 of the line, the player's career games.
 int Estimate_Line_Starts(int position, int year, const int* line, int career_games);
+// Offensive linemen's projected statistics 4, 7, 8, 10 and 11 and defenders' 10 and 11
+// set to their position's averages, for the players of the teams in use and pseudo-teams.
+void Set_Average_Line_Projections();
+// Offensive linemen's projections moved from the averages by their vital stat 11 and their
+// previous season's games and starts; a lineman at 1,000 with 20 of them keeps his.
+void Adjust_Line_Projections();
+// Kick and punt return ratings from the projected returns, then every player of teams
+// 0..36 scaled toward the overall his previous season's worth gives; then the usual repair.
+void Calibrate_Player_Ratings();
+// For each year 1951..2019 whose database loads: calibrated and saved under its own name.
+void Calibrate_Every_Season_Database();
+// The overall a player is scaled to: his overall r moved by the weight d toward the target
+// from the worth (with return bonus) u and the age; d is 0.2 when r is not above the target.
+float Calibrated_Overall(float overall, int worth_and_bonus, int age, float* weight);
+// Every player of teams 0..40 gets a first and a last name from the name pools with the
+// same initials as before.
+void Randomize_Player_Names();
+// "Ridoziza-Salaries.csv": each team's card payroll, values and rating points (offence QB
+// through C), their averages, then the salaries of each position with their classes.
+void Write_Card_Salaries();
+// For each season 1951..2019 whose following season's database loads: its ratings file
+// from that database, the linemen's rows as loaded, then every other position's with the
+// ratings made again from the previous season's statistics.
+void Export_Replay_Mode_Player_Ratings();
 // "Fractions.txt": the fewest hits for at-bats of each batting average .010 to .990 and
 // the fewest earned runs for innings of each earned-run average 0.10 to 9.90.
 void Write_Fractions_Table();

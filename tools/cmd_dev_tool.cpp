@@ -22,8 +22,15 @@ struct Routine {
 
 const Routine ROUTINES[] = {
     {"export-every-season-ratings", Export_Every_Season_Player_Ratings, false},
+    {"calibrate-every-season", Calibrate_Every_Season_Database, false},
+    {"calibrate-ratings", Calibrate_Player_Ratings, true},
     {"estimate-games-started", Estimate_Games_Started, true},
+    {"average-line-projections", Set_Average_Line_Projections, true},
+    {"adjust-line-projections", Adjust_Line_Projections, true},
+    {"randomize-names", Randomize_Player_Names, true},
+    {"export-replay-ratings", Export_Replay_Mode_Player_Ratings, false},
     {"fractions", Write_Fractions_Table, false},
+    {"card-salaries", Write_Card_Salaries, true},
     {"long-play-names", Write_Long_Play_Names, true},
 };
 
