@@ -1,4 +1,6 @@
-// Copying downloaded photos and logos, and their names.
+// Copying downloaded photos and logos into the game's picture folders, and their names.
+// The copies never replace a file already there (a picture the user put in place wins),
+// and missing sources are normal: nothing is shown or logged.
 #include "import/downloaded_images.h"
 
 #include <algorithm>
@@ -6,6 +8,9 @@
 #include <strings.h>
 
 #include "league/game_date.h"
+#include "league/player.h"
+#include "league/services.h"
+#include "league/structure.h"
 #include "league/player_names.h"
 #include "league/team.h"
 #include "league/text_utils.h"
@@ -19,12 +24,72 @@ constexpr const char* FRANCHISES[32] = {
     "Cowboys",   "Broncos", "Lions",   "Packers", "Texans",   "Colts",   "Jaguars",  "Chiefs",
     "Chargers",  "Rams",    "Dolphins", "Vikings", "Patriots", "Saints",  "Giants",   "Jets",
     "Raiders",   "Eagles",  "Steelers", "49ers",  "Seahawks", "Buccaneers", "Titans", "Redskins"};
+constexpr int PHOTO_PROGRESS_TEAMS = 35;
+constexpr int LOGO_PROGRESS_STEPS = 5;
+
+// "Logos/Downloads/<abbreviation>-<logo year>.png"; 0 and an empty text for a team
+// without a usable abbreviation.
+int Logo_Target_Path(int team, char* out) {
+    out[0] = '\0';
+    char abbreviation[TEXT_BUFFER_SIZE] = "";
+    if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS)
+        Get_Team_String(abbreviation, team, 0);
+    if (!abbreviation[0] || !Is_Plain_File_Name(abbreviation))
+        return 0;
+    std::snprintf(out, DOWNLOADED_PATH_SIZE, "Logos/Downloads/%.32s-%d.png", abbreviation, Get_Logo_Year());
+    return 1;
+}
 }  // namespace
 
-// Not built yet: copies the downloaded player photos to Photos/Downloads, never over an existing file.
-void Copy_Downloaded_Player_Photos() {}
-// Not built yet: copies the downloaded team logos to Logos/Downloads, never over an existing file.
-void Copy_Downloaded_Team_Logos() {}
+// Every filled slot of the league's teams in use and of the pseudo-teams, in order; a
+// player without a usable database identifier has no portrait. The first 35 teams each
+// step the open progress window twice.
+int Copy_Downloaded_Player_Photos() {
+    Create_Game_Folder("Photos/Downloads");
+    int copied = 0;
+    for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
+        bool pseudo = team >= MAX_LEAGUE_TEAMS;
+        if (pseudo || Get_Team_Stat(team, TEAM_CONTROL) != -1) {
+            for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+                TNUM t = static_cast<TNUM>(team);
+                INDEX s = static_cast<INDEX>(slot);
+                if (Get_Player_ID(t, s) == 0)
+                    continue;
+                char source[DOWNLOADED_PATH_SIZE], target[DOWNLOADED_PATH_SIZE];
+                if (Get_Photo_Source_Path(t, s, source) && Get_Downloaded_Photo_Path(t, s, target) &&
+                    Copy_Game_File(source, target, true))
+                    ++copied;
+            }
+        }
+        if (team < PHOTO_PROGRESS_TEAMS)
+            Step_Progress_Window(2);
+    }
+    return copied;
+}
+
+// Each league team's logo of the logo year, from the file of its franchise; one progress
+// step after every fifth team, five at most.
+int Copy_Downloaded_Team_Logos() {
+    Create_Game_Folder("Logos/Downloads");
+    int copied = 0;
+    int year = Get_Logo_Year();
+    int teams = Get_Number_Of_Teams();
+    int steps = 0;
+    for (int team = 0; team < teams; ++team) {
+        int franchise = Get_Franchise_Index(team, year);
+        char target[DOWNLOADED_PATH_SIZE];
+        if (franchise != -1 && Logo_Target_Path(team, target)) {
+            char source[DOWNLOADED_PATH_SIZE];
+            std::snprintf(source, sizeof source, "Input/Stats/Historical/%d%d.gz", franchise, year);
+            copied += Copy_Game_File(source, target, true) ? 1 : 0;
+        }
+        if ((team + 1) % 5 == 0 && steps < LOGO_PROGRESS_STEPS) {
+            Step_Progress_Window(1);
+            ++steps;
+        }
+    }
+    return copied;
+}
 
 int Get_Logo_Year() { return std::min(Get_Current_Year(), 2020); }
 
@@ -37,14 +102,18 @@ int Get_Downloaded_Photo_Path(TNUM nTeam, INDEX nSlot, char* out) {
     return 1;
 }
 
-int Get_Downloaded_Logo_Path(int team, char* out) {
+int Get_Photo_Source_Path(TNUM nTeam, INDEX nSlot, char* out) {
     out[0] = '\0';
-    char abbreviation[TEXT_BUFFER_SIZE] = "";
-    if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS)
-        Get_Team_String(abbreviation, team, 0);
-    if (!abbreviation[0] || !Is_Plain_File_Name(abbreviation))
+    const char* id = Get_Player_Database_ID_Pointer(nTeam, nSlot);
+    if (!id[0] || !Is_Plain_File_Name(id))
         return 0;
-    std::snprintf(out, DOWNLOADED_PATH_SIZE, "Logos/Downloads/%.32s-%d.png", abbreviation, Get_Logo_Year());
+    std::snprintf(out, DOWNLOADED_PATH_SIZE, "Input/Stats/Players/%s.dat", id);
+    return 1;
+}
+
+int Get_Downloaded_Logo_Path(int team, char* out) {
+    if (!Logo_Target_Path(team, out))
+        return 0;
     FILE* file = Open_Game_File(out, "rb");
     if (!file)
         return 0;

@@ -1,9 +1,10 @@
 // Writing and reading a draft class. A built season's rookies (no games yet, real players,
 // drafted that year) are written best grade first. When read, the records come from
 // another league's database, so each rookie drops the season-line links of that league
-// and takes a new identity in this one; his college seasons are invented again. Portraits
-// are not copied yet: the downloaded photos have no reader.
+// and takes a new identity in this one; his college seasons are invented again. His
+// downloaded portrait, when there is one, is copied into the photo folder first.
 #include "import/draft_class_file.h"
+#include "import/downloaded_images.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -134,6 +135,10 @@ void Load_Draft_Class_Database() {
             Clear_Player(team, slot);
             continue;
         }
+        // His portrait, by the database identifier the file brought.
+        char source[DOWNLOADED_PATH_SIZE], target[DOWNLOADED_PATH_SIZE];
+        if (Get_Photo_Source_Path(team, slot, source) && Get_Downloaded_Photo_Path(team, slot, target))
+            Copy_Game_File(source, target, true);
         Reset_Player_Season_Line_Links(team, slot);
         Init_New_Player(team, slot);
         Set_Player_Vital_Stat(team, slot, VITAL_EXPERIENCE, -1);

@@ -187,6 +187,55 @@ bool Rename_Game_File(const char* from, const char* to) {
     return !a.empty() && !b.empty() && std::rename(a.c_str(), b.c_str()) == 0;
 }
 
+bool Copy_Game_File(const char* from, const char* to, bool fail_if_exists) {
+    std::string a = Resolve_Game_Path(from), b = Resolve_Game_Path(to);
+    if (a.empty() || b.empty())
+        return false;
+    int in = open(a.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat info;
+    if (fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(in);
+        return false;
+    }
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (fail_if_exists ? O_EXCL : O_TRUNC);
+    int out = open(b.c_str(), flags, 0644);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    bool copied = true;
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && copied;) {
+            ssize_t put = write(out, buffer + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                copied = false;
+            else
+                done += put;
+        }
+        if (!copied)
+            break;
+    }
+    close(in);
+    if (close(out) != 0)
+        copied = false;
+    // A copy cut short leaves no file behind to be taken for the picture.
+    if (!copied)
+        unlink(b.c_str());
+    return copied;
+}
+
 namespace {
 bool Wildcard_Match(const char* pattern, const char* name) {
     if (!*pattern)

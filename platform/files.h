@@ -32,6 +32,9 @@ bool Game_Folder_Exists(const char* name);
 bool Delete_Game_File(const char* name);
 bool Create_Game_Folder(const char* name);    // with its parents
 bool Rename_Game_File(const char* from, const char* to);  // replaces an existing target
+// Copies a regular file byte for byte; with fail_if_exists an existing target is left as
+// it is and false returned. A copy that fails part-way leaves no target.
+bool Copy_Game_File(const char* from, const char* to, bool fail_if_exists);
 
 #include <cstdint>
 #include <vector>

@@ -19,7 +19,6 @@
 #include "news/playoffs_page.h"
 #include "news/standings_page.h"
 #include "players/fantasy_draft.h"
-#include "shell/command_seams.h"
 #include "shell/corner_logo.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/main_window.h"

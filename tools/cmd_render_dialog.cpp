@@ -223,6 +223,7 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     case 183:   // Choose Export Folder
     case 165:   // Start Fantasy Draft
     case 169:   // Fantasy Draft Order (a draft under way: fantasy-draft --human)
+    case 104:   // Simulation Tool
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);

@@ -207,3 +207,22 @@ TEST(DraftClassFile, WhichFileADraftReads) {
     Load_Draft_Class_Database();
     EXPECT_TRUE(Get_Headless_Messages().empty());
 }
+
+// Reading a class copies the downloaded portraits of its prospects into the photo folder.
+TEST(DraftClassFile, ReadingAClassCopiesItsPortraits) {
+    Logged_Lines log;
+    Set_Up_Class_League(1, 2000);
+    for (int k = 0; k < 3; ++k)
+        Put_Rookie(0, k, k + 1, 2000);
+    Set_Player_Database_ID(0, 0, "rookie01");
+    Set_Player_Database_ID(0, 1, "rookie02");
+    ASSERT_EQ(Write_Draft_Class_Database(), 0);
+    std::filesystem::create_directories("Input/Stats/Players");
+    std::filesystem::create_directories("Photos/Downloads");
+    const std::string portrait("\xff\xd8 portrait \0 bytes", 19);
+    Write_Whole_File("Input/Stats/Players/rookie01.dat", portrait);
+    Set_Up_Class_League(1, 1999);
+    Load_Draft_Class_Database();
+    EXPECT_EQ(Read_Whole_File("Photos/Downloads/rookie01.jpg"), portrait);
+    EXPECT_FALSE(std::filesystem::exists("Photos/Downloads/rookie02.jpg"));
+}

@@ -111,15 +111,20 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
         const char* logged;
     };
     const Case cases[] = {
-        {40055, "dialog 146 not built"}, {40078, "dialog 160 not built"},
-        {40094, "dialog 175 not built"},
-        {40135, "dialog 104 not built"}, {40079, "dialog 159 not built"},
+        {40055, "dialog 146 not built"}, {40078, "dialog 160 not built"}, {40094, "dialog 175 not built"},
+        {40079, "dialog 159 not built"},
     };
     for (const Case& c : cases) {
         log_.Clear();
         Command(c.command);
         EXPECT_TRUE(Logged(c.logged)) << c.command;
     }
+    // The season simulator's dialog opens.
+    Script_Dialog(104, [](WINDOW_HANDLE d) { End_Dialog(d, -1); });
+    log_.Clear();
+    Command(40135);
+    ASSERT_FALSE(Get_Opened_Dialogs().empty());
+    EXPECT_EQ(Get_Opened_Dialogs().back(), 104);
     // Other Team and the retirement question answer for themselves.
     Script_Dialog(131, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
     Command(40040);
