@@ -2,10 +2,19 @@
 // rating falls below 25 has lost his ratings; he is given new ones before he is counted.
 #include "setup/new_league.h"
 
+#include <algorithm>
+
+#include "frontoffice/finances.h"
+#include "league/cities.h"
 #include "league/player.h"
+#include "league/preferences.h"
 #include "league/ratings.h"
+#include "league/structure.h"
+#include "league/team.h"
+#include "league/team_finances.h"
 #include "league/universe.h"
 #include "players/player_creation.h"
+#include "setup/super_bowls.h"
 
 namespace {
 constexpr float DAMAGED_OVERALL = 25.0f;
@@ -50,5 +59,34 @@ void Normalize_Free_Agent_Ratings() {
     });
 }
 
-// Not built yet: stores every team's championship counts of the seasons before the start year (team stats 6, 7).
-void Set_Team_Historical_Titles() {}
+void Set_Team_Historical_Titles() {
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        Set_Team_Stat(team, TEAM_TITLES_BEFORE_START, Count_Team_Titles_Super_Bowl(team, year));
+        Set_Team_Stat(team, TEAM_CONFERENCE_TITLES_BEFORE_START,
+                      Count_Team_Titles_1960(team, year) + Count_Team_Titles_League(team, year));
+    }
+}
+
+void Equalize_City_Stats() {
+    static const int LEVEL[10] = {1000000, 2500000, 20000, 25000, 0, 114000, 42000, 3, 0, 0};
+    int cities = Count_Cities();
+    for (int city = 0; city < cities; ++city) {
+        for (int stat = 0; stat < 10; ++stat)
+            Set_City_Stat(city, stat, LEVEL[stat]);
+        Set_City_Stat(city, 5, (city % 11) * 4000 + 70000);
+        Set_City_Stat(city, 6, (city % 10) * 2000 + 25000);
+    }
+}
+
+void Reset_Team_Finances() {
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        for (int stat : {0, 2, 3})
+            Set_Team_Financial_Stat(team, stat, 1000);
+        Set_Team_Financial_Stat(team, FINANCE_CASH, std::clamp(Get_Default_Team_Cash(), -100000000, 1000000000));
+        Set_Team_Financial_Stat(team, 59, 120000);
+        Set_Team_Financial_Stat(team, 62, 250000);
+    }
+}
