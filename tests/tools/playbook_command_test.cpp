@@ -29,9 +29,10 @@ TEST(PlaybookCommand, ASeasonFillsEveryPlaybookAndFilesCarryItWhole) {
         ASSERT_EQ(run.status, 0) << team;
         EXPECT_GT(std::stoi(Value_Of(run.output, "plays-with-results")), 0) << team;
     }
-    Tool_Run_Result defense = Run_Tool("playbook " + season + " --team 7 --side 1 --play 4");
+    // Team 3 plays the 4-3 with the default defensive plays, which suit it.
+    Tool_Run_Result defense = Run_Tool("playbook " + season + " --team 3 --side 1 --play 4");
     EXPECT_GT(std::stoi(Value_Of(defense.output, "plays-with-results")), 0);
-    EXPECT_GE(std::stoi(Value_Of(defense.output, "fitting-plays")), 10);  // the default plays suit the 4-3
+    EXPECT_GE(std::stoi(Value_Of(defense.output, "fitting-plays")), 10);
     EXPECT_EQ(Value_Of(defense.output, "role.10").empty(), false);
     EXPECT_EQ(Value_Of(defense.output, "result.0").rfind("Versus / Inside Rushes / (", 0), 0u) << defense.output;
 
