@@ -222,6 +222,9 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     case 182:   // View Encyclopedia
     case 183:   // Choose Export Folder
     case 165:   // Start Fantasy Draft
+    case 146:   // Stadium Editor
+    case 160:   // City Editor
+    case 161:   // Rename City
     case 169:   // Fantasy Draft Order (a draft under way: fantasy-draft --human)
     case 104:   // Simulation Tool
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
