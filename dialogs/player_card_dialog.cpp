@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "dialogs/contract_offer.h"
 #include "dialogs/player_card.h"
@@ -30,6 +31,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
+#include "platform/gdi.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "players/fantasy_draft.h"
@@ -155,6 +157,41 @@ void Draw_Player_Evaluation(DC_HANDLE dc, TNUM team, INDEX slot) {
     }
 }
 
+// With Dark Text off the greys and accents are light texts on light panels (the art is
+// toned for Dark Text, the built-in league's setting): a translucent dark wash under those
+// groups gives them a dark ground while the art still shows through. The statistics rows
+// are washed one by one, so the black rows of "ice" and "fire" keep their light ground.
+// The header and the information block, mid-toned for both palettes, take a faint wash
+// that lifts the yellow a little past 3:1.
+constexpr int CARD_WASH_ALPHA = 160, CARD_FAINT_WASH_ALPHA = 40;
+
+void Wash_Card_Rect(DC_HANDLE dc, int left, int top, int right, int bottom, int alpha = CARD_WASH_ALPHA) {
+    RECT r = Enlarged(left, top, right, bottom);
+    int width = r.right - r.left, height = r.bottom - r.top;
+    if (width <= 0 || height <= 0)
+        return;
+    std::vector<uint8_t> mask((size_t)width * height, (uint8_t)alpha);
+    Blend_Colour_Through_Mask(dc, r.left, r.top, width, height, mask.data(), width, RGB(0, 0, 0));
+}
+
+void Wash_Light_Text_Grounds(DC_HANDLE dc, TNUM team, INDEX slot) {
+    if (Get_User_Preference(PREFERENCE_DARK_TEXT))
+        return;
+    Wash_Card_Rect(dc, 0, 0, CARD_WIDTH, 31, CARD_FAINT_WASH_ALPHA);     // header
+    Wash_Card_Rect(dc, 130, 31, 476, 183, CARD_FAINT_WASH_ALPHA);        // information block
+    Wash_Card_Rect(dc, 476, 31, CARD_WIDTH, 199);   // key ratings and the ratings note
+    CARD_STAT_LAYOUT layout;
+    Get_Card_Stat_Layout(team, slot, Get_User_Preference(PAGE_PREFERENCE) ? CARD_STAT_ROWS : 0, &layout);
+    if (layout.hint)
+        Wash_Card_Rect(dc, 130, 183, 476, 199);
+    for (int i = 0; i < layout.row_count; ++i) {
+        int y = CARD_STAT_FIRST_ROW_Y + CARD_STAT_ROW_STEP * i;
+        if (Get_Card_Stat_Row_Color(team, slot, layout.rows[i]) != RGB(0, 0, 0))
+            Wash_Card_Rect(dc, 0, y, CARD_WIDTH, y + CARD_STAT_ROW_STEP);
+    }
+    Wash_Card_Rect(dc, 0, layout.career_y, CARD_WIDTH, layout.career_y + CARD_STAT_ROW_STEP);
+}
+
 }  // namespace
 
 void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
@@ -167,6 +204,7 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     safe_strncpy(background, Background_For(Get_Player_Vital_Stat(team, slot, VITAL_POSITION)), (int)sizeof background);
     if (Get_Skin_File_Path(background, (int)sizeof background))
         Draw_Window_Background(window, dc, background);
+    Wash_Light_Text_Grounds(dc, team, slot);
     // 2, 3. Photos.
     Draw_Player_Photo(dc, team, slot);
     bool downloaded = Draw_Downloaded_Photo(dc, team, slot) != 0;

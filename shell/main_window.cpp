@@ -329,8 +329,10 @@ int Run_Command(WINDOW_HANDLE window, int id) {
     case 40089: Trading_Guard(window, 173); return 1;
     case 40099: {
         LRESULT seasons = Show_Dialog(window, 179);
-        if (seasons > 0)
+        if (seasons > 0) {
+            Log_Message("Play Multiple Seasons: %d", (int)seasons);
             Timed("ID_PLAY_SEASONS", Play_Multiple_Seasons, (int)seasons);
+        }
         return 1;
     }
     case 40105: Stopwatch(nullptr, STOPWATCH_SHOW); return 1;

@@ -23,6 +23,7 @@
 #include "league/savefile.h"
 #include "news/fame_file.h"
 #include "shell/page_space.h"
+#include "tests/support/contrast.h"
 #include "tools/art_page_proof.h"
 
 namespace {
@@ -124,34 +125,11 @@ const std::vector<Page_State>& States() {
     return states;
 }
 
-double Luminance(COLORREF c) {
-    auto channel = [](int v) {
-        double x = v / 255.0;
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(Get_Red_Value(c)) + 0.7152 * channel(Get_Green_Value(c)) +
-           0.0722 * channel(Get_Blue_Value(c));
-}
-
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
 // The median luminance of a page-unit rectangle of the drawn page.
 double Art_Luminance(BITMAP_HANDLE bitmap, const RECT& area) {
     RECT r;
     Copy_Enlarged_Rectangle(&r, &area);
-    BITMAP_PIXELS p;
-    if (!Get_Bitmap_Pixels(bitmap, &p))
-        return -1;
-    std::vector<double> values;
-    for (int y = std::max(0, (int)r.top); y < std::min(p.height, (int)r.bottom); ++y)
-        for (int x = std::max(0, (int)r.left); x < std::min(p.width, (int)r.right); ++x) {
-            const uint8_t* px = p.bits + (size_t)y * p.stride + (size_t)x * p.bytes_per_pixel;
-            values.push_back(Luminance(RGB(px[2], px[1], px[0])));
-        }
-    if (values.empty())
-        return -1;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    return Median_Luminance(bitmap, r);
 }
 
 class PageContrast : public ::testing::Test {
@@ -181,7 +159,7 @@ TEST_F(PageContrast, TextsReadOnTheArtBeneath) {
                         double art = Art_Luminance(bitmap, area.rect);
                         for (const Pair& pair : area.colours) {
                             COLORREF text = dark ? pair.dark : pair.light;
-                            double ratio = Contrast(art, Luminance(text));
+                            double ratio = Contrast_Ratio(art, Colour_Luminance(text));
                             EXPECT_GE(ratio, area.served == BOTH ? 2.8 : 3.0)
                                 << state.name << " " << skin << " dark " << dark << " at " << area.rect.left << ","
                                 << area.rect.top << "-" << area.rect.right << "," << area.rect.bottom << " colour "

@@ -18,6 +18,7 @@
 #include "engine/offensive_play_calling.h"
 #include "engine/playbooks.h"
 #include "engine/watched_game.h"
+#include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
 #include "league/preferences.h"
@@ -144,10 +145,24 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
         ASSERT_FALSE(Get_Opened_Dialogs().empty()) << o[0];
         EXPECT_EQ(Get_Opened_Dialogs().back(), o[1]) << o[0];
     }
-    // Play Multiple Seasons cancelled plays nothing.
+    // Play Multiple Seasons cancelled plays nothing; its count goes on to the season player
+    // (held by a running span's guard here, so nothing is played).
+    log_.Clear();
     Script_Dialog(179, [](WINDOW_HANDLE d) { End_Dialog(d, -1); });
     Command(40099);
     EXPECT_EQ(Get_Opened_Dialogs().back(), 179);
+    Set_Universe_Short(SHORT_SPAN_GUARD, 1);
+    int season = Get_Season_Number();
+    Script_Dialog(179, [](WINDOW_HANDLE d) { End_Dialog(d, 7); });
+    Command(40099);
+    Set_Universe_Short(SHORT_SPAN_GUARD, 0);
+    EXPECT_EQ(Get_Season_Number(), season);
+    auto played = log_.Messages();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "Play Multiple Seasons: 7"), 1) << "one count passed on";
+    EXPECT_EQ(std::count_if(played.begin(), played.end(),
+                            [](const std::string& l) { return l.rfind("Play Multiple Seasons:", 0) == 0; }),
+              1)
+        << "none for the cancelled one";
     // The fantasy draft's own commands: a WM_USER with no draft running picks nothing; the
     // menu command while one runs asks how to end it (No: back to the draft).
     log_.Clear();

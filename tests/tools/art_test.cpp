@@ -16,6 +16,7 @@
 #include "platform/images.h"
 #include "platform/sound.h"
 #include "shell/help_pages.h"
+#include "tests/support/contrast.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 #include "tools/art_files.h"
@@ -29,14 +30,6 @@ void Seed_Game_Folder(const fs::path& folder) {
     fs::create_directories(folder / "Input/Stats");
     fs::copy_file(fs::path(REVIZ_SOURCE_DIR) / "data/game/Input/Stats/2019_teams.csv",
                   folder / "Input/Stats/2019_teams.csv");
-}
-
-double Luminance(double red, double green, double blue) {
-    auto channel = [](double c) {
-        c /= 255;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue);
 }
 
 bool Decode_Picture(const fs::path& file, bool jpeg, IMAGE_ROWS* rows) {
@@ -147,10 +140,9 @@ double Mean_Luminance(const IMAGE_ROWS& rows, int left, int top, int right, int 
             const uint8_t* p = rows.data.data() + (size_t)(rows.height - 1 - y) * rows.stride + x * 3;
             sum[0] += p[2], sum[1] += p[1], sum[2] += p[0], ++pixels;
         }
-    return Luminance(sum[0] / pixels, sum[1] / pixels, sum[2] / pixels);
+    return Relative_Luminance(sum[0] / pixels, sum[1] / pixels, sum[2] / pixels);
 }
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-double Luminance_Of(unsigned rgb) { return Luminance(rgb >> 16, (rgb >> 8) & 255, rgb & 255); }
+double Luminance_Of(unsigned rgb) { return Relative_Luminance(rgb >> 16, (rgb >> 8) & 255, rgb & 255); }
 
 // The contrast ratio of relative luminances between the mean colour of each area and the
 // text drawn there is at least 3:1.
@@ -163,8 +155,8 @@ void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t 
             IMAGE_ROWS rows;
             ASSERT_TRUE(Decode_Picture(folder / "skins" / skin / area->picture, true, &rows));
             double under = Mean_Luminance(rows, area->left, area->top, area->right, area->bottom);
-            double text = Luminance(area->text_red, area->text_green, area->text_blue);
-            EXPECT_GE(Contrast(under, text), 3.0) << skin << " " << area->picture << " " << area->left << ","
+            double text = Relative_Luminance(area->text_red, area->text_green, area->text_blue);
+            EXPECT_GE(Contrast_Ratio(under, text), 3.0) << skin << " " << area->picture << " " << area->left << ","
                                                   << area->top;
         }
 }
@@ -189,10 +181,10 @@ TEST_F(ArtTest, CardTextsAreReadable) {
                 if (!(text.skins & bit))
                     continue;
                 double under = Mean_Luminance(rows, text.left, text.top, text.right, text.bottom);
-                EXPECT_GE(Contrast(under, Luminance_Of(text.light)), text.light_floor)
+                EXPECT_GE(Contrast_Ratio(under, Luminance_Of(text.light)), text.light_floor)
                     << skin << " " << kind << " at " << text.left << "," << text.top << " colour " << std::hex
                     << text.light;
-                EXPECT_GE(Contrast(under, Luminance_Of(text.dark)), text.dark_floor)
+                EXPECT_GE(Contrast_Ratio(under, Luminance_Of(text.dark)), text.dark_floor)
                     << skin << " " << kind << " at " << text.left << "," << text.top << " colour " << std::hex
                     << text.dark;
             }
