@@ -165,18 +165,34 @@ void Draw_Player_Evaluation(DC_HANDLE dc, TNUM team, INDEX slot) {
 // that lifts the yellow a little past 3:1.
 constexpr int CARD_WASH_ALPHA = 160, CARD_FAINT_WASH_ALPHA = 40;
 
-void Wash_Card_Rect(DC_HANDLE dc, int left, int top, int right, int bottom, int alpha = CARD_WASH_ALPHA) {
+// With Dark Text on, the olive college rows of "ice" and "fire" stand on the mid-toned
+// statistics panel that the black rows beside them need: a light wash under those rows only.
+constexpr int CARD_LIGHT_WASH_ALPHA = 190;
+
+void Wash_Card_Rect(DC_HANDLE dc, int left, int top, int right, int bottom, int alpha = CARD_WASH_ALPHA,
+                    COLORREF colour = RGB(0, 0, 0)) {
     RECT r = Enlarged(left, top, right, bottom);
     int width = r.right - r.left, height = r.bottom - r.top;
     if (width <= 0 || height <= 0)
         return;
     std::vector<uint8_t> mask((size_t)width * height, (uint8_t)alpha);
-    Blend_Colour_Through_Mask(dc, r.left, r.top, width, height, mask.data(), width, RGB(0, 0, 0));
+    Blend_Colour_Through_Mask(dc, r.left, r.top, width, height, mask.data(), width, colour);
 }
 
-void Wash_Light_Text_Grounds(DC_HANDLE dc, TNUM team, INDEX slot) {
-    if (Get_User_Preference(PREFERENCE_DARK_TEXT))
+void Wash_Text_Grounds(DC_HANDLE dc, TNUM team, INDEX slot) {
+    if (Get_User_Preference(PREFERENCE_DARK_TEXT)) {
+        if (!Is_Ice_Or_Fire_Skin())
+            return;
+        CARD_STAT_LAYOUT layout;
+        Get_Card_Stat_Layout(team, slot, Get_User_Preference(PAGE_PREFERENCE) ? CARD_STAT_ROWS : 0, &layout);
+        for (int i = 0; i < layout.row_count; ++i) {
+            int y = CARD_STAT_FIRST_ROW_Y + CARD_STAT_ROW_STEP * i;
+            if (Get_Card_Stat_Row_Color(team, slot, layout.rows[i]) == Get_Card_Accent_B_Colour())
+                Wash_Card_Rect(dc, 0, y, CARD_WIDTH, y + CARD_STAT_ROW_STEP, CARD_LIGHT_WASH_ALPHA,
+                               RGB(255, 255, 255));
+        }
         return;
+    }
     Wash_Card_Rect(dc, 0, 0, CARD_WIDTH, 31, CARD_FAINT_WASH_ALPHA);     // header
     Wash_Card_Rect(dc, 130, 31, 476, 183, CARD_FAINT_WASH_ALPHA);        // information block
     Wash_Card_Rect(dc, 476, 31, CARD_WIDTH, 199);   // key ratings and the ratings note
@@ -204,7 +220,7 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
     safe_strncpy(background, Background_For(Get_Player_Vital_Stat(team, slot, VITAL_POSITION)), (int)sizeof background);
     if (Get_Skin_File_Path(background, (int)sizeof background))
         Draw_Window_Background(window, dc, background);
-    Wash_Light_Text_Grounds(dc, team, slot);
+    Wash_Text_Grounds(dc, team, slot);
     // 2, 3. Photos.
     Draw_Player_Photo(dc, team, slot);
     bool downloaded = Draw_Downloaded_Photo(dc, team, slot) != 0;

@@ -35,9 +35,7 @@ constexpr uint8_t COLLEGE_TEAM = 60;
 
 // A text group: its card rectangle, the colours written there and the least contrast
 // they keep with Dark Text on, where the card paints the art as it is: the header and the
-// information block are toned for both palettes (2.8:1), and the olive college rows of
-// "ice" and "fire" stand on the mid panel beside the black rows (0: not measured; about
-// 2:1 there).
+// information block are toned for both palettes (2.8:1).
 struct Group {
     const char* name;
     RECT card;
@@ -91,8 +89,7 @@ std::vector<Group> Groups_Of(INDEX slot) {
     for (int i = 0; i < layout.row_count; ++i) {
         int y = CARD_STAT_FIRST_ROW_Y + CARD_STAT_ROW_STEP * i;
         COLORREF colour = Get_Card_Stat_Row_Color(0, slot, layout.rows[i]);
-        bool olive_beside_black = Is_Ice_Or_Fire_Skin() && colour == Get_Card_Accent_B_Colour();
-        groups.push_back({"statistics row", {7, y, 581, y + CARD_STAT_ROW_STEP}, {colour}, olive_beside_black ? 0 : 3.0});
+        groups.push_back({"statistics row", {7, y, 581, y + CARD_STAT_ROW_STEP}, {colour}});
     }
     groups.push_back({"career row", {7, layout.career_y, 581, layout.career_y + CARD_STAT_ROW_STEP},
                       {Get_Card_Heading_Colour()}});
