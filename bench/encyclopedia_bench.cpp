@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_game_folder.h"
 #include "league/savefile.h"
 #include "league/services.h"
 #include "platform/message_codes.h"
@@ -26,11 +27,8 @@ fs::path Scratch() {
 
 bool Load_Played_League() {
     static bool ready = [] {
-        const char* folder = std::getenv("REVIZ_GAME_DIR") ? std::getenv("REVIZ_GAME_DIR") : REVIZ_GAME_DIR;
-        if (chdir(folder) != 0) {
-            std::perror(folder);
+        if (!Enter_Bench_Game_Folder())
             return false;
-        }
         fs::create_directories(Scratch());
         std::string league = (Scratch() / "season.brx").string();
         std::string command = "../tools/reviz-tool play-season Databases/Universe-2019.dat --seed 2019 --out '" +

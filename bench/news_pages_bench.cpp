@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/bench_game_folder.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
@@ -28,13 +29,8 @@ constexpr int OUTER_HEIGHT = 1080;
 struct Played_League {
     bool ready = false;
     Played_League() {
-        // The game folder with the built-in league and the skins' art; REVIZ_GAME_DIR in
-        // the environment names another build's.
-        const char* folder = std::getenv("REVIZ_GAME_DIR") ? std::getenv("REVIZ_GAME_DIR") : REVIZ_GAME_DIR;
-        if (chdir(folder) != 0) {
-            std::perror(folder);
+        if (!Enter_Bench_Game_Folder())
             return;
-        }
         Install_Game_Services();
         Start_Headless_Drawing();
         if (!Load_Game("Databases/Universe-2019.dat"))

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/bench_game_folder.h"
 #include "dialogs/player_list.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
@@ -34,11 +35,8 @@ LRESULT Plain_Main(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM
 struct List_League {
     bool ready = false;
     List_League() {
-        const char* folder = std::getenv("REVIZ_GAME_DIR") ? std::getenv("REVIZ_GAME_DIR") : REVIZ_GAME_DIR;
-        if (chdir(folder) != 0) {
-            std::perror(folder);
+        if (!Enter_Bench_Game_Folder())
             return;
-        }
         Install_Game_Services();
         Start_Headless_Drawing();
         if (!Load_Game("Databases/Universe-2019.dat"))

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/bench_game_folder.h"
 #include "league/savefile.h"
 #include "league/structure.h"
 #include "reports/template_tables.h"
@@ -15,11 +16,8 @@
 namespace {
 bool Load_League() {
     static bool ready = [] {
-        const char* folder = std::getenv("REVIZ_GAME_DIR") ? std::getenv("REVIZ_GAME_DIR") : REVIZ_GAME_DIR;
-        if (chdir(folder) != 0) {
-            std::perror(folder);
+        if (!Enter_Bench_Game_Folder())
             return false;
-        }
         return Load_Game("Databases/Universe-2019.dat") != 0;
     }();
     return ready;

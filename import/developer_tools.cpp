@@ -43,6 +43,15 @@ constexpr int WALK_LIMIT = 100000;
 
 Developer_Tool_Observer observer;
 
+// A file of the developer tools, written anew; null, with a log line, when it cannot be made.
+FILE* Create_Tool_File(const char* path) {
+    std::remove(path);
+    FILE* file = std::fopen(path, "w");
+    if (!file)
+        Log_Message("Couldn't write \"%s\"", path);
+    return file;
+}
+
 bool Load_Season_Database(int year) {
     char path[64];
     Get_Season_Database_Path(year, path, (int)sizeof path);
@@ -351,12 +360,9 @@ void Tenths(char* out, size_t size, long tenths) {
 
 void Write_Card_Salaries() {
     const char* path = "Ridoziza-Salaries.csv";
-    std::remove(path);
-    FILE* file = std::fopen(path, "w");
-    if (!file) {
-        Log_Message("Couldn't write \"%s\"", path);
+    FILE* file = Create_Tool_File(path);
+    if (!file)
         return;
-    }
     int row = Get_User_Preference(PREFERENCE_STAT_PERIOD);
     int teams = Get_Number_Of_Teams();
     long totals[8] = {};
@@ -504,12 +510,9 @@ void Export_Every_Season_Player_Ratings() {
 
 void Write_Fractions_Table() {
     const char* path = "Fractions.txt";
-    std::remove(path);
-    FILE* file = std::fopen(path, "w");
-    if (!file) {
-        Log_Message("Couldn't write \"%s\"", path);
+    FILE* file = Create_Tool_File(path);
+    if (!file)
         return;
-    }
     std::fprintf(file, " AVG  H-for-AB\n");
     for (long average = 10; average <= 990; ++average) {
         long hits = 1, at_bats = 2;
