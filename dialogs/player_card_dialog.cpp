@@ -276,8 +276,12 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
                 // names ("Punt Accuracy") are wider than their narrow columns at the block's
                 // font: they take the smaller font rather than run into the next column.
                 bool narrow = (column == 0 || column == 2) && narrow_font && !Fits_Card_Cell(dc, text, cell);
-                if (narrow)
+                if (narrow) {
                     Select_Font(dc, narrow_font);
+                    // A rating name may use the free left part of the centred value's column.
+                    if (column == 2)
+                        cell.right += 4;
+                }
                 Draw_Card_Text(dc, text, cell, (column == 3 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE, colour);
                 if (narrow)
                     Select_Font(dc, font);
