@@ -15,8 +15,8 @@
 
 #include "dialogs/difficulty_combo.h"
 #include "dialogs/message_dialog.h"
+#include "import/football_download.h"
 #include "league/game_date.h"
-#include "league/log.h"
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/universe.h"
@@ -99,9 +99,6 @@ const DIALOG_ITEM OPTIONS_ITEMS[] = {
 };
 
 int Current_Year() { return Get_Current_Year(); }
-
-// Not built yet: the developers' statistics download (Download_All_Football_Data), which only a test build's button starts.
-void Start_Statistics_Download() { Log_Message("Special tool: the statistics download is not part of this build"); }
 
 void Fill_Combo(WINDOW_HANDLE dialog, int id, std::initializer_list<const char*> entries, int value) {
     Send_Dlg_Item_Message(dialog, id, CB_RESETCONTENT, 0, 0);
@@ -283,7 +280,7 @@ LRESULT Options_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LP
             return 1;
         case OPTIONS_HELP: Show_Help(OPTIONS_DIALOG_ID); return 1;
         case OPTIONS_SPECIAL_TOOL:
-            Start_Statistics_Download();
+            Download_All_Football_Data();
             return 1;
         case OPTIONS_FINANCIAL_MODE:
             if (High_Word(wparam) == CBN_SELCHANGE)
