@@ -104,10 +104,15 @@ TEST(FictionalPlayers, LinesOfOneSeasonMergeAndTheLastSeasonIsCapped) {
     int line = Add_Line(0, defender, 2018, 0, 0);
     Universe.season_lines[line].stats[4] = 30;
     Universe.season_lines[line].stats[5] = 5000;  // not a defender's capped figure
+    int college = Add_Line(0, defender, 2018, 5, 0);  // a college season keeps its team
+    Universe.season_lines[college].level = -1;
+    Universe.season_lines[college].stats[4] = 40;
     Settle_Previous_Season_Line(0, defender, 2019);
     EXPECT_EQ(Universe.season_lines[line].stats[4], 26);
     EXPECT_EQ(Get_Player_Stat(0, defender, SEASON_PREVIOUS, 4), 26);
     EXPECT_EQ(Universe.season_lines[line].stats[5], 5000);
+    EXPECT_EQ(Universe.season_lines[college].team, 5);
+    EXPECT_EQ(Universe.season_lines[college].stats[4], 40);
 }
 
 TEST(FictionalPlayers, BlurOfOneStatistic) {
@@ -161,8 +166,10 @@ TEST(FictionalPlayers, BlurredLinesKeepGamesWithinTheSeason) {
         int change = Universe.season_lines[busy].stats[s] - stats_busy[s];
         if (s >= 2) {
             // Each change lands in the career row and, for the last season, the previous one.
-            EXPECT_EQ(Get_Player_Stat(0, slot, SEASON_CAREER, s), change) << s;
-            EXPECT_EQ(Get_Player_Stat(0, slot, SEASON_PREVIOUS, s), change) << s;
+            const PLAYER_STRUCTURE& record = Universe.teams[0].players[slot];
+            EXPECT_EQ(record.season_stats[SEASON_CAREER][s], change) << s;
+            EXPECT_EQ(record.season_stats[SEASON_PREVIOUS][s], change) << s;
+            EXPECT_EQ(record.season_stats[SEASON_PROJECTION][s], Share_Of_Blur(change, 2)) << s;
             int v = (stats_busy[s] + 5) / 10;
             if (v == 0) {
                 EXPECT_EQ(change, 0) << s;
