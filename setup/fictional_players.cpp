@@ -243,9 +243,18 @@ void Create_Fictional_Players() {
     Rescale_Salaries_To_Cap();
     if (opened)
         Close_Progress_Window();
+    Empty_College_Draft_Pool();
+}
+
+void Empty_College_Draft_Pool() {
     for (int team = FIRST_DRAFT_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team)
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            Clear_Player_Season_Lines(static_cast<TNUM>(team), static_cast<INDEX>(s));
-            Clear_Player(static_cast<TNUM>(team), static_cast<INDEX>(s));
+            TNUM t = static_cast<TNUM>(team);
+            INDEX slot = static_cast<INDEX>(s);
+            // An empty slot's links mean nothing: a record left all zeros would name line
+            // 0, which is some other player's season.
+            if (Holds_Player(team, s))
+                Clear_Player_Season_Lines(t, slot);
+            Clear_Player(t, slot);
         }
 }

@@ -49,3 +49,7 @@ void Blur_Player_Season_Lines(TNUM team, INDEX slot, int year);
 // merged and settled season lines, the blur, experience, contract fields, draft record,
 // draft round and pick.
 void Invent_Player_Career(TNUM team, INDEX slot, int year);
+
+// The college draft pool (teams 38..40) emptied: each prospect's season lines freed, then
+// every slot cleared. Only a slot holding a player has lines to free.
+void Empty_College_Draft_Pool();

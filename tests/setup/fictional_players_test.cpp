@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,28 @@ int Record_Progress_Caption(const char* caption, int) {
     return 1;
 }
 
+// Eight teams, one of them without a kicker, an 18-game season, and every league player
+// with a season 2017 and a season 2018 split over two teams.
+bool Build_Fictional_Fixture() {
+    Fixture_Options options;
+    options.teams = 8;
+    options.start_year = 2019;
+    if (!Build_Fixture_League(options))
+        return false;
+    Remove_Position(2, POS_K);
+    Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON] = 18;
+    for (int t = 0; t < options.teams; ++t)
+        for (int s = 0; s < Get_Number_Of_Players(static_cast<TNUM>(t)); ++s) {
+            TNUM team = static_cast<TNUM>(t);
+            INDEX slot = static_cast<INDEX>(s);
+            Add_Line(team, slot, 2017, team, 10 + s);
+            Add_Line(team, slot, 2018, team, 20);
+            int moved = Add_Line(team, slot, 2018, static_cast<TNUM>((t + 1) % options.teams), 30);
+            Universe.season_lines[moved].stats[0] = 9;  // 18 games in all
+        }
+    return true;
+}
+
 std::vector<char> League_Bytes() {
     const char* block = reinterpret_cast<const char*>(&Universe);
     return std::vector<char>(block, block + sizeof(Universe));
@@ -247,12 +271,12 @@ std::vector<char> League_Bytes() {
 TEST(FictionalPlayers, TheWholeOptionOnAFixtureLeague) {
     Scoped_Work_Dir dir;
     Copy_Name_Files(dir);
-    Fixture_Options options;
-    options.teams = 8;
-    options.start_year = 2019;
-    ASSERT_TRUE(Build_Fixture_League(options));
-    Remove_Position(2, POS_K);
-    Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON] = 18;
+    ASSERT_TRUE(Build_Fictional_Fixture());
+    std::set<int> veterans;
+    For_Each_Valid_Player([&](TNUM team, INDEX slot) {
+        if (team < FREE_AGENT_TEAM)
+            veterans.insert(Get_Player_ID(team, slot));
+    });
     Shell_Services services;
     services.open_progress_window = Record_Progress_Caption;
     Install_Shell_Services(services);
@@ -296,6 +320,9 @@ TEST(FictionalPlayers, TheWholeOptionOnAFixtureLeague) {
         for (int s = 0; s < Get_Number_Of_Players(team); ++s) {
             INDEX slot = static_cast<INDEX>(s);
             int seasons = Count_NFL_Seasons(team, slot);
+            // The league's players came with two seasons, one of them split over two teams.
+            if (veterans.count(Get_Player_ID(team, slot)))
+                EXPECT_EQ(seasons, 2) << t << " " << s;
             EXPECT_EQ(Get_Player_Vital_Stat(team, slot, VITAL_EXPERIENCE), std::min(seasons, 30));
             EXPECT_EQ(Get_Player_Vital_Stat(team, slot, VITAL_DRAFT_RECORD), (t + 1) * 10000 + 2019 - seasons);
             int draft = Get_Player_Vital_Stat(team, slot, VITAL_DRAFT_SLOT);
@@ -306,17 +333,39 @@ TEST(FictionalPlayers, TheWholeOptionOnAFixtureLeague) {
                 const SEASON_LINE& line = Universe.season_lines[Get_Player_Season_Line(team, slot, k)];
                 EXPECT_LE(line.stats[0], 16);
                 EXPECT_LE(line.stats[1], line.stats[0]);
+                EXPECT_EQ(line.team, t);
             }
         }
     }
 
     // The same seed makes the same league.
     std::vector<char> first = League_Bytes();
-    ASSERT_TRUE(Build_Fixture_League(options));
-    Remove_Position(2, POS_K);
-    Universe.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON] = 18;
+    ASSERT_TRUE(Build_Fictional_Fixture());
     Clear_Name_Pools();
     Seed_Random_Number(2019);
     Create_Fictional_Players();
     EXPECT_TRUE(first == League_Bytes());
+}
+
+// Emptying the pool frees the prospects' own lines and nobody else's, even past a slot
+// whose record was left all zeros (its links reading line 0).
+TEST(FictionalPlayers, EmptyingTheDraftPoolKeepsOtherPlayersLines) {
+    Fixture_Options options;
+    options.teams = 4;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    std::memset(Universe.season_lines, 0, sizeof Universe.season_lines);
+    For_Each_Valid_Player([](TNUM team, INDEX slot) { Reset_Player_Season_Line_Links(team, slot); });
+    int veteran = Add_Line(0, 0, 2018, 0, 1);
+    ASSERT_EQ(veteran, 0) << "the league player owns line 0";
+    TNUM pool = FIRST_DRAFT_POOL_TEAM;
+    ASSERT_GT(Get_Number_Of_Players(pool), 0);
+    int prospect = Add_Line(pool, 0, 2018, pool, 1);
+    INDEX empty = static_cast<INDEX>(Get_Number_Of_Players(pool));
+    std::memset(&Universe.teams[pool].players[empty], 0, sizeof(PLAYER_STRUCTURE));
+    Empty_College_Draft_Pool();
+    for (int team = FIRST_DRAFT_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        EXPECT_EQ(Get_Number_Of_Players(static_cast<TNUM>(team)), 0);
+    EXPECT_EQ(Universe.season_lines[prospect].year, 0);
+    EXPECT_EQ(Universe.season_lines[veteran].year, 2018);
+    EXPECT_EQ(Get_Player_Season_Line(0, 0, 0), veteran);
 }
