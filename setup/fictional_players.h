@@ -36,7 +36,8 @@ void Fill_Fictional_Position_Minimums(TNUM team);
 
 // The blur of one statistic w of a season line: v = w / 10 rounded (one less for a
 // negative w), the difference of the whole parts of two draws times v, less v once more
-// for a regular starter (14 games started or more). first and second lie in [0, 1].
+// for a regular starter (the line's 14 or more games started, as they stood before the
+// blur). first and second lie in [0, 1]; a draw of 1 counts as just below it.
 int Blur_Amount(int value, double first, double second, int games_started);
 // amount / lines to the nearest whole number, halves upward: the projection's share.
 int Share_Of_Blur(int amount, int lines);
