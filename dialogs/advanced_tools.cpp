@@ -96,6 +96,25 @@ void Ask_Historical_Database(WINDOW_HANDLE dialog) {
     }
 }
 
+// Without the special tool's button Done and Help move up into its row and the dialog
+// loses that much height, so a release shows no gap.
+void Close_Up_Special_Tool_Row(WINDOW_HANDLE dialog) {
+    if (Get_Dlg_Item(dialog, ADVANCED_SPECIAL_TOOL))
+        return;
+    RECT upper{}, lower{};
+    Get_Dialog_Item_Rect(dialog, ADVANCED_MODERN_DATABASE, &upper);
+    Get_Dialog_Item_Rect(dialog, ADVANCED_HISTORICAL_DATABASE, &lower);
+    int shift = lower.top - upper.top;
+    for (int id : {ADVANCED_DONE, ADVANCED_HELP}) {
+        RECT r{};
+        if (Get_Dialog_Item_Rect(dialog, id, &r))
+            Move_Window(Get_Dlg_Item(dialog, id), r.left, r.top - shift, r.right - r.left, r.bottom - r.top, false);
+    }
+    RECT window{};
+    Get_Window_Rect(dialog, &window);
+    Move_Window(dialog, window.left, window.top, window.right - window.left, window.bottom - window.top - shift, false);
+}
+
 void Run_Advanced_Tool(WINDOW_HANDLE dialog, int id) {
     switch (id) {
     case ADVANCED_IMPORT_PLAYBOOKS:
@@ -192,8 +211,9 @@ LRESULT Advanced_Tools_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpa
         return (LRESULT)Handle_Dialog_Ctl_Color(message, dialog, (WINDOW_HANDLE)lparam, (DC_HANDLE)wparam);
     case WM_INITDIALOG:
         Set_Dialog_Font(dialog);
-        Center_Window(dialog, Get_Parent(dialog) ? Get_Parent(dialog) : Get_Main_Window());
         Show_Test_Build_Button(dialog);
+        Close_Up_Special_Tool_Row(dialog);
+        Center_Window(dialog, Get_Parent(dialog) ? Get_Parent(dialog) : Get_Main_Window());
         return 1;
     case WM_COMMAND:
         if (High_Word(wparam) == BN_CLICKED) {

@@ -19,7 +19,7 @@
 static_assert(sizeof(REVIZ_BUILD_TAG) == 5, "the build tag has four characters");
 char BUILD_TAG[5] = REVIZ_BUILD_TAG;
 
-void Set_Build_Tag_For_Test(const char* tag) {
+void Override_Build_Tag(const char* tag) {
     safe_strncpy(BUILD_TAG, tag ? tag : "", sizeof BUILD_TAG);
 }
 

@@ -12,8 +12,9 @@ constexpr const char* INSTALL_TYPE = "CD";
 // The build's four-character tag: four blanks for a release; "BETA", "TEST" or "TOOL" (in
 // any case) make a test build. The cache variable REVIZ_BUILD_TAG sets it for a build.
 extern char BUILD_TAG[5];
-// For tests only: the tag as another build would have it (at most four characters kept).
-void Set_Build_Tag_For_Test(const char* tag);
+// The tag as another build would have it, for the tests and the dialog pictures (at most
+// four characters kept).
+void Override_Build_Tag(const char* tag);
 
 // Sets the bits of the switch words found (case-sensitive) and records each new one.
 void Parse_Command_Line_Flags(const char* text);

@@ -130,14 +130,14 @@ protected:
         // The back buffer makes questions the game's own three-button dialog.
         window_ = std::make_unique<Scoped_Main_Window>(1008, 617);
         Create_Dialog_Brushes();
-        Set_Build_Tag_For_Test("    ");
+        Override_Build_Tag("    ");
         Clear_Headless_Messages();
         Start_Recording_Shell_Opens();
         Clear_Recorded_Shell_Opens();
     }
     void TearDown() override {
         Stop_Recording_Shell_Opens();
-        Set_Build_Tag_For_Test(BUILD_TAG_AT_START.c_str());
+        Override_Build_Tag(BUILD_TAG_AT_START.c_str());
         Delete_Dialog_Brushes();
         window_.reset();
         Window_Test::TearDown();
@@ -351,7 +351,7 @@ TEST_F(Advanced_Tools, SpecialToolOnlyInTestBuilds) {
         bool present;
     } cases[] = {{"    ", false}, {"XBET", false}, {"BETA", true}, {"test", true}, {"Tool", true}};
     for (const auto& c : cases) {
-        Set_Build_Tag_For_Test(c.tag);
+        Override_Build_Tag(c.tag);
         With_Dialog([&c](WINDOW_HANDLE d) {
             WINDOW_HANDLE button = Get_Dlg_Item(d, ADVANCED_SPECIAL_TOOL);
             EXPECT_EQ(button != nullptr, c.present) << c.tag;
@@ -365,7 +365,7 @@ TEST_F(Advanced_Tools, SpecialToolOnlyInTestBuilds) {
     }
     EXPECT_TRUE(Get_Headless_Messages().empty());
     log_.Clear();
-    Set_Build_Tag_For_Test("TOOL");
+    Override_Build_Tag("TOOL");
 
     // Pressed on a 2019 league: the dialog closes and the download runs, which refuses a
     // league that is not a new 2020 game (or, not built, only says so in the log).
