@@ -27,6 +27,7 @@
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
+#include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "news/route_shapes.h"
@@ -37,6 +38,7 @@
 #include "platform/message_codes.h"
 #include "platform/responder.h"
 #include "platform/window.h"
+#include "season/season_driver.h"
 #include "setup/game_matchup.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
@@ -229,6 +231,17 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     case 175:   // Advanced Tools (--build-tag TAG: as that build shows it)
     case 169:   // Fantasy Draft Order (a draft under way: fantasy-draft --human)
     case 104:   // Simulation Tool
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    case 159:   // League Editor: the opening warnings answered (No to Commissioner Mode)
+        if (!Season_Is_Over() && Get_User_Preference(PREFERENCE_WEEK_INDEX) != 0)
+            Queue_Message_Box_Answer(IDOK);
+        if (!Get_User_Preference(PREFERENCE_COMMISSIONER_MODE))
+            Queue_Message_Box_Answer(IDNO);
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);
