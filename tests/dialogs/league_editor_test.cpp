@@ -20,6 +20,7 @@
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
@@ -648,21 +649,25 @@ TEST_F(League_Editor, OpeningWarningsAndTheEnabling) {
     struct Case {
         bool commissioner;
         int week;
+        bool over;   // the champion is known
         bool human;
         bool structure, wild_cards, economy, gm_name;
     };
     const int playoffs = Get_First_Playoff_Week();
     const Case cases[] = {
-        {true, 0, true, true, true, true, true},         {true, 0, false, true, true, true, false},
-        {true, 5, true, false, true, true, true},        {true, playoffs, false, false, false, true, false},
-        {false, 0, true, false, false, false, false},    {false, 5, false, false, false, false, false},
+        {true, 0, false, true, true, true, true, true},      {true, 0, false, false, true, true, true, false},
+        {true, 5, false, true, false, true, true, true},     {true, playoffs, false, false, false, false, true, false},
+        {true, playoffs + 3, true, true, true, true, true, true},
+        {false, 0, false, true, false, false, false, false}, {false, 5, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         Make_League(32);
         Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.commissioner);
         Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
+        if (c.over)
+            Set_Playoff_Team(CHAMPION_SLOT, 3);
         Set_Team_Stat(0, TEAM_CONTROL, c.human ? CONTROL_HUMAN : CONTROL_COMPUTER);
-        if (c.week != 0)
+        if (c.week != 0 && !c.over)
             Queue_Message_Box_Answer(IDOK);
         if (!c.commissioner)
             Queue_Message_Box_Answer(IDNO);
