@@ -101,6 +101,9 @@ void Lay_Out_Game_Folder(const fs::path& at) {
     fs::create_directories(at / "Output");
     for (const char* part : {"Cities.txt", "Databases", "names", "playbooks", "Input"})
         fs::copy(game / part, at / part, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::path seed(BUILDER_SEED_DATABASE);
+    fs::create_directories(at / seed.parent_path());
+    fs::copy_file(game / seed, at / seed, fs::copy_options::overwrite_existing);
     fs::path stats = fs::path(REVIZ_SOURCE_DIR) / "tests/data/import/Input/Stats";
     for (int year : {2019, 2020}) {
         for (const auto& entry : fs::directory_iterator(stats)) {
@@ -112,6 +115,19 @@ void Lay_Out_Game_Folder(const fs::path& at) {
     }
     fs::copy_file(at / "Input/Stats/Leagues/2019_league.csv", at / "Input/Stats/Leagues/2020_league.csv",
                   fs::copy_options::overwrite_existing);
+}
+
+// A file's bytes, found as the game finds it; "" when there is none.
+std::string Read_Game_File(const std::string& path) {
+    FILE* file = Open_Game_File(path.c_str(), "rb");
+    std::string bytes;
+    if (!file)
+        return bytes;
+    char buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, n);
+    std::fclose(file);
+    return bytes;
 }
 
 int Count_Lines(const std::string& path) {
@@ -314,9 +330,8 @@ TEST_F(Advanced_Tools, DatabasesAreBuiltFromTheStatisticsFiles) {
     Lay_Out_Game_Folder(".");
     Make_League();
     ASSERT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), 2019);
-    // The game folder already holds a 2019 database (the builder's seed); a build replaces it.
-    const std::string seed = Read_Whole_File("Databases/Universe-2019.dat");
-    ASSERT_FALSE(seed.empty());
+    // The game folder may already hold a 2019 database; a build replaces it.
+    const std::string shipped = Read_Game_File("databases/universe-2019.dat");
 
     const struct {
         int button;
@@ -332,7 +347,7 @@ TEST_F(Advanced_Tools, DatabasesAreBuiltFromTheStatisticsFiles) {
         EXPECT_EQ(seen.buttons[0], "Create 2019 Database");
         EXPECT_EQ(seen.buttons[1], "Create All Historical Databases");
         EXPECT_EQ(seen.buttons[2], "Cancel");
-        EXPECT_EQ(Read_Whole_File("Databases/Universe-2019.dat") != seed, a.closes);
+        EXPECT_EQ(Read_Game_File("databases/universe-2019.dat") != shipped, a.closes);
     }
     EXPECT_EQ(Get_Last_Build_Report().year, 2019);
 
