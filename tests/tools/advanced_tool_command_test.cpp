@@ -1,6 +1,7 @@
-// reviz-tool advanced-tool and the Advanced Tools picture, on a fixture league in a scratch
-// folder: what closes, the boxes answered in order, the dialogs opened over it, the saved
-// league, and the picture with and without the special tool.
+// reviz-tool advanced-tool and the pictures of Advanced Tools and the League Editor, on a
+// fixture league in a scratch folder: what closes, the boxes answered in order, the dialogs
+// opened over it, the saved league, the picture with and without the special tool, and the
+// League Editor drawn in and out of Commissioner Mode (its opening question answered).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,5 +74,22 @@ TEST(Advanced_Tool_Command, PictureWithAndWithoutTheSpecialTool) {
     std::filesystem::current_path(old);
     EXPECT_GT(Png_Height(release), 300u);
     EXPECT_GT(Png_Height(tool), Png_Height(release) + 20);
+}
+
+TEST(Advanced_Tool_Command, LeagueEditorPictures) {
+    Scoped_Work_Dir dir;
+    std::string league = dir.File("fixture.dat");
+    ASSERT_EQ(Run_Tool("make-fixture --teams 8 --seed 5 " + league).status, 0);
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(REVIZ_GAME_DIR);
+    for (const char* mode : {"0", "1"}) {
+        std::string out = dir.File(std::string("league-") + mode + ".png");
+        EXPECT_EQ(Run_Tool("render-dialog " + league + " --dialog 159 --skin fire --commissioner " + mode + " --out " + out)
+                      .status,
+                  0)
+            << mode;
+        EXPECT_GT(Png_Height(out), 300u) << mode;
+    }
+    std::filesystem::current_path(old);
 }
 }  // namespace
