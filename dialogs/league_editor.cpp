@@ -230,13 +230,16 @@ void Select(WINDOW_HANDLE dialog, int id, int item, int count) {
     Send_Dlg_Item_Message(dialog, id, CB_SETCURSEL, (WPARAM)std::clamp(item, 0, count - 1), 0);
 }
 
-// The leading number of the text, "$" and "," left out; no number reads 0, and a number
-// beyond the 32-bit range reads as its end.
+// The leading number of the text (blanks before it passed over), "$" and "," left out; no
+// number reads 0, and a number beyond the 32-bit range reads as its end.
 int Read_Number(WINDOW_HANDLE dialog, int id) {
     char text[64] = "", digits[64] = "";
     Get_Dlg_Item_Text(dialog, id, text, (int)sizeof text);
     int n = 0;
-    for (const char* p = text; *p && n < (int)sizeof digits - 1; ++p)
+    const char* start = text;
+    while (*start == ' ' || *start == '\t')
+        ++start;
+    for (const char* p = start; *p && n < (int)sizeof digits - 1; ++p)
         if (*p != '$' && *p != ',')
             digits[n++] = *p;
     digits[n] = '\0';

@@ -159,7 +159,7 @@ TEST_F(League_Editor, SeasonGamesAreAnEvenNumberFrom4To16) {
         {"x", 4, "The schedule must have at least 4 games per team.\n\n'Games per season' has been set to 4."},
         {"99999999999", 16,
          "The schedule must have no more than 16 games per team.\n\n'Games per season' has been set to 16."},
-        {"12", 12, ""},
+        {" 12 games", 12, ""},
     };
     for (const auto& c : cases) {
         Make_League(32);
