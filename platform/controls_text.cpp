@@ -115,13 +115,17 @@ protected:
         Notify_Parent_Command(handle, EN_KILLFOCUS);
     }
     void paintEvent(QPaintEvent* e) override {
-        // Read-only and disabled edits ask like statics; "none" keeps the system's white.
+        // Read-only and disabled edits ask like statics; "none" keeps the system's white for
+        // a read-only edit and the face colour for a disabled one, whose text is always grey.
         if (this->isReadOnly() || !this->isEnabled()) {
+            bool disabled = !this->isEnabled();
+            const QPalette& standard = this->style()->standardPalette();
             Control_Colours colours = Ask_Control_Colours(handle, WM_CTLCOLORSTATIC);
             QColor base = colours.has_brush ? Qt_Colour(colours.brush_colour)
-                                            : this->style()->standardPalette().color(QPalette::Base);
-            QColor text = colours.text_set ? Qt_Colour(colours.text_colour)
-                                           : this->style()->standardPalette().color(QPalette::Text);
+                                            : standard.color(disabled ? QPalette::Button : QPalette::Base);
+            QColor text = disabled             ? standard.color(QPalette::Disabled, QPalette::Text)
+                          : colours.text_set ? Qt_Colour(colours.text_colour)
+                                             : standard.color(QPalette::Text);
             QPalette pal = this->palette();
             if (pal.color(QPalette::Base) != base || pal.color(QPalette::Text) != text) {
                 pal.setColor(QPalette::Base, base);

@@ -53,6 +53,24 @@ bool Exported_Team(int team) {
         return true;
     return team >= 0 && team < MAX_LEAGUE_TEAMS && Get_Team_Stat(team, TEAM_CONTROL) != CONTROL_FREE_SLOT;
 }
+// The export's walk: the league teams in use and the free agents in team order, each
+// team's players in slot order, of the position asked for (every one with ALL_POSITIONS).
+template <typename Visit>
+void For_Each_Exported_Player(int position, Visit visit) {
+    for (int team = 0; team <= FREE_AGENT_TEAM; ++team) {
+        if (!Exported_Team(team))
+            continue;
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            TNUM t = static_cast<TNUM>(team);
+            INDEX s = static_cast<INDEX>(slot);
+            if (Get_Player_ID(t, s) == 0)
+                continue;
+            if (position != ALL_POSITIONS && Get_Player_Vital_Stat(t, s, VITAL_POSITION) != position)
+                continue;
+            visit(t, s);
+        }
+    }
+}
 }  // namespace
 
 void Get_Player_Ratings_Export_Path(int year, char* out, int size) {
@@ -94,18 +112,12 @@ int Export_Player_Ratings_File(int position, int year) {
     Delete_Game_File(path);
     Append_Formatted_Line(path, HEADER_FORMAT, year);
     int rows = 0;
-    for (int team = 0; team <= FREE_AGENT_TEAM; ++team) {
-        if (!Exported_Team(team))
-            continue;
-        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            TNUM t = static_cast<TNUM>(team);
-            INDEX s = static_cast<INDEX>(slot);
-            if (Get_Player_ID(t, s) == 0)
-                continue;
-            if (position != ALL_POSITIONS && Get_Player_Vital_Stat(t, s, VITAL_POSITION) != position)
-                continue;
-            rows += Write_Player_Ratings_Row(path, t, s);
-        }
-    }
+    For_Each_Exported_Player(position, [&](TNUM t, INDEX s) { rows += Write_Player_Ratings_Row(path, t, s); });
     return rows;
+}
+
+int Count_Player_Ratings_Visits(int position) {
+    int visits = 0;
+    For_Each_Exported_Player(position, [&](TNUM, INDEX) { ++visits; });
+    return visits;
 }

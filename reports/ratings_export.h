@@ -13,6 +13,8 @@ void Get_Player_Ratings_Export_Path(int year, char* out, int size);
 // teams in use and the free agents (of one position 0..14, or of all with 15), teams and
 // slots in order. Returns the number of rows written.
 int Export_Player_Ratings_File(int position, int year);
+// The number of players an export of the position visits (the row rule not applied).
+int Count_Player_Ratings_Visits(int position);
 // Appends one player's row to the file: 1 when appended, 0 when passed over (no database
 // identifier while the game stands at its first week) or when the append failed.
 int Write_Player_Ratings_Row(const char* path, TNUM team, INDEX slot);

@@ -13,7 +13,15 @@
 #include "platform/system_info.h"
 #include "platform/timer.h"
 
-const char BUILD_TAG[5] = "    ";
+#ifndef REVIZ_BUILD_TAG
+#define REVIZ_BUILD_TAG "    "
+#endif
+static_assert(sizeof(REVIZ_BUILD_TAG) == 5, "the build tag has four characters");
+char BUILD_TAG[5] = REVIZ_BUILD_TAG;
+
+void Override_Build_Tag(const char* tag) {
+    safe_strncpy(BUILD_TAG, tag ? tag : "", sizeof BUILD_TAG);
+}
 
 namespace {
 constexpr int SWITCH_TEXT_SIZE = 2048;

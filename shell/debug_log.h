@@ -9,8 +9,12 @@ constexpr int BUILD_YEAR = 2021;
 constexpr int VERSION_MAJOR = 18;
 constexpr int VERSION_MINOR = 4;
 constexpr const char* INSTALL_TYPE = "CD";
-// Four blanks in this build.
-extern const char BUILD_TAG[5];
+// The build's four-character tag: four blanks for a release; "BETA", "TEST" or "TOOL" (in
+// any case) make a test build. The cache variable REVIZ_BUILD_TAG sets it for a build.
+extern char BUILD_TAG[5];
+// The tag as another build would have it, for the tests and the dialog pictures (at most
+// four characters kept).
+void Override_Build_Tag(const char* tag);
 
 // Sets the bits of the switch words found (case-sensitive) and records each new one.
 void Parse_Command_Line_Flags(const char* text);

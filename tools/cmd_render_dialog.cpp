@@ -1,5 +1,5 @@
 // reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K]
-// [--player TEAM:SLOT] [--pref 40=R] [--owner] [--commissioner 0|1] [--partner T] [--old-draft] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
+// [--player TEAM:SLOT] [--pref 40=R] [--owner] [--commissioner 0|1] [--partner T] [--old-draft] [--build-tag TAG] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
 // window offscreen as render-test does, opens one of the trade and list dialogs (or the
 // game matchup, T at home) with content and writes its picture.
 #include <cstdio>
@@ -27,6 +27,7 @@
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
+#include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "news/route_shapes.h"
@@ -37,12 +38,14 @@
 #include "platform/message_codes.h"
 #include "platform/responder.h"
 #include "platform/window.h"
+#include "season/season_driver.h"
 #include "setup/game_matchup.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/column_sets.h"
+#include "shell/debug_log.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/image_cache.h"
 #include "shell/page_space.h"
@@ -54,7 +57,7 @@ namespace {
 constexpr const char* USAGE =
     "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref N=V]... "
     "[--size WxH] [--page 2] [--owner] [--commissioner 0|1] [--partner T] [--computer] [--row R] [--to POS] "
-    "[--side 0|1] [--folder F] [--play P] [--highlight H] [--old-draft] --out PNG";
+    "[--side 0|1] [--folder F] [--play P] [--highlight H] [--old-draft] [--build-tag TAG] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -225,8 +228,20 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
     case 146:   // Stadium Editor
     case 160:   // City Editor
     case 161:   // Rename City
+    case 175:   // Advanced Tools (--build-tag TAG: as that build shows it)
     case 169:   // Fantasy Draft Order (a draft under way: fantasy-draft --human)
     case 104:   // Simulation Tool
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Show_Dialog(Get_Main_Window(), dialog_id);
+        return written;
+    case 159:   // League Editor: the opening warnings answered (No to Commissioner Mode)
+        if (!Season_Is_Over() && Get_User_Preference(PREFERENCE_WEEK_INDEX) != 0)
+            Queue_Message_Box_Answer(IDOK);
+        if (!Get_User_Preference(PREFERENCE_COMMISSIONER_MODE))
+            Queue_Message_Box_Answer(IDNO);
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
             written = Take_Picture(d, out);
             End_Dialog(d, 1);
@@ -335,6 +350,7 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--play", TOOL_NUMBER, 0, 9},
                          {"--highlight", TOOL_NUMBER, -1, 10},
                          {"--old-draft", TOOL_SWITCH, 0, 0},
+                         {"--build-tag", TOOL_TEXT, 0, 0},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -393,6 +409,13 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     if (old_draft && dialog_id != COLLEGE_DRAFT_LIST_ID) {
         std::fprintf(stderr, "render-dialog: --old-draft draws dialog 170 only\nusage: reviz-tool %s\n", USAGE);
         return 2;
+    }
+    if (Has_Tool_Option(a, "--build-tag")) {
+        if (Get_Tool_Text(a, "--build-tag").size() > 4) {
+            std::fprintf(stderr, "render-dialog: a build tag has at most four characters\nusage: reviz-tool %s\n", USAGE);
+            return 2;
+        }
+        Override_Build_Tag(Get_Tool_Text(a, "--build-tag").c_str());
     }
     card_team = player_team;
     card_slot = player_slot;

@@ -246,8 +246,8 @@ TEST_F(Message_Boxes, LinesWithoutBreaksAreCentredOthersStartAtTheLeft) {
 TEST_F(Message_Boxes, DispatchByIdentifier) {
     Reset_Error_Log_State();
     // A dialog not written yet: logged, nothing shown.
-    EXPECT_EQ(Do_Dialog(nullptr, 175, 0), 0);
-    EXPECT_NE(Read_Whole_File("debug.txt").find("dialog 175 not built"), std::string::npos);
+    EXPECT_EQ(Do_Dialog(nullptr, 152, 0), 0);
+    EXPECT_NE(Read_Whole_File("debug.txt").find("dialog 152 not built"), std::string::npos);
     EXPECT_TRUE(Get_Opened_Dialogs().empty());
     Script_Dialog(144, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
     EXPECT_EQ(Do_Dialog(nullptr, 144, 0), 0);

@@ -10,8 +10,14 @@
 #include <vector>
 
 #include "league/player.h"
+#include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/team.h"
+#include "league/team_finances.h"
+#include "players/salaries.h"
+#include "setup/new_game.h"
 #include "tests/support/temp_dir.h"
+#include "tools/fixture_league.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
@@ -70,5 +76,30 @@ TEST(Clear_Output_Folder, DeletesFilesAndLinksOnly) {
     EXPECT_EQ(left, std::vector<std::string>{"Ratings"});
     EXPECT_EQ(Read_Whole_File("Output/Ratings/2019_Player_Ratings.csv"), "csv");
     EXPECT_EQ(Read_Whole_File("Kept/target.txt"), "target");
+}
+// Recalculating contracts without a cap only works out the contracts afresh (no payroll
+// is scaled); a team whose payroll is the cap is aimed at 92% of it.
+TEST(Recalculate_Contracts, NoCapOnlyRecomputesAndACapPayrollIsAimedAt92Percent) {
+    Fixture_Options options;
+    options.teams = 4;
+    auto salaries = [] {
+        std::vector<int> all;
+        For_Each_Valid_Player([&all](TNUM t, INDEX s) { all.push_back(Get_Player_Vital_Stat(t, s, VITAL_SALARY)); });
+        return all;
+    };
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 0);
+    Recompute_All_Contract_Fields();
+    std::vector<int> recomputed = salaries();
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 0);
+    Recalculate_Contracts();
+    EXPECT_EQ(salaries(), recomputed);
+
+    double cap = Get_Team_Financial_Stat(1, FINANCE_PAYROLL) * 1000.0;
+    ASSERT_GT(cap, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, (int)cap);
+    Recalculate_Contracts();
+    EXPECT_NEAR(Get_Team_Financial_Stat(1, FINANCE_PAYROLL) * 1000.0 / cap, 0.92, 0.003);
 }
 }  // namespace

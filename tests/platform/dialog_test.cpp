@@ -328,15 +328,19 @@ TEST_F(Dialog_Colours, NoAnswerKeepsSystemColours) {
     colours.answer = false;
     WINDOW_HANDLE dialog = Create_Dialog_Param(&COLOURS, nullptr, Colour_Proc, 0);
     Show_Window(dialog, SW_SHOW);
+    Enable_Window(Get_Dlg_Item(dialog, 7), false);
     BITMAP_HANDLE shot = Capture_Window(dialog);
     ASSERT_TRUE(shot);
     RECT label = Control_Rect(dialog, 1);
     RECT edit = Control_Rect(dialog, 6);
+    RECT disabled = Control_Rect(dialog, 7);
     COLORREF face = Get_System_Colour(COLOR_BTNFACE);
     EXPECT_EQ(Pixel_At(shot, 2, 2), face);
     EXPECT_EQ(Pixel_At(shot, label.right - 3, label.bottom - 2), face);
     EXPECT_EQ(Pixel_At(shot, edit.right - 4, (edit.top + edit.bottom) / 2), RGB(255, 255, 255))
         << "a read-only edit stays white";
+    EXPECT_EQ(Pixel_At(shot, disabled.right - 4, (disabled.top + disabled.bottom) / 2), face)
+        << "a disabled edit does not look editable";
     Delete_Bitmap(shot);
     Destroy_Window(dialog);
 }
