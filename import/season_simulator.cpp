@@ -184,17 +184,19 @@ void Add_Team_Row(std::string* out, const SIMULATOR_DAT& record, int team, int d
 int64_t Round_Simulator_Average(int64_t sum, int64_t divisor) {
     if (divisor == 0)
         return 0;
-    if (divisor < 0) {
-        sum = -sum;
-        divisor = -divisor;
+    // floor((2 * sum + divisor) / (2 * divisor)): the nearest whole number, halves upward;
+    // worked in 128 bits, so a record of any values cannot overflow it.
+    __int128 s = sum, d = divisor;
+    if (d < 0) {
+        s = -s;
+        d = -d;
     }
-    // floor((2 * sum + divisor) / (2 * divisor)): the nearest whole number, halves upward.
-    int64_t numerator = 2 * sum + divisor;
-    int64_t denominator = 2 * divisor;
-    int64_t quotient = numerator / denominator;
+    __int128 numerator = 2 * s + d;
+    __int128 denominator = 2 * d;
+    __int128 quotient = numerator / denominator;
     if (numerator % denominator != 0 && numerator < 0)
         --quotient;
-    return quotient;
+    return quotient > INT64_MAX ? INT64_MAX : quotient < INT64_MIN ? INT64_MIN : (int64_t)quotient;
 }
 
 int Read_Leading_Count(const char* text) {

@@ -271,6 +271,9 @@ TEST(Simulator_Data, AveragesAndCounts) {
     } averages[] = {
         {2800, 3, 933},  {18100, 20, 905}, {3450, 16, 216}, {0, 0, 0},   {5, 0, 0},
         {6000000000LL, 3, 2000000000}, {-5, 2, -2},    {5, 2, 3},   {-7, 2, -3}, {-8, 3, -3},
+        // Sums of a damaged file: no overflow on the way.
+        {INT64_MAX, 1, INT64_MAX}, {INT64_MIN, 1, INT64_MIN}, {INT64_MAX, 2, 4611686018427387904LL},
+        {INT64_MIN, -1, INT64_MAX},
     };
     for (const Case& c : averages)
         EXPECT_EQ(Round_Simulator_Average(c.sum, c.divisor), c.average) << c.sum << "/" << c.divisor;
