@@ -612,3 +612,20 @@ TEST(FootballDownload, ScanningPrimitives) {
         EXPECT_STREQ(address, i.address) << i.line;
     }
 }
+
+// An over-long page line is cut to 31,999 characters and told of once a run at most.
+TEST(FootballDownload, OverLongLinesAreCut) {
+    Logged_Lines log;
+    Put_File("page.txt", std::string(40000, 'a') + "mark\n" + std::string(40000, 'b') + "mark\nshort mark\n");
+    Clear_Headless_Messages();
+    FILE* file = std::fopen("page.txt", "rb");
+    ASSERT_NE(file, nullptr);
+    std::vector<char> line(PAGE_LINE_LIMIT);
+    ASSERT_EQ(Find_Line_Containing("page.txt", line.data(), file, "mark"), 1);
+    EXPECT_EQ(std::string(line.data()), "short mark") << "the marks past the limit were dropped";
+    std::fclose(file);
+    int boxes = 0;
+    for (const auto& box : Get_Headless_Messages())
+        boxes += box.caption == "Read_Line_Limit";
+    EXPECT_LE(boxes, 1);
+}
