@@ -19,6 +19,7 @@
 #include "league/game_record.h"
 #include "league/log.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
@@ -28,6 +29,7 @@
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
 #include "league/universe.h"
+#include "players/name_pools.h"
 #include "season/new_season.h"
 #include "season/season_driver.h"
 #include "shell/captions.h"
@@ -184,17 +186,19 @@ void Add_Team_Row(std::string* out, const SIMULATOR_DAT& record, int team, int d
 int64_t Round_Simulator_Average(int64_t sum, int64_t divisor) {
     if (divisor == 0)
         return 0;
-    if (divisor < 0) {
-        sum = -sum;
-        divisor = -divisor;
+    // floor((2 * sum + divisor) / (2 * divisor)): the nearest whole number, halves upward;
+    // worked in 128 bits, so a record of any values cannot overflow it.
+    __int128 s = sum, d = divisor;
+    if (d < 0) {
+        s = -s;
+        d = -d;
     }
-    // floor((2 * sum + divisor) / (2 * divisor)): the nearest whole number, halves upward.
-    int64_t numerator = 2 * sum + divisor;
-    int64_t denominator = 2 * divisor;
-    int64_t quotient = numerator / denominator;
+    __int128 numerator = 2 * s + d;
+    __int128 denominator = 2 * d;
+    __int128 quotient = numerator / denominator;
     if (numerator % denominator != 0 && numerator < 0)
         --quotient;
-    return quotient;
+    return quotient > INT64_MAX ? INT64_MAX : quotient < INT64_MIN ? INT64_MIN : (int64_t)quotient;
 }
 
 int Read_Leading_Count(const char* text) {
@@ -246,6 +250,23 @@ int Read_Simulator_Data(SIMULATOR_DAT* record) {
 void Write_Simulator_Report(int format) {
     bool csv = format == 1;
     const char* path = csv ? "Simulator.csv" : "Simulator.txt";
+    // Rating a team short of a whole unit makes it a player (with a random draw); a report
+    // must leave the league, the draws and the name pools as they were.
+    auto saved = std::make_unique<UNIVERSE_DATA>(Universe);
+    RANDOM_STATE saved_random;
+    Get_Random_State(&saved_random);
+    NAME_POOLS saved_pools;
+    Get_Name_Pools(&saved_pools);
+    struct Put_Back {
+        const UNIVERSE_DATA* league;
+        const RANDOM_STATE* random;
+        const NAME_POOLS* pools;
+        ~Put_Back() {
+            std::memcpy(static_cast<void*>(&Universe), league, sizeof(UNIVERSE_DATA));
+            Set_Random_State(*random);
+            Set_Name_Pools(*pools);
+        }
+    } put_back{saved.get(), &saved_random, &saved_pools};
     SIMULATOR_DAT record;
     Read_Simulator_Data(&record);
     int teams = Get_Number_Of_Teams();
@@ -299,10 +320,20 @@ int Get_Simulated_Season_Index() {
 }
 
 void Run_Season_Simulator(int seasons) {
+    // Once the season is over only the off-season could be played: a run has nothing to
+    // simulate until the next season starts.
+    if (Season_Is_Over() || Get_Week_Index() == OFFSEASON_WEEK) {
+        Message_Box_Printf("Season Simulator", "The season is over: there are no games left to simulate.");
+        return;
+    }
     int teams = Get_Number_Of_Teams();
     seasons_to_simulate = seasons;
     Log_Message("gnSeasons=nSeasons %d", seasons);
     auto saved = std::make_unique<UNIVERSE_DATA>(Universe);
+    // The name pools live beside the league: a season that empties one refills it with
+    // random draws, so each season starts from the pools as they were, as the league does.
+    NAME_POOLS saved_pools;
+    Get_Name_Pools(&saved_pools);
     int week_steps = Get_Season_Calendar_Value(5);
     char caption[64];
     std::snprintf(caption, sizeof caption, "Simulating %d Season%s", seasons, seasons > 1 ? "s" : "");
@@ -336,6 +367,7 @@ void Run_Season_Simulator(int seasons) {
             Step_Progress_Window(one_step_per_season ? 1 : week_steps);
         }
         std::memcpy(static_cast<void*>(&Universe), saved.get(), sizeof(UNIVERSE_DATA));
+        Set_Name_Pools(saved_pools);
     }
     simulated_season = -1;
     seasons_to_simulate = 0;

@@ -122,6 +122,7 @@ int Open_Progress_Window(const char* caption, int total_steps) {
     progress.caption = caption ? caption : "";
     progress.total = total_steps;
     progress.step = 0;
+    progress.text.clear();
     ++progress.opened_count;
     return 1;
 }
@@ -136,6 +137,17 @@ void Step_Progress_Window(int steps) {
     progress.step += steps;
     if (progress.step > progress.total)
         progress.step = progress.total;
+}
+
+void Step_Progress_Window_Text(const char* text) {
+    if (installed.step_progress_text) {
+        installed.step_progress_text(text);
+        return;
+    }
+    if (!progress.open)
+        return;
+    progress.text = text ? text : "";
+    Step_Progress_Window(1);
 }
 
 void Close_Progress_Window() {

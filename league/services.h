@@ -23,6 +23,8 @@ void Show_System_Error(int error_code, const char* caption, const char* format, 
 
 int Open_Progress_Window(const char* caption, int total_steps);
 void Step_Progress_Window(int steps);
+// One step showing the text in place of the percentage.
+void Step_Progress_Window_Text(const char* text);
 void Close_Progress_Window();
 void Pump_Messages();
 
@@ -45,6 +47,7 @@ struct Shell_Services {
     int (*message_box)(const char* text, const char* caption, unsigned type) = nullptr;
     int (*open_progress_window)(const char* caption, int total_steps) = nullptr;
     void (*step_progress_window)(int steps) = nullptr;
+    void (*step_progress_text)(const char* text) = nullptr;
     void (*close_progress_window)() = nullptr;
     void (*pump_messages)() = nullptr;
     void (*show_news_page)(int page_command) = nullptr;
@@ -90,5 +93,6 @@ struct Headless_Progress {
     int total = 0;
     int step = 0;
     int opened_count = 0;
+    std::string text;  // the last text a step showed
 };
 const Headless_Progress& Get_Headless_Progress();

@@ -127,3 +127,14 @@ void Clear_Name_Pools() {
     std::memset(first_names, 0, sizeof first_names);
     std::memset(last_names, 0, sizeof last_names);
 }
+
+void Get_Name_Pools(NAME_POOLS* out) {
+    static_assert(sizeof out->first == sizeof first_names && sizeof out->last == sizeof last_names);
+    std::memcpy(out->first, first_names, sizeof first_names);
+    std::memcpy(out->last, last_names, sizeof last_names);
+}
+
+void Set_Name_Pools(const NAME_POOLS& pools) {
+    std::memcpy(first_names, pools.first, sizeof first_names);
+    std::memcpy(last_names, pools.last, sizeof last_names);
+}

@@ -16,3 +16,13 @@ bool Pop_Last_Name(char* out);
 void Get_Random_Last_Name(char* out);
 // Empties both pools (the start of a run; tests).
 void Clear_Name_Pools();
+
+// Both pools as they stand, for work that plays on and then puts the league back (the
+// season simulator): an empty pool refills with random draws, so the pools are part of
+// the state a replay starts from.
+struct NAME_POOLS {
+    char first[NAME_POOL_SIZE][12];
+    char last[NAME_POOL_SIZE][20];
+};
+void Get_Name_Pools(NAME_POOLS* out);
+void Set_Name_Pools(const NAME_POOLS& pools);

@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 pkgs=(cmake g++ ninja-build pkg-config zlib1g-dev libpng-dev libjpeg62-turbo-dev
-      libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libagg-dev libasound2-dev
+      libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libagg-dev libasound2-dev libcurl4-openssl-dev
       fonts-dejavu-core fonts-liberation2 fonts-urw-base35 chromium "$@")
 missing=()
 for p in "${pkgs[@]}"; do

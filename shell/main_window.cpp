@@ -25,6 +25,7 @@
 #include "players/college_draft.h"
 #include "players/draft_picks.h"
 #include "engine/game_files.h"
+#include "import/football_download.h"
 #include "import/roster_output.h"
 #include "import/season_simulator.h"
 #include "season/season_driver.h"
@@ -345,6 +346,7 @@ int Run_Command(WINDOW_HANDLE window, int id) {
         return 1;
     }
     case 40136: Open_With_Shell(window, "."); return 1;
+    case 40075: Download_All_Football_Data(); return 1;
     }
     return 0;
 }

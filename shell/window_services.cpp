@@ -12,6 +12,7 @@ void Add_Window_Services(Shell_Services* services) {
     services->message_box = Program_Message_Box;
     services->open_progress_window = Show_Progress_Window;
     services->step_progress_window = [](int steps) { Advance_Progress_Window(steps); };
+    services->step_progress_text = [](const char* text) { Set_Progress_Text(text); };
     services->close_progress_window = Destroy_Progress_Window;
     services->pump_messages = Process_Pending_Messages;
     services->show_news_page = Display_News_Page;

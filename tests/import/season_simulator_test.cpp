@@ -15,6 +15,8 @@
 #include "import/season_simulator.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
@@ -26,6 +28,7 @@
 #include "league/team_finances.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
+#include "players/name_pools.h"
 #include "season/new_season.h"
 #include "season/season_driver.h"
 #include "season/season_rules.h"
@@ -130,8 +133,7 @@ void Stop_When_Due() {
     }
 }
 
-// A fixture league with full rosters (the CSV report rates every team, and rating a team
-// short of a position would sign it a player) at the start of its 2019 season.
+// A fixture league with full rosters at the start of its 2019 season.
 void Make_League_With_Rosters() {
     for (const char* name : {"names/first.txt", "names/last.txt"}) {
         std::filesystem::create_directories(std::filesystem::path(name).parent_path());
@@ -176,18 +178,20 @@ TEST_F(Season_Simulator, SimulatedSeasonIsThatSeasonPlayedAndRunsAddUp) {
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
     Set_User_Preference(PREFERENCE_AUTO_SAVE, 1);
     auto before = std::make_unique<UNIVERSE_DATA>(Universe);
-    // The first season a process plays sets up state outside the league block that a
-    // repeat of it finds made (its expenses differ by it): one season is played first.
-    Seed_Random_Number(41);
-    Play_Season_Directly();
-    std::memcpy(static_cast<void*>(&Universe), before.get(), sizeof(UNIVERSE_DATA));
+    // The name pools are filled by the first season's new players: the run puts them back
+    // with the league, so the season played directly afterwards starts where it did.
+    NAME_POOLS pools_before, pools_after;
+    Get_Name_Pools(&pools_before);
     Seed_Random_Number(41);
     Run_Season_Simulator(1);
     EXPECT_EQ(First_Difference(*before), sizeof(UNIVERSE_DATA)) << "the league came back changed";
+    Get_Name_Pools(&pools_after);
+    EXPECT_EQ(std::memcmp(&pools_before, &pools_after, sizeof pools_before), 0) << "the name pools came back changed";
     SIMULATOR_DAT simulated = Read_Record();
     Seed_Random_Number(41);
     SIMULATOR_DAT season = Play_Season_Directly();
     std::memcpy(static_cast<void*>(&Universe), before.get(), sizeof(UNIVERSE_DATA));
+    Set_Name_Pools(pools_before);
     ASSERT_GT(season.wins[0] + season.losses[0], 0);
     ASSERT_GT(season.revenue[0], 0);
     Expect_Same_Record(simulated, season);
@@ -271,6 +275,9 @@ TEST(Simulator_Data, AveragesAndCounts) {
     } averages[] = {
         {2800, 3, 933},  {18100, 20, 905}, {3450, 16, 216}, {0, 0, 0},   {5, 0, 0},
         {6000000000LL, 3, 2000000000}, {-5, 2, -2},    {5, 2, 3},   {-7, 2, -3}, {-8, 3, -3},
+        // Sums of a damaged file: no overflow on the way.
+        {INT64_MAX, 1, INT64_MAX}, {INT64_MIN, 1, INT64_MIN}, {INT64_MAX, 2, 4611686018427387904LL},
+        {INT64_MIN, -1, INT64_MAX},
     };
     for (const Case& c : averages)
         EXPECT_EQ(Round_Simulator_Average(c.sum, c.divisor), c.average) << c.sum << "/" << c.divisor;
@@ -281,6 +288,43 @@ TEST(Simulator_Data, AveragesAndCounts) {
                   {"99999999999999", 2147483647}, {"-99999999999999", -2147483647 - 1}};
     for (const Count& c : counts)
         EXPECT_EQ(Read_Leading_Count(c.text), c.count) << c.text;
+}
+
+// After the last game of the season (or in the off-season) there is nothing to simulate:
+// a run would otherwise play the off-season. The box, and nothing played or counted.
+TEST_F(Season_Simulator, NothingToSimulateOnceTheSeasonIsOver) {
+    for (bool offseason : {false, true}) {
+        if (offseason) {
+            Set_User_Preference(PREFERENCE_WEEK_INDEX, OFFSEASON_WEEK);
+        } else {
+            Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Season_Calendar_Value(5));
+            for (int slot = 0; slot < NUMBER_OF_PLAYOFF_SLOTS; ++slot)
+                Set_Playoff_Team(slot, 0);
+            ASSERT_TRUE(Season_Is_Over());
+        }
+        auto before = std::make_unique<UNIVERSE_DATA>(Universe);
+        Clear_Headless_Messages();
+        Run_Season_Simulator(3);
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "Season Simulator");
+        EXPECT_EQ(Get_Headless_Messages()[0].text, "The season is over: there are no games left to simulate.");
+        EXPECT_EQ(First_Difference(*before), sizeof(UNIVERSE_DATA)) << offseason;
+        EXPECT_EQ(Read_Record().seasons, 0) << offseason;
+    }
+}
+
+// A team short of a player (a free slot in its roster before its kickers) is made one
+// when rated; the report that rates it leaves the league and the random draws as they were.
+TEST_F(Season_Simulator, ReportOfAShortTeamChangesNothing) {
+    Clear_Player(0, 5);
+    auto before = std::make_unique<UNIVERSE_DATA>(Universe);
+    RANDOM_STATE random_before, random_after;
+    Get_Random_State(&random_before);
+    Write_Simulator_Report(1);
+    Get_Random_State(&random_after);
+    EXPECT_EQ(First_Difference(*before), sizeof(UNIVERSE_DATA));
+    EXPECT_EQ(std::memcmp(&random_before, &random_after, sizeof random_before), 0);
+    EXPECT_NE(Read_Whole_File(dir_.File("Simulator.csv")).find(",,Scored,Allowed"), std::string::npos);
 }
 
 // Divisions of five, four and three teams, from a record the test writes.

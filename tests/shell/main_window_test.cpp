@@ -107,6 +107,11 @@ protected:
 };
 
 TEST_F(Main_Window, EveryCommandReachesItsHandler) {
+    // The statistics download runs, and refuses this league of 2019.
+    Clear_Headless_Messages();
+    Command(40075);
+    ASSERT_FALSE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Get_Headless_Messages().back().caption, "Invalid UNIVERSE");
     // The season simulator's dialog opens.
     Script_Dialog(104, [](WINDOW_HANDLE d) { End_Dialog(d, -1); });
     log_.Clear();
