@@ -33,6 +33,7 @@ const DIALOG_TABLE_ENTRY DIALOG_TABLE[] = {
     {149, &TRADE_HINT_TEMPLATE, Trade_Hint_Dialog, -1},  // Trade Hint
     {150, &EDIT_PLAYER_TEMPLATE, Edit_Player_Dialog, -1},  // Edit Player
     {152, &TRADE_OFFER_TEMPLATE, Trade_Offer_Dialog, -1},  // Trade Offer
+    {155, &PRINT_TEMPLATE, Print_Dialog, -1},  // Print
     {156, &DID_YOU_KNOW_TEMPLATE, Did_You_Know_Dialog, -1},  // Did You Know?
     {158, &INJURY_CONTINGENCY_TEMPLATE, Injury_Contingency_Dialog, -1},  // Injury Contingency
     {159, &LEAGUE_EDITOR_TEMPLATE, League_Editor_Dialog, -1},  // League Editor

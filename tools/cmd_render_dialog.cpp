@@ -235,6 +235,7 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;
+    case 155:   // Print
     case DID_YOU_KNOW_DIALOG_ID:
     case EIGHT_VALUES_DIALOG_ID:
         Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {

@@ -133,12 +133,12 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
     EXPECT_NE(window_, nullptr);
     // Find Players, Trades, the Trading Block, the hall of fame, the money dialogs, Options, the
     // encyclopedia, the player lists, the depth charts, the playbook editor, the fantasy draft's
-    // start and the stadium and city editors open. The free agents (130) and Sortable Stats
+    // start, the stadium and city editors and the Print dialog open. The free agents (130) and Sortable Stats
     // (114) run on template 114.
     const int opened[][2] = {{40056, 140}, {40008, 111}, {40089, 173}, {40042, 139}, {40091, 174},
                              {40061, 147}, {40112, 182}, {40038, 114}, {40096, 114}, {40083, 119},
                              {40020, 128}, {40084, 162}, {40115, 185}, {40088, 165}, {40087, 164},
-                             {40077, 158}, {40055, 146}, {40078, 160}};
+                             {40077, 158}, {40055, 146}, {40078, 160}, {40065, 155}};
     for (const auto& o : opened) {
         Script_Dialog(o[1], [](WINDOW_HANDLE d) { End_Dialog(d, 1); });
         Command(o[0]);
