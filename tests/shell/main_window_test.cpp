@@ -451,6 +451,7 @@ TEST_F(Main_Window, NewGameFromTheMenu) {
     options.rosters = false;
     std::filesystem::create_directories("Databases");
     ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2019.dat"), 1);
+    ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2020.dat"), 1);   // New Game opens on 2020
     Build_Fixture_League(options);
     Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
     Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
