@@ -215,14 +215,6 @@ void Play(WINDOW_HANDLE dialog) {
         Do_Dialog(Get_Main_Window(), FANTASY_DRAFT_DIALOG, 0);
 }
 
-// Position abbreviation of the notable-player lines.
-const char* Position_Abbreviation(int position) {
-    if (position == EXPANDED_ANY_POSITION)
-        return "Any";
-    if (position < 0 || position >= NUMBER_OF_POSITIONS)
-        return "";
-    return Get_String_Table_Text(POSITION_ABBREVIATIONS + position);
-}
 }  // namespace
 
 void Fill_Year_Combo(WINDOW_HANDLE dialog) {
@@ -308,16 +300,10 @@ void Show_Team_Franchise_Info(WINDOW_HANDLE dialog) {
     }
 }
 
-int Get_Notable_Player_Score(TNUM team, INDEX slot) {
-    int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
-    int overall = (int)Get_Position_Overall_Rating(team, slot, position);
-    if (overall < REGENERATION_BELOW) {
-        Generate_Player_Ratings(team, slot);
-        overall = (int)Get_Position_Overall_Rating(team, slot, position);
-    }
-    int sum = (int)Get_Player_Potential(team, slot) + overall;
+int Compute_Notable_Score(int position, float potential, float overall, int completions) {
+    int sum = (int)potential + (int)overall;
     if (position == 0)
-        return sum + Get_Player_Stat(team, slot, SEASON_CAREER, SEASON_STAT_COMPLETIONS) / 50;
+        return sum + completions / 50;
     int percent = 100;
     switch (Get_Position_Category(position)) {
     case 1: percent = 92; break;
@@ -327,28 +313,57 @@ int Get_Notable_Player_Score(TNUM team, INDEX slot) {
     return (sum * percent + 50) / 100;
 }
 
+int Get_Notable_Player_Score(TNUM team, INDEX slot) {
+    int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
+    float overall = Get_Position_Overall_Rating(team, slot, position);
+    if ((int)overall < REGENERATION_BELOW) {
+        Generate_Player_Ratings(team, slot);
+        overall = Get_Position_Overall_Rating(team, slot, position);
+    }
+    return Compute_Notable_Score(position, Get_Player_Potential(team, slot), overall,
+                                 Get_Player_Stat(team, slot, SEASON_CAREER, SEASON_STAT_COMPLETIONS));
+}
+
+int Pick_Notable_Slots(const int scores[PLAYERS_PER_TEAM], int picked[5]) {
+    bool taken[PLAYERS_PER_TEAM] = {};
+    int count = 0;
+    for (int threshold = FIRST_THRESHOLD; threshold > LAST_THRESHOLD && count < 5; threshold -= 10)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM && count < 5; ++slot)
+            if (!taken[slot] && scores[slot] >= 0 && scores[slot] >= threshold) {
+                taken[slot] = true;
+                picked[count++] = slot;
+            }
+    return count;
+}
+
+const char* Get_Notable_Position_Text(int position) {
+    if (position == EXPANDED_ANY_POSITION)
+        return "Any";
+    if (position < 0 || position >= NUMBER_OF_POSITIONS)
+        return "";
+    return Get_String_Table_Text(POSITION_ABBREVIATIONS + position);
+}
+
 void Show_Team_Star_Players(WINDOW_HANDLE dialog) {
     int team = Selected_Team(dialog);
     int shown = 0;
     if (team >= 0 && Is_Active_Team(team)) {
-        // Scores taken once, in slot order; then walks at falling thresholds.
-        int scores[PLAYERS_PER_TEAM];
-        bool taken[PLAYERS_PER_TEAM] = {};
+        // Scores taken once, in slot order (a regeneration draws then); then the walks.
+        int scores[PLAYERS_PER_TEAM], picked[5];
         for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
             scores[slot] = Is_Valid_Player((TNUM)team, (INDEX)slot) ? Get_Notable_Player_Score((TNUM)team, (INDEX)slot)
                                                                     : -1;
-        for (int threshold = FIRST_THRESHOLD; threshold > LAST_THRESHOLD && shown < 5; threshold -= 10)
-            for (int slot = 0; slot < PLAYERS_PER_TEAM && shown < 5; ++slot) {
-                if (taken[slot] || scores[slot] < 0 || scores[slot] < threshold)
-                    continue;
-                taken[slot] = true;
-                char name[TEXT_BUFFER_SIZE], line[TEXT_BUFFER_SIZE + 32];
-                Get_Player_Full_Name((TNUM)team, (INDEX)slot, name);
-                std::snprintf(line, sizeof line, "%s (%s, %d)", name,
-                              Position_Abbreviation(Get_Player_Vital_Stat((TNUM)team, (INDEX)slot, VITAL_POSITION)),
-                              Get_Player_Age((TNUM)team, (INDEX)slot));
-                Set_Dlg_Item_Text(dialog, NOTABLE_PLAYER_LINES[shown++], line);
-            }
+        shown = Pick_Notable_Slots(scores, picked);
+        for (int i = 0; i < shown; ++i) {
+            TNUM t = (TNUM)team;
+            INDEX slot = (INDEX)picked[i];
+            char name[TEXT_BUFFER_SIZE], line[TEXT_BUFFER_SIZE + 32];
+            Get_Player_Full_Name(t, slot, name);
+            std::snprintf(line, sizeof line, "%s (%s, %d)", name,
+                          Get_Notable_Position_Text(Get_Player_Vital_Stat(t, slot, VITAL_POSITION)),
+                          Get_Player_Age(t, slot));
+            Set_Dlg_Item_Text(dialog, NOTABLE_PLAYER_LINES[i], line);
+        }
     }
     // Lines left over are emptied: they would name another club's players.
     for (int i = shown; i < 5; ++i)

@@ -55,3 +55,12 @@ void Format_Franchise_Text(int control, long long value, char* out, int size);
 // rated below 25 overall gets new ratings first), a quarterback's career completions / 50
 // added, others scaled by their category (defense 97%, line 92%, kicking 88%).
 int Get_Notable_Player_Score(TNUM team, INDEX slot);
+// The score of a player of the position with those figures (career completions count for
+// a quarterback only).
+int Compute_Notable_Score(int position, float potential, float overall, int completions);
+// The slots shown, in order, for the roster's scores (-1 an empty slot): walks over slots
+// 0..99 at thresholds 190, 180, .., 110, each slot taken once, five at most. Returns how
+// many were taken.
+int Pick_Notable_Slots(const int scores[PLAYERS_PER_TEAM], int picked[5]);
+// The position as the notable-player lines show it: "QB" .. "P", "Any" for 15.
+const char* Get_Notable_Position_Text(int position);

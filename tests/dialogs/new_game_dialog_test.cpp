@@ -272,29 +272,54 @@ TEST(NewGameTexts, FranchiseTextsOfTheirFigures) {
     }
 }
 
+TEST(NewGameTexts, NotableScoresPicksAndPositions) {
+    struct Score_Case {
+        int position;
+        float potential, overall;
+        int completions, score;
+    } scores[] = {
+        {0, 80.9f, 79.6f, 2549, 209},   // a quarterback's completions / 50 added
+        {8, 90, 90, 2549, 175},          // DE at 97%, completions ignored
+        {5, 100, 100, 0, 184},           // T at 92%
+        {13, 70, 60, 0, 114},            // K at 88%
+        {4, 50.9f, 59.9f, 0, 109},       // WR unscaled, truncated parts
+    };
+    for (const Score_Case& c : scores)
+        EXPECT_EQ(Compute_Notable_Score(c.position, c.potential, c.overall, c.completions), c.score) << c.position;
+
+    struct Pick_Case {
+        std::vector<std::pair<int, int>> slot_scores;   // the rest empty
+        std::vector<int> picked;
+    } picks[] = {
+        {{{3, 150}, {1, 195}, {7, 185}, {0, 110}, {9, 109}}, {1, 7, 3, 0}},   // by pass, then slot; 109 never
+        {{{10, 120}, {20, 120}, {30, 120}, {40, 120}, {50, 120}, {60, 200}}, {60, 10, 20, 30, 40}},
+        {{{5, 100}, {6, 0}}, {}},
+    };
+    for (const Pick_Case& c : picks) {
+        int scores[PLAYERS_PER_TEAM], picked[5];
+        std::fill(std::begin(scores), std::end(scores), -1);
+        for (auto [slot, score] : c.slot_scores)
+            scores[slot] = score;
+        int count = Pick_Notable_Slots(scores, picked);
+        EXPECT_EQ(std::vector<int>(picked, picked + count), c.picked);
+    }
+    EXPECT_STREQ(Get_Notable_Position_Text(0), "QB");
+    EXPECT_STREQ(Get_Notable_Position_Text(14), "P");
+    EXPECT_STREQ(Get_Notable_Position_Text(15), "Any");
+}
+
 TEST_F(New_Game, NotablePlayersByScoreAndEmptiedLinesForAWeakerTeam) {
     Script_Dialog(NEW_GAME_DIALOG_ID, [](WINDOW_HANDLE d) {
-        // Scores: whole potential plus whole overall, a quarterback's completions / 50, the
-        // categories scaled.
+        // The score reads the player's own figures: his career completions count for a
+        // quarterback.
         const TNUM team = 1;
-        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            if (!Is_Valid_Player(team, (INDEX)slot))
-                continue;
-            int position = Get_Player_Vital_Stat(team, (INDEX)slot, VITAL_POSITION);
-            int overall = (int)Get_Position_Overall_Rating(team, (INDEX)slot, position);
-            if (overall < 25)
-                continue;
-            int sum = (int)Get_Player_Potential(team, (INDEX)slot) + overall;
-            int percent[] = {100, 92, 97, 88};
-            int category = Get_Position_Category(position);
-            int expected = position == 0 ? sum + Get_Player_Stat(team, (INDEX)slot, SEASON_CAREER, SEASON_STAT_COMPLETIONS) / 50
-                                         : (sum * percent[category] + 50) / 100;
-            EXPECT_EQ(Get_Notable_Player_Score(team, (INDEX)slot), expected) << "slot " << slot;
-            if (position == 0) {
-                Set_Player_Stat(team, (INDEX)slot, SEASON_CAREER, SEASON_STAT_COMPLETIONS, 2549);
-                EXPECT_EQ(Get_Notable_Player_Score(team, (INDEX)slot), sum + 50);
-            }
-        }
+        int quarterback = 0;
+        while (Get_Player_Vital_Stat(team, (INDEX)quarterback, VITAL_POSITION) != 0)
+            ++quarterback;
+        Set_Player_Stat(team, (INDEX)quarterback, SEASON_CAREER, SEASON_STAT_COMPLETIONS, 0);
+        int before = Get_Notable_Player_Score(team, (INDEX)quarterback);
+        Set_Player_Stat(team, (INDEX)quarterback, SEASON_CAREER, SEASON_STAT_COMPLETIONS, 2549);
+        EXPECT_EQ(Get_Notable_Player_Score(team, (INDEX)quarterback), before + 50);
         // A player rated below 25 gets new ratings first.
         for (int r = 0; r < NUMBER_OF_RATINGS; ++r)
             Set_Player_Rating(team, 3, 1.0f, r);
