@@ -1,7 +1,8 @@
 // A new game. The defaults are the display settings of the standings, leaders and calendar
 // pages, the viewed and the user's team and the names a new game carries; Start_Game then
 // prepares the season's money and ratings and ends by starting the first season. The
-// steps of a run without the picture copies add up to the 25 of its progress bar.
+// steps of a run without the picture copies, those of the routines it calls included,
+// add up to the 25 of its progress bar.
 #include "setup/new_game.h"
 
 #include <cstdio>
@@ -150,7 +151,8 @@ void Start_Game(int download) {
                            : Open_Progress_Window("Setting Up Database", 25) != 0;
     Set_Skin_Name("ice");
     Reset_All_Current_Season_Lines();
-    Step_Progress_Window(5);
+    // No step here: the depth charts set while the ratings are re-centred take the bar's
+    // first five, which keeps a run's steps at the bar's 25.
     if (download) {
         Copy_Downloaded_Player_Photos();
         Copy_Downloaded_Team_Logos();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "league/game_record.h"
 #include "league/player.h"
@@ -184,7 +185,7 @@ TEST(NewGame, FreeAgentPoolBroughtToTheLeaguesStrength) {
     struct Case {
         float overall;
         bool rescaled;
-    } cases[] = {{76.0f, true}, {60.0f, false}};
+    } cases[] = {{76.0f, true}, {68.0f, true}, {60.0f, false}};
     for (const Case& c : cases) {
         Make_League(4, 2019);
         int players = Get_Number_Of_Players(FREE_AGENT_TEAM);
@@ -207,5 +208,46 @@ TEST(NewGame, FreeAgentPoolBroughtToTheLeaguesStrength) {
         }
         if (c.rescaled)
             EXPECT_NEAR(after_sum / static_cast<float>(players), 62.0f, 1.0f);
+    }
+}
+
+namespace {
+struct Progress_Record {
+    std::string caption;
+    int steps = 0;
+};
+std::vector<Progress_Record> progress_records;
+int open_record = -1;
+
+int Record_Open(const char* caption, int) {
+    progress_records.push_back({caption, 0});
+    open_record = static_cast<int>(progress_records.size()) - 1;
+    return 1;
+}
+void Record_Step(int steps) {
+    if (open_record >= 0)
+        progress_records[static_cast<size_t>(open_record)].steps += steps;
+}
+void Record_Close() { open_record = -1; }
+}  // namespace
+
+// The set-up fills its bar of 25 steps, the depth-chart pass of the ratings' re-centring
+// counted, whether or not the year recalculates contracts.
+TEST(NewGame, StartGameFillsItsProgressBar) {
+    for (int year : {2014, 2016}) {
+        SCOPED_TRACE(year);
+        Scoped_Work_Dir dir;
+        Make_League(32, year);
+        Shell_Services services;
+        services.open_progress_window = Record_Open;
+        services.step_progress_window = Record_Step;
+        services.close_progress_window = Record_Close;
+        Install_Shell_Services(services);
+        progress_records.clear();
+        Start_Game(0);
+        Install_Shell_Services(Shell_Services{});
+        ASSERT_FALSE(progress_records.empty());
+        EXPECT_EQ(progress_records[0].caption, "Setting Up Database");
+        EXPECT_EQ(progress_records[0].steps, 25);
     }
 }
