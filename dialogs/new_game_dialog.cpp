@@ -38,6 +38,7 @@
 #include "players/player_creation.h"
 #include "players/player_value.h"
 #include "season/new_season.h"
+#include "setup/fictional_players.h"
 #include "setup/new_game.h"
 #include "setup/new_league.h"
 #include "setup/super_bowls.h"
@@ -379,8 +380,7 @@ void Show_Year_Champion(WINDOW_HANDLE dialog) {
 
 void Run_New_Universe_Options(WINDOW_HANDLE dialog) {
     if (Is_Checked(dialog, FICTIONAL_PLAYERS_BOX)) {
-        // Not built yet: Create_Fictional_Players turns the real players into an invented
-        // population before the computer teams choose their fronts.
+        Create_Fictional_Players();
         Choose_Computer_Defensive_Fronts();
     }
     Pump_Messages();

@@ -83,6 +83,19 @@ TEST_F(New_Game_Command, TheSameChoicesGiveTheSameGameAndTheOptionsLeaveTheirTra
         EXPECT_NE(Value_Of(run.output, "progress").find("Shuffling Players..."), std::string::npos) << run.output;
     }
     EXPECT_EQ(Read_Whole_File("one.brx"), Read_Whole_File("two.brx"));
+    for (const char* out : {"five.brx", "six.brx"}) {
+        Tool_Run_Result run = Run_Tool(std::string("new-game --year 1990 --fictional --seed 9 --out ") + out);
+        ASSERT_EQ(run.status, 0);
+        std::string progress = Value_Of(run.output, "progress");
+        size_t first = progress.find("Creating Players (Step 1 of 3)");
+        size_t second = progress.find("Analyzing Data (Step 2 of 3)");
+        size_t third = progress.find("Simulating Seasons (Step 3 of 3)");
+        EXPECT_TRUE(first != std::string::npos && second != std::string::npos && third != std::string::npos &&
+                    first < second && second < third)
+            << progress;
+    }
+    EXPECT_EQ(Read_Whole_File("five.brx"), Read_Whole_File("six.brx"));
+    EXPECT_NE(Read_Whole_File("five.brx"), Read_Whole_File("one.brx"));
     Tool_Run_Result draft = Run_Tool("new-game --fantasy --seed 5 --out three.brx");
     Expect_Lines(draft.output, {"\ndialogs: 165\n"});
     Tool_Run_Result replay = Run_Tool("new-game --replay --out four.brx");
