@@ -12,6 +12,9 @@ struct String_Table_Entry {
 
 // Numbers without an entry here belong to the subsystems that add them.
 constexpr String_Table_Entry STRING_TABLE[] = {
+    {13, "Apathetic"}, {14, "Disinterested"}, {15, "Fickle"}, {16, "Casual"}, {17, "Enthusiastic"},
+    {18, "Loyal"}, {19, "Devoted"}, {20, "Fanatic"},
+
     {21, "Monday"}, {22, "Tuesday"}, {23, "Wednesday"}, {24, "Thursday"}, {25, "Friday"}, {26, "Saturday"},
     {27, "Sunday"},
 

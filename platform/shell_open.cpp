@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -42,6 +44,23 @@ int Open_With_Desktop(const char* target) {
     if (Is_Recording())
         return 42;
     return QDesktopServices::openUrl(url) ? 42 : 31;
+}
+
+int Print_With_Desktop(const char* target) {
+    if (!target || !*target)
+        return 2;
+    if (Is_Recording())
+        recorded.push_back(std::string("print:") + target);
+    QString path = QString::fromUtf8(target);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QFileInfo::exists(path))
+        return 2;
+    if (Is_Recording())
+        return 42;
+    QString printer = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (printer.isEmpty())
+        return 31;
+    return QProcess::startDetached(printer, {QFileInfo(path).absoluteFilePath()}) ? 42 : 31;
 }
 
 void Start_Recording_Shell_Opens() { recording = true; }

@@ -9,6 +9,11 @@
 // exist, 31 when the desktop has no handler.
 int Open_With_Desktop(const char* target);
 
+// Hands a file to the desktop's printing ("lp" where it exists), without a window. Greater
+// than 32 when it was handed on; 2 for a missing file, 31 when there is no printing command.
+// While recording, the file is noted as "print:<target>" among the opens.
+int Print_With_Desktop(const char* target);
+
 void Start_Recording_Shell_Opens();
 void Stop_Recording_Shell_Opens();
 const std::vector<std::string>& Get_Recorded_Shell_Opens();

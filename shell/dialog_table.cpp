@@ -33,6 +33,8 @@ const DIALOG_TABLE_ENTRY DIALOG_TABLE[] = {
     {149, &TRADE_HINT_TEMPLATE, Trade_Hint_Dialog, -1},  // Trade Hint
     {150, &EDIT_PLAYER_TEMPLATE, Edit_Player_Dialog, -1},  // Edit Player
     {152, &TRADE_OFFER_TEMPLATE, Trade_Offer_Dialog, -1},  // Trade Offer
+    {155, &PRINT_TEMPLATE, Print_Dialog, -1},  // Print
+    {156, &DID_YOU_KNOW_TEMPLATE, Did_You_Know_Dialog, -1},  // Did You Know?
     {158, &INJURY_CONTINGENCY_TEMPLATE, Injury_Contingency_Dialog, -1},  // Injury Contingency
     {159, &LEAGUE_EDITOR_TEMPLATE, League_Editor_Dialog, -1},  // League Editor
     {160, &CITY_EDITOR_TEMPLATE, City_Editor_Dialog, -1},  // city editor
@@ -51,7 +53,9 @@ const DIALOG_TABLE_ENTRY DIALOG_TABLE[] = {
     {181, &GAME_MATCHUP_TEMPLATE, Game_Matchup_Dialog, -1},  // game matchup
     {182, &VIEW_ENCYCLOPEDIA_TEMPLATE, View_Encyclopedia_Dialog, -1},  // View Encyclopedia
     {183, &CHOOSE_EXPORT_FOLDER_TEMPLATE, Choose_Export_Folder_Dialog, -1},  // Choose Export Folder
+    {184, &VECTOR_TESTER_TEMPLATE, AGG_Tester_Dialog, -1},  // AGG Tester
     {185, &PLAYBOOK_EDITOR_TEMPLATE, Playbook_Editor_Dialog, -1},  // Playbook Editor
+    {190, &EIGHT_VALUES_TEMPLATE, Eight_Values_Dialog, -1},  // Reserved Settings
     {195, &SAVE_PLAYBOOK_TEMPLATE, Save_Playbook_Dialog, -1},  // Save Playbook
     {196, &LOAD_PLAYBOOK_TEMPLATE, Load_Playbook_Dialog, -1},  // Load Playbook
     {200, &EDIT_RATINGS_TEMPLATE, Edit_Ratings_Dialog, -1},  // Edit Ratings

@@ -71,6 +71,10 @@ LRESULT Save_Playbook_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpar
 LRESULT Load_Playbook_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam);
 LRESULT Edit_Ratings_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam);
 LRESULT Message_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam);
+LRESULT Print_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam);
+LRESULT Did_You_Know_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam);
+LRESULT AGG_Tester_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam);
+LRESULT Eight_Values_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam);
 
 // The templates, one per resource identifier (114 serves 130 and 170 as well).
 extern const DIALOG_TEMPLATE ABOUT_TEMPLATE;
@@ -123,3 +127,7 @@ extern const DIALOG_TEMPLATE SAVE_PLAYBOOK_TEMPLATE;
 extern const DIALOG_TEMPLATE LOAD_PLAYBOOK_TEMPLATE;
 extern const DIALOG_TEMPLATE EDIT_RATINGS_TEMPLATE;
 extern const DIALOG_TEMPLATE MESSAGE_DIALOG_TEMPLATE;
+extern const DIALOG_TEMPLATE PRINT_TEMPLATE;
+extern const DIALOG_TEMPLATE DID_YOU_KNOW_TEMPLATE;
+extern const DIALOG_TEMPLATE VECTOR_TESTER_TEMPLATE;
+extern const DIALOG_TEMPLATE EIGHT_VALUES_TEMPLATE;

@@ -259,6 +259,7 @@ int Run_Command(WINDOW_HANDLE window, int id) {
     case 40004: Resume_Game(window); return 1;
     case 40007: Exit_Game(window); return 1;
     case 40008: Trading_Guard(window, 111); return 1;
+    case 40065: Do_Dialog(window, 155, 0); return 1;   // no menu item or key sends it
     case 40014: Show_Help(0); return 1;
     case 40018: New_Game(window); return 1;
     case 40023: Owner_Mode_Guard(window, 133); return 1;

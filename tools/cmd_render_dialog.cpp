@@ -1,5 +1,7 @@
 // reviz-tool render-dialog FILE --dialog ID [--team T] [--score S] [--skin K]
-// [--player TEAM:SLOT] [--pref 40=R] [--owner] [--commissioner 0|1] [--partner T] [--old-draft] [--build-tag TAG] --out PNG: loads a league, makes team T (default 0) human-run and the user's team, makes the main
+// [--player TEAM:SLOT] [--pref 40=R] [--owner] [--commissioner 0|1] [--partner T] [--old-draft]
+// [--build-tag TAG] [--positions A,B,C] [--year Y] --out PNG: loads a league, makes team T (default 0)
+// human-run and the user's team, makes the main
 // window offscreen as render-test does, opens one of the trade and list dialogs (or the
 // game matchup, T at home) with content and writes its picture.
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/contract_offer.h"
+#include "dialogs/dormant_dialogs.h"
 #include "dialogs/depth_charts.h"
 #include "dialogs/position_change.h"
 #include "dialogs/edit_ratings.h"
@@ -14,6 +17,7 @@
 #include "dialogs/player_list.h"
 #include "dialogs/find_players.h"
 #include "dialogs/hall_of_fame.h"
+#include "dialogs/new_game_dialog.h"
 #include "dialogs/old_college_draft.h"
 #include "dialogs/options.h"
 #include "dialogs/player_card.h"
@@ -57,7 +61,7 @@ namespace {
 constexpr const char* USAGE =
     "render-dialog FILE --dialog ID [--team T] [--score S] [--skin K] [--player TEAM:SLOT] [--pref N=V]... "
     "[--size WxH] [--page 2] [--owner] [--commissioner 0|1] [--partner T] [--computer] [--row R] [--to POS] "
-    "[--side 0|1] [--folder F] [--play P] [--highlight H] [--old-draft] [--build-tag TAG] --out PNG";
+    "[--side 0|1] [--folder F] [--play P] [--highlight H] [--old-draft] [--build-tag TAG] [--positions A,B,C] [--year Y] --out PNG";
 
 // The first computer-run club after the user's.
 int Partner_Of(int team) {
@@ -98,6 +102,8 @@ int card_team = 0, card_slot = 0, card_page = 1;
 int change_to = -1;  // the position the change-position list is set on, -1 for his own
 int editor_highlight = -1;
 bool old_draft = false;
+int tester_positions[3] = {1500, 700, 300};  // the vector tester's trackbars (dialog 184)
+int new_game_year = 0;                       // New Game's season (0: the one it opens on)
 
 // Opens the dialog with content and writes its picture; false when this command does not
 // open that dialog or no picture was written.
@@ -248,6 +254,43 @@ bool Open_With_Content(int dialog_id, int team, int score, const std::string& ou
         });
         Show_Dialog(Get_Main_Window(), dialog_id);
         return written;
+    case NEW_GAME_DIALOG_ID:
+        // The season and club chosen as a user would, from the game folder's databases.
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            if (new_game_year) {
+                Send_Dlg_Item_Message(d, NEW_GAME_YEAR_COMBO, CB_SETCURSEL, (WPARAM)(new_game_year - NEW_GAME_FIRST_YEAR), 0);
+                Send_Message(d, WM_COMMAND, Make_WParam(NEW_GAME_YEAR_COMBO, CBN_SELCHANGE), 0);
+            }
+            Send_Dlg_Item_Message(d, NEW_GAME_TEAM_COMBO, CB_SETCURSEL, (WPARAM)team, 0);
+            Send_Message(d, WM_COMMAND, Make_WParam(NEW_GAME_TEAM_COMBO, CBN_SELCHANGE), 0);
+            written = Take_Picture(d, out);
+            End_Dialog(d, 2);
+        });
+        Do_Dialog(Get_Main_Window(), dialog_id, 0);
+        return written;
+    case 155:   // Print
+    case DID_YOU_KNOW_DIALOG_ID:
+    case EIGHT_VALUES_DIALOG_ID:
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Do_Dialog(Get_Main_Window(), dialog_id, 0);
+        return written;
+    case VECTOR_TESTER_DIALOG_ID:
+        // The trackbars moved as a user would, each reporting its move.
+        Script_Dialog(dialog_id, [&](WINDOW_HANDLE d) {
+            for (int i = 0; i < 3; ++i) {
+                WINDOW_HANDLE bar = Get_Dlg_Item(d, TESTER_TRACKBAR_FIRST + i);
+                Send_Message(bar, TBM_SETPOS, 1, tester_positions[i]);
+                Send_Message(d, WM_HSCROLL, Make_WParam(SB_THUMBPOSITION, (unsigned)tester_positions[i]), (LPARAM)bar);
+            }
+            Update_Window(d);
+            written = Take_Picture(d, out);
+            End_Dialog(d, 1);
+        });
+        Do_Dialog(Get_Main_Window(), dialog_id, 0);
+        return written;
     case OFFENSE_DIALOG_ID:
     case DEFENSE_DIALOG_ID:
     case SPECIAL_TEAMS_DIALOG_ID:
@@ -351,6 +394,8 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
                          {"--highlight", TOOL_NUMBER, -1, 10},
                          {"--old-draft", TOOL_SWITCH, 0, 0},
                          {"--build-tag", TOOL_TEXT, 0, 0},
+                         {"--positions", TOOL_TEXT, 0, 0},
+                         {"--year", TOOL_NUMBER, NEW_GAME_FIRST_YEAR, NEW_GAME_LAST_YEAR},
                          {"--out", TOOL_TEXT, 0, 0}},
                         rules, &a) ||
         a.plain.size() != 1 || !Has_Tool_Option(a, "--dialog") || Get_Tool_Text(a, "--out").empty()) {
@@ -417,6 +462,20 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
         }
         Override_Build_Tag(Get_Tool_Text(a, "--build-tag").c_str());
     }
+    if (Has_Tool_Option(a, "--positions")) {
+        char tail = 0;
+        int* p = tester_positions;
+        if (dialog_id != VECTOR_TESTER_DIALOG_ID ||
+            std::sscanf(Get_Tool_Text(a, "--positions").c_str(), "%d,%d,%d%c", &p[0], &p[1], &p[2], &tail) != 3 ||
+            p[0] < 0 || p[0] > 5000 || p[1] < 0 || p[1] > 3000 || p[2] < 0 || p[2] > 2000) {
+            std::fprintf(stderr, "render-dialog: --positions A,B,C (0..5000, 0..3000, 0..2000) for dialog 184\n"
+                                 "usage: reviz-tool %s\n", USAGE);
+            return 2;
+        }
+    }
+    long year = 0;
+    Get_Tool_Number(a, "--year", &year);
+    new_game_year = static_cast<int>(year);
     card_team = player_team;
     card_slot = player_slot;
     long to = -1;

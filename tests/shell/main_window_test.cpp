@@ -126,12 +126,13 @@ TEST_F(Main_Window, EveryCommandReachesItsHandler) {
     EXPECT_NE(window_, nullptr);
     // Find Players, Trades, the Trading Block, the hall of fame, the money dialogs, Options, the
     // encyclopedia, the player lists, the depth charts, the playbook editor, the fantasy draft's
-    // start, the stadium, city and league editors and Advanced Tools open. The free agents (130) and Sortable Stats
-    // (114) run on template 114.
+    // start, the stadium, city and league editors, Advanced Tools and the Print dialog open. The free
+    // agents (130) and Sortable Stats (114) run on template 114.
     const int opened[][2] = {{40056, 140}, {40008, 111}, {40089, 173}, {40042, 139}, {40091, 174},
                              {40061, 147}, {40112, 182}, {40038, 114}, {40096, 114}, {40083, 119},
                              {40020, 128}, {40084, 162}, {40115, 185}, {40088, 165}, {40087, 164},
-                             {40077, 158}, {40055, 146}, {40078, 160}, {40094, 175}, {40079, 159}};
+                             {40077, 158}, {40055, 146}, {40078, 160}, {40094, 175}, {40079, 159},
+                             {40065, 155}};
     for (const auto& o : opened) {
         Script_Dialog(o[1], [](WINDOW_HANDLE d) { End_Dialog(d, 1); });
         Command(o[0]);
@@ -444,6 +445,7 @@ TEST_F(Main_Window, NewGameFromTheMenu) {
     options.rosters = false;
     std::filesystem::create_directories("Databases");
     ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2019.dat"), 1);
+    ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2020.dat"), 1);   // New Game opens on 2020
     Build_Fixture_League(options);
     Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
     Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });

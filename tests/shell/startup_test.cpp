@@ -169,6 +169,8 @@ protected:
                                   dir_.Path() / folder, std::filesystem::copy_options::recursive);
         Fixture_Options options;
         ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2019.dat"), 1);
+        // New Game opens on the 2020 season.
+        ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2020.dat"), 1);
         // A saved game keeps the welcome dialog from opening the help page.
         ASSERT_EQ(Write_Fixture_League(options, "Old game.brx"), 1);
     }
@@ -232,8 +234,7 @@ TEST_F(Program_Start, NewGameWithAChosenClubStartsTheSeasonOnTheStandings) {
     Script_Dialog(105, [](WINDOW_HANDLE d) {
         Send_Dlg_Item_Message(d, 1010, CB_SETCURSEL, 3, 0);
         Set_Dlg_Item_Text(d, 1013, "Pat Owner");
-        // The season's set-up says it makes up the next draft class (no class file here).
-        Script_Dialog(41008, [](WINDOW_HANDLE m) { End_Dialog(m, 6); });
+        // The dialog opened on the 2020 season, whose set-up reads no draft class file.
         Send_Dlg_Item_Message(d, 1391, BM_CLICK, 0, 0);
         // Play ends the welcome loop; the message loop then ends at once.
         Post_Quit_Message(0);

@@ -1,0 +1,107 @@
+// reviz-tool new-game in a scratch game folder of fixture season databases: the texts
+// before Play and the new game's state after it, Cancel writing nothing, the same choices
+// and seed giving the same game, and the options' traces.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "league/savefile.h"
+#include "league/team.h"
+#include "season/season_rules.h"
+#include "setup/super_bowls.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
+#include "tools/fixture_league.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void Expect_Lines(const std::string& output, std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines)
+        EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+}
+
+std::string Value_Of(const std::string& output, const std::string& key) {
+    size_t at = output.find("\n" + key + ": ");
+    if (at == std::string::npos)
+        return "";
+    at += key.size() + 3;
+    return output.substr(at, output.find('\n', at) - at);
+}
+
+class New_Game_Command : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* folder : {"names", "Input"})
+            fs::copy(fs::path(REVIZ_SOURCE_DIR) / "data" / "game" / folder, folder, fs::copy_options::recursive);
+        fs::create_directories("Databases");
+        for (int year : {1990, 2020}) {
+            Fixture_Options options;
+            options.teams = 8;
+            options.start_year = year;
+            ASSERT_EQ(Build_Fixture_League(options), 1);
+            Set_Team_String("Kansas City", 5, TEAM_LOCATION);
+            Set_Team_String("Chiefs", 5, TEAM_NICKNAME);
+            ASSERT_EQ(Save_Game(("Databases/Universe-" + std::to_string(year) + ".dat").c_str(), nullptr), 0);
+        }
+    }
+    Scoped_Work_Dir dir;
+};
+}  // namespace
+
+TEST_F(New_Game_Command, PlayPrintsTheTextsAndTheNewGame) {
+    Tool_Run_Result run =
+        Run_Tool("new-game --year 1990 --nickname Chiefs --difficulty 2 --name \"Pat Doyle\" --seed 7 --out a.brx");
+    ASSERT_EQ(run.status, 0) << run.output;
+    char line[2048];
+    Format_Super_Bowl_Line(1990, line);
+    Expect_Lines(run.output, {"\ntext.1450: " + std::string(line) + "\n", "\nresult: 1\n", "\nyear: 1990\n",
+                              "\nhuman-teams: 1\n", "\ndifficulty: 2 2\n", "\nmanager: Pat Doyle\n", "\nreplay: 0\n",
+                              "\nseason-index: 0\n", "\nweek: 0\n", "\npage: 40030\n",
+                              "\nsalary-cap: " + std::to_string(Get_Season_Salary_Cap(1990)) + "\n",
+                              "\ntitles: 1 3\n", "\ndialogs: \n"});
+    EXPECT_NE(Value_Of(run.output, "team").find(" Kansas City Chiefs"), std::string::npos) << run.output;
+    for (const char* key : {"text.1016", "text.1017", "text.1018", "text.1019", "text.1020", "text.1023", "text.1093"})
+        EXPECT_FALSE(Value_Of(run.output, key).empty()) << key;
+    EXPECT_GT(std::stoi(Value_Of(run.output, "draft-pool")), 0);
+    EXPECT_GT(std::stoi(Value_Of(run.output, "games")), 0);
+    EXPECT_TRUE(fs::exists("a.brx"));
+
+    Tool_Run_Result cancelled = Run_Tool("new-game --cancel --out b.brx");
+    EXPECT_EQ(cancelled.status, 0);
+    Expect_Lines(cancelled.output, {"\nresult: 2\n"});
+    EXPECT_EQ(cancelled.output.find("year:"), std::string::npos);
+    EXPECT_FALSE(fs::exists("b.brx"));
+}
+
+TEST_F(New_Game_Command, TheSameChoicesGiveTheSameGameAndTheOptionsLeaveTheirTraces) {
+    for (const char* out : {"one.brx", "two.brx"}) {
+        Tool_Run_Result run = Run_Tool(std::string("new-game --year 1990 --shuffle --equalize --seed 5 --out ") + out);
+        ASSERT_EQ(run.status, 0);
+        EXPECT_NE(Value_Of(run.output, "progress").find("Shuffling Players..."), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(Read_Whole_File("one.brx"), Read_Whole_File("two.brx"));
+    for (const char* out : {"five.brx", "six.brx"}) {
+        Tool_Run_Result run = Run_Tool(std::string("new-game --year 1990 --fictional --seed 9 --out ") + out);
+        ASSERT_EQ(run.status, 0);
+        std::string progress = Value_Of(run.output, "progress");
+        size_t first = progress.find("Creating Players (Step 1 of 3)");
+        size_t second = progress.find("Analyzing Data (Step 2 of 3)");
+        size_t third = progress.find("Simulating Seasons (Step 3 of 3)");
+        EXPECT_TRUE(first != std::string::npos && second != std::string::npos && third != std::string::npos &&
+                    first < second && second < third)
+            << progress;
+    }
+    EXPECT_EQ(Read_Whole_File("five.brx"), Read_Whole_File("six.brx"));
+    EXPECT_NE(Read_Whole_File("five.brx"), Read_Whole_File("one.brx"));
+    Tool_Run_Result draft = Run_Tool("new-game --fantasy --seed 5 --out three.brx");
+    Expect_Lines(draft.output, {"\ndialogs: 165\n"});
+    Tool_Run_Result replay = Run_Tool("new-game --replay --out four.brx");
+    Expect_Lines(replay.output, {"message: Replay Mode | Replay Mode is only valid for historical seasons.\n",
+                                 "\nreplay: 0\n"});
+    for (const char* args : {"new-game", "new-game --out x.brx --team 1 --nickname Chiefs",
+                             "new-game --out x.brx --fictional --shuffle", "new-game --out x.brx --year 1950"})
+        EXPECT_EQ(Run_Tool(args).status, 2) << args;
+}
