@@ -64,16 +64,18 @@ int Strip_HTML_Tags(char* text) {
 
 int Get_Next_Table_Cell(char* cell, const char* line) {
     cell[0] = '\0';
-    if (std::strlen(line) <= 5)
+    if (strnlen(line, 6) <= 5)
         return 0;
     const char* start = line;
     while ((start = std::strstr(start, "<t")) && start[2] != 'h' && start[2] != 'd')
         start += 2;
     if (!start)
         return 0;
-    const char* th = std::strstr(start, "/th>");
-    const char* td = std::strstr(start, "/td>");
-    const char* end = !th ? td : !td ? th : (th < td ? th : td);
+    // The first "/th>" or "/td>" after the start, in one pass (a long row is walked cell
+    // by cell, so each cell's search stops at its own end).
+    const char* end = start;
+    while ((end = std::strchr(end, '/')) && !(end[1] == 't' && (end[2] == 'h' || end[2] == 'd') && end[3] == '>'))
+        ++end;
     if (!end) {
         Log_Message("Couldn't find end of HTML table cell in the following line: %s", line);
         return 0;

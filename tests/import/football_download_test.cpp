@@ -311,6 +311,9 @@ TEST(FootballDownload, FailedFetchesKeepWhatWasThere) {
     EXPECT_EQ(server.Requests().size(), 5u);
     EXPECT_EQ(Read_Whole_File("old.txt"), "the old page\n") << "a cut body leaves the old file";
     EXPECT_FALSE(std::filesystem::exists("old.txt.part")) << "no partial file left beside it";
+    server.Fail("/page.htm", 5, Test_Http_Server::CUT_BODY);
+    EXPECT_EQ(Download_File_From_URL("fresh.txt", (server.Address() + "/page.htm").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists("fresh.txt")) << "a cut body leaves no file";
 
     server.Clear_Requests();
     log.Clear();
@@ -345,6 +348,11 @@ TEST(FootballDownload, FailedFetchesKeepWhatWasThere) {
     EXPECT_NE(Log_Text().find("Download_Player_Contract_Data(): Unable to download " + address), std::string::npos);
     EXPECT_FALSE(Game_File_Exists("Input/Downloads/contracts/red-birds.txt"));
     EXPECT_TRUE(Game_File_Exists("Input/Downloads/cap/red-birds.txt"));
+    // A nickname that is no plain file name gives no file and no fetch.
+    server.Clear_Requests();
+    Set_Team_String("Red/Birds", 0, 2);
+    Download_Player_Contract_Data();
+    EXPECT_TRUE(server.Requests().empty());
     Set_Download_Site_Override(nullptr, nullptr);
 }
 
