@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/window.h"
 #include "shell/dialog_look.h"
 #include "shell/progress_window.h"
 #include "tests/platform/window_fixture.h"
@@ -79,6 +81,22 @@ TEST_F(Progress, OneWindowAtATimeAndTheBarStaysAtItsEnd) {
     Destroy_Progress_Window();
     EXPECT_FALSE(Get_Progress_Window());
     EXPECT_EQ(Advance_Progress_Window(1), 0) << "steps with no window do nothing";
+}
+
+TEST_F(Progress, TheTextFitsAboveTheBarInItsOwnFont) {
+    ASSERT_EQ(Show_Progress_Window("Downloading", 10), 1);
+    WINDOW_HANDLE text = Get_Dlg_Item(Get_Progress_Window(), PROGRESS_TEXT_ID);
+    DC_HANDLE dc = Get_DC(text);
+    FONT_HANDLE old = Select_Font(dc, (FONT_HANDLE)Send_Message(text, WM_GETFONT, 0, 0));
+    TEXT_METRICS metrics{};
+    ASSERT_TRUE(Get_Text_Metrics(dc, &metrics));
+    Select_Font(dc, old);
+    Release_DC(text, dc);
+    RECT box, bar;
+    Get_Window_Rect(text, &box);
+    Get_Window_Rect(Find_Bar(), &bar);
+    EXPECT_GE(box.bottom - box.top, metrics.height) << "a step's text is cut at the bottom";
+    EXPECT_LE(box.bottom, bar.top) << "the text runs under the bar";
 }
 
 TEST_F(Progress, AWindowClosedByTheUserTakesNoMoreSteps) {
