@@ -141,7 +141,8 @@ void Choose_Season(WINDOW_HANDLE dialog) {
     Enable_Window(Get_Dlg_Item(dialog, NEW_GAME_PLAY), true);
     Load_Season_Player_Ratings(0);
     Fill_Team_Combo(dialog);
-    team = std::min(Get_Team_From_Nickname(remembered), std::max(Get_Number_Of_Teams() - 1, 0));
+    // No club chosen yet (or an unused slot) starts on team 0, not on a slot without a name.
+    team = remembered[0] ? std::min(Get_Team_From_Nickname(remembered), std::max(Get_Number_Of_Teams() - 1, 0)) : 0;
     Send_Dlg_Item_Message(dialog, NEW_GAME_TEAM_COMBO, CB_SETCURSEL, (WPARAM)team, 0);
     Show_Team(dialog);
     Show_Year_Champion(dialog);
