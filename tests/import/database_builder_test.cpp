@@ -24,12 +24,14 @@
 namespace {
 namespace fs = std::filesystem;
 
-// The game folder's seed, cities, names and playbooks, and the fixture's statistics files
+// make-league's seed league, the game folder's cities, names and playbooks, and the fixture's statistics files
 // under the year's names.
 void Lay_Out_Game_Folder(int year) {
     fs::path game(REVIZ_GAME_DIR);
-    for (const char* part : {"Cities.txt", "Databases", "names", "playbooks", "Input"})
+    for (const char* part : {"Cities.txt", "names", "playbooks", "Input"})
         fs::copy(game / part, part, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories("Databases");
+    fs::copy_file(REVIZ_SEED_LEAGUE, "Databases/Universe-2019.dat", fs::copy_options::overwrite_existing);
     fs::path stats = fs::path(REVIZ_SOURCE_DIR) / "tests/data/import/Input/Stats";
     for (const auto& entry : fs::directory_iterator(stats)) {
         std::string name = entry.path().filename().string();
@@ -165,8 +167,10 @@ TEST(DatabaseBuilder, SettingsOfANewSeasonDatabase) {
 TEST(DatabaseBuilder, AllHistoricalSeasonsAndOneReport) {
     Scoped_Work_Dir dir;
     fs::path game(REVIZ_GAME_DIR);
-    for (const char* part : {"Cities.txt", "Databases", "names"})
+    for (const char* part : {"Cities.txt", "names"})
         fs::copy(game / part, part, fs::copy_options::recursive);
+    fs::create_directories("Databases");
+    fs::copy_file(REVIZ_SEED_LEAGUE, "Databases/Universe-2019.dat");
     fs::create_directories("Output");
     Build_All_Historical_Databases();
     for (int year = 1951; year <= 2019; ++year)

@@ -20,8 +20,10 @@ namespace fs = std::filesystem;
 void Lay_Out_Game_Folder(const fs::path& root) {
     fs::path game(REVIZ_GAME_DIR);
     fs::create_directories(root);
-    for (const char* part : {"Cities.txt", "Databases", "names", "playbooks", "Input"})
+    for (const char* part : {"Cities.txt", "names", "playbooks", "Input"})
         fs::copy(game / part, root / part, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(root / "Databases");
+    fs::copy_file(REVIZ_SEED_LEAGUE, root / "Databases/Universe-2019.dat", fs::copy_options::overwrite_existing);
     fs::copy(fs::path(REVIZ_SOURCE_DIR) / "tests/data/import/Input/Stats", root / "Input/Stats",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy_file(root / "Input/Stats/Leagues/2019_league.csv", root / "Input/Stats/Leagues/2018_league.csv");

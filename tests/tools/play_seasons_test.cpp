@@ -27,7 +27,7 @@ std::string Read_File(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string League() { return std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat"; }
+std::string League() { return std::string(REVIZ_SEED_LEAGUE); }
 }  // namespace
 
 TEST(PlaySeasonsTool, Refusals) {

@@ -20,7 +20,7 @@ const std::string SCRIPT = std::string(REVIZ_SOURCE_DIR) + "/tests/data/watch-ga
 
 Tool_Run_Result Watch(const std::string& args, bool errors = false) {
     std::string command = "cd " + std::string(REVIZ_GAME_DIR) + " && QT_QPA_PLATFORM=offscreen timeout 600 " +
-                          Get_Tool_Path() + " watch-game Databases/Universe-2019.dat " + args +
+                          Get_Tool_Path() + " watch-game " + REVIZ_SEED_LEAGUE + " " + args +
                           (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     Tool_Run_Result result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
