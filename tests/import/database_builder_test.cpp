@@ -123,14 +123,29 @@ TEST(DatabaseBuilder, YearsHeldAndMissingFilesTold) {
     }
 }
 
-// The seasons from 2015 whose salaries are not read (the importer reads them after 2016
-// only) get their contracts worked out; they used to keep every player at the minimum.
-TEST(DatabaseBuilder, ContractsOfSeasonsWithoutSalaries) {
-    Scoped_Work_Dir dir;
-    Lay_Out_Game_Folder(2016);
-    ASSERT_EQ(Build_Historical_Database(2016), 1);
-    EXPECT_EQ(Get_Last_Build_Report().salaries_read, 0);
-    EXPECT_GT(Distinct_League_Salaries(), 10);
+// The era's contracts: a season before 2015 has every club's payroll brought to 95 % of the
+// cap before the set-up; the seasons from 2015 whose salaries are not read (the importer
+// reads them after 2016 only) get their contracts worked out, where they used to keep every
+// player at the minimum; a season whose salaries were read keeps them.
+TEST(DatabaseBuilder, ContractsOfTheEra) {
+    struct Case {
+        int year;
+        int salaries_read;
+        int contracts;
+    } cases[] = {{2014, 0, CONTRACTS_SCALED}, {2016, 0, CONTRACTS_RECALCULATED}, {2018, 1, 0}};
+    for (const Case& c : cases) {
+        Scoped_Work_Dir dir;
+        Lay_Out_Game_Folder(c.year);
+        ASSERT_EQ(Build_Historical_Database(c.year), 1) << c.year;
+        const Database_Build_Report& report = Get_Last_Build_Report();
+        EXPECT_EQ(report.salaries_read, c.salaries_read) << c.year;
+        EXPECT_EQ(report.contracts, c.contracts) << c.year;
+        if (c.contracts == CONTRACTS_SCALED) {
+            EXPECT_GE(report.payroll_permille, 940) << c.year;
+            EXPECT_LE(report.payroll_permille, 955) << c.year;
+        }
+        EXPECT_GT(Distinct_League_Salaries(), 10) << c.year;
+    }
 }
 
 TEST(DatabaseBuilder, SettingsOfANewSeasonDatabase) {
