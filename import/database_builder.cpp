@@ -4,6 +4,7 @@
 #include "import/database_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +33,7 @@
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/team_finances.h"
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
 #include "league/upgrade_steps.h"
@@ -50,6 +52,18 @@
 #include "shell/main_window_geometry.h"
 
 namespace {
+// The clubs' mean payroll as a share of the cap, per mille (0 without a cap or clubs).
+int Mean_Payroll_Permille() {
+    int teams = Get_Number_Of_Teams();
+    int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
+    if (teams <= 0 || cap <= 0)
+        return 0;
+    int64_t sum = 0;
+    for (int team = 0; team < teams; ++team)
+        sum += int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000;
+    return static_cast<int>(sum * 1000 / teams / cap);
+}
+
 constexpr int ENGINE_SHORTS[4] = {420, 625, 1120, 2350};
 constexpr int PREFERENCE_ENGINE_TUNING = 87;
 constexpr int ENGINE_TUNING = 15;
@@ -226,10 +240,14 @@ void Build_Database_From_Stats() {
     // Step 22: contracts of the era. A season from 2015 on whose salaries were not read
     // (the importer reads them only after 2016) would otherwise keep every player at the
     // minimum: the set-up of a new game recalculates contracts only for older seasons.
-    if (year < SALARIES_FROM)
+    if (year < SALARIES_FROM) {
         Scale_Salaries_To_Historical_Cap();
-    else if (!last_report.salaries_read)
+        last_report.contracts = CONTRACTS_SCALED;
+    } else if (!last_report.salaries_read) {
         Recalculate_Contracts();
+        last_report.contracts = CONTRACTS_RECALCULATED;
+    }
+    last_report.payroll_permille = Mean_Payroll_Permille();
     Step_Progress_Window(1);
     Load_Cap_Room_File();
     Step_Progress_Window(1);

@@ -16,7 +16,11 @@ struct Database_Build_Report {
     int salaries_read = 0;      // the season's salaries file was read
     int calibrated = 0;         // teams whose strength reached its record's target
     int rookies = 0;            // records of the draft class written
+    int contracts = 0;          // the era's contracts: CONTRACTS_SCALED or CONTRACTS_RECALCULATED
+    int payroll_permille = 0;   // the clubs' mean payroll just after, per mille of the cap
 };
+constexpr int CONTRACTS_SCALED = 1;        // a season before 2015: payrolls brought to 95 % of the cap
+constexpr int CONTRACTS_RECALCULATED = 2;  // from 2015 without a salaries file
 const Database_Build_Report& Get_Last_Build_Report();
 
 // The settings of a new season database (the season index is 0, so the year is the start

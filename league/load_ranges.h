@@ -112,13 +112,15 @@ constexpr int MAX_ECONOMY_INDEX = 2000;
 constexpr int MAX_START_YEAR = 100000;
 // Players' vital statistics that formulas multiply or index with. The position indexes the
 // position tables (0..14, 15 after an old file's conversion). Experience is held at 30 by its writer and is -1..-3 for a
-// prospect still in college. Salary, signing bonus and cap hit are thousands of dollars:
-// 10 billion each is past any contract (the game's own check of corrupt contracts, above
-// 193,245, still sees every larger one), and a whole roster of them still sums within an
-// int. Contract years and length and the age decline starts are a handful of years; the
+// prospect still in college. Salary and signing bonus are thousands of dollars: 10 billion
+// each is past any contract (the game's own check of corrupt contracts, above 193,245, still
+// sees every larger one), and a whole roster of them still sums within an int. The cap hit is
+// dollars, as the salaries file gives it: a billion is past any contract (the downloader
+// drops a larger one), and the only sum of cap hits is taken in 64 bits. Contract years and length and the age decline starts are a handful of years; the
 // bound only keeps their arithmetic within an int.
 constexpr int MAX_STORED_EXPERIENCE = 10000;
 constexpr int MAX_CONTRACT_AMOUNT = 10000000;
+constexpr int MAX_CAP_HIT = 1000000000;
 constexpr int MAX_CONTRACT_YEARS = 1000000;
 // The draft slot code is (round + 1) x 100,000 + (pick + 1) x 1,000 + the overall pick; an
 // older file's code, 10,000 a round, grows about tenfold when it is converted.

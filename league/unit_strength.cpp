@@ -17,6 +17,7 @@
 #include "league/ratings.h"
 #include "league/roster.h"
 #include "league/schedule.h"
+#include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
@@ -633,6 +634,8 @@ void Assign_Default_Defensive_Fronts() {
     static const int FOUR_THREE_BEFORE_2010[] = {0, 3, 9, 11, 15, 31};
     int teams = Get_Number_Of_Teams();
     int start = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    // The computer's own choice loads each new front's playbook; the fronts set below by
+    // hand skip that, so every team they touch has its book checked against its front.
     Choose_Computer_Defensive_Fronts();
     if (start >= 2008 && teams == 32) {
         for (int team = 0; team < 32; ++team)
@@ -644,6 +647,8 @@ void Assign_Default_Defensive_Fronts() {
                 Set_Team_Stat(team, TEAM_DEFENSIVE_FRONT, FRONT_4_3);
         if (start < 2011)
             Set_Team_Stat(21, TEAM_DEFENSIVE_FRONT, FRONT_3_4);
+        for (int team = 0; team < 32; ++team)
+            Check_Team_Defensive_Playbook(team);
         return;
     }
     for (int team = 0; team < teams; ++team) {
@@ -651,7 +656,9 @@ void Assign_Default_Defensive_Fronts() {
                           (Nickname_Is(team, "Giants") && start >= 1984 && start <= 1990) ||
                           (Nickname_Is(team, "Bills") && start >= 1991 && start <= 1997) ||
                           (Nickname_Is(team, "Patriots") && start >= 2000);
-        if (three_four)
+        if (three_four) {
             Set_Team_Stat(team, TEAM_DEFENSIVE_FRONT, FRONT_3_4);
+            Check_Team_Defensive_Playbook(team);
+        }
     }
 }

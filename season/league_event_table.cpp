@@ -14,7 +14,10 @@ const LEAGUE_EVENT LEAGUE_EVENTS[LEAGUE_EVENT_COUNT] = {
     {1960, 0, "AFL", "Buffalo,Bills", "BUF", 0, "War Memorial Stadium"},
     {1960, 0, "AFL", "Houston,Oilers", "HOU", 0, "Jeppesen Stadium"},
     {1960, 0, "AFL", "New York,Titans", "NYT", 0, "Polo Grounds"},
-    {1960, 0, "AFL", "Dallas,Texans", "DTX", 1, "Cotton Bowl"},
+    // The new league's Dallas club goes by its franchise's abbreviation, which the import joins
+    // to "KC": its statistics lines read as the Dallas club's while it plays there and as the
+    // Chiefs' after the move ("DTX" stays the 1952 club, which nothing continues).
+    {1960, 0, "AFL", "Dallas,Texans", "KAN", 1, "Cotton Bowl"},
     {1960, 0, "AFL", "Denver,Broncos", "DEN", 1, "Bears Stadium"},
     {1960, 0, "AFL", "Los Angeles,Chargers", "LAC", 1, "Los Angeles Memorial Coliseum"},
     {1960, 0, "AFL", "Oakland,Raiders", "OAK", 1, "Kezar Stadium"},

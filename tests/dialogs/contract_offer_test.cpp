@@ -41,7 +41,7 @@
 #include "tests/support/shell_window.h"
 
 namespace {
-const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+const std::string LEAGUE = std::string(REVIZ_SEED_LEAGUE);
 std::vector<WPARAM> main_commands;
 
 LRESULT Test_Main_Procedure(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {

@@ -48,7 +48,7 @@
 #include "tests/support/tool_run.h"
 
 namespace {
-const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+const std::string LEAGUE = std::string(REVIZ_SEED_LEAGUE);
 
 LRESULT Plain_Main(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
     return Def_Window_Proc(window, message, wparam, lparam);

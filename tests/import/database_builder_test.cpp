@@ -24,12 +24,14 @@
 namespace {
 namespace fs = std::filesystem;
 
-// The game folder's seed, cities, names and playbooks, and the fixture's statistics files
+// make-league's seed league, the game folder's cities, names and playbooks, and the fixture's statistics files
 // under the year's names.
 void Lay_Out_Game_Folder(int year) {
     fs::path game(REVIZ_GAME_DIR);
-    for (const char* part : {"Cities.txt", "Databases", "names", "playbooks", "Input"})
+    for (const char* part : {"Cities.txt", "names", "playbooks", "Input"})
         fs::copy(game / part, part, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories("Databases");
+    fs::copy_file(REVIZ_SEED_LEAGUE, "Databases/Universe-2019.dat", fs::copy_options::overwrite_existing);
     fs::path stats = fs::path(REVIZ_SOURCE_DIR) / "tests/data/import/Input/Stats";
     for (const auto& entry : fs::directory_iterator(stats)) {
         std::string name = entry.path().filename().string();
@@ -121,14 +123,29 @@ TEST(DatabaseBuilder, YearsHeldAndMissingFilesTold) {
     }
 }
 
-// The seasons from 2015 whose salaries are not read (the importer reads them after 2016
-// only) get their contracts worked out; they used to keep every player at the minimum.
-TEST(DatabaseBuilder, ContractsOfSeasonsWithoutSalaries) {
-    Scoped_Work_Dir dir;
-    Lay_Out_Game_Folder(2016);
-    ASSERT_EQ(Build_Historical_Database(2016), 1);
-    EXPECT_EQ(Get_Last_Build_Report().salaries_read, 0);
-    EXPECT_GT(Distinct_League_Salaries(), 10);
+// The era's contracts: a season before 2015 has every club's payroll brought to 95 % of the
+// cap before the set-up; the seasons from 2015 whose salaries are not read (the importer
+// reads them after 2016 only) get their contracts worked out, where they used to keep every
+// player at the minimum; a season whose salaries were read keeps them.
+TEST(DatabaseBuilder, ContractsOfTheEra) {
+    struct Case {
+        int year;
+        int salaries_read;
+        int contracts;
+    } cases[] = {{2014, 0, CONTRACTS_SCALED}, {2016, 0, CONTRACTS_RECALCULATED}, {2018, 1, 0}};
+    for (const Case& c : cases) {
+        Scoped_Work_Dir dir;
+        Lay_Out_Game_Folder(c.year);
+        ASSERT_EQ(Build_Historical_Database(c.year), 1) << c.year;
+        const Database_Build_Report& report = Get_Last_Build_Report();
+        EXPECT_EQ(report.salaries_read, c.salaries_read) << c.year;
+        EXPECT_EQ(report.contracts, c.contracts) << c.year;
+        if (c.contracts == CONTRACTS_SCALED) {
+            EXPECT_GE(report.payroll_permille, 940) << c.year;
+            EXPECT_LE(report.payroll_permille, 955) << c.year;
+        }
+        EXPECT_GT(Distinct_League_Salaries(), 10) << c.year;
+    }
 }
 
 TEST(DatabaseBuilder, SettingsOfANewSeasonDatabase) {
@@ -165,8 +182,10 @@ TEST(DatabaseBuilder, SettingsOfANewSeasonDatabase) {
 TEST(DatabaseBuilder, AllHistoricalSeasonsAndOneReport) {
     Scoped_Work_Dir dir;
     fs::path game(REVIZ_GAME_DIR);
-    for (const char* part : {"Cities.txt", "Databases", "names"})
+    for (const char* part : {"Cities.txt", "names"})
         fs::copy(game / part, part, fs::copy_options::recursive);
+    fs::create_directories("Databases");
+    fs::copy_file(REVIZ_SEED_LEAGUE, "Databases/Universe-2019.dat");
     fs::create_directories("Output");
     Build_All_Historical_Databases();
     for (int year = 1951; year <= 2019; ++year)

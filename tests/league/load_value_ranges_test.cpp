@@ -95,7 +95,9 @@ const Int_Case INT_CASES[] = {
     {"player experience", [](UNIVERSE_DATA& b) { return &b.teams[3].players[2].vital_stats[VITAL_EXPERIENCE]; },
      2000000000, MAX_STORED_EXPERIENCE},
     {"player cap hit", [](UNIVERSE_DATA& b) { return &b.teams[FREE_AGENT_TEAM].players[99].vital_stats[VITAL_CAP_HIT]; },
-     INT32_MIN, -MAX_CONTRACT_AMOUNT},
+     INT32_MIN, -MAX_CAP_HIT},
+    {"player cap hit", [](UNIVERSE_DATA& b) { return &b.teams[0].players[3].vital_stats[VITAL_CAP_HIT]; },
+     2000000000, MAX_CAP_HIT},
     {"player salary or bonus", [](UNIVERSE_DATA& b) { return &b.teams[1].players[0].vital_stats[VITAL_SALARY]; },
      2000000000, MAX_CONTRACT_AMOUNT},
     {"player salary or bonus", [](UNIVERSE_DATA& b) { return &b.teams[1].players[0].vital_stats[VITAL_SIGNING_BONUS]; },
@@ -159,6 +161,10 @@ TEST_F(LoadValueRanges, ExtremeValuesAreHeldAtTheNearestBoundAndNothingElseMoves
         // The bounds themselves are in range.
         EXPECT_EQ(Repair_Value_Ranges(work.get()), 0) << c.what;
     }
+    // Dollars, not thousands: a star's cap hit of the salaries file loads as it is.
+    std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+    work->teams[3].players[0].vital_stats[VITAL_CAP_HIT] = 35000000;
+    EXPECT_EQ(Repair_Value_Ranges(work.get()), 0);
     for (const Float_Case& c : FLOAT_CASES) {
         std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
         work->teams[c.team].players[c.slot].ratings[c.rating] = c.value;

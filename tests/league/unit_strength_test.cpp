@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
+#include <string>
 
+#include "dialogs/depth_charts.h"
+#include "engine/playbook_files.h"
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -15,7 +19,9 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/unit_strength.h"
+#include "league/services.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -321,5 +327,35 @@ TEST(UnitStrength, DefaultDefensiveFronts) {
             three_four += Get_Team_Stat(team, TEAM_DEFENSIVE_FRONT) == FRONT_3_4;
         EXPECT_EQ(three_four, year == 2009 ? 8 : (year == 2010 ? 12 : 11)) << year;
         EXPECT_EQ(Get_Team_Stat(21, TEAM_DEFENSIVE_FRONT), year < 2011 ? FRONT_3_4 : FRONT_4_3) << year;
+    }
+}
+
+// Fronts set by the season's table, not by the computer's choice, still leave every team
+// with a defensive book that fits its front.
+TEST(UnitStrength, TableSetFrontsGetAFittingPlaybook) {
+    Scoped_Work_Dir dir;
+    std::filesystem::copy(std::string(REVIZ_SOURCE_DIR) + "/data/game/playbooks", dir.File("playbooks"));
+    struct Case {
+        int teams, year;
+    } cases[] = {{32, 2012}, {32, 2009}, {3, 1985}, {3, 2003}};
+    for (const Case& c : cases) {
+        Set_Up_Player_League(c.teams);
+        Update_Team_Count_Cache();
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, c.year);
+        Set_Team_String("Giants", 0, TEAM_NICKNAME);
+        Set_Team_String("Patriots", 1, TEAM_NICKNAME);
+        for (int team = 0; team < c.teams; ++team) {
+            Set_Team_Stat(team, TEAM_DEFENSIVE_FRONT, team % 2 ? FRONT_3_4 : FRONT_4_3);
+            ASSERT_TRUE(Load_Playbook_File(team, PLAYBOOK_SIDE_DEFENSE, team % 2 ? "3-4" : "4-3"));
+        }
+        Clear_Headless_Messages();
+        Assign_Default_Defensive_Fronts();
+        int three_four = 0;
+        for (int team = 0; team < c.teams; ++team) {
+            three_four += Get_Team_Stat(team, TEAM_DEFENSIVE_FRONT) == FRONT_3_4;
+            EXPECT_GE(Count_Fitting_Defensive_Plays(team), FITTING_PLAYS_WANTED) << c.year << " team " << team;
+        }
+        EXPECT_GT(three_four, 0) << c.year;
+        EXPECT_TRUE(Get_Headless_Messages().empty()) << c.year;
     }
 }

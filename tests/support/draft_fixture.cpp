@@ -17,7 +17,7 @@ int Save_Offseason_League(const std::string& path, bool empty_pool) {
         std::filesystem::create_directories(here.parent_path());
         std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / file, here);
     }
-    std::string league = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+    std::string league = std::string(REVIZ_SEED_LEAGUE);
     if (!Load_Game(league.c_str()))
         return -1;
     Set_User_Preference(PREFERENCE_SEASON_INDEX, Get_User_Preference(PREFERENCE_SEASON_INDEX) + 1);

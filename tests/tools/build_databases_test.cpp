@@ -4,13 +4,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "import/draft_class_file.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/season_stats.h"
 #include "league/stat_codes.h"
 #include "league/team.h"
+#include "league/universe.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 
@@ -20,8 +28,10 @@ namespace fs = std::filesystem;
 void Lay_Out_Game_Folder(const fs::path& root) {
     fs::path game(REVIZ_GAME_DIR);
     fs::create_directories(root);
-    for (const char* part : {"Cities.txt", "Databases", "names", "playbooks", "Input"})
+    for (const char* part : {"Cities.txt", "names", "playbooks", "Input"})
         fs::copy(game / part, root / part, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(root / "Databases");
+    fs::copy_file(REVIZ_SEED_LEAGUE, root / "Databases/Universe-2019.dat", fs::copy_options::overwrite_existing);
     fs::copy(fs::path(REVIZ_SOURCE_DIR) / "tests/data/import/Input/Stats", root / "Input/Stats",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy_file(root / "Input/Stats/Leagues/2019_league.csv", root / "Input/Stats/Leagues/2018_league.csv");
@@ -117,4 +127,33 @@ TEST(BuildDatabasesTool, PlayingToolsRunEveryTeamUnlessControlIsKept) {
         ASSERT_EQ(Load_Game(out.c_str()), 1);
         EXPECT_EQ(Get_Team_Stat(0, TEAM_CONTROL), c.control) << c.option;
     }
+}
+
+// The game folder's built-in league is the builder's 2019 season: the next season's class,
+// which the build wrote first, fills its draft pool (the first 300 of the file, best first).
+TEST(BuildDatabasesTool, TheShippedSeasonDraftsTheNextSeasonsClass) {
+    fs::path game(REVIZ_GAME_DIR);
+    std::string bytes = Read_Whole_File((game / "Databases/rookies-2020.dat").string());
+    ASSERT_EQ(bytes.size(), size_t{DRAFT_CLASS_FILE_RECORDS} * sizeof(PLAYER_STRUCTURE));
+    std::vector<PLAYER_STRUCTURE> records(DRAFT_CLASS_FILE_RECORDS);
+    std::memcpy(records.data(), bytes.data(), bytes.size());
+    for (size_t k = 1; k < records.size(); ++k)
+        EXPECT_LE(records[k].vital_stats[VITAL_SCOUTING_SCORE], records[k - 1].vital_stats[VITAL_SCOUTING_SCORE]) << k;
+
+    ASSERT_EQ(Load_Game((game / "Databases/Universe-2019.dat").string().c_str()), 1);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), 2019);
+    std::set<std::string> pool;
+    for (int team = FIRST_DRAFT_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+            if (Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot)) != 0)
+                pool.insert(Get_Player_Database_ID_Pointer(static_cast<TNUM>(team), static_cast<INDEX>(slot)));
+    int rookies = 0;
+    for (int k = 0; k < DRAFT_CLASS_POOL_RECORDS; ++k) {
+        std::string id(records[k].database_id, strnlen(records[k].database_id, sizeof records[k].database_id));
+        if (records[k].vital_stats[VITAL_PLAYER_ID] == 0)
+            continue;
+        ++rookies;
+        EXPECT_TRUE(pool.count(id)) << "record " << k << " " << id;
+    }
+    EXPECT_GT(rookies, 100);
 }

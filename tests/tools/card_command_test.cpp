@@ -7,7 +7,7 @@
 #include "tests/support/tool_run.h"
 
 namespace {
-const std::string BUILT_IN = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+const std::string BUILT_IN = std::string(REVIZ_SEED_LEAGUE);
 
 // The value of a key at the start of a line; "?" when there is no such line.
 std::string Value_Of(const std::string& output, const std::string& key) {

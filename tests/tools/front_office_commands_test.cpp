@@ -28,7 +28,7 @@
 #include "tests/support/tool_run.h"
 
 namespace {
-const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+const std::string LEAGUE = std::string(REVIZ_SEED_LEAGUE);
 
 std::map<std::string, std::string> Values(const std::string& output) {
     std::map<std::string, std::string> values;

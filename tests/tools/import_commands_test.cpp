@@ -42,6 +42,7 @@ TEST(Import_Commands, ResolveTeamOnTheBuiltInLeague) {
         {"BOS", "20 NE", "128 -", "128 -", "BOS"},
         {"BUF", "3 BUF", "128 -", "128 -", "BUF"},
         {"DTX", "255 -", "128 -", "128 -", "DTX"},
+        {"KAN", "15 KC", "128 -", "128 -", "KAN"},  // the Dallas club of 1960..1962 in later seasons
         {"CHH", "255 -", "128 -", "128 -", "CHH"},
         {"FA", "36 -", "128 -", "128 -", "FA"},
         {"FREE AGENTS", "128 -", "36 -", "36 -", "FREE AGENTS"},

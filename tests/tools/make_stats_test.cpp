@@ -93,12 +93,10 @@ TEST(MakeStats, RostersAndSeasonLinesKeepTheirRules) {
             keys[key] = std::stoi(value);
     }
     // Every team text of a past season reads as its club in every database that reads it,
-    // but for the new league's Dallas club of 1960 and 1961: its databases know it as the
-    // Dallas Texans until 1962 and then as the Kansas City Chiefs, and no text (name or
-    // abbreviation) the game resolves stands for both.
-    EXPECT_EQ(unresolved, (std::set<std::string>{"1960 Dallas Texans", "1961 Dallas Texans"}));
-    EXPECT_GT(keys["unresolved"], 0);
-    EXPECT_LT(keys["unresolved"], 200);
+    // the new league's Dallas club of 1960 and 1961 included: the Dallas Texans until 1962,
+    // the Kansas City Chiefs after.
+    EXPECT_TRUE(unresolved.empty());
+    EXPECT_EQ(keys["unresolved"], 0);
     EXPECT_EQ(keys["seasons"], 70);
     EXPECT_LE(keys["max-roster-lines"], 10000);
     EXPECT_LE(keys["max-window-lines"], 30);

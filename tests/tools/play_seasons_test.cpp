@@ -27,7 +27,7 @@ std::string Read_File(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string League() { return std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat"; }
+std::string League() { return std::string(REVIZ_SEED_LEAGUE); }
 }  // namespace
 
 TEST(PlaySeasonsTool, Refusals) {
@@ -58,7 +58,7 @@ TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
         Run_Tool("play-seasons " + League() + " --seasons 1 --seed 12345 --out o.brx --no-files --check");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("invariant-failed"), std::string::npos) << run.output;
-    for (const char* key : {"season: 2019\n", "champion: ", "finalist: ", "trades: ", "signed: ", "drafted: 224\n",
+    for (const char* key : {"season: 2019\n", "champion: ", "finalist: ", "trades: ", "signed: ", "drafted: 222\n",
                             "retired: ", "hall-of-fame: ", "free-agents: ", "players: ", "over-cap: ", "season-lines: ",
                             "messages: 0\n", "invariants: ok\n", "saved: o.brx\n"})
         EXPECT_NE(run.output.find(key), std::string::npos) << key << "\n" << run.output;
