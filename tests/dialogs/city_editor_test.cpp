@@ -25,37 +25,13 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
 
 namespace {
+using namespace dialog_driver;
+
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
-
-std::string Text(WINDOW_HANDLE d, int id) {
-    char text[512] = "";
-    Get_Dlg_Item_Text(d, id, text, (int)sizeof text);
-    return text;
-}
-
-std::string Selected(WINDOW_HANDLE d, int id) {
-    int at = (int)Send_Dlg_Item_Message(d, id, CB_GETCURSEL, 0, 0);
-    char text[128] = "";
-    if (at >= 0)
-        Send_Dlg_Item_Message(d, id, CB_GETLBTEXT, (WPARAM)at, (LPARAM)text);
-    return text;
-}
-
-void Press(WINDOW_HANDLE d, int id) {
-    Send_Message(d, WM_COMMAND, Make_WParam(id, BN_CLICKED), 0);
-}
-
-void Choose(WINDOW_HANDLE d, int id, int item) {
-    Send_Dlg_Item_Message(d, id, CB_SETCURSEL, (WPARAM)item, 0);
-    Send_Message(d, WM_COMMAND, Make_WParam(id, CBN_SELCHANGE), 0);
-}
-
-bool Enabled(WINDOW_HANDLE d, int id) {
-    return Is_Window_Enabled(Get_Dlg_Item(d, id));
-}
 
 std::string City_Name(int city) {
     char name[CITY_NAME_SIZE];

@@ -34,48 +34,21 @@
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
 #include "tools/fixture_league.h"
 
 namespace {
-void Press(WINDOW_HANDLE d, int id) { Send_Message(d, WM_COMMAND, Make_WParam(id, BN_CLICKED), 0); }
+using namespace dialog_driver;
+
 // A click, which also checks a radio button.
 void Click(WINDOW_HANDLE d, int id) { Send_Dlg_Item_Message(d, id, BM_CLICK, 0, 0); }
-
-void Choose(WINDOW_HANDLE d, int id, int item) {
-    Send_Dlg_Item_Message(d, id, CB_SETCURSEL, (WPARAM)item, 0);
-    Send_Message(d, WM_COMMAND, Make_WParam(id, CBN_SELCHANGE), 0);
-}
 
 int Chosen(WINDOW_HANDLE d, int id) { return (int)Send_Dlg_Item_Message(d, id, CB_GETCURSEL, 0, 0); }
 
 void Type(WINDOW_HANDLE d, int id, const std::string& text) { Set_Dlg_Item_Text(d, id, text.c_str()); }
 
-std::string Text(WINDOW_HANDLE d, int id) {
-    char text[256] = "";
-    Get_Dlg_Item_Text(d, id, text, (int)sizeof text);
-    return text;
-}
-
-bool Enabled(WINDOW_HANDLE d, int id) { return Is_Window_Enabled(Get_Dlg_Item(d, id)); }
-
 bool Still_Open(WINDOW_HANDLE d) { return Is_Window(d) && Is_Window_Visible(d); }
-
-void Choose_Team(WINDOW_HANDLE d, int team) {
-    int count = (int)Send_Dlg_Item_Message(d, TEAM_SELECTOR_ID, CB_GETCOUNT, 0, 0);
-    for (int at = 0; at < count; ++at)
-        if ((int)Send_Dlg_Item_Message(d, TEAM_SELECTOR_ID, CB_GETITEMDATA, (WPARAM)at, 0) == 1000 + team) {
-            Choose(d, TEAM_SELECTOR_ID, at);
-            return;
-        }
-    ADD_FAILURE() << "team " << team << " not listed";
-}
-
-std::string Team_String(int team, int index) {
-    char text[64] = "";
-    Get_Team_String(text, team, index);
-    return text;
-}
 
 // Every team's opponents week by week.
 std::vector<int> Opponents() {

@@ -22,49 +22,17 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
 
 namespace {
-const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
+using namespace dialog_driver;
 
-std::string Text(WINDOW_HANDLE d, int id) {
-    char text[512] = "";
-    Get_Dlg_Item_Text(d, id, text, (int)sizeof text);
-    return text;
-}
+const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
 
 std::string Title(WINDOW_HANDLE d) {
     char text[512] = "";
     Get_Window_Text(d, text, (int)sizeof text);
-    return text;
-}
-
-std::string Selected(WINDOW_HANDLE d, int id) {
-    int at = (int)Send_Dlg_Item_Message(d, id, CB_GETCURSEL, 0, 0);
-    char text[128] = "";
-    if (at >= 0)
-        Send_Dlg_Item_Message(d, id, CB_GETLBTEXT, (WPARAM)at, (LPARAM)text);
-    return text;
-}
-
-void Choose(WINDOW_HANDLE d, int id, int item) {
-    Send_Dlg_Item_Message(d, id, CB_SETCURSEL, (WPARAM)item, 0);
-    Send_Message(d, WM_COMMAND, Make_WParam(id, CBN_SELCHANGE), 0);
-}
-
-void Choose_Team(WINDOW_HANDLE d, int team) {
-    int count = (int)Send_Dlg_Item_Message(d, TEAM_SELECTOR_ID, CB_GETCOUNT, 0, 0);
-    for (int at = 0; at < count; ++at)
-        if ((int)Send_Dlg_Item_Message(d, TEAM_SELECTOR_ID, CB_GETITEMDATA, (WPARAM)at, 0) == 1000 + team) {
-            Choose(d, TEAM_SELECTOR_ID, at);
-            return;
-        }
-    ADD_FAILURE() << "team " << team << " not listed";
-}
-
-std::string Team_String(int team, int index) {
-    char text[64] = "";
-    Get_Team_String(text, team, index);
     return text;
 }
 
