@@ -40,13 +40,15 @@ protected:
         for (const char* folder : {"names", "Input"})
             fs::copy(fs::path(REVIZ_SOURCE_DIR) / "data" / "game" / folder, folder, fs::copy_options::recursive);
         fs::create_directories("Databases");
-        for (int year : {1990, 2020}) {
+        for (int year : {1966, 1990, 2020}) {
             Fixture_Options options;
             options.teams = 8;
             options.start_year = year;
             ASSERT_EQ(Build_Fixture_League(options), 1);
             Set_Team_String("Kansas City", 5, TEAM_LOCATION);
             Set_Team_String("Chiefs", 5, TEAM_NICKNAME);
+            Set_Team_String("Green Bay", 6, TEAM_LOCATION);
+            Set_Team_String("Packers", 6, TEAM_NICKNAME);
             ASSERT_EQ(Save_Game(("Databases/Universe-" + std::to_string(year) + ".dat").c_str(), nullptr), 0);
         }
     }
@@ -77,6 +79,19 @@ TEST_F(New_Game_Command, PlayPrintsTheTextsAndTheNewGame) {
     Expect_Lines(cancelled.output, {"\nresult: 2\n"});
     EXPECT_EQ(cancelled.output.find("year:"), std::string::npos);
     EXPECT_FALSE(fs::exists("b.brx"));
+}
+
+// The first championship season: its result line (the score joined by byte 150) and the
+// titles the winner carries in, none of them yet a championship game.
+TEST_F(New_Game_Command, TheFirstChampionshipSeason) {
+    Tool_Run_Result run = Run_Tool("new-game --year 1966 --nickname Packers --seed 12345 --out a.brx");
+    ASSERT_EQ(run.status, 0) << run.output;
+    Expect_Lines(run.output,
+                 {"text.1450: Super Bowl I: Green Bay Packers defeat Kansas City Chiefs (35\x96" "10)\n",
+                  "\nresult: 1\n", "\nyear: 1966\n", "\nhuman-teams: 1\n", "\nseason-index: 0\n",
+                  "\nweek: 0\n", "\npage: 40030\n", "\ntitles: 0 9\n",
+                  "\nsalary-cap: " + std::to_string(Get_Season_Salary_Cap(1966)) + "\n"});
+    EXPECT_NE(Value_Of(run.output, "team").find(" Green Bay Packers"), std::string::npos) << run.output;
 }
 
 TEST_F(New_Game_Command, TheSameChoicesGiveTheSameGameAndTheOptionsLeaveTheirTraces) {
