@@ -130,7 +130,9 @@ namespace {
 class New_Game_On_Shipped_Seasons : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(REVIZ_GAME_DIR, dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // Only what a new game reads: other tests write into the built folder while this one runs.
+        for (const char* part : {"Databases", "names", "Input", "playbooks", "Cities.txt"})
+            fs::copy(fs::path(REVIZ_GAME_DIR) / part, part, fs::copy_options::recursive);
     }
     Scoped_Work_Dir dir;
 };
