@@ -440,3 +440,25 @@ TEST_F(New_Game, PlayRunsTheCheckedOptionsAndOpensTheDraftOnlyWhenAsked) {
         EXPECT_EQ(Get_City_Stat(0, 5), 70000) << "cities equalized";
     }
 }
+
+// The game Play starts, saved, comes back through Resume Game at its first week.
+TEST_F(New_Game, ANewGameSavedResumesAtItsFirstWeek) {
+    Script_Dialog(NEW_GAME_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Choose_Year(d, 1990);
+        Choose(d, NEW_GAME_TEAM_COMBO, 6);
+        Click(d, NEW_GAME_PLAY);
+    });
+    ASSERT_EQ(Do_Dialog(nullptr, NEW_GAME_DIALOG_ID, 0), 1);
+    ASSERT_EQ(Save_Game("Chiefs.brx", nullptr), 0);
+    ASSERT_EQ(Load_Game("Databases/Universe-2020.dat"), 1);
+    Script_Dialog(118, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, 1077, LB_SETCURSEL, 0, 0);
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Do_Dialog(nullptr, 118, 0), 1);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), 1990);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), 40030);
+    EXPECT_EQ(Get_Team_Stat(6, TEAM_CONTROL), CONTROL_HUMAN);
+}

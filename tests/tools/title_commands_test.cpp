@@ -22,6 +22,9 @@ TEST(TitleCommands, TitlesOfTheBuiltInLeague) {
                                    "Packers | 4 |", "Giants | 4 |", "Redskins | 3 |", "Chiefs | 1 |", "sum.6: 53\n"});
     Tool_Run_Result next = Run_Tool("titles " + LEAGUE + " --year 2020");
     Expect_Lines(next.output, {"sum.6: 54\n"});
+    // The 2020 database starts there.
+    Expect_Lines(Run_Tool("titles " + std::string(REVIZ_GAME_DIR) + "/Databases/universe-2020.dat").output,
+                 {"sum.6: 54\n", "Patriots | 6 | 0 | 11\n"});
     Tool_Run_Result first = Run_Tool("titles " + LEAGUE + " --year 1966");
     Expect_Lines(first.output, {"Packers | 0 | 9 | 0\n", "Bears | 0 | 8 | 0\n", "Bills | 0 | 0 | 2\n", "sum.6: 0\n"});
     Tool_Run_Result late = Run_Tool("titles " + LEAGUE + " --year 2025");
