@@ -627,23 +627,13 @@ struct Maker {
         for (const Season_Team& team : league.teams)
             spread += std::pow(strength[year][team.franchise] - mean, 2);
         spread = std::max(0.5, std::sqrt(spread / static_cast<double>(n)));
-        std::vector<double> chance(n);
-        std::vector<int> wins(n);
-        int total = 0;
+        std::vector<double> chance(n), expected(n);
         for (size_t k = 0; k < n; ++k) {
             double z = (strength[year][league.teams[k].franchise] - mean) / spread;
             chance[k] = std::clamp(0.5 + 0.2 * z + (Uniform() - 0.5) * 0.1, 0.08, 0.92);
-            wins[k] = static_cast<int>(std::lround(chance[k] * games));
-            total += wins[k];
+            expected[k] = chance[k] * games;
         }
-        int wanted = static_cast<int>(n) * games / 2;
-        for (size_t k = 0; total != wanted; k = (k + 1) % n) {
-            int step = total < wanted ? 1 : -1;
-            if (wins[k] + step < 0 || wins[k] + step > games)
-                continue;
-            wins[k] += step;
-            total += step;
-        }
+        std::vector<int> wins = Balance_Wins(expected, games, static_cast<int>(n) * games / 2);
         std::vector<int> finish(n, 1), playoff(n, 0);  // playoff: 8 won, 7 lost the final, 6 lost a semifinal, 4 a division round
         for (size_t k = 0; k < n; ++k)
             for (size_t j = 0; j < n; ++j)
@@ -819,6 +809,32 @@ struct Maker {
 
 int Get_Generated_Season_Games(int year) {
     return year <= 1960 ? 12 : year <= 1977 ? 14 : 16;
+}
+
+std::vector<int> Balance_Wins(const std::vector<double>& expected, int games, int wanted) {
+    size_t n = expected.size();
+    std::vector<int> wins(n);
+    long total = 0;
+    for (size_t k = 0; k < n; ++k) {
+        wins[k] = static_cast<int>(std::clamp<long>(std::lround(expected[k]), 0, games));
+        total += wins[k];
+    }
+    while (total != wanted) {
+        int step = total < wanted ? 1 : -1;
+        // The club whose rounded record is furthest from its expectation in the step's direction.
+        size_t pick = n;
+        for (size_t k = 0; k < n; ++k) {
+            if (wins[k] + step < 0 || wins[k] + step > games)
+                continue;
+            if (pick == n || step * (expected[k] - wins[k]) > step * (expected[pick] - wins[pick]))
+                pick = k;
+        }
+        if (pick == n)
+            break;  // no club can take another win (or loss)
+        wins[pick] += step;
+        total += step;
+    }
+    return wins;
 }
 
 bool Read_Season_Table(const std::string& folder, Season_Table* table, std::string* fault) {

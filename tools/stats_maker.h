@@ -47,3 +47,8 @@ bool Make_Statistics(const Season_Table& table, unsigned seed, const std::string
 
 // Games of a team's regular season in the year.
 int Get_Generated_Season_Games(int year);
+
+// Whole wins (0..games each) from each club's expected wins, summing to wanted: each club
+// gets its rounded expectation, then the spare wins go to (or are taken from) the clubs the
+// rounding short-changed most (favoured most), one each; ties by the lower index.
+std::vector<int> Balance_Wins(const std::vector<double>& expected, int games, int wanted);

@@ -233,3 +233,36 @@ TEST(MakeStats, RefusesABadTable) {
         EXPECT_FALSE(fs::exists(dir.File("never")));
     }
 }
+
+// The records make-stats gives follow the clubs' strength closely enough that the builder
+// can bring every club's overall rating to its record's target. 1990's records once handed
+// the league's one spare win to the first club in the table, leaving a club with a weak
+// quarterback room a record its ratings could not be nudged to.
+TEST(MakeStats, BuiltSeasonsCalibrateEveryClub) {
+    Scoped_Work_Dir dir;
+    std::string root = Game_Folder(dir);
+    fs::current_path(root);
+    fs::path game(REVIZ_GAME_DIR);
+    fs::copy(game / "playbooks", fs::path(root) / "playbooks", fs::copy_options::recursive);
+    fs::create_directories(fs::path(root) / "Databases");
+    fs::copy_file(REVIZ_SEED_LEAGUE, fs::path(root) / "Databases/Universe-2019.dat");
+    Write_Whole_File(root + "/BrxFame.dat", std::string(23552, '\0'));
+    Tool_Run_Result stats = Make_Stats(root, "--seed 1 --out " + root);
+    ASSERT_EQ(stats.status, 0) << stats.output;
+    Tool_Run_Result built = Run_Tool("build-databases --root " + root + " --years 1990,1970 --seed 1");
+    ASSERT_EQ(built.status, 0) << built.output;
+    const struct {
+        const char* year;
+        int teams;
+    } cases[] = {{"year: 1990\n", 28}, {"year: 1970\n", 26}};
+    for (const auto& c : cases) {
+        size_t at = built.output.find(c.year);
+        ASSERT_NE(at, std::string::npos) << built.output;
+        std::string season = built.output.substr(at, built.output.find("seconds:", at) - at);
+        std::string all = std::to_string(c.teams);
+        EXPECT_NE(season.find("calibrated: " + all + "/" + all + "\n"), std::string::npos) << season;
+        size_t r = season.find("strength-correlation: ");
+        ASSERT_NE(r, std::string::npos) << season;
+        EXPECT_GE(std::stod(season.substr(r + 22)), 0.8) << season;
+    }
+}
