@@ -81,15 +81,6 @@ void Picture(DC_HANDLE dc, const std::string& name, int x, int y, int width, int
     Draw_Cached_Image(name.c_str(), dc, x, y, width, height);
 }
 
-int Table_Index(int team) {
-    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
-        return 0;
-    char abbreviation[TEAM_STRING_SIZE] = "";
-    Get_Team_String(abbreviation, team, TEAM_ABBREVIATION);
-    int index = Get_Team_Table_Index(abbreviation);
-    return index < 0 ? 0 : index > 31 ? 31 : index;
-}
-
 std::string Team_Name(int team) {
     char name[64];
     Get_Card_Team_Name(team, name);
@@ -173,7 +164,7 @@ void Draw_Player_Card(DC_HANDLE dc, const SHEET_CARD& card) {
     Card_Base(dc, card.team, Format("Player #%d", card.printed_number), W, H);
     if (!Is_Valid_Player(team, card.slot))
         return;
-    int index = Table_Index(card.team);
+    int index = Card_Team_Table_Index(card.team);
     Picture(dc, "Ridoziza//Helmets//Helmet-" + std::to_string(index) + ".png", 40, 150, 150, 150);
     Picture(dc, "Ridoziza//Jerseys//Jersey-" + std::to_string(index) + ".png", W - 190, 150, 150, 150);
     Text(dc, std::to_string(Get_Player_Attribute_Byte(team, card.slot, 0)), W - 190, 185, W - 40, 275, 56, true, PAPER,

@@ -96,15 +96,6 @@ std::string Team_Name(int team) {
     return name;
 }
 
-int Card_Team_Table_Index(int team) {
-    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
-        return 0;
-    char abbreviation[TEAM_STRING_SIZE] = "";
-    Get_Team_String(abbreviation, team, TEAM_ABBREVIATION);
-    int index = Get_Team_Table_Index(abbreviation);
-    return index < 0 ? 0 : index > 31 ? 31 : index;
-}
-
 // The first slot of the roster that plays in the unit; NO_PLAYER when none.
 INDEX First_Of_Unit(int team, int unit) {
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
@@ -232,6 +223,15 @@ void Write_Players_Csv(int team) {
                           salaries);
 }
 }  // namespace
+
+int Card_Team_Table_Index(int team) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return 0;
+    char abbreviation[TEAM_STRING_SIZE] = "";
+    Get_Team_String(abbreviation, team, TEAM_ABBREVIATION);
+    int index = Get_Team_Table_Index(abbreviation);
+    return index < 0 ? 0 : index > 31 ? 31 : index;
+}
 
 int Get_Player_Card_Number(int team, int index) {
     return 855 + index - (team == 21 ? 22 : 0);

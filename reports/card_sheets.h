@@ -38,6 +38,9 @@ int Get_Play_Card_Number(int team, int index);
 // The team's name on its cards: its home; "NFL Average" for team -1; the two New York
 // clubs as "New York (AFC)" (the Jets) and "New York (NFC)". out: 64 bytes.
 void Get_Card_Team_Name(int team, char* out);
+// The team's index in the team tables (colours, helmets, audibles), held within 0..31; 0 for
+// no team.
+int Card_Team_Table_Index(int team);
 // The team's colour (by its team-table index, held within 0..31).
 COLORREF Get_Card_Team_Colour(int team);
 COLORREF Get_Card_Team_Table_Colour(int table_index);
