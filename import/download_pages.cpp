@@ -2,7 +2,6 @@
 #include "import/download_pages.h"
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +14,6 @@
 #include "platform/download.h"
 #include "platform/files.h"
 #include "players/line_reader.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr const char* SITE_TEAM_CODES[32] = {
@@ -196,9 +194,7 @@ void Get_Marked_Value(const char* line, const char* marker, int offset, int coun
 }
 
 long long Read_Saturated_Long(const char* text) {
-    errno = 0;
-    long long value = std::strtoll(text, nullptr, 10);
-    return value;  // strtoll holds the value at LLONG_MIN / LLONG_MAX
+    return std::strtoll(text, nullptr, 10);  // held at LLONG_MIN / LLONG_MAX
 }
 
 int Read_Saturated_Int(const char* text) {
@@ -206,4 +202,3 @@ int Read_Saturated_Int(const char* text) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : (int)value;
 }
 
-bool Is_Plain_Key(const char* key) { return Is_Plain_File_Name(key); }

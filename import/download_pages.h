@@ -54,5 +54,3 @@ void Get_Marked_Value(const char* line, const char* marker, int offset, int coun
 // A decimal number as atoi reads it, held within the int range.
 int Read_Saturated_Int(const char* text);
 long long Read_Saturated_Long(const char* text);
-// The path is a plain file name (no folder parts, no "..", no ":").
-bool Is_Plain_Key(const char* key);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/download_pages.h"
+#include "shell/skins.h"
 #include "import/football_download.h"
 #include "import/roster_import.h"
 #include "league/log.h"
@@ -180,7 +181,7 @@ void Read_Roster_Values(const char* line, int year, ROSTER_ROW* row) {
 
 // The player's own page, fetched when missing, and his records from it.
 void Read_Player_Page(ROSTER_ROW* row) {
-    if (!Is_Plain_Key(row->key))
+    if (!Is_Plain_File_Name(row->key))
         return;
     char page[PAGE_PATH_SIZE];
     std::snprintf(page, sizeof page, "Input/Downloads/Players/%s.txt", row->key);
@@ -339,7 +340,7 @@ void Parse_Combine_Table(const char* page, const char* key, const char* full_nam
 }
 
 void Download_Player_Portrait(const char* page, const char* key) {
-    if (!Is_Plain_Key(key))
+    if (!Is_Plain_File_Name(key))
         return;
     char target[PAGE_PATH_SIZE];
     std::snprintf(target, sizeof target, "Input/Stats/Players/%s.dat", key);

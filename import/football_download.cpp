@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "import/download_pages.h"
+#include "shell/skins.h"
 #include "import/download_sites.h"
 #include "import/roster_import.h"
 #include "league/log.h"
@@ -62,7 +63,7 @@ void Restart_File(const char* path, const char* header) {
 // Fetches the contract site's page of the team into its kept file when missing.
 void Fetch_Contract_Page(int team, const char* kind) {
     std::string home = Contract_Site_Name(team, 1), nickname = Contract_Site_Name(team, 2);
-    if (!Is_Plain_Key(nickname.c_str()) || !Is_Plain_Key(home.c_str()))
+    if (!Is_Plain_File_Name(nickname.c_str()) || !Is_Plain_File_Name(home.c_str()))
         return;
     std::string file = std::string("Input/Downloads/") + kind + "/" + nickname + ".txt";
     if (Game_File_Exists(file.c_str()))
@@ -391,7 +392,7 @@ void Get_Player_Salary_Cap_Data(const char* file_name, int* bonus, int* cap_hit,
 void Write_Salary_Line(int team, const char* first, const char* last, const char* key, int uniform,
                        const char* position) {
     std::string nickname = Contract_Site_Name(team, 2);
-    if (!Is_Plain_Key(nickname.c_str()))
+    if (!Is_Plain_File_Name(nickname.c_str()))
         return;
     std::string contracts = "Input/Downloads/contracts/" + nickname + ".txt";
     std::string cap = "Input/Downloads/cap/" + nickname + ".txt";
