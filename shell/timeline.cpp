@@ -160,16 +160,17 @@ void Play_With_Simulate_All(int n) {
 // inside (the current-week text stays clear of the advance button's arrow at the right
 // of the button picture; a slot's text stays inside its box).
 void Draw_Bar_Text(DC_HANDLE dc, const char* text, int left, int right, int top, int bottom) {
-    static const int FONTS[4] = {SLOT_FONT, 4, 3, 2};
+    static const int FONTS[] = {SLOT_FONT, 4, 3, 2, 1, 0};
+    constexpr int LAST = (int)(sizeof FONTS / sizeof FONTS[0]) - 1;
     const int room = right - left;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i <= LAST; ++i) {
         FONT_HANDLE font = Get_App_Font(FONTS[i]);
         FONT_HANDLE previous = Select_Font(dc, font);
         RECT measure{0, 0, 1000, 40};
         Draw_Text(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
         int width = measure.right - measure.left;
         bool fits = width <= room;
-        if (fits || i == 3) {
+        if (fits || i == LAST) {
             int x = left + (room - width) / 2;
             RECT r{x > left ? x : left, top, right + 60, bottom};
             Draw_Text(dc, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
