@@ -13,6 +13,7 @@
 #include "frontoffice/computer_trades.h"
 #include "league/game_date.h"
 #include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
@@ -21,6 +22,8 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
+#include "league/text_tables.h"
+#include "league/text_utils.h"
 #include "players/college_draft.h"
 #include "players/yearly_step.h"
 #include "season/league_events.h"
@@ -33,16 +36,21 @@ namespace {
 
 constexpr int MAX_SEASONS = 100;
 constexpr int OFFSEASON_WEEK = 100;
-
-std::string Abbreviation(int team) {
-    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
-        return "-";
-    char text[TEAM_STRING_SIZE];
-    Get_Team_String(text, team, TEAM_ABBREVIATION);
-    return text;
-}
+constexpr int VITAL_INDUCTION_YEAR = 19;
 
 int Champion_Slot() { return Get_Universe_Short(9) != 0 && Get_Number_Of_Leagues() != 1 ? CHAMPION_SLOT : 28; }
+
+// The champion's opponent in the game that filled the champion's slot: the other team of
+// the pair of slots whose winner moves into it (the final's 28 and 29, or in a league of
+// one conference the conference final's 24 and 25). NO_TEAM when that game was not played.
+int Finalist(int champion) {
+    int first = 2 * (Champion_Slot() - 16);
+    int a = Get_Playoff_Team(first);
+    int b = Get_Playoff_Team(first + 1);
+    if (a == NO_TEAM || b == NO_TEAM)
+        return NO_TEAM;
+    return a == champion ? b : a;
+}
 
 // The off-season's history: rows of the league's history applied, expansion clubs added.
 void Print_History_Lines() {
@@ -77,6 +85,20 @@ int Count_Over_Cap() {
     return count;
 }
 
+// The smallest and the largest roster of the league clubs.
+void Get_Roster_Range(int* smallest, int* largest) {
+    *smallest = *largest = 0;
+    bool first = true;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team) {
+        if (!Is_Active_Team(team))
+            continue;
+        int players = Get_Number_Of_Players(static_cast<TNUM>(team));
+        *smallest = first || players < *smallest ? players : *smallest;
+        *largest = first || players > *largest ? players : *largest;
+        first = false;
+    }
+}
+
 int Count_Season_Lines() {
     int count = 0;
     for (const SEASON_LINE& line : Universe.season_lines)
@@ -84,13 +106,33 @@ int Count_Season_Lines() {
     return count;
 }
 
+bool Inducted_In(int slot, int year) {
+    return Get_Player_ID(HALL_OF_FAME_TEAM, static_cast<INDEX>(slot)) != 0 &&
+           Get_Player_Vital_Stat(HALL_OF_FAME_TEAM, static_cast<INDEX>(slot), VITAL_INDUCTION_YEAR) == year;
+}
+
 int Count_Inducted(int year) {
     int count = 0;
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
-        if (Get_Player_ID(HALL_OF_FAME_TEAM, static_cast<INDEX>(s)) != 0 &&
-            Get_Player_Vital_Stat(HALL_OF_FAME_TEAM, static_cast<INDEX>(s), 19) == year)
-            ++count;
+        count += Inducted_In(s, year);
     return count;
+}
+
+// The positions inducted in a year, in position order, each with its count ("QB 1, LB 2");
+// "-" when nobody was.
+std::string Inducted_Positions(int year) {
+    int counts[NUMBER_OF_POSITIONS] = {};
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        int position = Get_Player_Vital_Stat(HALL_OF_FAME_TEAM, static_cast<INDEX>(s), VITAL_POSITION);
+        if (Inducted_In(s, year) && position >= 0 && position < NUMBER_OF_POSITIONS)
+            ++counts[position];
+    }
+    std::string text;
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+        if (counts[position] > 0)
+            text += (text.empty() ? "" : ", ") + std::string(Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position)) + " " +
+                    std::to_string(counts[position]);
+    return text.empty() ? "-" : text;
 }
 
 int Run_Play_Seasons(const std::vector<std::string>& args) {
@@ -156,6 +198,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         int signings = Get_Watched_Pool_Signings();
         int retired = Get_Retired_Player_Count();
         size_t messages = Get_Headless_Messages().size();
+        size_t errors = Get_Watched_Error_Lines();
         Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
         while (!Season_Is_Over()) {
             int week = Get_Week_Index();
@@ -169,10 +212,15 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
             std::printf("stopped: the league cannot go on from week %d of %d\n", Get_Week_Index(), finished_year);
             break;
         }
+        // Names and the title game are taken now: the off-season's expansion re-sorts the clubs.
         int champion = Get_Playoff_Team(Champion_Slot());
-        int finalist = Get_Playoff_Team(Champion_Slot() == CHAMPION_SLOT ? 28 : 29);
-        if (finalist == champion)
-            finalist = Get_Playoff_Team(29);
+        Finished_Season finished;
+        finished.champion = champion == NO_TEAM ? -1 : champion;
+        finished.champion_name = Team_Abbreviation(champion);
+        finished.finalist_name = Team_Abbreviation(Finalist(champion));
+        finished.messages = messages;
+        finished.errors = errors;
+        Note_Finished_Season(&finished);
         int season_index = Get_Season_Number();
         while (Get_Season_Number() == season_index || Get_Week_Index() == OFFSEASON_WEEK) {
             int week = Get_Week_Index();
@@ -186,14 +234,11 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
         int new_year = Get_Current_Year();
         int failures_before = checks.failures;
-        Finished_Season finished;
-        finished.champion = champion == NO_TEAM ? -1 : champion;
         finished.new_year = new_year;
-        finished.messages = messages;
         Check_New_Week_Zero(checks, finished);
         std::printf("season: %d\n", finished_year);
-        std::printf("champion: %s\n", Abbreviation(champion).c_str());
-        std::printf("finalist: %s\n", Abbreviation(finalist).c_str());
+        std::printf("champion: %s\n", finished.champion_name.c_str());
+        std::printf("finalist: %s\n", finished.finalist_name.c_str());
         std::printf("trades: %d\n", Get_Computer_Trade_Count() - trades);
         std::printf("signed: %d\n", Get_Watched_Pool_Signings() - signings);
         std::printf("drafted: %d\n", Count_Drafted(new_year));
@@ -202,6 +247,11 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         std::printf("free-agents: %d\n", Get_Number_Of_Players(FREE_AGENT_TEAM));
         std::printf("players: %d\n", Count_League_Players());
         std::printf("over-cap: %d\n", Count_Over_Cap());
+        int smallest = 0, largest = 0;
+        Get_Roster_Range(&smallest, &largest);
+        std::printf("roster-min: %d\n", smallest);
+        std::printf("roster-max: %d\n", largest);
+        std::printf("hall-of-fame-positions: %s\n", Inducted_Positions(finished_year).c_str());
         std::printf("season-lines: %d\n", Count_Season_Lines());
         std::printf("messages: %zu\n", Get_Headless_Messages().size() - messages);
         Print_History_Lines();

@@ -6,10 +6,14 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/roster_moves.h"
 #include "league/after_load.h"
+#include "league/game_date.h"
+#include "league/game_record.h"
+#include "league/log.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/player_names.h"
@@ -21,7 +25,10 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team_finances.h"
+#include "league/team.h"
 #include "league/universe.h"
+#include "news/leaders_page.h"
+#include "platform/debug_output.h"
 #include "players/college_draft.h"
 #include "players/yearly_step.h"
 #include "season/all_time_leaders.h"
@@ -38,9 +45,51 @@ constexpr int HALL_MIN_VOTES = 75;
 constexpr int HALL_MAX_VOTES = 100;
 constexpr int HOLDOUT_INJURY = 185;
 constexpr int MAX_CONTRACT_YEARS = 7;
+constexpr int LARGEST_ROSTER = PLAYERS_PER_TEAM;
+constexpr size_t KEPT_ERROR_LINES = 1000;
+
+// The most one player can reach in one game in each leader category, with a margin that
+// thousands of simulated games never come near (their best: 74 attempts, 53 completions,
+// 541 passing yards, 6 touchdown passes, 49 rushes for up to 332 yards, 25 receptions,
+// 349 receiving yards, 24 tackles, 5 sacks, 4 interceptions, 8 field goals). Rates are
+// bounded by what they can be at all; -1: not a game's figure (the cap impact).
+constexpr int MOST_IN_ONE_GAME[LEADER_CATEGORY_COUNT] = {
+    95,    // pass attempts
+    70,    // completions
+    700,   // passing yards
+    1000,  // completion percentage, tenths
+    9,     // touchdown passes
+    9900,  // yards per attempt, hundredths
+    1600,  // passer rating, tenths
+    7000,  // passing yards per game, tenths
+    1100,  // kick-return average, tenths
+    3,     // kick-return touchdowns
+    65,    // rushes
+    450,   // rushing yards
+    8,     // rushing touchdowns
+    9900,  // yards per rush, hundredths
+    32,    // receptions
+    450,   // receiving yards
+    7,     // receiving touchdowns
+    990,   // yards per reception, tenths
+    1000,  // catch rate, tenths of a percent
+    1100,  // punt-return average, tenths
+    3,     // punt-return touchdowns
+    32,    // tackles
+    11,    // passes defensed
+    6,     // forced fumbles
+    80,    // sacks, tenths
+    6,     // interceptions
+    11,    // field goals
+    1000,  // field-goal percentage, tenths
+    1000,  // punting average, tenths
+    -1,    // cap impact
+};
 
 Invariant_Checks* watching = nullptr;
 int pool_signings = 0;
+size_t error_lines = 0;
+std::vector<std::string> kept_error_lines;
 
 // A player as the off-season found him.
 struct Aging_Mark {
@@ -179,6 +228,17 @@ void Check_Rosters(Invariant_Checks& checks, const Finished_Season&) {
     }
 }
 
+// roster-size: every league club holds 51..100 players, as the trading rules keep them.
+void Check_Roster_Sizes(Invariant_Checks& checks, const Finished_Season&) {
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team) {
+        if (!Is_Active_Team(team))
+            continue;
+        int players = Get_Number_Of_Players(Team(team));
+        if (players < SMALLEST_CUT_ROSTER || players > LARGEST_ROSTER)
+            checks.Fail("roster-size", "team " + std::to_string(team) + " has " + std::to_string(players) + " players");
+    }
+}
+
 // aging: a year more of experience (to 30) for every player of teams 0..36 who had any,
 // and a contract year less for a league player with two or more years left who was no
 // holdout; what the off-season started with is compared with the new week 0.
@@ -306,17 +366,82 @@ void Check_Season(Invariant_Checks& checks, const Finished_Season& season) {
     }
 }
 
-// quiet: an unattended season shows no message box.
-// The all-time leader lists keep their order and their rules.
+// title: the champion and the finalist named are the winner and the loser of the title
+// game's box; a season whose champion played no playoff game names no finalist.
+void Check_Title(Invariant_Checks& checks, const Finished_Season& season) {
+    if (season.title_game) {
+        if (season.champion_name != season.title_winner || season.finalist_name != season.title_loser)
+            checks.Fail("title", "champion " + season.champion_name + " and finalist " + season.finalist_name +
+                                     ", but the title game was won by " + season.title_winner + " against " +
+                                     season.title_loser);
+    } else if (season.finalist_name != "-") {
+        checks.Fail("title", "finalist " + season.finalist_name + ", but the champion " + season.champion_name +
+                                 " played no title game");
+    }
+}
+
+// leaders: the all-time leader lists keep their order and their rules.
 void Check_Leaders(Invariant_Checks& checks, const Finished_Season&) {
     std::string detail;
     if (!Check_All_Time_Leader_Lists(&detail))
         checks.Fail("leaders", detail);
 }
 
+std::string Entry_Text(int category, int place, const ALL_TIME_LEADER_ENTRY& entry) {
+    char last[sizeof entry.last_name + 1] = {};
+    char first[sizeof entry.first_name + 1] = {};
+    std::memcpy(last, entry.last_name, sizeof entry.last_name);
+    std::memcpy(first, entry.first_name, sizeof entry.first_name);
+    return "category " + std::to_string(category) + " place " + std::to_string(place) + " (" + last + ", " + first +
+           ", week " + std::to_string(entry.week) + " of " + std::to_string(entry.year) + ")";
+}
+
+// game-leaders: every single-game entry is a figure one game can produce, and an entry of
+// a season the league played names one of its clubs (in today's numbering: a club added
+// and sorted in renumbers the entries); history older than the league may name none.
+void Check_Game_Leaders(Invariant_Checks& checks, const Finished_Season&) {
+    int first_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    int clubs = Get_Number_Of_Teams();
+    for (int category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+        for (int place = 0; place < ALL_TIME_LEADER_PLACES; ++place) {
+            const ALL_TIME_LEADER_ENTRY& entry = *Get_All_Time_Leader_Entry(ALL_TIME_LIST_GAME, category, place);
+            if (entry.value <= 0)
+                continue;
+            int most = MOST_IN_ONE_GAME[category];
+            if (most >= 0 && entry.value > most)
+                checks.Fail("game-leaders", Entry_Text(category, place, entry) + " holds " +
+                                                std::to_string(entry.value) + ", beyond " + std::to_string(most) +
+                                                " in one game");
+            int team = entry.team;
+            bool club = team >= 0 && team < clubs;
+            if (!club && !(entry.year < first_year && team == NO_TEAM))
+                checks.Fail("game-leaders",
+                            Entry_Text(category, place, entry) + " names team " + std::to_string(team) + ", no club");
+        }
+}
+
+// quiet: an unattended season shows no message box and logs no error.
 void Check_Quiet(Invariant_Checks& checks, const Finished_Season& season) {
     if (Get_Headless_Messages().size() != season.messages)
         checks.Fail("quiet", std::to_string(Get_Headless_Messages().size() - season.messages) + " message boxes");
+    if (error_lines > season.errors)
+        checks.Fail("quiet", std::to_string(error_lines - season.errors) + " errors logged, the first: " +
+                                 Get_Watched_Error_Line(season.errors));
+}
+
+// Counts the log's error lines ("<time> ERROR: <text>") on their way to standard error.
+void Watch_Debugger_Output(const char* text) {
+    const char* space = std::strchr(text, ' ');
+    if (space != nullptr && std::strncmp(space + 1, "ERROR: ", 7) == 0) {
+        if (kept_error_lines.size() < KEPT_ERROR_LINES) {
+            std::string line(space + 8);
+            while (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            kept_error_lines.push_back(line);
+        }
+        ++error_lines;
+    }
+    std::fputs(text, stderr);
 }
 
 struct Week_Zero_Rule {
@@ -328,13 +453,16 @@ struct Week_Zero_Rule {
 const Week_Zero_Rule WEEK_ZERO_RULES[] = {
     {"ids", Check_Ids},
     {"rosters", Check_Rosters},
+    {"roster-size", Check_Roster_Sizes},
     {"aging", Check_Aging},
     {"retirement", Check_Hall},
     {"contracts", Check_Contracts},
     {"draft", Check_Draft},
     {"lines", Check_Lines},
     {"season", Check_Season},
+    {"title", Check_Title},
     {"leaders", Check_Leaders},
+    {"game-leaders", Check_Game_Leaders},
     {"quiet", Check_Quiet},
 };
 
@@ -360,16 +488,53 @@ void Start_Invariant_Watch(Invariant_Checks* checks) {
     offseason.started = Mark_Aging;
     offseason.free_agents_renewed = Check_Free_Agent_Retirements;
     Set_Offseason_Observers(offseason);
+    error_lines = 0;
+    kept_error_lines.clear();
+    Set_Debugger_Output_Sink(Watch_Debugger_Output);
 }
 
 void Stop_Invariant_Watch() {
     Set_Roster_Move_Observers(Roster_Move_Observers{});
     Set_Offseason_Observers(Offseason_Observers{});
+    Set_Debugger_Output_Sink({});
     watching = nullptr;
     aging_marks.clear();
 }
 
 int Get_Watched_Pool_Signings() { return pool_signings; }
+
+std::string Team_Abbreviation(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return "-";
+    char text[TEAM_STRING_SIZE];
+    Get_Team_String(text, team, TEAM_ABBREVIATION);
+    return text;
+}
+
+size_t Get_Watched_Error_Lines() { return error_lines; }
+
+std::string Get_Watched_Error_Line(size_t n) { return n < kept_error_lines.size() ? kept_error_lines[n] : ""; }
+
+void Note_Finished_Season(Finished_Season* season) {
+    season->title_game = false;
+    season->title_winner = season->title_loser = "-";
+    int champion = season->champion;
+    if (champion < 0 || champion >= MAX_LEAGUE_TEAMS)
+        return;
+    for (int week = WEEKS_PER_SCHEDULE - 1; week >= Get_First_Playoff_Week(); --week) {
+        // The schedule keeps the record each game was played in.
+        int record = Get_Team_Schedule_Stat(champion, week, SCHEDULE_GAME_RECORD);
+        if (record < 0 || record >= NUMBER_OF_GAME_RECORDS || !Is_Game_Index_Played(record))
+            continue;
+        const GAME_STRUCTURE* game = Get_Game_Record(record);
+        // A tied playoff game moves the visitor on.
+        bool visitor_won = game->score[0] >= game->score[1];
+        season->title_game = true;
+        season->title_winner = Team_Abbreviation(visitor_won ? game->visitor : game->home);
+        season->title_loser = Team_Abbreviation(visitor_won ? game->home : game->visitor);
+        return;
+    }
+}
 
 void Check_New_Week_Zero(Invariant_Checks& checks, const Finished_Season& season) {
     for (const Week_Zero_Rule& rule : WEEK_ZERO_RULES)

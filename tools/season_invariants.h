@@ -27,6 +27,14 @@ struct Finished_Season {
     int champion = -1;       // the champion's team, -1 when the champion's slot stayed empty
     int new_year = 0;        // the year of the new week 0
     size_t messages = 0;     // message boxes shown during the season
+    size_t errors = 0;       // error lines logged before the season (Get_Watched_Error_Lines)
+    // The champion and finalist as the run names them (abbreviations, "-" for none), and
+    // the title game as its box holds it: the champion's last playoff game.
+    std::string champion_name = "-";
+    std::string finalist_name = "-";
+    bool title_game = false;
+    std::string title_winner = "-";
+    std::string title_loser = "-";
 };
 
 // Installs the hooks that check during play (and count the pool's signings); Stop takes
@@ -35,9 +43,21 @@ void Start_Invariant_Watch(Invariant_Checks* checks);
 void Stop_Invariant_Watch();
 // Pool players signed by bidding and automatic signings since the watch started.
 int Get_Watched_Pool_Signings();
+// Error lines logged since the watch started (they still go to standard error), and the
+// text of the n-th of them ("" for one not kept).
+size_t Get_Watched_Error_Lines();
+std::string Get_Watched_Error_Line(size_t n);
 
-// The rules of a new week 0, each in turn (ids, rosters, aging, retirement, contracts,
-// draft, lines, season, quiet).
+// A league club's abbreviation, "-" for no club.
+std::string Team_Abbreviation(int team);
+
+// Notes the title game's box of a season that is over (season->champion's last playoff
+// game), before the off-season adds and re-sorts clubs. The champion's and finalist's
+// names are the caller's.
+void Note_Finished_Season(Finished_Season* season);
+
+// The rules of a new week 0, each in turn (ids, rosters, roster-size, aging, retirement,
+// contracts, draft, lines, season, title, leaders, game-leaders, quiet).
 void Check_New_Week_Zero(Invariant_Checks& checks, const Finished_Season& season);
 // The saved league loads again with no message and nothing repaired ("file"). It replaces
 // the league in memory.
