@@ -425,7 +425,8 @@ void Check_Quiet(Invariant_Checks& checks, const Finished_Season& season) {
     if (Get_Headless_Messages().size() != season.messages)
         checks.Fail("quiet", std::to_string(Get_Headless_Messages().size() - season.messages) + " message boxes");
     if (error_lines > season.errors)
-        checks.Fail("quiet", std::to_string(error_lines - season.errors) + " errors logged, the first: " +
+        checks.Fail("quiet", std::to_string(error_lines - season.errors) +
+                                 (error_lines - season.errors == 1 ? " error" : " errors") + " logged, the first: " +
                                  Get_Watched_Error_Line(season.errors));
 }
 

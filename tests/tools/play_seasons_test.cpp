@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,12 +12,18 @@
 #include <string>
 
 #include "league/game_date.h"
+#include "league/game_record.h"
+#include "league/log.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/schedule.h"
 #include "league/standings.h"
+#include "league/structure.h"
 #include "league/universe.h"
+#include "season/all_time_leaders.h"
 #include "season/season_driver.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 #include "tools/season_invariants.h"
@@ -28,6 +35,47 @@ std::string Read_File(const std::filesystem::path& path) {
 }
 
 std::string League() { return std::string(REVIZ_SEED_LEAGUE); }
+
+// The game files a played season reads, copied into the working directory.
+void Copy_Game_Files(const Scoped_Work_Dir& dir) {
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt",
+                             "playbooks/4-3.dpb", "playbooks/3-4.dpb"}) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
+    }
+    std::filesystem::create_directories(dir.Path() / "Output");
+}
+
+// Runs one week-0 rule and returns the lines it printed.
+std::string Run_Rule(const char* rule, const Finished_Season& season) {
+    Invariant_Checks checks;
+    checks.print = true;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(Check_One_Invariant(checks, rule, season)) << rule;
+    return testing::internal::GetCapturedStdout();
+}
+
+// The loaded league's season finished at once with a title game in its last playoff week:
+// visitor at home, the scores as given, the winner in the champion's slot.
+void Finish_With_Title_Game(int visitor, int home, int visitor_score, int home_score) {
+    int week = Get_Season_Calendar_Value(0) + 3;
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
+    Set_Playoff_Team(28, static_cast<TNUM>(home));
+    Set_Playoff_Team(29, static_cast<TNUM>(visitor));
+    Set_Playoff_Team(CHAMPION_SLOT, static_cast<TNUM>(visitor_score >= home_score ? visitor : home));
+    ASSERT_EQ(Schedule_Game(home, visitor, week, 0), 1);
+    const int record = 7;
+    GAME_STRUCTURE* game = Get_Game_Record(record);
+    Clear_Game_Record(game);
+    game->visitor = static_cast<TNUM>(visitor);
+    game->home = static_cast<TNUM>(home);
+    game->score[0] = visitor_score;
+    game->score[1] = home_score;
+    game->elapsed = 3600;
+    for (int team : {home, visitor})
+        Set_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD, record);
+    ASSERT_TRUE(Season_Is_Over());
+}
 }  // namespace
 
 TEST(PlaySeasonsTool, Refusals) {
@@ -48,12 +96,7 @@ TEST(PlaySeasonsTool, Refusals) {
 
 TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
     Scoped_Work_Dir dir;
-    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt",
-                             "playbooks/4-3.dpb", "playbooks/3-4.dpb"}) {
-        std::filesystem::create_directories((dir.Path() / name).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
-    }
-    std::filesystem::create_directories(dir.Path() / "Output");
+    Copy_Game_Files(dir);
     Tool_Run_Result run =
         Run_Tool("play-seasons " + League() + " --seasons 1 --seed 12345 --out o.brx --no-files --check");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -87,6 +130,12 @@ TEST(PlaySeasonsTool, EachBrokenRuleIsReported) {
          [] {
              Clear_Player(2, 0);
              return std::string("invariant-failed: rosters: team 2 slot 1 is filled after a gap");
+         }},
+        {"roster-size",
+         [] {
+             while (Get_Number_Of_Players(4) > 50)
+                 Clear_Player(4, static_cast<INDEX>(Get_Number_Of_Players(4) - 1));
+             return std::string("invariant-failed: roster-size: team 4 has 50 players");
          }},
         {"contracts",
          [] {
@@ -140,12 +189,7 @@ TEST(PlaySeasonsTool, EachBrokenRuleIsReported) {
 // reports and exits 1 for; without --check it says nothing of it and exits 0.
 TEST(PlaySeasonsTool, ABrokenRuleFailsTheRun) {
     Scoped_Work_Dir dir;
-    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt",
-                             "playbooks/4-3.dpb", "playbooks/3-4.dpb"}) {
-        std::filesystem::create_directories((dir.Path() / name).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
-    }
-    std::filesystem::create_directories(dir.Path() / "Output");
+    Copy_Game_Files(dir);
     ASSERT_EQ(Load_Game(League().c_str()), 1);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Season_Calendar_Value(0) + 3);
     for (int slot : {28, 29, CHAMPION_SLOT})
@@ -165,4 +209,120 @@ TEST(PlaySeasonsTool, ABrokenRuleFailsTheRun) {
     Tool_Run_Result quiet = Run_Tool("play-seasons finished.brx --seasons 1 --seed 1 --out p.brx --no-files");
     EXPECT_EQ(quiet.status, 0) << quiet.output;
     EXPECT_EQ(quiet.output.find("invariant-failed"), std::string::npos) << quiet.output;
+}
+
+// The run names the title game's winner and loser as they were before the off-season,
+// whose move of a club (Oakland to Las Vegas) re-sorts teams 16..24; the names are checked
+// against the game's box.
+TEST(PlaySeasonsTool, TheTitleGameNamesChampionAndFinalist) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Files(dir);
+    ASSERT_EQ(Load_Game(League().c_str()), 1);
+    Finish_With_Title_Game(16, 24, 38, 21);
+    std::string winner = Team_Abbreviation(16), loser = Team_Abbreviation(24);
+    ASSERT_EQ(winner + " " + loser, "LAC OAK");
+    Finished_Season noted;
+    noted.champion = 16;
+    Note_Finished_Season(&noted);
+    EXPECT_TRUE(noted.title_game);
+    EXPECT_EQ(noted.title_winner, winner);
+    EXPECT_EQ(noted.title_loser, loser);
+    ASSERT_EQ(Save_Game("finished.brx", nullptr), 0);
+
+    Tool_Run_Result run = Run_Tool("play-seasons finished.brx --seasons 1 --seed 1 --out o.brx --no-files --check");
+    EXPECT_NE(run.output.find("champion: " + winner + "\nfinalist: " + loser + "\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("invariant-failed: title"), std::string::npos) << run.output;
+}
+
+// title: the names against the box; a season whose champion played no playoff game names
+// no finalist.
+TEST(PlaySeasonsTool, TitleRuleComparesNamesWithTheBox) {
+    struct Case {
+        const char* champion;
+        const char* finalist;
+        bool title_game;
+        const char* expected;  // "" when the rule holds
+    } cases[] = {
+        {"CRD", "BAL", true, ""},
+        {"BUF", "BAL", true, "invariant-failed: title: champion BUF and finalist BAL, but the title game was won by CRD "
+                             "against BAL\n"},
+        {"CRD", "-", true, "invariant-failed: title: champion CRD and finalist -, but the title game was won by CRD "
+                           "against BAL\n"},
+        {"CRD", "-", false, ""},
+        {"CRD", "BAL", false, "invariant-failed: title: finalist BAL, but the champion CRD played no title game\n"},
+    };
+    for (const Case& c : cases) {
+        Finished_Season season;
+        season.champion_name = c.champion;
+        season.finalist_name = c.finalist;
+        season.title_game = c.title_game;
+        if (c.title_game) {
+            season.title_winner = "CRD";
+            season.title_loser = "BAL";
+        }
+        EXPECT_EQ(Run_Rule("title", season), c.expected) << c.champion << " " << c.finalist;
+    }
+}
+
+// game-leaders: each single-game entry is within one game's reach and, for the seasons the
+// league played, names one of its clubs; history older than the league may name none.
+TEST(PlaySeasonsTool, SingleGameRecordsAreOnesAGameCanProduce) {
+    ASSERT_EQ(Load_Game(League().c_str()), 1);
+    std::memset(Universe.all_time_leaders[ALL_TIME_LIST_GAME], 0, sizeof Universe.all_time_leaders[ALL_TIME_LIST_GAME]);
+    const int first_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    const int clubs = Get_Number_Of_Teams();
+    const std::string year = std::to_string(first_year);
+    struct Case {
+        int category;
+        int value;
+        int year;
+        int team;
+        std::string expected;  // "" when the entry is one a game can produce
+    } cases[] = {
+        {25, 4, first_year, 3, ""},
+        {25, 16, first_year, 3, "category 25 place 0 (Whitfield, Brett, week 4 of " + year + ") holds 16, beyond 6 in one game"},
+        {21, 638, first_year, 3, "category 21 place 0 (Whitfield, Brett, week 4 of " + year + ") holds 638, beyond 32 in one game"},
+        {10, 161, first_year, 3, "category 10 place 0 (Whitfield, Brett, week 4 of " + year + ") holds 161, beyond 65 in one game"},
+        {26, 26, first_year, 3, "category 26 place 0 (Whitfield, Brett, week 4 of " + year + ") holds 26, beyond 11 in one game"},
+        {29, 51950, first_year, 3, ""},  // the cap impact is no game's figure
+        {25, 3, first_year, NO_TEAM, "category 25 place 0 (Whitfield, Brett, week 4 of " + year + ") names team -128, no club"},
+        {25, 3, first_year, clubs, "category 25 place 0 (Whitfield, Brett, week 4 of " + year + ") names team " +
+                                       std::to_string(clubs) + ", no club"},
+        {25, 3, first_year - 60, NO_TEAM, ""},
+        {25, 3, first_year - 60, 2, ""},
+    };
+    Finished_Season season;
+    for (const Case& c : cases) {
+        ALL_TIME_LEADER_ENTRY& entry = *Get_All_Time_Leader_Entry(ALL_TIME_LIST_GAME, c.category, 0);
+        std::memset(&entry, 0, sizeof entry);
+        std::strcpy(entry.last_name, "Whitfield");
+        std::strcpy(entry.first_name, "Brett");
+        entry.player_id = -1;
+        entry.value = c.value;
+        entry.week = 4;
+        entry.year = static_cast<int16_t>(c.year);
+        entry.team = static_cast<TNUM>(c.team);
+        std::string expected = c.expected.empty() ? "" : "invariant-failed: game-leaders: " + c.expected + "\n";
+        EXPECT_EQ(Run_Rule("game-leaders", season), expected) << c.category << " " << c.value;
+        std::memset(&entry, 0, sizeof entry);
+    }
+}
+
+// quiet: an error logged during the season fails it, with the error's text.
+TEST(PlaySeasonsTool, AnErrorLoggedFailsTheSeason) {
+    Logged_Lines log;
+    Invariant_Checks watch;
+    Start_Invariant_Watch(&watch);
+    Finished_Season season;
+    season.errors = Get_Watched_Error_Lines();
+    EXPECT_EQ(Run_Rule("quiet", season), "");
+    Log_Error("Invalid nCity in Get_City_Stat(%d,%d)", -1, 0);
+    Log_Error("Invalid nCity in Get_City_Stat(%d,%d)", -1, 3);
+    Log_Message("Warning: nothing wrong");
+    EXPECT_EQ(Run_Rule("quiet", season),
+              "invariant-failed: quiet: 2 errors logged, the first: Invalid nCity in Get_City_Stat(-1,0)\n");
+    season.errors = Get_Watched_Error_Lines();
+    EXPECT_EQ(Run_Rule("quiet", season), "");
+    Stop_Invariant_Watch();
+    EXPECT_EQ(log.Errors().size(), 2u);  // still logged
 }
