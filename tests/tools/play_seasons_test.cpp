@@ -102,7 +102,8 @@ TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("invariant-failed"), std::string::npos) << run.output;
     for (const char* key : {"season: 2019\n", "champion: ", "finalist: ", "trades: ", "signed: ", "drafted: 222\n",
-                            "retired: ", "hall-of-fame: ", "free-agents: ", "players: ", "over-cap: ", "season-lines: ",
+                            "retired: ", "hall-of-fame: ", "free-agents: ", "players: ", "over-cap: ", "roster-min: ",
+                            "roster-max: ", "hall-of-fame-positions: ", "season-lines: ",
                             "messages: 0\n", "invariants: ok\n", "saved: o.brx\n"})
         EXPECT_NE(run.output.find(key), std::string::npos) << key << "\n" << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Output" / "College-Draft-2020.txt"));
