@@ -130,7 +130,8 @@ std::string Inducted_Positions(int year) {
     std::string text;
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
         if (counts[position] > 0)
-            text += (text.empty() ? "" : ", ") + std::string(Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position)) + " " +
+            text += (text.empty() ? "" : ", ") +
+                    std::string(Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position)) + " " +
                     std::to_string(counts[position]);
     return text.empty() ? "-" : text;
 }

@@ -245,10 +245,10 @@ TEST(PlaySeasonsTool, TitleRuleComparesNamesWithTheBox) {
         const char* expected;  // "" when the rule holds
     } cases[] = {
         {"CRD", "BAL", true, ""},
-        {"BUF", "BAL", true, "invariant-failed: title: champion BUF and finalist BAL, but the title game was won by CRD "
-                             "against BAL\n"},
-        {"CRD", "-", true, "invariant-failed: title: champion CRD and finalist -, but the title game was won by CRD "
-                           "against BAL\n"},
+        {"BUF", "BAL", true,
+         "invariant-failed: title: champion BUF and finalist BAL, but the title game was won by CRD against BAL\n"},
+        {"CRD", "-", true,
+         "invariant-failed: title: champion CRD and finalist -, but the title game was won by CRD against BAL\n"},
         {"CRD", "-", false, ""},
         {"CRD", "BAL", false, "invariant-failed: title: finalist BAL, but the champion CRD played no title game\n"},
     };
@@ -272,23 +272,21 @@ TEST(PlaySeasonsTool, SingleGameRecordsAreOnesAGameCanProduce) {
     std::memset(Universe.all_time_leaders[ALL_TIME_LIST_GAME], 0, sizeof Universe.all_time_leaders[ALL_TIME_LIST_GAME]);
     const int first_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     const int clubs = Get_Number_Of_Teams();
-    const std::string year = std::to_string(first_year);
     struct Case {
         int category;
         int value;
         int year;
         int team;
-        std::string expected;  // "" when the entry is one a game can produce
+        std::string fault;  // "" when the entry is one a game can produce
     } cases[] = {
         {25, 4, first_year, 3, ""},
-        {25, 16, first_year, 3, "category 25 place 0 (Whitfield, Brett, week 4 of " + year + ") holds 16, beyond 6 in one game"},
-        {21, 638, first_year, 3, "category 21 place 0 (Whitfield, Brett, week 4 of " + year + ") holds 638, beyond 32 in one game"},
-        {10, 161, first_year, 3, "category 10 place 0 (Whitfield, Brett, week 4 of " + year + ") holds 161, beyond 65 in one game"},
-        {26, 26, first_year, 3, "category 26 place 0 (Whitfield, Brett, week 4 of " + year + ") holds 26, beyond 11 in one game"},
+        {25, 16, first_year, 3, "holds 16, beyond 6 in one game"},
+        {21, 638, first_year, 3, "holds 638, beyond 32 in one game"},
+        {10, 161, first_year, 3, "holds 161, beyond 65 in one game"},
+        {26, 26, first_year, 3, "holds 26, beyond 11 in one game"},
         {29, 51950, first_year, 3, ""},  // the cap impact is no game's figure
-        {25, 3, first_year, NO_TEAM, "category 25 place 0 (Whitfield, Brett, week 4 of " + year + ") names team -128, no club"},
-        {25, 3, first_year, clubs, "category 25 place 0 (Whitfield, Brett, week 4 of " + year + ") names team " +
-                                       std::to_string(clubs) + ", no club"},
+        {25, 3, first_year, NO_TEAM, "names team -128, no club"},
+        {25, 3, first_year, clubs, "names team " + std::to_string(clubs) + ", no club"},
         {25, 3, first_year - 60, NO_TEAM, ""},
         {25, 3, first_year - 60, 2, ""},
     };
@@ -303,7 +301,10 @@ TEST(PlaySeasonsTool, SingleGameRecordsAreOnesAGameCanProduce) {
         entry.week = 4;
         entry.year = static_cast<int16_t>(c.year);
         entry.team = static_cast<TNUM>(c.team);
-        std::string expected = c.expected.empty() ? "" : "invariant-failed: game-leaders: " + c.expected + "\n";
+        std::string expected;
+        if (!c.fault.empty())
+            expected = "invariant-failed: game-leaders: category " + std::to_string(c.category) +
+                       " place 0 (Whitfield, Brett, week 4 of " + std::to_string(c.year) + ") " + c.fault + "\n";
         EXPECT_EQ(Run_Rule("game-leaders", season), expected) << c.category << " " << c.value;
         std::memset(&entry, 0, sizeof entry);
     }
