@@ -12,18 +12,27 @@
 #include <vector>
 
 #include "frontoffice/depth_chart.h"
+#include "frontoffice/team_finance_model.h"
+#include "frontoffice/team_finance_setup.h"
 #include "import/text_lines.h"
 #include "league/cities.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/roster.h"
+#include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/team_finances.h"
 #include "league/text_tables.h"
 #include "league/text_utils.h"
 #include "platform/message_codes.h"
+#include "league/game_date.h"
 #include "season/league_events.h"
+#include "season/playoffs.h"
+#include "setup/team_record.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 #include "tools/fixture_league.h"
@@ -34,6 +43,10 @@ std::string Team_String(int team, int index) {
     char text[TEAM_STRING_SIZE];
     Get_Team_String(text, team, index);
     return text;
+}
+
+std::string Full_Name(int team) {
+    return Team_String(team, TEAM_LOCATION) + " " + Team_String(team, TEAM_NICKNAME);
 }
 
 std::vector<std::string> Captions() {
@@ -247,4 +260,78 @@ TEST(Expansion, TheUsersClubMayStayOutOfTheDraft) {
     EXPECT_EQ(Get_Headless_Messages().back().text,
               "A complete list of draft picks has been output to 'Output/Expansion-Draft-2002.csv'.");
     EXPECT_EQ(std::count(captions.begin(), captions.end(), std::string("Expansion Draft Complete")), 0);
+}
+
+// A new club is made in its own city: its stadium and finances are figured for that market,
+// and nothing is read of a city that is not there. The clubs after it in the order of names
+// move up one number; what the league keeps by number follows them.
+TEST(Expansion, TheNewClubIsFiguredInItsCityAndTheLeagueFollowsTheNewOrder) {
+    Scoped_Work_Dir dir;
+    Logged_Lines log;
+    Fixture_Options options;
+    options.teams = 4;
+    options.start_year = 2001;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
+    const char* homes[] = {"Atlanta", "Boston", "Miami", "Seattle"};
+    for (int team = 0; team < 4; ++team)
+        Set_Team_String(homes[team], team, TEAM_LOCATION);
+    Sort_Teams_By_Name();
+    int houston = Add_City();
+    ASSERT_GE(houston, 0);
+    Set_City_Name(houston, "Houston");
+    Set_City_Stat(houston, CITY_POPULATION, 4000000);
+    Set_City_Stat(houston, CITY_INCOME, 30000);
+    std::string champion = Full_Name(2);
+    std::vector<std::string> opponents;  // the week's opponent of each club, by name
+    for (int team = 0; team < 4; ++team) {
+        int code = Get_Team_Schedule_Stat(team, 0, SCHEDULE_OPPONENT);
+        opponents.push_back(code == 0 ? "" : Full_Name((code > 0 ? code : -code) - 1));
+    }
+    log.Clear();
+
+    int texans = Create_Expansion_Team("Houston,Texans", 2, "HOU", "Reliant Stadium");
+    ASSERT_EQ(texans, 4);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_EQ(Get_Team_Stat(texans, TEAM_CITY), houston);
+    int stadium = Get_Team_Stadium_Stat(texans, STADIUM_VALUE);
+    EXPECT_EQ(stadium, Compute_Stadium_Value(texans));
+    EXPECT_GT(stadium, 41000000) << "the value of a city of nobody";
+    int franchise = Get_Team_Financial_Stat(texans, FINANCE_FRANCHISE_VALUE);
+    int price = Get_Team_Financial_Stat(texans, FINANCE_TICKET_PRICE);
+    EXPECT_EQ(franchise, Compute_Franchise_Value(texans));
+    Set_Default_Team_Prices(texans);
+    EXPECT_EQ(Get_Team_Financial_Stat(texans, FINANCE_TICKET_PRICE), price);
+    // The League Editor's new club has no city, and its market is worth less.
+    int editors = Add_New_Team(0);
+    ASSERT_GE(editors, 0);
+    EXPECT_EQ(Get_Team_Stadium_Stat(editors, STADIUM_VALUE), 41000000);
+    EXPECT_LT(Get_Team_Financial_Stat(editors, FINANCE_FRANCHISE_VALUE), franchise);
+    EXPECT_LT(Get_Team_Financial_Stat(editors, FINANCE_TICKET_PRICE), price);
+
+    // The whole expansion after the title game: Houston takes number 2, Miami and Seattle
+    // move up one.
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
+    for (int team = 0; team < 4; ++team)
+        Set_Team_String(homes[team], team, TEAM_LOCATION);
+    Sort_Teams_By_Name();
+    houston = Add_City();
+    Set_City_Name(houston, "Houston");
+    Set_City_Stat(houston, CITY_POPULATION, 4000000);
+    Set_City_Stat(houston, CITY_INCOME, 30000);
+    Set_Current_Week(Get_Playoff_Base_Week() + 4);
+    Set_Playoff_Team(CHAMPION_SLOT, 2);
+    log.Clear();
+    Add_Expansion_Teams(2002);
+    ASSERT_EQ(Get_Expansion_Teams_Added(), 1);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_EQ(Get_Team_From_Full_Name("Houston Texans"), 2);
+    EXPECT_EQ(Full_Name(Get_Playoff_Team(CHAMPION_SLOT)), champion);
+    for (int team = 0; team < 4; ++team) {
+        int now = Get_Team_From_Full_Name(Full_Name(team < 2 ? team : team + 1).c_str());
+        int code = Get_Team_Schedule_Stat(now, 0, SCHEDULE_OPPONENT);
+        EXPECT_EQ(code == 0 ? "" : Full_Name((code > 0 ? code : -code) - 1), opponents[static_cast<size_t>(team)])
+            << homes[team];
+    }
 }
