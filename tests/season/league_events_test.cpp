@@ -262,34 +262,41 @@ TEST(Expansion, TheUsersClubMayStayOutOfTheDraft) {
     EXPECT_EQ(std::count(captions.begin(), captions.end(), std::string("Expansion Draft Complete")), 0);
 }
 
-// A new club is made in its own city: its stadium and finances are figured for that market,
-// and nothing is read of a city that is not there. The clubs after it in the order of names
-// move up one number; what the league keeps by number follows them.
-TEST(Expansion, TheNewClubIsFiguredInItsCityAndTheLeagueFollowsTheNewOrder) {
-    Scoped_Work_Dir dir;
-    Logged_Lines log;
+namespace {
+// Four clubs (Atlanta, Boston, Miami, Seattle: a Houston club comes third) and a city of
+// Houston with people and money; the city's number.
+int Four_Clubs_And_Houston() {
     Fixture_Options options;
     options.teams = 4;
     options.start_year = 2001;
-    ASSERT_TRUE(Build_Fixture_League(options));
+    if (!Build_Fixture_League(options))
+        return -1;
     Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
     const char* homes[] = {"Atlanta", "Boston", "Miami", "Seattle"};
     for (int team = 0; team < 4; ++team)
         Set_Team_String(homes[team], team, TEAM_LOCATION);
     Sort_Teams_By_Name();
     int houston = Add_City();
-    ASSERT_GE(houston, 0);
     Set_City_Name(houston, "Houston");
     Set_City_Stat(houston, CITY_POPULATION, 4000000);
     Set_City_Stat(houston, CITY_INCOME, 30000);
-    std::string champion = Full_Name(2);
-    std::vector<std::string> opponents;  // the week's opponent of each club, by name
-    for (int team = 0; team < 4; ++team) {
-        int code = Get_Team_Schedule_Stat(team, 0, SCHEDULE_OPPONENT);
-        opponents.push_back(code == 0 ? "" : Full_Name((code > 0 ? code : -code) - 1));
-    }
-    log.Clear();
+    return houston;
+}
 
+std::string Week_Opponent(int team) {
+    int code = Get_Team_Schedule_Stat(team, 0, SCHEDULE_OPPONENT);
+    return code == 0 ? "" : Full_Name((code > 0 ? code : -code) - 1);
+}
+}  // namespace
+
+// A new club is made in its own city: its stadium and finances are figured for that market,
+// and nothing is read of a city that is not there.
+TEST(Expansion, TheNewClubIsFiguredInItsCity) {
+    Scoped_Work_Dir dir;
+    Logged_Lines log;
+    int houston = Four_Clubs_And_Houston();
+    ASSERT_GE(houston, 0);
+    log.Clear();
     int texans = Create_Expansion_Team("Houston,Texans", 2, "HOU", "Reliant Stadium");
     ASSERT_EQ(texans, 4);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
@@ -308,30 +315,30 @@ TEST(Expansion, TheNewClubIsFiguredInItsCityAndTheLeagueFollowsTheNewOrder) {
     EXPECT_EQ(Get_Team_Stadium_Stat(editors, STADIUM_VALUE), 41000000);
     EXPECT_LT(Get_Team_Financial_Stat(editors, FINANCE_FRANCHISE_VALUE), franchise);
     EXPECT_LT(Get_Team_Financial_Stat(editors, FINANCE_TICKET_PRICE), price);
+}
 
-    // The whole expansion after the title game: Houston takes number 2, Miami and Seattle
-    // move up one.
-    ASSERT_TRUE(Build_Fixture_League(options));
-    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
-    for (int team = 0; team < 4; ++team)
-        Set_Team_String(homes[team], team, TEAM_LOCATION);
-    Sort_Teams_By_Name();
-    houston = Add_City();
-    Set_City_Name(houston, "Houston");
-    Set_City_Stat(houston, CITY_POPULATION, 4000000);
-    Set_City_Stat(houston, CITY_INCOME, 30000);
+// After the title game a Houston club takes number 2 and the clubs after it move up one;
+// what the league keeps by number (the title, the schedule) follows them.
+TEST(Expansion, TheLeagueFollowsItsClubsIntoTheNewOrder) {
+    Scoped_Work_Dir dir;
+    Logged_Lines log;
+    ASSERT_GE(Four_Clubs_And_Houston(), 0);
     Set_Current_Week(Get_Playoff_Base_Week() + 4);
     Set_Playoff_Team(CHAMPION_SLOT, 2);
+    std::string champion = Full_Name(2);
+    std::vector<std::pair<std::string, std::string>> meetings;  // each club and its opponent
+    for (int team = 0; team < 4; ++team)
+        meetings.emplace_back(Full_Name(team), Week_Opponent(team));
     log.Clear();
     Add_Expansion_Teams(2002);
     ASSERT_EQ(Get_Expansion_Teams_Added(), 1);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_EQ(Get_Team_From_Full_Name("Houston Texans"), 2);
+    EXPECT_EQ(Get_Team_From_Full_Name(champion.c_str()), 3);
     EXPECT_EQ(Full_Name(Get_Playoff_Team(CHAMPION_SLOT)), champion);
-    for (int team = 0; team < 4; ++team) {
-        int now = Get_Team_From_Full_Name(Full_Name(team < 2 ? team : team + 1).c_str());
-        int code = Get_Team_Schedule_Stat(now, 0, SCHEDULE_OPPONENT);
-        EXPECT_EQ(code == 0 ? "" : Full_Name((code > 0 ? code : -code) - 1), opponents[static_cast<size_t>(team)])
-            << homes[team];
+    for (const auto& [club, opponent] : meetings) {
+        int now = Get_Team_From_Full_Name(club.c_str());
+        ASSERT_GE(now, 0) << club;
+        EXPECT_EQ(Week_Opponent(now), opponent) << club;
     }
 }
