@@ -22,23 +22,29 @@ namespace {
 constexpr int CAREER_STATS = 20;
 constexpr int LAST_TEAM_WITH_FREE_AGENTS = FREE_AGENT_TEAM;  // 36
 constexpr int LAST_LEAGUE_TEAM = MAX_LEAGUE_TEAMS - 1;       // 35
+// The snapshot covers the free-agent pool too: a club that loses its only kicker signs one
+// on the next snap, and his game belongs to the week like anybody else's.
+constexpr int SNAPSHOT_TEAMS = FREE_AGENT_TEAM + 1;
 
-// The careers before the week's games and after them, per league team and slot.
+// The careers before the week's games and after them, per team (the league's and the
+// free-agent pool) and slot.
 struct Career_Snapshot {
     bool taken = false;  // in this run, for the year and week below
     int year = 0;
     int week = 0;
-    int32_t player_id[MAX_LEAGUE_TEAMS][PLAYERS_PER_TEAM] = {};
-    int32_t before[MAX_LEAGUE_TEAMS][PLAYERS_PER_TEAM][CAREER_STATS] = {};
-    int32_t after[MAX_LEAGUE_TEAMS][PLAYERS_PER_TEAM][CAREER_STATS] = {};
-    bool found[MAX_LEAGUE_TEAMS][PLAYERS_PER_TEAM] = {};
-    TNUM team[MAX_LEAGUE_TEAMS][PLAYERS_PER_TEAM] = {};
-    INDEX slot[MAX_LEAGUE_TEAMS][PLAYERS_PER_TEAM] = {};
+    int32_t player_id[SNAPSHOT_TEAMS][PLAYERS_PER_TEAM] = {};
+    int32_t before[SNAPSHOT_TEAMS][PLAYERS_PER_TEAM][CAREER_STATS] = {};
+    int32_t after[SNAPSHOT_TEAMS][PLAYERS_PER_TEAM][CAREER_STATS] = {};
+    bool found[SNAPSHOT_TEAMS][PLAYERS_PER_TEAM] = {};
 };
 Career_Snapshot snapshot;
 
 // Players refreshed in their place of the category being updated.
 bool listed[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+// Where the players stand whose careers hold the week's numbers, between the delta and the
+// restore. Only they may enter the game list: any other career (a player who joined the
+// league during the week's games) is a whole career, not a game.
+bool holds_week[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
 ALL_TIME_LEADER_ENTRY* Places(int list, int category) {
     return Universe.all_time_leaders[list][category];
@@ -136,7 +142,8 @@ void Offer_Place(ALL_TIME_LEADER_ENTRY* places, TNUM team, INDEX slot, int value
     }
 }
 
-void Search_Players(ALL_TIME_LEADER_ENTRY* places, int category, int row, int last_team, int year, int week) {
+void Search_Players(ALL_TIME_LEADER_ENTRY* places, int category, int row, int last_team, bool game_list, int year,
+                    int week) {
     for (int t = 0; t <= last_team; ++t) {
         TNUM team = static_cast<TNUM>(t);
         if (!Is_Valid_Player_Team(team))
@@ -144,6 +151,8 @@ void Search_Players(ALL_TIME_LEADER_ENTRY* places, int category, int row, int la
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             INDEX slot = static_cast<INDEX>(s);
             if (listed[t][s] || !Is_Valid_Player(team, slot))
+                continue;
+            if (game_list && !holds_week[t][s])
                 continue;
             int value = Get_Leader_Stat_Value(team, slot, category, row);
             if (value != 0 && value > places[ALL_TIME_LEADER_PLACES - 1].value)
@@ -206,13 +215,13 @@ void Update_All_Time_Leaders(int code) {
             Forget_Departed_Players(places);
         else
             Refresh_Places(places, category, row, mode == ATL_SEASON_LIST, year, week);
-        Search_Players(places, category, row, last_team, year, week);
+        Search_Players(places, category, row, last_team, mode == ATL_GAME_LIST, year, week);
     }
 }
 
 void Update_All_Time_Leader_Careers(int mode) {
     if (mode == ATL_SNAPSHOT_CAREER) {
-        for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t)
+        for (int t = 0; t < SNAPSHOT_TEAMS; ++t)
             for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
                 TNUM team = static_cast<TNUM>(t);
                 INDEX slot = static_cast<INDEX>(s);
@@ -232,7 +241,9 @@ void Update_All_Time_Leader_Careers(int mode) {
                                                     : nullptr;
     if (name == nullptr || !snapshot.taken)
         return;
-    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t)
+    if (mode == ATL_DELTA_CAREER || mode == ATL_RESTORE_CAREER)
+        std::memset(holds_week, 0, sizeof holds_week);
+    for (int t = 0; t < SNAPSHOT_TEAMS; ++t)
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             int id = snapshot.player_id[t][s];
             if (id == 0)
@@ -240,7 +251,10 @@ void Update_All_Time_Leader_Careers(int mode) {
             TNUM team;
             INDEX slot;
             if (!Find_Snapshot_Player(t, s, &team, &slot)) {
-                Log_Message("Unable to find player id %d (%s)", id, name);
+                // A free agent may leave the league during the week (a release into a full
+                // pool retires one); only a club's player gone missing is worth a line.
+                if (t < MAX_LEAGUE_TEAMS)
+                    Log_Message("Unable to find player id %d (%s)", id, name);
                 continue;
             }
             int32_t* career = Career_Row(team, slot);
@@ -248,9 +262,11 @@ void Update_All_Time_Leader_Careers(int mode) {
                 std::memcpy(snapshot.after[t][s], career, sizeof snapshot.after[t][s]);
                 snapshot.found[t][s] = true;
             } else if (mode == ATL_DELTA_CAREER) {
-                if (snapshot.found[t][s])
+                if (snapshot.found[t][s]) {
                     for (int k = 0; k < CAREER_STATS; ++k)
                         career[k] -= snapshot.before[t][s][k];
+                    holds_week[team][slot] = true;
+                }
             } else if (snapshot.found[t][s]) {
                 std::memcpy(career, snapshot.after[t][s], sizeof snapshot.after[t][s]);
             }

@@ -24,14 +24,17 @@ constexpr int ATL_SAVE_NEW_CAREER = 2;
 constexpr int ATL_DELTA_CAREER = 3;
 constexpr int ATL_RESTORE_CAREER = 4;
 
-// mode 1 before a week's games: every career of the league teams is noted; 2, 3 and 4
-// after them turn the careers into the week's numbers and back.
+// mode 1 before a week's games: every career of the league teams and of the free-agent
+// pool is noted; 2, 3 and 4 after them turn the careers into the week's numbers and back.
 void Update_All_Time_Leader_Careers(int mode);
-// After a week's games: the game list takes the week's best single games, then the career
-// list is refreshed. A week whose snapshot was not taken in this run for this week (a week
-// resumed from a save made during it) refreshes only the career list.
+// After a week's games: the game list takes the week's best single games (of the players
+// noted before the games; a player who joined the league since has no week's numbers to
+// offer), then the career list is refreshed. A week whose snapshot was not taken in this
+// run for this week (a week resumed from a save made during it) refreshes only the career
+// list.
 void Rebuild_All_Time_Leaders();
-// code: 2 the career list, 3 the current season's list, 5 the game list.
+// code: 2 the career list, 3 the current season's list, 5 the game list (which takes only
+// the careers that hold the week's numbers, within Rebuild_All_Time_Leaders).
 void Update_All_Time_Leaders(int code);
 // A new season: players who left the league no longer name themselves in any list.
 void Forget_Departed_All_Time_Leaders();

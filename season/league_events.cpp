@@ -291,19 +291,19 @@ void Apply_League_Events(int year) {
 }
 
 int Create_Expansion_Team(const char* name, int division, const char* abbreviation, const char* stadium) {
-    int team = Add_New_Team(0);
-    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
-        return NO_TEAM;
     char city[TEAM_STRING_SIZE], nickname[TEAM_STRING_SIZE];
     Split_Name(name, city, nickname);
+    // The club is made in its city, so that its stadium value and finances are those of
+    // its market, not of a city of nobody.
+    int index = Find_Home_City(city);
+    int team = Add_New_Team_In_City(0, index >= 0 ? index : NO_HOME_CITY);
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return NO_TEAM;
     Set_Team_Stat(team, TEAM_DIVISION, division);
     Set_Team_String(nickname, team, TEAM_NICKNAME);
     Set_Team_String(city, team, TEAM_LOCATION);
     Set_Team_String(abbreviation, team, TEAM_ABBREVIATION);
     Set_Team_String(stadium, team, TEAM_STADIUM_NAME);
-    int index = Find_Home_City(city);
-    if (index >= 0)
-        Set_Team_Stat(team, TEAM_CITY, index);
     Set_Team_Stat(team, TEAM_CONTROL, CONTROL_EXPANSION);
     return team;
 }

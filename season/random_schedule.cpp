@@ -131,7 +131,10 @@ bool Fill_Odd_League(int teams, int weeks) {
 
 int Get_Random_Schedule_Weeks() {
     int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
-    return Get_Schedule_Year() >= BYE_WEEK_YEAR ? games + 1 : games;
+    // An odd league always has somebody off, so it needs a week more than its games for
+    // every club to play all of them (in G weeks the clubs with a week off played G - 1).
+    bool odd_league = Get_Number_Of_Teams() % 2 == 1;
+    return Get_Schedule_Year() >= BYE_WEEK_YEAR || odd_league ? games + 1 : games;
 }
 
 void Plan_Random_Schedule_Byes(int teams, int weeks, int* byes) {

@@ -13,7 +13,8 @@ int Has_Too_Many_Home_Games(int team);
 // A visitor for home; possibly one that does not fit, which the caller tests.
 int Choose_Schedule_Opponent(int home);
 int Reject_Schedule_Pairing(int visitor, int home);
-// Weeks of a random season: G, or G + 1 from 1990 with a week off for each team.
+// Weeks of a random season: G, or G + 1 from 1990 (a week off for each team) and for an
+// odd league in any year (a week off for each team, which then still plays G games).
 int Get_Random_Schedule_Weeks();
 // The weeks off of an odd league: byes[k] for each week 0..weeks-1.
 void Plan_Random_Schedule_Byes(int teams, int weeks, int* byes);

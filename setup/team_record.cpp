@@ -110,6 +110,10 @@ void Fill_Team_Roster(int team) {
 }
 
 int Add_New_Team(int fill_roster) {
+    return Add_New_Team_In_City(fill_roster, NO_HOME_CITY);
+}
+
+int Add_New_Team_In_City(int fill_roster, int city) {
     Sort_Teams_By_Name();
     int team = Get_Number_Of_Teams();
     if (team >= MAX_LEAGUE_TEAMS)
@@ -119,6 +123,10 @@ int Add_New_Team(int fill_roster) {
     Set_Team_String("XXX", team, TEAM_ABBREVIATION);
     Set_Team_Stat(team, TEAM_CONTROL, CONTROL_COMPUTER);
     Set_Team_String("Generic Stadium", team, TEAM_STADIUM_NAME);
+    // The home city comes before everything figured from it: the stadium value, the
+    // franchise value, the cash and the prices.
+    if (city != NO_HOME_CITY)
+        Set_Team_Stat(team, TEAM_CITY, city);
 
     Set_Team_Stadium_Stat(team, STADIUM_CAPACITY, NEW_TEAM_CAPACITY);
     Set_Team_Stadium_Stat(team, STADIUM_STRUCTURE, 0);

@@ -133,6 +133,32 @@ TEST_F(All_Time_Leaders, GameListTakesTheWeeksNumbersOnly) {
     EXPECT_EQ(Get_Player_Stat(0, 1, SEASON_CAREER, PASS_YARDS_CODE), 2000);
 }
 
+// A club signs a free agent during the week's games (its only kicker hurt, say), and
+// another player comes into the league after the careers were noted: the signed man's game
+// counts as his game, the newcomer's career is no game at all.
+TEST_F(All_Time_Leaders, GameListTakesNoCareerThatWasNotNotedBeforeTheWeek) {
+    Career(0, 250);
+    Put_Player(FREE_AGENT_TEAM, 0, 200, QB);
+    Set_Player_Stat(FREE_AGENT_TEAM, 0, SEASON_CAREER, PASS_YARDS_CODE, 30000);
+    Update_All_Time_Leader_Careers(ATL_SNAPSHOT_CAREER);
+    Career(0, 500);  // 250 yards this week
+    Swap_Players(FREE_AGENT_TEAM, 0, 0, 3);
+    Set_Player_Stat(0, 3, SEASON_CAREER, PASS_YARDS_CODE, 30310);  // signed, 310 yards
+    Put_Player(0, 4, 300, QB);
+    Set_Player_Stat(0, 4, SEASON_CAREER, PASS_YARDS_CODE, 20000);  // not noted before the week
+    Rebuild_All_Time_Leaders();
+    EXPECT_EQ(Place(2, 0).player_id, 200);
+    EXPECT_EQ(Place(2, 0).value, 310);
+    EXPECT_EQ(Place(2, 1).player_id, 100);
+    EXPECT_EQ(Place(2, 1).value, 250);
+    EXPECT_EQ(Place(2, 2).value, 0);
+    EXPECT_EQ(Count(2, 300), 0);
+    EXPECT_EQ(Get_Player_Stat(0, 3, SEASON_CAREER, PASS_YARDS_CODE), 30310) << "careers restored";
+    EXPECT_EQ(Get_Player_Stat(0, 4, SEASON_CAREER, PASS_YARDS_CODE), 20000);
+    EXPECT_EQ(Place(0, 0).player_id, 200) << "the careers still lead the career list";
+    EXPECT_EQ(Place(0, 1).player_id, 300);
+}
+
 TEST_F(All_Time_Leaders, PlayerGoneMidWeekIsLogged) {
     Logged_Lines log;
     Career(2, 300);

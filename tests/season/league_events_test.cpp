@@ -12,18 +12,27 @@
 #include <vector>
 
 #include "frontoffice/depth_chart.h"
+#include "frontoffice/team_finance_model.h"
+#include "frontoffice/team_finance_setup.h"
 #include "import/text_lines.h"
 #include "league/cities.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/roster.h"
+#include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/team_finances.h"
 #include "league/text_tables.h"
 #include "league/text_utils.h"
 #include "platform/message_codes.h"
+#include "league/game_date.h"
 #include "season/league_events.h"
+#include "season/playoffs.h"
+#include "setup/team_record.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 #include "tools/fixture_league.h"
@@ -34,6 +43,10 @@ std::string Team_String(int team, int index) {
     char text[TEAM_STRING_SIZE];
     Get_Team_String(text, team, index);
     return text;
+}
+
+std::string Full_Name(int team) {
+    return Team_String(team, TEAM_LOCATION) + " " + Team_String(team, TEAM_NICKNAME);
 }
 
 std::vector<std::string> Captions() {
@@ -247,4 +260,85 @@ TEST(Expansion, TheUsersClubMayStayOutOfTheDraft) {
     EXPECT_EQ(Get_Headless_Messages().back().text,
               "A complete list of draft picks has been output to 'Output/Expansion-Draft-2002.csv'.");
     EXPECT_EQ(std::count(captions.begin(), captions.end(), std::string("Expansion Draft Complete")), 0);
+}
+
+namespace {
+// Four clubs (Atlanta, Boston, Miami, Seattle: a Houston club comes third) and a city of
+// Houston with people and money; the city's number.
+int Four_Clubs_And_Houston() {
+    Fixture_Options options;
+    options.teams = 4;
+    options.start_year = 2001;
+    if (!Build_Fixture_League(options))
+        return -1;
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
+    const char* homes[] = {"Atlanta", "Boston", "Miami", "Seattle"};
+    for (int team = 0; team < 4; ++team)
+        Set_Team_String(homes[team], team, TEAM_LOCATION);
+    Sort_Teams_By_Name();
+    int houston = Add_City();
+    Set_City_Name(houston, "Houston");
+    Set_City_Stat(houston, CITY_POPULATION, 4000000);
+    Set_City_Stat(houston, CITY_INCOME, 30000);
+    return houston;
+}
+
+std::string Week_Opponent(int team) {
+    int code = Get_Team_Schedule_Stat(team, 0, SCHEDULE_OPPONENT);
+    return code == 0 ? "" : Full_Name((code > 0 ? code : -code) - 1);
+}
+}  // namespace
+
+// A new club is made in its own city: its stadium and finances are figured for that market,
+// and nothing is read of a city that is not there.
+TEST(Expansion, TheNewClubIsFiguredInItsCity) {
+    Scoped_Work_Dir dir;
+    Logged_Lines log;
+    int houston = Four_Clubs_And_Houston();
+    ASSERT_GE(houston, 0);
+    log.Clear();
+    int texans = Create_Expansion_Team("Houston,Texans", 2, "HOU", "Reliant Stadium");
+    ASSERT_EQ(texans, 4);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_EQ(Get_Team_Stat(texans, TEAM_CITY), houston);
+    int stadium = Get_Team_Stadium_Stat(texans, STADIUM_VALUE);
+    EXPECT_EQ(stadium, Compute_Stadium_Value(texans));
+    EXPECT_GT(stadium, 41000000) << "the value of a city of nobody";
+    int franchise = Get_Team_Financial_Stat(texans, FINANCE_FRANCHISE_VALUE);
+    int price = Get_Team_Financial_Stat(texans, FINANCE_TICKET_PRICE);
+    EXPECT_EQ(franchise, Compute_Franchise_Value(texans));
+    Set_Default_Team_Prices(texans);
+    EXPECT_EQ(Get_Team_Financial_Stat(texans, FINANCE_TICKET_PRICE), price);
+    // The League Editor's new club has no city, and its market is worth less.
+    int editors = Add_New_Team(0);
+    ASSERT_GE(editors, 0);
+    EXPECT_EQ(Get_Team_Stadium_Stat(editors, STADIUM_VALUE), 41000000);
+    EXPECT_LT(Get_Team_Financial_Stat(editors, FINANCE_FRANCHISE_VALUE), franchise);
+    EXPECT_LT(Get_Team_Financial_Stat(editors, FINANCE_TICKET_PRICE), price);
+}
+
+// After the title game a Houston club takes number 2 and the clubs after it move up one;
+// what the league keeps by number (the title, the schedule) follows them.
+TEST(Expansion, TheLeagueFollowsItsClubsIntoTheNewOrder) {
+    Scoped_Work_Dir dir;
+    Logged_Lines log;
+    ASSERT_GE(Four_Clubs_And_Houston(), 0);
+    Set_Current_Week(Get_Playoff_Base_Week() + 4);
+    Set_Playoff_Team(CHAMPION_SLOT, 2);
+    std::string champion = Full_Name(2);
+    std::vector<std::pair<std::string, std::string>> meetings;  // each club and its opponent
+    for (int team = 0; team < 4; ++team)
+        meetings.emplace_back(Full_Name(team), Week_Opponent(team));
+    log.Clear();
+    Add_Expansion_Teams(2002);
+    ASSERT_EQ(Get_Expansion_Teams_Added(), 1);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_EQ(Get_Team_From_Full_Name("Houston Texans"), 2);
+    EXPECT_EQ(Get_Team_From_Full_Name(champion.c_str()), 3);
+    EXPECT_EQ(Full_Name(Get_Playoff_Team(CHAMPION_SLOT)), champion);
+    for (const auto& [club, opponent] : meetings) {
+        int now = Get_Team_From_Full_Name(club.c_str());
+        ASSERT_GE(now, 0) << club;
+        EXPECT_EQ(Week_Opponent(now), opponent) << club;
+    }
 }

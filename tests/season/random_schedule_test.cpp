@@ -75,21 +75,43 @@ TEST(RandomSchedule, ByePlanOfOddLeagues) {
     }
 }
 
+namespace {
+// Every game stands in both clubs' schedules, against each other, one side at home: no club
+// meets two opponents in one week.
+void Expect_Weeks_Pair_Up(int teams, int weeks) {
+    for (int week = 0; week < weeks; ++week)
+        for (int team = 0; team < teams; ++team) {
+            int code = Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT);
+            if (code == 0)
+                continue;
+            int other = (code > 0 ? code : -code) - 1;
+            ASSERT_TRUE(other >= 0 && other < teams && other != team) << team << " week " << week;
+            int back = code > 0 ? -(team + 1) : team + 1;
+            EXPECT_EQ(Get_Team_Schedule_Stat(other, week, SCHEDULE_OPPONENT), back) << team << " week " << week;
+        }
+}
+}  // namespace
+
+// Every club plays the season's games, in any year and for any count of clubs: an odd
+// league gets a week more than its games, as every league does from 1990.
 TEST(RandomSchedule, SeasonsOfEvenAndOddLeagues) {
     struct Case {
         int teams, games, year, weeks;
         int week_off;  // -1 none
     } cases[] = {{20, 16, 1985, 16, -1}, {20, 16, 2005, 17, 8}, {29, 16, 2005, 17, -1},
-                 {31, 16, 1985, 16, -1}};
+                 {31, 16, 1985, 17, -1}, {21, 12, 1960, 13, -1}, {25, 14, 1967, 15, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.teams << " teams, " << c.year);
         Make_League(c.teams, c.games, c.year);
+        EXPECT_EQ(Get_Random_Schedule_Weeks(), c.weeks);
         Seed_Random_Number(21);
         ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
         Tally t = Count(c.teams, c.weeks);
         for (int week = c.weeks; week < WEEKS_PER_SCHEDULE; ++week)
             for (int team = 0; team < c.teams; ++team)
                 EXPECT_EQ(Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT), 0);
+        EXPECT_EQ(t.games, std::vector<int>(static_cast<size_t>(c.teams), c.games));
+        Expect_Weeks_Pair_Up(c.teams, c.weeks);
         if (c.teams % 2 == 0) {
             for (int week = 0; week < c.weeks; ++week)
                 EXPECT_EQ(t.off_in_week[static_cast<size_t>(week)], week == c.week_off ? c.teams : 0) << week;
@@ -98,13 +120,7 @@ TEST(RandomSchedule, SeasonsOfEvenAndOddLeagues) {
         std::vector<int> plan(static_cast<size_t>(c.weeks));
         Plan_Random_Schedule_Byes(c.teams, c.weeks, plan.data());
         EXPECT_EQ(t.off_in_week, plan);
-        int without_bye = 0;
-        for (int team = 0; team < c.teams; ++team) {
-            EXPECT_LE(t.byes[static_cast<size_t>(team)], 1);
-            without_bye += t.byes[static_cast<size_t>(team)] == 0;
-        }
-        // Before 1990 the 31-team season has 31 weeks off to give in 16 weeks: 30 teams get one.
-        EXPECT_EQ(without_bye, c.teams == 31 && c.year < 1990 ? 1 : 0);
+        EXPECT_EQ(t.byes, std::vector<int>(static_cast<size_t>(c.teams), 1));
     }
     // Two teams of one division meet every week (from different conferences they would
     // hardly ever be drawn together).
@@ -137,7 +153,7 @@ TEST(RandomSchedule, LeagueSmallerThanItsSeasonStillGetsOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.teams);
         Make_League(c.teams, c.games, c.year);
-        int weeks = c.year >= 1990 ? c.games + 1 : c.games;
+        int weeks = c.games + 1;  // an odd league
         Seed_Random_Number(8);
         ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
         Tally t = Count(c.teams, weeks);
