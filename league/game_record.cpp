@@ -250,6 +250,16 @@ GAME_STRUCTURE* Find_Team_Game_In_Week(int week, int team) {
 }
 
 int Get_Team_Game_Index_In_Week(int week, int team) {
+    // The record the team's schedule entry names is its game of the week. The record ranges of
+    // the playoff weeks count four games in the first round, which a league of seven seeds a
+    // conference overruns (six games), so they are only the fallback.
+    if (week >= 0 && week < WEEKS_PER_SCHEDULE && Is_League_Team_Number(team)) {
+        int record = Get_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD);
+        const GAME_STRUCTURE* game =
+            record >= 0 && record < NUMBER_OF_GAME_RECORDS ? Get_Game_Record(record) : nullptr;
+        if (Is_Game_Between_League_Teams(game) && game->week == week && (game->visitor == team || game->home == team))
+            return record;
+    }
     int first = Get_First_Game_Of_Week(week);
     int count = Get_Number_Of_Games_In_Week(week);
     for (int n = first; n < first + count && n < NUMBER_OF_GAME_RECORDS; ++n) {

@@ -167,6 +167,29 @@ TEST(GameRecords, GamesOfAWeek) {
     }
 }
 
+// Six first-round games (seven seeds a conference) run past the four records the playoff weeks'
+// ranges count: a team's game of the week is the one its schedule entry names.
+TEST(GameRecords, ATeamsPlayoffGameIsTheOneItsScheduleNames) {
+    Set_Up_League(14);
+    for (int week = 0; week < 22; ++week)
+        for (int team = 0; team < 14; ++team)
+            Set_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD, NO_GAME_RECORD);
+    // The first playoff week is 3; the regular season's last week played no games.
+    Set_Season_Calendar_Value(0, 3);
+    for (int n = 0; n < 6; ++n) {
+        Finished_Game(n, 2 * n, 2 * n + 1, 7, 10).week = 3;
+        Link_Game(3, 2 * n, 2 * n + 1, n);
+    }
+    // Round two: the winners of the last two first-round games meet in record 6.
+    Finished_Game(6, 9, 11, 3, 24).week = 4;
+    Link_Game(4, 9, 11, 6);
+    EXPECT_EQ(Get_Team_Game_Index_In_Week(3, 10), 5) << "the sixth first-round game";
+    EXPECT_EQ(Get_Team_Game_Index_In_Week(3, 9), 4);
+    EXPECT_EQ(Get_Team_Game_Index_In_Week(4, 9), 6) << "not his first-round game, which lies in the round-two range";
+    EXPECT_EQ(Find_Team_Game_In_Week(4, 11), &Universe.games[6]);
+    EXPECT_EQ(Get_Team_Game_Index_In_Week(4, 0), NO_GAME_RECORD) << "a team out of the playoffs";
+}
+
 TEST(GameRecords, ReadingAWeekPastTheScheduleIsLogged) {
     Logged_Lines log;
     Set_Up_League(2);
