@@ -2,7 +2,7 @@
 // one chance in four, the field-goal chance by distance (the short-kick curve below 40
 // yards included), the spot after a miss, the kicked try, a kicking unit whose every
 // place holds the same man, the wind and weather of a kick, the return yards, the punt's
-// distance and what every kick credits.
+// distance and what every kick credits, to a kicker and to a man standing in for one.
 #include <gtest/gtest.h>
 
 #include <cmath>
