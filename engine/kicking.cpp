@@ -241,11 +241,11 @@ void Run_Kickoff(GAME_STRUCTURE* game) {
                                 SEASON_STAT_SOLO_TACKLES, 1);
     } else {
         Set_Current_Play_Result(game, RESULT_KICKOFF_RETURN_TOUCHDOWN);
-        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_KICK_RETURN_TOUCHDOWNS, 1);
+        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_NOT_PASSER, SEASON_STAT_KICK_RETURN_TOUCHDOWNS, 1);
         yards = game->to_goal;
     }
-    Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_KICK_RETURNS, 1);
-    Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_KICK_RETURN_YARDS, yards);
+    Credit_Player_Game_Stat(game, receiving, returner, CREDIT_NOT_PASSER, SEASON_STAT_KICK_RETURNS, 1);
+    Credit_Player_Game_Stat(game, receiving, returner, CREDIT_NOT_PASSER, SEASON_STAT_KICK_RETURN_YARDS, yards);
     Increment_Game_Team_Stat(game, receiving_side, GAME_STAT_KICKOFF_RETURNS);
     Increment_Game_Team_Total(game, receiving_side, GAME_TOTAL_KICKOFF_RETURN_YARDS, yards);
     game->gain = static_cast<int8_t>(Clamp_Gain(yards));
@@ -339,7 +339,7 @@ void Run_Punt(GAME_STRUCTURE* game) {
         game->to_goal = PUNT_TOUCHBACK_LINE;
         Add_Runoff(game, 7 + Get_Random_Int(4));
         Set_Current_Play_Result(game, RESULT_PUNT_TOUCHBACK);
-        Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, SEASON_STAT_TOUCHBACKS, 1);
+        Credit_Kicking_Stat(game, punting, punter, SEASON_STAT_TOUCHBACKS, 1);
         game->current_play.player1 = -1;
         game->current_play.yards1 = static_cast<int8_t>(distance);
         Add(game, EVENT_RETURNER, 0, 0, returner_id);
@@ -360,13 +360,14 @@ void Run_Punt(GAME_STRUCTURE* game) {
         if (touchdown) {
             Set_Current_Play_Result(game, RESULT_PUNT_RETURN_TOUCHDOWN);
             yards = 100 - game->to_goal;
-            Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_PUNT_RETURN_TOUCHDOWNS, 1);
+            Credit_Player_Game_Stat(game, receiving, returner, CREDIT_NOT_PASSER, SEASON_STAT_PUNT_RETURN_TOUCHDOWNS,
+                                    1);
         } else {
             tackler = Choose_Side_Event_Player(game, punting_side, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
             Credit_Player_Game_Stat(game, punting, tackler, CREDIT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 1);
         }
-        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_PUNT_RETURNS, 1);
-        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_ANY_GROUP, SEASON_STAT_PUNT_RETURN_YARDS, yards);
+        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_NOT_PASSER, SEASON_STAT_PUNT_RETURNS, 1);
+        Credit_Player_Game_Stat(game, receiving, returner, CREDIT_NOT_PASSER, SEASON_STAT_PUNT_RETURN_YARDS, yards);
         Increment_Game_Team_Stat(game, receiving_side, GAME_STAT_PUNT_RETURNS);
         Increment_Game_Team_Total(game, receiving_side, GAME_TOTAL_PUNT_RETURN_YARDS, yards);
         game->current_play.player1 = returner_id;
@@ -395,8 +396,8 @@ void Run_Punt(GAME_STRUCTURE* game) {
     Increment_Game_Team_Stat(game, punting_side, GAME_STAT_PUNTS);
     Increment_Game_Team_Total(game, punting_side, GAME_TOTAL_PUNT_YARDS, distance);
     Give_Ball_To_Receivers(game);
-    Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, SEASON_STAT_PUNTS, 1);
-    Credit_Player_Game_Stat(game, punting, punter, CREDIT_ANY_GROUP, SEASON_STAT_PUNT_YARDS, distance);
+    Credit_Kicking_Stat(game, punting, punter, SEASON_STAT_PUNTS, 1);
+    Credit_Kicking_Stat(game, punting, punter, SEASON_STAT_PUNT_YARDS, distance);
     int position = Get_Player_Vital_Stat(punting, punter, VITAL_POSITION);
     if (punter != NO_PLAYER && (position == POS_K || position == POS_P))
         Raise_Player_Record_Stat(punting, punter, SEASON_STAT_LONGEST_PUNT, distance);
@@ -415,8 +416,7 @@ void Run_Field_Goal(GAME_STRUCTURE* game) {
     float accuracy = Get_Player_Rating(kicking, kicker, RATING_FG_ACCURACY);
     float chance = Get_Field_Goal_Chance(x, accuracy, Get_Kicker_Max_Range(kicking, kicker), game->year);
     int band = Field_Goal_Band(distance);
-    Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP,
-                            SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1 + 2 * band, 1);
+    Credit_Kicking_Stat(game, kicking, kicker, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1 + 2 * band, 1);
     game->current_play.player1 = kicker_id;
     game->current_play.yards1 = static_cast<int8_t>(std::min(distance, 127));
     if (Get_Random_Real() >= chance) {
@@ -437,9 +437,11 @@ void Run_Field_Goal(GAME_STRUCTURE* game) {
     } else {
         Add_Game_Score(game, side, 3);
         Set_Current_Play_Result(game, RESULT_FIELD_GOAL_GOOD);
-        Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP,
-                                SEASON_STAT_FIELD_GOALS_MADE_BAND_1 + 2 * band, 1);
-        Raise_Player_Record_Stat(kicking, kicker, SEASON_STAT_LONGEST_FIELD_GOAL, distance);
+        Credit_Kicking_Stat(game, kicking, kicker, SEASON_STAT_FIELD_GOALS_MADE_BAND_1 + 2 * band, 1);
+        // Another man's row reads the same code as punt-return yards.
+        int position = kicker == NO_PLAYER ? -1 : Get_Player_Vital_Stat(kicking, kicker, VITAL_POSITION);
+        if (kicker != NO_PLAYER && Get_Position_Category(position) == CATEGORY_KICKER)
+            Raise_Player_Record_Stat(kicking, kicker, SEASON_STAT_LONGEST_FIELD_GOAL, distance);
     }
     Draw_Game_Scoreboard(game);
     Add(game, EVENT_FIELD_GOAL_UNIT, distance, 0, kicker_id);
@@ -454,11 +456,11 @@ void Run_Conversion_Kick(GAME_STRUCTURE* game) {
     INDEX kicker = Field_Player(game, side, 1);
     game->to_goal = static_cast<int8_t>(Get_Conversion_Line());
     game->current_play.player1 = Field_ID(game, side, 1);
-    Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP, SEASON_STAT_PAT_ATTEMPTS, 1);
+    Credit_Kicking_Stat(game, kicking, kicker, SEASON_STAT_PAT_ATTEMPTS, 1);
     if (Get_Random_Real() < Get_Conversion_Kick_Chance(game, kicking, kicker)) {
         Set_Current_Play_Result(game, RESULT_EXTRA_POINT_GOOD);
         Add_Game_Score(game, side, 1);
-        Credit_Player_Game_Stat(game, kicking, kicker, CREDIT_ANY_GROUP, SEASON_STAT_PATS_MADE, 1);
+        Credit_Kicking_Stat(game, kicking, kicker, SEASON_STAT_PATS_MADE, 1);
     } else {
         Set_Current_Play_Result(game, RESULT_EXTRA_POINT_MISSED);
     }

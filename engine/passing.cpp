@@ -315,7 +315,7 @@ void Finish_Sack_Fumble(GAME_STRUCTURE* game, int distance) {
     Increment_Game_Team_Stat(game, offense_side, GAME_STAT_FUMBLES_LOST);
     Credit_Player_Game_Stat(game, defense, sacker, CREDIT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 1);
     Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, SEASON_STAT_FUMBLES_RECOVERED, 1);
-    Credit_Player_Game_Stat(game, offense, quarterback, CREDIT_ANY_GROUP, SEASON_STAT_FUMBLES_LOST, 1);
+    Credit_Player_Game_Stat(game, offense, quarterback, CREDIT_SKILL, SEASON_STAT_FUMBLES_LOST, 1);
     game->current_play.player1 = recoverer_id;
     game->current_play.player2 = quarterback_id;
     int m = static_cast<int>(Rating(defense, recoverer, RATING_SPEED)) / 6;

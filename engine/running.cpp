@@ -124,9 +124,11 @@ void Run_Handoff_Fumble(GAME_STRUCTURE* game, INDEX carrier, int side) {
     Increment_Game_Team_Stat(game, offense_side, GAME_STAT_FUMBLES_LOST);
     Credit_Player_Game_Stat(game, defense, forcer, CREDIT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 1);
     Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, SEASON_STAT_FUMBLES_RECOVERED, 1);
-    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, SEASON_STAT_FUMBLES_LOST, 1);
+    // A carrier's fumbles and touchdowns go where his rushes go: only a back's or a
+    // passer's row reads these codes so.
+    Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, SEASON_STAT_FUMBLES_LOST, 1);
     if (!Is_Quarterback(offense, carrier))
-        Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, SEASON_STAT_FUMBLES, 1);
+        Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, SEASON_STAT_FUMBLES, 1);
     game->current_play.player1 = recoverer_id;
     game->current_play.player2 = carrier_id;
 
@@ -318,7 +320,7 @@ void Run_Rushing_Play(GAME_STRUCTURE* game, int scramble) {
             Set_Current_Play_Result(game, RESULT_TWO_POINT_GOOD);
         } else {
             Set_Current_Play_Result(game, RESULT_TOUCHDOWN_RUN);
-            Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, SEASON_STAT_RUSHING_TOUCHDOWNS, 1);
+            Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, SEASON_STAT_RUSHING_TOUCHDOWNS, 1);
         }
     } else if (game->to_goal - game->gain >= 100) {
         Set_Current_Play_Result(game, RESULT_SAFETY);
@@ -357,7 +359,7 @@ void Run_Rushing_Play(GAME_STRUCTURE* game, int scramble) {
             INDEX forcer = Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 0);
             Credit_Player_Game_Stat(game, defense, forcer, CREDIT_DEFENSE, SEASON_STAT_FORCED_FUMBLES, 1);
             if (!quarterback)
-                Credit_Player_Game_Stat(game, offense, carrier, CREDIT_ANY_GROUP, SEASON_STAT_FUMBLES, 1);
+                Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, SEASON_STAT_FUMBLES, 1);
             if (Get_Random_Int(100) < 40)
                 Add(game, EVENT_PILE_UP);
             Add(game, EVENT_RECOVERY, game->gain, 0, Random_Field_Player(game, Get_Offense_Side(game)));

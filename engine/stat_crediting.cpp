@@ -322,6 +322,19 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
         game->player_lines[side][slot][counter] = static_cast<int16_t>(game->player_lines[side][slot][counter] + amount);
 }
 
+void Credit_Kicking_Stat(GAME_STRUCTURE* game, int team, int slot, int code, int amount) {
+    bool stand_in = game && team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && slot >= 0 && slot < PLAYERS_PER_TEAM &&
+                    Get_Position_Category(Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot),
+                                                                VITAL_POSITION)) != CATEGORY_KICKER;
+    if (!stand_in) {
+        Credit_Player_Game_Stat(game, team, slot, CREDIT_KICKERS, code, amount);
+        return;
+    }
+    int opponent = team == game->home ? game->visitor : game->home;
+    Add_To_Team_Totals(team, TOTALS_KICKING, code, amount);
+    Add_To_Team_Totals(opponent, TOTALS_KICKING + TOTALS_OPPONENTS, code, amount);
+}
+
 void Increment_Game_Team_Total(GAME_STRUCTURE* game, int side, int total, int amount) {
     if (side < 0 || side > 1) {
         Log_Error("Invalid bTeam passed to Increment_Game_Team_Total(pGame,[%d],nStat,nAmount", side);

@@ -61,6 +61,11 @@ constexpr int EVENT_PASSER = 4;
 
 void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filter, int code, int amount);
 void Increment_Player_Stat(int team, int slot, int code, int amount);
+// A kicking statistic (punts, punt yards, touchbacks, tries and field goals) of the man who
+// kicked. Only a kicker's or punter's row holds these codes: another man standing in (a
+// defender when the club's kicker is hurt) keeps his own row and game line as they are,
+// and the kick counts in his team's kicking totals and the opponent's alone.
+void Credit_Kicking_Stat(GAME_STRUCTURE* game, int team, int slot, int code, int amount);
 void Increment_Game_Team_Total(GAME_STRUCTURE* game, int side, int total, int amount);
 // The team totals of the side in possession.
 void Increment_Offense_Total(GAME_STRUCTURE* game, int total, int amount);

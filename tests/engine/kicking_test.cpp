@@ -2,7 +2,7 @@
 // one chance in four, the field-goal chance by distance (the short-kick curve below 40
 // yards included), the spot after a miss, the kicked try, a kicking unit whose every
 // place holds the same man, the wind and weather of a kick, the return yards, the punt's
-// distance and what every kick credits.
+// distance and what every kick credits, to a kicker and to a man standing in for one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,11 +13,14 @@
 #include "engine/kicking.h"
 #include "engine/stat_crediting.h"
 #include "league/game_record.h"
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
 #include "league/standings.h"
+#include "league/team_totals.h"
 #include "tests/support/game_snap.h"
 #include "tests/support/planted_draws.h"
 
@@ -393,5 +396,117 @@ TEST(KickingPlay, FieldGoalBandsAndTheLongest) {
         }
         EXPECT_EQ(Season_Rows(SNAP_HOME, kicker, SEASON_STAT_LONGEST_FIELD_GOAL), std::vector<int>(2, c.longest))
             << c.what;
+    }
+}
+
+namespace {
+// The first defender on a team's roster.
+INDEX Roster_Defender(int team) {
+    for (INDEX slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+        if (Get_Position_Category(Get_Player_Vital_Stat(static_cast<TNUM>(team), slot, VITAL_POSITION)) ==
+            CATEGORY_DEFENDER)
+            return slot;
+    return NO_PLAYER;
+}
+
+std::vector<int> Season_Row(int team, INDEX slot) {
+    std::vector<int> row;
+    for (int code = 0; code < 20; ++code)
+        row.push_back(Season_Stat(team, slot, code));
+    return row;
+}
+
+int Kicking_Totals(int team, int category, int code) {
+    return Get_Team_Totals_Stat(team, category, 0, code);
+}
+}  // namespace
+
+// A defender stands in as punter or kicker (the club's kicker is hurt). His row reads the
+// kicking codes as tackles, sacks, passes defensed and return yards, so it stays as it was,
+// and so does his game line; the kick still counts for his team: the game's punts and
+// score, the team's kicking totals and the opponent's totals against.
+TEST(KickingPlay, StandInKickerKeepsHisOwnRow) {
+    struct Case {
+        const char* what;
+        int down, to_goal, call, formation, place;
+        std::vector<uint32_t> draws;
+        int result;
+        std::vector<int> codes;  // credited to the kicking totals, the amount of each below
+    };
+    const Case cases[] = {
+        {"punt into the end zone", 3, 40, 58, 41, 0, {TOP_DRAW, TOP_DRAW, TOP_DRAW, TOP_DRAW}, RESULT_PUNT_TOUCHBACK,
+         {SEASON_STAT_PUNTS, SEASON_STAT_PUNT_YARDS, SEASON_STAT_TOUCHBACKS}},
+        {"49-yard field goal", 3, 32, 59, 42, 1, {0, 0}, RESULT_FIELD_GOAL_GOOD,
+         {SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3, SEASON_STAT_FIELD_GOALS_MADE_BAND_3}},
+        {"kicked try", CONVERSION_ATTEMPT, 2, 59, 42, 1, {0}, RESULT_EXTRA_POINT_GOOD,
+         {SEASON_STAT_PAT_ATTEMPTS, SEASON_STAT_PATS_MADE}},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Kick_Snap(c.down, c.to_goal, c.call);
+        Put_Kicking_Unit(game, c.formation);
+        game->wind_speed = -1;
+        game->wind_direction = -1;
+        Set_Season_Calendar_Value(0, 17);
+        INDEX defender = Roster_Defender(SNAP_HOME);
+        ASSERT_NE(defender, NO_PLAYER);
+        game->on_field[1][c.place] = defender;
+        Set_Player_Rating(SNAP_HOME, defender, 99.0f, RATING_PUNT_DISTANCE);
+        Set_Player_Rating(SNAP_HOME, defender, 20.0f, RATING_PUNT_ACCURACY);
+        Set_Player_Rating(SNAP_HOME, defender, 90.0f, RATING_FG_ACCURACY);
+        const std::vector<int> row = Season_Row(SNAP_HOME, defender);
+        std::vector<int> totals, against;
+        for (int code : c.codes) {
+            totals.push_back(Kicking_Totals(SNAP_HOME, TOTALS_KICKING, code));
+            against.push_back(Kicking_Totals(SNAP_VISITOR, TOTALS_KICKING + TOTALS_OPPONENTS, code));
+        }
+        int score = game->score[1];
+        Plant(c.draws);
+        if (c.formation == 41)
+            Run_Punt(game);
+        else if (c.down == CONVERSION_ATTEMPT)
+            Run_Conversion_Kick(game);
+        else
+            Run_Field_Goal(game);
+        ASSERT_EQ(Get_Current_Play_Result(game), c.result) << c.what;
+        EXPECT_EQ(Season_Row(SNAP_HOME, defender), row) << c.what;
+        for (int counter = 0; counter < GAME_LINE_COUNTERS; ++counter)
+            EXPECT_EQ(game->player_lines[1][defender][counter], 0) << c.what << ": counter " << counter;
+        for (size_t k = 0; k < c.codes.size(); ++k) {
+            int amount = c.codes[k] == SEASON_STAT_PUNT_YARDS ? 40 : 1;
+            EXPECT_EQ(Kicking_Totals(SNAP_HOME, TOTALS_KICKING, c.codes[k]), totals[k] + amount)
+                << c.what << ": code " << c.codes[k];
+            EXPECT_EQ(Kicking_Totals(SNAP_VISITOR, TOTALS_KICKING + TOTALS_OPPONENTS, c.codes[k]), against[k] + amount)
+                << c.what << ": code " << c.codes[k];
+        }
+        if (c.formation == 41) {
+            EXPECT_EQ(game->team_game_stats[1][GAME_STAT_PUNTS], 1) << c.what;
+            EXPECT_EQ(game->team_game_totals[1][GAME_TOTAL_PUNT_YARDS], 40) << c.what;
+        } else {
+            EXPECT_EQ(game->score[1], score + (c.down == CONVERSION_ATTEMPT ? 1 : 3)) << c.what;
+        }
+    }
+}
+
+// A passer or a kicker who fields a kickoff: his row reads the return codes as sacks taken
+// or as long field goals, so it stays as it was; the return counts for his side.
+TEST(KickingPlay, ReturnByAPasserOrKickerKeepsHisRow) {
+    for (int position : {POS_QB, POS_K}) {
+        GAME_STRUCTURE* game = Kick_Snap(DOWN_KICKOFF, 65, 0);
+        Put_Kicking_Unit(game, 39);
+        Set_Season_Calendar_Value(0, 17);
+        INDEX returner = NO_PLAYER;
+        for (INDEX slot = 0; slot < PLAYERS_PER_TEAM && returner == NO_PLAYER; ++slot)
+            if (Get_Player_Vital_Stat(SNAP_VISITOR, slot, VITAL_POSITION) == position)
+                returner = slot;
+        ASSERT_NE(returner, NO_PLAYER) << position;
+        game->on_field[0][0] = returner;
+        Set_Ratings(SNAP_VISITOR, returner, {{RATING_KICK_RETURNS, 80}, {RATING_QUICKNESS, 60}, {RATING_VISION, 60}});
+        const std::vector<int> row = Season_Row(SNAP_VISITOR, returner);
+        Plant({0, 0, 0, Real(0.5), Real(0.5), TOP_DRAW});  // a 50-yard kick returned 17 yards
+        Run_Kickoff(game);
+        ASSERT_EQ(Get_Current_Play_Result(game), RESULT_KICKOFF_RETURNED) << position;
+        EXPECT_EQ(Season_Row(SNAP_VISITOR, returner), row) << position;
+        EXPECT_EQ(game->team_game_stats[0][GAME_STAT_KICKOFF_RETURNS], 1) << position;
+        EXPECT_EQ(game->team_game_totals[0][GAME_TOTAL_KICKOFF_RETURN_YARDS], 17) << position;
     }
 }

@@ -1,17 +1,23 @@
 // Running plays and kneel-downs: the kneel-down and its safety, runs that never fumble (a
 // try for two, a kneel-down) against ordinary runs that sometimes do, the bounds of a run,
-// the scramble's side and yards, when the quarterback drops back, and the immobile
-// quarterback who never scrambles.
+// the scramble's side and yards, when the quarterback drops back, the immobile
+// quarterback who never scrambles, and a defender carrying the ball.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/game_driver.h"
 #include "engine/offensive_play_calling.h"
+#include "engine/play_ball_carrier.h"
 #include "engine/playbooks.h"
 #include "engine/running.h"
 #include "league/game_record.h"
 #include "league/player.h"
+#include "league/player_names.h"
 #include "league/random.h"
 #include "league/ratings.h"
+#include "league/season_stats.h"
+#include "league/standings.h"
 #include "tests/support/game_snap.h"
 #include "tests/support/planted_draws.h"
 
@@ -120,4 +126,44 @@ TEST(RunningPlay, ImmobileQuarterbackNeverScrambles) {
         Seed_Random_Number(seed);
         EXPECT_EQ(Decide_QB_Scramble(game), 0) << seed;
     }
+}
+
+// A defender carrying the ball (lined up in a back's place) is credited no rush, so his
+// touchdowns and fumbles are not either: his row reads those codes as defensive
+// touchdowns, tackles and the imported season value.
+TEST(RunningPlay, DefenderCarryingKeepsHisRow) {
+    GAME_STRUCTURE* game = Set_Up_Snap_With_Call({0, 3, 3}, DIVE);
+    Make_Fumbles_Likely(game);
+    Set_Season_Calendar_Value(0, 17);
+    INDEX carrier = Get_Play_Ball_Carrier_Player(game);
+    INDEX defender = NO_PLAYER;
+    for (INDEX slot = 0; slot < PLAYERS_PER_TEAM && defender == NO_PLAYER; ++slot)
+        if (Get_Position_Category(Get_Player_Vital_Stat(SNAP_HOME, slot, VITAL_POSITION)) == CATEGORY_DEFENDER)
+            defender = slot;
+    ASSERT_NE(defender, NO_PLAYER);
+    for (INDEX& slot : game->on_field[1])
+        if (slot == carrier)
+            slot = defender;
+    ASSERT_EQ(Get_Play_Ball_Carrier_Player(game), defender);
+    Set_Player_Rating(SNAP_HOME, defender, 20.0f, RATING_HANDS);
+    auto row = [defender] {
+        std::vector<int> stats;
+        for (int code = 0; code < 20; ++code)
+            stats.push_back(Get_Player_Stat(SNAP_HOME, defender, SEASON_CURRENT, code));
+        return stats;
+    };
+    const std::vector<int> before = row();
+    const GAME_STRUCTURE snap = *game;
+    int touchdowns = 0, fumbles = 0;
+    for (uint32_t seed = 1; seed <= 150; ++seed) {
+        *game = snap;
+        Seed_Random_Number(seed);
+        Run_Rushing_Play(game, 0);
+        int result = Get_Current_Play_Result(game);
+        touchdowns += result == RESULT_TOUCHDOWN_RUN;
+        fumbles += result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN;
+        ASSERT_EQ(row(), before) << "seed " << seed << ", result " << result;
+    }
+    EXPECT_GT(touchdowns, 0);
+    EXPECT_GT(fumbles, 0);
 }
