@@ -39,6 +39,15 @@
 
 namespace {
 
+// The game's name lists in the test's working folder: an expansion club's new players find
+// their names there.
+void Copy_Name_Lists(const Scoped_Work_Dir& dir) {
+    for (const char* name : {"names/first.txt", "names/last.txt"}) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, dir.Path() / name);
+    }
+}
+
 std::string Team_String(int team, int index) {
     char text[TEAM_STRING_SIZE];
     Get_Team_String(text, team, index);
@@ -233,10 +242,7 @@ TEST(Expansion, TheUsersClubMayStayOutOfTheDraft) {
     options.teams = 30;
     options.start_year = 2001;
     ASSERT_TRUE(Build_Fixture_League(options));
-    for (const char* name : {"names/first.txt", "names/last.txt"}) {  // new players' names
-        std::filesystem::create_directories((dir.Path() / name).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, dir.Path() / name);
-    }
+    Copy_Name_Lists(dir);
     Set_All_Teams_Control(CONTROL_COMPUTER);
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
     std::set<int> users;
@@ -321,6 +327,7 @@ TEST(Expansion, TheNewClubIsFiguredInItsCity) {
 // what the league keeps by number (the title, the schedule) follows them.
 TEST(Expansion, TheLeagueFollowsItsClubsIntoTheNewOrder) {
     Scoped_Work_Dir dir;
+    Copy_Name_Lists(dir);
     Logged_Lines log;
     ASSERT_GE(Four_Clubs_And_Houston(), 0);
     Set_Current_Week(Get_Playoff_Base_Week() + 4);
