@@ -42,12 +42,10 @@ constexpr int POSITIONS = 15;
 constexpr const char* POSITION_TEXT[POSITIONS] = {"QB", "RB", "FB", "TE", "WR", "T",  "G", "C",
                                                   "DE", "DT", "LB", "CB", "S",  "K",  "P"};
 constexpr int MINIMUM[POSITIONS] = {2, 3, 1, 2, 4, 4, 4, 2, 4, 3, 5, 4, 4, 1, 1};
-// 55 a club: a club of the game re-signs its expiring players only while it holds 58 or
-// fewer, and the game's own clubs settle between 51 and 58.
-constexpr int TARGET[POSITIONS] = {3, 4, 1, 3, 6, 5, 5, 2, 5, 4, 6, 5, 4, 1, 1};
-// A small league keeps a few more spare players, so that its free-agent pool can fill.
-constexpr int SMALL_LEAGUE_EXTRA[POSITIONS] = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
-constexpr int SMALL_LEAGUE = 24;
+// A club's full roster as the game's own clubs keep it, 57 players: a club of the game
+// re-signs its expiring players only while it holds 58 or fewer, and signs free agents
+// while a position is short of healthy players.
+constexpr int TARGET[POSITIONS] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
 constexpr int STARTERS[POSITIONS] = {1, 1, 1, 1, 2, 2, 2, 1, 2, 2, 3, 2, 2, 1, 1};
 constexpr int FREE_AGENTS_LOW = 120;
 constexpr int FREE_AGENTS_HIGH = 200;
@@ -301,10 +299,6 @@ struct Maker {
         return out;
     }
 
-    int Target(int position, int year) const {
-        return TARGET[position] + (static_cast<int>(League_Of(year).teams.size()) < SMALL_LEAGUE ? SMALL_LEAGUE_EXTRA[position] : 0);
-    }
-
     void To_Pool(int n) {
         players[n].franchise = -1;
         players[n].seasons_free = 0;
@@ -366,7 +360,7 @@ struct Maker {
             for (int position = 0; position < POSITIONS; ++position) {
                 std::vector<int> here = Of_Position(roster, position);
                 for (size_t k = 0; k < here.size(); ++k) {
-                    if (static_cast<int>(k) < Target(position, year))
+                    if (static_cast<int>(k) < TARGET[position])
                         kept.push_back(here[k]);
                     else
                         To_Pool(here[k]);
@@ -378,7 +372,7 @@ struct Maker {
             std::vector<int>& roster = roster_of[team.franchise];
             for (int position = 0; position < POSITIONS; ++position) {
                 int have = static_cast<int>(Of_Position(roster, position).size());
-                for (; have < Target(position, year); ++have) {
+                for (; have < TARGET[position]; ++have) {
                     int signed_player = -1;
                     if (Uniform() < 0.45) {
                         std::vector<int> free = Of_Position(pool, position);
@@ -1067,7 +1061,7 @@ struct Maker {
         const Season_League& first = League_Of(FIRST_SIMULATED_SEASON);
         for (const Season_Team& team : first.teams)
             for (int position = 0; position < POSITIONS; ++position)
-                for (int k = 0; k < Target(position, FIRST_SIMULATED_SEASON); ++k) {
+                for (int k = 0; k < TARGET[position]; ++k) {
                     int n = New_Player(position, FIRST_SIMULATED_SEASON, 21 + Below(12));
                     players[n].franchise = team.franchise;
                     players[n].draft_year = FIRST_SIMULATED_SEASON - (Age(players[n], FIRST_SIMULATED_SEASON) - 21);
