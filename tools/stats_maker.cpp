@@ -42,10 +42,10 @@ constexpr int POSITIONS = 15;
 constexpr const char* POSITION_TEXT[POSITIONS] = {"QB", "RB", "FB", "TE", "WR", "T",  "G", "C",
                                                   "DE", "DT", "LB", "CB", "S",  "K",  "P"};
 constexpr int MINIMUM[POSITIONS] = {2, 3, 1, 2, 4, 4, 4, 2, 4, 3, 5, 4, 4, 1, 1};
-// A club's full roster as the game's own clubs keep it, 57 players: a club of the game
-// re-signs its expiring players only while it holds 58 or fewer, and signs free agents
-// while a position is short of healthy players.
-constexpr int TARGET[POSITIONS] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
+// 58 players a club, one wide receiver above the game's own full roster of 57: a club of
+// the game re-signs its expiring players only while it holds 58 or fewer, and signs free
+// agents while a position is short of healthy players.
+constexpr int TARGET[POSITIONS] = {3, 4, 2, 4, 7, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
 constexpr int STARTERS[POSITIONS] = {1, 1, 1, 1, 2, 2, 2, 1, 2, 2, 3, 2, 2, 1, 1};
 constexpr int FREE_AGENTS_LOW = 120;
 constexpr int FREE_AGENTS_HIGH = 200;
@@ -395,10 +395,13 @@ struct Maker {
                 }
             }
         }
-        // The pool holds 120..200 players who have played: the clubs let their spare
-        // veterans go when it runs short.
+        // The pool holds 120..200 players who have played: the clubs let a spare veteran go
+        // when it runs short, one a club, so that a club keeps 57 players at least.
+        std::set<int> let_go;
         for (size_t t = 0; pool.size() < FREE_AGENTS_LOW && t < league.teams.size() * POSITIONS * 3; ++t) {
             const Season_Team& team = league.teams[t % league.teams.size()];
+            if (let_go.count(team.franchise))
+                continue;
             std::vector<int>& roster = roster_of[team.franchise];
             int position = static_cast<int>((t / league.teams.size()) % POSITIONS);
             std::vector<int> here = Of_Position(roster, position);
@@ -409,6 +412,7 @@ struct Maker {
                 continue;
             roster.erase(std::find(roster.begin(), roster.end(), last));
             To_Pool(last);
+            let_go.insert(team.franchise);
         }
         if (pool.size() > FREE_AGENTS_HIGH) {
             std::stable_sort(pool.begin(), pool.end(), [this](int a, int b) { return players[a].birth_year > players[b].birth_year; });
@@ -951,8 +955,10 @@ struct Maker {
         return 1 + Pick(std::vector<double>(std::begin(WEIGHTS), std::begin(WEIGHTS) + most));
     }
 
-    // Contracts of the season's rostered players, each club's payroll about 88% of the cap,
-    // shared by quality above the league minimum.
+    // Contracts of the season's rostered players, each club's payroll about 84% of the cap
+    // (about 89% once the builder raises salaries to the league minimum, as in the game's
+    // own league, so that a club has room to trade and to re-sign), shared by quality above
+    // the league minimum.
     std::string Salaries(int year) {
         std::string text = "VardenID,PlayerID,2020 Team,Uniform,FirstName,LastName,Position,Depth Chart,Weeks Out,"
                            "Reason Out,Years Remaining,Average Salary,Signing Bonus,Contract Years,Cap Hit\n";
@@ -963,7 +969,7 @@ struct Maker {
             double weights = 0;
             for (int n : roster)
                 weights += std::exp((players[n].quality - 50) / 7.0);
-            long long spare = cap * 88 / 100 - minimum * static_cast<long long>(roster.size());
+            long long spare = cap * 84 / 100 - minimum * static_cast<long long>(roster.size());
             for (int n : roster) {
                 const Player& p = players[n];
                 long long salary = minimum + static_cast<long long>(spare * std::exp((p.quality - 50) / 7.0) / weights);
