@@ -300,6 +300,16 @@ void Format_Leader_Value(int value, int category, char* text, int size) {
     std::snprintf(text, (size_t)size, "%s", out);
 }
 
+void Format_All_Time_Team(const ALL_TIME_LEADER_ENTRY& e, char* text, int size) {
+    if (Is_Valid_Team(e.team)) {
+        char abbreviation[TEAM_STRING_SIZE];
+        Get_Team_String(abbreviation, e.team, TEAM_ABBREVIATION);
+        std::snprintf(text, (size_t)size, "%s", abbreviation);
+    } else {
+        std::snprintf(text, (size_t)size, "-");
+    }
+}
+
 namespace {
 void Draw_Hints(DC_HANDLE dc) {
     bool ice_fire = Is_Ice_Or_Fire_Skin();
@@ -484,8 +494,8 @@ void Draw_Expanded_List(DC_HANDLE dc, int list) {
         if (kind == 0) {
             if (e.experience > 0)
                 std::snprintf(last, sizeof last, "%d season%s", e.experience, e.experience >= 2 ? "s" : "");
-        } else if (Is_Valid_Team(e.team)) {
-            Get_Team_String(last, e.team, TEAM_ABBREVIATION);
+        } else {
+            Format_All_Time_Team(e, last, (int)sizeof last);
         }
         COLORREF colour = All_Time_Colour(found, e);
         Draw_News_Line_Fitted(dc, LIST_FONT, colour, RECT{119, top, 312, bottom}, text, DT_LEFT);

@@ -42,6 +42,10 @@ const LEADER_ENTRY& Get_Leader_Entry(int list, int place);
 // player's lines before this season, its year in *year (no group or minimum applies).
 int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year);
 void Format_Leader_Value(int value, int category, char* text, int size);
+struct ALL_TIME_LEADER_ENTRY;
+// The team column of an all-time season or game entry: the club's abbreviation, or "-" for
+// an entry the league holds no club for (a season older than the league's own records).
+void Format_All_Time_Team(const ALL_TIME_LEADER_ENTRY& e, char* text, int size);
 void Draw_Leaders_Page(DC_HANDLE dc);
 // The page's hover code for a point, and its clicks (headings, players, views).
 int Handle_Leaders_Page_Hover(int x, int y);

@@ -8,6 +8,7 @@
 #include "tools/stats_maker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -40,14 +41,17 @@ constexpr int FIRST_SIMULATED_SEASON = 1930;
 constexpr int POSITIONS = 15;
 constexpr const char* POSITION_TEXT[POSITIONS] = {"QB", "RB", "FB", "TE", "WR", "T",  "G", "C",
                                                   "DE", "DT", "LB", "CB", "S",  "K",  "P"};
-constexpr int MINIMUM[POSITIONS] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
-constexpr int TARGET[POSITIONS] = {3, 5, 2, 4, 7, 5, 5, 2, 6, 4, 8, 6, 5, 1, 1};
-// A small league keeps more spare players, so that its free-agent pool can fill.
-constexpr int SMALL_LEAGUE_EXTRA[POSITIONS] = {0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0};
-constexpr int SMALL_LEAGUE = 24;
+constexpr int MINIMUM[POSITIONS] = {2, 3, 1, 2, 4, 4, 4, 2, 4, 3, 5, 4, 4, 1, 1};
+// 58 players a club, one wide receiver above the game's own full roster of 57: a club of
+// the game re-signs its expiring players only while it holds 58 or fewer, and signs free
+// agents while a position is short of healthy players.
+constexpr int TARGET[POSITIONS] = {3, 4, 2, 4, 7, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
 constexpr int STARTERS[POSITIONS] = {1, 1, 1, 1, 2, 2, 2, 1, 2, 2, 3, 2, 2, 1, 1};
 constexpr int FREE_AGENTS_LOW = 120;
 constexpr int FREE_AGENTS_HIGH = 200;
+// The free agents a season's rosters file lists (the best of the pool): a database starts
+// with room in its 100-place pool, so that its first releases do not push players out.
+constexpr int LISTED_FREE_AGENTS = 40;
 constexpr int OLDEST = 40;
 constexpr int COLUMNS = 95;
 constexpr int FIRST_SALARIES_SEASON = 2017;
@@ -58,6 +62,42 @@ constexpr const char* LEADER_LABELS[] = {
     "ATTEMPTS", "COMPLETIONS", "PASS_YARDS", "PASS_TOUCHDOWNS", "RUSHES", "RUSH_YARDS", "RUSH_TOUCHDOWNS",
     "RECEPTIONS", "RECEIVING_YARDS", "RECEIVING_TOUCHDOWNS", "TACKLES", "SACKS", "KNOCKDOWNS", "INTERCEPTIONS",
     "FIELD_GOALS"};
+constexpr int LEADER_LABEL_COUNT = static_cast<int>(std::size(LEADER_LABELS));
+// A player's figures of one game or one season.
+enum Figure {
+    F_ATTEMPTS, F_COMPLETIONS, F_PASS_YARDS, F_PASS_TDS, F_INTERCEPTIONS_THROWN, F_RUSHES, F_RUSH_YARDS, F_RUSH_TDS,
+    F_RECEPTIONS, F_RECEIVING_YARDS, F_RECEIVING_TDS, F_FUMBLES, F_SOLO_TACKLES, F_ASSISTS, F_HALF_SACKS,
+    F_PASSES_DEFENDED, F_INTERCEPTIONS, F_FG_ATTEMPTS, F_FG_MADE, F_XP_ATTEMPTS, F_XP_MADE, F_PUNTS, F_PUNT_YARDS,
+    FIGURE_COUNT
+};
+using Figures = std::array<long, FIGURE_COUNT>;
+// The first season whose lines carry tackles, sacks and passes defended (the import
+// estimates them before).
+constexpr int FIRST_TACKLES_SEASON = 1995;
+constexpr int FIRST_SACKS_SEASON = 1982;
+constexpr int FIRST_DEFENDED_SEASON = 2001;
+
+// The value of a leader label as the game's lists hold it (tackles solo and assisted, sacks
+// in tenths), -1 when the year's lines do not count it.
+long Leader_Value(int label, const Figures& f, int year) {
+    switch (label) {
+    case 0: return f[F_ATTEMPTS];
+    case 1: return f[F_COMPLETIONS];
+    case 2: return f[F_PASS_YARDS];
+    case 3: return f[F_PASS_TDS];
+    case 4: return f[F_RUSHES];
+    case 5: return f[F_RUSH_YARDS];
+    case 6: return f[F_RUSH_TDS];
+    case 7: return f[F_RECEPTIONS];
+    case 8: return f[F_RECEIVING_YARDS];
+    case 9: return f[F_RECEIVING_TDS];
+    case 10: return year >= FIRST_TACKLES_SEASON ? f[F_SOLO_TACKLES] + f[F_ASSISTS] : -1;
+    case 11: return year >= FIRST_SACKS_SEASON ? f[F_HALF_SACKS] * 5 : -1;
+    case 12: return year >= FIRST_DEFENDED_SEASON ? f[F_PASSES_DEFENDED] : -1;
+    case 13: return f[F_INTERCEPTIONS];
+    default: return f[F_FG_MADE];
+    }
+}
 // The labels the leader lists name but our lines do not count: their sections stay empty.
 constexpr const char* UNCOUNTED_LABELS[] = {
     "COMPLETION_PERCENTAGE", "YARDS_PER_ATTEMPT", "PASSER_RATING", "PASSING_PER_GAME", "KICK_RETURN_AVERAGE",
@@ -143,9 +183,14 @@ struct Player {
     int first_season = 0;  // the first season he played
     double forty = 0;
     std::vector<std::string> lines;
-    // Totals for the leader lists.
-    std::map<std::string, long> career;
-    std::vector<std::pair<int, std::map<std::string, long>>> seasons;
+    // For the leader lists: each season's value and best single game of every label (-1
+    // where the season's lines do not count it).
+    struct Season_Leaders {
+        int year = 0;
+        long season[LEADER_LABEL_COUNT] = {};
+        long game[LEADER_LABEL_COUNT] = {};
+    };
+    std::vector<Season_Leaders> seasons;
 };
 
 struct Maker {
@@ -254,10 +299,6 @@ struct Maker {
         return out;
     }
 
-    int Target(int position, int year) const {
-        return TARGET[position] + (static_cast<int>(League_Of(year).teams.size()) < SMALL_LEAGUE ? SMALL_LEAGUE_EXTRA[position] : 0);
-    }
-
     void To_Pool(int n) {
         players[n].franchise = -1;
         players[n].seasons_free = 0;
@@ -319,7 +360,7 @@ struct Maker {
             for (int position = 0; position < POSITIONS; ++position) {
                 std::vector<int> here = Of_Position(roster, position);
                 for (size_t k = 0; k < here.size(); ++k) {
-                    if (static_cast<int>(k) < Target(position, year))
+                    if (static_cast<int>(k) < TARGET[position])
                         kept.push_back(here[k]);
                     else
                         To_Pool(here[k]);
@@ -331,7 +372,7 @@ struct Maker {
             std::vector<int>& roster = roster_of[team.franchise];
             for (int position = 0; position < POSITIONS; ++position) {
                 int have = static_cast<int>(Of_Position(roster, position).size());
-                for (; have < Target(position, year); ++have) {
+                for (; have < TARGET[position]; ++have) {
                     int signed_player = -1;
                     if (Uniform() < 0.45) {
                         std::vector<int> free = Of_Position(pool, position);
@@ -354,10 +395,13 @@ struct Maker {
                 }
             }
         }
-        // The pool holds 120..200 players who have played: the clubs let their spare
-        // veterans go when it runs short.
+        // The pool holds 120..200 players who have played: the clubs let a spare veteran go
+        // when it runs short, one a club, so that a club keeps 57 players at least.
+        std::set<int> let_go;
         for (size_t t = 0; pool.size() < FREE_AGENTS_LOW && t < league.teams.size() * POSITIONS * 3; ++t) {
             const Season_Team& team = league.teams[t % league.teams.size()];
+            if (let_go.count(team.franchise))
+                continue;
             std::vector<int>& roster = roster_of[team.franchise];
             int position = static_cast<int>((t / league.teams.size()) % POSITIONS);
             std::vector<int> here = Of_Position(roster, position);
@@ -368,6 +412,7 @@ struct Maker {
                 continue;
             roster.erase(std::find(roster.begin(), roster.end(), last));
             To_Pool(last);
+            let_go.insert(team.franchise);
         }
         if (pool.size() > FREE_AGENTS_HIGH) {
             std::stable_sort(pool.begin(), pool.end(), [this](int a, int b) { return players[a].birth_year > players[b].birth_year; });
@@ -399,17 +444,59 @@ struct Maker {
 
     double Noise(double spread) { return 1.0 + (Uniform() * 2.0 - 1.0) * spread; }
 
-    // Splits total over the shares (which sum to about 1), the remainder to the first.
-    std::vector<long> Share(long total, const std::vector<double>& shares) {
-        std::vector<long> out(shares.size(), 0);
+    // The game's limits: what one player can reach in one game, whatever the era's volume.
+    static constexpr long MOST_GAME_ATTEMPTS = 68, MOST_GAME_PASS_YARDS = 540, MOST_GAME_RUSHES = 45,
+                          MOST_GAME_RECEPTIONS = 20, MOST_GAME_TEAM_RUSHES = 62, MOST_GAME_TOUCHDOWNS = 7,
+                          MOST_GAME_INTERCEPTIONS = 6, MOST_GAME_FIELD_GOAL_TRIES = 8, MOST_GAME_PUNTS = 12;
+
+    long Binomial(long n, double p) {
+        if (n <= 0 || p <= 0)
+            return 0;
+        return std::binomial_distribution<long>(n, std::min(p, 1.0))(random);
+    }
+    long Poisson(double mean) { return mean <= 0 ? 0 : std::poisson_distribution<long>(mean)(random); }
+    double Between(double low, double high) { return low + Uniform() * (high - low); }
+
+    // Splits total in proportion to the weights, largest remainders first (the earlier on a
+    // tie); all to nobody when no weight is above 0.
+    static std::vector<long> Split(long total, const std::vector<double>& weights) {
+        std::vector<long> out(weights.size(), 0);
+        double sum = 0;
+        for (double w : weights)
+            sum += std::max(0.0, w);
+        if (total <= 0 || sum <= 0)
+            return out;
+        std::vector<std::pair<double, size_t>> rest;
         long given = 0;
-        for (size_t k = 0; k < shares.size(); ++k) {
-            out[k] = static_cast<long>(std::floor(total * shares[k]));
+        for (size_t k = 0; k < weights.size(); ++k) {
+            double exact = total * std::max(0.0, weights[k]) / sum;
+            out[k] = static_cast<long>(std::floor(exact));
             given += out[k];
+            rest.emplace_back(exact - static_cast<double>(out[k]), k);
         }
-        if (!out.empty())
-            out[0] += total - given;
+        std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t k = 0; given < total && k < rest.size(); ++k, ++given)
+            ++out[rest[k].second];
         return out;
+    }
+
+    // One of the weighted places at random, -1 when no weight is above 0.
+    int Pick(const std::vector<double>& weights) {
+        double sum = 0;
+        for (double w : weights)
+            sum += std::max(0.0, w);
+        if (sum <= 0)
+            return -1;
+        double at = Uniform() * sum;
+        for (size_t k = 0; k < weights.size(); ++k) {
+            at -= std::max(0.0, weights[k]);
+            if (at < 0)
+                return static_cast<int>(k);
+        }
+        for (size_t k = weights.size(); k-- > 0;)
+            if (weights[k] > 0)
+                return static_cast<int>(k);
+        return -1;
     }
 
     struct Line {
@@ -420,6 +507,17 @@ struct Maker {
 
     std::string Team_Text(const Season_Team& team) { return team.home + " " + team.nickname; }
 
+    // A role of a game: the k-th player of the position who plays that game, with his share.
+    struct Role {
+        int position;
+        size_t depth;
+        double share;
+    };
+
+    // Every club's season game by game: the club's volume of each game (its era's passes and
+    // rushes per game, the league's rates of the year) goes to the players who play that
+    // game by their place on the depth chart, so that a backup takes the volume of the games
+    // his starter misses and no single game holds more than one game can.
     void Play_Season(int year) {
         const Season_League& league = League_Of(year);
         int games = Get_Generated_Season_Games(year);
@@ -427,6 +525,7 @@ struct Maker {
                                            {1990, 32}, {2000, 33}, {2010, 35}, {2020, 35}};
         static const double RUSHES[][2] = {{1930, 44}, {1950, 36}, {1960, 33}, {1970, 34}, {1977, 37}, {1980, 32},
                                            {1990, 29}, {2000, 28}, {2010, 27}, {2020, 26}};
+        static const double KICKS[][2] = {{1930, 0.8}, {1960, 1.8}, {1980, 1.9}, {2020, 1.9}};
         int h = std::clamp(year, 1950, 2020);
         double completion = Get_Historical_Average_Stat(HISTORICAL_COMPLETION_PERCENTAGE, h) / 1000.0;
         double touchdown = Get_Historical_Average_Stat(HISTORICAL_TOUCHDOWN_RATE, h) / 1000.0;
@@ -435,6 +534,14 @@ struct Maker {
         double per_rush = Get_Historical_Average_Stat(HISTORICAL_YARDS_PER_RUSH, h) / 100.0;
         double punting = Get_Historical_Average_Stat(HISTORICAL_PUNTING_AVERAGE, h) / 10.0;
         double field_goals = Get_Historical_Average_Stat(HISTORICAL_FIELD_GOAL_PERCENTAGE, h) / 1000.0;
+        static const Role PASSERS[] = {{0, 0, 0.9}, {0, 1, 0.1}};
+        static const Role CARRIERS[] = {{1, 0, 0.55}, {1, 1, 0.2}, {2, 0, 0.09}, {0, 0, 0.08}, {1, 2, 0.05}, {2, 1, 0.03}};
+        static const Role RECEIVERS[] = {{4, 0, 0.24}, {4, 1, 0.18}, {3, 0, 0.13}, {1, 0, 0.11}, {4, 2, 0.10}, {1, 1, 0.05},
+                                         {2, 0, 0.05}, {3, 1, 0.04}, {4, 3, 0.04}, {1, 2, 0.02}, {3, 2, 0.02}, {4, 4, 0.02}};
+        static const Role DEFENDERS[] = {{10, 0, 0.14}, {10, 1, 0.12}, {12, 0, 0.1}, {10, 2, 0.09}, {12, 1, 0.09}, {11, 0, 0.08},
+                                         {11, 1, 0.08}, {8, 0, 0.07},  {8, 1, 0.07},  {9, 0, 0.06},  {9, 1, 0.05},  {11, 2, 0.05}};
+        static const double SACK_SHARES[] = {0.08, 0.06, 0.02, 0.04, 0.01, 0.0, 0.0, 0.3, 0.25, 0.14, 0.1, 0.0};
+        static const double PICK_SHARES[] = {0.07, 0.05, 0.2, 0.03, 0.15, 0.25, 0.2, 0.0, 0.0, 0.0, 0.0, 0.05};
         for (const Season_Team& team : league.teams) {
             std::vector<int>& roster = roster_of[team.franchise];
             std::vector<int> depth[POSITIONS];
@@ -448,141 +555,316 @@ struct Maker {
                 }
             }
             strength[year][team.franchise] = starters ? power / starters : 50;
-            long attempts = std::lround(Era(year, PASSES, std::size(PASSES)) * games * Noise(0.07));
-            long completions = std::lround(attempts * completion * Noise(0.03));
-            long pass_yards = std::lround(completions * per_completion * Noise(0.03));
-            long pass_tds = std::lround(attempts * touchdown * Noise(0.08));
-            long interceptions = std::lround(attempts * interception * Noise(0.08));
-            long rushes = std::lround(Era(year, RUSHES, std::size(RUSHES)) * games * Noise(0.07));
-            long rush_yards = std::lround(rushes * per_rush * Noise(0.03));
-            long rush_tds = std::lround(rushes * 0.028 * Noise(0.15));
-            long plays = attempts + rushes;
-            std::map<int, Line> lines;
-            auto At = [&](int position, size_t k) { return k < depth[position].size() ? depth[position][k] : -1; };
-            // Passing.
-            std::vector<double> passers = {0.9, 0.1};
-            auto a = Share(attempts, passers), c = Share(completions, passers), y = Share(pass_yards, passers),
-                 t = Share(pass_tds, passers), i = Share(interceptions, passers);
-            for (size_t k = 0; k < passers.size(); ++k) {
-                int n = At(0, k);
-                if (n < 0 || a[k] == 0)
-                    continue;
-                Line& l = lines[n];
-                l.Set(12, a[k]);
-                l.Set(13, std::min(c[k], a[k]));
-                l.Set(14, y[k]);
-                l.Set(15, t[k]);
-                l.Set(16, i[k]);
-                long sacked = std::lround(a[k] * 0.06);
-                l.Set(19, sacked);
-                l.Set(20, sacked * 7);
-            }
-            // Rushing.
-            std::vector<std::pair<int, int>> carriers = {{1, 0}, {1, 1}, {2, 0}, {0, 0}, {1, 2}, {2, 1}};
-            std::vector<double> rush_shares = {0.55, 0.2, 0.09, 0.08, 0.05, 0.03};
-            auto r = Share(rushes, rush_shares), ry = Share(rush_yards, rush_shares), rt = Share(rush_tds, rush_shares);
-            for (size_t k = 0; k < carriers.size(); ++k) {
-                int n = At(carriers[k].first, carriers[k].second);
-                if (n < 0 || r[k] == 0)
-                    continue;
-                lines[n].Set(21, r[k]);
-                lines[n].Set(22, ry[k]);
-                lines[n].Set(23, rt[k]);
-            }
-            // Receiving.
-            std::vector<std::pair<int, int>> receivers = {{4, 0}, {4, 1}, {3, 0}, {1, 0}, {4, 2}, {1, 1},
-                                                          {2, 0}, {3, 1}, {4, 3}, {1, 2}, {3, 2}, {4, 4}};
-            std::vector<double> catch_shares = {0.24, 0.18, 0.13, 0.11, 0.10, 0.05, 0.05, 0.04, 0.04, 0.02, 0.02, 0.02};
-            auto rc = Share(completions, catch_shares), rcy = Share(pass_yards, catch_shares),
-                 rct = Share(pass_tds, catch_shares);
-            for (size_t k = 0; k < receivers.size(); ++k) {
-                int n = At(receivers[k].first, receivers[k].second);
-                if (n < 0 || rc[k] == 0)
-                    continue;
-                lines[n].Set(26, rc[k]);
-                lines[n].Set(27, rcy[k]);
-                lines[n].Set(28, rct[k]);
-                char after[16];
-                std::snprintf(after, sizeof after, "%.1f", 4.0 + Uniform() * 2.0);
-                lines[n].Set_Text(92, after);
-                long fumbles = std::lround(rc[k] * 0.01);
-                if (fumbles > 0) {
-                    lines[n].Set(30, fumbles);
-                    lines[n].Set(31, fumbles / 2);
+            // The club's rates of the season.
+            double passes = Era(year, PASSES, std::size(PASSES)) * Noise(0.07);
+            double rushes = Era(year, RUSHES, std::size(RUSHES)) * Noise(0.07);
+            double completion_rate = std::min(0.9, completion * Noise(0.03));
+            double yards_per_completion = per_completion * Noise(0.03);
+            double touchdown_rate = touchdown * Noise(0.08), interception_rate = interception * Noise(0.08);
+            double yards_per_rush = per_rush * Noise(0.03), rush_touchdown_rate = 0.028 * Noise(0.15);
+            double tackle_rate = 0.75 * Noise(0.05), assist_rate = 0.3 * Noise(0.05), sack_rate = 0.065 * Noise(0.1);
+            double pick_rate = interception * Noise(0.1);
+            double kicks = Era(year, KICKS, std::size(KICKS)) * Noise(0.1);
+            double kick_rate = std::min(1.0, field_goals * Noise(0.05));
+            double punts_per_game = 5.2 * Noise(0.1), punt_average = punting * Noise(0.02);
+
+            // Who plays which game: a starter misses a stretch, a backup some games here and there.
+            std::map<int, std::vector<bool>> plays;
+            std::map<int, int> drawn_starts;
+            for (int position = 0; position < POSITIONS; ++position)
+                for (size_t k = 0; k < depth[position].size(); ++k) {
+                    int n = depth[position][k];
+                    bool starter = static_cast<int>(k) < STARTERS[position];
+                    int played = starter ? games - (Uniform() < 0.25 ? 1 + Below(games / 3) : 0)
+                                         : std::max(1, games - Below(games / 2 + 1));
+                    drawn_starts[n] = starter ? std::max(1, played - (Uniform() < 0.15 ? 1 : 0)) : std::min(played, 1 + Below(2));
+                    std::vector<bool>& in = plays[n];
+                    in.assign(games, true);
+                    int missed = games - played;
+                    if (starter) {
+                        int from = Below(games - missed + 1);
+                        for (int g = from; g < from + missed; ++g)
+                            in[g] = false;
+                    } else {
+                        std::vector<int> order(games);
+                        for (int g = 0; g < games; ++g)
+                            order[g] = g;
+                        for (int g = games - 1; g > 0; --g)
+                            std::swap(order[g], order[Below(g + 1)]);
+                        for (int g = 0; g < missed; ++g)
+                            in[order[g]] = false;
+                    }
+                }
+            std::map<int, Figures> season;
+            std::map<int, std::array<long, LEADER_LABEL_COUNT>> best;
+            std::map<int, int> starts;
+            for (int g = 0; g < games; ++g) {
+                // The players of the game by position, in depth order; a position nobody is
+                // fit for sends its first player anyway.
+                std::vector<int> here[POSITIONS];
+                for (int position = 0; position < POSITIONS; ++position) {
+                    for (int n : depth[position])
+                        if (plays[n][g])
+                            here[position].push_back(n);
+                    if (here[position].empty() && !depth[position].empty()) {
+                        plays[depth[position][0]][g] = true;
+                        here[position].push_back(depth[position][0]);
+                    }
+                    for (int k = 0; k < STARTERS[position] && k < static_cast<int>(here[position].size()); ++k)
+                        ++starts[here[position][k]];
+                }
+                auto Resolve = [&](const Role* roles, size_t count, std::vector<int>* who, std::vector<double>* share) {
+                    for (size_t k = 0; k < count; ++k)
+                        if (roles[k].depth < here[roles[k].position].size()) {
+                            who->push_back(here[roles[k].position][roles[k].depth]);
+                            share->push_back(roles[k].share);
+                        } else {
+                            who->push_back(-1);
+                            share->push_back(0);
+                        }
+                };
+                std::map<int, Figures> game;
+                auto Add = [&](int n, Figure f, long v) {
+                    if (n >= 0 && v != 0)
+                        game[n][f] += v;
+                };
+                // The club's volume of the game.
+                long attempts = std::clamp(std::lround(passes * Normal(1, 0.18)), std::lround(passes * 0.4),
+                                           std::min(std::lround(passes * 1.75), MOST_GAME_ATTEMPTS));
+                long completions = Binomial(attempts, completion_rate);
+                long pass_yards = std::clamp(std::lround(completions * yards_per_completion * std::clamp(Normal(1, 0.18), 0.4, 1.6)),
+                                             0L, MOST_GAME_PASS_YARDS);
+                long pass_tds = std::min({Binomial(attempts, touchdown_rate), completions, MOST_GAME_TOUCHDOWNS});
+                long thrown = std::min(Binomial(attempts, interception_rate), MOST_GAME_INTERCEPTIONS);
+                long carries = std::clamp(std::lround(rushes * Normal(1, 0.18)), std::lround(rushes * 0.4),
+                                          std::min(std::lround(rushes * 1.75), MOST_GAME_TEAM_RUSHES));
+                long rush_yards = std::max(0L, std::lround(carries * yards_per_rush * std::clamp(Normal(1, 0.3), 0.1, 2.2)));
+                long rush_tds = std::min(Binomial(carries, rush_touchdown_rate), MOST_GAME_TOUCHDOWNS);
+                // Passing.
+                std::vector<int> who;
+                std::vector<double> share;
+                Resolve(PASSERS, std::size(PASSERS), &who, &share);
+                std::vector<long> a = Split(attempts, share), c = Split(completions, share);
+                std::vector<double> by_completions(who.size()), by_attempts(who.size());
+                for (size_t k = 0; k < who.size(); ++k) {
+                    c[k] = std::min(c[k], a[k]);
+                    by_completions[k] = static_cast<double>(c[k]);
+                    by_attempts[k] = static_cast<double>(a[k]);
+                    Add(who[k], F_ATTEMPTS, a[k]);
+                    Add(who[k], F_COMPLETIONS, c[k]);
+                }
+                std::vector<long> y = Split(pass_yards, by_completions);
+                for (size_t k = 0; k < who.size(); ++k)
+                    Add(who[k], F_PASS_YARDS, y[k]);
+                for (long t = 0; t < pass_tds; ++t) {
+                    int k = Pick(by_completions);
+                    if (k >= 0)
+                        Add(who[k], F_PASS_TDS, 1);
+                }
+                for (long t = 0; t < thrown; ++t) {
+                    int k = Pick(by_attempts);
+                    if (k >= 0)
+                        Add(who[k], F_INTERCEPTIONS_THROWN, 1);
+                }
+                long caught_completions = 0, caught_yards = 0, caught_tds = 0;
+                for (size_t k = 0; k < who.size(); ++k) {
+                    caught_completions += c[k];
+                    caught_yards += y[k];
+                }
+                for (size_t k = 0; k < who.size(); ++k)
+                    if (who[k] >= 0)
+                        caught_tds += game[who[k]][F_PASS_TDS];
+                // Rushing.
+                who.clear();
+                share.clear();
+                Resolve(CARRIERS, std::size(CARRIERS), &who, &share);
+                for (double& s : share)
+                    s *= Between(0.6, 1.5);
+                std::vector<long> r = Split(carries, share);
+                std::vector<double> by_rushes(who.size());
+                for (size_t k = 0; k < who.size(); ++k) {
+                    r[k] = std::min(r[k], MOST_GAME_RUSHES);
+                    by_rushes[k] = static_cast<double>(r[k]) * Between(0.5, 1.6);
+                    Add(who[k], F_RUSHES, r[k]);
+                }
+                std::vector<long> ry = Split(rush_yards, by_rushes);
+                for (size_t k = 0; k < who.size(); ++k) {
+                    by_rushes[k] = static_cast<double>(r[k]);
+                    Add(who[k], F_RUSH_YARDS, ry[k]);
+                }
+                for (long t = 0; t < rush_tds; ++t) {
+                    int k = Pick(by_rushes);
+                    if (k >= 0)
+                        Add(who[k], F_RUSH_TDS, 1);
+                }
+                // Receiving: the completions, their yards and touchdowns.
+                who.clear();
+                share.clear();
+                Resolve(RECEIVERS, std::size(RECEIVERS), &who, &share);
+                for (double& s : share)
+                    s *= Between(0.5, 1.8);
+                std::vector<long> rc = Split(caught_completions, share);
+                std::vector<double> by_catches(who.size());
+                for (size_t k = 0; k < who.size(); ++k) {
+                    rc[k] = std::min(rc[k], MOST_GAME_RECEPTIONS);
+                    by_catches[k] = static_cast<double>(rc[k]) * Between(0.6, 1.6);
+                    Add(who[k], F_RECEPTIONS, rc[k]);
+                    Add(who[k], F_FUMBLES, Binomial(rc[k], 0.01));
+                }
+                std::vector<long> rcy = Split(caught_yards, by_catches);
+                for (size_t k = 0; k < who.size(); ++k) {
+                    by_catches[k] = static_cast<double>(rc[k]);
+                    Add(who[k], F_RECEIVING_YARDS, rcy[k]);
+                }
+                for (long t = 0; t < caught_tds; ++t) {
+                    int k = Pick(by_catches);
+                    if (k >= 0)
+                        Add(who[k], F_RECEIVING_TDS, 1);
+                }
+                // Defense, against as many plays as the club's own.
+                who.clear();
+                share.clear();
+                Resolve(DEFENDERS, std::size(DEFENDERS), &who, &share);
+                std::vector<double> sacks(who.size()), picks(who.size()), tackles(who.size());
+                for (size_t k = 0; k < who.size(); ++k) {
+                    bool there = who[k] >= 0;
+                    tackles[k] = there ? share[k] * Between(0.6, 1.5) : 0;
+                    sacks[k] = there ? SACK_SHARES[k] : 0;
+                    picks[k] = there ? PICK_SHARES[k] : 0;
+                }
+                std::vector<long> solo = Split(Binomial(attempts + carries, tackle_rate), tackles);
+                std::vector<long> assisted = Split(Binomial(attempts + carries, assist_rate), tackles);
+                for (size_t k = 0; k < who.size(); ++k) {
+                    Add(who[k], F_SOLO_TACKLES, solo[k]);
+                    Add(who[k], F_ASSISTS, assisted[k]);
+                }
+                for (long t = Binomial(attempts, sack_rate); t > 0; --t) {
+                    int k = Pick(sacks);
+                    if (k < 0)
+                        break;
+                    if (Uniform() < 0.15) {  // a shared sack, half each
+                        std::vector<double> others = sacks;
+                        others[k] = 0;
+                        int j = Pick(others);
+                        Add(who[k], F_HALF_SACKS, 1);
+                        Add(who[j >= 0 ? j : k], F_HALF_SACKS, 1);
+                    } else {
+                        Add(who[k], F_HALF_SACKS, 2);
+                    }
+                }
+                for (long t = std::min(Binomial(attempts, pick_rate), MOST_GAME_INTERCEPTIONS); t > 0; --t) {
+                    int k = Pick(picks);
+                    if (k >= 0)
+                        Add(who[k], F_INTERCEPTIONS, 1);
+                }
+                for (long t = Binomial(attempts, pick_rate * 4.5); t > 0; --t) {
+                    int k = Pick(picks);
+                    if (k >= 0)
+                        Add(who[k], F_PASSES_DEFENDED, 1);
+                }
+                // Kicking and punting.
+                if (!here[13].empty()) {
+                    int kicker = here[13][0];
+                    long tries = std::min(Poisson(kicks), MOST_GAME_FIELD_GOAL_TRIES);
+                    Add(kicker, F_FG_ATTEMPTS, tries);
+                    Add(kicker, F_FG_MADE, Binomial(tries, kick_rate));
+                    long extra = pass_tds + rush_tds;
+                    Add(kicker, F_XP_ATTEMPTS, extra);
+                    Add(kicker, F_XP_MADE, Binomial(extra, 0.96));
+                }
+                if (!here[14].empty()) {
+                    int punter = here[14][0];
+                    long punts = std::min(Poisson(punts_per_game), MOST_GAME_PUNTS);
+                    Add(punter, F_PUNTS, punts);
+                    Add(punter, F_PUNT_YARDS, std::lround(punts * punt_average * Between(0.9, 1.1)));
+                }
+                for (const auto& [n, f] : game) {
+                    Figures& total = season[n];
+                    std::array<long, LEADER_LABEL_COUNT>& top = best[n];
+                    for (int k = 0; k < FIGURE_COUNT; ++k)
+                        total[k] += f[k];
+                    for (int label = 0; label < LEADER_LABEL_COUNT; ++label)
+                        top[label] = std::max(top[label], Leader_Value(label, f, year));
                 }
             }
-            // Defense: tackles and assists from 1995, sacks from 1982, passes defended from
-            // 2001 (the import estimates them before); interceptions always.
-            std::vector<std::pair<int, int>> defenders = {{10, 0}, {10, 1}, {12, 0}, {10, 2}, {12, 1}, {11, 0},
-                                                          {11, 1}, {8, 0},  {8, 1},  {9, 0},  {9, 1},  {11, 2}};
-            std::vector<double> tackle_shares = {0.14, 0.12, 0.1, 0.09, 0.09, 0.08, 0.08, 0.07, 0.07, 0.06, 0.05, 0.05};
-            auto tk = Share(std::lround(plays * 0.75 * Noise(0.05)), tackle_shares);
-            auto as = Share(std::lround(plays * 0.3 * Noise(0.05)), tackle_shares);
-            std::vector<double> sack_shares = {0.08, 0.06, 0.02, 0.04, 0.01, 0.0, 0.0, 0.3, 0.25, 0.14, 0.1, 0.0};
-            auto sk = Share(std::lround(attempts * 0.065 * Noise(0.1)), sack_shares);
-            std::vector<double> pick_shares = {0.07, 0.05, 0.2, 0.03, 0.15, 0.25, 0.2, 0.0, 0.0, 0.0, 0.0, 0.05};
-            long defended_interceptions = std::lround(attempts * interception * Noise(0.1));
-            auto pk = Share(defended_interceptions, pick_shares);
-            auto pd = Share(std::lround(defended_interceptions * 4.5), pick_shares);
-            for (size_t k = 0; k < defenders.size(); ++k) {
-                int n = At(defenders[k].first, defenders[k].second);
-                if (n < 0)
-                    continue;
-                if (year >= 1995) {
-                    lines[n].Set(40, tk[k]);
-                    lines[n].Set(41, as[k]);
-                }
-                if (year >= 1982 && sk[k] > 0)
-                    lines[n].Set(43, sk[k]);
-                if (year >= 2001 && pd[k] > 0)
-                    lines[n].Set(46, pd[k]);
-                if (pk[k] > 0)
-                    lines[n].Set(51, pk[k]);
-            }
-            // Kicking and punting.
-            int kicker = At(13, 0), punter = At(14, 0);
-            if (kicker >= 0) {
-                static const double KICKS[][2] = {{1930, 0.8}, {1960, 1.8}, {1980, 1.9}, {2020, 1.9}};
-                long attempted = std::lround(games * Era(year, KICKS, std::size(KICKS)) * Noise(0.1));
-                long made = std::lround(attempted * field_goals * Noise(0.05));
-                made = std::min(made, attempted);
-                lines[kicker].Set(61, attempted);
-                lines[kicker].Set(62, made);
-                if (made > 0)
-                    lines[kicker].Set(63, 40 + Below(16));
-                long touchdowns = pass_tds + rush_tds;
-                lines[kicker].Set(64, std::lround(touchdowns * 0.96));
-                lines[kicker].Set(69, touchdowns);
-            }
-            if (punter >= 0) {
-                long punts = std::lround(games * 5.2 * Noise(0.1));
-                lines[punter].Set(59, punts);
-                lines[punter].Set(60, std::lround(punts * punting * Noise(0.02)));
-                lines[punter].Set(74, 52 + Below(18));
-            }
-            // Everybody on the roster played: games, starts and a season value.
+            // The season lines: everybody on the roster played.
             for (int position = 0; position < POSITIONS; ++position)
                 for (size_t k = 0; k < depth[position].size(); ++k) {
                     int n = depth[position][k];
                     Player& p = players[n];
                     bool starter = static_cast<int>(k) < STARTERS[position];
-                    int played = starter ? games - (Uniform() < 0.25 ? 1 + Below(games / 3) : 0)
-                                         : std::max(1, games - Below(games / 2 + 1));
-                    int started = starter ? std::max(1, played - (Uniform() < 0.15 ? 1 : 0)) : std::min(played, 1 + Below(2));
-                    Line& l = lines[n];
+                    const Figures& f = season[n];
+                    Line l;
+                    int played = static_cast<int>(std::count(plays[n].begin(), plays[n].end(), true));
                     l.Set(10, played);
-                    l.Set(11, started);
+                    l.Set(11, std::clamp(std::max(drawn_starts[n], starts[n]), 1, played));
+                    if (f[F_ATTEMPTS] > 0) {
+                        l.Set(12, f[F_ATTEMPTS]);
+                        l.Set(13, f[F_COMPLETIONS]);
+                        l.Set(14, f[F_PASS_YARDS]);
+                        l.Set(15, f[F_PASS_TDS]);
+                        l.Set(16, f[F_INTERCEPTIONS_THROWN]);
+                        long sacked = std::lround(f[F_ATTEMPTS] * 0.06);
+                        l.Set(19, sacked);
+                        l.Set(20, sacked * 7);
+                    }
+                    if (f[F_RUSHES] > 0) {
+                        l.Set(21, f[F_RUSHES]);
+                        l.Set(22, f[F_RUSH_YARDS]);
+                        l.Set(23, f[F_RUSH_TDS]);
+                    }
+                    if (f[F_RECEPTIONS] > 0) {
+                        l.Set(26, f[F_RECEPTIONS]);
+                        l.Set(27, f[F_RECEIVING_YARDS]);
+                        l.Set(28, f[F_RECEIVING_TDS]);
+                        char after[16];
+                        std::snprintf(after, sizeof after, "%.1f", 4.0 + Uniform() * 2.0);
+                        l.Set_Text(92, after);
+                        if (f[F_FUMBLES] > 0) {
+                            l.Set(30, f[F_FUMBLES]);
+                            l.Set(31, f[F_FUMBLES] / 2);
+                        }
+                    }
+                    if (year >= FIRST_TACKLES_SEASON && f[F_SOLO_TACKLES] + f[F_ASSISTS] > 0) {
+                        l.Set(40, f[F_SOLO_TACKLES]);
+                        l.Set(41, f[F_ASSISTS]);
+                    }
+                    if (year >= FIRST_SACKS_SEASON && f[F_HALF_SACKS] > 0)
+                        l.Set_Text(43, std::to_string(f[F_HALF_SACKS] / 2) + (f[F_HALF_SACKS] % 2 ? ".5" : ".0"));
+                    if (year >= FIRST_DEFENDED_SEASON && f[F_PASSES_DEFENDED] > 0)
+                        l.Set(46, f[F_PASSES_DEFENDED]);
+                    if (f[F_INTERCEPTIONS] > 0)
+                        l.Set(51, f[F_INTERCEPTIONS]);
+                    if (position == 13 && k == 0) {
+                        l.Set(61, f[F_FG_ATTEMPTS]);
+                        l.Set(62, f[F_FG_MADE]);
+                        if (f[F_FG_MADE] > 0)
+                            l.Set(63, 40 + Below(16));
+                        l.Set(64, f[F_XP_MADE]);
+                        l.Set(69, f[F_XP_ATTEMPTS]);
+                    }
+                    if (position == 14 && k == 0) {
+                        l.Set(59, f[F_PUNTS]);
+                        l.Set(60, f[F_PUNT_YARDS]);
+                        l.Set(74, 52 + Below(18));
+                    }
                     int value = std::max(1, static_cast<int>(std::lround(p.quality / 10.0 * (starter ? 1.6 : 0.5))));
                     l.Set(95, value);
                     if (p.first_season == 0)
                         p.first_season = year;
-                    Record_Line(p, year, team, l);
+                    Player::Season_Leaders leaders;
+                    leaders.year = year;
+                    for (int label = 0; label < LEADER_LABEL_COUNT; ++label) {
+                        leaders.season[label] = Leader_Value(label, f, year);
+                        leaders.game[label] = leaders.season[label] < 0 ? -1 : best[n][label];
+                    }
+                    Record_Line(p, year, team, l, leaders);
                     summary->season_lines += 1;
                 }
         }
     }
 
-    void Record_Line(Player& p, int year, const Season_Team& team, Line& l) {
+    void Record_Line(Player& p, int year, const Season_Team& team, Line& l, const Player::Season_Leaders& leaders) {
         l.Set_Text(1, p.id_text);
         l.Set(2, p.id);
         l.Set(4, year);
@@ -597,19 +879,7 @@ struct Maker {
             text += l.column[c];
         }
         p.lines.push_back(text);
-        std::map<std::string, long> season;
-        const std::pair<const char*, int> LEADER_COLUMNS[] = {
-            {"ATTEMPTS", 12}, {"COMPLETIONS", 13}, {"PASS_YARDS", 14}, {"PASS_TOUCHDOWNS", 15},
-            {"RUSHES", 21}, {"RUSH_YARDS", 22}, {"RUSH_TOUCHDOWNS", 23}, {"RECEPTIONS", 26},
-            {"RECEIVING_YARDS", 27}, {"RECEIVING_TOUCHDOWNS", 28}, {"TACKLES", 40}, {"SACKS", 43},
-            {"KNOCKDOWNS", 46}, {"INTERCEPTIONS", 51}, {"FIELD_GOALS", 62}, {"GAMES", 10}};
-        for (const auto& [label, column] : LEADER_COLUMNS)
-            if (!l.column[column].empty()) {
-                long v = std::atol(l.column[column].c_str());
-                season[label] = v;
-                p.career[label] += v;
-            }
-        p.seasons.emplace_back(year, season);
+        p.seasons.push_back(leaders);
     }
 
     // ------------------------------------------------------------ the other files
@@ -677,8 +947,18 @@ struct Maker {
         return text;
     }
 
-    // Contracts of the season's rostered players, each club's payroll about 88% of the cap,
-    // shared by quality above the league minimum.
+    // Years left on a contract: about a quarter of a league's players are in their last
+    // year, as in the game's own leagues; a veteran signs for fewer years.
+    int Contract_Years_Left(int age) {
+        static const double WEIGHTS[] = {22, 27, 22, 15, 9, 5};  // 1..6 years
+        int most = age <= 30 ? 6 : age <= 31 ? 4 : age <= 33 ? 3 : age <= 35 ? 2 : 1;
+        return 1 + Pick(std::vector<double>(std::begin(WEIGHTS), std::begin(WEIGHTS) + most));
+    }
+
+    // Contracts of the season's rostered players, each club's payroll about 84% of the cap
+    // (about 89% once the builder raises salaries to the league minimum, as in the game's
+    // own league, so that a club has room to trade and to re-sign), shared by quality above
+    // the league minimum.
     std::string Salaries(int year) {
         std::string text = "VardenID,PlayerID,2020 Team,Uniform,FirstName,LastName,Position,Depth Chart,Weeks Out,"
                            "Reason Out,Years Remaining,Average Salary,Signing Bonus,Contract Years,Cap Hit\n";
@@ -689,13 +969,12 @@ struct Maker {
             double weights = 0;
             for (int n : roster)
                 weights += std::exp((players[n].quality - 50) / 7.0);
-            long long spare = cap * 88 / 100 - minimum * static_cast<long long>(roster.size());
+            long long spare = cap * 84 / 100 - minimum * static_cast<long long>(roster.size());
             for (int n : roster) {
                 const Player& p = players[n];
                 long long salary = minimum + static_cast<long long>(spare * std::exp((p.quality - 50) / 7.0) / weights);
-                int age = year - p.birth_year;
-                int remaining = std::clamp(33 - age, 1, 5) > 1 ? 1 + Below(std::clamp(33 - age, 1, 5)) : 1;
-                int length = remaining + Below(2);
+                int remaining = Contract_Years_Left(year - p.birth_year);
+                int length = std::min(7, remaining + Below(3));
                 long long bonus = salary / 5;
                 text += p.id_text + "," + std::to_string(p.id) + "," + team.abbreviation + "," + std::to_string(p.uniform) +
                         "," + p.first + "," + p.last + "," + POSITION_TEXT[p.position] + ",,,," + std::to_string(remaining) +
@@ -736,12 +1015,12 @@ struct Maker {
         return text;
     }
 
-    // The all-time leaders of our own population before 2020: careers, seasons, and single
-    // games as a season's best share of his games.
+    // The all-time leaders of our own population before 2020: careers, seasons and single
+    // games (each season's best game of a player), in the units of the game's lists.
     std::string Leaders() {
         std::string text;
         static const char* const KINDS[] = {"ALL_TIME_LEADER_CAREER", "ALL_TIME_LEADER_SEASON", "ALL_TIME_LEADER_GAME"};
-        for (const char* label : LEADER_LABELS)
+        for (int label = 0; label < LEADER_LABEL_COUNT; ++label)
             for (int kind = 0; kind < 3; ++kind) {
                 struct Entry {
                     long value;
@@ -750,18 +1029,12 @@ struct Maker {
                 };
                 std::vector<Entry> entries;
                 for (const Player& p : players)
-                    for (const auto& [year, season] : p.seasons) {
-                        if (year >= LAST_STRUCTURE_SEASON)
+                    for (const Player::Season_Leaders& season : p.seasons) {
+                        if (season.year >= LAST_STRUCTURE_SEASON)
                             continue;
-                        auto found = season.find(label);
-                        if (found == season.end() || found->second <= 0)
-                            continue;
-                        long value = found->second;
-                        if (kind == 2) {
-                            long games = std::max(1L, season.count("GAMES") ? season.at("GAMES") : 1L);
-                            value = value * 22 / (games * 10);
-                        }
-                        entries.push_back({value, year, &p});
+                        long value = kind == 2 ? season.game[label] : season.season[label];
+                        if (value > 0)
+                            entries.push_back({value, season.year, &p});
                     }
                 if (kind == 0) {
                     std::map<const Player*, long> careers;
@@ -774,7 +1047,7 @@ struct Maker {
                 std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
                     return a.value != b.value ? a.value > b.value : a.player->id < b.player->id;
                 });
-                text += std::string(KINDS[kind]) + "," + label + "\n";
+                text += std::string(KINDS[kind]) + "," + LEADER_LABELS[label] + "\n";
                 for (size_t k = 0; k < entries.size() && k < 21; ++k) {
                     const Entry& e = entries[k];
                     text += e.player->first + "," + e.player->last + ",";
@@ -794,7 +1067,7 @@ struct Maker {
         const Season_League& first = League_Of(FIRST_SIMULATED_SEASON);
         for (const Season_Team& team : first.teams)
             for (int position = 0; position < POSITIONS; ++position)
-                for (int k = 0; k < Target(position, FIRST_SIMULATED_SEASON); ++k) {
+                for (int k = 0; k < TARGET[position]; ++k) {
                     int n = New_Player(position, FIRST_SIMULATED_SEASON, 21 + Below(12));
                     players[n].franchise = team.franchise;
                     players[n].draft_year = FIRST_SIMULATED_SEASON - (Age(players[n], FIRST_SIMULATED_SEASON) - 21);
@@ -1093,7 +1366,11 @@ bool Make_Statistics(const Season_Table& table, unsigned seed, const std::string
         for (const Season_Team& team : league.teams)
             for (int n : maker.roster_of[team.franchise])
                 Row(n, team.abbreviation);
-        for (int n : maker.pool)
+        std::vector<int> listed = maker.pool;
+        std::stable_sort(listed.begin(), listed.end(),
+                         [&maker](int a, int b) { return maker.players[a].quality > maker.players[b].quality; });
+        listed.resize(std::min<size_t>(listed.size(), LISTED_FREE_AGENTS));
+        for (int n : listed)
             Row(n, "FA");
         summary->max_roster_lines = std::max(summary->max_roster_lines, lines);
         rosters[year] = text;

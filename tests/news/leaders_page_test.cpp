@@ -212,6 +212,21 @@ TEST_F(Leader_Page, AllTimeListsExpandAndRestoreByTheHeadingsRightEnd) {
     }
 }
 
+// A season or game entry of a season older than the league's records (the imported lists
+// keep its team as none) shows "-" in the team column, never a number or nothing.
+TEST_F(Leader_Page, AllTimeEntriesWithoutAClubShowADash) {
+    ALL_TIME_LEADER_ENTRY entry{};
+    char text[32], abbreviation[TEAM_STRING_SIZE];
+    entry.team = NO_TEAM;
+    Format_All_Time_Team(entry, text, (int)sizeof text);
+    EXPECT_STREQ(text, "-");
+    entry.team = 1;
+    Format_All_Time_Team(entry, text, (int)sizeof text);
+    Get_Team_String(abbreviation, 1, TEAM_ABBREVIATION);
+    EXPECT_STREQ(text, abbreviation);
+    EXPECT_STRNE(text, "-");
+}
+
 TEST_F(Leader_Page, CancellingTheHeadingDialogKeepsTheCategory) {
     Script_Dialog(144, [](WINDOW_HANDLE d) {
         EXPECT_EQ(Get_User_Preference(LEADER_CATEGORY_PREFERENCE + 1), 30) << "empty while open";

@@ -67,7 +67,7 @@ std::string Tree(const fs::path& root) {
     return all;
 }
 
-const int MINIMUM[15] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
+const int MINIMUM[15] = {2, 3, 1, 2, 4, 4, 4, 2, 4, 3, 5, 4, 4, 1, 1};
 const char* const POSITIONS[15] = {"QB", "RB", "FB", "TE", "WR", "T", "G", "C", "DE", "DT", "LB", "CB", "S", "K", "P"};
 }  // namespace
 
@@ -190,10 +190,107 @@ TEST(MakeStats, RostersAndSeasonLinesKeepTheirRules) {
         for (const auto& [team, counts] : per_team)
             for (int p = 0; p < 15; ++p)
                 EXPECT_GE(counts[p], MINIMUM[p]) << year << " " << team << " " << POSITIONS[p];
-        EXPECT_TRUE(free_agents >= 100 && free_agents <= 200) << year << ": " << free_agents;
+        // A database starts with room in its 100-place free-agent pool.
+        EXPECT_TRUE(free_agents >= 1 && free_agents <= 40) << year << ": " << free_agents;
+        // No club above the 58 players with whom a club of the game still re-signs its players.
+        for (const auto& [team, counts] : per_team) {
+            int players = 0;
+            for (int c : counts)
+                players += c;
+            EXPECT_LE(players, 58) << year << " " << team;
+        }
         EXPECT_EQ(rookies, keys["rookies." + std::to_string(year)]) << year;
         EXPECT_LE(rookies, 1000);
     }
+}
+
+// The statistics come game by game: a single-game leader entry stays within what one game
+// holds, a backup takes the volume of the games his starter missed, and the lists hold
+// sacks in tenths and tackles solo plus assisted, as the game's own lists do. The lists once
+// held a 106-attempt game (a whole season's volume over the games the starter played, times
+// 2.2) and sacks of "1.2".
+TEST(MakeStats, LinesAndLeadersStayWithinOneGame) {
+    Scoped_Work_Dir dir;
+    std::string root = Game_Folder(dir);
+    fs::current_path(root);
+    Tool_Run_Result made = Make_Stats(root, "--seed 1 --out " + dir.File("one"));
+    ASSERT_EQ(made.status, 0) << made.output;
+    fs::path stats = fs::path(dir.File("one")) / "Input/Stats";
+    auto seasons = Csv(Read_Whole_File((stats / "seasons.csv").string()));
+
+    // The leading passer of a club who missed three games or more threw no more a game than
+    // the club's passers did together.
+    struct Club_Season {
+        long attempts = 0;
+        int lead_games = 0;
+        long lead_attempts = 0;
+    };
+    std::map<std::pair<int, std::string>, Club_Season> clubs;
+    std::map<int, std::set<long>> season_tackles;  // solo plus assisted of every line, by year
+    for (const auto& row : seasons) {
+        int year = Number(row[3]);
+        if (!row[39].empty())
+            season_tackles[year].insert(Number(row[39]) + Number(row[40]));
+        if (!row[42].empty()) {
+            double sacks = std::stod(row[42]);
+            EXPECT_EQ(sacks * 2, static_cast<int>(sacks * 2)) << row[0] << " " << year << ": " << row[42];
+        }
+        if (row[7] != "QB" || row[11].empty())
+            continue;
+        Club_Season& club = clubs[{year, row[4]}];
+        club.attempts += Number(row[11]);
+        if (Number(row[11]) > club.lead_attempts) {
+            club.lead_attempts = Number(row[11]);
+            club.lead_games = Number(row[9]);
+        }
+    }
+    int short_seasons = 0;
+    for (const auto& [key, club] : clubs) {
+        int games = key.first <= 1960 ? 12 : key.first <= 1977 ? 14 : 16;
+        if (club.lead_games > games - 3)
+            continue;
+        ++short_seasons;
+        EXPECT_LE(static_cast<double>(club.lead_attempts) / club.lead_games, 1.05 * club.attempts / games)
+            << key.first << " " << key.second;
+    }
+    EXPECT_GT(short_seasons, 20);
+
+    const std::map<std::string, long> MOST_IN_A_GAME = {
+        {"ATTEMPTS", 70},      {"COMPLETIONS", 50},       {"PASS_YARDS", 560},        {"PASS_TOUCHDOWNS", 7},
+        {"RUSHES", 45},        {"RUSH_YARDS", 350},       {"RUSH_TOUCHDOWNS", 7},     {"RECEPTIONS", 20},
+        {"RECEIVING_YARDS", 350}, {"RECEIVING_TOUCHDOWNS", 7}, {"TACKLES", 30},       {"SACKS", 80},
+        {"KNOCKDOWNS", 10},    {"INTERCEPTIONS", 6},      {"FIELD_GOALS", 8}};
+    std::istringstream leaders(Read_Whole_File((stats / "atl.txt").string()));
+    std::string kind, label;
+    std::map<std::string, int> game_entries;
+    for (std::string line; std::getline(leaders, line);) {
+        std::vector<std::string> f;
+        for (size_t start = 0;;) {
+            size_t comma = line.find(',', start);
+            f.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        if (f[0].rfind("ALL_TIME_LEADER_", 0) == 0) {
+            kind = f[0];
+            label = f[1];
+            continue;
+        }
+        long value = std::stol(f.back());
+        std::string what = kind + " " + label + " " + line;
+        if (label == "SACKS")
+            EXPECT_EQ(value % 5, 0) << what << ": sacks in tenths";
+        if (kind == "ALL_TIME_LEADER_SEASON" && label == "TACKLES")
+            EXPECT_TRUE(season_tackles[Number(f[2])].count(value)) << what << ": no line of solo plus assisted";
+        if (kind != "ALL_TIME_LEADER_GAME")
+            continue;
+        ++game_entries[label];
+        EXPECT_GT(value, 0) << what;
+        EXPECT_LE(value, MOST_IN_A_GAME.at(label)) << what;
+    }
+    for (const auto& [name, most] : MOST_IN_A_GAME)
+        EXPECT_EQ(game_entries[name], 21) << name;
 }
 
 // A table with a city the game does not know, or without a season, is refused with the
