@@ -16,6 +16,7 @@
 #include "dialogs/trade_hint.h"
 #include "dialogs/trades.h"
 #include "frontoffice/trade_evaluation.h"
+#include "frontoffice/trade_values.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/player_names.h"
@@ -85,6 +86,20 @@ std::string Text(WINDOW_HANDLE d, int id) {
 }
 
 int Count(WINDOW_HANDLE d, int list) { return (int)Send_Dlg_Item_Message(d, list, LB_GETCOUNT, 0, 0); }
+
+// The partner's player of least trade value: three of ours buy him in any database.
+int Least_Valued_Partner_Row() {
+    int best = 0, best_value = 0;
+    for (int s = 0; s < Get_Number_Of_Players(1); ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        int value = Get_Player_Trade_Value(1, slot, Get_Player_Worth(1, slot));
+        if (s == 0 || value < best_value) {
+            best = s;
+            best_value = value;
+        }
+    }
+    return best;
+}
 
 Dialog_Script Press(int id) {
     return [id](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, id, BM_CLICK, 0, 0); };
@@ -175,11 +190,12 @@ TEST_F(Trades, AnEmptyOfferIsScornedAndNeverAccepted) {
 }
 
 TEST_F(Trades, AnAcceptedOfferSignedMovesThePlayersAndRaisesGoodwill) {
-    int partner_id = Get_Player_ID(1, 5);
+    int partner_row = Least_Valued_Partner_Row();
+    int partner_id = Get_Player_ID(1, static_cast<INDEX>(partner_row));
     int players_before = Get_Number_Of_Players(0);
-    Open([](WINDOW_HANDLE d) {
+    Open([pick = partner_row](WINDOW_HANDLE d) {
         // Generous: three of ours for one of theirs, until they accept.
-        Double_Click(d, TRADES_PARTNER_ROSTER_ID, 5);
+        Double_Click(d, TRADES_PARTNER_ROSTER_ID, pick);
         for (int row = 0; row < 3; ++row)
             Double_Click(d, TRADES_USER_ROSTER_ID, row);
         Script_Dialog(TRADE_OFFER_RESPONSE_DIALOG_ID, [](WINDOW_HANDLE r) {
@@ -199,8 +215,8 @@ TEST_F(Trades, AnAcceptedOfferSignedMovesThePlayersAndRaisesGoodwill) {
 }
 
 TEST_F(Trades, BackingOutOfAnAcceptedOfferCostsGoodwill) {
-    Open([](WINDOW_HANDLE d) {
-        Double_Click(d, TRADES_PARTNER_ROSTER_ID, 5);
+    Open([pick = Least_Valued_Partner_Row()](WINDOW_HANDLE d) {
+        Double_Click(d, TRADES_PARTNER_ROSTER_ID, pick);
         for (int row = 0; row < 3; ++row)
             Double_Click(d, TRADES_USER_ROSTER_ID, row);
         Script_Dialog(TRADE_OFFER_RESPONSE_DIALOG_ID, Press(2));
@@ -293,8 +309,8 @@ TEST_F(Trades, IllegalDebtNopeAndConfusedAnswers) {
 
     // Accepted, then changed before signing.
     Clear_Headless_Messages();
-    Open([](WINDOW_HANDLE d) {
-        Double_Click(d, TRADES_PARTNER_ROSTER_ID, 5);
+    Open([pick = Least_Valued_Partner_Row()](WINDOW_HANDLE d) {
+        Double_Click(d, TRADES_PARTNER_ROSTER_ID, pick);
         for (int row = 0; row < 3; ++row)
             Double_Click(d, TRADES_USER_ROSTER_ID, row);
         Script_Dialog(TRADE_OFFER_RESPONSE_DIALOG_ID, [](WINDOW_HANDLE r) {
