@@ -51,7 +51,8 @@ constexpr size_t KEPT_ERROR_LINES = 1000;
 // The most one player can reach in one game in each leader category, with a margin that
 // thousands of simulated games never come near (their best: 74 attempts, 53 completions,
 // 541 passing yards, 6 touchdown passes, 49 rushes for up to 332 yards, 25 receptions,
-// 349 receiving yards, 24 tackles, 5 sacks, 4 interceptions, 8 field goals). Rates are
+// 349 receiving yards, 24 tackles, 5 sacks, 4 interceptions, 8 field goals; seventy seasons
+// from 1951 reach 7 interceptions in a game of the 1960s, whose passers throw many). Rates are
 // bounded by what they can be at all; -1: not a game's figure (the cap impact).
 constexpr int MOST_IN_ONE_GAME[LEADER_CATEGORY_COUNT] = {
     95,    // pass attempts
@@ -79,7 +80,7 @@ constexpr int MOST_IN_ONE_GAME[LEADER_CATEGORY_COUNT] = {
     11,    // passes defensed
     6,     // forced fumbles
     80,    // sacks, tenths
-    6,     // interceptions
+    8,     // interceptions
     11,    // field goals
     1000,  // field-goal percentage, tenths
     1000,  // punting average, tenths

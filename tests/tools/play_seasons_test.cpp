@@ -280,7 +280,7 @@ TEST(PlaySeasonsTool, SingleGameRecordsAreOnesAGameCanProduce) {
         std::string fault;  // "" when the entry is one a game can produce
     } cases[] = {
         {25, 4, first_year, 3, ""},
-        {25, 16, first_year, 3, "holds 16, beyond 6 in one game"},
+        {25, 16, first_year, 3, "holds 16, beyond 8 in one game"},
         {21, 638, first_year, 3, "holds 638, beyond 32 in one game"},
         {10, 161, first_year, 3, "holds 161, beyond 65 in one game"},
         {26, 26, first_year, 3, "holds 26, beyond 11 in one game"},
