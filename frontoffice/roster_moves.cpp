@@ -55,6 +55,27 @@ bool Over_Cap(int team) {
     return Salary_Cap() > 0 && int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000 >= Salary_Cap();
 }
 
+// A free agent the club can sign without reaching the cap: his cap charge fits in its
+// room, as for the automatic signings. Without a cap every player fits.
+bool Fits_Under_Cap(int team, INDEX free_agent) {
+    int64_t cap = Salary_Cap() / 1000;
+    if (cap <= 0)
+        return true;
+    int64_t room = cap - Get_Team_Financial_Stat(team, FINANCE_PAYROLL) -
+                   Get_Player_Vital_Stat(FREE_AGENT_TEAM, free_agent, VITAL_CAP_IMPACT);
+    return room > 0;
+}
+
+// The most players a club keeps at a position: a fully stocked roster's count and one spare.
+int Position_Limit(int position) { return POSITION_FULL_COUNT[position] + 1; }
+
+// A club already at that limit has no use for another player there; its own choices (bids,
+// random signings) pass him by. The healthy minimum is filled whatever the count.
+bool Has_Room_At_Position(TNUM team, int position) {
+    return position >= 0 && position < NUMBER_OF_POSITIONS &&
+           Count_Team_Position_Players(team, position) < Position_Limit(position);
+}
+
 int Truncated_Overall(TNUM team, INDEX slot, int position) {
     float overall = Get_Position_Overall_Rating(team, slot, position);
     if (overall < 25.0f && Is_Valid_Player(team, slot)) {
@@ -105,6 +126,16 @@ void Set_Roster_Move_Observers(const Roster_Move_Observers& o) { observers = o; 
 
 int Get_Release_Offer_Cash(int cash_per_mille, int money_step) {
     int64_t cash = (int64_t{1200} - cash_per_mille) * money_step * 1000 * 50;
+    if (cash > INT32_MAX)
+        return INT32_MAX;
+    if (cash < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(cash);
+}
+
+int Get_Signing_Offer_Cash(int salary) {
+    // The salary is kept in thousands; the offer's cash is in dollars.
+    int64_t cash = -int64_t{salary} * 1000;
     if (cash > INT32_MAX)
         return INT32_MAX;
     if (cash < INT32_MIN)
@@ -170,7 +201,9 @@ int Fill_Minimum_Positions(TNUM team) {
             result = 0;
             if (Get_Number_Of_Players(team) > CROWDED_ROSTER)
                 Release_Surplus_Player(team);
-            int free_agent = Find_Free_Agent_At_Position(position);
+            // Under a cap the club takes only a free agent it can afford; the pool's last
+            // players are often those just released, who ask more than the club has room for.
+            int free_agent = Find_Free_Agent_For_Team(team, position);
             if (free_agent != NO_FREE_AGENT) {
                 Add_Player_To_Team(team, FREE_AGENT_TEAM, free_agent);
             } else {
@@ -187,6 +220,46 @@ int Fill_Minimum_Positions(TNUM team) {
     return result;
 }
 
+namespace {
+// The best free agent of the position the club can afford, or a new player of it when none
+// fits; false when the roster has no room.
+bool Sign_Or_Make_Player(int team, int position) {
+    TNUM t = static_cast<TNUM>(team);
+    int f = Find_Best_Affordable_Free_Agent(team, position);
+    if (f != NO_FREE_AGENT) {
+        char abbreviation[TEAM_STRING_SIZE];
+        char name[FULL_NAME_SIZE];
+        Get_Team_String(abbreviation, team, 0);
+        Get_Player_Full_Name(FREE_AGENT_TEAM, static_cast<INDEX>(f), name);
+        if (Add_Player_To_Team(team, FREE_AGENT_TEAM, f) == NO_FREE_AGENT)
+            return false;
+        Log_Message("%s automatically signs %s", abbreviation, name);
+        if (observers.pool_player_signed)
+            observers.pool_player_signed(team);
+        return true;
+    }
+    INDEX slot = Find_Empty_Player_Slot(t);
+    if (slot == NO_PLAYER)
+        return false;
+    Fabricate_Player_Of_Quality(t, slot, position, 1.0f);
+    return true;
+}
+
+// The position furthest below its share of a 53-man roster (the first on a tie).
+int Thinnest_Position(TNUM team) {
+    int thinnest = 0;
+    int largest = 0;
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+        int short_by = POSITION_ALLOTMENT[position] - Count_Team_Position_Players(team, position);
+        if (position == 0 || short_by > largest) {
+            largest = short_by;
+            thinnest = position;
+        }
+    }
+    return thinnest;
+}
+}  // namespace
+
 void Auto_Sign_Free_Agents() {
     int teams = Get_Number_Of_Teams();
     bool fill_human = Get_User_Preference(PREFERENCE_AUTO_FILL_ROSTERS) != 0;
@@ -198,26 +271,16 @@ void Auto_Sign_Free_Agents() {
         for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
             int missing = POSITION_MINIMUM_COUNT[position] - Count_Healthy_Position_Players(t, position);
             for (int n = 0; n < missing && Get_Number_Of_Players(t) < PLAYERS_PER_TEAM; ++n) {
-                int f = Find_Best_Affordable_Free_Agent(team, position);
-                if (f != NO_FREE_AGENT) {
-                    char abbreviation[TEAM_STRING_SIZE];
-                    char name[FULL_NAME_SIZE];
-                    Get_Team_String(abbreviation, team, 0);
-                    Get_Player_Full_Name(FREE_AGENT_TEAM, static_cast<INDEX>(f), name);
-                    if (Add_Player_To_Team(team, FREE_AGENT_TEAM, f) == NO_FREE_AGENT)
-                        break;
-                    Log_Message("%s automatically signs %s", abbreviation, name);
-                    if (observers.pool_player_signed)
-                        observers.pool_player_signed(team);
-                } else {
-                    INDEX slot = Find_Empty_Player_Slot(t);
-                    if (slot == NO_PLAYER)
-                        break;
-                    Fabricate_Player_Of_Quality(t, slot, position, 1.0f);
-                }
+                if (!Sign_Or_Make_Player(team, position))
+                    break;
                 changed = true;
             }
         }
+        // A computer club fields at least the smallest roster the trading rules allow:
+        // releases at the end of contracts can leave it short of that in the off-season.
+        if (!Is_Human_Team(team))
+            while (Get_Number_Of_Players(t) < SMALLEST_CUT_ROSTER && Sign_Or_Make_Player(team, Thinnest_Position(t)))
+                changed = true;
         if (!changed)
             continue;
         if (!Is_Human_Team(team) && Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) == 0)
@@ -255,6 +318,8 @@ void Run_Free_Agent_Bidding(int flag) {
                     if (charge >= room)
                         continue;
                     TNUM kt = static_cast<TNUM>(k);
+                    if (!Has_Room_At_Position(kt, position))
+                        continue;
                     int starters = POSITION_STARTERS[position];
                     INDEX starter = starters > 0 ? Find_Team_Position_Player(kt, position, starters - 1) : NO_PLAYER;
                     int b = Truncated_Overall(kt, starter, position);
@@ -341,9 +406,11 @@ void Make_Random_Roster_Move(int team) {
         Get_Random_Number();
         Get_Random_Number();
         int slot = Random_Slot();
-        if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(slot)) != 0) {
+        if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(slot)) != 0 &&
+            Fits_Under_Cap(team, static_cast<INDEX>(slot)) &&
+            Has_Room_At_Position(t, Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_POSITION))) {
             offer.items[TRADE_SIDE_A][0] = static_cast<int8_t>(slot);
-            offer.cash = -Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_SALARY);
+            offer.cash = Get_Signing_Offer_Cash(Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_SALARY));
             if (Evaluate_Trade_Offer_As_Computer(&offer, needs) > 1000 &&
                 Add_Player_To_Team(team, FREE_AGENT_TEAM, slot) != NO_FREE_AGENT)
                 Auto_Set_Team_Depth_Chart(team);
@@ -368,6 +435,19 @@ void Make_Random_Roster_Move(int team) {
         observers.after_random_move(team);
 }
 
+void Release_Stopgap_Players(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS || Is_Human_Team(team))
+        return;
+    TNUM t = static_cast<TNUM>(team);
+    // Each round releases one player, so the roster bounds the rounds.
+    for (int round = 0; round < PLAYERS_PER_TEAM; ++round) {
+        int position = Find_Surplus_Position(t);
+        if (Count_Healthy_Position_Players(t, position) <= Position_Limit(position) ||
+            Release_Surplus_Player(team) == 0)
+            break;
+    }
+}
+
 void Run_Computer_Roster_Moves() {
     Run_Free_Agent_Bidding(0);
     Resolve_Computer_Holdouts();
@@ -377,6 +457,7 @@ void Run_Computer_Roster_Moves() {
             continue;
         for (int n = 0; n < 3; ++n)
             Make_Random_Roster_Move(team);
+        Release_Stopgap_Players(team);
         Set_Default_Team_Prices(team);
     }
 }
