@@ -33,6 +33,7 @@
 #include "league/team.h"
 #include "players/player_creation.h"
 #include "players/player_value.h"
+#include "players/salaries.h"
 
 namespace {
 constexpr int FIRST_TRIMMED_SLOT = 97;
@@ -172,6 +173,27 @@ INDEX Choose_Player_To_Release(TNUM nTeam) {
         int score = Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500);
         if (league_team)
             score -= Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT_SCALED);
+        if (chosen == NO_PLAYER || score < lowest) {
+            lowest = score;
+            chosen = slot;
+        }
+    }
+    return chosen;
+}
+
+INDEX Choose_Costly_Player(TNUM nTeam) {
+    int least_salary = Get_Minimum_Salary(0);
+    int players = Get_Number_Of_Players(nTeam);
+    INDEX chosen = NO_PLAYER;
+    int lowest = 0;
+    for (int s = 0; s < players; ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        if (!Is_Valid_Player(nTeam, slot) || Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT) <= least_salary)
+            continue;
+        int position = Get_Player_Vital_Stat(nTeam, slot, VITAL_POSITION);
+        int r = static_cast<int>(Get_Position_Overall_Regenerated(nTeam, slot, position));
+        int score = Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500) -
+                    Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT_SCALED);
         if (chosen == NO_PLAYER || score < lowest) {
             lowest = score;
             chosen = slot;
@@ -428,9 +450,26 @@ void Make_Random_Roster_Move(int team) {
             }
         }
     }
-    for (int round = 0; round < 100 && Over_Cap(team); ++round)
-        if (Get_Number_Of_Players(t) <= SMALLEST_CUT_ROSTER || !Cut_Player(t))
+    for (int round = 0; round < 100 && Over_Cap(team); ++round) {
+        if (Get_Number_Of_Players(t) > SMALLEST_CUT_ROSTER) {
+            if (!Cut_Player(t))
+                break;
+            continue;
+        }
+        // At 51 players a cut alone would leave the roster short: the club lets its least
+        // worthy player who costs more than the least salary go and takes a cheaper one of
+        // his position in his place (a free agent within its cap room, else a new player
+        // at the least salary). A round that saves nothing ends the cuts.
+        int payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+        INDEX slot = Choose_Costly_Player(t);
+        if (slot == NO_PLAYER)
             break;
+        int position = Get_Player_Vital_Stat(t, slot, VITAL_POSITION);
+        Release_Player_To_Free_Agents(team, slot);
+        Sign_Or_Make_Player(team, position);
+        if (Get_Team_Financial_Stat(team, FINANCE_PAYROLL) >= payroll)
+            break;
+    }
     if (observers.after_random_move)
         observers.after_random_move(team);
 }

@@ -6,6 +6,10 @@
 
 // Cuts a computer team's roster that holds players in slots 97..99 (never to 51 or fewer).
 void Trim_Computer_Roster(int team);
+// The player a club over the cap at 51 players replaces: among those whose cap charge is
+// above the least salary, the least worth for what he costs (worth as for a cut, less his
+// charge at the base cap); NO_PLAYER when nobody costs more than the least salary.
+INDEX Choose_Costly_Player(TNUM nTeam);
 // The least worth player at the most overfilled position; NO_PLAYER (255) when none.
 INDEX Choose_Player_To_Release(TNUM nTeam);
 int Find_Surplus_Position(TNUM nTeam);

@@ -361,3 +361,22 @@ TEST(RosterMoves, AutoSigningFillsAComputerClubTo51) {
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
         EXPECT_LE(Count_Team_Position_Players(0, position), POSITION_ALLOTMENT[position]) << position;
 }
+
+// Over the cap at 51 players, a cut alone cannot help: the club replaces its costliest
+// player for his worth with a player at the least salary and comes under the cap.
+TEST(RosterMoves, CapCutsAt51ReplaceACostlyPlayer) {
+    Set_Up_Market(1, 0);
+    for (int position = POS_RB; Get_Number_Of_Players(0) < 51; position = position % POS_S + 1)
+        Fabricate_Player_Of_Quality(0, Find_Empty_Player_Slot(0), position, 1.0f);
+    INDEX costly = Find_Team_Position_Player(0, POS_WR, 0);
+    int id = Id(0, costly);
+    Set_Player_Vital_Stat(0, costly, VITAL_SALARY, 5000);
+    Set_Player_Vital_Stat(0, costly, VITAL_CONTRACT_YEARS_LEFT, 3);
+    Set_Player_Vital_Stat(0, costly, VITAL_CONTRACT_LENGTH, 3);
+    int cap = (Get_Team_Financial_Stat(0, FINANCE_PAYROLL) - 2000) * 1000;
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
+    Make_Random_Roster_Move(0);
+    EXPECT_FALSE(On_Team(0, id));
+    EXPECT_LT(int64_t{Get_Team_Financial_Stat(0, FINANCE_PAYROLL)} * 1000, cap);
+    EXPECT_GE(Get_Number_Of_Players(0), 50) << "the random release may take one more";
+}
