@@ -267,6 +267,31 @@ bool Sign_Or_Make_Player(int team, int position) {
     return true;
 }
 
+// Cap cuts, at most 100 rounds while the club is over the cap.
+void Make_Cap_Cuts(int team) {
+    TNUM t = static_cast<TNUM>(team);
+    for (int round = 0; round < 100 && Over_Cap(team); ++round) {
+        if (Get_Number_Of_Players(t) > SMALLEST_CUT_ROSTER) {
+            if (!Cut_Player(t))
+                break;
+            continue;
+        }
+        // At 51 players a cut alone would leave the roster short: the club lets its least
+        // worthy player who costs more than the least salary go and takes a cheaper one of
+        // his position in his place (a free agent within its cap room, else a new player
+        // at the least salary). A round that saves nothing ends the cuts.
+        int payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+        INDEX slot = Choose_Costly_Player(t);
+        if (slot == NO_PLAYER)
+            break;
+        int position = Get_Player_Vital_Stat(t, slot, VITAL_POSITION);
+        Release_Player_To_Free_Agents(team, slot);
+        Sign_Or_Make_Player(team, position);
+        if (Get_Team_Financial_Stat(team, FINANCE_PAYROLL) >= payroll)
+            break;
+    }
+}
+
 // The position furthest below its share of a 53-man roster (the first on a tie).
 int Thinnest_Position(TNUM team) {
     int thinnest = 0;
@@ -300,9 +325,16 @@ void Auto_Sign_Free_Agents() {
         }
         // A computer club fields at least the smallest roster the trading rules allow:
         // releases at the end of contracts can leave it short of that in the off-season.
-        if (!Is_Human_Team(team))
+        // The least salaries of the newcomers can take it past the cap: it then makes its
+        // cap cuts at once.
+        if (!Is_Human_Team(team)) {
+            bool filled = false;
             while (Get_Number_Of_Players(t) < SMALLEST_CUT_ROSTER && Sign_Or_Make_Player(team, Thinnest_Position(t)))
-                changed = true;
+                filled = true;
+            if (filled)
+                Make_Cap_Cuts(team);
+            changed = changed || filled;
+        }
         if (!changed)
             continue;
         if (!Is_Human_Team(team) && Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) == 0)
@@ -450,26 +482,7 @@ void Make_Random_Roster_Move(int team) {
             }
         }
     }
-    for (int round = 0; round < 100 && Over_Cap(team); ++round) {
-        if (Get_Number_Of_Players(t) > SMALLEST_CUT_ROSTER) {
-            if (!Cut_Player(t))
-                break;
-            continue;
-        }
-        // At 51 players a cut alone would leave the roster short: the club lets its least
-        // worthy player who costs more than the least salary go and takes a cheaper one of
-        // his position in his place (a free agent within its cap room, else a new player
-        // at the least salary). A round that saves nothing ends the cuts.
-        int payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
-        INDEX slot = Choose_Costly_Player(t);
-        if (slot == NO_PLAYER)
-            break;
-        int position = Get_Player_Vital_Stat(t, slot, VITAL_POSITION);
-        Release_Player_To_Free_Agents(team, slot);
-        Sign_Or_Make_Player(team, position);
-        if (Get_Team_Financial_Stat(team, FINANCE_PAYROLL) >= payroll)
-            break;
-    }
+    Make_Cap_Cuts(team);
     if (observers.after_random_move)
         observers.after_random_move(team);
 }

@@ -360,6 +360,17 @@ TEST(RosterMoves, AutoSigningFillsAComputerClubTo51) {
     EXPECT_EQ(Get_Number_Of_Players(1), human);
     for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
         EXPECT_LE(Count_Team_Position_Players(0, position), POSITION_ALLOTMENT[position]) << position;
+
+    // Near the cap, the newcomers' least salaries would take it over: the club then makes
+    // its cap cuts at once and stays at 51.
+    Set_Up_Market(1, 0);
+    INDEX costly = Find_Team_Position_Player(0, POS_WR, 0);
+    Set_Player_Vital_Stat(0, costly, VITAL_SALARY, 5000);
+    int cap = (Get_Team_Financial_Stat(0, FINANCE_PAYROLL) + 2000) * 1000;  // less than a dozen least salaries
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
+    Auto_Sign_Free_Agents();
+    EXPECT_EQ(Get_Number_Of_Players(0), 51);
+    EXPECT_LT(int64_t{Get_Team_Financial_Stat(0, FINANCE_PAYROLL)} * 1000, cap);
 }
 
 // Over the cap at 51 players, a cut alone cannot help: the club replaces its costliest
