@@ -94,6 +94,22 @@ int Find_Free_Agent_At_Position(int position) {
     return NO_SLOT;
 }
 
+int Find_Free_Agent_For_Team(int team, int position) {
+    int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000;
+    if (cap == 0)
+        return Find_Free_Agent_At_Position(position);
+    int64_t room = cap - Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+    for (int s = PLAYERS_PER_TEAM - 1; s >= 0; --s) {
+        INDEX slot = static_cast<INDEX>(s);
+        if (Get_Player_ID(FREE_AGENT_TEAM, slot) != 0 &&
+            Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_POSITION) == position &&
+            Is_Fit_To_Sign(FREE_AGENT_TEAM, slot) &&
+            room - Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CAP_IMPACT) > 0)
+            return s;
+    }
+    return NO_SLOT;
+}
+
 int Release_Surplus_Player(int team) {
     if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
         return 0;

@@ -33,6 +33,7 @@
 #include "league/team.h"
 #include "players/player_creation.h"
 #include "players/player_value.h"
+#include "players/salaries.h"
 
 namespace {
 constexpr int FIRST_TRIMMED_SLOT = 97;
@@ -53,6 +54,27 @@ int64_t Salary_Cap() { return Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP); }
 
 bool Over_Cap(int team) {
     return Salary_Cap() > 0 && int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000 >= Salary_Cap();
+}
+
+// A free agent the club can sign without reaching the cap: his cap charge fits in its
+// room, as for the automatic signings. Without a cap every player fits.
+bool Fits_Under_Cap(int team, INDEX free_agent) {
+    int64_t cap = Salary_Cap() / 1000;
+    if (cap <= 0)
+        return true;
+    int64_t room = cap - Get_Team_Financial_Stat(team, FINANCE_PAYROLL) -
+                   Get_Player_Vital_Stat(FREE_AGENT_TEAM, free_agent, VITAL_CAP_IMPACT);
+    return room > 0;
+}
+
+// The most players a club keeps at a position: a fully stocked roster's count and one spare.
+int Position_Limit(int position) { return POSITION_FULL_COUNT[position] + 1; }
+
+// A club already at that limit has no use for another player there; its own choices (bids,
+// random signings) pass him by. The healthy minimum is filled whatever the count.
+bool Has_Room_At_Position(TNUM team, int position) {
+    return position >= 0 && position < NUMBER_OF_POSITIONS &&
+           Count_Team_Position_Players(team, position) < Position_Limit(position);
 }
 
 int Truncated_Overall(TNUM team, INDEX slot, int position) {
@@ -112,6 +134,16 @@ int Get_Release_Offer_Cash(int cash_per_mille, int money_step) {
     return static_cast<int>(cash);
 }
 
+int Get_Signing_Offer_Cash(int salary) {
+    // The salary is kept in thousands; the offer's cash is in dollars.
+    int64_t cash = -int64_t{salary} * 1000;
+    if (cash > INT32_MAX)
+        return INT32_MAX;
+    if (cash < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(cash);
+}
+
 int Find_Surplus_Position(TNUM nTeam) {
     int last = nTeam == FREE_AGENT_TEAM ? POS_P : POS_S;
     int best_position = POS_QB;
@@ -149,6 +181,27 @@ INDEX Choose_Player_To_Release(TNUM nTeam) {
     return chosen;
 }
 
+INDEX Choose_Costly_Player(TNUM nTeam) {
+    int least_salary = Get_Minimum_Salary(0);
+    int players = Get_Number_Of_Players(nTeam);
+    INDEX chosen = NO_PLAYER;
+    int lowest = 0;
+    for (int s = 0; s < players; ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        if (!Is_Valid_Player(nTeam, slot) || Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT) <= least_salary)
+            continue;
+        int position = Get_Player_Vital_Stat(nTeam, slot, VITAL_POSITION);
+        int r = static_cast<int>(Get_Position_Overall_Regenerated(nTeam, slot, position));
+        int score = Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500) -
+                    Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT_SCALED);
+        if (chosen == NO_PLAYER || score < lowest) {
+            lowest = score;
+            chosen = slot;
+        }
+    }
+    return chosen;
+}
+
 void Trim_Computer_Roster(int team) {
     if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || Is_Human_Team(team))
         return;
@@ -170,7 +223,9 @@ int Fill_Minimum_Positions(TNUM team) {
             result = 0;
             if (Get_Number_Of_Players(team) > CROWDED_ROSTER)
                 Release_Surplus_Player(team);
-            int free_agent = Find_Free_Agent_At_Position(position);
+            // Under a cap the club takes only a free agent it can afford; the pool's last
+            // players are often those just released, who ask more than the club has room for.
+            int free_agent = Find_Free_Agent_For_Team(team, position);
             if (free_agent != NO_FREE_AGENT) {
                 Add_Player_To_Team(team, FREE_AGENT_TEAM, free_agent);
             } else {
@@ -187,6 +242,71 @@ int Fill_Minimum_Positions(TNUM team) {
     return result;
 }
 
+namespace {
+// The best free agent of the position the club can afford, or a new player of it when none
+// fits; false when the roster has no room.
+bool Sign_Or_Make_Player(int team, int position) {
+    TNUM t = static_cast<TNUM>(team);
+    int f = Find_Best_Affordable_Free_Agent(team, position);
+    if (f != NO_FREE_AGENT) {
+        char abbreviation[TEAM_STRING_SIZE];
+        char name[FULL_NAME_SIZE];
+        Get_Team_String(abbreviation, team, 0);
+        Get_Player_Full_Name(FREE_AGENT_TEAM, static_cast<INDEX>(f), name);
+        if (Add_Player_To_Team(team, FREE_AGENT_TEAM, f) == NO_FREE_AGENT)
+            return false;
+        Log_Message("%s automatically signs %s", abbreviation, name);
+        if (observers.pool_player_signed)
+            observers.pool_player_signed(team);
+        return true;
+    }
+    INDEX slot = Find_Empty_Player_Slot(t);
+    if (slot == NO_PLAYER)
+        return false;
+    Fabricate_Player_Of_Quality(t, slot, position, 1.0f);
+    return true;
+}
+
+// Cap cuts, at most 100 rounds while the club is over the cap.
+void Make_Cap_Cuts(int team) {
+    TNUM t = static_cast<TNUM>(team);
+    for (int round = 0; round < 100 && Over_Cap(team); ++round) {
+        if (Get_Number_Of_Players(t) > SMALLEST_CUT_ROSTER) {
+            if (!Cut_Player(t))
+                break;
+            continue;
+        }
+        // At 51 players a cut alone would leave the roster short: the club lets its least
+        // worthy player who costs more than the least salary go and takes a cheaper one of
+        // his position in his place (a free agent within its cap room, else a new player
+        // at the least salary). A round that saves nothing ends the cuts.
+        int payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+        INDEX slot = Choose_Costly_Player(t);
+        if (slot == NO_PLAYER)
+            break;
+        int position = Get_Player_Vital_Stat(t, slot, VITAL_POSITION);
+        Release_Player_To_Free_Agents(team, slot);
+        Sign_Or_Make_Player(team, position);
+        if (Get_Team_Financial_Stat(team, FINANCE_PAYROLL) >= payroll)
+            break;
+    }
+}
+
+// The position furthest below its share of a 53-man roster (the first on a tie).
+int Thinnest_Position(TNUM team) {
+    int thinnest = 0;
+    int largest = 0;
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+        int short_by = POSITION_ALLOTMENT[position] - Count_Team_Position_Players(team, position);
+        if (position == 0 || short_by > largest) {
+            largest = short_by;
+            thinnest = position;
+        }
+    }
+    return thinnest;
+}
+}  // namespace
+
 void Auto_Sign_Free_Agents() {
     int teams = Get_Number_Of_Teams();
     bool fill_human = Get_User_Preference(PREFERENCE_AUTO_FILL_ROSTERS) != 0;
@@ -198,25 +318,22 @@ void Auto_Sign_Free_Agents() {
         for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
             int missing = POSITION_MINIMUM_COUNT[position] - Count_Healthy_Position_Players(t, position);
             for (int n = 0; n < missing && Get_Number_Of_Players(t) < PLAYERS_PER_TEAM; ++n) {
-                int f = Find_Best_Affordable_Free_Agent(team, position);
-                if (f != NO_FREE_AGENT) {
-                    char abbreviation[TEAM_STRING_SIZE];
-                    char name[FULL_NAME_SIZE];
-                    Get_Team_String(abbreviation, team, 0);
-                    Get_Player_Full_Name(FREE_AGENT_TEAM, static_cast<INDEX>(f), name);
-                    if (Add_Player_To_Team(team, FREE_AGENT_TEAM, f) == NO_FREE_AGENT)
-                        break;
-                    Log_Message("%s automatically signs %s", abbreviation, name);
-                    if (observers.pool_player_signed)
-                        observers.pool_player_signed(team);
-                } else {
-                    INDEX slot = Find_Empty_Player_Slot(t);
-                    if (slot == NO_PLAYER)
-                        break;
-                    Fabricate_Player_Of_Quality(t, slot, position, 1.0f);
-                }
+                if (!Sign_Or_Make_Player(team, position))
+                    break;
                 changed = true;
             }
+        }
+        // A computer club fields at least the smallest roster the trading rules allow:
+        // releases at the end of contracts can leave it short of that in the off-season.
+        // The least salaries of the newcomers can take it past the cap: it then makes its
+        // cap cuts at once.
+        if (!Is_Human_Team(team)) {
+            bool filled = false;
+            while (Get_Number_Of_Players(t) < SMALLEST_CUT_ROSTER && Sign_Or_Make_Player(team, Thinnest_Position(t)))
+                filled = true;
+            if (filled)
+                Make_Cap_Cuts(team);
+            changed = changed || filled;
         }
         if (!changed)
             continue;
@@ -255,6 +372,8 @@ void Run_Free_Agent_Bidding(int flag) {
                     if (charge >= room)
                         continue;
                     TNUM kt = static_cast<TNUM>(k);
+                    if (!Has_Room_At_Position(kt, position))
+                        continue;
                     int starters = POSITION_STARTERS[position];
                     INDEX starter = starters > 0 ? Find_Team_Position_Player(kt, position, starters - 1) : NO_PLAYER;
                     int b = Truncated_Overall(kt, starter, position);
@@ -341,9 +460,11 @@ void Make_Random_Roster_Move(int team) {
         Get_Random_Number();
         Get_Random_Number();
         int slot = Random_Slot();
-        if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(slot)) != 0) {
+        if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(slot)) != 0 &&
+            Fits_Under_Cap(team, static_cast<INDEX>(slot)) &&
+            Has_Room_At_Position(t, Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_POSITION))) {
             offer.items[TRADE_SIDE_A][0] = static_cast<int8_t>(slot);
-            offer.cash = -Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_SALARY);
+            offer.cash = Get_Signing_Offer_Cash(Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_SALARY));
             if (Evaluate_Trade_Offer_As_Computer(&offer, needs) > 1000 &&
                 Add_Player_To_Team(team, FREE_AGENT_TEAM, slot) != NO_FREE_AGENT)
                 Auto_Set_Team_Depth_Chart(team);
@@ -361,11 +482,22 @@ void Make_Random_Roster_Move(int team) {
             }
         }
     }
-    for (int round = 0; round < 100 && Over_Cap(team); ++round)
-        if (Get_Number_Of_Players(t) <= SMALLEST_CUT_ROSTER || !Cut_Player(t))
-            break;
+    Make_Cap_Cuts(team);
     if (observers.after_random_move)
         observers.after_random_move(team);
+}
+
+void Release_Stopgap_Players(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS || Is_Human_Team(team))
+        return;
+    TNUM t = static_cast<TNUM>(team);
+    // Each round releases one player, so the roster bounds the rounds.
+    for (int round = 0; round < PLAYERS_PER_TEAM; ++round) {
+        int position = Find_Surplus_Position(t);
+        if (Count_Healthy_Position_Players(t, position) <= Position_Limit(position) ||
+            Release_Surplus_Player(team) == 0)
+            break;
+    }
 }
 
 void Run_Computer_Roster_Moves() {
@@ -377,6 +509,7 @@ void Run_Computer_Roster_Moves() {
             continue;
         for (int n = 0; n < 3; ++n)
             Make_Random_Roster_Move(team);
+        Release_Stopgap_Players(team);
         Set_Default_Team_Prices(team);
     }
 }

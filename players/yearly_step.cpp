@@ -175,6 +175,20 @@ int Computer_Renewal_Offer(TNUM team, INDEX slot, int potential, int overall, in
     return Round_Mul_Div(y, room, payroll > 0 ? payroll : 1);
 }
 
+// Whether a computer club's payroll (with this year's draft picks at a contract's end, as
+// in its offer) stays within the cap once the player's charge becomes the new salary plus
+// the bonus spread over the years. Always without a cap.
+bool Renewal_Fits_Under_Cap(TNUM team, INDEX slot, int salary, int bonus, int years, int end) {
+    int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000;
+    if (cap <= 0)
+        return true;
+    int64_t payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+    if (end)
+        payroll += Get_Team_Draft_Pick_Costs(team);
+    int64_t charge = int64_t{salary} + (years > 0 ? bonus / years : bonus);
+    return payroll - Get_Player_Vital_Stat(team, slot, VITAL_CAP_IMPACT) + charge <= cap;
+}
+
 }  // namespace
 
 int Get_Contract_Length_Demand(TNUM nTeam, INDEX nSlot) {
@@ -339,14 +353,18 @@ int Check_Renew_Contract(TNUM nTeam, INDEX nSlot, int bEnd) {
         return agreed;
     }
     int offer = Computer_Renewal_Offer(nTeam, nSlot, potential, overall, value, bEnd);
-    if (offer >= salary) {
+    // The club renews only on terms that keep its payroll within the cap; otherwise it
+    // treats the player as one it cannot pay.
+    bool fits = Renewal_Fits_Under_Cap(nTeam, nSlot, offer >= salary ? salary : (offer + salary) / 2, bonus,
+                                       years, bEnd);
+    if (offer >= salary && fits) {
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, salary);
         Set_Contract_Years(nTeam, nSlot, years);
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, bonus);
         Pay_Bonus(nTeam, bonus);
         return 1;
     }
-    if (offer < 1 || Get_Number_Of_Players(nTeam) > CROWDED_RENEWAL_ROSTER) {
+    if (offer < 1 || !fits || Get_Number_Of_Players(nTeam) > CROWDED_RENEWAL_ROSTER) {
         if (bEnd) {
             Release_At_Demand(nTeam, nSlot, years, value);
         } else {

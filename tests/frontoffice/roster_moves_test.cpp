@@ -1,7 +1,11 @@
 // The computer's general manager: the pool's sort orders, signings and bids with and
 // without a cap, the tie and one-signing-a-pass rules of the bidding, holdouts and random
 // moves in and out of Commissioner Mode, the cap cuts, the release offer's cash and the
-// crowded pool that retires a player before it makes one.
+// crowded pool that retires a player before it makes one. Then what keeps a computer
+// club's roster and payroll in bounds: the random signing pays the salary in dollars and
+// only within the cap room, the healthy minimum takes only a free agent the club can
+// afford, a club stops adding players at a full position and lets its surplus go, and a
+// club short of 51 players fills its roster.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -69,6 +73,22 @@ int Add_Free_Agent(int id, int position, float rating, int salary) {
     Set_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_SALARY, salary);
     Set_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_CONTRACT_YEARS_LEFT, 2);
     return slot;
+}
+
+// A pool of 100 alike free agents, so that the random signing's draw finds one of them
+// whatever slot it picks.
+void Fill_Pool_With(int position, float rating, int salary) {
+    while (Get_Number_Of_Players(FREE_AGENT_TEAM) > 0)
+        Remove_Player_And_Lines(FREE_AGENT_TEAM, 0);
+    for (int id = 8000; Get_Number_Of_Players(FREE_AGENT_TEAM) < PLAYERS_PER_TEAM; ++id)
+        Add_Free_Agent(id, position, rating, salary);
+}
+
+int Pool_Players_On(int team) {
+    int count = 0;
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        count += Id(team, s) >= 8000 && Id(team, s) < 8100;
+    return count;
 }
 
 int random_moves = 0;
@@ -226,4 +246,148 @@ TEST(RosterMoves, CrowdedPoolRetiresOneBeforeMakingAKicker) {
     EXPECT_EQ(Count_Team_Position_Players(FREE_AGENT_TEAM, POS_K), POSITION_MINIMUM_COUNT[POS_K]);
     EXPECT_EQ(Get_Retired_Player_Count() - retired, POSITION_MINIMUM_COUNT[POS_K]);
     EXPECT_EQ(Count_Team_Position_Players(FREE_AGENT_TEAM, POS_S), safeties - POSITION_MINIMUM_COUNT[POS_K]);
+}
+
+// The random signing takes a free agent only when the club values him above his salary
+// (in dollars: a salary read as dollars made every signing nearly free), his cap charge
+// fits in its cap room and the club is not yet at its limit of players at his position.
+TEST(RosterMoves, RandomSigningWeighsSalaryCapRoomAndPositionLimit) {
+    struct Case {
+        const char* what;
+        int cap;
+        int extra_quarterbacks;
+        int salary;
+        int signed_players;
+    } cases[] = {
+        {"room and need", 300000000, 0, 600, 1},
+        {"twenty million a year", 300000000, 0, 20000, 0},
+        {"the charge passes the room", 0, 0, 600, 0},
+        {"four quarterbacks already", 300000000, 2, 600, 0},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Market(1, 300000000);
+        for (int k = 0; k < c.extra_quarterbacks; ++k)
+            Fabricate_Player_Of_Quality(0, Find_Empty_Player_Slot(0), POS_QB, 1.0f);
+        Fill_Pool_With(POS_QB, 80.0f, c.salary);
+        // Room for nobody: the cap sits just above the payroll, below payroll + charge.
+        int cap = c.cap != 0 ? c.cap : (Get_Team_Financial_Stat(0, FINANCE_PAYROLL) + 300) * 1000;
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
+        Make_Random_Roster_Move(0);
+        EXPECT_EQ(Pool_Players_On(0), c.signed_players) << c.what;
+        EXPECT_LT(int64_t{Get_Team_Financial_Stat(0, FINANCE_PAYROLL)} * 1000, cap) << c.what;
+    }
+}
+
+// Short of healthy players under a cap, a club takes the last free agent of the position it
+// can afford, passing over one who asks more than its room, and makes a player when nobody
+// fits. Without a cap it takes the last one, as before.
+TEST(RosterMoves, HealthyMinimumTakesOnlyAffordableFreeAgents) {
+    struct Case {
+        int cap_room;  // thousands above the payroll; 0 for no cap
+        int signed_id;
+    } cases[] = {{5000, 900}, {500, 0}, {0, 901}};
+    for (const Case& c : cases) {
+        Set_Up_Market(1, 0);
+        Add_Free_Agent(900, POS_QB, 60.0f, 2000);
+        Add_Free_Agent(901, POS_QB, 70.0f, 9000);  // last in pool order
+        if (c.cap_room != 0)
+            Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP,
+                              (Get_Team_Financial_Stat(0, FINANCE_PAYROLL) + c.cap_room) * 1000);
+        Remove_Player_And_Lines(0, Find_Team_Position_Player(0, POS_QB, 0));
+        EXPECT_EQ(Fill_Minimum_Positions(0), 0);
+        EXPECT_EQ(Count_Healthy_Position_Players(0, POS_QB), POSITION_MINIMUM_COUNT[POS_QB]) << c.cap_room;
+        EXPECT_EQ(On_Team(0, 900), c.signed_id == 900) << c.cap_room;
+        EXPECT_EQ(On_Team(0, 901), c.signed_id == 901) << c.cap_room;
+    }
+}
+
+// A club at its limit at a position (a full roster's count and one spare) bids for nobody
+// there: the better quarterback goes to the other club, which bids the same.
+TEST(RosterMoves, BiddingPassesOverAClubAtItsPositionLimit) {
+    Set_Up_Market(2, 300000000);
+    Copy_Team_Zero_To_One();
+    while (Count_Team_Position_Players(0, POS_QB) < POSITION_FULL_COUNT[POS_QB] + 1)
+        Fabricate_Player_Of_Quality(0, Find_Empty_Player_Slot(0), POS_QB, 1.0f);
+    Add_Free_Agent(900, POS_QB, 95.0f, 900);
+    Run_Free_Agent_Bidding(0);
+    EXPECT_TRUE(On_Team(1, 900));
+}
+
+// Healthy players beyond the limit leave, the least worth first, never below 51 players;
+// hurt players do not count, and a human club keeps its roster.
+TEST(RosterMoves, StopgapsLeaveOnceTheClubIsHealthy) {
+    struct Case {
+        const char* what;
+        int quarterbacks;  // on top of the two of the minimum
+        int hurt;
+        int roster;        // filled up to this size first, no position past its limit
+        bool human;
+        int quarterbacks_left;
+    } cases[] = {
+        {"two over the limit", 4, 0, 60, false, 4},
+        {"the extra ones hurt", 4, 2, 60, false, 6},
+        {"at 51 players", 4, 0, 48, false, 5},
+        {"a human club", 4, 0, 60, true, 6},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Market(1, 0);
+        if (c.human)
+            Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+        for (int position = POS_RB; Get_Number_Of_Players(0) < c.roster; position = position % POS_S + 1)
+            if (Count_Team_Position_Players(0, position) < POSITION_FULL_COUNT[position] + 1)
+                Fabricate_Player_Of_Quality(0, Find_Empty_Player_Slot(0), position, 1.0f);
+        for (int k = 0; k < c.quarterbacks; ++k) {
+            INDEX slot = Find_Empty_Player_Slot(0);
+            Fabricate_Player_Of_Quality(0, slot, POS_QB, 1.0f);
+            if (k < c.hurt)
+                Set_Player_Vital_Stat(0, slot, VITAL_WEEKS_OUT, 60);  // out past next season's start
+        }
+        Release_Stopgap_Players(0);
+        EXPECT_EQ(Count_Team_Position_Players(0, POS_QB), c.quarterbacks_left) << c.what;
+        EXPECT_GE(Get_Number_Of_Players(0), 51) << c.what;
+    }
+}
+
+// A computer club short of 51 players fills its roster from the pool, or with new players
+// when nobody fits; a human club is left as the user made it.
+TEST(RosterMoves, AutoSigningFillsAComputerClubTo51) {
+    Set_Up_Market(2, 300000000);
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
+    int human = Get_Number_Of_Players(1);
+    ASSERT_LT(Get_Number_Of_Players(0), 51);
+    Auto_Sign_Free_Agents();
+    EXPECT_EQ(Get_Number_Of_Players(0), 51);
+    EXPECT_EQ(Get_Number_Of_Players(1), human);
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+        EXPECT_LE(Count_Team_Position_Players(0, position), POSITION_ALLOTMENT[position]) << position;
+
+    // Near the cap, the newcomers' least salaries would take it over: the club then makes
+    // its cap cuts at once and stays at 51.
+    Set_Up_Market(1, 0);
+    INDEX costly = Find_Team_Position_Player(0, POS_WR, 0);
+    Set_Player_Vital_Stat(0, costly, VITAL_SALARY, 5000);
+    int cap = (Get_Team_Financial_Stat(0, FINANCE_PAYROLL) + 2000) * 1000;  // less than a dozen least salaries
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
+    Auto_Sign_Free_Agents();
+    EXPECT_EQ(Get_Number_Of_Players(0), 51);
+    EXPECT_LT(int64_t{Get_Team_Financial_Stat(0, FINANCE_PAYROLL)} * 1000, cap);
+}
+
+// Over the cap at 51 players, a cut alone cannot help: the club replaces its costliest
+// player for his worth with a player at the least salary and comes under the cap.
+TEST(RosterMoves, CapCutsAt51ReplaceACostlyPlayer) {
+    Set_Up_Market(1, 0);
+    for (int position = POS_RB; Get_Number_Of_Players(0) < 51; position = position % POS_S + 1)
+        Fabricate_Player_Of_Quality(0, Find_Empty_Player_Slot(0), position, 1.0f);
+    INDEX costly = Find_Team_Position_Player(0, POS_WR, 0);
+    int id = Id(0, costly);
+    Set_Player_Vital_Stat(0, costly, VITAL_SALARY, 5000);
+    Set_Player_Vital_Stat(0, costly, VITAL_CONTRACT_YEARS_LEFT, 3);
+    Set_Player_Vital_Stat(0, costly, VITAL_CONTRACT_LENGTH, 3);
+    int cap = (Get_Team_Financial_Stat(0, FINANCE_PAYROLL) - 2000) * 1000;
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
+    Make_Random_Roster_Move(0);
+    EXPECT_FALSE(On_Team(0, id));
+    EXPECT_LT(int64_t{Get_Team_Financial_Stat(0, FINANCE_PAYROLL)} * 1000, cap);
+    EXPECT_GE(Get_Number_Of_Players(0), 50) << "the random release may take one more";
 }

@@ -14,6 +14,7 @@
 #include "league/season_stats.h"
 #include "league/standings.h"
 #include "league/services.h"
+#include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "players/player_value.h"
@@ -124,6 +125,30 @@ TEST(YearlyStep, RenewalAtContractEnd) {
     EXPECT_EQ(Check_Renew_Contract(0, 0, 1), 0);
     EXPECT_FALSE(On_Team(0, 7));
     EXPECT_TRUE(On_Team(FREE_AGENT_TEAM, 7));
+}
+
+// A computer club under the cap renews only on terms its cap room takes: a raise that
+// would lift the payroll past the cap releases the player instead.
+TEST(YearlyStep, RenewalStaysWithinTheCap) {
+    struct Case {
+        int room;  // thousands the cap leaves above the payroll before the renewal
+        bool renewed;
+    } cases[] = {{100000, true}, {1, false}};
+    for (const Case& c : cases) {
+        Set_Up_Yearly_League(1);
+        Put_Veteran(0, 0, 7, POS_WR, 26, 1);
+        Put_Veteran(0, 1, 8, POS_WR, 26, 3);
+        Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 100);
+        for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+            Set_Player_Rating(0, 0, 85.0f, n);  // worth a raise
+        for (int round = 0; round < 7; ++round)
+            Set_Draft_Pick_Owner(0, round, 0, 1);  // no picks to pay for: the cap alone decides
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, (Get_Team_Financial_Stat(0, FINANCE_PAYROLL) + c.room) * 1000);
+        EXPECT_EQ(Check_Renew_Contract(0, 0, 1), c.renewed ? 1 : 0) << c.room;
+        EXPECT_EQ(On_Team(0, 7), c.renewed) << c.room;
+        EXPECT_LE(int64_t{Get_Team_Financial_Stat(0, FINANCE_PAYROLL)} * 1000,
+                  Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP)) << c.room;
+    }
 }
 
 TEST(YearlyStep, HumanTeamNegotiatesOrIsRefusedInDebt) {
