@@ -674,53 +674,46 @@ struct Maker {
                 for (size_t k = 0; k < who.size(); ++k)
                     if (who[k] >= 0)
                         caught_tds += game[who[k]][F_PASS_TDS];
-                // Rushing.
-                who.clear();
-                share.clear();
-                Resolve(CARRIERS, std::size(CARRIERS), &who, &share);
-                for (double& s : share)
-                    s *= Between(0.6, 1.5);
-                std::vector<long> r = Split(carries, share);
-                std::vector<double> by_rushes(who.size());
-                for (size_t k = 0; k < who.size(); ++k) {
-                    r[k] = std::min(r[k], MOST_GAME_RUSHES);
-                    by_rushes[k] = static_cast<double>(r[k]) * Between(0.5, 1.6);
-                    Add(who[k], F_RUSHES, r[k]);
-                }
-                std::vector<long> ry = Split(rush_yards, by_rushes);
-                for (size_t k = 0; k < who.size(); ++k) {
-                    by_rushes[k] = static_cast<double>(r[k]);
-                    Add(who[k], F_RUSH_YARDS, ry[k]);
-                }
-                for (long t = 0; t < rush_tds; ++t) {
-                    int k = Pick(by_rushes);
-                    if (k >= 0)
-                        Add(who[k], F_RUSH_TDS, 1);
-                }
-                // Receiving: the completions, their yards and touchdowns.
-                who.clear();
-                share.clear();
-                Resolve(RECEIVERS, std::size(RECEIVERS), &who, &share);
-                for (double& s : share)
-                    s *= Between(0.5, 1.8);
-                std::vector<long> rc = Split(caught_completions, share);
-                std::vector<double> by_catches(who.size());
-                for (size_t k = 0; k < who.size(); ++k) {
-                    rc[k] = std::min(rc[k], MOST_GAME_RECEPTIONS);
-                    by_catches[k] = static_cast<double>(rc[k]) * Between(0.6, 1.6);
-                    Add(who[k], F_RECEPTIONS, rc[k]);
-                    Add(who[k], F_FUMBLES, Binomial(rc[k], 0.01));
-                }
-                std::vector<long> rcy = Split(caught_yards, by_catches);
-                for (size_t k = 0; k < who.size(); ++k) {
-                    by_catches[k] = static_cast<double>(rc[k]);
-                    Add(who[k], F_RECEIVING_YARDS, rcy[k]);
-                }
-                for (long t = 0; t < caught_tds; ++t) {
-                    int k = Pick(by_catches);
-                    if (k >= 0)
-                        Add(who[k], F_RECEIVING_TDS, 1);
-                }
+                // Carries or catches of the game shared among the players of the roles: each a
+                // share of the count (at most `most`), the yards by count with some gaining more
+                // a play than others, the touchdowns by count; a catch may be fumbled.
+                struct Volume {
+                    long count, yards, touchdowns;
+                    Figure count_figure, yards_figure, touchdown_figure;
+                };
+                auto Share_Out = [&](const Role* roles, size_t roles_count, const Volume& volume, double share_low,
+                                     double share_high, double gain_low, double gain_high, long most,
+                                     double fumble_rate) {
+                    who.clear();
+                    share.clear();
+                    Resolve(roles, roles_count, &who, &share);
+                    for (double& s : share)
+                        s *= Between(share_low, share_high);
+                    std::vector<long> counts = Split(volume.count, share);
+                    std::vector<double> by_count(who.size());
+                    for (size_t k = 0; k < who.size(); ++k) {
+                        counts[k] = std::min(counts[k], most);
+                        by_count[k] = static_cast<double>(counts[k]) * Between(gain_low, gain_high);
+                        Add(who[k], volume.count_figure, counts[k]);
+                        if (fumble_rate > 0)
+                            Add(who[k], F_FUMBLES, Binomial(counts[k], fumble_rate));
+                    }
+                    std::vector<long> yards = Split(volume.yards, by_count);
+                    for (size_t k = 0; k < who.size(); ++k) {
+                        by_count[k] = static_cast<double>(counts[k]);
+                        Add(who[k], volume.yards_figure, yards[k]);
+                    }
+                    for (long t = 0; t < volume.touchdowns; ++t) {
+                        int k = Pick(by_count);
+                        if (k >= 0)
+                            Add(who[k], volume.touchdown_figure, 1);
+                    }
+                };
+                Share_Out(CARRIERS, std::size(CARRIERS), {carries, rush_yards, rush_tds, F_RUSHES, F_RUSH_YARDS, F_RUSH_TDS},
+                          0.6, 1.5, 0.5, 1.6, MOST_GAME_RUSHES, 0);
+                Share_Out(RECEIVERS, std::size(RECEIVERS),
+                          {caught_completions, caught_yards, caught_tds, F_RECEPTIONS, F_RECEIVING_YARDS, F_RECEIVING_TDS},
+                          0.5, 1.8, 0.6, 1.6, MOST_GAME_RECEPTIONS, 0.01);
                 // Defense, against as many plays as the club's own.
                 who.clear();
                 share.clear();
