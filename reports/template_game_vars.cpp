@@ -236,9 +236,12 @@ bool Var_Leader_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     return true;
 }
 
+// A leader in the free-agent pool has no club page to link to: like a player's row of no
+// club, the link is left out.
 bool Var_Leader_Team_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     TEMPLATE_LEADER entry = Get_Template_Leader(Key(p, KEY_COUNT));
-    *v = Get_Team_Ref_Link(entry.team, -1, Key(p, KEY_TYPE));
+    if (entry.team >= 0 && entry.team < Get_Number_Of_Teams())
+        *v = Get_Team_Ref_Link(entry.team, -1, Key(p, KEY_TYPE));
     return true;
 }
 
