@@ -39,12 +39,12 @@
 
 namespace {
 
-// The game's name lists in the test's working folder: an expansion club's new players find
-// their names there.
-void Copy_Name_Lists(const Scoped_Work_Dir& dir) {
+// The game's name lists in the current working folder (a Logged_Lines works in a folder of
+// its own): an expansion club's new players find their names there.
+void Copy_Name_Lists() {
     for (const char* name : {"names/first.txt", "names/last.txt"}) {
-        std::filesystem::create_directories((dir.Path() / name).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, dir.Path() / name);
+        std::filesystem::create_directories(std::filesystem::path(name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, name);
     }
 }
 
@@ -242,7 +242,7 @@ TEST(Expansion, TheUsersClubMayStayOutOfTheDraft) {
     options.teams = 30;
     options.start_year = 2001;
     ASSERT_TRUE(Build_Fixture_League(options));
-    Copy_Name_Lists(dir);
+    Copy_Name_Lists();
     Set_All_Teams_Control(CONTROL_COMPUTER);
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
     std::set<int> users;
@@ -327,9 +327,9 @@ TEST(Expansion, TheNewClubIsFiguredInItsCity) {
 // what the league keeps by number (the title, the schedule) follows them.
 TEST(Expansion, TheLeagueFollowsItsClubsIntoTheNewOrder) {
     Scoped_Work_Dir dir;
-    Copy_Name_Lists(dir);
     Logged_Lines log;
     ASSERT_GE(Four_Clubs_And_Houston(), 0);
+    Copy_Name_Lists();
     Set_Current_Week(Get_Playoff_Base_Week() + 4);
     Set_Playoff_Team(CHAMPION_SLOT, 2);
     std::string champion = Full_Name(2);
