@@ -94,17 +94,22 @@ int Find_Free_Agent_At_Position(int position) {
     return NO_SLOT;
 }
 
-int Find_Free_Agent_For_Team(int team, int position) {
+bool Free_Agent_Fits_Cap_Room(int team, INDEX slot) {
     int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000;
     if (cap == 0)
-        return Find_Free_Agent_At_Position(position);
+        return true;
     int64_t room = cap - Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
+    if (team != FREE_AGENT_TEAM)
+        room -= Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CAP_IMPACT);
+    return room > 0;
+}
+
+int Find_Free_Agent_For_Team(int team, int position) {
     for (int s = PLAYERS_PER_TEAM - 1; s >= 0; --s) {
         INDEX slot = static_cast<INDEX>(s);
         if (Get_Player_ID(FREE_AGENT_TEAM, slot) != 0 &&
             Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_POSITION) == position &&
-            Is_Fit_To_Sign(FREE_AGENT_TEAM, slot) &&
-            room - Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CAP_IMPACT) > 0)
+            Is_Fit_To_Sign(FREE_AGENT_TEAM, slot) && Free_Agent_Fits_Cap_Room(team, slot))
             return s;
     }
     return NO_SLOT;
@@ -132,22 +137,15 @@ int Release_Surplus_Player(int team) {
 }
 
 int Find_Best_Affordable_Free_Agent(int team, int position) {
-    int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000;
-    if (cap == 0 || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+    if (Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000 == 0 || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
         return NO_SLOT;
-    int payroll = Get_Team_Financial_Stat(team, FINANCE_PAYROLL);
     int best = NO_SLOT;
     int best_value = 0;
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
         INDEX slot = static_cast<INDEX>(s);
         if (Get_Player_ID(FREE_AGENT_TEAM, slot) == 0 ||
             Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_POSITION) != position ||
-            !Is_Fit_To_Sign(FREE_AGENT_TEAM, slot))
-            continue;
-        int64_t room = int64_t{cap} - payroll;
-        if (team != FREE_AGENT_TEAM)
-            room -= Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CAP_IMPACT);
-        if (room <= 0)
+            !Is_Fit_To_Sign(FREE_AGENT_TEAM, slot) || !Free_Agent_Fits_Cap_Room(team, slot))
             continue;
         float overall = Get_Position_Overall_Regenerated(FREE_AGENT_TEAM, slot, position);
         int value = static_cast<int>(overall);

@@ -8,8 +8,11 @@
 int Add_Player_To_Team(int destination, int source, int slot);
 // The last free agent of the position, in pool order, who is fit to sign; 255 when none.
 int Find_Free_Agent_At_Position(int position);
-// The same for a team filling its healthy minimum: under a cap, only a free agent whose cap
-// charge the team's cap room takes; without a cap, anyone. 255 when none.
+// Whether the team's cap room takes the free agent's cap charge (the pool itself pays none);
+// always without a cap.
+bool Free_Agent_Fits_Cap_Room(int team, INDEX slot);
+// The last free agent of the position fit to sign whose cap charge the team's cap room takes
+// (anyone without a cap), for a team filling its healthy minimum; 255 when none.
 int Find_Free_Agent_For_Team(int team, int position);
 // One cut of a roster above 51 players: a league team releases, a pseudo-team retires, the
 // least worth player at its most overfilled position. 1 when a player left.

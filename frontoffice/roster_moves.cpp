@@ -56,17 +56,6 @@ bool Over_Cap(int team) {
     return Salary_Cap() > 0 && int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000 >= Salary_Cap();
 }
 
-// A free agent the club can sign without reaching the cap: his cap charge fits in its
-// room, as for the automatic signings. Without a cap every player fits.
-bool Fits_Under_Cap(int team, INDEX free_agent) {
-    int64_t cap = Salary_Cap() / 1000;
-    if (cap <= 0)
-        return true;
-    int64_t room = cap - Get_Team_Financial_Stat(team, FINANCE_PAYROLL) -
-                   Get_Player_Vital_Stat(FREE_AGENT_TEAM, free_agent, VITAL_CAP_IMPACT);
-    return room > 0;
-}
-
 // The most players a club keeps at a position: a fully stocked roster's count and one spare.
 int Position_Limit(int position) { return POSITION_FULL_COUNT[position] + 1; }
 
@@ -461,7 +450,7 @@ void Make_Random_Roster_Move(int team) {
         Get_Random_Number();
         int slot = Random_Slot();
         if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(slot)) != 0 &&
-            Fits_Under_Cap(team, static_cast<INDEX>(slot)) &&
+            Free_Agent_Fits_Cap_Room(team, static_cast<INDEX>(slot)) &&
             Has_Room_At_Position(t, Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_POSITION))) {
             offer.items[TRADE_SIDE_A][0] = static_cast<int8_t>(slot);
             offer.cash = Get_Signing_Offer_Cash(Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(slot), VITAL_SALARY));
