@@ -36,6 +36,9 @@ struct Menu_Record {
 };
 
 namespace {
+// Menu commands under way: Qt is still inside the chosen menu's event handler.
+int commands_running = 0;
+
 WINDOW_HANDLE Command_Target(MENU_HANDLE menu) {
     for (MENU_HANDLE m = menu; m; m = m->parent) {
         if (m->window)
@@ -79,8 +82,11 @@ void Fill_Actions(MENU_HANDLE menu, QWidget* target) {
                 }
                 QObject::connect(action, &QAction::triggered, [menu, id] {
                     WINDOW_HANDLE w = Command_Target(menu);
-                    if (w && !Root_Of(menu)->popup_owner)
+                    if (w && !Root_Of(menu)->popup_owner) {
+                        ++commands_running;
                         Send_Message(w, WM_COMMAND, Make_WParam((unsigned)id, 0), 0);
+                        --commands_running;
+                    }
                 });
             }
             action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
@@ -134,10 +140,18 @@ void Free_Menu(MENU_HANDLE menu) {
     for (Menu_Item& item : menu->items)
         if (item.submenu)
             Free_Menu(item.submenu);
+    // A command may close the window whose menu it came from (Exit): Qt goes on using the
+    // menu once the command returns, so the menu is deleted when control is back in the loop.
+    auto discard = [](QObject* object) {
+        if (commands_running > 0)
+            object->deleteLater();
+        else
+            delete object;
+    };
     if (menu->qt_menu)
-        delete menu->qt_menu.data();
+        discard(menu->qt_menu.data());
     if (menu->qt_bar && !menu->window)
-        delete menu->qt_bar.data();
+        discard(menu->qt_bar.data());
     delete menu;
 }
 

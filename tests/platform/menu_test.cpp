@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <vector>
 
 #include "platform/dialog.h"
@@ -17,11 +18,14 @@ namespace {
 std::vector<WPARAM> commands;
 std::vector<unsigned> posted_order;
 int quit_code_on_destroy = 3;
+bool exit_closes_window = false;
 
 LRESULT Main_Proc(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_COMMAND:
         commands.push_back(wparam);
+        if (exit_closes_window && Low_Word(wparam) == 40007)
+            Destroy_Window(window);
         return 0;
     case WM_USER + 1:
     case WM_USER + 2:
@@ -56,6 +60,7 @@ protected:
         commands.clear();
         posted_order.clear();
         quit_code_on_destroy = 3;
+        exit_closes_window = false;
         window = Make_Window();
         bar = Create_Menu();
         game = Create_Popup_Menu();
@@ -110,6 +115,34 @@ TEST_F(Menus, ItemsChangeByPositionAndCommand) {
     EXPECT_TRUE(Choose_Menu_Command(window, 40045));
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0], Make_WParam(40045, 0));
+}
+
+// Exit chosen from the menu closes the window, menus and all, inside the menu's own command;
+// Qt goes on using the chosen menu when the command returns, so the menus go only once
+// control is back in the loop (deleted at once, the game's exit ended in a heap error).
+TEST_F(Menus, AMenuClosedByItsOwnCommandGoesOnceTheLoopRuns) {
+    auto qt_menus = [] {
+        std::vector<QMenu*> found;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w))
+                found.push_back(m);
+        return found;
+    };
+    QAction* exit = nullptr;
+    for (QMenu* m : qt_menus())
+        for (QAction* a : m->actions())
+            if (a->text() == "E&xit")
+                exit = a;
+    ASSERT_TRUE(exit);
+    size_t before = qt_menus().size();
+    exit_closes_window = true;
+    quit_code_on_destroy = 0;
+    exit->trigger();
+    EXPECT_FALSE(Is_Window(window));
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(qt_menus().size(), before) << "a menu was deleted inside its own command";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(qt_menus().size(), before - 2) << "the Game and Play menus";
 }
 
 TEST_F(Menus, PopupMenusReturnOrPostTheChoice) {
