@@ -28,6 +28,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "players/aging.h"
 #include "players/player_identity.h"
 #include "players/player_lines.h"
 #include "players/ratings_from_stats.h"
@@ -438,7 +439,10 @@ void Show_Edit_Player_Fields(WINDOW_HANDLE dialog) {
     Set_Number(dialog, EP_BIRTH_DATE_ID, vital(VITAL_BIRTH_DATE));
     Set_Number(dialog, EP_PEAK_START_ID, vital(VITAL_GROWTH_END_AGE));
     Set_Number(dialog, EP_PEAK_END_ID, vital(VITAL_DECLINE_START_AGE));
-    Set_Number(dialog, EP_POTENTIAL_ID, vital(VITAL_GROWTH_RATE));
+    // The stored growth rate, not the reader's: the reader replaces a rate above 250 (which
+    // the steering of a prospect's potential stores on purpose) by a random one and keeps it,
+    // so merely opening the editor would change the player.
+    Set_Number(dialog, EP_POTENTIAL_ID, Get_Stored_Growth_Rate(team, slot));
     Set_Number(dialog, EP_LONGEVITY_ID, vital(VITAL_DECLINE_RATE));
     // The photo: by name (dots left out) or by the database identifier.
     Send_Dlg_Item_Message(dialog, EP_PHOTO_ID, CB_RESETCONTENT, 0, 0);
