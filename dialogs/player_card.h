@@ -46,7 +46,12 @@ struct CARD_PHOTO {
     CARD_PHOTO_KIND kind;
     char file[96];
 };
-// Tried in order; a name that fails Is_Plain_File_Name is skipped.
+constexpr int CARD_PHOTO_SOURCES = 5;
+// Every source whose file is there, in that order (a name that fails Is_Plain_File_Name is
+// skipped); returns how many. A file may be there and still not read: the card draws the
+// first that does.
+int List_Player_Photos(TNUM nTeam, INDEX nSlot, CARD_PHOTO out[CARD_PHOTO_SOURCES]);
+// The first of them, or none.
 CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot);
 // What a click on the card's name opens (out: at least CARD_LINK_SIZE bytes): his page
 // "/players/<first letter in upper case>/<identifier>.htm" on the statistics site named in

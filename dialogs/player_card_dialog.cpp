@@ -108,25 +108,40 @@ const char* Background_For(int position) {
     return "dialogs/scouting/scouting-ol.jpg";
 }
 
+// Whether an image file reads: it is loaded into the general cache, where its drawing
+// finds it. The logo is drawn on a white box that must not go up for a file that fails.
+bool Image_Reads(DC_HANDLE dc, const char* file) {
+    IMAGE_CACHE_ENTRY* entry = Find_Cache_Entry(IMAGE_CACHE, IMAGE_CACHE_SIZE, file);
+    return entry && Load_File_Into_Bitmap_Cache(dc, file, entry);
+}
+
+// The first photo source that draws, into the box (17,34)-(123,194).
 void Draw_Player_Photo(DC_HANDLE dc, TNUM team, INDEX slot) {
-    CARD_PHOTO photo = Choose_Player_Photo(team, slot);
-    if (photo.kind == CARD_PHOTO_OWN) {
-        RECT r = Enlarged(17, 34, 123, 194);
-        if (Draw_Cached_Image(photo.file, dc, r.left, r.top, r.right - r.left, r.bottom - r.top))
+    // A file that is there but does not read (cut short, not an image) gives way to the
+    // next source, as one that is missing does.
+    CARD_PHOTO sources[CARD_PHOTO_SOURCES];
+    int count = List_Player_Photos(team, slot, sources);
+    for (int i = 0; i < count; ++i) {
+        const CARD_PHOTO& photo = sources[i];
+        if (photo.kind == CARD_PHOTO_OWN) {
+            RECT r = Enlarged(17, 34, 123, 194);
+            if (Draw_Cached_Image(photo.file, dc, r.left, r.top, r.right - r.left, r.bottom - r.top))
+                return;
+        } else if (photo.kind == CARD_PHOTO_LOGO) {
+            if (!Image_Reads(dc, photo.file))
+                continue;
+            RECT box = Enlarged(30, 50, 110, 151);
+            Fill_Solid_Rect(&box, dc, RGB(255, 255, 255));
+            Draw_Rectangle_Outline(&box, dc, RGB(0, 0, 0));
+            Draw_Centered_Cached_Image(dc, photo.file, 70, 100);
             return;
-    }
-    if (photo.kind == CARD_PHOTO_LOGO) {
-        RECT box = Enlarged(30, 50, 110, 151);
-        Fill_Solid_Rect(&box, dc, RGB(255, 255, 255));
-        Draw_Rectangle_Outline(&box, dc, RGB(0, 0, 0));
-        Draw_Centered_Cached_Image(dc, photo.file, 70, 100);
-        return;
-    }
-    if (photo.kind == CARD_PHOTO_STOCK) {
-        int drawn = Draw_Cached_Image_Fit(dc, photo.file, 17, 34, 106, 160, 0);
-        if (drawn > 0) {
-            RECT frame = Enlarged(17, 34, 123, 34 + drawn);
-            Draw_Rectangle_Outline(&frame, dc, RGB(0, 0, 0));
+        } else if (photo.kind == CARD_PHOTO_STOCK) {
+            int drawn = Draw_Cached_Image_Fit(dc, photo.file, 17, 34, 106, 160, 0);
+            if (drawn > 0) {
+                RECT frame = Enlarged(17, 34, 123, 34 + drawn);
+                Draw_Rectangle_Outline(&frame, dc, RGB(0, 0, 0));
+                return;
+            }
         }
     }
 }

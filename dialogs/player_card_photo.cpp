@@ -35,10 +35,18 @@ bool Try_Photo(const std::string& name, CARD_PHOTO* photo, CARD_PHOTO_KIND kind)
 }
 }  // namespace
 
-CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot) {
-    CARD_PHOTO photo{};
-    if (Try_Photo(Get_Player_Database_ID_Pointer(nTeam, nSlot), &photo, CARD_PHOTO_OWN))
-        return photo;
+int List_Player_Photos(TNUM nTeam, INDEX nSlot, CARD_PHOTO out[CARD_PHOTO_SOURCES]) {
+    int count = 0;
+    auto add = [&](const std::string& name, CARD_PHOTO_KIND kind) {
+        CARD_PHOTO photo{};
+        if (!Try_Photo(name, &photo, kind))
+            return;
+        for (int i = 0; i < count; ++i)
+            if (!std::strcmp(out[i].file, photo.file))
+                return;
+        out[count++] = photo;
+    };
+    add(Get_Player_Database_ID_Pointer(nTeam, nSlot), CARD_PHOTO_OWN);
     if (Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PHOTO_NAMING) != NO_NAME_SEARCH) {
         char full[TEXT_BUFFER_SIZE];
         Get_Player_Full_Name_Unadjusted(nTeam, nSlot, full);
@@ -46,24 +54,25 @@ CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot) {
         for (const char* c = full; *c; ++c)
             if (*c != '.')
                 name += *c;
-        if (Try_Photo(name, &photo, CARD_PHOTO_OWN))
-            return photo;
+        add(name, CARD_PHOTO_OWN);
         for (char& c : name)
             if (c == ' ')
                 c = '_';
-        if (Try_Photo(name, &photo, CARD_PHOTO_OWN))
-            return photo;
+        add(name, CARD_PHOTO_OWN);
     }
-    if (nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS && Get_Downloaded_Logo_Path(nTeam, photo.file)) {
-        photo.kind = CARD_PHOTO_LOGO;
-        return photo;
+    if (nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS && Get_Downloaded_Logo_Path(nTeam, out[count].file)) {
+        out[count].kind = CARD_PHOTO_LOGO;
+        ++count;
     }
-    photo.file[0] = '\0';
     int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    if (position >= 0 && position < NUMBER_OF_POSITIONS &&
-        Try_Photo(Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position), &photo, CARD_PHOTO_STOCK))
-        return photo;
-    return CARD_PHOTO{};
+    if (position >= 0 && position < NUMBER_OF_POSITIONS)
+        add(Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position), CARD_PHOTO_STOCK);
+    return count;
+}
+
+CARD_PHOTO Choose_Player_Photo(TNUM nTeam, INDEX nSlot) {
+    CARD_PHOTO sources[CARD_PHOTO_SOURCES];
+    return List_Player_Photos(nTeam, nSlot, sources) > 0 ? sources[0] : CARD_PHOTO{};
 }
 
 int Get_Player_Card_Link(TNUM nTeam, INDEX nSlot, char* out) {

@@ -5,6 +5,7 @@
 #include "dialogs/player_card.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,9 +13,11 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "dialogs/contract_offer.h"
 #include "import/download_sites.h"
+#include "import/downloaded_images.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
@@ -33,12 +36,14 @@
 #include "news/player_evaluation.h"
 #include "players/injuries.h"
 #include "platform/gdi.h"
+#include "platform/images.h"
 #include "shell/app_fonts.h"
 #include "tools/offscreen_main_window.h"
 #include "platform/shell_open.h"
 #include "reports/encyclopedia_export.h"
 #include "reports/export_settings.h"
 #include "reports/template_engine.h"
+#include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
 #include "shell/page_space.h"
 #include "tests/platform/window_fixture.h"
@@ -505,6 +510,85 @@ TEST_F(Player_Card_Window, NameOpensThePlayersPageOfEachTier) {
         EXPECT_EQ(opened(), here + encyclopedia) << "no site address for \"" << id << "\"";
     }
     Set_Export_Folder(kept_folder.c_str());
+}
+
+// The photo box shows the first source that draws: a file that is there but is no image
+// (cut short by a failed copy) gives way to the next one, the logo's white box included.
+TEST_F(Player_Card_Window, APhotoThatDoesNotReadGivesWayToTheNext) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "photos");
+    std::filesystem::create_directories(dir.Path() / "Logos/Downloads");
+    ASSERT_TRUE(Open_Offscreen_Main_Window(1024, 676));
+    Put_Player(0, 0, 60, POS_WR);
+    Set_Player_Database_ID(0, 0, "abelzz01");
+    Set_Player_First_Name(0, 0, "Jon");
+    Set_Player_Last_Name(0, 0, "Abel");
+    Set_Team_String("ABC", 0, 0);
+    Set_User_Preference(PREFERENCE_CARD_TEAM, 0);
+    Set_User_Preference(PREFERENCE_CARD_SLOT, 0);
+    char logo[DOWNLOADED_PATH_SIZE];
+    Get_Downloaded_Logo_Path(0, logo);
+    ASSERT_STRNE(logo, "");
+    // One solid colour a picture, so the pixel at the box's middle tells which one drew.
+    auto picture = [&](const std::string& name, COLORREF colour) {
+        std::vector<uint8_t> rows(16 * 16 * 3);
+        for (size_t i = 0; i < rows.size(); i += 3) {
+            rows[i] = Get_Blue_Value(colour);
+            rows[i + 1] = Get_Green_Value(colour);
+            rows[i + 2] = Get_Red_Value(colour);
+        }
+        std::string path = dir.File(name);
+        bool png = name.size() > 4 && name.substr(name.size() - 4) == ".png";
+        ASSERT_TRUE(png ? Write_PNG_File(path.c_str(), rows.data(), 16, 16, 48, 3)
+                        : Write_JPEG_File(path.c_str(), rows.data(), 16, 16, 48, 100, false));
+    };
+    const COLORREF OWN = RGB(0, 0, 255), LOGO = RGB(0, 255, 0), STOCK = RGB(255, 0, 0), GROUND = RGB(90, 90, 90);
+    const COLORREF EMPTY = 1;  // the box as the card paints it without any picture
+    enum File { NONE, BROKEN, GOOD };
+    struct Case {
+        File by_id, by_name, logo, stock;
+        COLORREF middle;
+    } cases[] = {
+        {GOOD, GOOD, GOOD, GOOD, OWN},     {BROKEN, GOOD, GOOD, GOOD, OWN},     {BROKEN, BROKEN, GOOD, GOOD, LOGO},
+        {BROKEN, NONE, BROKEN, GOOD, STOCK}, {NONE, NONE, NONE, BROKEN, EMPTY},
+    };
+    uint8_t* bits = nullptr;
+    BITMAP_HANDLE bitmap = Create_DIB_Section(1024, 676, 4, &bits);
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE first = Select_Bitmap(dc, bitmap);
+    RECT middle{70, 100, 71, 101};
+    Enlarge_Rectangle(&middle);
+    RECT all{0, 0, 1024, 676};
+    Fill_Solid_Rect(&all, dc, GROUND);
+    Paint_Player_Card(Get_Main_Window(), dc);
+    const COLORREF empty = Get_Pixel(dc, middle.left, middle.top);
+    for (const Case& c : cases) {
+        Free_Image_Caches();
+        Init_Image_Caches();
+        const std::pair<File, std::string> files[] = {
+            {c.by_id, "photos/abelzz01.jpg"}, {c.by_name, "photos/Jon Abel.jpg"}, {c.logo, logo}, {c.stock, "photos/WR.jpg"}};
+        const COLORREF colours[] = {OWN, OWN, LOGO, STOCK};
+        for (int i = 0; i < 4; ++i) {
+            std::filesystem::remove(dir.File(files[i].second));
+            if (files[i].first == BROKEN)
+                Write_Whole_File(dir.File(files[i].second), "\xFF\xD8 cut short");
+            else if (files[i].first == GOOD)
+                picture(files[i].second, colours[i]);
+        }
+        Fill_Solid_Rect(&all, dc, GROUND);
+        Paint_Player_Card(Get_Main_Window(), dc);
+        COLORREF seen = Get_Pixel(dc, middle.left, middle.top);  // a JPEG comes back a step off
+        COLORREF wanted = c.middle == EMPTY ? empty : c.middle;
+        EXPECT_TRUE(std::abs(Get_Red_Value(seen) - Get_Red_Value(wanted)) < 8 &&
+                    std::abs(Get_Green_Value(seen) - Get_Green_Value(wanted)) < 8 &&
+                    std::abs(Get_Blue_Value(seen) - Get_Blue_Value(wanted)) < 8)
+            << std::hex << seen << " " << wanted << std::dec << " " << c.by_id << c.by_name << c.logo << c.stock;
+    }
+    Select_Bitmap(dc, first);
+    Delete_DC(dc);
+    Delete_Bitmap(bitmap);
+    Free_Image_Caches();
+    Close_Offscreen_Main_Window();
 }
 
 // Every evaluation sentence, with the longest names a league holds, fits the card's
