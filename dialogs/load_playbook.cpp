@@ -32,7 +32,7 @@ const DIALOG_ITEM LOAD_PLAYBOOK_ITEMS[] = {
     {HELP_BUTTON, CONTROL_PUSH_BUTTON, "&Help", 214, 121, 50, 14, 0},
 };
 
-// Fills the list; with no file of the side it says so and ends the dialog as cancelled.
+// The opening's list; with no file of the side it says so and ends the dialog as cancelled.
 void Fill_List(WINDOW_HANDLE dialog) {
     if (List_Playbook_Files(dialog) > 0)
         return;
@@ -86,7 +86,9 @@ void Delete_Selected(WINDOW_HANDLE dialog) {
             Message_Box(text, "Couldn't delete file", MB_OK | MB_ICONEXCLAMATION);
         }
     }
-    Fill_List(dialog);
+    // Listed again, empty when that was the last file: the dialog stays, and the warning
+    // about no files is the opening's alone.
+    List_Playbook_Files(dialog);
 }
 }  // namespace
 

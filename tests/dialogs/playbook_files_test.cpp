@@ -246,8 +246,9 @@ TEST_F(Playbook_Files, LoadDialogCommands) {
     Queue_Message_Box_Answer(IDYES);  // remove A
     Queue_Message_Box_Answer(IDYES);  // Gone, already gone
     Queue_Message_Box_Answer(IDOK);
-    std::vector<std::string> after_no, after_yes, after_gone;
-    bool open_after_bad = false;
+    Queue_Message_Box_Answer(IDYES);  // the last file: the list empties, the dialog stays
+    std::vector<std::string> after_no, after_yes, after_gone, after_last = {"?"};
+    bool open_after_bad = false, open_after_last = false;
     Script_Dialog(LOAD_DIALOG, [&](WINDOW_HANDLE d) {
         // Without a selection Load and Delete do nothing.
         Click(d, 1);
@@ -265,6 +266,10 @@ TEST_F(Playbook_Files, LoadDialogCommands) {
         Select(d, "Gone");
         Click(d, 3);
         after_gone = Listed(d);
+        Select(d, "Bad");
+        Click(d, 3);
+        after_last = Listed(d);
+        open_after_last = Is_Window_Visible(d);
         Click(d, IDCANCEL);
     });
     EXPECT_EQ(Do_Dialog(nullptr, LOAD_DIALOG, 0), 2);
@@ -272,6 +277,8 @@ TEST_F(Playbook_Files, LoadDialogCommands) {
     EXPECT_EQ(after_no, (std::vector<std::string>{"A", "Bad", "Gone"}));
     EXPECT_EQ(after_yes, (std::vector<std::string>{"Bad", "Gone"}));
     EXPECT_EQ(after_gone, (std::vector<std::string>{"Bad"}));
+    EXPECT_TRUE(after_last.empty());
+    EXPECT_TRUE(open_after_last);
     EXPECT_FALSE(std::filesystem::exists("playbooks/A.opb"));
     std::vector<std::pair<std::string, std::string>> shown;
     for (const Headless_Message& m : Boxes())
@@ -283,6 +290,7 @@ TEST_F(Playbook_Files, LoadDialogCommands) {
         {"Confirm File Deletion", "Are you sure you want to delete 'Gone.opb'?"},
         {"Couldn't delete file", "Ruzoveri Reviz could not delete Gone.opb. You can delete it manually. If you have "
                                  "further problems you may need to re-install Ruzoveri Reviz."},
+        {"Confirm File Deletion", "Are you sure you want to delete 'Bad.opb'?"},
     };
     EXPECT_EQ(shown, expected);
 }
