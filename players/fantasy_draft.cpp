@@ -374,11 +374,16 @@ int Choose_Fantasy_Draft_Pick(int team, TNUM* player_team, INDEX* player_slot) {
         if (position >= 0 && position < 15)
             score = Round_Div(score * needs[position], 1000);
         long long restated = static_cast<long long>(Get_Player_Vital_Stat(t, s, VITAL_CAP_IMPACT_SCALED)) * 1000;
-        if (cap && restated > 0) {  // a player without a cap charge costs nothing to scale
-            if (budget < l1)
-                score = Round_Div(score * m, restated);
-            else if (budget < l2)
+        if (cap) {
+            // A nearly spent budget scales by M / X: a player without a cap charge (X = 0)
+            // would score without bound, so his score stays as it is. Short of that, the
+            // scale 2M / (M + X) holds for him too: it doubles his score.
+            if (budget < l1) {
+                if (restated > 0)
+                    score = Round_Div(score * m, restated);
+            } else if (budget < l2 && m + restated > 0) {
                 score = Round_Div(score * 2 * m, m + restated);
+            }
         }
         if (!found || score > best || (score == best && (t + team) % 2 == 1)) {
             best = score;

@@ -15,6 +15,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team_finances.h"
+#include "frontoffice/trade_values.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "players/fantasy_draft.h"
@@ -267,4 +268,73 @@ TEST_F(Fantasy_Draft, AnOlderGamesDraftResumesWithItsPicks) {
     Load_Fantasy_Draft_State();
     EXPECT_EQ(Get_Fantasy_Draft_State()->round, 0) << "a new draft from its first pick";
     EXPECT_EQ(Get_Fantasy_Draft_State()->pick, 1);
+}
+
+// With a cap and a budget short of L2 the score is scaled by the player's cost X: below L1
+// by M / X (a player without a cap charge then keeps his score), from L1 by 2M / (M + X),
+// which doubles the score of a player who costs nothing. Two equal players of team 1 are
+// left undrafted, one of them without salary; team 0 has the most revenue, so neither
+// contract touches the scores before the scaling.
+TEST_F(Fantasy_Draft, ALowBudgetScalesTheScoreByTheCost) {
+    Set_Team_Financial_Stat(0, 83, 900000000);  // last season's revenue
+    INDEX best = NO_PLAYER;
+    int best_worth = 0;
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (Is_Valid_Player(1, static_cast<INDEX>(s)) && Get_Player_Worth(1, static_cast<INDEX>(s)) > best_worth) {
+            best = static_cast<INDEX>(s);
+            best_worth = Get_Player_Worth(1, best);
+        }
+    ASSERT_NE(best, NO_PLAYER);
+    INDEX free_slot = static_cast<INDEX>(Get_Number_Of_Players(1));
+    Copy_Player(1, free_slot, 1, best);
+    Set_Player_Vital_Stat(1, free_slot, VITAL_PLAYER_ID, 900001);
+    Set_Player_Vital_Stat(1, free_slot, VITAL_SALARY, 0);
+    Set_Player_Vital_Stat(1, free_slot, VITAL_SIGNING_BONUS, 0);
+    Set_Player_Vital_Stat(1, best, VITAL_SALARY, 200);
+    Set_Player_Vital_Stat(1, best, VITAL_SIGNING_BONUS, 0);
+    ASSERT_EQ(Get_Player_Worth(1, free_slot), Get_Player_Worth(1, best));
+    Clear_Fantasy_Draft_Picks();
+    For_Each_Valid_Player([&](TNUM t, INDEX s) {
+        if (t != 1 || (s != best && s != free_slot))
+            Set_Player_Vital_Stat(t, s, VITAL_DESTINATION_TEAM, 3);
+    });
+    struct Case {
+        int cap;  // dollars: with nothing drafted by team 0, its budget left is cap / 1000
+        bool costless_taken;
+    } cases[] = {
+        {5000000, false},   // B < L1: the costless player keeps t, the other gets t x M / X > t
+        {20000000, true},   // L1 <= B < L2: 2t against t x 2M / (M + X)
+        {24000000, true},
+    };
+    for (const Case& c : cases) {
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, c.cap);
+        ASSERT_EQ(Get_Player_Vital_Stat(1, free_slot, VITAL_CAP_IMPACT_SCALED), 0);
+        ASSERT_GT(Get_Player_Vital_Stat(1, best, VITAL_CAP_IMPACT_SCALED) * 1000LL, 0);
+        ASSERT_LT(Get_Player_Vital_Stat(1, best, VITAL_CAP_IMPACT_SCALED) * 1000LL, 3603636) << "X below M";
+        TNUM team = NO_TEAM;
+        INDEX slot = NO_PLAYER;
+        ASSERT_EQ(Choose_Fantasy_Draft_Pick(0, &team, &slot), 1);
+        EXPECT_EQ(team, 1);
+        EXPECT_EQ(static_cast<int>(slot), c.costless_taken ? free_slot : best)
+            << "budget " << Get_Fantasy_Budget_Left(0);
+    }
+}
+
+// The computer picks in 65 rounds at most: the 66th round finishes the draft with players
+// left, one line a pick in the draft's log.
+TEST_F(Fantasy_Draft, TheComputerPicksNoRoundPastTheSixtyFifth) {
+    int players = 0;
+    For_Each_Valid_Player([&](TNUM t, INDEX) { players += t != HALL_OF_FAME_TEAM; });
+    ASSERT_GT(players, (LAST_COMPUTER_FANTASY_ROUND + 1) * 4) << "the pool outlasts the rounds";
+    Start_Fantasy_Draft(4, 5);
+    Drain();
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT), 0) << "finished";
+    std::FILE* log = std::fopen(dir_.File("Output/Fantasy Draft.txt").c_str(), "r");
+    ASSERT_NE(log, nullptr);
+    char line[256];
+    int lines = 0;
+    while (std::fgets(line, sizeof line, log))
+        ++lines;
+    std::fclose(log);
+    EXPECT_EQ(lines - 1, (LAST_COMPUTER_FANTASY_ROUND + 1) * 4);
 }
