@@ -438,6 +438,72 @@ TEST_F(Player_Card_Window, ASignedFreeAgentJoinsAndTheCardFollows) {
     EXPECT_GE(Get_Current_Season_Line(0, slot), 0);
 }
 
+// The position label answers the pointer (hand cursor, a click opens the position change)
+// only on a human club's player while not every club is computer-run, or in Commissioner
+// Mode; the statistics area only when a player has more than 12 lines, a click there
+// turning to the second page and back.
+TEST_F(Player_Card_Window, ActiveAreasOfTheCard) {
+    Put_Player(0, 0, 20, POS_WR);
+    Put_Player(1, 0, 21, POS_WR);
+    Put_Player(FREE_AGENT_TEAM, 0, 22, POS_WR);
+    Put_Player(FIRST_DRAFT_POOL_TEAM, 0, 23, POS_WR);
+    auto point = [](int x, int y) {
+        RECT r{x, y, x + 1, y + 1};
+        Enlarge_Rectangle(&r);
+        return Make_LParam(r.left, r.top);
+    };
+    const LPARAM label = point(470, 12), statistics = point(300, 300);
+    struct Label_Case {
+        int team, commissioner, all_computer;
+        bool active;
+    } label_cases[] = {
+        {0, 0, 0, true},  {1, 0, 0, false}, {1, 1, 0, true},  {0, 0, 1, false},
+        {0, 1, 1, true},  {FREE_AGENT_TEAM, 0, 0, false}, {FIRST_DRAFT_POOL_TEAM, 0, 0, false},
+        {FIRST_DRAFT_POOL_TEAM, 1, 0, true},
+    };
+    for (const Label_Case& c : label_cases) {
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.commissioner);
+        Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, c.all_computer);
+        int changes = 0;
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+            Send_Message(card, WM_MOUSEMOVE, 0, label);
+            EXPECT_EQ(Get_User_Preference(95), c.active ? 1 : 0) << c.team << c.commissioner << c.all_computer;
+            if (c.active)
+                Script_Dialog(137, [&](WINDOW_HANDLE change) {
+                    ++changes;
+                    End_Dialog(change, 0);
+                });
+            Send_Message(card, WM_LBUTTONDOWN, 0, label);  // inactive: no dialog may open
+            End_Dialog(card, 1);
+        });
+        Show_Player_Card(nullptr, c.team, 0, nullptr);
+        EXPECT_EQ(changes, c.active ? 1 : 0) << c.team << c.commissioner << c.all_computer;
+    }
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
+    struct Paging_Case {
+        int lines;
+        std::vector<int> pages;  // preference 6 after each of three clicks
+    } paging_cases[] = {{12, {0, 0, 0}}, {13, {12, 0, 12}}};
+    for (const Paging_Case& c : paging_cases) {
+        while (Count_Player_Card_Season_Lines(0, 0) < c.lines)
+            ASSERT_GE(Get_Or_Create_Season_Line(0, 0, 2000 + Count_Player_Card_Season_Lines(0, 0), 0), 0);
+        ASSERT_EQ(Count_Player_Card_Season_Lines(0, 0), c.lines);
+        std::vector<int> pages;
+        Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+            Send_Message(card, WM_MOUSEMOVE, 0, statistics);
+            EXPECT_EQ(Get_User_Preference(95), c.lines > 12 ? 1 : 0) << c.lines;
+            for (int k = 0; k < 3; ++k) {
+                Send_Message(card, WM_LBUTTONDOWN, 0, statistics);
+                pages.push_back(Get_User_Preference(6));
+            }
+            End_Dialog(card, 1);
+        });
+        Show_Player_Card(nullptr, 0, 0, nullptr);
+        EXPECT_EQ(pages, c.pages) << c.lines;
+    }
+}
+
 // Previous and Next walk the owner list, wrapping both ways, and start each player on
 // his first page.
 TEST_F(Player_Card_Window, PreviousAndNextWalkTheList) {
