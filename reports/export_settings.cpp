@@ -23,17 +23,58 @@ char export_folder[EXPORT_FOLDER_SIZE] = "";
 
 bool Is_Blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The next word from `at`, cut to the buffer; `at` moves past it.
+// The next value from `at`, cut to the buffer; `at` moves past it. A value is a word, or,
+// when it begins with a double quote, the text up to the closing quote (a doubled quote
+// inside stands for one), so a folder with blanks survives. A folder name never begins
+// with a quote, so a file of plain words reads as two words, as it always did.
 void Next_Word(const char* bytes, size_t size, size_t& at, char* word) {
     while (at < size && Is_Blank((unsigned char)bytes[at]))
         ++at;
     size_t n = 0;
-    while (at < size && !Is_Blank((unsigned char)bytes[at])) {
+    auto put = [&](char c) {
         if (n < (size_t)EXPORT_FOLDER_SIZE - 1)
-            word[n++] = bytes[at];
+            word[n++] = c;
+    };
+    if (at < size && bytes[at] == '"') {
+        for (++at; at < size; ++at) {
+            if (bytes[at] != '"') {
+                put(bytes[at]);
+            } else if (at + 1 < size && bytes[at + 1] == '"') {
+                put('"');
+                ++at;
+            } else {
+                ++at;
+                break;
+            }
+        }
+        word[n] = 0;
+        return;
+    }
+    while (at < size && !Is_Blank((unsigned char)bytes[at])) {
+        put(bytes[at]);
         ++at;
     }
     word[n] = 0;
+}
+
+bool Has_Blank(const char* text) {
+    for (; *text; ++text)
+        if (Is_Blank((unsigned char)*text))
+            return true;
+    return false;
+}
+
+// A value as the file stores it: bare when it reads back as one word, else quoted.
+std::string Stored_Value(const char* value) {
+    if (!Has_Blank(value) && value[0] != '"' && value[0] != 0)
+        return value;
+    std::string quoted = "\"";
+    for (const char* c = value; *c; ++c) {
+        if (*c == '"')
+            quoted += '"';
+        quoted += *c;
+    }
+    return quoted + '"';
 }
 
 void Fill_Design_Combo(WINDOW_HANDLE dialog, const char* design) {
@@ -53,13 +94,6 @@ void Fill_Design_Combo(WINDOW_HANDLE dialog, const char* design) {
     if (found == CB_ERR)
         found = 0;
     Send_Dlg_Item_Message(dialog, DESIGN_COMBO, CB_SETCURSEL, (WPARAM)found, 0);
-}
-
-bool Has_Blank(const char* text) {
-    for (; *text; ++text)
-        if (Is_Blank((unsigned char)*text))
-            return true;
-    return false;
 }
 }  // namespace
 
@@ -106,14 +140,9 @@ int Write_Export_Settings(WINDOW_HANDLE dialog) {
         Message_Box("Output directory name too long.", nullptr, MB_OK);
         return 0;
     }
-    // The file is read back as two words: a blank would cut the folder and lose it.
-    if (Has_Blank(folder)) {
-        Message_Box("The output directory name must not contain blanks.", nullptr, MB_OK);
-        return 0;
-    }
     Create_Game_Folder("input");
     if (FILE* file = Open_Game_File(EXPORT_SETTINGS_FILE, "wb")) {
-        std::fprintf(file, "%s\n%s", folder, design);
+        std::fprintf(file, "%s\n%s", Stored_Value(folder).c_str(), Stored_Value(design).c_str());
         std::fclose(file);
     }
     return 1;

@@ -1,5 +1,7 @@
 // The encyclopedia's export folder and style sheet, kept in "input/settings.ini" as the
-// folder, a line break and the sheet's file name (no line break at the end).
+// folder, a line break and the sheet's file name (no line break at the end). A value that
+// holds a blank (or would be empty) is stored in double quotes, a quote inside doubled, so
+// a folder such as "My Site" comes back whole.
 #pragma once
 #include <cstddef>
 
@@ -16,9 +18,9 @@ constexpr const char* NO_STYLE_SHEET_ENTRY = ".css not found!";
 const char* Get_Export_Folder();
 void Set_Export_Folder(const char* folder);
 
-// The two white-space separated words of a settings file's bytes; a word that is missing
-// is left empty, each is cut at EXPORT_FOLDER_SIZE - 1 bytes. Both buffers hold
-// EXPORT_FOLDER_SIZE bytes.
+// The two white-space separated values of a settings file's bytes, each a word or a
+// quoted text; a value that is missing is left empty, each is cut at
+// EXPORT_FOLDER_SIZE - 1 bytes. Both buffers hold EXPORT_FOLDER_SIZE bytes.
 void Parse_Export_Settings(const char* bytes, size_t size, char* folder, char* design);
 
 // The dialog's folder edit, design combo and the export folder from the settings file (the

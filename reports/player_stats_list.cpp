@@ -1,10 +1,10 @@
-// Player statistics lists. A stored statistic code means something else for each
-// position group (code 2 is a passer's attempts, a runner's fumbles, a defender's
-// tackles), so each table lists the players of its own group only (offense: quarterbacks,
-// backs, tight ends and receivers; defense: the defenders; kicking: kickers and punters)
-// and every column and sort entry reads its figure for the position that has it, 0 for
-// the others. Players are listed in descending order of their sort key, equal keys in
-// team and slot order; a key may be negative (yards lost) without dropping the player.
+// Player statistics lists. Every selected player with a game in the row is listed in
+// every table, whatever his position. A stored statistic code means something else for
+// each position group (code 2 is a passer's attempts, a runner's fumbles, a defender's
+// tackles, a punter's punts), so every column and sort entry reads its figure for the
+// group that has it and 0 for the others: a lineman lists with his games alone. Players
+// are listed in descending order of their sort key, equal keys in team and slot order; a
+// key may be negative (yards lost) without dropping the player.
 #include "reports/player_stats_list.h"
 
 #include <algorithm>
@@ -40,15 +40,31 @@ int Position(TNUM t, INDEX s) {
 bool Is_Passer(TNUM t, INDEX s) {
     return Position(t, s) == POS_QB;
 }
-// A passing figure is a quarterback's; a receiving one any other ball carrier's.
+bool Is_Category(TNUM t, INDEX s, int category) {
+    return Get_Position_Category(Position(t, s)) == category;
+}
+// A passing figure is a quarterback's; a rushing one any ball carrier's (quarterbacks
+// too); a receiving one any other ball carrier's; a return one any ball carrier's but a
+// quarterback's (his codes 14 and 15 are sacks) and any defender's; a defensive one a
+// defender's; a kicking one a kicker's or punter's.
 int Passing(TNUM t, INDEX s, int row, int code) {
     return Is_Passer(t, s) ? Stat(t, s, row, code) : 0;
 }
-int Receiving(TNUM t, INDEX s, int row, int code) {
-    return Is_Passer(t, s) ? 0 : Stat(t, s, row, code);
+int Rushing(TNUM t, INDEX s, int row, int code) {
+    return Is_Category(t, s, CATEGORY_SKILL) ? Stat(t, s, row, code) : 0;
 }
-int Sum(TNUM t, INDEX s, int row, int a, int b) {
-    return Stat(t, s, row, a) + Stat(t, s, row, b);
+int Receiving(TNUM t, INDEX s, int row, int code) {
+    return Is_Category(t, s, CATEGORY_SKILL) && !Is_Passer(t, s) ? Stat(t, s, row, code) : 0;
+}
+int Returning(TNUM t, INDEX s, int row, int code) {
+    bool returner = Is_Category(t, s, CATEGORY_DEFENDER) || (Is_Category(t, s, CATEGORY_SKILL) && !Is_Passer(t, s));
+    return returner ? Stat(t, s, row, code) : 0;
+}
+int Defending(TNUM t, INDEX s, int row, int code) {
+    return Is_Category(t, s, CATEGORY_DEFENDER) ? Stat(t, s, row, code) : 0;
+}
+int Kicking(TNUM t, INDEX s, int row, int code) {
+    return Is_Category(t, s, CATEGORY_KICKER) ? Stat(t, s, row, code) : 0;
 }
 // Tenths of yards per try, rounded half away from zero; 0 without a try.
 int Average_Tenths(int yards, int tries) {
@@ -83,42 +99,47 @@ int Passer_Rating(TNUM t, INDEX s, int r) {
                                        Pass_Touchdowns(t, s, r), Interceptions_Thrown(t, s, r));
     return (tenths + 5) / 10;
 }
-int Rushes(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_RUSHES); }
-int Rush_Yards(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_RUSHING_YARDS); }
+int Rushes(TNUM t, INDEX s, int r) { return Rushing(t, s, r, SEASON_STAT_RUSHES); }
+int Rush_Yards(TNUM t, INDEX s, int r) { return Rushing(t, s, r, SEASON_STAT_RUSHING_YARDS); }
 int Rush_Average(TNUM t, INDEX s, int r) { return Average_Tenths(Rush_Yards(t, s, r), Rushes(t, s, r)); }
-int Rush_Touchdowns(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_RUSHING_TOUCHDOWNS); }
+int Rush_Touchdowns(TNUM t, INDEX s, int r) { return Rushing(t, s, r, SEASON_STAT_RUSHING_TOUCHDOWNS); }
 int Receptions(TNUM t, INDEX s, int r) { return Receiving(t, s, r, SEASON_STAT_RECEPTIONS); }
 int Receiving_Yards(TNUM t, INDEX s, int r) { return Receiving(t, s, r, SEASON_STAT_RECEIVING_YARDS); }
 int Receiving_Average(TNUM t, INDEX s, int r) {
     return Average_Tenths(Receiving_Yards(t, s, r), Receptions(t, s, r));
 }
 int Receiving_Touchdowns(TNUM t, INDEX s, int r) { return Receiving(t, s, r, SEASON_STAT_RECEIVING_TOUCHDOWNS); }
-int Fumbles_Lost(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_FUMBLES_LOST); }
-int Returns(TNUM t, INDEX s, int r) { return Sum(t, s, r, SEASON_STAT_KICK_RETURNS, SEASON_STAT_PUNT_RETURNS); }
+int Fumbles_Lost(TNUM t, INDEX s, int r) { return Rushing(t, s, r, SEASON_STAT_FUMBLES_LOST); }
+int Returns(TNUM t, INDEX s, int r) {
+    return Returning(t, s, r, SEASON_STAT_KICK_RETURNS) + Returning(t, s, r, SEASON_STAT_PUNT_RETURNS);
+}
 int Return_Yards(TNUM t, INDEX s, int r) {
-    return Sum(t, s, r, SEASON_STAT_KICK_RETURN_YARDS, SEASON_STAT_PUNT_RETURN_YARDS);
+    return Returning(t, s, r, SEASON_STAT_KICK_RETURN_YARDS) + Returning(t, s, r, SEASON_STAT_PUNT_RETURN_YARDS);
 }
 int Return_Touchdowns(TNUM t, INDEX s, int r) {
-    return Sum(t, s, r, SEASON_STAT_KICK_RETURN_TOUCHDOWNS, SEASON_STAT_PUNT_RETURN_TOUCHDOWNS);
+    return Returning(t, s, r, SEASON_STAT_KICK_RETURN_TOUCHDOWNS) +
+           Returning(t, s, r, SEASON_STAT_PUNT_RETURN_TOUCHDOWNS);
 }
-int Tackles(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_SOLO_TACKLES); }
-int Assists(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_ASSISTED_TACKLES); }
-int Sack_Halves(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_SACKS); }
-int Forced_Fumbles(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_FORCED_FUMBLES); }
-int Knockdowns(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_PASSES_DEFENSED); }
-int Interceptions(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_INTERCEPTIONS); }
-int Defensive_Touchdowns(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_DEFENSIVE_TOUCHDOWNS); }
-int Punts(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_PUNTS); }
-int Punt_Yards(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_PUNT_YARDS); }
+int Tackles(TNUM t, INDEX s, int r) { return Defending(t, s, r, SEASON_STAT_SOLO_TACKLES); }
+int Assists(TNUM t, INDEX s, int r) { return Defending(t, s, r, SEASON_STAT_ASSISTED_TACKLES); }
+int Sack_Halves(TNUM t, INDEX s, int r) { return Defending(t, s, r, SEASON_STAT_SACKS); }
+int Forced_Fumbles(TNUM t, INDEX s, int r) { return Defending(t, s, r, SEASON_STAT_FORCED_FUMBLES); }
+int Knockdowns(TNUM t, INDEX s, int r) { return Defending(t, s, r, SEASON_STAT_PASSES_DEFENSED); }
+int Interceptions(TNUM t, INDEX s, int r) { return Defending(t, s, r, SEASON_STAT_INTERCEPTIONS); }
+int Defensive_Touchdowns(TNUM t, INDEX s, int r) { return Defending(t, s, r, SEASON_STAT_DEFENSIVE_TOUCHDOWNS); }
+int Punts(TNUM t, INDEX s, int r) { return Kicking(t, s, r, SEASON_STAT_PUNTS); }
+int Punt_Yards(TNUM t, INDEX s, int r) { return Kicking(t, s, r, SEASON_STAT_PUNT_YARDS); }
 int Punt_Average(TNUM t, INDEX s, int r) { return Average_Tenths(Punt_Yards(t, s, r), Punts(t, s, r)); }
-int Longest_Punt(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_LONGEST_PUNT); }
-int Pat_Attempts(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_PAT_ATTEMPTS); }
-int Pats_Made(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_PATS_MADE); }
+int Longest_Punt(TNUM t, INDEX s, int r) { return Kicking(t, s, r, SEASON_STAT_LONGEST_PUNT); }
+int Pat_Attempts(TNUM t, INDEX s, int r) { return Kicking(t, s, r, SEASON_STAT_PAT_ATTEMPTS); }
+int Pats_Made(TNUM t, INDEX s, int r) { return Kicking(t, s, r, SEASON_STAT_PATS_MADE); }
 template <int BAND>
-int Field_Goals(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_FIELD_GOALS_MADE_BAND_1 + 2 * BAND); }
+int Field_Goals(TNUM t, INDEX s, int r) {
+    return Kicking(t, s, r, SEASON_STAT_FIELD_GOALS_MADE_BAND_1 + 2 * BAND);
+}
 template <int BAND>
 int Field_Goal_Tries(TNUM t, INDEX s, int r) {
-    return Stat(t, s, r, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1 + 2 * BAND);
+    return Kicking(t, s, r, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1 + 2 * BAND);
 }
 int All_Field_Goals(TNUM t, INDEX s, int r) {
     return Field_Goals<0>(t, s, r) + Field_Goals<1>(t, s, r) + Field_Goals<2>(t, s, r) + Field_Goals<3>(t, s, r);
@@ -127,7 +148,7 @@ int All_Field_Goal_Tries(TNUM t, INDEX s, int r) {
     return Field_Goal_Tries<0>(t, s, r) + Field_Goal_Tries<1>(t, s, r) + Field_Goal_Tries<2>(t, s, r) +
            Field_Goal_Tries<3>(t, s, r);
 }
-int Longest_Field_Goal(TNUM t, INDEX s, int r) { return Stat(t, s, r, SEASON_STAT_LONGEST_FIELD_GOAL); }
+int Longest_Field_Goal(TNUM t, INDEX s, int r) { return Kicking(t, s, r, SEASON_STAT_LONGEST_FIELD_GOAL); }
 
 // The columns after the player and team columns, in line order.
 const List_Stat OFFENSE_COLUMNS[] = {
@@ -177,15 +198,6 @@ const Sort_Entry SORT_ENTRIES[STATS_LIST_TABLES][STATS_SORT_KEYS] = {
 
 bool Valid_Table(int table) {
     return table >= 0 && table < STATS_LIST_TABLES;
-}
-
-bool In_Table(TNUM t, INDEX s, int table) {
-    int category = Get_Position_Category(Position(t, s));
-    switch (table) {
-    case STATS_LIST_OFFENSE: return category == CATEGORY_SKILL;
-    case STATS_LIST_DEFENSE: return category == CATEGORY_DEFENDER;
-    default: return category == CATEGORY_KICKER;
-    }
 }
 
 std::string Format_Cell(int value, Cell_Kind kind) {
@@ -431,8 +443,7 @@ int Write_Player_Stats_File(const char* path, int team_selection, int season_row
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             TNUM team = static_cast<TNUM>(t);
             INDEX slot = static_cast<INDEX>(s);
-            if (!Is_Valid_Player(team, slot) || !In_Table(team, slot, table) ||
-                Stat(team, slot, season_row, SEASON_STAT_GAMES) <= 0)
+            if (!Is_Valid_Player(team, slot) || Stat(team, slot, season_row, SEASON_STAT_GAMES) <= 0)
                 continue;
             players.push_back({Get_Player_Sort_Key(team, slot, season_row, table, sort), team, slot});
         }

@@ -177,12 +177,15 @@ int Season_Row_Team(TNUM team, INDEX slot, int season, int* line) {
     return Get_Season_Line_Team(*line);
 }
 
-// The first play of each period, by the rule of the play-by-play page.
+// The first play of each period, by the rule of the play-by-play page. A conversion try
+// never starts a period: a touchdown on the last snap of a period leaves the try starting
+// on the period's boundary (at 3,600 s with no play after it when regulation ends), and
+// the period begins with the kickoff that follows, if any.
 int Period_Starts(const GAME_STRUCTURE* game, int* starts) {
     int n = Recorded_Plays(game);
     int periods = 0;
     for (int k = 0; k < n && periods < MAX_PERIODS; ++k) {
-        if (game->plays[k].clock % PERIOD_SECONDS != 0)
+        if (game->plays[k].clock % PERIOD_SECONDS != 0 || Situation(&game->plays[k]) == CONVERSION_ATTEMPT)
             continue;
         if (k + 1 < n && game->plays[k + 1].clock == game->plays[k].clock)
             ++k;

@@ -101,6 +101,12 @@ TEST(Export_Settings_Parse, TwoWordsCutAndMissing) {
         {"out\ndark.css", "out", "dark.css"},
         {"  out \r\n\t dark.css extra", "out", "dark.css"},
         {"My Site\ndefault.css", "My", "Site"},
+        // A quoted value keeps its blanks; a doubled quote is one quote; an open quote runs
+        // to the end.
+        {"\"My Site\"\n\"dark blue.css\"", "My Site", "dark blue.css"},
+        {"\"a \"\"b\"\"\" c.css", "a \"b\"", "c.css"},
+        {"\"\" x", "", "x"},
+        {"\"open end\nx", "open end\nx", ""},
         {std::string("a\x01\xff", 3) + " b", std::string("a\x01\xff", 3), "b"},
         {std::string(5000, 'x') + " y", std::string(EXPORT_FOLDER_SIZE - 1, 'x'), "y"},
     };
@@ -153,8 +159,10 @@ TEST_F(Encyclopedia_Settings, WritingRefusesBadFoldersAndWritesTwoLines) {
     } cases[] = {
         {"", "You must choose output dir."},
         {std::string(101, 'f'), "Output directory name too long."},
-        {"my site", "The output directory name must not contain blanks."},
         {std::string(100, 'f'), ""},
+        {"my site", ""},
+        {" lead/and trail ", ""},
+        {std::string(98, 'f') + " g", ""},
     };
     for (const Case& c : cases) {
         fs::remove(dir_.File("input/settings.ini"));
@@ -166,7 +174,15 @@ TEST_F(Encyclopedia_Settings, WritingRefusesBadFoldersAndWritesTwoLines) {
         });
         if (c.message.empty()) {
             EXPECT_TRUE(Get_Headless_Messages().empty());
-            EXPECT_EQ(Read_Whole_File(dir_.File("input/settings.ini")), c.folder + "\ndark.css");
+            // A folder with blanks is quoted, and reads back whole.
+            bool quoted = c.folder.find(' ') != std::string::npos;
+            std::string stored = quoted ? "\"" + c.folder + "\"" : c.folder;
+            EXPECT_EQ(Read_Whole_File(dir_.File("input/settings.ini")), stored + "\ndark.css");
+            Run_View([&c](WINDOW_HANDLE d) {
+                EXPECT_EQ(Text_Of(d, FOLDER_EDIT), c.folder);
+                EXPECT_EQ(Selected_Design(d), "dark.css");
+            });
+            EXPECT_EQ(Get_Export_Folder(), c.folder);
         } else {
             ASSERT_EQ(Get_Headless_Messages().size(), 1u);
             EXPECT_EQ(Get_Headless_Messages()[0].text, c.message);
@@ -191,15 +207,18 @@ TEST_F(Encyclopedia_Settings, ViewOpensTheIndexOfTheFolderWithoutItsSeparator) {
 TEST_F(Encyclopedia_Settings, ExportAndViewExportsIntoTheFolderThenOpensIt) {
     Make_Sheets({"default.css"});
     Write_Whole_File(dir_.File("HTML_Templates/index.template"), "<p>index</p>");
-    Script_Dialog(VIEW_DIALOG, [](WINDOW_HANDLE d) {
-        Set_Dlg_Item_Text(d, FOLDER_EDIT, "out/");
-        Command(d, EXPORT_AND_VIEW_BUTTON, BN_CLICKED);   // the export closes the dialog
-    });
-    EXPECT_EQ(Do_Dialog(nullptr, VIEW_DIALOG, 0), 0);
-    EXPECT_EQ(Read_Whole_File(dir_.File("out/index.htm")), "<p>index</p>");
-    EXPECT_EQ(Read_Whole_File(dir_.File("out/Images/default.css")), "body {}\n");
-    ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u);
-    EXPECT_EQ(Get_Recorded_Shell_Opens()[0], "out\\index.htm");
+    for (std::string folder : {"out", "my site"}) {
+        Clear_Recorded_Shell_Opens();
+        Script_Dialog(VIEW_DIALOG, [&folder](WINDOW_HANDLE d) {
+            Set_Dlg_Item_Text(d, FOLDER_EDIT, (folder + "/").c_str());
+            Command(d, EXPORT_AND_VIEW_BUTTON, BN_CLICKED);   // the export closes the dialog
+        });
+        EXPECT_EQ(Do_Dialog(nullptr, VIEW_DIALOG, 0), 0) << folder;
+        EXPECT_EQ(Read_Whole_File(dir_.File(folder + "/index.htm")), "<p>index</p>");
+        EXPECT_EQ(Read_Whole_File(dir_.File(folder + "/Images/default.css")), "body {}\n");
+        ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u);
+        EXPECT_EQ(Get_Recorded_Shell_Opens()[0], folder + "\\index.htm");
+    }
 }
 
 TEST_F(Encyclopedia_Settings, TheBrowserWalksFoldersAndOnlyOkChanges) {

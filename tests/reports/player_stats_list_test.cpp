@@ -144,8 +144,8 @@ TEST(PlayerStatsList, OrderTablesAndSelections) {
     Put(2, 5, 4, POS_QB, "Rd", 16);
     Put(2, 1, 5, POS_FB, "Re", 16);
     Put(2, 2, 6, POS_RB, "Rf", 0);    // no game: not listed
-    Put(0, 2, 7, POS_LB, "Rg", 16);   // a defender: not in the offense list
-    Put(1, 1, 8, POS_T, "Rh", 16);    // a lineman: in no list
+    Put(0, 2, 7, POS_LB, "Rg", 16);   // every player with a game is in every table,
+    Put(1, 1, 8, POS_T, "Rh", 16);    // a defender and a lineman too
     Put(1, 2, 9, POS_K, "Ri", 16);
     Set(0, 0, SEASON_STAT_RUSHING_YARDS, 300);
     Set(0, 1, SEASON_STAT_RUSHING_YARDS, -4);
@@ -157,21 +157,24 @@ TEST(PlayerStatsList, OrderTablesAndSelections) {
     const int ALL = 3 + 2;
     const int RUSH_YARDS = 8;
     int listed = 0;
+    // The defender's 999 is no rushing figure: he sorts at 0 with the lineman and the kicker.
     EXPECT_EQ(Listed_Names(Write(ALL, 0, STATS_LIST_OFFENSE, RUSH_YARDS, STATS_LIST_CSV, &listed)),
-              (std::vector<std::string>{"Rc", "Ra", "Re", "Rd", "Rb"}));
-    EXPECT_EQ(listed, 5);
+              (std::vector<std::string>{"Rc", "Ra", "Re", "Rd", "Rg", "Rh", "Ri", "Rb"}));
+    EXPECT_EQ(listed, 8);
     // A large selection means all teams too; by team number the first team leads.
     EXPECT_EQ(Listed_Names(Write(200, 0, STATS_LIST_OFFENSE, STATS_SORT_TEAM, STATS_LIST_CSV)),
-              (std::vector<std::string>{"Re", "Rd", "Rc", "Ra", "Rb"}));
+              (std::vector<std::string>{"Re", "Rd", "Rc", "Rh", "Ri", "Ra", "Rb", "Rg"}));
     EXPECT_EQ(Listed_Names(Write(ALL, 0, STATS_LIST_OFFENSE, STATS_SORT_LAST_NAME, STATS_LIST_CSV)),
-              (std::vector<std::string>{"Ra", "Rb", "Rc", "Rd", "Re"}));
+              (std::vector<std::string>{"Ra", "Rb", "Rc", "Rd", "Re", "Rg", "Rh", "Ri"}));
     // Conference 0 is teams 0 and 2, conference 1 team 1.
     EXPECT_EQ(Listed_Names(Write(3, 0, STATS_LIST_OFFENSE, RUSH_YARDS, STATS_LIST_CSV)),
-              (std::vector<std::string>{"Ra", "Re", "Rd", "Rb"}));
+              (std::vector<std::string>{"Ra", "Re", "Rd", "Rg", "Rb"}));
     EXPECT_EQ(Listed_Names(Write(4, 0, STATS_LIST_OFFENSE, RUSH_YARDS, STATS_LIST_CSV)),
-              (std::vector<std::string>{"Rc"}));
-    EXPECT_EQ(Listed_Names(Write(1, 0, STATS_LIST_KICKING, 0, STATS_LIST_CSV)), (std::vector<std::string>{"Ri"}));
-    EXPECT_EQ(Listed_Names(Write(0, 0, STATS_LIST_DEFENSE, 0, STATS_LIST_CSV)), (std::vector<std::string>{"Rg"}));
+              (std::vector<std::string>{"Rc", "Rh", "Ri"}));
+    EXPECT_EQ(Listed_Names(Write(1, 0, STATS_LIST_KICKING, 0, STATS_LIST_CSV)),
+              (std::vector<std::string>{"Rc", "Rh", "Ri"}));
+    EXPECT_EQ(Listed_Names(Write(0, 0, STATS_LIST_DEFENSE, 0, STATS_LIST_CSV)),
+              (std::vector<std::string>{"Ra", "Rb", "Rg"}));
     // Nobody played last season: the heading alone.
     EXPECT_EQ(Write(ALL, 1, STATS_LIST_OFFENSE, 0, STATS_LIST_TAB, &listed), Heading(1, STATS_LIST_OFFENSE, 0));
     EXPECT_EQ(listed, 0);
@@ -216,6 +219,40 @@ TEST(PlayerStatsList, PlayerLinesReadEachPositionsFigures) {
               "O'Dell  Jr,Bo,AAA,16,0,0,0,0,0,0,0,0.0,0,80,1001,12.5,9,0\n");
     EXPECT_EQ(Line(0, 2, 0, STATS_LIST_DEFENSE, STATS_LIST_TAB), "Dee, F3\tAAA\t15\t40\t0\t10.5\t0\t0\t0\t0\t1\t12\t\n");
     EXPECT_EQ(Line(0, 3, 0, STATS_LIST_KICKING, STATS_LIST_CSV), "Kay,F4,AAA,16,70,3100,44.3,0,0,3,2\n");
+    // Every player is in every table: another group's codes read as 0 there.
+    Put(0, 4, 5, POS_G, "Gee", 14);
+    Set(0, 4, SEASON_STAT_RUNS_BEHIND, 200);
+    Set(0, 4, SEASON_STAT_RUN_YARDS_BEHIND, 800);
+    Set(0, 4, SEASON_STAT_PENALTIES, 6);
+    Set(0, 4, SEASON_STAT_SEASON_VALUE, 50);
+    Set(0, 0, SEASON_STAT_TIMES_SACKED, 25);
+    Set(0, 0, SEASON_STAT_SACK_YARDS_LOST, 170);
+    Set(0, 2, SEASON_STAT_INTERCEPTIONS, 4);
+    Set(0, 2, SEASON_STAT_FUMBLES_RECOVERED, 2);
+    Set(0, 3, SEASON_STAT_PAT_ATTEMPTS, 30);
+    Set(0, 3, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1, 8);
+    struct Case {
+        int slot, table;
+        const char* line;
+    };
+    const Case cases[] = {
+        {4, STATS_LIST_OFFENSE, "Gee,F5,AAA,14,0,0,0,0,0,0,0,0.0,0,0,0,0.0,0,0\n"},
+        {4, STATS_LIST_DEFENSE, "Gee,F5,AAA,14,0,0,0,0,0,0,0,0,0\n"},
+        {4, STATS_LIST_KICKING, "Gee,F5,AAA,14,0,0,0.0,0,0,0,0\n"},
+        {0, STATS_LIST_DEFENSE, "Quill,Ann,AAA,16,0,0,0,0,0,0,0,0,0\n"},
+        {0, STATS_LIST_KICKING, "Quill,Ann,AAA,16,0,0,0.0,0,0,0,0\n"},
+        {1, STATS_LIST_DEFENSE, "O'Dell  Jr,Bo,AAA,16,0,0,0,0,0,0,0,0,0\n"},
+        {2, STATS_LIST_OFFENSE, "Dee,F3,AAA,15,0,0,0,0,0,0,0,0.0,0,0,0,0.0,0,0\n"},
+        {2, STATS_LIST_KICKING, "Dee,F3,AAA,15,0,0,0.0,0,0,0,0\n"},
+        {3, STATS_LIST_OFFENSE, "Kay,F4,AAA,16,0,0,0,0,0,0,0,0.0,0,0,0,0.0,0,0\n"},
+        {3, STATS_LIST_DEFENSE, "Kay,F4,AAA,16,0,0,0,0,0,0,0,0,0\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Line(0, c.slot, 0, c.table, STATS_LIST_CSV), c.line) << c.slot << " " << c.table;
+    // The returns sort entry reads no quarterback's sacks.
+    const int RETURNS = 14;
+    EXPECT_EQ(Get_Player_Sort_Key(0, 0, SEASON_CURRENT, STATS_LIST_OFFENSE, RETURNS), 0);
+    EXPECT_EQ(Get_Player_Sort_Key(0, 2, SEASON_CURRENT, STATS_LIST_DEFENSE, RETURNS), 1);
 }
 
 TEST(PlayerStatsList, HtmlPageAroundTheTextList) {

@@ -19,6 +19,7 @@
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/team_totals.h"
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
 #include "tests/support/log_lines.h"
@@ -263,6 +264,70 @@ TEST_F(TemplateVars, GamesAndSchedule) {
     EXPECT_EQ(log_.Errors(), std::vector<std::string>{"Invalid playoff slot in Get_Playoff_Team(31)"});
 }
 
+// The team totals' decimal codes and ranks (rank = teams strictly ahead + 1), and the
+// playoff star of a past season, counted one season further back in the off-season.
+TEST_F(TemplateVars, TeamTotalsAndPlayoffStars) {
+    for (int t = 0; t < 4; ++t)
+        for (int c = 0; c < TOTALS_CATEGORIES; ++c)
+            for (int k = 0; k < TOTALS_STATS; ++k)
+                Set_Team_Totals_Stat(t, c, 0, k, 0);
+    // Team 0: 3,456 passing yards in 500 tries; 1,500 + 100 (its passers) rushing yards in
+    // 400 + 20 runs; 45 half sacks. Team 1: 4,000 in 500; 2,000 in 400; 30 half sacks.
+    Set_Team_Totals_Stat(0, TOTALS_PASSING, 0, SEASON_STAT_PASSING_YARDS, 3456);
+    Set_Team_Totals_Stat(0, TOTALS_PASSING, 0, SEASON_STAT_PASS_ATTEMPTS, 500);
+    Set_Team_Totals_Stat(0, TOTALS_OFFENSE, 0, SEASON_STAT_RUSHING_YARDS, 1500);
+    Set_Team_Totals_Stat(0, TOTALS_OFFENSE, 0, SEASON_STAT_RUSHES, 400);
+    Set_Team_Totals_Stat(0, TOTALS_PASSING, 0, SEASON_STAT_RUSHING_YARDS, 100);
+    Set_Team_Totals_Stat(0, TOTALS_PASSING, 0, SEASON_STAT_RUSHES, 20);
+    Set_Team_Totals_Stat(0, TOTALS_DEFENSE, 0, SEASON_STAT_SACKS, 45);
+    Set_Team_Totals_Stat(0, TOTALS_DEFENSE, 0, SEASON_STAT_SOLO_TACKLES, 700);
+    Set_Team_Totals_Stat(1, TOTALS_PASSING, 0, SEASON_STAT_PASSING_YARDS, 4000);
+    Set_Team_Totals_Stat(1, TOTALS_PASSING, 0, SEASON_STAT_PASS_ATTEMPTS, 500);
+    Set_Team_Totals_Stat(1, TOTALS_OFFENSE, 0, SEASON_STAT_RUSHING_YARDS, 2000);
+    Set_Team_Totals_Stat(1, TOTALS_OFFENSE, 0, SEASON_STAT_RUSHES, 400);
+    Set_Team_Totals_Stat(1, TOTALS_DEFENSE, 0, SEASON_STAT_SACKS, 30);
+    Set_Team_Totals_Stat(1, TOTALS_DEFENSE, 0, SEASON_STAT_SOLO_TACKLES, 800);
+    Expect_All({
+        {"<brx:var TeamOffense[TEAM=0][STAT=103]>", "6.9"},
+        {"<brx:var TeamOffense[TEAM=1][STAT=103]>", "8.0"},
+        {"<brx:var TeamOffense[TEAM=0][STAT=112]>", "3.81"},
+        {"<brx:var TeamOffense[TEAM=1][STAT=112]>", "5.00"},
+        {"<brx:var TeamOffense[TEAM=2][STAT=112]>", "0.00"},
+        {"<brx:var TeamOffense[TEAM=0][STAT=8]>", "1500"},
+        {"<brx:var TeamOffense[TEAM=0][STAT=143]>", "0"},  // a defense code reads whole here
+        {"<brx:var TeamDefense[TEAM=0][STAT=143]>", "22.5"},
+        {"<brx:var TeamDefense[TEAM=1][STAT=143]>", "15.0"},
+        {"<brx:var TeamDefense[TEAM=1][STAT=2]>", "800"},
+        {"<brx:var TeamDefense[TEAM=0][STAT=112]>", "0"},  // an offense code reads whole here
+        {"<brx:var TeamOffenseRank[TEAM=0][STAT=112]>", "2"},
+        {"<brx:var TeamOffenseRank[TEAM=1][STAT=112]>", "1"},
+        {"<brx:var TeamOffenseRank[TEAM=3][STAT=112]>", "3"},  // teams 2 and 3 share third
+        {"<brx:var TeamOffenseRank[TEAM=2][STAT=112]>", "3"},
+        {"<brx:var TeamDefenseRank[TEAM=0][STAT=143]>", "1"},
+        {"<brx:var TeamDefenseRank[TEAM=0][STAT=2]>", "2"},
+    });
+
+    // Stored outcomes of seasons 3 and 4 (the season index is 5); above 3 earns the star.
+    const int outcomes[4][2] = {{0, 4}, {0, 3}, {0, 8}, {5, 0}};
+    for (int t = 0; t < 4; ++t) {
+        Set_Team_Yearly_Int(t, 3, YEARLY_OUTCOME, outcomes[t][0]);
+        Set_Team_Yearly_Int(t, 4, YEARLY_OUTCOME, outcomes[t][1]);
+    }
+    struct Star {
+        int week, team;
+        const char* star;
+    } stars[] = {
+        {0, 0, "*"}, {0, 1, ""}, {0, 2, "*"}, {0, 3, ""},
+        // In the off-season one season back is counted one season less: season 3.
+        {OFFSEASON_WEEK, 0, ""}, {OFFSEASON_WEEK, 1, ""}, {OFFSEASON_WEEK, 2, ""}, {OFFSEASON_WEEK, 3, "*"},
+    };
+    for (const Star& s : stars) {
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, s.week);
+        EXPECT_EQ(Expand("<brx:var PlayoffStar[TEAM=" + std::to_string(s.team) + "][SEASON=1]>"), s.star)
+            << s.week << " " << s.team;
+    }
+}
+
 TEST_F(TemplateVars, Plays) {
     GAME_STRUCTURE& game = Universe.games[7];
     game = GAME_STRUCTURE{};
@@ -333,6 +398,37 @@ TEST_F(TemplateVars, Plays) {
                 {"<brx:var PlayInjury[GAME=7][PLAY=2]>", ""}});
     injury.events[9].player1 = 999999;  // no longer on a roster
     EXPECT_EQ(Expand("<brx:var PlayInjury[GAME=7][PLAY=3]>"), "");
+}
+
+// A touchdown on the last snap of a period leaves its try starting on the boundary; the
+// try never heads a period, so regulation that ends on a try shows no "Overtime".
+TEST_F(TemplateVars, AConversionTryNeverStartsAPeriod) {
+    GAME_STRUCTURE& game = Universe.games[8];
+    game = GAME_STRUCTURE{};
+    game.visitor = 0;
+    game.home = 1;
+    struct Play {
+        int clock, situation, result;
+        const char* quarter;
+    } plays[] = {
+        {0, 8, RESULT_KICKOFF_RETURNED, "First quarter"},
+        {890, 0, RESULT_TOUCHDOWN_PASS, ""},
+        {900, 11, RESULT_EXTRA_POINT_GOOD, ""},
+        {900, 8, RESULT_KICKOFF_RETURNED, "Second quarter"},
+        {1800, 8, RESULT_KICKOFF_RETURNED, "Third quarter"},
+        {2700, 0, RESULT_COMPLETE, "Fourth quarter"},
+        {3590, 0, RESULT_TOUCHDOWN_RUN, ""},
+        {3600, 11, RESULT_TWO_POINT_GOOD, ""},
+    };
+    int n = 0;
+    for (const Play& p : plays) {
+        GAME_PLAY& play = game.plays[n++];
+        play.clock = static_cast<int16_t>(p.clock);
+        play.result_word = Word(p.situation, 10, 20, 0, p.result);
+    }
+    game.play_count = static_cast<int16_t>(n);
+    for (int k = 0; k < n; ++k)
+        EXPECT_EQ(Expand("<brx:var QuarterBegin[GAME=8][PLAY=" + std::to_string(k) + "]>"), plays[k].quarter) << k;
 }
 
 TEST_F(TemplateVars, GameLeaders) {

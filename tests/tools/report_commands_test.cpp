@@ -21,7 +21,7 @@ int Count_Lines(const std::string& text) {
 
 TEST(ReportCommands, PlayerStatsFileWritesTheListIntoOutput) {
     Scoped_Work_Dir dir;
-    // The predicted row of every quarterback, back and receiver of the league.
+    // The predicted row of every player of the league with a game in it.
     Tool_Run_Result run = Run_Tool("player-stats-file " + LEAGUE +
                                    " --name offense --team 99 --season 3 --table 0 --sort 5 --format 1");
     ASSERT_EQ(run.status, 0);

@@ -134,6 +134,12 @@ TEST(TemplateCommands, EveryGameOfAPlayedSeason) {
             << "game " << g;
         for (size_t i = 4; i < periods.size(); ++i)
             EXPECT_EQ(periods[i], "Overtime") << "game " << g;
+        // Only a game played on past regulation heads an overtime (a try at 3,600 s does not).
+        bool played_on = false;
+        for (int k = 0; k < game.play_count; ++k)
+            played_on = played_on || (game.plays[k].clock >= 3600 &&
+                                      (game.plays[k].result_word & 0xFF) != CONVERSION_ATTEMPT);
+        EXPECT_EQ(periods.size() > 4, played_on) << "game " << g;
         if (overtime)
             continue;
         ++regulation;
