@@ -237,7 +237,7 @@ TEST_F(Trading_Block, AnAnswerOpensTradeTalksAndBackingOutRestoresTheBlock) {
     });
 }
 
-TEST_F(Trading_Block, ATradeMadeClearsTheBlockAndClosingStoresNoColumns) {
+TEST_F(Trading_Block, ATradeMadeClearsTheBlockAndClosingLeavesOtherListsColumns) {
     Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_ANY_PLAYERS);
     Set_Sortable_List_Kind(LIST_KIND_FIND_PLAYERS);
     Reset_All_Listview_Columns();
