@@ -49,6 +49,7 @@ namespace {
 constexpr int DONE = 1;
 constexpr int CANCEL = 2;
 constexpr int HELP = 9;
+// A cash field holds at most $100,000,000, whatever the club holds.
 constexpr int MAX_CASH = 100000000;
 constexpr int ROW_SIZE = 256;
 
@@ -204,10 +205,14 @@ void Update_Buttons(WINDOW_HANDLE dialog) {
     }
 }
 
+// An amount as the cash fields show it: "$1,250,000".
+std::string Cash_Text(long long amount) { return "$" + With_Commas(amount); }
+
+// The offer's cash in the side that pays it; the other field reads "0".
 void Show_Cash_Fields(WINDOW_HANDLE dialog) {
-    int cash = Offer()->cash;
-    Set_Dlg_Item_Text(dialog, TRADES_USER_CASH_ID, With_Commas(cash > 0 ? cash : 0).c_str());
-    Set_Dlg_Item_Text(dialog, TRADES_PARTNER_CASH_ID, With_Commas(cash < 0 ? -static_cast<long long>(cash) : 0).c_str());
+    long long cash = Offer()->cash;
+    Set_Dlg_Item_Text(dialog, TRADES_USER_CASH_ID, cash > 0 ? Cash_Text(cash).c_str() : "0");
+    Set_Dlg_Item_Text(dialog, TRADES_PARTNER_CASH_ID, cash < 0 ? Cash_Text(-cash).c_str() : "0");
 }
 
 void Refresh_All(WINDOW_HANDLE dialog) {
@@ -303,7 +308,7 @@ void Spin(WINDOW_HANDLE dialog, int side, int delta) {
     Get_Dlg_Item_Text(dialog, field, text, sizeof text);
     long long value = static_cast<long long>(Read_Trade_Cash_Field(text, limit)) + static_cast<long long>(delta) * Money_Step();
     value = std::clamp<long long>(value, 0, limit);
-    Set_Dlg_Item_Text(dialog, field, With_Commas(value).c_str());
+    Set_Dlg_Item_Text(dialog, field, Cash_Text(value).c_str());
     if (limit > 0) {
         Offer()->cash = static_cast<int>(side == 0 ? value : -value);
         Set_Dlg_Item_Text(dialog, side == 0 ? TRADES_PARTNER_CASH_ID : TRADES_USER_CASH_ID, "0");
@@ -319,6 +324,9 @@ void Submit(WINDOW_HANDLE dialog) {
     Get_Dlg_Item_Text(dialog, TRADES_PARTNER_CASH_ID, text, sizeof text);
     long long received = Read_Trade_Cash_Field(text, Cash_Limit(Offer()->team_b));
     Offer()->cash = Owner_Mode() ? static_cast<int>(paid - received) : 0;
+    // A typed amount beyond what a club can pay was cut to its limit: the fields show what
+    // the offer now carries, so the answer and the signing are about what the user sees.
+    Show_Cash_Fields(dialog);
     char reason[TRADE_REASON_SIZE] = "";
     bool legal = Check_Trade_Legality(Offer(), reason) != 0;
     if (Commissioner_Mode() || Is_Human_Team(Offer()->team_b)) {
@@ -518,6 +526,9 @@ LRESULT Trades_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPA
         Offer()->team_b = static_cast<TNUM>(partner);
         Set_User_Preference(PREFERENCE_TRADE_PARTNER, partner);
         Warn_Over_Cap(user, partner);
+        // The arrows move a field by whole steps; the range 0..1 makes the up arrow report +1.
+        for (int id : {TRADES_USER_SPIN_ID, TRADES_PARTNER_SPIN_ID})
+            Send_Dlg_Item_Message(dialog, id, UDM_SETRANGE32, 0, 1);
         int shown = Owner_Mode() ? SW_SHOW : SW_HIDE;
         for (int id : {TRADES_USER_CASH_ID, TRADES_PARTNER_CASH_ID, TRADES_USER_SPIN_ID, TRADES_PARTNER_SPIN_ID,
                        TRADES_BALANCE_CASH_ID, 1461, 1462})

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -47,6 +48,9 @@ namespace {
 constexpr int DONE = 1;
 constexpr int CANCEL = 2;
 constexpr int HELP = 9;
+// The most cash on either side of a block offer: what the Trades dialog's cash fields can
+// hold. An answer paying more would be cut to this when submitted there, so the search asks
+// no club for more, and the offers list shows what can be traded.
 constexpr int MAX_CASH = 100000000;
 constexpr int ROW_SIZE = 512;
 
@@ -79,6 +83,7 @@ const DIALOG_ITEM BLOCK_ITEMS[] = {
 };
 constexpr int BLOCK_ITEM_COUNT = static_cast<int>(sizeof BLOCK_ITEMS / sizeof BLOCK_ITEMS[0]);
 const int BLOCK_COLUMNS[] = {0, 2, 15, 5, 91, 3, 4};
+constexpr int BLOCK_MAX_COLUMNS = 18;  // slots 322..339
 
 LISTVIEW block_list;
 TRADE_OFFER entries[BLOCK_OFFER_ENTRIES];
@@ -241,6 +246,51 @@ void Reset(WINDOW_HANDLE dialog) {
     Show_Window(Get_Dlg_Item(dialog, LIST_PROGRESS_BAR_ID), SW_HIDE);
 }
 
+// The list's columns as the user left them (slots of their own, so no other list's choice
+// is touched): the stored identifiers that name a column, each once, in their order; the
+// seven of the block when none is stored. A sort value naming no kept column sorts by
+// Name, reversed, as the other lists repair theirs.
+void Load_Block_Columns(LISTVIEW* list) {
+    int stored = std::clamp(Get_User_Preference(PREFERENCE_BLOCK_COLUMN_COUNT), 0, BLOCK_MAX_COLUMNS);
+    bool seen[LISTVIEW_COLUMN_IDS] = {};
+    list->column_count = 0;
+    for (int slot = 0; slot < stored; ++slot) {
+        int id = Get_User_Preference(PREFERENCE_BLOCK_COLUMNS + slot);
+        if (id < 0 || id >= LISTVIEW_COLUMN_IDS || seen[id])
+            continue;
+        seen[id] = true;
+        list->columns[list->column_count++] = id;
+    }
+    list->primary_sort = 0;
+    if (list->column_count == 0) {
+        for (int id : BLOCK_COLUMNS)
+            list->columns[list->column_count++] = id;
+        return;
+    }
+    int sort = Get_User_Preference(PREFERENCE_BLOCK_SORT);
+    int column = std::abs(sort) - 1;
+    list->primary_sort = sort == 0 || (column >= 0 && column < LISTVIEW_COLUMN_IDS && seen[column]) ? sort : -1;
+}
+
+// On closing: the control's columns in their shown order (the user may have dragged them)
+// and the list's sort.
+void Save_Block_Columns(const LISTVIEW* list) {
+    int order[LISTVIEW_COLUMN_IDS];
+    int count = std::min(Get_Listview_Column_Order(list->control, order, LISTVIEW_COLUMN_IDS), BLOCK_MAX_COLUMNS);
+    Set_User_Preference(PREFERENCE_BLOCK_COLUMN_COUNT, count);
+    Set_User_Preference(PREFERENCE_BLOCK_SORT, list->primary_sort);
+    for (int slot = 0; slot < BLOCK_MAX_COLUMNS; ++slot) {
+        int id = -1;
+        if (slot < count) {
+            LIST_VIEW_COLUMN column{};
+            column.mask = LVCF_SUBITEM;
+            Send_Message(list->control, LVM_GETCOLUMN, static_cast<WPARAM>(order[slot]), reinterpret_cast<LPARAM>(&column));
+            id = column.sub_item;
+        }
+        Set_User_Preference(PREFERENCE_BLOCK_COLUMNS + slot, id);
+    }
+}
+
 int Read_Cash_Field(WINDOW_HANDLE dialog) {
     char text[64] = "";
     Get_Dlg_Item_Text(dialog, BLOCK_CASH_ID, text, sizeof text);
@@ -257,6 +307,13 @@ void Spin(WINDOW_HANDLE dialog, int delta) {
     Set_Dlg_Item_Text(dialog, BLOCK_CASH_ID, With_Commas(value).c_str());
 }
 
+// The field shows the cash the block offers: an amount typed beyond the club's cash (or
+// the field's limit) is cut to it.
+void Take_Cash_Field(WINDOW_HANDLE dialog) {
+    Offer()->cash = Owner_Mode() ? Read_Cash_Field(dialog) : 0;
+    Set_Dlg_Item_Text(dialog, BLOCK_CASH_ID, With_Commas(Offer()->cash).c_str());
+}
+
 void Get_Offers(WINDOW_HANDLE dialog) {
     if (Count_Trade_Items(Offer(), TRADE_SIDE_A) == 0) {
         Message_Box("You must add a player to the Trading Block before clicking 'Get Offers'.", "Trading Block", MB_OK);
@@ -267,7 +324,7 @@ void Get_Offers(WINDOW_HANDLE dialog) {
         Offer()->cash = 0;
         Set_Dlg_Item_Text(dialog, BLOCK_CASH_ID, "0");
     } else {
-        Offer()->cash = Owner_Mode() ? Read_Cash_Field(dialog) : 0;
+        Take_Cash_Field(dialog);
     }
     if (Collect_Trading_Block_Offers(dialog) == 0) {
         if (wanted == WANTED_CASH)
@@ -599,9 +656,10 @@ LRESULT Trading_Block_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpar
         block_list.dialog = dialog;
         block_list.control = Get_Dlg_Item(dialog, BLOCK_ROSTER_ID);
         Init_Listview(&block_list);
-        for (int id : BLOCK_COLUMNS)
-            block_list.columns[block_list.column_count++] = id;
+        Load_Block_Columns(&block_list);
         Rebuild_Listview_Columns(&block_list);
+        // The arrows step the cash; the range 0..1 makes the up arrow report +1.
+        Send_Dlg_Item_Message(dialog, BLOCK_SPIN_ID, UDM_SETRANGE32, 0, 1);
         Reset(dialog);
         Fill_Trading_Block_List(&block_list, Offer()->team_a);
         if (Get_User_Preference(PREFERENCE_COMMISSIONER_MODE))
@@ -656,7 +714,10 @@ LRESULT Trading_Block_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpar
             return 1;
         case HELP: Show_Help(TRADING_BLOCK_DIALOG_ID); return 1;
         case DONE:
-        case CANCEL: End_Dialog(dialog, 1); return 1;
+        case CANCEL:
+            Save_Block_Columns(&block_list);
+            End_Dialog(dialog, 1);
+            return 1;
         }
         return 0;
     }

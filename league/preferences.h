@@ -98,6 +98,10 @@ enum USER_PREFERENCE_SLOT {
     PREFERENCE_COMPUTER_CALLS_OFFENSE = 230,  // "Offensive Plays": automatic play calling of the human side
     PREFERENCE_COMPUTER_CALLS_DEFENSE = 231,  // "Defensive Plays": automatic play calling of the human side
     PREFERENCE_RECEIVING_RECORDS_START = 237, // first season of the receiving records (yards after the catch)
+    // 240..319: the column choices of the four player-list kinds (league/column_preferences.h).
+    PREFERENCE_BLOCK_COLUMN_COUNT = 320,      // Trading Block list: number of columns, 0 = its own seven
+    PREFERENCE_BLOCK_SORT = 321,              // Trading Block list: column id + 1 of the sort, negative reversed
+    PREFERENCE_BLOCK_COLUMNS = 322,           // 322..339: Trading Block list's column ids in display order, -1 empty
 };
 
 // Header text sizes, terminator included.

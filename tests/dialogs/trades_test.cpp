@@ -3,8 +3,10 @@
 // computer and human partners, under Commissioner Mode and after a changed offer.
 #include <gtest/gtest.h>
 
+#include <QToolButton>
 #include <filesystem>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,8 +17,12 @@
 #include "dialogs/trade_support.h"
 #include "dialogs/trade_hint.h"
 #include "dialogs/trades.h"
+#include "frontoffice/computer_trades.h"
+#include "frontoffice/team_finance_model.h"
+#include "frontoffice/team_needs.h"
 #include "frontoffice/trade_evaluation.h"
 #include "frontoffice/trade_values.h"
+#include "frontoffice/trading_rules.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/player_names.h"
@@ -29,6 +35,7 @@
 #include "league/team_finances.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window_record.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
@@ -103,6 +110,31 @@ int Least_Valued_Partner_Row() {
 
 Dialog_Script Press(int id) {
     return [id](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, id, BM_CLICK, 0, 0); };
+}
+
+// A click on one of a spin's arrows, as the user makes it.
+void Click_Spin(WINDOW_HANDLE d, int id, bool up) {
+    Window_Record* r = Find_Window_Record(Get_Dlg_Item(d, id));
+    ASSERT_TRUE(r && r->widget);
+    auto* arrow = r->widget->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down"));
+    ASSERT_TRUE(arrow);
+    arrow->click();
+}
+
+int Money_Step() { return Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION)) * 1000; }
+std::string Dollars(long long amount) { return "$" + With_Commas(amount); }
+
+// Generous: three of ours for the partner's least valued player, which the partner accepts.
+void Offer_Three_For_One(WINDOW_HANDLE d) {
+    Double_Click(d, TRADES_PARTNER_ROSTER_ID, Least_Valued_Partner_Row());
+    for (int row = 0; row < 3; ++row)
+        Double_Click(d, TRADES_USER_ROSTER_ID, row);
+}
+
+int Partner_Score() {
+    int needs[NEED_TABLE_SIZE];
+    Get_Team_Needs(Get_Current_Trade_Offer()->team_b, needs);
+    return Evaluate_Trade_Offer_As_Computer(Get_Current_Trade_Offer(), needs);
 }
 }  // namespace
 
@@ -260,24 +292,158 @@ TEST_F(Trades, OwnerModeCashFieldsStepWithinTheClubsCash) {
     Open([](WINDOW_HANDLE d) {
         EXPECT_TRUE(Is_Window_Visible(Get_Dlg_Item(d, TRADES_USER_CASH_ID)));
         EXPECT_EQ(Text(d, TRADES_USER_CASH_LABEL_ID).rfind("(Cash: ", 0), 0u);
-        UP_DOWN_NOTIFY notify{};
-        notify.header.from = Get_Dlg_Item(d, TRADES_USER_SPIN_ID);
-        notify.header.id_from = TRADES_USER_SPIN_ID;
-        notify.header.code = UDN_DELTAPOS;
-        notify.delta = 1;
         for (int i = 0; i < 100; ++i)
-            Send_Message(d, WM_NOTIFY, TRADES_USER_SPIN_ID, (LPARAM)&notify);
+            Click_Spin(d, TRADES_USER_SPIN_ID, true);
         int cash = Get_Current_Trade_Offer()->cash;
         EXPECT_GT(cash, 0);
         EXPECT_LE(cash, 2500000);
         EXPECT_EQ(Read_Trade_Cash_Field(Text(d, TRADES_USER_CASH_ID).c_str(), 2500000), cash);
-        notify.delta = -1;
         for (int i = 0; i < 200; ++i)
-            Send_Message(d, WM_NOTIFY, TRADES_USER_SPIN_ID, (LPARAM)&notify);
+            Click_Spin(d, TRADES_USER_SPIN_ID, false);
         EXPECT_EQ(Get_Current_Trade_Offer()->cash, 0);
     });
     EXPECT_EQ(Read_Trade_Cash_Field("$99,999,999,999,999,999", 5000), 5000);
     EXPECT_EQ(Read_Trade_Cash_Field("-5", 5000), 0);
+}
+
+// Each arrow moves its own field one step and the offer with it, written "$" with commas;
+// the other field reads "0".
+TEST_F(Trades, CashArrowsStepTheirFieldAndTheOffer) {
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    Set_Team_Financial_Stat(0, FINANCE_CASH, 2500000);
+    Set_Team_Financial_Stat(1, FINANCE_CASH, 2500000);
+    const int step = Money_Step();
+    struct Click {
+        int spin;
+        bool up;
+        long long user_field, partner_field;  // -1: the field reads "0"
+        long long cash;
+    } clicks[] = {
+        {TRADES_USER_SPIN_ID, true, step, -1, step},
+        {TRADES_USER_SPIN_ID, true, 2 * step, -1, 2 * step},
+        {TRADES_USER_SPIN_ID, false, step, -1, step},
+        {TRADES_PARTNER_SPIN_ID, true, -1, step, -step},
+        {TRADES_PARTNER_SPIN_ID, true, -1, 2 * step, -2 * step},
+        {TRADES_PARTNER_SPIN_ID, false, -1, step, -step},
+        {TRADES_PARTNER_SPIN_ID, false, -1, 0, 0},
+        {TRADES_PARTNER_SPIN_ID, false, -1, 0, 0},
+    };
+    Open([&](WINDOW_HANDLE d) {
+        for (const Click& c : clicks) {
+            Click_Spin(d, c.spin, c.up);
+            std::string where = std::string(c.spin == TRADES_USER_SPIN_ID ? "user" : "partner") + (c.up ? " up" : " down");
+            EXPECT_EQ(Text(d, TRADES_USER_CASH_ID), c.user_field < 0 ? "0" : Dollars(c.user_field)) << where;
+            EXPECT_EQ(Text(d, TRADES_PARTNER_CASH_ID), c.partner_field < 0 ? "0" : Dollars(c.partner_field)) << where;
+            EXPECT_EQ(Get_Current_Trade_Offer()->cash, c.cash) << where;
+        }
+    });
+}
+
+// What the fields show when the partner answers is what the offer carries: a typed amount
+// beyond a club's cash (or the field's $100,000,000) is cut, both fields net to one.
+TEST_F(Trades, TypedCashIsShownAsTheOfferCarriesIt) {
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    struct Case {
+        const char* user_typed;
+        const char* partner_typed;
+        int user_cash, partner_cash;
+        const char* user_shown;
+        const char* partner_shown;
+        int cash;
+    } cases[] = {
+        {"0", "$50,000,000", 2500000, 20000000, "0", "$20,000,000", -20000000},
+        {"9,999,999", "0", 2500000, 20000000, "$2,500,000", "0", 2500000},
+        {"0", "150000000", 2500000, 300000000, "0", "$100,000,000", -100000000},
+        {"1,000,000", "$3,000,000", 2500000, 20000000, "0", "$2,000,000", -2000000},
+        {"1500000", "0", 2500000, 20000000, "$1,500,000", "0", 1500000},
+    };
+    for (const Case& c : cases) {
+        Set_Team_Financial_Stat(0, FINANCE_CASH, c.user_cash);
+        Set_Team_Financial_Stat(1, FINANCE_CASH, c.partner_cash);
+        bool answered = false;
+        Open([&](WINDOW_HANDLE d) {
+            Double_Click(d, TRADES_PARTNER_ROSTER_ID, Least_Valued_Partner_Row());
+            Double_Click(d, TRADES_USER_ROSTER_ID, 0);
+            Set_Dlg_Item_Text(d, TRADES_USER_CASH_ID, c.user_typed);
+            Set_Dlg_Item_Text(d, TRADES_PARTNER_CASH_ID, c.partner_typed);
+            Script_Dialog(TRADE_OFFER_RESPONSE_DIALOG_ID, [&](WINDOW_HANDLE r) {
+                answered = true;
+                EXPECT_EQ(Text(d, TRADES_USER_CASH_ID), c.user_shown) << c.user_typed << " / " << c.partner_typed;
+                EXPECT_EQ(Text(d, TRADES_PARTNER_CASH_ID), c.partner_shown) << c.user_typed << " / " << c.partner_typed;
+                EXPECT_EQ(Get_Current_Trade_Offer()->cash, c.cash) << c.user_typed << " / " << c.partner_typed;
+                Send_Dlg_Item_Message(r, 2, BM_CLICK, 0, 0);
+            });
+            Send_Dlg_Item_Message(d, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+        });
+        EXPECT_TRUE(answered) << c.user_typed << " / " << c.partner_typed;
+    }
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+}
+
+// The balancing buttons on an offer the partner accepts make it just acceptable: cash
+// replaces the user's payment with one from the partner (0 or whole steps), picks add one
+// or two of the partner's picks. On a refused offer both change nothing and say so.
+TEST_F(Trades, BalancingWithCashOrPicksLeavesTheOfferJustAcceptable) {
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    Set_Team_Financial_Stat(0, FINANCE_CASH, 2500000);
+    Set_Team_Financial_Stat(1, FINANCE_CASH, 20000000);
+    const int step = Money_Step();
+    struct Case {
+        int button;
+        bool accepted;
+        const char* refusal;
+    } cases[] = {
+        {TRADES_BALANCE_CASH_ID, true, nullptr},
+        {TRADES_BALANCE_PICKS_ID, true, nullptr},
+        {TRADES_BALANCE_CASH_ID, false, "I can't balance that trade with the cash available.\n\n(It may already be balanced)"},
+        {TRADES_BALANCE_PICKS_ID, false, "I can't balance that trade with draft picks.\n\n(It may already be balanced)"},
+    };
+    for (const Case& c : cases) {
+        Clear_Headless_Messages();
+        std::string name = std::string(c.button == TRADES_BALANCE_CASH_ID ? "cash" : "picks") +
+                           (c.accepted ? " on an accepted offer" : " on a refused offer");
+        Open([&](WINDOW_HANDLE d) {
+            if (c.accepted)
+                Offer_Three_For_One(d);
+            else
+                Double_Click(d, TRADES_PARTNER_ROSTER_ID, 0);
+            Click_Spin(d, TRADES_USER_SPIN_ID, true);
+            Click_Spin(d, TRADES_USER_SPIN_ID, true);
+            ASSERT_EQ(Get_Current_Trade_Offer()->cash, 2 * step) << name;
+            TRADE_OFFER before = *Get_Current_Trade_Offer();
+            int s0 = Partner_Score();
+            ASSERT_EQ(s0 >= 1000, c.accepted) << name << ": " << s0;
+            Send_Dlg_Item_Message(d, c.button, BM_CLICK, 0, 0);
+            const TRADE_OFFER& after = *Get_Current_Trade_Offer();
+            if (c.refusal) {
+                ASSERT_EQ(Get_Headless_Messages().size(), 1u) << name;
+                EXPECT_EQ(Get_Headless_Messages()[0].caption, "Nope");
+                EXPECT_EQ(Get_Headless_Messages()[0].text, c.refusal);
+                EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << name;
+                return;
+            }
+            EXPECT_TRUE(Get_Headless_Messages().empty()) << name;
+            int score = Partner_Score();
+            EXPECT_GT(score, 1000) << name;
+            EXPECT_LT(score, s0) << name;
+            EXPECT_EQ(std::memcmp(after.items[TRADE_SIDE_A], before.items[TRADE_SIDE_A], sizeof before.items[0]), 0) << name;
+            if (c.button == TRADES_BALANCE_CASH_ID) {
+                EXPECT_LE(after.cash, 0) << name << ": the user's cash is replaced";
+                EXPECT_EQ(after.cash % step, 0) << name;
+                EXPECT_EQ(std::memcmp(after.items[TRADE_SIDE_B], before.items[TRADE_SIDE_B], sizeof before.items[0]), 0) << name;
+                EXPECT_EQ(Text(d, TRADES_USER_CASH_ID), "0") << name;
+                EXPECT_EQ(Text(d, TRADES_PARTNER_CASH_ID), after.cash < 0 ? Dollars(-static_cast<long long>(after.cash)) : "0") << name;
+            } else {
+                EXPECT_EQ(after.cash, before.cash) << name;
+                int added = Count_Trade_Items(&after, TRADE_SIDE_B) - Count_Trade_Items(&before, TRADE_SIDE_B);
+                EXPECT_TRUE(added == 1 || added == 2) << name << ": " << added;
+                for (int i = Count_Trade_Items(&before, TRADE_SIDE_B); i < Count_Trade_Items(&after, TRADE_SIDE_B); ++i)
+                    EXPECT_GE(after.items[TRADE_SIDE_B][i], Get_Number_Of_Players(after.team_b)) << name << ": a pick";
+                EXPECT_EQ(Send_Dlg_Item_Message(d, TRADES_PARTNER_OFFER_ID, LB_GETCOUNT, 0, 0),
+                          Count_Trade_Items(&after, TRADE_SIDE_B)) << name;
+            }
+        });
+    }
 }
 
 TEST_F(Trades, IllegalDebtNopeAndConfusedAnswers) {

@@ -3,17 +3,20 @@
 // answer in the Trades dialog.
 #include <gtest/gtest.h>
 
+#include <QToolButton>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/trade_support.h"
 #include "dialogs/trades.h"
 #include "dialogs/trading_block.h"
 #include "frontoffice/computer_trades.h"
+#include "frontoffice/team_finance_model.h"
 #include "frontoffice/team_needs.h"
 #include "frontoffice/trade_evaluation.h"
 #include "frontoffice/trading_rules.h"
@@ -29,6 +32,8 @@
 #include "league/team_finances.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window_record.h"
+#include "shell/column_sets.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
@@ -42,6 +47,35 @@ int Score_As_Commissioner(const TRADE_OFFER* offer, const int needs[NEED_TABLE_S
     int score = Evaluate_Trade_Offer(offer, needs);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     return score;
+}
+
+// A click on one of a spin's arrows, as the user makes it.
+void Click_Spin(WINDOW_HANDLE d, int id, bool up) {
+    Window_Record* r = Find_Window_Record(Get_Dlg_Item(d, id));
+    ASSERT_TRUE(r && r->widget);
+    auto* arrow = r->widget->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down"));
+    ASSERT_TRUE(arrow);
+    arrow->click();
+}
+
+std::string Text(WINDOW_HANDLE d, int id) {
+    char text[256] = "";
+    Get_Dlg_Item_Text(d, id, text, sizeof text);
+    return text;
+}
+
+// The column identifiers of the list control, in their shown order.
+std::vector<int> Shown_Columns(WINDOW_HANDLE control) {
+    int order[LISTVIEW_COLUMN_IDS];
+    int count = Get_Listview_Column_Order(control, order, LISTVIEW_COLUMN_IDS);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+        LIST_VIEW_COLUMN column{};
+        column.mask = LVCF_SUBITEM;
+        Send_Message(control, LVM_GETCOLUMN, static_cast<WPARAM>(order[i]), reinterpret_cast<LPARAM>(&column));
+        ids.push_back(column.sub_item);
+    }
+    return ids;
 }
 
 class Trading_Block : public Window_Test {
@@ -203,7 +237,7 @@ TEST_F(Trading_Block, AnAnswerOpensTradeTalksAndBackingOutRestoresTheBlock) {
     });
 }
 
-TEST_F(Trading_Block, ATradeMadeClearsTheBlockAndClosingStoresNoColumns) {
+TEST_F(Trading_Block, ATradeMadeClearsTheBlockAndClosingLeavesOtherListsColumns) {
     Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_ANY_PLAYERS);
     Set_Sortable_List_Kind(LIST_KIND_FIND_PLAYERS);
     Reset_All_Listview_Columns();
@@ -244,4 +278,87 @@ TEST_F(Trading_Block, ASmallRosterIsWarnedOf) {
         Get_Dlg_Item_Text(d, BLOCK_STATUS_ID, text, sizeof text);
         EXPECT_STREQ(text, "Warning: The Arizona Cardinals only have 53 players.\n(The minimum roster size is 51 players.)");
     });
+}
+
+// The arrows step the block's cash by whole steps (up adds), within the club's cash rounded
+// down to a step; an amount typed beyond it is cut when the offers are asked for, and the
+// field shows what the block offers.
+TEST_F(Trading_Block, CashArrowsStepUpAndTypedCashIsCutToTheClubsCash) {
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_ANY_PLAYERS);
+    const int step = Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION)) * 1000;
+    const int cash = 5 * step / 2;  // the limit: two whole steps
+    Set_Team_Financial_Stat(0, FINANCE_CASH, cash);
+    struct Click {
+        bool up;
+        int field;
+    } clicks[] = {{true, step}, {true, 2 * step}, {true, 2 * step}, {false, step}, {false, 0}, {false, 0}};
+    Open([&](WINDOW_HANDLE d) {
+        for (const Click& c : clicks) {
+            Click_Spin(d, BLOCK_SPIN_ID, c.up);
+            EXPECT_EQ(Text(d, BLOCK_CASH_ID), With_Commas(c.field)) << (c.up ? "up to " : "down to ") << c.field;
+        }
+        Select_Listview_Player(Get_Trading_Block_List()->control, 0, 0);
+        Send_Dlg_Item_Message(d, BLOCK_ADD_ID, BM_CLICK, 0, 0);
+        Set_Dlg_Item_Text(d, BLOCK_CASH_ID, "$9,999,999");
+        Send_Dlg_Item_Message(d, BLOCK_GET_OFFERS_ID, BM_CLICK, 0, 0);
+        EXPECT_EQ(Text(d, BLOCK_CASH_ID), With_Commas(2 * step));
+        EXPECT_EQ(Get_Current_Trade_Offer()->cash, 2 * step);
+    });
+}
+
+// The list's columns and sort are kept in slots of the block's own: closing stores what the
+// user made of them and the next opening shows it; stored choices are repaired (unknown and
+// repeated columns dropped, a sort on a missing column reversed by Name), none gives the
+// block's seven columns.
+TEST_F(Trading_Block, ClosingKeepsTheListsColumnsForTheNextOpening) {
+    const std::vector<int> seven = {0, 2, 15, 5, 91, 3, 4};
+    struct Stored {
+        std::vector<int> ids;  // the count is its size; empty: nothing stored
+        int sort;
+        std::vector<int> columns;
+        int loaded_sort;
+    } stored[] = {
+        {{}, 0, seven, 0},
+        {{0, 0, 5, 200}, 6, {0, 5}, 6},
+        {{3, 4, 2}, -100, {3, 4, 2}, -1},
+    };
+    for (const Stored& c : stored) {
+        Set_User_Preference(PREFERENCE_BLOCK_COLUMN_COUNT, static_cast<int>(c.ids.size()));
+        Set_User_Preference(PREFERENCE_BLOCK_SORT, c.sort);
+        for (int slot = 0; slot < 18; ++slot)
+            Set_User_Preference(PREFERENCE_BLOCK_COLUMNS + slot, slot < (int)c.ids.size() ? c.ids[(size_t)slot] : -1);
+        Open([&](WINDOW_HANDLE) {
+            EXPECT_EQ(Shown_Columns(Get_Trading_Block_List()->control), c.columns) << c.ids.size();
+            EXPECT_EQ(Get_Trading_Block_List()->primary_sort, c.loaded_sort) << c.ids.size();
+        });
+    }
+
+    // The user's own choice: a preset of the chooser, a column dragged to the front, a sort.
+    Set_Sortable_List_Kind(LIST_KIND_STATISTICS);
+    Reset_All_Listview_Columns();
+    std::vector<int> others;
+    for (int i = PREFERENCE_LIST_COLUMNS; i < PREFERENCE_BLOCK_COLUMN_COUNT; ++i)
+        others.push_back(Get_User_Preference(i));
+    std::vector<int> chosen;
+    Open([&](WINDOW_HANDLE) {
+        LISTVIEW* list = Get_Trading_Block_List();
+        Apply_Column_Preset(list, 14);  // Salary && Contract
+        int count = static_cast<int>(Shown_Columns(list->control).size());
+        std::vector<int> order(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            order[(size_t)i] = (i + count - 1) % count;  // the last column first
+        Send_Message(list->control, LVM_SETCOLUMNORDERARRAY, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(order.data()));
+        list->primary_sort = -(11 + 1);  // Cap Impact, reversed
+        chosen = Shown_Columns(list->control);
+    });
+    ASSERT_EQ(chosen.size(), 9u);
+    EXPECT_EQ(chosen.front(), 6);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_BLOCK_COLUMN_COUNT), 9);
+    Open([&](WINDOW_HANDLE) {
+        EXPECT_EQ(Shown_Columns(Get_Trading_Block_List()->control), chosen);
+        EXPECT_EQ(Get_Trading_Block_List()->primary_sort, -12);
+    });
+    for (int i = PREFERENCE_LIST_COLUMNS; i < PREFERENCE_BLOCK_COLUMN_COUNT; ++i)
+        EXPECT_EQ(Get_User_Preference(i), others[(size_t)(i - PREFERENCE_LIST_COLUMNS)]) << "another list's slot " << i;
 }
