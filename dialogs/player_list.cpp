@@ -563,8 +563,12 @@ void Update_Player_List_Controls(WINDOW_HANDLE dialog) {
         Set_Window_Text(action, "Draft");
         Enable_Window(action, selected && Drafted_By(static_cast<TNUM>(team), static_cast<INDEX>(slot)) == FANTASY_NOT_DRAFTED);
     } else {
+        // A group view ("All Active Players", a conference) has no club of its own: the
+        // selected player may be anyone's, so nothing is released from it.
+        int group = Group_Filter(&player_list);
+        bool team_view = group >= 0 && group < GROUP_TEAM_ENTRY;
         int roster = Get_Number_Of_Players(static_cast<TNUM>(roster_team));
-        Enable_Window(action, selected && roster > minimum && Is_Human_Team(roster_team));
+        Enable_Window(action, selected && team_view && roster > minimum && Is_Human_Team(roster_team));
     }
     if (list_kind != 0) {
         Show_Salary_Cap_Room(dialog);

@@ -33,13 +33,15 @@
 #include "players/salaries.h"
 #include "players/yearly_step.h"
 #include "season/new_season.h"
+#include "shell/main_window_geometry.h"
 #include "shell/menus.h"
-#include "shell/news_ticker.h"
+#include "shell/status_bars.h"
 
 namespace {
 
 constexpr int STRATEGY_SHORT = 65;  // header shorts 65..79
 constexpr int DRAFT_PAGE = 40070;
+constexpr int DRAFT_PAGE_ROUND = 38;  // the round the draft page shows, 1..7
 constexpr int DRAFT_RECORDS = 300;
 constexpr int NO_RECORD = 128;
 constexpr int FINANCE_CASH_PER_MILLE = 98;
@@ -76,10 +78,21 @@ void Add_Cash(int team, int64_t amount) {
     Set_Team_Financial_Stat(team, FINANCE_CASH, static_cast<int>(cash));
 }
 
+bool Draft_Page_Is_Current() { return Get_User_Preference(PREFERENCE_NEWS_PAGE) == DRAFT_PAGE; }
+
+// The page draws the round it shows: after every pick it is drawn again so that it
+// follows the draft.
+void Repaint_Draft_Page() {
+    if (Draft_Page_Is_Current())
+        Redraw_Main_Window();
+}
+
 void Prompt_User_Draft_Pick(int owner) {
     Set_User_Preference(PREFERENCE_USER_TEAM, owner);
     if (Round() == 0)
         Show_News_Page(DRAFT_PAGE);
+    else
+        Repaint_Draft_Page();
     char caption[64];
     char name[TEXT_BUFFER_SIZE];
     std::snprintf(caption, sizeof caption, "Round %d: Pick #%d", Round() + 1, Pick() + 1);
@@ -243,8 +256,11 @@ void Advance_Draft_Pick() {
     int pick = Pick() + 1;
     int round = Round();
     if (pick >= Get_Number_Of_Teams()) {
-        if (round < DRAFT_ROUNDS - 1)
+        if (round < DRAFT_ROUNDS - 1) {
             Write_College_Draft_Round_Header(round + 1);
+            if (Draft_Page_Is_Current())
+                Set_User_Preference(DRAFT_PAGE_ROUND, round + 2);
+        }
         ++round;
         pick = 0;
     }
@@ -280,6 +296,7 @@ void Make_Next_Draft_Pick() {
             }
     }
     Advance_Draft_Pick();
+    Repaint_Draft_Page();
 }
 
 void Begin_College_Draft() {
@@ -299,8 +316,10 @@ void Start_College_Draft() {
     Log_Timing_Line("Off-Season Finished");
     Set_Draft_Order();
     Build_Play_Menu();
-    // The ticker stays still during the draft; the new season starts it again.
-    Stop_News_Ticker();
+    // Both bars go for the draft (the ticker stops with the news bar): the timeline's
+    // off-season steps have no place while the picks are made. The new season brings
+    // them back.
+    Destroy_Status_Bar();
     Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);
     Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
     Start_College_Draft_File();

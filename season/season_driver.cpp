@@ -49,6 +49,10 @@ int Week() {
     return Get_Week_Index();
 }
 
+bool College_Draft_Under_Way() {
+    return Week() == OFFSEASON_WEEK && Get_User_Preference(PREFERENCE_DRAFT_ROUND) < DRAFT_ROUNDS;
+}
+
 void Advance_Week() {
     Set_Current_Week(Week() + 1);
     Set_Main_Window_Title();
@@ -139,7 +143,9 @@ void End_Span() {
     Build_Play_Menu();
     if (Week() >= Get_Season_Calendar_Value(0)) {
         Update_All_Time_Leaders(3);
-        if (Get_Draft_Pool_Size() <= SMALL_DRAFT_POOL)
+        // A draft under way keeps the prospects it has left: a new class now would
+        // replace them in the middle of the draft.
+        if (Get_Draft_Pool_Size() <= SMALL_DRAFT_POOL && !College_Draft_Under_Way())
             Setup_College_Draft();
         Set_Draft_Order();
         Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Season_Number() + 1);

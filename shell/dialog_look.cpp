@@ -10,9 +10,11 @@
 #include <cstring>
 #include <strings.h>
 
+#include "league/log.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/services.h"
+#include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "platform/app.h"
@@ -273,6 +275,11 @@ void Layout_Dialog_Controls(WINDOW_HANDLE dialog, int* record, int mode) {
 }
 
 int Confirm_Release_Player(int team, int slot) {
+    // Only the user's own clubs release players; the commissioner may release anyone's.
+    if (!Is_Human_Team(team) && Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) == 0) {
+        Log_Message("Release refused: team %d is not run by the user", team);
+        return 0;
+    }
     char name[TEXT_BUFFER_SIZE] = "";
     Get_Player_Full_Name((TNUM)team, (INDEX)slot, name);
     char question[TEXT_BUFFER_SIZE + 64];

@@ -23,6 +23,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
+#include "players/college_draft.h"
 #include "players/draft_class.h"
 #include "season/offseason.h"
 #include "season/season_driver.h"
@@ -123,10 +124,22 @@ void Slot_Page_Edges(int slot, int* left, int* right) {
     }
 }
 
+// The college draft is under way: its picks are made through the draft's own commands,
+// and a span of play now would set up a new class over the prospects still waiting.
+bool Draft_Under_Way() {
+    return Week() == TIMELINE_OFFSEASON_WEEK && Get_User_Preference(PREFERENCE_DRAFT_ROUND) < DRAFT_ROUNDS;
+}
+
+// The off-season steps that play a span: "College Draft" and "Begin Season".
+bool Is_Draft_Step(int slot) { return slot == 2 || slot == 3; }
+
 bool Is_Slot_Playable(int slot) {
     int wq = First_Playoff_Week(), k = Week(), w = k + slot + 1;
-    if (k >= wq + 4)
-        return slot == 0 ? User_Team_Has_Expiring_Contracts() == 1 && k != TIMELINE_OFFSEASON_WEEK : slot >= 1 && slot <= 3;
+    if (k >= wq + 4) {
+        if (slot == 0)
+            return User_Team_Has_Expiring_Contracts() == 1 && k != TIMELINE_OFFSEASON_WEEK;
+        return slot >= 1 && slot <= 3 && !(Is_Draft_Step(slot) && Draft_Under_Way());
+    }
     if (k < wq)
         return w < wq + 3;
     return w < wq + 5;
@@ -468,7 +481,7 @@ void Confirm_Advance_Season(int a, int b) {
     if (a < wq + 4)
         return;
     int k = b - a - 1;
-    if (k < 0 || k > 3)
+    if (k < 0 || k > 3 || (Is_Draft_Step(k) && Draft_Under_Way()))
         return;
     int marks[4];
     Read_Marks(marks);

@@ -384,6 +384,25 @@ TEST_F(Player_List, RosterNoticesAndTheReleaseButton) {
     }
 }
 
+// A group view has no club of its own: Release stays off whoever is selected, and the
+// command sent all the same releases nobody of a computer club.
+TEST_F(Player_List, NoReleaseFromAGroupView) {
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_COMPUTER);
+    for (int group : {GROUP_ALL_ACTIVE, GROUP_CONFERENCE + Get_Team_Stat(1, TEAM_DIVISION) / 4}) {
+        int before = Count_Team(1);
+        Set_Player_List_Remembered(group);
+        Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+            Select_Listview_Player(Get_Player_List_View()->control, 1, 0);
+            Update_Player_List_Controls(d);
+            EXPECT_FALSE(Enabled(d, LIST_ACTION_ID)) << group;
+            Queue_Message_Box_Answer(IDYES);
+            Send_Message(d, WM_COMMAND, Make_WParam(LIST_ACTION_ID, BN_CLICKED), 0);
+        });
+        Clear_Headless_Messages();
+        EXPECT_EQ(Count_Team(1), before) << group;
+    }
+}
+
 TEST_F(Player_List, ButtonsByUse) {
     Open(FREE_AGENTS_DIALOG_ID, [&](WINDOW_HANDLE d) {
         EXPECT_EQ(Text(d, LIST_ACTION_ID), "Sign");

@@ -1,6 +1,7 @@
 // The college draft pick by pick: the computer's pick signed and recorded in the draft
 // file, a kicker's threshold by round, a full roster in rounds four and five, a forfeited
-// pick's record, a human team on the clock, and the end of a draft whose pool runs dry.
+// pick's record, a human team on the clock, the draft page following the picks, and the
+// end of a draft whose pool runs dry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,8 @@
 #include "players/draft_picks.h"
 #include "players/draft_setup.h"
 #include "players/player_value.h"
+#include "news/draft_page.h"
+#include "shell/news_page.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 
@@ -184,6 +187,43 @@ TEST(DraftPicks, HumanTeamOnTheClockStopsTheComputer) {
     EXPECT_NE(Get_Headless_Messages().back().text.find(": Make your draft pick.\n\n(Choose 'College Draft' from "
                                                        "'Players' menu.)"),
               std::string::npos);
+}
+
+// The draft page follows the draft while it is the page shown: a pick that ends a round
+// moves it to the next round, and every pick, and a human club's turn after round 1,
+// draw it again. Another page is left as it is.
+TEST(DraftPicks, TheDraftPageFollowsThePicks) {
+    struct Case {
+        int page;
+        bool human_on_the_clock;  // else the computer makes the round's last pick
+        int round_shown, drawn_page;
+    } cases[] = {
+        {NEWS_PAGE_DRAFT, false, 3, -1},
+        {NEWS_PAGE_STANDINGS, false, 2, NEWS_PAGE_STANDINGS},
+        {NEWS_PAGE_DRAFT, true, 2, -1},
+    };
+    Scoped_Work_Dir dir;
+    for (const Case& c : cases) {
+        Set_Up_Draft(1, 1);
+        Put_Prospect(0, 900, POS_WR, 150);
+        Put_Prospect(1, 901, POS_LB, 140);
+        Set_Team_Stat(1, TEAM_CONTROL, c.human_on_the_clock ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        Set_User_Preference(PREFERENCE_NEWS_PAGE, c.page);
+        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, 2);
+        Set_Last_Drawn_Page(c.page);
+        Clear_Headless_Messages();
+        if (c.human_on_the_clock) {
+            Continue_College_Draft();
+            ASSERT_FALSE(Get_Headless_Messages().empty());
+            EXPECT_EQ(Get_Headless_Messages().back().caption, "Round 2: Pick #2");
+        } else {
+            Make_Next_Draft_Pick();
+            EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 2);
+        }
+        EXPECT_EQ(Get_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE), c.round_shown) << c.page << " " << c.human_on_the_clock;
+        EXPECT_EQ(Get_Last_Drawn_Page(), c.drawn_page) << c.page << " " << c.human_on_the_clock;
+    }
+    Clear_Headless_Messages();
 }
 
 TEST(DraftPicks, EmptyPoolEndsTheDraft) {

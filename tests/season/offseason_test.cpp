@@ -1,11 +1,13 @@
 // The off-season: the roster order before the renewals, the prediction modifier by record
 // and difficulty, the expiring contracts, and a whole off-season of a finished season with
-// one or only human-run teams (the renewals' message, the progress bar, the paused draft).
+// one or only human-run teams (the renewals' message, the progress bar, the paused draft),
+// a human club with nothing to renew, and the healing of a draft put off.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/player_names.h"
@@ -13,6 +15,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_utils.h"
 #include "platform/message_codes.h"
 #include "season/offseason.h"
 #include "season/season_driver.h"
@@ -93,5 +96,48 @@ TEST(Offseason, RenewalsMessagesAndTheProgressBar) {
         EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), season + 1);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 100);
         EXPECT_EQ(User_Team_Has_Expiring_Contracts(), 0) << "the season is no longer over";
+    }
+}
+
+// A human club without an expiring contract hears so by name; one with some does not. The
+// draft put off ("No"), the injured heal the off-season's 11 weeks all the same.
+TEST(Offseason, NothingToRenewAndTheHealingOfAPausedDraft) {
+    Scoped_Work_Dir dir;
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, dir.Path() / name);
+    }
+    for (bool expiring : {false, true}) {
+        Make_Season_League(12, 2019);
+        Install_Quick_Engine();
+        Play_Weeks(22);
+        Play_Weeks(22);
+        ASSERT_EQ(Season_Is_Over(), 1);
+        for (int team = 0; team < 12; ++team)
+            Set_Team_Stat(team, TEAM_CONTROL, team == 0 ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        if (!expiring)
+            for (int s = 0; s < Get_Number_Of_Players(0); ++s)
+                Set_Player_Vital_Stat(0, static_cast<INDEX>(s), VITAL_CONTRACT_YEARS_LEFT, 3);
+        ASSERT_EQ(Count_Team_Expiring_Contracts(0) > 0, expiring);
+        Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 3);
+        Set_Player_Vital_Stat(0, 0, VITAL_INJURY, 1);
+        Set_Player_Vital_Stat(0, 0, VITAL_WEEKS_OUT, 20);
+        int hurt = Get_Player_ID(0, 0);
+        char name[TEXT_BUFFER_SIZE];
+        Get_Team_Full_Name(0, name);
+        Clear_Headless_Messages();
+        if (!expiring)
+            Queue_Message_Box_Answer(IDOK);  // nothing to renew
+        Queue_Message_Box_Answer(IDNO);  // the draft's question
+        Process_Offseason();
+        bool told = false;
+        for (const Headless_Message& m : Get_Headless_Messages())
+            if (m.caption == "Renew Contracts")
+                told = told || m.text == std::string("The ") + name + " do not have any expiring contracts.";
+        EXPECT_EQ(told, !expiring) << expiring;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 7) << "the draft waits";
+        uint16_t at = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&at, hurt));
+        EXPECT_EQ(Get_Player_Vital_Stat(Get_Location_Team(at), Get_Location_Slot(at), VITAL_WEEKS_OUT), 20 - 11) << expiring;
     }
 }

@@ -16,6 +16,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/services.h"
+#include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "platform/dialog.h"
@@ -220,6 +221,8 @@ TEST_F(Dialog_Look, GrowingListLayout) {
 
 TEST_F(Dialog_Look, ReleaseAsksFirst) {
     ASSERT_TRUE(Build_Fixture_League({4, 2, true, 2019}));
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     int before = Get_Number_Of_Players(1);
     Clear_Headless_Messages();
     Queue_Message_Box_Answer(IDNO);
@@ -239,6 +242,30 @@ TEST_F(Dialog_Look, ReleaseAsksFirst) {
     EXPECT_EQ(shown[1].caption, "Release Player?");
     EXPECT_EQ(shown[1].text, std::string("Are you sure you want to release ") + name + "?");
     EXPECT_EQ(shown[1].type & MB_TYPEMASK, MB_YESNO);
+}
+
+// A club the user does not run keeps its players, whatever dialog asks, unless the
+// commissioner releases them.
+TEST_F(Dialog_Look, ReleaseOnlyFromTheUsersClubs) {
+    struct Case {
+        int commissioner;
+        bool released;
+    } cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Build_Fixture_League({4, 2, true, 2019}));
+        ASSERT_EQ(Get_Team_Stat(1, TEAM_CONTROL), CONTROL_COMPUTER);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.commissioner);
+        int before = Get_Number_Of_Players(1);
+        Clear_Headless_Messages();
+        Queue_Message_Box_Answer(IDYES);
+        EXPECT_EQ(Confirm_Release_Player(1, 0), c.released ? 1 : 0) << c.commissioner;
+        EXPECT_EQ(Get_Number_Of_Players(1), before - (c.released ? 1 : 0)) << c.commissioner;
+        bool asked = false;
+        for (const Headless_Message& message : Get_Headless_Messages())
+            asked = asked || message.caption == "Release Player?";
+        EXPECT_EQ(asked, c.released) << c.commissioner;
+    }
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
 }
 
 TEST_F(Dialog_Look, CentringStaysOnTheWorkArea) {

@@ -1,6 +1,7 @@
 // The timeline bar: its texts late in the season, in the playoffs and in the off-season,
-// the questions its slots ask, its refusals while a span runs, and the slot hit test in
-// the page units the bar's mouse handling passes, on narrow and wide windows.
+// the questions its slots ask, its refusals while a span runs or the college draft is
+// under way (when the bars themselves are gone), and the slot hit test in the page units
+// the bar's mouse handling passes, on narrow and wide windows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,23 +9,34 @@
 
 #include "engine/game_driver.h"
 #include "league/game_record.h"
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
+#include "league/structure.h"
 #include "league/team.h"
 #include "league/universe.h"
+#include "platform/app.h"
 #include "platform/message_codes.h"
 #include "platform/dialog.h"
 #include "platform/responder.h"
+#include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "players/draft_picks.h"
 #include "season/season_driver.h"
+#include "shell/news_ticker.h"
 #include "shell/page_space.h"
+#include "shell/status_bars.h"
 #include "shell/timeline.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/game_league.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_players.h"
 
 namespace {
 constexpr int W = 17;
@@ -42,6 +54,20 @@ protected:
         for (int s = 0; s < 31; ++s)
             Set_Playoff_Team(s, NO_TEAM);
     }
+    // The off-season with a small pool of prospects, the draft in the given round (7:
+    // none under way).
+    static void Set_Up_Draft_Pool(int round) {
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);  // the off-season has moved on a year
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
+        Set_User_Preference(PREFERENCE_DRAFT_ROUND, round);
+        Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+        Set_User_Preference(PREFERENCE_AUTO_SAVE, 0);
+        Clear_Draft_Pool();
+        for (int s = 0; s < 3; ++s)
+            Put_Player(FIRST_DRAFT_POOL_TEAM, s, 9900 + s, POS_WR);
+    }
+    static bool Pool_Kept() { return Get_Draft_Pool_Size() == 3 && Get_Player_ID(FIRST_DRAFT_POOL_TEAM, 0) == 9900; }
     std::string Slot(int i, int* done = nullptr) {
         char text[TIMELINE_TEXT_SIZE];
         Format_Timeline_Slot_Text(i, text, done);
@@ -153,4 +179,69 @@ TEST_F(Timeline, SlotMiddlesHitTheirSlots) {
         // Right of the last slot nothing is hit.
         EXPECT_EQ(Is_Timeline_Hot_Spot(DESIGN_WIDTH, 30), 0) << width;
     }
+}
+
+// While the draft is under way "College Draft" and "Begin Season" neither light up nor
+// play: a span now would set up a new class over the prospects still waiting. Before the
+// draft begins they play as ever; "Free Agents" stays open throughout.
+TEST_F(Timeline, DraftStepsWaitWhileTheDraftRuns) {
+    Scoped_Work_Dir dir;
+    Scoped_Main_Window window(1024, 676, false);
+    for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i)
+        Set_Timeline_Slot_X(i, 380 + i * 128);
+    auto middle = [](int slot) { return Round_Mul_Div(Get_Timeline_Slot_X(slot) + TIMELINE_SLOT_WIDTH / 2, DESIGN_WIDTH, 1024); };
+    Logged_Lines log;
+    Set_Up_Draft_Pool(3);
+    for (int i = 0; i < 4; ++i)
+        Set_User_Preference(PREFERENCE_TIMELINE + i, 0);
+    EXPECT_EQ(Is_Timeline_Hot_Spot(middle(1), 20), 1);
+    for (int slot : {2, 3}) {
+        EXPECT_EQ(Is_Timeline_Hot_Spot(middle(slot), 20), 0) << slot;
+        Handle_Timeline_Click(middle(slot), 20);
+        EXPECT_TRUE(Pool_Kept()) << slot;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_TIMELINE + slot), 0) << slot << ": no step is marked done";
+    }
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 3);
+    // No draft under way: "College Draft" plays its span, which sets up the class.
+    Set_Up_Draft_Pool(DRAFT_ROUNDS);
+    EXPECT_EQ(Is_Timeline_Hot_Spot(middle(2), 20), 1);
+    Handle_Timeline_Click(middle(2), 20);
+    EXPECT_FALSE(Pool_Kept());
+    Clear_Headless_Messages();
+}
+
+// The draft takes both bars away, so the ticker stays still through the picks even when
+// a span ends meanwhile, and that span leaves the prospects alone.
+TEST_F(Timeline, TheDraftTakesTheBarsAway) {
+    Scoped_Work_Dir dir;
+    Logged_Lines log;
+    static bool registered = Register_Window_Class({"Draft Frame", 0, Def_Window_Proc, 0, nullptr});
+    ASSERT_TRUE(registered);
+    WINDOW_HANDLE frame = Create_Window("Draft Frame", "draft", WS_OVERLAPPEDWINDOW, 50, 50, 1024, 700, nullptr, 0, nullptr);
+    ASSERT_TRUE(frame);
+    Show_Window(frame, SW_SHOW);
+    Set_Main_Window(frame);
+    Set_User_Preference(PREFERENCE_NEWS_BAR, 1);
+    Create_Status_Bar();
+    ASSERT_TRUE(Get_News_Bar_Window());
+    ASSERT_TRUE(Get_News_Ticker_State().message);
+    Set_Up_Draft_Pool(DRAFT_ROUNDS);
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        Set_Team_Stat(team, TEAM_CONTROL, CONTROL_HUMAN);
+    Clear_Headless_Messages();
+    Start_College_Draft();
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 0) << "a human club is on the clock";
+    EXPECT_EQ(Get_Status_Bar_Window(), nullptr);
+    EXPECT_EQ(Get_News_Bar_Window(), nullptr);
+    EXPECT_EQ(Get_News_Ticker_State().message, nullptr);
+    // A span at this moment plays nothing; its end neither restarts the ticker nor sets
+    // up a new class.
+    Play_Weeks(1);
+    EXPECT_EQ(Get_News_Ticker_State().message, nullptr);
+    EXPECT_TRUE(Pool_Kept());
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 0);
+    Clear_Headless_Messages();
+    Destroy_Status_Bar();
+    Set_Main_Window(nullptr);
+    Destroy_Window(frame);
 }
