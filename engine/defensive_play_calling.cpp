@@ -229,8 +229,8 @@ int Set_Team_Formations(GAME_STRUCTURE* game) {
 void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
     TNUM offense = game->offense;
     TNUM defense = Get_Game_Defense_Team(game);
-    // The table and every call of the game read both playbooks: a team whose book lost
-    // all its plays plays from the default one.
+    // The table and every call of the game read both playbooks: a book that lost all its
+    // plays is given the default one, the team's other book kept.
     Check_Team_Playbook(offense);
     Check_Team_Playbook(defense);
     Offensive_Play_Facts plays[OFFENSIVE_PLAYS];

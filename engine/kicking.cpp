@@ -363,6 +363,11 @@ void Run_Punt(GAME_STRUCTURE* game) {
             Credit_Player_Game_Stat(game, receiving, returner, CREDIT_NOT_PASSER, SEASON_STAT_PUNT_RETURN_TOUCHDOWNS,
                                     1);
         } else {
+            // The punt unit's places name no defender (punter, tight ends, backs, a receiver,
+            // linemen): unless one stands in there, the tackler is drawn from all eleven and
+            // the credit, for defenders only, refuses him, since code 2 of a passer's, a
+            // back's or a punter's row is a pass attempt, a fumble or a punt. Nobody is
+            // credited the tackle then; the commentary still names the man drawn.
             tackler = Choose_Side_Event_Player(game, punting_side, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0);
             Credit_Player_Game_Stat(game, punting, tackler, CREDIT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 1);
         }

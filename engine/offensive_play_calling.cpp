@@ -1050,7 +1050,9 @@ int Get_Last_Defensive_Call() {
 }
 
 int Check_Team_Playbook(int team) {
-    if (!Get_Offensive_Playbook(team))
+    OFFENSIVE_PLAYBOOK* offense_book = Get_Offensive_Playbook(team);
+    DEFENSIVE_PLAYBOOK* defense_book = Get_Defensive_Playbook(team);
+    if (!offense_book || !defense_book)
         return 0;
     bool offense = false, defense = false;
     for (int p = 0; p < STORED_OFFENSIVE_PLAYS && !offense; ++p)
@@ -1059,8 +1061,21 @@ int Check_Team_Playbook(int team) {
         defense = Get_Defensive_Play_Record(team, p)->name[0] != '\0';
     if (offense && defense)
         return 0;
-    Log_Message("Team %d has no plays in its %s playbook: the default playbook is given", team,
-                offense ? "defensive" : "offensive");
-    Reset_Team_Playbooks(team);
+    // Only the empty book gets the default one: the other, with its plays, folders, notes
+    // and usage, is the club's own (a user's own book, saved with the league).
+    if (offense) {
+        OFFENSIVE_PLAYBOOK kept = *offense_book;
+        Reset_Team_Playbooks(team);
+        *offense_book = kept;
+        Log_Message("Team %d has no plays in its defensive playbook: the default defensive playbook is given", team);
+    } else if (defense) {
+        DEFENSIVE_PLAYBOOK kept = *defense_book;
+        Reset_Team_Playbooks(team);
+        *defense_book = kept;
+        Log_Message("Team %d has no plays in its offensive playbook: the default offensive playbook is given", team);
+    } else {
+        Reset_Team_Playbooks(team);
+        Log_Message("Team %d has no plays in either playbook: the default playbooks are given", team);
+    }
     return 1;
 }

@@ -59,6 +59,7 @@ int Get_Defensive_Play_Call_Count(int side, int play);
 int Get_Last_Offensive_Call();
 int Get_Last_Defensive_Call();
 
-// A playbook without a single named play cannot be called from: the team is given the
-// default playbook before the kickoff (logged). 1 when a playbook was replaced.
+// A playbook without a single named play cannot be called from: that book (and only that
+// one) becomes the default book before the kickoff, logged with which. 1 when a playbook
+// was replaced.
 int Check_Team_Playbook(int team);

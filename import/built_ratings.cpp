@@ -2,6 +2,7 @@
 #include "import/built_ratings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +82,35 @@ double Get_Speed_From_Forty(double fSeconds, int nAge) {
     return r;
 }
 
+int Forty_Time_Hundredths(const char* text, double seconds) {
+    // Hundredths of a double are often a hair under the written time (4.35 is held as
+    // 4.34999...), so the digits as written are cut after the second decimal.
+    const char* at = text;
+    while (*at == ' ' || *at == '\t')
+        ++at;
+    if (*at == '+')
+        ++at;
+    long long hundredths = 0;
+    int whole_digits = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*at)) && whole_digits < 9; ++at, ++whole_digits)
+        hundredths = hundredths * 10 + (*at - '0');
+    hundredths *= 100;
+    if (*at == '.') {
+        ++at;
+        int scale = 10;
+        for (; std::isdigit(static_cast<unsigned char>(*at)); ++at) {
+            hundredths += scale * (*at - '0');
+            scale /= 10;
+        }
+    }
+    while (*at == ' ' || *at == '\t')
+        ++at;
+    // Anything else (an exponent, more digits than a time has) goes through the double.
+    if (whole_digits == 0 || whole_digits == 9 || *at != '\0')
+        return static_cast<int>(seconds * 100.0);
+    return static_cast<int>(hundredths);
+}
+
 int Read_Combine_Line(const char* szFileName, FILE* file) {
     (void)szFileName;
     char text[TEXT_BUFFER_SIZE];
@@ -105,7 +135,7 @@ int Read_Combine_Line(const char* szFileName, FILE* file) {
         return at_end;
     double speed = Get_Speed_From_Forty(seconds, Get_Player_Age(team, slot));
     Set_Player_Rating(team, slot, static_cast<float>(speed), RATING_SPEED);
-    Set_Player_Vital_Stat(team, slot, VITAL_FORTY_TIME, static_cast<int>(seconds * 100.0));
+    Set_Player_Vital_Stat(team, slot, VITAL_FORTY_TIME, Forty_Time_Hundredths(columns[8], seconds));
     return at_end;
 }
 

@@ -17,6 +17,10 @@ int Get_Peak_Age(int nPosition, int nYear);
 
 // Speed from a forty-yard time of t seconds at the age (t above 4.0 only).
 double Get_Speed_From_Forty(double fSeconds, int nAge);
+// VITAL_STAT 4 of a forty-yard time as the combine file writes it: the hundredths of the
+// decimal as written, the further digits cut ("4.35" 435, "4.359" 435, "5.1" 510); a text
+// that is no plain decimal gives seconds x 100, truncated.
+int Forty_Time_Hundredths(const char* text, double seconds);
 // One combine line; 1 at the end of the file.
 int Read_Combine_Line(const char* szFileName, FILE* file);
 void Load_Combine_File();

@@ -41,6 +41,9 @@ constexpr int HIGHEST_GRADE = 125;
 // A rookie of the class of the year: no league games, not made up by the game, and
 // drafted that year; an undated draft counts up to 2017, and an unresolved drafting team
 // (a negative draft record) always. The remainder is C's, negative for a negative record.
+// A further rule for the classes of 1987, 2013 and 2014 (vital stat 17 above 3) is left
+// out: nothing in our import sets that stat (every built rookie holds 0 there), so it
+// would leave those three draft-class files empty (138, 145 and 151 rookies today).
 bool Is_Class_Rookie(TNUM team, INDEX slot, int year) {
     if (Get_Player_Stat(team, slot, CAREER_ROW, SEASON_STAT_GAMES) != 0 ||
         Get_Player_Vital_Stat(team, slot, VITAL_COLLEGE_PROSPECT) != 0)

@@ -11,6 +11,7 @@
 #include "import/roster_output.h"
 #include "import/text_lines.h"
 #include "league/game_date.h"
+#include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
@@ -33,6 +34,17 @@ constexpr int FIRST_RATING_COLUMN = 7;
 constexpr float OUT_OF_BOUNDS_RATING = 1000.0f;
 
 bool duplicate_check = true;
+
+// A value no float holds ("nan", "inf", 1e39) is held as a loaded league or draft class
+// holds it, nan as 0 and an infinity at the nearer bound of a stored rating; a finite
+// value is stored as read, however large.
+float Held_Rating(float value) {
+    if (std::isnan(value))
+        return 0.0f;
+    if (std::isinf(value))
+        return static_cast<float>(value > 0 ? MAX_STORED_RATING : MIN_STORED_RATING);
+    return value;
+}
 
 // The first player whose database identifier is the text, without regard to case; an
 // empty text names nobody (rows written without an identifier must not all land on the
@@ -127,7 +139,7 @@ int Read_Player_Ratings_Line(FILE* file) {
         if (!(std::fabs(value) <= OUT_OF_BOUNDS_RATING))
             Log_Error("fValue out of bounds in Set_Player_Rating(%d,%d,%d,[%1f])", team, slot, rating,
                       static_cast<double>(value));
-        player->ratings[rating] = value;
+        player->ratings[rating] = Held_Rating(value);
     }
     return at_end;
 }

@@ -226,8 +226,10 @@ const Value_Range_Rule VALUE_RANGE_RULES[] = {
     {"economy index", UNIVERSE_STATS_AT + UNIVERSE_STAT_ECONOMY * 4, 1, 0, 1, 4, 1, false, 0, MAX_ECONOMY_INDEX},
     {"games per season", UNIVERSE_STATS_AT + UNIVERSE_STAT_GAMES_PER_SEASON * 4, 1, 0, 1, 4, 1, false, 0,
      MAX_STORED_GAMES_PER_SEASON},
+    // One above the value whose setting is logged as too high: the League Editor stores 5
+    // for three divisions a conference (3 + 5 fill its 8 seeds), and a saved 5 comes back.
     {"wild-card teams", UNIVERSE_STATS_AT + UNIVERSE_STAT_WILD_CARD_TEAMS * 4, 1, 0, 1, 4, 1, false, 0,
-     MAX_WILD_CARD_TEAMS},
+     MAX_WILD_CARD_TEAMS + 1},
     {"first season year", UNIVERSE_STATS_AT + UNIVERSE_STAT_START_YEAR * 4, 1, 0, 1, 4, 1, false, 0, MAX_START_YEAR},
     {"player position", VITALS_AT + VITAL_POSITION * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, PLAYERS_PER_TEAM,
      sizeof(PLAYER_STRUCTURE), 1, false, 0, LAST_POSITION},

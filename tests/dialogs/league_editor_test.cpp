@@ -18,6 +18,7 @@
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/preferences.h"
+#include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
@@ -209,6 +210,19 @@ TEST_F(League_Editor, WildCardsFollowTheDivisionCounts) {
             logged = logged || line == "nValue too high in Set_Universe_Stat(WILD_CARD_TEAMS, 5)";
         EXPECT_EQ(logged, c.kept == 5) << c.stored;
     }
+}
+
+// The 5 wild cards the editor keeps for three divisions a conference are still 5 once the
+// league is saved and loaded again.
+TEST_F(League_Editor, FiveWildCardsSurviveASaveAndALoad) {
+    Make_League(24);
+    Arrange_Divisions({{0, 4}, {1, 4}, {2, 4}, {4, 4}, {5, 4}, {6, 4}});
+    With_Editor([](WINDOW_HANDLE d) { Type(d, LEAGUE_WILD_CARDS, "5"); });
+    ASSERT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), 5);
+    ASSERT_EQ(Save_Game("five.brx", nullptr), 0);
+    Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, 0);
+    ASSERT_EQ(Load_Game_File("five.brx"), 1);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), 5);
 }
 
 TEST_F(League_Editor, RuleListsStoreTheirItemAndShowTheStoredOne) {

@@ -2,9 +2,11 @@
 // one chance in four, the field-goal chance by distance (the short-kick curve below 40
 // yards included), the spot after a miss, the kicked try, a kicking unit whose every
 // place holds the same man, the wind and weather of a kick, the return yards, the punt's
-// distance and what every kick credits, to a kicker and to a man standing in for one.
+// distance and what every kick credits, to a kicker and to a man standing in for one, and
+// the punt-return tackle that only a defender takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "league/standings.h"
 #include "league/team_totals.h"
 #include "tests/support/game_snap.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/planted_draws.h"
 
 namespace {
@@ -508,5 +511,63 @@ TEST(KickingPlay, ReturnByAPasserOrKickerKeepsHisRow) {
         EXPECT_EQ(Season_Row(SNAP_VISITOR, returner), row) << position;
         EXPECT_EQ(game->team_game_stats[0][GAME_STAT_KICKOFF_RETURNS], 1) << position;
         EXPECT_EQ(game->team_game_totals[0][GAME_TOTAL_KICKOFF_RETURN_YARDS], 17) << position;
+    }
+}
+
+// The punt unit's places name no defender (punter, tight ends, backs, a receiver, linemen),
+// so the punt-return tackle falls to whichever of the eleven is drawn, and none of them can
+// take it: code 2 of a passer's, a back's or a punter's row is a pass attempt, a fumble or a
+// punt, and a lineman's is no tackle either. The man drawn keeps his row as it was (the
+// punter is credited his one punt, not two) and the return itself counts in full. A
+// defender standing in the unit is the one who gets the tackle.
+TEST(KickingPlay, PuntReturnTackleOnlyForADefender) {
+    struct Case {
+        const char* what;
+        int drawn;          // the place the tackler's draw picks when nobody is weighted
+        int defender_at;    // -1: the unit as it is
+    };
+    const Case cases[] = {
+        {"the punter drawn", 0, -1},
+        {"a back drawn", 3, -1},
+        {"a lineman drawn", 6, -1},
+        {"a linebacker in the unit", 6, 5},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Kick_Snap(3, 80, 58);
+        Put_Kicking_Unit(game, 41);
+        Set_Season_Calendar_Value(0, 17);
+        if (c.defender_at >= 0) {
+            INDEX linebacker = NO_PLAYER;
+            for (INDEX slot = 0; slot < PLAYERS_PER_TEAM && linebacker == NO_PLAYER; ++slot)
+                if (Get_Player_Vital_Stat(SNAP_HOME, slot, VITAL_POSITION) == POS_LB)
+                    linebacker = slot;
+            ASSERT_NE(linebacker, NO_PLAYER);
+            game->on_field[1][c.defender_at] = linebacker;
+        }
+        int defenders = 0;
+        std::vector<std::vector<int>> rows;
+        for (INDEX slot : game->on_field[1]) {
+            rows.push_back(Season_Row(SNAP_HOME, slot));
+            defenders += Get_Position_Category(Get_Player_Vital_Stat(SNAP_HOME, slot, VITAL_POSITION)) ==
+                         CATEGORY_DEFENDER;
+        }
+        ASSERT_EQ(defenders, c.defender_at >= 0 ? 1 : 0) << c.what;
+        Logged_Lines log;
+        // The punt's two factors, its long-kick draw, the fair catch, the return's two
+        // factors and breakaway, the runoff, then the tackler.
+        Plant({Real(0.5), Real(0.5), TOP_DRAW, TOP_DRAW, TOP_DRAW, TOP_DRAW, Real(0.2), 0,
+               Real((c.drawn + 0.5) / FORMATION_SLOTS)});
+        Run_Punt(game);
+        ASSERT_EQ(Get_Current_Play_Result(game), RESULT_PUNT_RETURNED) << c.what;
+        EXPECT_EQ(game->team_game_stats[0][GAME_STAT_PUNT_RETURNS], 1) << c.what;
+        INDEX punter = game->on_field[1][0];
+        EXPECT_EQ(Season_Stat(SNAP_HOME, punter, SEASON_STAT_PUNTS), rows[0][SEASON_STAT_PUNTS] + 1) << c.what;
+        for (int place = 1; place < FORMATION_SLOTS; ++place) {
+            std::vector<int> expected = rows[static_cast<size_t>(place)];
+            if (place == c.defender_at)
+                ++expected[SEASON_STAT_SOLO_TACKLES];
+            EXPECT_EQ(Season_Row(SNAP_HOME, game->on_field[1][place]), expected) << c.what << ": place " << place;
+        }
+        EXPECT_TRUE(log.Errors().empty()) << c.what;
     }
 }

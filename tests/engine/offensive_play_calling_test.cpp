@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/default_playbooks.h"
 #include "engine/formations.h"
@@ -242,6 +244,60 @@ TEST(OffensivePlayCalling, RunTendency) {
     EXPECT_LT(Evaluate_Offense_Tendency(game), neutral) << "long yardage passes more";
     Set_Team_Stat(HOME, TEAM_RUN_PASS_BALANCE, 20);
     EXPECT_EQ(Evaluate_Offense_Tendency(game), 0) << "balance 20 never runs";
+}
+
+// Only the book without a single named play becomes the default one; the club's other
+// book (plays, folder names, notes, usage) stays its own, and the log says which.
+TEST(OffensivePlayCalling, OnlyTheEmptyBookIsRestored) {
+    struct Case {
+        bool empty_offense, empty_defense;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {true, false, "has no plays in its offensive playbook: the default offensive playbook is given"},
+        {false, true, "has no plays in its defensive playbook: the default defensive playbook is given"},
+        {true, true, "has no plays in either playbook: the default playbooks are given"},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Snap({});
+        OFFENSIVE_PLAYBOOK* offense = Get_Offensive_Playbook(HOME);
+        DEFENSIVE_PLAYBOOK* defense = Get_Defensive_Playbook(HOME);
+        // A user's own books.
+        std::strcpy(offense->plays[0].name, "Our Dive");
+        std::strcpy(offense->folders[0], "Ours");
+        std::strcpy(offense->notes, "Our offense");
+        offense->usage_plays[0][0] = 7;
+        std::strcpy(defense->plays[0].name, "Our Blitz");
+        std::strcpy(defense->folders[0], "Ours");
+        std::strcpy(defense->notes, "Our defense");
+        defense->usage_plays[0][0] = 9;
+        if (c.empty_offense)
+            for (OFFENSIVE_PLAY& play : offense->plays)
+                play.name[0] = '\0';
+        if (c.empty_defense)
+            for (DEFENSIVE_PLAY& play : defense->plays)
+                play.name[0] = '\0';
+        const OFFENSIVE_PLAYBOOK offense_before = *offense;
+        const DEFENSIVE_PLAYBOOK defense_before = *defense;
+        Logged_Lines log;
+        EXPECT_EQ(Check_Team_Playbook(HOME), 1);
+        if (c.empty_offense) {
+            EXPECT_STREQ(offense->plays[0].name, Get_Default_Offensive_Play(0)->name);
+            EXPECT_STREQ(offense->folders[0], DEFAULT_OFFENSIVE_FOLDER_NAMES[0]);
+            EXPECT_EQ(offense->usage_plays[0][0], 0);
+        } else {
+            EXPECT_EQ(std::memcmp(offense, &offense_before, sizeof *offense), 0) << c.logged;
+        }
+        if (c.empty_defense) {
+            EXPECT_STREQ(defense->plays[0].name, Get_Default_Defensive_Play(0)->name);
+            EXPECT_STREQ(defense->folders[0], DEFAULT_DEFENSIVE_FOLDER_NAMES[0]);
+            EXPECT_EQ(defense->usage_plays[0][0], 0);
+        } else {
+            EXPECT_EQ(std::memcmp(defense, &defense_before, sizeof *defense), 0) << c.logged;
+        }
+        EXPECT_EQ(log.Messages(), std::vector<std::string>{"Team " + std::to_string(HOME) + " " + c.logged});
+        EXPECT_EQ(Check_Team_Playbook(HOME), 0) << "both books now hold plays";
+    }
 }
 
 // A book without a single named play is replaced by the default one before the kickoff;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "import/built_ratings.h"
 #include "league/player.h"
@@ -106,6 +108,38 @@ TEST(BuiltRatings, CombineLinesSetSpeedAndTime) {
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "Read Error");
     EXPECT_EQ(Get_Headless_Messages()[0].text, "Unable to open Input/Stats/Combine_Results.csv.");
+}
+
+// Every time of the combine's range 4.20..5.60 keeps its two decimals (through a double,
+// 4.35 came out 434), further digits are cut, and what is no plain decimal still reads.
+TEST(BuiltRatings, FortyTimesKeepTheirWrittenHundredths) {
+    Scoped_Work_Dir dir;
+    Set_Up_Player_League(1);
+    Put_Player(0, 0, 501, POS_WR);
+    Set_Age(0, 0, 23);
+    Rebuild_Player_Lookup_Tables();
+    std::string text;
+    std::vector<int> expected;
+    for (int hundredths = 420; hundredths <= 560; ++hundredths) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d.%02d", hundredths / 100, hundredths % 100);
+        text += std::string(",501,,,,,,") + time + "\n";
+        expected.push_back(hundredths);
+    }
+    const std::pair<const char*, int> written[] = {
+        {"4.359", 435}, {"5.1", 510}, {" 4.40 ", 440}, {"+4.57", 457}, {"5", 500}, {"4.4e0", 440}, {"04.81", 481},
+    };
+    for (const auto& w : written) {
+        text += std::string(",501,,,,,,") + w.first + "\n";
+        expected.push_back(w.second);
+    }
+    FILE* file = Open_Text("combine.csv", text);
+    ASSERT_NE(file, nullptr);
+    for (int expect : expected) {
+        Read_Combine_Line("combine.csv", file);
+        EXPECT_EQ(Get_Player_Vital_Stat(T(0), S(0), VITAL_FORTY_TIME), expect);
+    }
+    std::fclose(file);
 }
 
 TEST(BuiltRatings, PeakAges) {

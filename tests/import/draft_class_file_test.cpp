@@ -118,6 +118,7 @@ TEST(DraftClassFile, WhoseDraftYearCounts) {
         {2018, 2018, true},      // a defunct drafting team
         {2018, 52017, false},
         {2018, 52018, true},
+        {2013, 52013, true},  // 1987, 2013 and 2014 ask for nothing more
     };
     for (const Case& c : cases) {
         Set_Up_Class_League(2, c.year);

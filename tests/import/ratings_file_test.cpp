@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "import/ratings_file.h"
 #include "league/player.h"
@@ -77,6 +79,29 @@ TEST(RatingsFile, RowsByNumberOrTextAndTheirValues) {
     EXPECT_EQ(cut_lines, 1);
     // Nobody was given the rows of the unknown and the empty identifier.
     EXPECT_EQ(Rating(0, 0, RATING_VISION), 38.0f);
+}
+
+// A value no float holds reaches no player as such: nan reads as 0 and an infinity (or a
+// number beyond a float) is held at the stored ratings' bound of +-1000, as a loaded league
+// holds it; a large finite value is stored as read. Each is logged.
+TEST(RatingsFile, ValuesNoFloatHoldsAreHeld) {
+    Logged_Lines log;
+    Set_Up_Rated_League();
+    const std::pair<const char*, float> cases[] = {
+        {"inf", 1000.0f}, {"-inf", -1000.0f}, {"1e39", 1000.0f}, {"-1e39", -1000.0f},
+        {"1e400", 1000.0f}, {"nan", 0.0f}, {"5000", 5000.0f},
+    };
+    std::string line = "101,T,F,L,QB,QB";
+    for (const auto& c : cases)
+        line += std::string(",") + c.first;
+    line += std::string(25 - std::size(cases), ',') + ",55";
+    Write_Whole_File(FILE_NAME, "PlayerID,header\n" + line + "\n");
+    EXPECT_EQ(Load_Player_Ratings_File(0, FILE_NAME), 1);
+    int rating = RATING_ACCURACY;
+    for (const auto& c : cases)
+        EXPECT_EQ(Rating(0, 0, rating++), c.second) << c.first;
+    EXPECT_EQ(Rating(0, 0, RATING_DURABILITY), 55.0f);
+    EXPECT_EQ(log.Errors().size(), std::size(cases));
 }
 
 TEST(RatingsFile, DuplicatesAreToldUntilIgnored) {

@@ -1,19 +1,26 @@
-// The calendar page's figures: spreads and over/unders with their rounding and caching,
-// the rows' cells, the statistic columns and the schedule record counters.
+// The calendar page's figures: spreads (unequal teams among them) and over/unders with
+// their rounding and caching, the rows' cells, the statistic columns and the schedule
+// record counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/load_repairs.h"
+#include "league/player.h"
 #include "league/preferences.h"
+#include "league/random.h"
+#include "league/ratings.h"
 #include "league/schedule.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "league/unit_strength.h"
 #include "news/calendar_page.h"
 #include "news/point_spreads.h"
 #include "tools/fixture_league.h"
@@ -43,6 +50,40 @@ TEST(Point_Spreads, OverUnderFollowsRanksAndTheYearsAverage) {
     EXPECT_FLOAT_EQ(Get_Scoring_Average_Of_Year(2020), 22.8f);
     EXPECT_FLOAT_EQ(Get_Scoring_Average_Of_Year(2031), 22.8f);
     EXPECT_FLOAT_EQ(Get_Scoring_Average_Of_Year(1978), 17.2f);
+}
+
+// Unequal teams: the rating term 35 x (visitor - home overall) / 2200 and the power-rank
+// term 70 x (home rank - visitor rank) / N on top of the home field's -2.7, each team's
+// figures asked for one team at a time. One club is made far stronger, so the league holds
+// favoured visitors, favoured hosts and spreads large enough to bend.
+TEST(Point_Spreads, UnequalTeamsByRatingAndPowerRank) {
+    Fixture_Options options;
+    options.teams = 8;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+        if (Get_Player_ID(0, static_cast<INDEX>(slot)) != 0)
+            for (int rating = 0; rating < NUMBER_OF_RATINGS; ++rating)
+                Set_Player_Rating(0, static_cast<INDEX>(slot),
+                                  std::min(99.0f, Get_Player_Rating(0, static_cast<INDEX>(slot), rating) + 30.0f),
+                                  rating);
+    const int teams = Get_Number_Of_Teams();
+    bool rating_term = false, rank_term = false, bent = false;
+    for (int visitor = 0; visitor < teams; ++visitor)
+        for (int home = 0; home < teams; ++home) {
+            if (visitor == home)
+                continue;
+            int strength = Round_Mul_Div(35, Get_Team_Overall_Rating(visitor) - Get_Team_Overall_Rating(home), 2200);
+            int form = Round_Mul_Div(70, Get_Team_Power_Rank(home) - Get_Team_Power_Rank(visitor), teams);
+            int m = strength + form - 27;
+            rating_term = rating_term || strength != 0;
+            rank_term = rank_term || form != 0;
+            bent = bent || std::abs(m) >= 96;
+            EXPECT_EQ(Get_Point_Spread(visitor, home), Finish_Point_Spread(m)) << visitor << " at " << home;
+        }
+    EXPECT_TRUE(rating_term && rank_term && bent);
+    EXPECT_EQ(Get_Team_Power_Rank(0), 0);
+    EXPECT_GT(Get_Point_Spread(0, 1), 0) << "the strong club is favoured away";
+    EXPECT_LT(Get_Point_Spread(1, 0), -Get_Point_Spread(0, 1)) << "and by more at home";
 }
 
 class Calendar : public ::testing::Test {
