@@ -66,7 +66,8 @@ void Format_Per_Play(char* text, int size, int yards, int plays) {
         return;
     }
     int q = (int)(((long long)yards * 20 + (yards >= 0 ? plays : -plays)) / (2LL * plays));
-    std::snprintf(text, (size_t)size, "%d.%01d", q / 10, std::abs(q % 10));
+    // The sign is written apart: q / 10 of -3 tenths is 0, which would print "0.3".
+    std::snprintf(text, (size_t)size, q < 0 ? "-%d.%01d" : "%d.%01d", std::abs(q) / 10, std::abs(q) % 10);
 }
 
 void Format_Share(char* text, int size, int made, int tries) {

@@ -74,9 +74,6 @@ bool In(const RECT& r, int x, int y) { return x >= r.left && x <= r.right && y >
 
 GAME_STRUCTURE* Viewed_Game() { return Get_Game_Record(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD)); }
 
-bool Shown_Game_Is_Watched(const GAME_STRUCTURE* game) {
-    return game && game == Get_Current_Game() && Is_Watched_Game(game);
-}
 
 // A player of a game: his team and slot from the identifier.
 bool Find_Game_Player(int id, TNUM* team, INDEX* slot) {
@@ -206,6 +203,10 @@ void Open_Game_File(bool box_score) {
                                        "'Output' in your Ruzoveri Reviz directory before simulating any more games.");
 }
 }  // namespace
+
+int Is_Shown_Game_Watched(const GAME_STRUCTURE* game) {
+    return game && game == Get_Current_Game() && Is_Watched_Game(game);
+}
 
 void Get_Games_Page_Background_Name(char* out) {
     std::snprintf(out, SKIN_PATH_SIZE, "%s", Get_Current_Game() ? "news\\pbp.jpg" : "news\\games.jpg");
@@ -446,7 +447,7 @@ void Draw_Game_Lineups(DC_HANDLE dc) {
     GAME_STRUCTURE* game = Get_Shown_Game();
     if (!game)
         return;
-    if (Shown_Game_Is_Watched(game))
+    if (Is_Shown_Game_Watched(game))
         Draw_Watched_Lineups(dc, game);
     else
         Draw_Unwatched_Lineups(dc, game);
@@ -457,7 +458,7 @@ int Is_Point_On_Player_Row(int row, int x, int y) {
         return 0;
     int side = row / LINEUP_ROWS, line = row % LINEUP_ROWS;
     GAME_STRUCTURE* game = Get_Shown_Game();
-    int top = Shown_Game_Is_Watched(game) ? Watched_Row_Top(line) : Unwatched_Row_Top(line);
+    int top = Is_Shown_Game_Watched(game) ? Watched_Row_Top(line) : Unwatched_Row_Top(line);
     RECT r{4 + 511 * side, top, 257 + 511 * side, top + 11};
     return In(r, x, y);
 }
@@ -467,7 +468,7 @@ void Show_Lineup_Player_Card(int row) {
     if (!game || row < 0 || row >= LINEUP_ENTRIES)
         return;
     int side = row / LINEUP_ROWS, line = row % LINEUP_ROWS;
-    if (Shown_Game_Is_Watched(game)) {
+    if (Is_Shown_Game_Watched(game)) {
         TNUM team;
         INDEX slot;
         if (Find_Game_Player(GAMES_PAGE_TABLES[0][row], &team, &slot))

@@ -26,6 +26,9 @@ void Draw_Game_Lineups(DC_HANDLE dc);
 void Format_Star_Player_Line(const GAME_STRUCTURE* game, int side, char* out, int last_name_only);
 // out: 64 bytes; empty for no player.
 void Format_Player_Game_Line(char* out, const GAME_STRUCTURE* game, int side, int slot);
+// 1 when the game is the running game and it is watched: a finished game of a club that
+// watches this week's games is not.
+int Is_Shown_Game_Watched(const GAME_STRUCTURE* game);
 void Show_Lineup_Player_Card(int row);
 int Is_Point_On_Player_Row(int row, int x, int y);
 // out: SKIN_PATH_SIZE bytes: the page's background picture in the skin's folder.

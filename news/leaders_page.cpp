@@ -360,11 +360,12 @@ void Draw_Title_And_Scope(DC_HANDLE dc, int view) {
     Draw_News_Line(dc, Is_Robotic_Skin() ? 11 : 10, colour, band, text, DT_CENTER);
 }
 
+// The caption button of a heading: maximise on each of the four all-time lists, restore
+// on the one expanded.
 void Draw_Window_Button(DC_HANDLE dc, RECT page_rect, bool restore) {
     RECT pixels;
     Copy_Enlarged_Rectangle(&pixels, &page_rect);
-    Draw_Frame_Control(dc, &pixels, DFC_BUTTON, DFCS_BUTTONPUSH);
-    Draw_News_Line(dc, HEADING_FONT, RGB(0, 0, 0), page_rect, restore ? "-" : "+", DT_CENTER);
+    Draw_Frame_Control(dc, &pixels, DFC_CAPTION, restore ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMAX);
 }
 
 void Draw_Headings(DC_HANDLE dc) {
@@ -449,6 +450,9 @@ void Draw_All_Time_Lists(DC_HANDLE dc) {
     int kind = Scope_Byte(2);
     for (int k = 0; k < LEADER_LISTS; ++k) {
         POINT o = LIST_ORIGINS[k];
+        // The list whose heading is being chosen stays empty, as the current lists do.
+        if (Get_User_Preference(LEADER_CATEGORY_PREFERENCE + k) == EMPTY_HEADING)
+            continue;
         int category = Clamp_Category(Get_User_Preference(LEADER_CATEGORY_PREFERENCE + k));
         for (int j = 0; j < LEADER_LIST_ENTRIES; ++j) {
             const ALL_TIME_LEADER_ENTRY& e = All_Time_Entry(kind, category, j);
@@ -474,6 +478,8 @@ void Draw_Expanded_List(DC_HANDLE dc, int list) {
         Draw_News_Line(dc, LIST_FONT, grey, RECT{386, 64, 511, 84}, kind == 0 ? "Through" : "Year", DT_CENTER);
     Draw_News_Line(dc, LIST_FONT, grey, RECT{511, 64, 571, 84}, "Age", DT_CENTER);
     Draw_News_Line(dc, LIST_FONT, grey, RECT{571, 64, 661, 84}, kind == 0 ? "Career" : "Team", DT_CENTER);
+    if (Get_User_Preference(LEADER_CATEGORY_PREFERENCE + list) == EMPTY_HEADING)
+        return;  // its heading is being chosen
     for (int f = 0; f < ALL_TIME_ENTRIES; ++f) {
         const ALL_TIME_LEADER_ENTRY& e = All_Time_Entry(kind, category, f);
         if (!e.first_name[0])

@@ -39,9 +39,7 @@ int Draw_News_Text(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, co
     return height;
 }
 
-COLORREF Pick_Game_View_Colour(COLORREF light, COLORREF dark) {
-    return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0 && !Is_Ice_Or_Fire_Skin() ? dark : light;
-}
+COLORREF Pick_Game_View_Colour(COLORREF light, COLORREF dark) { return Dark_Text() ? dark : light; }
 
 void Draw_News_Line(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned align) {
     Draw_News_Text(dc, font, colour, rect, text, align | DT_VCENTER | DT_SINGLELINE);

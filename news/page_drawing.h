@@ -18,9 +18,9 @@ void Draw_News_Background(DC_HANDLE dc, const char* picture);
 // Transparent text in application font `font`; the rectangle is in page space. Returns the
 // height of the text drawn.
 int Draw_News_Text(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned flags);
-// The game views' texts: the dark colour with Dark Text on the plain skins; "ice" and
-// "fire" put these texts on their dark panels and keep the light colour whatever the
-// option says.
+// The game views' texts given as a light colour "or" a dark one: the dark one with Dark
+// Text, on every skin. Texts whose colours the ice and fire skins fix test the skin
+// themselves and do not come here.
 COLORREF Pick_Game_View_Colour(COLORREF light, COLORREF dark);
 // One line, vertically centred, aligned by `align` (DT_LEFT, DT_CENTER or DT_RIGHT).
 void Draw_News_Line(DC_HANDLE dc, int font, COLORREF colour, const RECT& rect, const char* text, unsigned align);

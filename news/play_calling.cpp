@@ -28,6 +28,7 @@
 #include "news/matchup_grades.h"
 #include "news/play_diagrams.h"
 #include "news/scoreboard_panel.h"
+#include "platform/cursor.h"
 #include "platform/window.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
@@ -35,6 +36,7 @@
 #include "shell/games_page.h"
 #include "shell/image_cache.h"
 #include "shell/log_debug.h"
+#include "shell/main_window.h"
 #include "shell/main_window_geometry.h"
 #include "news/page_drawing.h"
 #include "shell/page_space.h"
@@ -56,7 +58,6 @@ const RECT STRIP{11, 487, 758, 500};
 
 int box_marks[PLAY_CALL_BOXES] = {};
 int playbook_question_asked = 0;
-int mouse_x = -1, mouse_y = -1;
 
 struct Lineup_Row {
     const char* label;
@@ -81,6 +82,19 @@ int Text(DC_HANDLE dc, int font, COLORREF colour, const char* text, RECT rect, u
 
 
 GAME_STRUCTURE* Running_Game() { return Get_Current_Game(); }
+
+// The pointer in page units, read from the system when the grid is drawn. A pointer
+// outside the main window's client area (or no main window) is on no cell: the box last
+// hovered does not stay lit once the pointer has gone.
+POINT Pointer_On_Page() {
+    WINDOW_HANDLE window = Get_Main_Window();
+    POINT p = Get_Cursor_Pos();
+    RECT client{0, 0, 0, 0};
+    if (!window || !Screen_To_Client(window, &p) || !Get_Client_Rect(window, &client) || p.x < 0 || p.y < 0 ||
+        p.x >= client.right || p.y >= client.bottom)
+        return POINT{-1, -1};
+    return Client_To_Page_Point(p.x, p.y);
+}
 
 // The game a call is written into: the running game, only while the view shows it
 // watched. A click on a finished game shown during an unwatched simulation writes nothing.
@@ -272,7 +286,6 @@ int Handle_Play_Call_Click(GAME_STRUCTURE* shown, int x, int y) {
 }
 
 int Handle_Games_Page_Hover(int x, int y) {
-    mouse_x = x, mouse_y = y;
     int state = Get_Play_Call_State();
     int preference = state == CALL_STATE_WAITING_FOR_OFFENSE || state == CALL_STATE_WAITING_FOR_KICKOFF
                          ? PREFERENCE_OFFENSE_SELECTION
@@ -341,9 +354,11 @@ int Handle_Games_Page_Hover(int x, int y) {
         }
     }
     if (rest && result == 0) {
+        // Over the two file buttons the pointer is on something to click: the highlight
+        // and the marks stay as they are.
         RECT box_score{346, 105, 422, 120}, play_by_play{346, 121, 422, 136};
         if (x >= box_score.left && x <= box_score.right && y >= box_score.top && y <= play_by_play.bottom)
-            result = 1;
+            return 1;
     }
     if (!changed) {
         if (old >= 0)
@@ -423,6 +438,7 @@ void Draw_Play_Call_Grid(DC_HANDLE dc, int kind, int redraw_strip) {
         groups - 1);
     int first = 10 * group;
     int team = kind == DIAGRAM_DEFENSE ? Defense_Team(game) : Offense_Team(game);
+    POINT pointer = Pointer_On_Page();
     for (int i = 0; i < 10; ++i) {
         int c = i % 5, r = i / 5, play = first + i;
         if (Get_Box_Mark(play) == BOX_KEEP)
@@ -430,7 +446,7 @@ void Draw_Play_Call_Grid(DC_HANDLE dc, int kind, int redraw_strip) {
         RECT box{11 + 150 * c, 290 + 99 * r, 157 + 150 * c, 385 + 99 * r};
         RECT cell{11 + 150 * c, 290 + 99 * r, 161 + 150 * c, 389 + 99 * r};
         bool lit = Is_Play_Highlighted(play);
-        bool under_mouse = Is_Inside_Rect(cell, mouse_x, mouse_y);
+        bool under_mouse = Is_Inside_Rect(cell, pointer.x, pointer.y);
         Log_Debug(DTXT_PBPDIAGRAM | DTXT_PBPSELECTOR, "Hilite %d || %d", lit ? 1 : 0, under_mouse ? 1 : 0);
         bool highlighted = lit || under_mouse;
         Draw_Play_Diagram(dc, &box, team, play, 2, kind, highlighted, 1);

@@ -482,7 +482,7 @@ int Handle_Scoreboard_Team_Click(int act, int x, int y) {
         Set_User_Preference(PREFERENCE_VIEWED_TEAM, team);
         if (Is_Human_Team(team))
             Set_User_Preference(PREFERENCE_USER_TEAM, team);
-        if (Is_Watched_Game(game))
+        if (Is_Shown_Game_Watched(game))
             Show_Dialog(Get_Main_Window(), OFFENSE_DIALOG);
         else
             Show_News_Page(40036);

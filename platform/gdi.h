@@ -105,9 +105,16 @@ constexpr int CLEARTYPE_QUALITY = 5;
 constexpr int DEFAULT_CHARSET = 1;
 constexpr int OUT_TT_PRECIS = 4;
 
-// Frame controls (the push-button frame drawn on pages).
+// Frame controls drawn on pages: the push-button frame, and the caption buttons (the
+// state's low byte names the glyph).
+constexpr int DFC_CAPTION = 1;
 constexpr int DFC_BUTTON = 4;
+constexpr int DFCS_CAPTIONCLOSE = 0x0;
+constexpr int DFCS_CAPTIONMIN = 0x1;
+constexpr int DFCS_CAPTIONMAX = 0x2;
+constexpr int DFCS_CAPTIONRESTORE = 0x3;
 constexpr int DFCS_BUTTONPUSH = 0x10;
+constexpr int DFCS_INACTIVE = 0x100;
 constexpr int DFCS_PUSHED = 0x200;
 
 // ---- Fonts -----------------------------------------------------------------------

@@ -81,6 +81,9 @@ bool Begin_DC_Painter(DC_HANDLE dc, QPainter& painter);
 // The context's drawable area in image pixels (image bounds cut by the clip).
 QRect Get_DC_Bounds(DC_HANDLE dc);
 
+// Draw_Frame_Control's caption buttons (gdi_frame_controls.cpp).
+bool Draw_Caption_Frame_Control(DC_HANDLE dc, const RECT* rect, int state);
+
 // Object lifetime inside the layer.
 void Retain_Bitmap(Gdi_Bitmap* b);
 void Release_Bitmap(Gdi_Bitmap* b);

@@ -254,6 +254,8 @@ COLORREF Get_Pixel(DC_HANDLE dc, int x, int y) {
 }
 
 bool Draw_Frame_Control(DC_HANDLE dc, const RECT* rect, int type, int state) {
+    if (type == DFC_CAPTION && Get_DC_Image(dc))
+        return Draw_Caption_Frame_Control(dc, rect, state);
     if (!Get_DC_Image(dc) || !rect || type != DFC_BUTTON)
         return false;
     const RECT& r = *rect;

@@ -210,6 +210,11 @@ void News_Ticker_Timer_Proc(WINDOW_HANDLE news_bar, unsigned message, uintptr_t 
 int Draw_Ticker_Message(DC_HANDLE dc) {
     if (!current || current_length <= 0)
         return 0;
+    // In the pause after a message has left the bar (x and remaining both -1) the bar
+    // stays empty: drawing it at x = -1 would show its first letters again and arm a step
+    // whose end restarts the pause. The bar is still the ticker's, not the scores'.
+    if (remaining < 0)
+        return 1;
     // Over the bar's black, in the colour the bar chose.
     Set_Background_Mode(dc, TRANSPARENT);
     Text_Out(dc, x_position, 2, current, current_length);

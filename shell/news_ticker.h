@@ -34,7 +34,8 @@ void Restart_News_Ticker();
 // The timer procedure of the three timers.
 void News_Ticker_Timer_Proc(WINDOW_HANDLE news_bar, unsigned message, uintptr_t id, uint32_t tick);
 // Draws the message in flight into the news bar's picture and asks for the next step;
-// 0 when there is none.
+// in the pause after a message has left the bar draws and asks nothing. 0 when the
+// ticker holds no message.
 int Draw_Ticker_Message(DC_HANDLE dc);
 
 struct NEWS_TICKER_STATE {

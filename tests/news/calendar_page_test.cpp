@@ -183,6 +183,15 @@ TEST_F(Calendar, StatisticColumns) {
     EXPECT_EQ(Stat(11, 1), "6.1");
     away[5] = 0; away[7] = 0; home[11] = 0;
     EXPECT_EQ(Stat(10, 1), "0.0");  // yards without plays
+    // Lost yards keep their sign, below one yard a play too.
+    const struct {
+        int yards, plays;
+        const char* text;
+    } per_play[] = {{-3, 10, "-0.3"}, {-15, 10, "-1.5"}, {-20, 10, "-2.0"}, {3, 10, "0.3"}};
+    for (const auto& c : per_play) {
+        home[6] = (int16_t)c.yards; home[9] = 0; home[5] = (int16_t)c.plays; home[7] = 0; away[11] = 0;
+        EXPECT_EQ(Stat(10, 0), c.text) << c.yards << " in " << c.plays;
+    }
     game_->year = 0;
     EXPECT_EQ(Stat(0, 0), "");
     EXPECT_EQ(Stat(20, 0), "");

@@ -69,6 +69,7 @@ TEST_F(Leader_Values, MinimumFollowsTheSeasonLength) {
 
 // ---- The page's lists, values and clicks -----------------------------------------------
 
+#include <filesystem>
 #include <string>
 
 #include "league/player_lookup.h"
@@ -78,6 +79,8 @@ TEST_F(Leader_Values, MinimumFollowsTheSeasonLength) {
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "tests/platform/window_fixture.h"
+#include "shell/page_space.h"
+#include "tools/art_page_proof.h"
 
 namespace {
 constexpr int PASS_YARDS = 2, RUSH_YARDS = 11, RECEIVING_YARDS = 15, COMPLETION = 3, YARDS_PER_RUSH = 13;
@@ -237,5 +240,75 @@ TEST_F(Leader_Page, CancellingTheHeadingDialogKeepsTheCategory) {
     Script_Dialog(144, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, 1242 + 24, BM_CLICK, 0, 0); });
     Handle_Leaders_Page_Click(420, 70);
     EXPECT_EQ(Get_User_Preference(LEADER_CATEGORY_PREFERENCE + 1), 24);
+}
+// The all-time view drawn: the list whose heading is being chosen in the Leader Heading
+// dialog (its category 30 meanwhile) is empty there too, with four lists or one expanded,
+// never the list of the nearest category (Cap Impact); each heading carries its caption
+// button, maximise on the four lists and restore on the expanded one.
+TEST_F(Leader_Page, AllTimeViewEmptiesTheListBeingChosenAndDrawsCaptionButtons) {
+    std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(REVIZ_GAME_DIR);
+    // The page's pixels in a page rectangle, and what the platform's caption control draws
+    // on its own into the same pixels.
+    struct Drawn {
+        std::string area, button, caption_control;
+    };
+    auto draw = [](RECT area, RECT button, int glyph) {
+        Drawn d;
+        EXPECT_TRUE(Draw_News_Page_Proof(40032, "earth", 1024, 676, [&](BITMAP_HANDLE bitmap) {
+            auto read = [&](RECT page) {
+                RECT px;
+                Copy_Enlarged_Rectangle(&px, &page);
+                BITMAP_PIXELS p;
+                std::string out;
+                if (Get_Bitmap_Pixels(bitmap, &p))
+                    for (int y = px.top; y < px.bottom; ++y)
+                        out.append(reinterpret_cast<const char*>(p.bits) + (size_t)y * p.stride +
+                                       (size_t)px.left * p.bytes_per_pixel,
+                                   (size_t)(px.right - px.left) * p.bytes_per_pixel);
+                return out;
+            };
+            d.area = read(area);
+            d.button = read(button);
+            DC_HANDLE dc = Create_Memory_DC(nullptr);
+            BITMAP_HANDLE first = Select_Bitmap(dc, bitmap);
+            RECT px;
+            Copy_Enlarged_Rectangle(&px, &button);
+            Draw_Frame_Control(dc, &px, DFC_CAPTION, glyph);
+            Select_Bitmap(dc, first);
+            Delete_DC(dc);
+            d.caption_control = read(button);
+            return true;
+        }));
+        return d;
+    };
+    constexpr int CAP_IMPACT = 29, EMPTY = 30;
+    ALL_TIME_LEADER_ENTRY& entry = Universe.all_time_leaders[0][CAP_IMPACT][0];
+    Set_User_Preference(LEADERS_VIEW_PREFERENCE, 3);
+    struct Case {
+        int expanded;  // byte 1 of the scope preference
+        RECT rows, button;
+        int glyph;
+    } cases[] = {
+        {0, {115, 84, 357, 244}, {339, 64, 359, 84}, DFCS_CAPTIONMAX},
+        {1, {116, 84, 661, 420}, {339, 64, 359, 84}, DFCS_CAPTIONRESTORE},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(LEADERS_SCOPE_PREFERENCE, c.expanded << 8);
+        std::snprintf(entry.first_name, sizeof entry.first_name, "Ann");
+        std::snprintf(entry.last_name, sizeof entry.last_name, "Lee");
+        entry.value = 5000;
+        Set_User_Preference(LEADER_CATEGORY_PREFERENCE, CAP_IMPACT);
+        Drawn shown = draw(c.rows, c.button, c.glyph);
+        Set_User_Preference(LEADER_CATEGORY_PREFERENCE, EMPTY);
+        Drawn chosen = draw(c.rows, c.button, c.glyph);
+        entry.first_name[0] = 0;
+        Set_User_Preference(LEADER_CATEGORY_PREFERENCE, CAP_IMPACT);
+        Drawn none = draw(c.rows, c.button, c.glyph);
+        EXPECT_NE(shown.area, none.area) << "expanded " << c.expanded << ": the entry is drawn under its own heading";
+        EXPECT_EQ(chosen.area, none.area) << "expanded " << c.expanded << ": the list being chosen is empty";
+        EXPECT_TRUE(shown.button == shown.caption_control) << "expanded " << c.expanded;
+    }
+    std::filesystem::current_path(was);
 }
 }  // namespace

@@ -425,3 +425,42 @@ TEST(DeviceContexts, SavedStatesAndDeletedSelectedObjects) {
     EXPECT_EQ(after.brushes, before.brushes);
     EXPECT_EQ(after.pens, before.pens);
 }
+
+// The caption buttons: a raised (or, pressed, sunken) face with its window glyph in the
+// middle; maximise is one hollow window, restore two, and pressing moves the glyph a pixel
+// down and right.
+TEST(Shapes, CaptionFrameControlsDrawTheirGlyphs) {
+    constexpr COLORREF BLACK = RGB(0, 0, 0), FACE = RGB(240, 240, 240);
+    constexpr int SIZE = 32;
+    // The glyph's black pixels as a picture, one character a pixel.
+    auto draw = [&](int state) {
+        Canvas c(SIZE, SIZE, RGB(1, 2, 3));
+        RECT r{0, 0, SIZE, SIZE};
+        EXPECT_TRUE(Draw_Frame_Control(c.dc, &r, DFC_CAPTION, state));
+        struct Result {
+            std::string ink;
+            COLORREF corner, centre;
+            int unpainted;
+        } out{"", c.At(0, 0), c.At(SIZE / 2, SIZE / 2), SIZE * SIZE - c.Count_Not(RGB(1, 2, 3), r)};
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x)
+                out.ink += c.At(x, y) == BLACK ? '#' : '.';
+        return out;
+    };
+    auto max = draw(DFCS_CAPTIONMAX), restore = draw(DFCS_CAPTIONRESTORE);
+    auto pushed = draw(DFCS_CAPTIONMAX | DFCS_PUSHED);
+    EXPECT_EQ(max.unpainted, 0) << "the whole button is painted";
+    EXPECT_EQ(max.corner, RGB(255, 255, 255));
+    EXPECT_EQ(pushed.corner, RGB(105, 105, 105));
+    EXPECT_EQ(max.centre, FACE) << "a hollow window";
+    // The maximise glyph's title bar: a full black row across the glyph's width (18 of 32).
+    EXPECT_NE(max.ink.find(std::string(18, '#')), std::string::npos);
+    EXPECT_NE(restore.ink, max.ink);
+    EXPECT_NE(restore.ink.find('#'), std::string::npos);
+    // Pressed: the same glyph one pixel down and right.
+    std::string moved(SIZE * SIZE, '.');
+    for (int y = 0; y + 1 < SIZE; ++y)
+        for (int x = 0; x + 1 < SIZE; ++x)
+            moved[(y + 1) * SIZE + x + 1] = max.ink[y * SIZE + x];
+    EXPECT_EQ(pushed.ink, moved);
+}

@@ -4,10 +4,13 @@
 // "Playbook" button of the play-call states, and the called plays after a kick call.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/game_driver.h"
 #include "engine/playbooks.h"
@@ -22,14 +25,22 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
+#include "engine/game_controls.h"
+#include "engine/game_over.h"
 #include "news/games_page.h"
+#include "news/play_diagrams.h"
 #include "news/play_calling.h"
 #include "news/scoreboard_panel.h"
+#include "platform/debug_output.h"
+#include "platform/dialog.h"
+#include "platform/app.h"
 #include "platform/gdi.h"
 #include "platform/message_codes.h"
+#include "platform/responder.h"
 #include "platform/shell_open.h"
 #include "shell/app_fonts.h"
 #include "shell/draw_primitives.h"
+#include "shell/main_window.h"
 #include "shell/page_space.h"
 #include "tests/support/game_league.h"
 #include "tests/support/shell_window.h"
@@ -102,6 +113,39 @@ public:
                 if ((Pixel_At(dc, x, y) & 0xFFFFFF) != BLANK)
                     return true;
         return false;
+    }
+    // The colour of a text drawn inside a page rectangle: the painted pixel farthest from
+    // the blank ground (a glyph's core, clear of the blending at its edges).
+    COLORREF Ink(RECT page) const {
+        RECT px;
+        Copy_Enlarged_Rectangle(&px, &page);
+        COLORREF ink = BLANK;
+        int best = 0;
+        for (int y = px.top; y < px.bottom; ++y)
+            for (int x = px.left; x < px.right; ++x) {
+                COLORREF c = Pixel_At(dc, x, y) & 0xFFFFFF;
+                int d = 0;
+                for (int k = 0; k < 3; ++k) {
+                    int diff = (int)((c >> (8 * k)) & 0xFF) - (int)((BLANK >> (8 * k)) & 0xFF);
+                    d += diff * diff;
+                }
+                if (d > best)
+                    best = d, ink = c;
+            }
+        return ink;
+    }
+    // How many pixel columns of a page rectangle hold paint.
+    int Painted_Columns(RECT page) const {
+        RECT px;
+        Copy_Enlarged_Rectangle(&px, &page);
+        int columns = 0;
+        for (int x = px.left; x < px.right; ++x)
+            for (int y = px.top; y < px.bottom; ++y)
+                if ((Pixel_At(dc, x, y) & 0xFFFFFF) != BLANK) {
+                    ++columns;
+                    break;
+                }
+        return columns;
     }
     DC_HANDLE dc;
 
@@ -409,6 +453,184 @@ TEST_F(GamesPage, HoverMarksOnlyTheBoxesWhoseHighlightChanges) {
     EXPECT_EQ(Handle_Games_Page_Hover(300, 200), 0);  // off the grid: the highlight goes
     EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), -1);
     EXPECT_EQ(marked(), "1 ");
+}
+
+// The texts given as a light colour "or" a dark one take the dark one with Dark Text on
+// every skin (the stat labels); the texts whose colours "ice" and "fire" fix keep them
+// (the home side's values, black on those skins whatever the option).
+TEST_F(GamesPage, DarkTextTakesTheDarkColourOnEverySkinUnlessTheSkinFixesIt) {
+    Canvas canvas;
+    struct Case {
+        const char* skin;
+        int dark_text;
+        COLORREF label, home_value;
+    } cases[] = {
+        {"ice", 0, RGB(255, 215, 215), RGB(0, 0, 0)},   {"ice", 1, RGB(30, 30, 130), RGB(0, 0, 0)},
+        {"fire", 1, RGB(30, 30, 130), RGB(0, 0, 0)},    {"earth", 0, RGB(255, 215, 215), RGB(255, 255, 255)},
+        {"earth", 1, RGB(30, 30, 130), RGB(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        Set_Skin_Name(c.skin);
+        Set_User_Preference(PREFERENCE_DARK_TEXT, c.dark_text);
+        canvas.Clear();
+        Draw_Team_Stat_Labels(canvas.dc);
+        Draw_Team_Stats(canvas.dc);
+        std::string what = std::string(c.skin) + " dark text " + std::to_string(c.dark_text);
+        EXPECT_EQ(canvas.Ink({340, 146, 426, 158}), c.label) << what << ": \"Total Yards\"";
+        EXPECT_EQ(canvas.Ink({426, 146, 512, 158}), c.home_value) << what << ": the home side's total";
+    }
+    Set_User_Preference(PREFERENCE_DARK_TEXT, 0);
+}
+
+// A box of the week's other games: a tie colours the home line as the winner's and shows
+// the visitor's star player, as a visitor's win does; a home win shows the home side's.
+TEST_F(GamesPage, ATieShowsTheHomeLineAsTheWinnersAndTheVisitorsStar) {
+    Canvas canvas;
+    Set_Skin_Name("earth");
+    game->elapsed = 3600;
+    game->score[1] = 3;
+    GAME_STRUCTURE& other = Universe.games[1];
+    std::memset(&other, 0, sizeof other);
+    other.visitor = 3;
+    other.home = 2;
+    other.week = WEEK;
+    other.elapsed = 3600 + 2 * 900;  // past any overtime period
+    std::memset(&Universe.games[2], 0, sizeof Universe.games[2]);
+    // Only the visitor has a player with a game line: the home side's star line is ": ".
+    Set_Player_Vital_Stat(3, 0, VITAL_POSITION, 0);
+    other.player_ids[0][0] = Get_Player_Vital_Stat(3, 0, VITAL_PLAYER_ID);
+    const int16_t passing[5] = {20, 12, 150, 1, 0};
+    std::memcpy(other.player_lines[0][0], passing, sizeof passing);
+    constexpr COLORREF WINNER = RGB(255, 249, 69), OTHER = RGB(255, 255, 255);
+    struct Case {
+        int visitor_score, home_score;
+        COLORREF visitor_line, home_line;
+        bool visitor_star;
+    } cases[] = {
+        {17, 17, OTHER, WINNER, true},
+        {21, 17, WINNER, OTHER, true},
+        {17, 21, OTHER, WINNER, false},
+    };
+    for (const Case& c : cases) {
+        other.score[0] = c.visitor_score;
+        other.score[1] = c.home_score;
+        ASSERT_TRUE(Is_Game_Over(&other));
+        canvas.Clear();
+        Draw_Week_Games(canvas.dc);
+        std::string what = std::to_string(c.visitor_score) + "-" + std::to_string(c.home_score);
+        // Box 0: the visitor's line from y = 297, the home line from 312, the star from 327.
+        EXPECT_EQ(canvas.Ink({31, 299, 137, 308}), c.visitor_line) << what;
+        EXPECT_EQ(canvas.Ink({31, 314, 137, 323}), c.home_line) << what;
+        EXPECT_EQ(canvas.Painted_Columns({6, 327, 162, 385}) > 60, c.visitor_star) << what;
+    }
+}
+
+// A team name above the scoreboard opens the depth chart only over the watched game now
+// running. The user's finished game, shown while the engine plays another game unwatched,
+// is not watched although the user's club watches this week's games: the calendar opens.
+TEST_F(GamesPage, TeamNameOpensTheDepthChartOnlyOverTheWatchedGame) {
+    static std::vector<int> pages;
+    pages.clear();
+    Shell_Services services;
+    services.show_news_page = [](int page) { pages.push_back(page); };
+    Install_Shell_Services(services);
+    Set_Responder_Failure_Handler([](const char* message) { ADD_FAILURE() << "responder: " << message; });
+    game->elapsed = 3600;
+    game->score[1] = 3;
+    Set_Calendar_PBP_Flag(0, WEEK, 1);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+    GAME_STRUCTURE& running = Universe.games[1];
+    std::memset(&running, 0, sizeof running);
+    running.visitor = 5;
+    running.home = 4;
+    running.week = WEEK;
+    Set_Team_Schedule_Stat(4, WEEK, SCHEDULE_OPPONENT, 6);   // 5 at 4, not watched
+    Set_Team_Schedule_Stat(5, WEEK, SCHEDULE_OPPONENT, -5);
+    Set_Calendar_PBP_Flag(4, WEEK, 0);
+    Set_Current_Game(&running);
+    ASSERT_EQ(Get_Shown_Game(), game);
+    size_t opened = Get_Opened_Dialogs().size();
+    EXPECT_EQ(Handle_Scoreboard_Team_Click(1, 60, 14), 1);
+    EXPECT_EQ(pages, std::vector<int>{40036});
+    EXPECT_EQ(Get_Opened_Dialogs().size(), opened);
+    // Over the watched game itself: the depth chart.
+    Set_Current_Game(game);
+    Script_Dialog(119, [](WINDOW_HANDLE d) { End_Dialog(d, 0); });
+    EXPECT_EQ(Handle_Scoreboard_Team_Click(1, 60, 14), 1);
+    ASSERT_EQ(Get_Opened_Dialogs().size(), opened + 1);
+    EXPECT_EQ(Get_Opened_Dialogs().back(), 119);
+    EXPECT_EQ(pages.size(), 1u);
+    Clear_Responder();
+    Set_Responder_Failure_Handler(nullptr);
+    Install_Shell_Services(Shell_Services{});
+}
+
+// The grid lights the box under the pointer where the pointer is when the grid is drawn:
+// once the pointer has left the window (no main window here) the box it last crossed
+// stays dark after the engine clears the highlight for the next call. Over the Box Score
+// and Play-By-Play buttons the hover answers at once and leaves the highlight alone.
+TEST_F(GamesPage, TheGridForgetsAGonePointerAndTheFileButtonsKeepTheHighlight) {
+    Watch(0);
+    Set_User_Preference(PREFERENCE_OFFENSE_SELECTION, -1);
+    EXPECT_EQ(Handle_Games_Page_Hover(11 + 75, 340), 1);  // onto box 0
+    ASSERT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), 0);
+    EXPECT_EQ(Handle_Games_Page_Hover(380, 110), 1);  // the Box Score button
+    EXPECT_EQ(Handle_Games_Page_Hover(380, 128), 1);  // the Play-By-Play button
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OFFENSE_SELECTION), 0);
+    // The pointer crosses box 1 last and leaves the window.
+    EXPECT_EQ(Handle_Games_Page_Hover(161 + 75, 340), 1);
+    Set_User_Preference(PREFERENCE_OFFENSE_SELECTION, -1);  // as before each call
+    std::vector<std::string> traced;
+    Set_Debugger_Output_Sink([&](const char* line) { traced.emplace_back(line); });
+    uint32_t flags = COMMAND_LINE_FLAGS;
+    COMMAND_LINE_FLAGS |= DTXT_PBPDIAGRAM;
+    {
+        Canvas canvas;
+        Clear_Box_Marks();
+        Draw_Play_Call_Grid(canvas.dc, DIAGRAM_OFFENSE, 0);
+    }
+    COMMAND_LINE_FLAGS = flags;
+    Set_Debugger_Output_Sink(nullptr);
+    int boxes = 0;
+    for (const std::string& line : traced)
+        if (line.find("Hilite") != std::string::npos) {
+            ++boxes;
+            EXPECT_NE(line.find("Hilite 0 || 0"), std::string::npos) << line;
+        }
+    EXPECT_EQ(boxes, 10);
+    // With the pointer over box 2 of a main window, that box is lit and no other.
+    static bool registered = Register_Window_Class(
+        {"Pointer Frame", 0, [](WINDOW_HANDLE w, unsigned m, WPARAM wp, LPARAM lp) { return Def_Window_Proc(w, m, wp, lp); },
+         0, nullptr});
+    ASSERT_TRUE(registered);
+    WINDOW_HANDLE frame =
+        Create_Window("Pointer Frame", "pointer", WS_OVERLAPPEDWINDOW, 50, 50, 1024, 700, nullptr, 0, nullptr);
+    Show_Window(frame, SW_SHOW);
+    Set_Main_Window(frame);
+    RECT client;
+    Get_Client_Rect(frame, &client);
+    POINT at{client.right * (11 + 300 + 75) / 768, client.bottom * 340 / 507};
+    POINT page = Client_To_Page_Point(at.x, at.y);
+    ASSERT_TRUE(page.x > 311 && page.x < 461 && page.y > 290 && page.y < 389) << page.x << "," << page.y;
+    Client_To_Screen(frame, &at);
+    QCursor::setPos(at.x, at.y);
+    traced.clear();
+    Set_Debugger_Output_Sink([&](const char* line) { traced.emplace_back(line); });
+    COMMAND_LINE_FLAGS |= DTXT_PBPDIAGRAM;
+    {
+        Canvas canvas;
+        Clear_Box_Marks();
+        Draw_Play_Call_Grid(canvas.dc, DIAGRAM_OFFENSE, 0);
+    }
+    COMMAND_LINE_FLAGS = flags;
+    Set_Debugger_Output_Sink(nullptr);
+    std::string lit;
+    for (const std::string& line : traced)
+        if (line.find("Hilite") != std::string::npos)
+            lit += line.find("|| 1") != std::string::npos ? '#' : '.';
+    EXPECT_EQ(lit, "..#.......");
+    Set_Main_Window(nullptr);
+    Destroy_Window(frame);
 }
 
 TEST_F(GamesPage, FileButtonsOpenTheViewedGamesFilesOrSayWhy) {

@@ -271,6 +271,49 @@ TEST_F(News_Ticker_Bar, TheMessageIsYellowOnTheBarsBlack) {
     EXPECT_EQ(light_ground, 0);
 }
 
+// In the pause after each message, and in the longer one before the welcome line comes
+// round again, a repaint of the bar (any page change repaints it) shows nothing of the
+// message that has left and asks for no step: the pause runs its full length and the
+// next message starts from the right edge.
+TEST_F(News_Ticker_Bar, TheBarStaysEmptyInThePauses) {
+    auto run_off = [&] {
+        for (int steps = 0; Delay(TICKER_PAUSE_TIMER) < 0 && steps < 100000; ++steps)
+            Fire(TICKER_STEP_TIMER);
+    };
+    auto yellow_at_left = [&] {
+        Redraw_Whole_Window(bar_);
+        BITMAP_HANDLE shot = Capture_Window(bar_);
+        BITMAP_PIXELS p;
+        int yellow = 0;
+        if (shot && Get_Bitmap_Pixels(shot, &p))
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < std::min(p.width, 200); ++x) {
+                    const uint8_t* px = p.bits + y * p.stride + x * p.bytes_per_pixel;
+                    yellow += px[2] > 200 && px[1] > 200 && px[0] < 80;
+                }
+        Delete_Bitmap(shot);
+        return yellow;
+    };
+    int messages = 0;
+    for (; messages < 10; ++messages) {
+        run_off();
+        ASSERT_EQ(Delay(TICKER_PAUSE_TIMER), 1900);
+        EXPECT_EQ(yellow_at_left(), 0) << "after message " << messages;
+        EXPECT_EQ(Delay(TICKER_STEP_TIMER), -1) << "after message " << messages;
+        Fire(TICKER_PAUSE_TIMER);
+        if (Delay(TICKER_RESTART_TIMER) >= 0)
+            break;
+        EXPECT_EQ(Get_News_Ticker_State().x, width_);
+    }
+    EXPECT_EQ(messages, 5) << "eight weeks played: messages 0..5";
+    EXPECT_EQ(yellow_at_left(), 0);
+    for (int id : {TICKER_STEP_TIMER, TICKER_PAUSE_TIMER})
+        EXPECT_EQ(Delay(id), -1) << id;
+    Fire(TICKER_RESTART_TIMER);
+    EXPECT_STREQ(Get_News_Ticker_State().message, "Welcome to Ruzoveri Reviz!");
+    EXPECT_EQ(Get_News_Ticker_State().x, width_);
+}
+
 TEST_F(News_Ticker_Bar, LoopLengthStopAndRebuild) {
     struct Case {
         int week, season;
