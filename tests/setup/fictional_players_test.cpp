@@ -209,11 +209,12 @@ TEST(FictionalPlayers, BlurredLinesStayPossibleAndCollegeSeasonsStayOutOfTheRows
             int college = Add_Line(0, slot, 2018, 5, 0);  // his senior year, the same season
             Universe.season_lines[college].level = -1;
             for (int line : {league, college}) {
-                std::fill(std::begin(Universe.season_lines[line].stats), std::end(Universe.season_lines[line].stats), 0);
-                Universe.season_lines[line].stats[SEASON_STAT_GAMES] = 16;
-                Universe.season_lines[line].stats[SEASON_STAT_GAMES_STARTED] = 16;
-                Universe.season_lines[line].stats[pair.attempts] = 15;
-                Universe.season_lines[line].stats[pair.made] = 14;
+                int* stats = Universe.season_lines[line].stats;
+                std::fill(stats, stats + SEASON_LINE_STATS, 0);
+                stats[SEASON_STAT_GAMES] = 16;
+                stats[SEASON_STAT_GAMES_STARTED] = 16;
+                stats[pair.attempts] = 15;
+                stats[pair.made] = 14;
             }
             Universe.season_lines[college].stats[SEASON_STAT_GAMES_STARTED] = 5;
             Settle_Previous_Season_Line(0, slot, 2019);
@@ -228,8 +229,8 @@ TEST(FictionalPlayers, BlurredLinesStayPossibleAndCollegeSeasonsStayOutOfTheRows
             for (int s = 2; s < SEASON_LINE_STATS; ++s) {
                 int in_line = Universe.season_lines[league].stats[s];
                 EXPECT_EQ(Get_Player_Stat(0, slot, SEASON_PREVIOUS, s), in_line) << s << " seed " << seed;
-                EXPECT_EQ(Get_Player_Stat(0, slot, SEASON_CAREER, s), in_line - (s == pair.attempts ? 15 : s == pair.made ? 14 : 0))
-                    << s << " seed " << seed;
+                int before = s == pair.attempts ? 15 : s == pair.made ? 14 : 0;
+                EXPECT_EQ(Get_Player_Stat(0, slot, SEASON_CAREER, s), in_line - before) << s << " seed " << seed;
             }
         }
 }
