@@ -475,6 +475,15 @@ int Get_File_Version(const unsigned char header[17]) {
     return version;
 }
 
+bool Is_Known_File_Version(const unsigned char header[17]) {
+    for (int n = FILE_SIGNATURE_SIZE; n < FILE_SIGNATURE_SIZE + 4; ++n)
+        if (header[n] < '0' || header[n] > '9')
+            return false;
+    int version = Get_File_Version(header);
+    return (version >= FIRST_CURRENT_NUMBERING_VERSION && version <= CURRENT_FILE_VERSION) ||
+           (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_OLDER_NUMBERING_VERSION);
+}
+
 int Read_Compressed_Universe(FILE* file, UNIVERSE_DATA* block, const char* title, size_t layout_size,
                              int* streams_read) {
     if (streams_read)
@@ -539,6 +548,22 @@ int Read_File_Into_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts
     int version = Get_File_Version(header);
     facts->version = version;
     facts->header_read = true;
+    if (!Is_Known_File_Version(header)) {
+        std::fclose(file);
+        char shown[4 * 4 + 1] = {};
+        for (int n = 0; n < 4; ++n) {
+            unsigned char c = header[FILE_SIGNATURE_SIZE + n];
+            size_t at = std::strlen(shown);
+            std::snprintf(shown + at, sizeof shown - at, c >= 0x20 && c < 0x7F && c != '\\' ? "%c" : "\\x%02X", c);
+        }
+        std::snprintf(text, sizeof text,
+                      "The file \"%s\" carries the version \"%s\", which no release of %s wrote.\n\n"
+                      "The file may be damaged. It was not loaded.",
+                      path, shown, GAME_NAME);
+        Log_Error("Refused \"%s\": unknown file version \"%s\"", path, shown);
+        Show_Error("Unsupported Version", text);
+        return 0;
+    }
     unsigned char ignored[FILE_HEADER_SIZE - 17];
     if (std::fread(ignored, 1, sizeof ignored, file) != sizeof ignored) {
         // A header cut short leaves nothing to read; the streams fail below.

@@ -225,6 +225,52 @@ TEST(FileVersion, FormedFromTheDigitsAsTheyStand) {
     }
 }
 
+TEST(FileVersion, OnlyVersionsAReleaseWroteAreKnown) {
+    const struct {
+        const char* digits;
+        bool known;
+    } cases[] = {
+        {"1804", true},  {"1809", true},  {"0900", true},  {"1100", true},  {"2180", true},  {"4100", true},
+        {"7799", true},  {"8510", true},  {"8999", true},
+        {"0000", false}, {"0001", false}, {"0899", false}, {"1810", false}, {"2179", false}, {"9000", false},
+        {"9999", false}, {"-1-1", false}, {"abcd", false}, {"18x4", false}, {" 804", false},
+        {"\x7F\x7F\x7F\x7F", false}, {"\xFF\xFF\xFF\xFF", false}, {"\xCE" "804", false},  // byte 13 flipped
+        {"180\xFB", false},
+    };
+    for (const auto& c : cases) {
+        unsigned char header[17] = {};
+        std::memcpy(header, FILE_SIGNATURE, FILE_SIGNATURE_SIZE);
+        std::memcpy(header + FILE_SIGNATURE_SIZE, c.digits, 4);
+        EXPECT_EQ(Is_Known_File_Version(header), c.known) << c.digits;
+    }
+    unsigned char zeros[17] = {};
+    std::memcpy(zeros, FILE_SIGNATURE, FILE_SIGNATURE_SIZE);
+    EXPECT_FALSE(Is_Known_File_Version(zeros)) << "four NUL bytes";
+}
+
+// A damaged version is refused with its reason before anything of the league is replaced
+// (it used to load as a very old release and run every upgrade step over the league).
+TEST_F(SaveFileTest, AnUnknownVersionIsRefusedAndTheLeagueKept) {
+    Fill_Universe_With_Sample(3);
+    Block sound = New_Block();
+    std::memcpy(sound.get(), &Universe, sizeof(UNIVERSE_DATA));
+    const uint8_t* g = reinterpret_cast<const uint8_t*>(sound.get());
+    const struct {
+        const char* digits;
+        const char* shown;
+    } cases[] = {{"0000", "0000"}, {"abcd", "abcd"}, {"\xFF" "804", "\\xFF804"}};
+    for (const auto& c : cases) {
+        Clear_Headless_Messages();
+        Write_Whole_File("case.brx", Make_File(c.digits, g, Standard_Parts()));
+        EXPECT_EQ(Load_Game("case.brx"), 0) << c.shown;
+        EXPECT_EQ(Captions(), (std::vector<std::string>{"Unsupported Version", "Read Error"})) << c.shown;
+        ASSERT_FALSE(Get_Headless_Messages().empty());
+        EXPECT_NE(Get_Headless_Messages()[0].text.find(std::string("version \"") + c.shown + "\""), std::string::npos)
+            << Get_Headless_Messages()[0].text;
+        EXPECT_EQ(std::memcmp(&Universe, sound.get(), sizeof(UNIVERSE_DATA)), 0) << c.shown;
+    }
+}
+
 TEST_F(SaveFileTest, VersionDecidesLayoutRefusalAndChecksumTest) {
     // Older files end by recentering the ratings, whose depth charts top up the free agents
     // with new players: their names come from the game's lists.
