@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "league/log.h"
 #include "league/player.h"
@@ -326,6 +327,49 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> change
         repaired += repaired_here;
     }
     return repaired;
+}
+
+namespace {
+template <typename T>
+int Count_Damaged_Run(const uint8_t* at, int run, const Value_Range_Rule& rule) {
+    const T low = static_cast<T>(rule.low);
+    const T high = static_cast<T>(rule.high);
+    int damaged = 0;
+    for (int k = 0; k < run; ++k, at += sizeof(T)) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::isnan(value))
+                continue;  // a missing rating
+        }
+        if (!(value >= low && value <= high))
+            ++damaged;
+    }
+    return damaged;
+}
+}  // namespace
+
+int Count_Damaged_Values(const UNIVERSE_DATA* block) {
+    uint8_t* base = const_cast<uint8_t*>(reinterpret_cast<const uint8_t*>(block));  // only read
+    int damaged = 0;
+    for (int r = 0; r < NUMBER_OF_INDEX_RANGE_RULES; ++r) {
+        const Index_Range_Rule& rule = INDEX_RANGE_RULES[r];
+        For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, rule.width,
+                          WHOLE_BLOCK[0], [&](int, int, uint8_t* at) {
+                              damaged += Is_In_Index_Range(rule.range, Read_Value(at, rule.width)) ? 0 : 1;
+                          });
+    }
+    for (int r = 0; r < NUMBER_OF_VALUE_RANGE_RULES; ++r) {
+        const Value_Range_Rule& rule = VALUE_RANGE_RULES[r];
+        const size_t run_bytes = static_cast<size_t>(rule.run) * static_cast<size_t>(rule.width);
+        For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, run_bytes,
+                          WHOLE_BLOCK[0], [&](int, int, uint8_t* at) {
+                              damaged += rule.is_float        ? Count_Damaged_Run<float>(at, rule.run, rule)
+                                         : rule.width == 2 ? Count_Damaged_Run<int16_t>(at, rule.run, rule)
+                                                           : Count_Damaged_Run<int32_t>(at, rule.run, rule);
+                          });
+    }
+    return damaged;
 }
 
 int Repair_Player_Record_Values(PLAYER_STRUCTURE* player) {

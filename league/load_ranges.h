@@ -148,6 +148,16 @@ constexpr int MAX_DRAFT_TALENT_ADJUSTMENT = 100;
 // beyond any list. A refill skips about count / 50 lines between two names.
 constexpr int MAX_NAME_LIST_LINES = 1000000;
 
+// The values of a block that the pass above would repair, but for the floats that are no
+// number (a missing rating, which the readers fill in): read only.
+int Count_Damaged_Values(const UNIVERSE_DATA* block);
+// No release writes a value outside these ranges (they lie far past anything the game
+// makes), so a sound file of any release has none but a missing rating and the few a hand
+// edit may leave. A stream of the block read in the place of another (swapped or written
+// twice) that lands on other kinds of records puts hundreds or thousands out of range;
+// past this many a load says the file is damaged.
+constexpr int MOST_DAMAGED_VALUES_OF_A_SOUND_FILE = 100;
+
 // Repairs every number of the value rules outside its range; returns how many.
 int Repair_Value_Ranges(UNIVERSE_DATA* block);
 int Repair_Value_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> changed);

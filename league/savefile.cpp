@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "league/after_load.h"
+#include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/old_layouts.h"
 #include "league/preferences.h"
@@ -630,6 +631,18 @@ int Load_Game_File(const char* path) {
                scratch->preferences.ints[PREFERENCE_TEAMS_CHECKSUM] != facts.teams_checksum) {
         Message_Box("Game data has changed since last written to disk.\n\nThe file may have been edited, or corrupted.",
                     "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    }
+
+    // Said before the league is replaced, so the warning stands over the league as it was.
+    int damaged = Count_Damaged_Values(scratch.get());
+    if (damaged > MOST_DAMAGED_VALUES_OF_A_SOUND_FILE) {
+        Log_Error("Load_Game_File: \"%s\" holds %d values out of range; it is damaged", path, damaged);
+        char text[1200];
+        std::snprintf(text, sizeof text,
+                      "The file \"%s\" holds %d values out of range, far more than any release leaves.\n\n"
+                      "The file is damaged: parts of the league may be missing or wrong.",
+                      path, damaged);
+        Message_Box(text, "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     }
 
     // The whole file was read and is in the current layout: only now is the league replaced.

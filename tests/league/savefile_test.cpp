@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "league/load_ranges.h"
+#include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/services.h"
@@ -268,6 +271,45 @@ TEST_F(SaveFileTest, AnUnknownVersionIsRefusedAndTheLeagueKept) {
         EXPECT_NE(Get_Headless_Messages()[0].text.find(std::string("version \"") + c.shown + "\""), std::string::npos)
             << Get_Headless_Messages()[0].text;
         EXPECT_EQ(std::memcmp(&Universe, sound.get(), sizeof(UNIVERSE_DATA)), 0) << c.shown;
+    }
+}
+
+// A stream read in the place of another puts far more values out of range than any
+// release leaves: the load says the file is damaged (and still loads it, repaired). A few
+// values out of range, as a hand edit leaves, and missing ratings say nothing.
+TEST_F(SaveFileTest, AStreamInTheWrongPlaceIsReportedAsDamage) {
+    Fill_Universe_With_Sample(3);
+    Block sound = New_Block();
+    std::memcpy(sound.get(), &Universe, sizeof(UNIVERSE_DATA));
+    Block twice = New_Block();
+    std::memcpy(twice.get(), sound.get(), sizeof(UNIVERSE_DATA));
+    uint8_t* t = reinterpret_cast<uint8_t*>(twice.get());
+    std::memcpy(t + FILE_STREAM_SIZE, t, FILE_STREAM_SIZE);  // stream 0 written again as stream 1
+    Block edited = New_Block();
+    std::memcpy(edited.get(), sound.get(), sizeof(UNIVERSE_DATA));
+    for (int s = 0; s < MOST_DAMAGED_VALUES_OF_A_SOUND_FILE; ++s) {
+        edited->teams[s / 50].players[s % 50].vital_stats[VITAL_POSITION] = 99;
+        edited->teams[5].players[s % 100].ratings[s % 27] = std::numeric_limits<float>::quiet_NaN();
+    }
+    const struct {
+        const char* what;
+        const UNIVERSE_DATA* block;
+        bool warned;
+    } cases[] = {{"stream 0 twice", twice.get(), true}, {"hand edited", edited.get(), false}};
+    for (const auto& c : cases) {
+        Clear_Headless_Messages();
+        ASSERT_GT(Count_Damaged_Values(c.block), 0) << c.what;
+        Write_Whole_File("case.brx", Make_File("1804", reinterpret_cast<const uint8_t*>(c.block), Standard_Parts()));
+        EXPECT_EQ(Load_Game("case.brx"), 1) << c.what;
+        // (The later steps' lack of name lists in the scratch folder shows as File Errors.)
+        std::vector<std::string> captions = Captions();
+        EXPECT_EQ(std::count(captions.begin(), captions.end(), "Load Game Warning"), c.warned ? 1 : 0) << c.what;
+        if (c.warned) {
+            ASSERT_EQ(captions.front(), "Load Game Warning");
+            std::string text = Get_Headless_Messages()[0].text;
+            EXPECT_NE(text.find(std::to_string(Count_Damaged_Values(c.block)) + " values out of range"),
+                      std::string::npos) << text;
+        }
     }
 }
 
