@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "league/log.h"
 #include "league/player.h"
@@ -159,6 +160,10 @@ constexpr size_t VITALS_AT = PLAYERS_AT + offsetof(PLAYER_STRUCTURE, vital_stats
 constexpr size_t FINANCES_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, financial_stats);
 constexpr size_t TEAM_STATS_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_STRUCTURE, team_stats);
 constexpr size_t UNIVERSE_STATS_AT = offsetof(UNIVERSE_DATA, header) + offsetof(UNIVERSE_HEADER, universe_stats);
+constexpr size_t UNIVERSE_SHORTS_AT = offsetof(UNIVERSE_DATA, header) + offsetof(UNIVERSE_HEADER, shorts);
+constexpr int FIRST_DRAFT_TALENT_SHORT = 20;  // base 20..34, spread 35..49, growth bonus 50..64
+constexpr int DRAFT_TALENT_SHORTS = 3 * 15;
+static_assert(PREFERENCE_LAST_NAME_LINES == PREFERENCE_FIRST_NAME_LINES + 1);
 // Stored financial codes (of the 80 kept per team) with their own bounds.
 constexpr int FINANCE_FAN_LOYALTY_CODE = 0;
 constexpr int FINANCE_CASH_CODE = 68;
@@ -208,6 +213,12 @@ const Value_Range_Rule VALUE_RANGE_RULES[] = {
     {"league percentage adjustment", offsetof(UNIVERSE_DATA, header) + offsetof(UNIVERSE_HEADER, universe_stats) +
      UNIVERSE_STAT_AGING_ADJUSTMENT * 4, 1, 0, 1, 4, UNIVERSE_STAT_TALENT_ADJUSTMENT - UNIVERSE_STAT_AGING_ADJUSTMENT + 1,
      false, -MAX_PERCENT_ADJUSTMENT, MAX_PERCENT_ADJUSTMENT},
+    {"draft talent adjustment", UNIVERSE_STATS_AT + UNIVERSE_STAT_TALENT_ADJUSTMENT * 4, 1, 0, 1, 4, 1, false,
+     -MAX_DRAFT_TALENT_ADJUSTMENT, MAX_DRAFT_TALENT_ADJUSTMENT},
+    {"draft talent", UNIVERSE_SHORTS_AT + FIRST_DRAFT_TALENT_SHORT * 2, 1, 0, 1, 2, DRAFT_TALENT_SHORTS, false,
+     -MAX_DRAFT_TALENT, MAX_DRAFT_TALENT, 2},
+    {"name list length", PREFERENCES_AT + PREFERENCE_FIRST_NAME_LINES * 4, 1, 0, 1, 4, 2, false, 0,
+     MAX_NAME_LIST_LINES},
     {"city statistic", offsetof(UNIVERSE_DATA, cities) + offsetof(CITY_STRUCTURE, stats), 1, 0, NUMBER_OF_CITIES,
      sizeof(CITY_STRUCTURE), 10, false, -MAX_CITY_STAT, MAX_CITY_STAT},
     {"stadium capacity", STADIUM_AT + STADIUM_CAPACITY_STAT * 4, TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 1, 4, 1, false, 0,
@@ -298,7 +309,7 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> change
         int repaired_here = 0;
         double first_value = 0.0;
         double first_repair = 0.0;
-        const size_t run_bytes = static_cast<size_t>(rule.run) * 4;
+        const size_t run_bytes = static_cast<size_t>(rule.run) * static_cast<size_t>(rule.width);
         for (const Block_Span& span : changed)
             For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, run_bytes,
                               span, [&](int, int, uint8_t* at) {
@@ -306,6 +317,9 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> change
                                       rule.is_float
                                           ? Repair_Run<float>(at, rule.run, rule, &first_value, &first_repair,
                                                               repaired_here)
+                                      : rule.width == 2
+                                          ? Repair_Run<int16_t>(at, rule.run, rule, &first_value, &first_repair,
+                                                                repaired_here)
                                           : Repair_Run<int32_t>(at, rule.run, rule, &first_value, &first_repair,
                                                                 repaired_here);
                               });
@@ -315,6 +329,49 @@ int Repair_Value_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> change
         repaired += repaired_here;
     }
     return repaired;
+}
+
+namespace {
+template <typename T>
+int Count_Damaged_Run(const uint8_t* at, int run, const Value_Range_Rule& rule) {
+    const T low = static_cast<T>(rule.low);
+    const T high = static_cast<T>(rule.high);
+    int damaged = 0;
+    for (int k = 0; k < run; ++k, at += sizeof(T)) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::isnan(value))
+                continue;  // a missing rating
+        }
+        if (!(value >= low && value <= high))
+            ++damaged;
+    }
+    return damaged;
+}
+}  // namespace
+
+int Count_Damaged_Values(const UNIVERSE_DATA* block) {
+    uint8_t* base = const_cast<uint8_t*>(reinterpret_cast<const uint8_t*>(block));  // only read
+    int damaged = 0;
+    for (int r = 0; r < NUMBER_OF_INDEX_RANGE_RULES; ++r) {
+        const Index_Range_Rule& rule = INDEX_RANGE_RULES[r];
+        For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, rule.width,
+                          WHOLE_BLOCK[0], [&](int, int, uint8_t* at) {
+                              damaged += Is_In_Index_Range(rule.range, Read_Value(at, rule.width)) ? 0 : 1;
+                          });
+    }
+    for (int r = 0; r < NUMBER_OF_VALUE_RANGE_RULES; ++r) {
+        const Value_Range_Rule& rule = VALUE_RANGE_RULES[r];
+        const size_t run_bytes = static_cast<size_t>(rule.run) * static_cast<size_t>(rule.width);
+        For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, run_bytes,
+                          WHOLE_BLOCK[0], [&](int, int, uint8_t* at) {
+                              damaged += rule.is_float        ? Count_Damaged_Run<float>(at, rule.run, rule)
+                                         : rule.width == 2 ? Count_Damaged_Run<int16_t>(at, rule.run, rule)
+                                                           : Count_Damaged_Run<int32_t>(at, rule.run, rule);
+                          });
+    }
+    return damaged;
 }
 
 int Repair_Player_Record_Values(PLAYER_STRUCTURE* player) {

@@ -68,6 +68,7 @@ struct Value_Range_Rule {
     bool is_float;
     double low;
     double high;
+    int width = 4;  // bytes of one value: 4 (an int32 or a float) or 2 (a signed short)
 };
 
 extern const Value_Range_Rule VALUE_RANGE_RULES[];
@@ -134,6 +135,28 @@ constexpr int MAX_STORED_GAMES_PER_SEASON = 1000;
 // Birth dates are yyyymmdd; a later one than the year 9999 would make an age of minus
 // thousands of years. Earlier values (below 1800) read as a missing date and are filled in.
 constexpr int MAX_BIRTH_DATE = 99991231;
+
+// The draft talent (header shorts 20..64: the rating base, the rating spread and the growth
+// bonus of new players by position) and the league's draft-talent adjustment. The talent
+// file holds a few dozen points and the options offer -100..100 per cent; past these
+// bounds every player a creation draws can be too good for the talent cap (or the cap
+// below every player), and refilling the free agents then tries player after player for
+// good.
+constexpr int MAX_DRAFT_TALENT = 100;
+constexpr int MAX_DRAFT_TALENT_ADJUSTMENT = 100;
+// The name lists' line counts (preferences 92 and 93; 0 or less: count the file): far
+// beyond any list. A refill skips about count / 50 lines between two names.
+constexpr int MAX_NAME_LIST_LINES = 1000000;
+
+// The values of a block that the pass above would repair, but for the floats that are no
+// number (a missing rating, which the readers fill in): read only.
+int Count_Damaged_Values(const UNIVERSE_DATA* block);
+// No release writes a value outside these ranges (they lie far past anything the game
+// makes), so a sound file of any release has none but a missing rating and the few a hand
+// edit may leave. A stream of the block read in the place of another (swapped or written
+// twice) that lands on other kinds of records puts hundreds or thousands out of range;
+// past this many a load says the file is damaged.
+constexpr int MOST_DAMAGED_VALUES_OF_A_SOUND_FILE = 100;
 
 // Repairs every number of the value rules outside its range; returns how many.
 int Repair_Value_Ranges(UNIVERSE_DATA* block);

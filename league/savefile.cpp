@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "league/after_load.h"
+#include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/old_layouts.h"
 #include "league/preferences.h"
@@ -475,6 +476,15 @@ int Get_File_Version(const unsigned char header[17]) {
     return version;
 }
 
+bool Is_Known_File_Version(const unsigned char header[17]) {
+    for (int n = FILE_SIGNATURE_SIZE; n < FILE_SIGNATURE_SIZE + 4; ++n)
+        if (header[n] < '0' || header[n] > '9')
+            return false;
+    int version = Get_File_Version(header);
+    return (version >= FIRST_CURRENT_NUMBERING_VERSION && version <= CURRENT_FILE_VERSION) ||
+           (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_OLDER_NUMBERING_VERSION);
+}
+
 int Read_Compressed_Universe(FILE* file, UNIVERSE_DATA* block, const char* title, size_t layout_size,
                              int* streams_read) {
     if (streams_read)
@@ -539,6 +549,22 @@ int Read_File_Into_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts
     int version = Get_File_Version(header);
     facts->version = version;
     facts->header_read = true;
+    if (!Is_Known_File_Version(header)) {
+        std::fclose(file);
+        char shown[4 * 4 + 1] = {};
+        for (int n = 0; n < 4; ++n) {
+            unsigned char c = header[FILE_SIGNATURE_SIZE + n];
+            size_t at = std::strlen(shown);
+            std::snprintf(shown + at, sizeof shown - at, c >= 0x20 && c < 0x7F && c != '\\' ? "%c" : "\\x%02X", c);
+        }
+        std::snprintf(text, sizeof text,
+                      "The file \"%s\" carries the version \"%s\", which no release of %s wrote.\n\n"
+                      "The file may be damaged. It was not loaded.",
+                      path, shown, GAME_NAME);
+        Log_Error("Refused \"%s\": unknown file version \"%s\"", path, shown);
+        Show_Error("Unsupported Version", text);
+        return 0;
+    }
     unsigned char ignored[FILE_HEADER_SIZE - 17];
     if (std::fread(ignored, 1, sizeof ignored, file) != sizeof ignored) {
         // A header cut short leaves nothing to read; the streams fail below.
@@ -605,6 +631,18 @@ int Load_Game_File(const char* path) {
                scratch->preferences.ints[PREFERENCE_TEAMS_CHECKSUM] != facts.teams_checksum) {
         Message_Box("Game data has changed since last written to disk.\n\nThe file may have been edited, or corrupted.",
                     "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    }
+
+    // Said before the league is replaced, so the warning stands over the league as it was.
+    int damaged = Count_Damaged_Values(scratch.get());
+    if (damaged > MOST_DAMAGED_VALUES_OF_A_SOUND_FILE) {
+        Log_Error("Load_Game_File: \"%s\" holds %d values out of range; it is damaged", path, damaged);
+        char text[1200];
+        std::snprintf(text, sizeof text,
+                      "The file \"%s\" holds %d values out of range, far more than any release leaves.\n\n"
+                      "The file is damaged: parts of the league may be missing or wrong.",
+                      path, damaged);
+        Message_Box(text, "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     }
 
     // The whole file was read and is in the current layout: only now is the league replaced.

@@ -84,6 +84,17 @@ int Read_Compressed_Universe(FILE* file, UNIVERSE_DATA* block, const char* title
 // The version number V of a header's first 17 bytes (non-digits enter as their values).
 int Get_File_Version(const unsigned char header[17]);
 
+// Versions some release wrote: the current numbering from v9.00 up to this program's 1800
+// (a release before it wrote a lower number), and the older numbering of the 2180s up to
+// its last release, below 9000 (its last upgrade step is for files below 8510).
+constexpr int FIRST_CURRENT_NUMBERING_VERSION = 900;
+constexpr int CURRENT_FILE_VERSION = 1800;       // "1804" as the reader forms it
+constexpr int LAST_OLDER_NUMBERING_VERSION = 8999;
+// True when the header's four version bytes are digits and form a version some release
+// wrote. Any other header is refused before the league is read: such a file was damaged
+// (or made by a later release), and reading it as a very old one would rewrite the league.
+bool Is_Known_File_Version(const unsigned char header[17]);
+
 // Adler-32 of the 41 team records started from 0, plus 7,200, as a signed 32-bit value.
 int32_t Get_Universe_Checksum();
 int32_t Get_Block_Checksum(const UNIVERSE_DATA& block);

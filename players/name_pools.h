@@ -1,6 +1,7 @@
 // The first-name and last-name pools: 100 names of each drawn from "names\first.txt" and
 // "names\last.txt", spread over the whole file and shuffled, popped one at a time by
-// player creation and by the league's name accessors. Kept in memory, never saved.
+// player creation and by the league's name accessors. Kept in memory, never saved; so are
+// the lists' lines, each cut to its pool's slot (11 and 19 characters).
 #pragma once
 
 constexpr int NAME_POOL_SIZE = 100;
@@ -14,7 +15,9 @@ bool Pop_First_Name(char* out);
 bool Pop_Last_Name(char* out);
 // A popped last name (20 bytes), refilling the pool once; "Smith" when nothing comes.
 void Get_Random_Last_Name(char* out);
-// Empties both pools (the start of a run; tests).
+// Empties both pools and forgets the lists read for them, so the next refill reads the
+// files again (the start of a run; tests). A refill otherwise reads a list file only when
+// it changed since the last.
 void Clear_Name_Pools();
 
 // Both pools as they stand, for work that plays on and then puts the league back (the

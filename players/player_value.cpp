@@ -23,8 +23,10 @@ constexpr float POSITION_VALUE_FACTORS[NUMBER_OF_POSITIONS] = {
     2.0f, 1.1f, 0.75f, 0.9f, 1.2f, 1.2f, 1.0f, 1.08f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f, 0.35f, 0.17f,
 };
 
-// a / b to the nearest whole number, halves away from zero (b not 0).
+// a / b to the nearest whole number, halves away from zero; 0 when b is 0.
 int64_t Round_Div(int64_t a, int64_t b) {
+    if (b == 0)
+        return 0;
     bool negative = (a < 0) != (b < 0);
     uint64_t p = a < 0 ? 0u - static_cast<uint64_t>(a) : static_cast<uint64_t>(a);
     uint64_t d = b < 0 ? 0u - static_cast<uint64_t>(b) : static_cast<uint64_t>(b);
@@ -43,9 +45,12 @@ int64_t Skill_Player_Worth(TNUM team, INDEX slot, int season, int position) {
     if (position == POS_QB) {
         int rating = Stat(team, slot, season, DERIVED_PASSER_RATING);
         int floor = Get_League_Average_Passer_Rating() - 200;
-        if (rating > floor)
+        // A percentage is never below 0, so the divisor is at least 1500; a damaged row's
+        // impossible percentage earns nothing rather than dividing by zero or less.
+        int64_t divisor = int64_t{Stat(team, slot, season, DERIVED_COMPLETION_PERCENTAGE)} + 1500;
+        if (rating > floor && divisor > 0)
             w = Round_Div(int64_t{rating - floor} * Stat(team, slot, season, SEASON_STAT_PASS_ATTEMPTS) * 36 * 2125,
-                          Stat(team, slot, season, DERIVED_COMPLETION_PERCENTAGE) + 1500);
+                          divisor);
     }
     int rushing_yards = Stat(team, slot, season, SEASON_STAT_RUSHING_YARDS);
     if (rushing_yards > 500)

@@ -2,6 +2,7 @@
 #include "setup/fictional_players.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "frontoffice/computer_trades.h"
 #include "frontoffice/depth_chart.h"
@@ -181,18 +182,57 @@ int Share_Of_Blur(int amount, int lines) {
     return twice >= 0 ? twice / divisor : -((-twice + divisor - 1) / divisor);
 }
 
+namespace {
+// Pairs of a line's statistics where the second counts the successes of the first.
+struct Made_Of_Attempts {
+    int position;  // -1: every defender
+    int attempts;
+    int made;
+};
+constexpr Made_Of_Attempts MADE_OF_ATTEMPTS[] = {
+    {POS_QB, SEASON_STAT_PASS_ATTEMPTS, SEASON_STAT_COMPLETIONS},
+    {KICKER, SEASON_STAT_PAT_ATTEMPTS, SEASON_STAT_PATS_MADE},
+    {KICKER, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1, SEASON_STAT_FIELD_GOALS_MADE_BAND_1},
+    {KICKER, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2, SEASON_STAT_FIELD_GOALS_MADE_BAND_2},
+    {KICKER, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3, SEASON_STAT_FIELD_GOALS_MADE_BAND_3},
+    {KICKER, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4, SEASON_STAT_FIELD_GOALS_MADE_BAND_4},
+    {-1, SEASON_STAT_PASSES_AGAINST, SEASON_STAT_COMPLETIONS_ALLOWED},
+};
+
+// The attempts of which statistic s of a line counts the successes, or -1.
+int Attempts_Of(int position, int s) {
+    bool defender = Get_Position_Category(position) == CATEGORY_DEFENSE;
+    for (const Made_Of_Attempts& pair : MADE_OF_ATTEMPTS)
+        if (pair.made == s && (pair.position == position || (pair.position == -1 && defender)))
+            return pair.attempts;
+    return -1;
+}
+}  // namespace
+
 void Blur_Player_Season_Lines(TNUM team, INDEX slot, int year) {
     int season_length = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     int lines = Count_Player_Season_Lines(team, slot);
+    int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
     for (int k = 0; k < lines; ++k) {
         SEASON_LINE& line = Line_Record(Get_Player_Season_Line(team, slot, k));
         int games = line.stats[0];
         int started = line.stats[1];
+        int before[SEASON_LINE_STATS];
+        std::copy(std::begin(line.stats), std::end(line.stats), before);
+        // A college season is in none of his rows: its blur stays in the line.
+        bool in_rows = line.level >= 0;
         for (int s = 0; s < SEASON_LINE_STATS; ++s) {
             double first = Get_Random_Real();
             double second = Get_Random_Real();
             int e = Blur_Amount(line.stats[s], first, second, started);
+            // Made counts come after their attempts: a line that made no more than it
+            // tried still does once both are blurred.
+            int attempts = Attempts_Of(position, s);
+            if (attempts >= 0 && before[s] <= before[attempts] && line.stats[s] + e > line.stats[attempts])
+                e = line.stats[attempts] - line.stats[s];
             line.stats[s] += e;
+            if (!in_rows)
+                continue;
             Add_To_Player_Stat(team, slot, SEASON_CAREER, s, e);
             if (line.year == year - 1)
                 Add_To_Player_Stat(team, slot, SEASON_PREVIOUS, s, e);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "league/team_finances.h"
 #include "league/universe.h"
 #include "platform/debug_output.h"
+#include "players/player_creation.h"
 #include "tests/support/sample_block.h"
 #include "tests/support/temp_dir.h"
 
@@ -121,6 +123,11 @@ const Int_Case INT_CASES[] = {
     {"team division", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_DIVISION]; }, 2000000000, 8},
     {"team division", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_DIVISION]; }, INT32_MIN, -1},
     {"team city", [](UNIVERSE_DATA& b) { return &b.teams[11].team_stats[TEAM_CITY]; }, 2000000000, NUMBER_OF_CITIES - 1},
+    {"draft talent adjustment", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_TALENT_ADJUSTMENT]; },
+     -1000, -MAX_DRAFT_TALENT_ADJUSTMENT},
+    {"name list length", [](UNIVERSE_DATA& b) { return &b.preferences.ints[PREFERENCE_LAST_NAME_LINES]; }, INT32_MAX,
+     MAX_NAME_LIST_LINES},
+    {"name list length", [](UNIVERSE_DATA& b) { return &b.preferences.ints[PREFERENCE_FIRST_NAME_LINES]; }, -7, 0},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 2, 0, 1); }, INT32_MIN, -MAX_PLAY_CODE},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 2, 53, 2); }, INT32_MIN, -MAX_PLAY_CODE},
     {"offensive play code", [](UNIVERSE_DATA& b) { return Play_Code(b, 40, 20, 7); }, 2000000000, MAX_PLAY_CODE},
@@ -167,6 +174,20 @@ TEST_F(LoadValueRanges, ExtremeValuesAreHeldAtTheNearestBoundAndNothingElseMoves
     std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
     work->teams[3].players[0].vital_stats[VITAL_CAP_HIT] = 35000000;
     EXPECT_EQ(Repair_Value_Ranges(work.get()), 0);
+    // Header shorts: the draft talent (20..64) is held, the draft strategy after it is not.
+    const struct {
+        int index;
+        int16_t value, repaired;
+    } shorts[] = {{20, INT16_MAX, MAX_DRAFT_TALENT}, {49, INT16_MIN, -MAX_DRAFT_TALENT}, {64, 101, MAX_DRAFT_TALENT},
+                  {65, INT16_MAX, INT16_MAX}};
+    for (const auto& c : shorts) {
+        std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        work->header.shorts[c.index] = c.value;
+        std::memcpy(expected.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        expected->header.shorts[c.index] = c.repaired;
+        EXPECT_EQ(Repair_Value_Ranges(work.get()), c.value == c.repaired ? 0 : 1) << c.index;
+        EXPECT_EQ(std::memcmp(work.get(), expected.get(), sizeof(UNIVERSE_DATA)), 0) << c.index;
+    }
     for (const Float_Case& c : FLOAT_CASES) {
         std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
         work->teams[c.team].players[c.slot].ratings[c.rating] = c.value;
@@ -209,6 +230,28 @@ TEST_F(LoadValueRanges, EachKindLogsOneLine) {
     EXPECT_NE(log.find("player rating out of range (nan set to 0), 4100 values repaired"), std::string::npos) << log;
     size_t first = log.find("player rating");
     EXPECT_EQ(first, log.rfind("player rating")) << log;
+}
+
+// A saved game whose draft talent and name-list counts were damaged: its next week refills
+// the free agents, which used to try player after player for good (every one too good for
+// the talent cap) and to skip billions of name lines.
+TEST_F(LoadValueRanges, ADamagedTalentOrNameCountStillMakesPlayers) {
+    std::filesystem::copy(std::filesystem::path(REVIZ_SOURCE_DIR) / "data" / "game" / "names", "names");
+    std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
+    for (int i = 20; i < 50; ++i)
+        Universe.header.shorts[i] = INT16_MAX;
+    Universe.preferences.ints[PREFERENCE_FIRST_NAME_LINES] = INT32_MAX;
+    Universe.preferences.ints[PREFERENCE_LAST_NAME_LINES] = INT32_MAX;
+    ASSERT_EQ(Save_Game("talent.brx", nullptr), 0);
+    Clear_Universe_Data();
+
+    ASSERT_EQ(Load_Game_File("talent.brx"), 1);
+    EXPECT_EQ(Get_Universe_Short(20), MAX_DRAFT_TALENT);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_LAST_NAME_LINES), MAX_NAME_LIST_LINES);
+    const INDEX slot = 99;  // made anew over the sample's player
+    Fabricate_Player_Of_Quality(FREE_AGENT_TEAM, slot, 0, 1.0f);
+    EXPECT_NE(Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_PLAYER_ID), 0);
+    EXPECT_GT(Get_Player_Overall_Rating(FREE_AGENT_TEAM, slot), 70.0f - 11.0f);
 }
 
 // The file a fuzzer or a careless editor can make: the league loads, every extreme value

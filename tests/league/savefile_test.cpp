@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "league/load_ranges.h"
+#include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/services.h"
@@ -222,6 +225,91 @@ TEST(FileVersion, FormedFromTheDigitsAsTheyStand) {
         std::memcpy(header, FILE_SIGNATURE, FILE_SIGNATURE_SIZE);
         std::memcpy(header + FILE_SIGNATURE_SIZE, c.digits, 4);
         EXPECT_EQ(Get_File_Version(header), c.version) << c.digits;
+    }
+}
+
+TEST(FileVersion, OnlyVersionsAReleaseWroteAreKnown) {
+    const struct {
+        const char* digits;
+        bool known;
+    } cases[] = {
+        {"1804", true},  {"1809", true},  {"0900", true},  {"1100", true},  {"2180", true},  {"4100", true},
+        {"7799", true},  {"8510", true},  {"8999", true},
+        {"0000", false}, {"0001", false}, {"0899", false}, {"1810", false}, {"2179", false}, {"9000", false},
+        {"9999", false}, {"-1-1", false}, {"abcd", false}, {"18x4", false}, {" 804", false},
+        {"\x7F\x7F\x7F\x7F", false}, {"\xFF\xFF\xFF\xFF", false}, {"\xCE" "804", false},  // byte 13 flipped
+        {"180\xFB", false},
+    };
+    for (const auto& c : cases) {
+        unsigned char header[17] = {};
+        std::memcpy(header, FILE_SIGNATURE, FILE_SIGNATURE_SIZE);
+        std::memcpy(header + FILE_SIGNATURE_SIZE, c.digits, 4);
+        EXPECT_EQ(Is_Known_File_Version(header), c.known) << c.digits;
+    }
+    unsigned char zeros[17] = {};
+    std::memcpy(zeros, FILE_SIGNATURE, FILE_SIGNATURE_SIZE);
+    EXPECT_FALSE(Is_Known_File_Version(zeros)) << "four NUL bytes";
+}
+
+// A damaged version is refused with its reason before anything of the league is replaced
+// (it used to load as a very old release and run every upgrade step over the league).
+TEST_F(SaveFileTest, AnUnknownVersionIsRefusedAndTheLeagueKept) {
+    Fill_Universe_With_Sample(3);
+    Block sound = New_Block();
+    std::memcpy(sound.get(), &Universe, sizeof(UNIVERSE_DATA));
+    const uint8_t* g = reinterpret_cast<const uint8_t*>(sound.get());
+    const struct {
+        const char* digits;
+        const char* shown;
+    } cases[] = {{"0000", "0000"}, {"abcd", "abcd"}, {"\xFF" "804", "\\xFF804"}};
+    for (const auto& c : cases) {
+        Clear_Headless_Messages();
+        Write_Whole_File("case.brx", Make_File(c.digits, g, Standard_Parts()));
+        EXPECT_EQ(Load_Game("case.brx"), 0) << c.shown;
+        EXPECT_EQ(Captions(), (std::vector<std::string>{"Unsupported Version", "Read Error"})) << c.shown;
+        ASSERT_FALSE(Get_Headless_Messages().empty());
+        EXPECT_NE(Get_Headless_Messages()[0].text.find(std::string("version \"") + c.shown + "\""), std::string::npos)
+            << Get_Headless_Messages()[0].text;
+        EXPECT_EQ(std::memcmp(&Universe, sound.get(), sizeof(UNIVERSE_DATA)), 0) << c.shown;
+    }
+}
+
+// A stream read in the place of another puts far more values out of range than any
+// release leaves: the load says the file is damaged (and still loads it, repaired). A few
+// values out of range, as a hand edit leaves, and missing ratings say nothing.
+TEST_F(SaveFileTest, AStreamInTheWrongPlaceIsReportedAsDamage) {
+    Fill_Universe_With_Sample(3);
+    Block sound = New_Block();
+    std::memcpy(sound.get(), &Universe, sizeof(UNIVERSE_DATA));
+    Block twice = New_Block();
+    std::memcpy(twice.get(), sound.get(), sizeof(UNIVERSE_DATA));
+    uint8_t* t = reinterpret_cast<uint8_t*>(twice.get());
+    std::memcpy(t + FILE_STREAM_SIZE, t, FILE_STREAM_SIZE);  // stream 0 written again as stream 1
+    Block edited = New_Block();
+    std::memcpy(edited.get(), sound.get(), sizeof(UNIVERSE_DATA));
+    for (int s = 0; s < MOST_DAMAGED_VALUES_OF_A_SOUND_FILE; ++s) {
+        edited->teams[s / 50].players[s % 50].vital_stats[VITAL_POSITION] = 99;
+        edited->teams[5].players[s % 100].ratings[s % 27] = std::numeric_limits<float>::quiet_NaN();
+    }
+    const struct {
+        const char* what;
+        const UNIVERSE_DATA* block;
+        bool warned;
+    } cases[] = {{"stream 0 twice", twice.get(), true}, {"hand edited", edited.get(), false}};
+    for (const auto& c : cases) {
+        Clear_Headless_Messages();
+        ASSERT_GT(Count_Damaged_Values(c.block), 0) << c.what;
+        Write_Whole_File("case.brx", Make_File("1804", reinterpret_cast<const uint8_t*>(c.block), Standard_Parts()));
+        EXPECT_EQ(Load_Game("case.brx"), 1) << c.what;
+        // (The later steps' lack of name lists in the scratch folder shows as File Errors.)
+        std::vector<std::string> captions = Captions();
+        EXPECT_EQ(std::count(captions.begin(), captions.end(), "Load Game Warning"), c.warned ? 1 : 0) << c.what;
+        if (c.warned) {
+            ASSERT_EQ(captions.front(), "Load Game Warning");
+            std::string text = Get_Headless_Messages()[0].text;
+            EXPECT_NE(text.find(std::to_string(Count_Damaged_Values(c.block)) + " values out of range"),
+                      std::string::npos) << text;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 // an old league file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "league/player_lookup.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/rating_estimates.h"
 #include "league/ratings.h"
 #include "league/season_lines.h"
@@ -50,6 +53,67 @@ TEST(NamePools, ShuffleTakesTheTopDrawAsTheLastSlot) {
         ASSERT_TRUE(Pop_First_Name(name));
     ASSERT_TRUE(Pop_First_Name(name));
     EXPECT_STREQ(name, "N0");
+}
+
+namespace {
+// The first-name pool refilled from text with no line skipped and no slot exchanged, so
+// it pops the file's lines in order; the names popped until it runs out.
+std::vector<std::string> Pool_In_File_Order(const Scoped_Work_Dir& dir, const std::string& text, int lines) {
+    Write_Whole_File(dir.File("names/first.txt"), text);
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, lines);
+    std::vector<uint32_t> draws(100, 0);
+    for (int j = 0; j < 100; ++j)
+        draws.push_back(Draw_For(j, 100));
+    Plant_Draws(draws);
+    Load_First_Name_Pool();
+    std::vector<std::string> names;
+    char name[FIRST_NAME_SIZE];
+    while (Pop_First_Name(name))
+        names.push_back(name);
+    return names;
+}
+}  // namespace
+
+TEST(NamePools, LinesAreCutToTheSlotAndAChangedFileIsReadAgain) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "names");
+    Set_Up_Player_League(1);
+    const struct {
+        const char* text;
+        int lines;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"Bartholomew-James\r\nAl\r\n", 3, {"Bartholomew", "Al"}},
+        {"A\n\nC", 3, {"A", "C"}},    // an empty line gives an empty slot; the last needs no line end
+        {"A\nB\nC\n", 0, {"A", "B", "C"}},  // no stored count: the file is counted
+        {"", 1, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Pool_In_File_Order(dir, c.text, c.lines), c.names) << c.text;
+}
+
+// A list of one line of 4 MB (and a stored count far past the lines) costs a refill no more
+// than the shipped list: each refill used to read the whole line again, and to skip
+// billions of lines past the end of the file one read at a time.
+TEST(NamePools, ALongLineOrAHugeCountIsCheap) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "names");
+    Set_Up_Player_League(1);
+    Write_Whole_File(dir.File("names/first.txt"), std::string(4 << 20, 'x'));
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, 1);
+    Seed_Random_Number(5);
+    auto start = std::chrono::steady_clock::now();
+    char name[FIRST_NAME_SIZE];
+    for (int refill = 0; refill < 1000; ++refill) {
+        Load_First_Name_Pool();
+        ASSERT_TRUE(Pop_First_Name(name));
+        EXPECT_STREQ(name, "xxxxxxxxxxx");
+    }
+    Write_Whole_File(dir.File("names/first.txt"), "Ann\nBea\nCy\n");
+    Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, INT32_MAX);
+    Load_First_Name_Pool();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5.0);
 }
 
 TEST(PlayerIdentity, AverageSizesFollowTheEra) {

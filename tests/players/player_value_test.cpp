@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/ratings.h"
@@ -247,6 +248,30 @@ TEST(PlayerValue, StatisticsWorthByGroupAndCompression) {
     // 1,980,000 + 330,000 + 150,000 + (40,000 - 37,000) + (70,000 - 57,000) = 2,476,000
     EXPECT_EQ(Get_Player_Stat_Worth(0, 0, SEASON_PREVIOUS), 1476);
     EXPECT_EQ(Get_Player_Stat_Worth(0, 77, SEASON_PREVIOUS), 0) << "no player";
+}
+
+TEST(PlayerValue, AQuarterbacksImpossibleLineDividesByNothing) {
+    // -2 attempts and 3 completions read as a completion percentage of -1500, which
+    // would make the passing divisor 0; yards and touchdowns of the wrong sign per
+    // negative attempt give such a line a passer rating high enough to be counted.
+    Set_Up_Player_League(1);
+    struct Case {
+        int attempts, completions, yards, touchdowns;
+        bool passing_counts;
+    } cases[] = {
+        {-2, 3, -40, -1, false},
+        {-1, 2, -40, -1, false},
+        {300, 200, 2500, 20, true},
+    };
+    for (const Case& c : cases) {
+        Put_Player(0, 0, 1, POS_QB);
+        Set_Player_Stat(0, 0, SEASON_PREVIOUS, SEASON_STAT_PASS_ATTEMPTS, c.attempts);
+        Set_Player_Stat(0, 0, SEASON_PREVIOUS, SEASON_STAT_COMPLETIONS, c.completions);
+        Set_Player_Stat(0, 0, SEASON_PREVIOUS, SEASON_STAT_PASSING_YARDS, c.yards);
+        Set_Player_Stat(0, 0, SEASON_PREVIOUS, SEASON_STAT_PASSING_TOUCHDOWNS, c.touchdowns);
+        EXPECT_EQ(Get_Player_Stat_Worth(0, 0, SEASON_PREVIOUS) > 0, c.passing_counts) << c.attempts;
+        Get_Player_Value(0, 0);
+    }
 }
 
 TEST(PlayerValue, ExperienceWeightsStatisticsAndAgeDiscounts) {

@@ -185,6 +185,56 @@ TEST(FictionalPlayers, BlurredLinesKeepGamesWithinTheSeason) {
     EXPECT_EQ(Universe.season_lines[quiet].stats[3], 3);
 }
 
+TEST(FictionalPlayers, BlurredLinesStayPossibleAndCollegeSeasonsStayOutOfTheRows) {
+    Fixture_Options options;
+    options.teams = 8;
+    options.start_year = 2019;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    INDEX slot = First_Of_Category(0, 0);
+    // Made counts just below their attempts, so a blur can take them past.
+    struct Pair {
+        int position, attempts, made;
+    } pairs[] = {
+        {POS_QB, SEASON_STAT_PASS_ATTEMPTS, SEASON_STAT_COMPLETIONS},
+        {POS_K, SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2, SEASON_STAT_FIELD_GOALS_MADE_BAND_2},
+        {POS_K, SEASON_STAT_PAT_ATTEMPTS, SEASON_STAT_PATS_MADE},
+        {POS_CB, SEASON_STAT_PASSES_AGAINST, SEASON_STAT_COMPLETIONS_ALLOWED},
+    };
+    for (const Pair& pair : pairs)
+        for (int seed = 1; seed <= 30; ++seed) {
+            Set_Player_Vital_Stat(0, slot, VITAL_POSITION, pair.position);
+            Clear_Player_Season_Lines(0, slot);
+            Clear_Player_All_Stats(0, slot);
+            int league = Add_Line(0, slot, 2018, 0, 0);
+            int college = Add_Line(0, slot, 2018, 5, 0);  // his senior year, the same season
+            Universe.season_lines[college].level = -1;
+            for (int line : {league, college}) {
+                int* stats = Universe.season_lines[line].stats;
+                std::fill(stats, stats + SEASON_LINE_STATS, 0);
+                stats[SEASON_STAT_GAMES] = 16;
+                stats[SEASON_STAT_GAMES_STARTED] = 16;
+                stats[pair.attempts] = 15;
+                stats[pair.made] = 14;
+            }
+            Universe.season_lines[college].stats[SEASON_STAT_GAMES_STARTED] = 5;
+            Settle_Previous_Season_Line(0, slot, 2019);
+            Seed_Random_Number(seed);
+            Blur_Player_Season_Lines(0, slot, 2019);
+            for (int line : {league, college}) {
+                const int* stats = Universe.season_lines[line].stats;
+                EXPECT_LE(stats[pair.made], stats[pair.attempts]) << pair.position << " seed " << seed;
+                EXPECT_GE(stats[pair.made], 0) << pair.position << " seed " << seed;
+            }
+            // His rows hold his league season only.
+            for (int s = 2; s < SEASON_LINE_STATS; ++s) {
+                int in_line = Universe.season_lines[league].stats[s];
+                EXPECT_EQ(Get_Player_Stat(0, slot, SEASON_PREVIOUS, s), in_line) << s << " seed " << seed;
+                int before = s == pair.attempts ? 15 : s == pair.made ? 14 : 0;
+                EXPECT_EQ(Get_Player_Stat(0, slot, SEASON_CAREER, s), in_line - before) << s << " seed " << seed;
+            }
+        }
+}
+
 namespace {
 int Count_At_Position(TNUM team, int position) {
     int held = 0;

@@ -216,3 +216,15 @@ TEST_F(New_Game_On_Shipped_Seasons, OptionsReplayAndCancel) {
     EXPECT_NE(games[0], games[1]);
     EXPECT_NE(games[0], Read_Whole_File("a.brx"));
 }
+
+// Invented careers on the shipped 2020 season: 53 and 59 are the seeds of 1..60 whose
+// invented pasts once gave a quarterback -2 attempts and 3 completions and ended the run
+// dividing by zero. Each run takes seconds (minutes under the sanitizers), so the other
+// seeds of 1..60 are left to a run by hand.
+TEST_F(New_Game_On_Shipped_Seasons, FictionalPlayersForSeedsThatOnceCrashed) {
+    for (int seed : {53, 59}) {
+        std::string output = Run_New_Game("--fictional --seed " + std::to_string(seed), "fictional.brx");
+        EXPECT_EQ(Value_Of(output, "result"), "1") << seed;
+        fs::remove("fictional.brx");
+    }
+}
