@@ -46,6 +46,12 @@ public:
     void accept() override { Press_Enter(); }
 
 protected:
+    bool event(QEvent* e) override {
+        bool handled = QDialog::event(e);
+        if (Window_Record* r = Find_Window_Record(handle); r && r->frame_pending)
+            Settle_Window_Frame(r);
+        return handled;
+    }
     void paintEvent(QPaintEvent* event) override {
         if (Window_Record* r = Find_Window_Record(handle))
             Paint_Procedure_Window(r, this, event->region());
