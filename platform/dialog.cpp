@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,10 +49,21 @@ public:
 protected:
     bool event(QEvent* e) override {
         bool handled = QDialog::event(e);
-        if (Window_Record* r = Find_Window_Record(handle); r && r->frame_pending)
-            Settle_Window_Frame(r);
+        // Placed again after a paint rather than inside it.
+        if (!settle_queued && Window_Frame_Ready(Find_Window_Record(handle))) {
+            if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest) {
+                settle_queued = true;
+                QTimer::singleShot(0, this, [this] {
+                    settle_queued = false;
+                    Settle_Window_Frame(Find_Window_Record(handle));
+                });
+            } else {
+                Settle_Window_Frame(Find_Window_Record(handle));
+            }
+        }
         return handled;
     }
+    bool settle_queued = false;
     void paintEvent(QPaintEvent* event) override {
         if (Window_Record* r = Find_Window_Record(handle))
             Paint_Procedure_Window(r, this, event->region());

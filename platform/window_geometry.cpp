@@ -116,6 +116,10 @@ bool Move_Window(WINDOW_HANDLE window, int x, int y, int width, int height, bool
     return true;
 }
 
+bool Window_Frame_Ready(const Window_Record* r) {
+    return r && r->top_level && r->widget && r->frame_pending && Has_Frame(r->widget);
+}
+
 bool Settle_Window_Frame(Window_Record* r) {
     if (!r || !r->top_level || !r->widget || !r->frame_pending)
         return false;

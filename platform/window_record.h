@@ -129,6 +129,9 @@ RECT Rect_From_Qt(const QRect& rect);
 // its frame around the window, a frame placed while its size was guessed is placed again
 // (the frame learnt is the guess for the next windows). True when it was placed again.
 bool Settle_Window_Frame(Window_Record* record);
+// True when a placed frame waits to be made good and the manager's frame is now known.
+// The widget settles it after the event at hand (never inside a paint).
+bool Window_Frame_Ready(const Window_Record* record);
 // The edge a user dragged (WMSZ_ code) from the frame before and the frame after: the
 // sides that moved; a side whose both edges moved counts as its right or bottom edge.
 int Dragged_Edge(const RECT& before, const RECT& after);

@@ -125,6 +125,11 @@ bool Same_Size(const RECT& a, const RECT& b) {
     return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
 
+// The window is not placed again inside a paint: the sizing messages repaint it.
+bool Is_Paint_Event(const QEvent* e) {
+    return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest || e->type() == QEvent::UpdateLater;
+}
+
 int Edges_In_Common(const RECT& a, const RECT& b) {
     return (a.left == b.left) + (a.top == b.top) + (a.right == b.right) + (a.bottom == b.bottom);
 }
@@ -143,10 +148,16 @@ protected:
         bool handled = QMainWindow::event(e);
         // Placed again once the window manager's frame is known, the frame goes through
         // the sizing messages too: the procedure's limits may depend on that frame.
-        if (Window_Record* r = Find_Window_Record(handle); r && r->frame_pending && Settle_Window_Frame(r)) {
-            RECT placed = r->settled_frame;
-            Resize_As_User(handle, placed);
-            drag_start = r->settled_frame;
+        if (!settle_queued && Window_Frame_Ready(Find_Window_Record(handle))) {
+            if (Is_Paint_Event(e)) {
+                settle_queued = true;
+                QTimer::singleShot(0, this, [this] {
+                    settle_queued = false;
+                    Settle();
+                });
+            } else {
+                Settle();
+            }
         }
         return handled;
     }
@@ -177,6 +188,14 @@ protected:
     }
 
 private:
+    void Settle() {
+        Window_Record* r = Find_Window_Record(handle);
+        if (r && Settle_Window_Frame(r)) {
+            RECT placed = r->settled_frame;
+            Resize_As_User(handle, placed);
+            drag_start = r->settled_frame;
+        }
+    }
     // A drag that paused and went on may be reckoned by the window manager from where it
     // started rather than from the size the sizing messages gave at the pause: the drag is
     // told from whichever of the two frames shares more edges with where it rests.
@@ -195,6 +214,7 @@ private:
     static constexpr int DRAG_REST_MS = 250;
     QTimer drag_rest;
     RECT drag_start{0, 0, 0, 0};
+    bool settle_queued = false;
 };
 }  // namespace
 
