@@ -9,8 +9,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +36,7 @@ WINDOW_HANDLE Cancel_Control(WINDOW_HANDLE dialog) { return Get_Dlg_Item(dialog,
 
 class Proc_Dialog : public QDialog {
 public:
-    explicit Proc_Dialog(QWidget* owner) : QDialog(owner) {
+    explicit Proc_Dialog(QWidget* owner) : QDialog(owner), drag(this) {
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -68,14 +70,23 @@ protected:
         if (Window_Record* r = Find_Window_Record(handle))
             Paint_Procedure_Window(r, this, event->region());
     }
-    void resizeEvent(QResizeEvent*) override {
+    void resizeEvent(QResizeEvent* e) override {
         Window_Record* r = Find_Window_Record(handle);
         if (!r)
             return;
         Resize_Back_Store(r, size());
         Send_To_Window(handle, WM_SIZE, isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED,
                        Make_LParam(width(), height()));
+        // A sizing frame dragged by the user goes through the sizing messages, as a
+        // frame window's does: the dialog lays its controls out at the drag's end.
+        if (e->spontaneous() && (r->style & WS_THICKFRAME))
+            drag.Resized();
     }
+    void moveEvent(QMoveEvent* e) override {
+        QDialog::moveEvent(e);
+        drag.Moved();
+    }
+    User_Drag drag;
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         Send_To_Window(handle, WM_CLOSE, 0, 0);

@@ -133,14 +133,51 @@ bool Is_Paint_Event(const QEvent* e) {
 int Edges_In_Common(const RECT& a, const RECT& b) {
     return (a.left == b.left) + (a.top == b.top) + (a.right == b.right) + (a.bottom == b.bottom);
 }
+}  // namespace
 
+User_Drag::User_Drag(QWidget* window) : window_(window) {
+    rest_.setSingleShot(true);
+    rest_.setInterval(DRAG_REST_MS);
+    QObject::connect(&rest_, &QTimer::timeout, window, [this] { Rests(); });
+}
+
+void User_Drag::Resized() {
+    if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        rest_.start();
+}
+
+void User_Drag::Placed(const RECT& frame) { start_ = frame; }
+
+void User_Drag::Moved() {
+    // A move that keeps the size (the caption dragged), or the first placement of a window
+    // the program did not place, is where a later drag starts from; a move with a new
+    // size is a left or top edge dragged, told once it rests.
+    Window_Record* r = Find_Widget_Record(window_);
+    if (!r || r->in_user_sizing || Active())
+        return;
+    RECT frame = Rect_From_Qt(window_->frameGeometry());
+    const RECT& settled = r->settled_frame;
+    if (Same_Size(frame, settled) || settled.right <= settled.left)
+        r->settled_frame = frame;
+}
+
+void User_Drag::Rests() {
+    WINDOW_HANDLE handle = Find_Widget_Handle(window_);
+    Window_Record* r = Find_Window_Record(handle);
+    if (!r || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    RECT frame = Rect_From_Qt(window_->frameGeometry());
+    RECT before = r->settled_frame;
+    if (Edges_In_Common(start_, frame) > Edges_In_Common(before, frame))
+        before = start_;
+    start_ = before;
+    Apply_User_Sizing(handle, before, frame);
+}
+
+namespace {
 class Frame_Window : public QMainWindow {
 public:
-    explicit Frame_Window(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
-        drag_rest.setSingleShot(true);
-        drag_rest.setInterval(DRAG_REST_MS);
-        QObject::connect(&drag_rest, &QTimer::timeout, this, [this] { Drag_Rests(); });
-    }
+    explicit Frame_Window(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()), drag(this) {}
     WINDOW_HANDLE handle = nullptr;
 
 protected:
@@ -171,18 +208,14 @@ protected:
         // A size the user dragged to (the window system's news) goes through the sizing
         // messages; the program's own resizes do not. A window manager resizes the window
         // at every step of a drag, so the messages go once the drag rests.
-        if (e->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-            drag_rest.start();
+        if (e->spontaneous())
+            drag.Resized();
     }
     void moveEvent(QMoveEvent*) override {
         Window_Record* r = Find_Window_Record(handle);
         if (!r || !r->client)
             return;
-        // A move that keeps the size (the caption dragged) is where a later drag starts
-        // from; a move with a new size is a left or top edge dragged, told at the resize.
-        RECT frame = Rect_From_Qt(frameGeometry());
-        if (!r->in_user_sizing && !drag_rest.isActive() && Same_Size(frame, r->settled_frame))
-            r->settled_frame = frame;
+        drag.Moved();
         QPoint p = r->client->mapToGlobal(QPoint(0, 0));
         Send_To_Window(handle, WM_MOVE, 0, Make_LParam(p.x(), p.y()));
     }
@@ -193,27 +226,10 @@ private:
         if (r && Settle_Window_Frame(r)) {
             RECT placed = r->settled_frame;
             Resize_As_User(handle, placed);
-            drag_start = r->settled_frame;
+            drag.Placed(r->settled_frame);
         }
     }
-    // A drag that paused and went on may be reckoned by the window manager from where it
-    // started rather than from the size the sizing messages gave at the pause: the drag is
-    // told from whichever of the two frames shares more edges with where it rests.
-    void Drag_Rests() {
-        Window_Record* r = Find_Window_Record(handle);
-        if (!r || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-            return;
-        RECT frame = Rect_From_Qt(frameGeometry());
-        RECT before = r->settled_frame;
-        if (Edges_In_Common(drag_start, frame) > Edges_In_Common(before, frame))
-            before = drag_start;
-        drag_start = before;
-        Apply_User_Sizing(handle, before, frame);
-    }
-
-    static constexpr int DRAG_REST_MS = 250;
-    QTimer drag_rest;
-    RECT drag_start{0, 0, 0, 0};
+    User_Drag drag;
     bool settle_queued = false;
 };
 }  // namespace

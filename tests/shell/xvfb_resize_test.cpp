@@ -49,6 +49,18 @@ void Resize_From_Outside(uintptr_t id, int width, int height) {
 #endif
 }
 
+int sizing_edge = 0;
+int sizing_ends = 0;
+LRESULT Sizing_Dialog(WINDOW_HANDLE, unsigned message, WPARAM wparam, LPARAM) {
+    if (message == WM_SIZING)
+        sizing_edge = (int)wparam;
+    if (message == WM_EXITSIZEMOVE)
+        ++sizing_ends;
+    return 0;
+}
+
+void Pump_For(int milliseconds);
+
 void Resize_Inside_Xvfb() {
     Scoped_Work_Dir dir;
     Set_Settings_File_Path("settings.ini");
@@ -84,10 +96,29 @@ void Resize_Inside_Xvfb() {
         EXPECT_GE(height, Get_Min_Frame_Height()) << dragged.cx;
         EXPECT_EQ(width, (int)(height * Get_Frame_Ratio())) << dragged.cx;
     }
+    // A dialog with a sizing frame hears the sizing messages of a drag, with the edge dragged.
+    static const DIALOG_ITEM items[] = {{1, CONTROL_PUSH_BUTTON, "OK", 10, 10, 50, 14, 0}};
+    static const DIALOG_TEMPLATE sizable = {
+        991, "Sizable", 200, 120, nullptr, 0, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, items, 1};
+    WINDOW_HANDLE dialog = Create_Dialog_Param(&sizable, window, Sizing_Dialog, 0);
+    ASSERT_NE(dialog, nullptr);
+    Show_Window(dialog, SW_SHOW);
+    Pump_For(300);
+    RECT before{};
+    Get_Window_Rect(dialog, &before);
+    Resize_From_Outside(Get_Native_Window_Id(dialog), before.right - before.left, before.bottom - before.top + 80);
+    for (int i = 0; i < 400 && sizing_ends == 0; ++i) {
+        Process_Pending_Messages();
+        usleep(5000);
+    }
+    EXPECT_EQ(sizing_ends, 1);
+    EXPECT_EQ(sizing_edge, (int)WMSZ_BOTTOM);
+    Destroy_Window(dialog);
     Destroy_Window(window);
     Shutdown_Application();
     Set_Settings_File_Path("");
 }
+
 void Pump_For(int milliseconds) {
     for (int i = 0; i < milliseconds / 5; ++i) {
         Process_Pending_Messages();
