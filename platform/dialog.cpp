@@ -65,7 +65,6 @@ protected:
         }
         return handled;
     }
-    bool settle_queued = false;
     void paintEvent(QPaintEvent* event) override {
         if (Window_Record* r = Find_Window_Record(handle))
             Paint_Procedure_Window(r, this, event->region());
@@ -86,7 +85,6 @@ protected:
         QDialog::moveEvent(e);
         drag.Moved();
     }
-    User_Drag drag;
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         Send_To_Window(handle, WM_CLOSE, 0, 0);
@@ -114,6 +112,9 @@ protected:
     }
 
 private:
+    User_Drag drag;
+    bool settle_queued = false;
+
     // Enter presses the focused push button, else the default one; with neither the
     // dialog gets IDOK.
     void Press_Enter() {

@@ -103,11 +103,15 @@ void Resize_Inside_Xvfb() {
     WINDOW_HANDLE dialog = Create_Dialog_Param(&sizable, window, Sizing_Dialog, 0);
     ASSERT_NE(dialog, nullptr);
     Show_Window(dialog, SW_SHOW);
-    Pump_For(300);
+    Pump_For(800);
     RECT before{};
     Get_Window_Rect(dialog, &before);
-    Resize_From_Outside(Get_Native_Window_Id(dialog), before.right - before.left, before.bottom - before.top + 80);
-    for (int i = 0; i < 400 && sizing_ends == 0; ++i) {
+    // The toolkit may still be placing the new window: the request is made again until
+    // the window takes it.
+    for (int i = 0; i < 800 && sizing_ends == 0; ++i) {
+        if (i % 200 == 0)
+            Resize_From_Outside(Get_Native_Window_Id(dialog), before.right - before.left,
+                                before.bottom - before.top + 80);
         Process_Pending_Messages();
         usleep(5000);
     }
