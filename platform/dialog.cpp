@@ -9,8 +9,11 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +36,7 @@ WINDOW_HANDLE Cancel_Control(WINDOW_HANDLE dialog) { return Get_Dlg_Item(dialog,
 
 class Proc_Dialog : public QDialog {
 public:
-    explicit Proc_Dialog(QWidget* owner) : QDialog(owner) {
+    explicit Proc_Dialog(QWidget* owner) : QDialog(owner), drag(this) {
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -46,17 +49,41 @@ public:
     void accept() override { Press_Enter(); }
 
 protected:
+    bool event(QEvent* e) override {
+        bool handled = QDialog::event(e);
+        // Placed again after a paint rather than inside it.
+        if (!settle_queued && Window_Frame_Ready(Find_Window_Record(handle))) {
+            if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest) {
+                settle_queued = true;
+                QTimer::singleShot(0, this, [this] {
+                    settle_queued = false;
+                    Settle_Window_Frame(Find_Window_Record(handle));
+                });
+            } else {
+                Settle_Window_Frame(Find_Window_Record(handle));
+            }
+        }
+        return handled;
+    }
     void paintEvent(QPaintEvent* event) override {
         if (Window_Record* r = Find_Window_Record(handle))
             Paint_Procedure_Window(r, this, event->region());
     }
-    void resizeEvent(QResizeEvent*) override {
+    void resizeEvent(QResizeEvent* e) override {
         Window_Record* r = Find_Window_Record(handle);
         if (!r)
             return;
         Resize_Back_Store(r, size());
         Send_To_Window(handle, WM_SIZE, isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED,
                        Make_LParam(width(), height()));
+        // A sizing frame dragged by the user goes through the sizing messages, as a
+        // frame window's does: the dialog lays its controls out at the drag's end.
+        if (e->spontaneous() && (r->style & WS_THICKFRAME))
+            drag.Resized();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QDialog::moveEvent(e);
+        drag.Moved();
     }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
@@ -85,6 +112,9 @@ protected:
     }
 
 private:
+    User_Drag drag;
+    bool settle_queued = false;
+
     // Enter presses the focused push button, else the default one; with neither the
     // dialog gets IDOK.
     void Press_Enter() {

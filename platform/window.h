@@ -88,9 +88,15 @@ bool Get_Window_Rect(WINDOW_HANDLE window, RECT* rect);
 bool Get_Client_Rect(WINDOW_HANDLE window, RECT* rect);
 bool Get_Window_Placement(WINDOW_HANDLE window, WINDOW_PLACEMENT* placement);
 // Top-level windows are placed in screen coordinates, children in their parent's client.
+// A top-level window's frame is what the window manager draws around it (edges, caption)
+// together with the window; until the manager has drawn it, its size is the one the
+// manager used before. A frame read back is the frame placed, before and after.
 // A top-level window resized by the user: WM_ENTERSIZEMOVE, WM_SIZING with the frame as
-// dragged (bottom-right corner; the toolkit does not tell which edge), the frame the
-// procedure left in the rectangle applied, WM_EXITSIZEMOVE. Tests call it as a drag would.
+// dragged and the edge dragged (the toolkit does not tell it: the edges that moved from
+// the frame the window had), the frame the procedure left in the rectangle applied,
+// WM_EXITSIZEMOVE. Tests call it as a drag would; the size alone is a drag of the
+// right and bottom edges.
+void Resize_As_User(WINDOW_HANDLE window, const RECT& dragged);
 void Resize_As_User(WINDOW_HANDLE window, int width, int height);
 // The window system's own identifier of a top-level window (an X window under xcb); 0 when
 // it has none.

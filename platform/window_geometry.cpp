@@ -14,11 +14,34 @@
 RECT Rect_From_Qt(const QRect& q) { return RECT{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()}; }
 
 namespace {
+// A window manager puts its frame (edges and caption) around a top-level window only once
+// the window is shown, and the toolkit knows that frame only then. Until it does, a
+// window's frame is reckoned with the frame the manager put around the windows before it
+// (sizable and fixed-size windows apart: a fixed one may have no sizing edge), so that a
+// rectangle read back is the rectangle placed, and a frame stored and placed again is the
+// same frame.
+QMargins learnt_margins[2];
+
+bool Is_Fixed_Size(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
+
+bool Has_Frame(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+
+QMargins Margins_Of(const QWidget* w) {
+    QRect f = w->frameGeometry(), g = w->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+QMargins Frame_Margins(const QWidget* w) { return Has_Frame(w) ? Margins_Of(w) : learnt_margins[Is_Fixed_Size(w)]; }
+
 QRect Screen_Rect_Of(Window_Record* r) {
     QWidget* w = r->widget;
     if (r->top_level)
-        return w->frameGeometry();
+        return Has_Frame(w) ? w->frameGeometry() : w->geometry().marginsAdded(Frame_Margins(w));
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+bool Same_Rect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 }  // namespace
 
@@ -53,9 +76,10 @@ bool Get_Window_Placement(WINDOW_HANDLE window, WINDOW_PLACEMENT* placement) {
     QWidget* w = r->widget;
     placement->show_command = w->isMinimized() ? SW_SHOWMINIMIZED
                               : w->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-    QRect normal = w->isMinimized() || w->isMaximized() ? w->normalGeometry() : w->frameGeometry();
-    if (!normal.isValid())
-        normal = w->frameGeometry();
+    // The normal position is a frame, like every top-level rectangle.
+    QRect normal = Screen_Rect_Of(r);
+    if ((w->isMinimized() || w->isMaximized()) && w->normalGeometry().isValid())
+        normal = w->normalGeometry().marginsAdded(Frame_Margins(w));
     placement->normal = Rect_From_Qt(normal);
     return true;
 }
@@ -68,21 +92,74 @@ bool Move_Window(WINDOW_HANDLE window, int x, int y, int width, int height, bool
     width = std::max(0, width);
     height = std::max(0, height);
     if (r->top_level) {
-        // The frame may carry decorations the toolkit adds around the widget.
-        QSize extra = w->frameGeometry().size() - w->geometry().size();
-        QSize size(std::max(1, width - extra.width()), std::max(1, height - extra.height()));
+        // The rectangle is the frame; the widget is what lies inside the frame.
+        QMargins m = Frame_Margins(w);
+        QRect inside(x + m.left(), y + m.top(), std::max(1, width - m.left() - m.right()),
+                     std::max(1, height - m.top() - m.bottom()));
         // A dialog without a sizing frame keeps a fixed size, which only the program moves.
-        if (w->minimumSize() == w->maximumSize())
-            w->setFixedSize(size);
+        if (Is_Fixed_Size(w))
+            w->setFixedSize(inside.size());
+        // Where the corner stays, only the size is asked for: while the user drags an
+        // edge the window manager may have moved the window before the toolkit hears of it.
+        QRect frame = w->frameGeometry();
+        if (Has_Frame(w) && w->isVisible() && frame.topLeft() == QPoint(x, y))
+            w->resize(inside.size());
         else
-            w->resize(size);
-        w->move(x, y);
+            w->setGeometry(inside);
+        r->settled_frame = RECT{x, y, x + width, y + height};
+        r->frame_pending = !Has_Frame(w);
     } else {
         w->setGeometry(x, y, width, height);
     }
     if (repaint)
         w->update();
     return true;
+}
+
+bool Window_Frame_Ready(const Window_Record* r) {
+    return r && r->top_level && r->widget && r->frame_pending && Has_Frame(r->widget);
+}
+
+bool Settle_Window_Frame(Window_Record* r) {
+    if (!r || !r->top_level || !r->widget || !r->frame_pending)
+        return false;
+    QWidget* w = r->widget;
+    if (!Has_Frame(w))
+        return false;
+    r->frame_pending = false;
+    learnt_margins[Is_Fixed_Size(w)] = Margins_Of(w);
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return false;
+    RECT placed = r->settled_frame, now = Rect_From_Qt(w->frameGeometry());
+    if (Same_Rect(placed, now))
+        return false;
+    if (r->kind == Window_Kind::Dialog) {
+        // A dialog keeps the client area its controls were laid out in; its frame goes
+        // where it was placed.
+        QMargins m = Margins_Of(w);
+        w->setGeometry(QRect(QPoint(placed.left + m.left(), placed.top + m.top()), w->size()));
+        r->settled_frame = Rect_From_Qt(w->frameGeometry());
+    } else {
+        Move_Window(r->handle, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+                    true);
+    }
+    return true;
+}
+
+int Dragged_Edge(const RECT& before, const RECT& after) {
+    bool left = after.left != before.left && after.right == before.right;
+    bool right = after.right != before.right;
+    bool top = after.top != before.top && after.bottom == before.bottom;
+    bool bottom = after.bottom != before.bottom;
+    if (left)
+        return top ? WMSZ_TOPLEFT : bottom ? WMSZ_BOTTOMLEFT : WMSZ_LEFT;
+    if (right)
+        return top ? WMSZ_TOPRIGHT : bottom ? WMSZ_BOTTOMRIGHT : WMSZ_RIGHT;
+    if (top)
+        return WMSZ_TOP;
+    if (bottom)
+        return WMSZ_BOTTOM;
+    return WMSZ_BOTTOMRIGHT;
 }
 
 bool Set_Window_Pos(WINDOW_HANDLE window, int x, int y, int width, int height, unsigned flags) {

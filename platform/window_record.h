@@ -50,6 +50,12 @@ struct Window_Record {
     WINDOW_HANDLE parent = nullptr;      // a child's parent, a top-level window's owner
     bool top_level = false;
     bool in_user_sizing = false;          // inside Resize_As_User
+    // A top-level window's frame as the program last placed it or a sizing left it: a
+    // later drag is told by the edges that moved from it.
+    RECT settled_frame{0, 0, 0, 0};
+    // Placed before the window manager put its frame around the window, so placed with
+    // the frame's size guessed: made good once the frame is known.
+    bool frame_pending = false;
     std::vector<WINDOW_HANDLE> children;
 
     QPointer<QWidget> widget;            // the frame of a top-level window, or the control
@@ -118,6 +124,17 @@ struct Control_Colours {
 };
 Control_Colours Ask_Control_Colours(WINDOW_HANDLE control, unsigned message);
 RECT Rect_From_Qt(const QRect& rect);
+
+// A top-level window's widget calls this at its events: once the window manager has put
+// its frame around the window, a frame placed while its size was guessed is placed again
+// (the frame learnt is the guess for the next windows). True when it was placed again.
+bool Settle_Window_Frame(Window_Record* record);
+// True when a placed frame waits to be made good and the manager's frame is now known.
+// The widget settles it after the event at hand (never inside a paint).
+bool Window_Frame_Ready(const Window_Record* record);
+// The edge a user dragged (WMSZ_ code) from the frame before and the frame after: the
+// sides that moved; a side whose both edges moved counts as its right or bottom edge.
+int Dragged_Edge(const RECT& before, const RECT& after);
 QColor Qt_Colour(COLORREF colour);
 QCursor Get_Qt_Cursor(CURSOR_HANDLE cursor);
 COLORREF Colour_From_Qt(const QColor& colour);

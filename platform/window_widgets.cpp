@@ -10,6 +10,7 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "platform/cursor.h"
@@ -94,12 +95,109 @@ protected:
     void focusOutEvent(QFocusEvent*) override { Send_To_Window(handle, WM_KILLFOCUS, 0, 0); }
 };
 
+// The sizing messages for a frame dragged from `before` to `dragged`; the frame the
+// procedure left is applied and returned.
+RECT Apply_User_Sizing(WINDOW_HANDLE window, const RECT& before, const RECT& dragged_to) {
+    Window_Record* r = Find_Window_Record(window);
+    RECT dragged = dragged_to;
+    if (!r || !r->top_level || !r->widget || r->in_user_sizing)
+        return dragged;
+    r->in_user_sizing = true;
+    RECT frame;
+    Get_Window_Rect(window, &frame);
+    bool known = before.right > before.left && before.bottom > before.top;
+    Send_To_Window(window, WM_ENTERSIZEMOVE, 0, 0);
+    Send_To_Window(window, WM_SIZING, (WPARAM)Dragged_Edge(known ? before : frame, dragged), (LPARAM)&dragged);
+    if (dragged.left != frame.left || dragged.top != frame.top || dragged.right != frame.right ||
+        dragged.bottom != frame.bottom)
+        Move_Window(window, dragged.left, dragged.top, dragged.right - dragged.left, dragged.bottom - dragged.top,
+                    true);
+    if (Find_Window_Record(window)) {
+        Get_Window_Rect(window, &r->settled_frame);
+        Send_To_Window(window, WM_EXITSIZEMOVE, 0, 0);
+    }
+    if (Find_Window_Record(window))
+        r->in_user_sizing = false;
+    return dragged;
+}
+
+bool Same_Size(const RECT& a, const RECT& b) {
+    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
+// The window is not placed again inside a paint: the sizing messages repaint it.
+bool Is_Paint_Event(const QEvent* e) {
+    return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest || e->type() == QEvent::UpdateLater;
+}
+
+int Edges_In_Common(const RECT& a, const RECT& b) {
+    return (a.left == b.left) + (a.top == b.top) + (a.right == b.right) + (a.bottom == b.bottom);
+}
+}  // namespace
+
+User_Drag::User_Drag(QWidget* window) : window_(window) {
+    rest_.setSingleShot(true);
+    rest_.setInterval(DRAG_REST_MS);
+    QObject::connect(&rest_, &QTimer::timeout, window, [this] { Rests(); });
+}
+
+void User_Drag::Resized() {
+    if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        rest_.start();
+}
+
+void User_Drag::Placed(const RECT& frame) { start_ = frame; }
+
+void User_Drag::Moved() {
+    // A move that keeps the size (the caption dragged), or the first placement of a window
+    // the program did not place, is where a later drag starts from; a move with a new
+    // size is a left or top edge dragged, told once it rests.
+    Window_Record* r = Find_Widget_Record(window_);
+    if (!r || r->in_user_sizing || Active())
+        return;
+    RECT frame = Rect_From_Qt(window_->frameGeometry());
+    const RECT& settled = r->settled_frame;
+    if (Same_Size(frame, settled) || settled.right <= settled.left)
+        r->settled_frame = frame;
+}
+
+void User_Drag::Rests() {
+    WINDOW_HANDLE handle = Find_Widget_Handle(window_);
+    Window_Record* r = Find_Window_Record(handle);
+    if (!r || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    RECT frame = Rect_From_Qt(window_->frameGeometry());
+    RECT before = r->settled_frame;
+    if (Edges_In_Common(start_, frame) > Edges_In_Common(before, frame))
+        before = start_;
+    start_ = before;
+    Apply_User_Sizing(handle, before, frame);
+}
+
+namespace {
 class Frame_Window : public QMainWindow {
 public:
-    explicit Frame_Window(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {}
+    explicit Frame_Window(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()), drag(this) {}
     WINDOW_HANDLE handle = nullptr;
 
 protected:
+    bool event(QEvent* e) override {
+        bool handled = QMainWindow::event(e);
+        // Placed again once the window manager's frame is known, the frame goes through
+        // the sizing messages too: the procedure's limits may depend on that frame.
+        if (!settle_queued && Window_Frame_Ready(Find_Window_Record(handle))) {
+            if (Is_Paint_Event(e)) {
+                settle_queued = true;
+                QTimer::singleShot(0, this, [this] {
+                    settle_queued = false;
+                    Settle();
+                });
+            } else {
+                Settle();
+            }
+        }
+        return handled;
+    }
     void closeEvent(QCloseEvent* e) override {
         // The procedure decides; its default destroys the window.
         e->ignore();
@@ -108,37 +206,45 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
         // A size the user dragged to (the window system's news) goes through the sizing
-        // messages; the program's own resizes do not.
-        if (e->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-            Resize_As_User(handle, frameGeometry().width(), frameGeometry().height());
+        // messages; the program's own resizes do not. A window manager resizes the window
+        // at every step of a drag, so the messages go once the drag rests.
+        if (e->spontaneous())
+            drag.Resized();
     }
     void moveEvent(QMoveEvent*) override {
         Window_Record* r = Find_Window_Record(handle);
         if (!r || !r->client)
             return;
+        drag.Moved();
         QPoint p = r->client->mapToGlobal(QPoint(0, 0));
         Send_To_Window(handle, WM_MOVE, 0, Make_LParam(p.x(), p.y()));
     }
+
+private:
+    void Settle() {
+        Window_Record* r = Find_Window_Record(handle);
+        if (r && Settle_Window_Frame(r)) {
+            RECT placed = r->settled_frame;
+            Resize_As_User(handle, placed);
+            drag.Placed(r->settled_frame);
+        }
+    }
+    User_Drag drag;
+    bool settle_queued = false;
 };
 }  // namespace
 
-void Resize_As_User(WINDOW_HANDLE window, int width, int height) {
+void Resize_As_User(WINDOW_HANDLE window, const RECT& dragged) {
     Window_Record* r = Find_Window_Record(window);
-    if (!r || !r->top_level || !r->widget || r->in_user_sizing)
-        return;
-    r->in_user_sizing = true;
+    if (r)
+        Apply_User_Sizing(window, r->settled_frame, dragged);
+}
+
+void Resize_As_User(WINDOW_HANDLE window, int width, int height) {
     RECT frame;
-    Get_Window_Rect(window, &frame);
-    RECT dragged{frame.left, frame.top, frame.left + width, frame.top + height};
-    Send_To_Window(window, WM_ENTERSIZEMOVE, 0, 0);
-    Send_To_Window(window, WM_SIZING, WMSZ_BOTTOMRIGHT, (LPARAM)&dragged);
-    if (dragged.left != frame.left || dragged.top != frame.top || dragged.right != frame.right ||
-        dragged.bottom != frame.bottom)
-        Move_Window(window, dragged.left, dragged.top, dragged.right - dragged.left, dragged.bottom - dragged.top,
-                    true);
-    Send_To_Window(window, WM_EXITSIZEMOVE, 0, 0);
-    if (Find_Window_Record(window))
-        r->in_user_sizing = false;
+    if (!Get_Window_Rect(window, &frame))
+        return;
+    Resize_As_User(window, RECT{frame.left, frame.top, frame.left + width, frame.top + height});
 }
 
 void Make_Frame_Widgets(Window_Record* r, QWidget* owner) {

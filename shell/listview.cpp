@@ -116,8 +116,6 @@ void Fill_Listview_Rows(LISTVIEW* list, WINDOW_HANDLE progress_bar) {
         int key = list->players[i];
         if (key < 0)
             continue;
-        if (progress_bar && rows % step == 0)
-            Send_Message(progress_bar, PBM_SETPOS, static_cast<WPARAM>(rows * LISTVIEW_ROW_KEYS / total), 0);
         Get_Player_Column_Value(text, columns > 0 ? ids[0] : COLUMN_NAME, key / 100, key % 100);
         LIST_VIEW_ITEM item{};
         item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
@@ -137,6 +135,9 @@ void Fill_Listview_Rows(LISTVIEW* list, WINDOW_HANDLE progress_bar) {
             Send_Message(control, LVM_SETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
         }
         ++rows;
+        // The bar counts the rows already listed, so the last one fills it.
+        if (progress_bar && (rows % step == 0 || rows == total))
+            Send_Message(progress_bar, PBM_SETPOS, static_cast<WPARAM>(rows * LISTVIEW_ROW_KEYS / total), 0);
     }
     if (selected_row >= 0)
         Send_Message(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selected_row), 0);

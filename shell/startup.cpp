@@ -80,12 +80,26 @@ void Store_Placement(FAME_FILE* fame, const void* data) {
 void End_Save_Dialog(void* dialog, int result) { End_Dialog((WINDOW_HANDLE)dialog, result); }
 }  // namespace
 
-int Get_Min_Frame_Width() { return MIN_CLIENT_WIDTH; }
-
-int Get_Min_Frame_Height() {
-    static int menu_height = Get_System_Metrics(SM_CYMENU);
-    return MIN_CLIENT_HEIGHT + menu_height;
+namespace {
+// What the frame adds to the client area: the window manager's edges and caption and the
+// menu bar, as the main window has them; before there is one, as the system's metrics
+// give them.
+SIZE Frame_Extra() {
+    RECT frame{}, client{};
+    WINDOW_HANDLE window = Get_Main_Window();
+    if (window && Get_Window_Rect(window, &frame) && Get_Client_Rect(window, &client))
+        return SIZE{std::max(0, (frame.right - frame.left) - client.right),
+                    std::max(0, (frame.bottom - frame.top) - client.bottom)};
+    static const SIZE metrics{2 * Get_System_Metrics(SM_CXEDGE),
+                              Get_System_Metrics(SM_CYCAPTION) + Get_System_Metrics(SM_CYMENU) +
+                                  2 * Get_System_Metrics(SM_CYEDGE)};
+    return metrics;
 }
+}  // namespace
+
+int Get_Min_Frame_Width() { return MIN_CLIENT_WIDTH + Frame_Extra().cx; }
+
+int Get_Min_Frame_Height() { return MIN_CLIENT_HEIGHT + Frame_Extra().cy; }
 
 float Get_Frame_Ratio() { return (float)Get_Min_Frame_Width() / (float)Get_Min_Frame_Height(); }
 

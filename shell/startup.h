@@ -12,8 +12,8 @@ constexpr const char* MAIN_WINDOW_CLASS = "Ruzoveri Reviz";
 constexpr const char* INSTALL_RECORD_KEY = "SOFTWARE\\Valtenna\\RuzoveriReviz\\2019";
 constexpr const char* COMMAND_LINE_FILE = "CommandLine.txt";
 
-// The frame's minimum and proportion: the caption and edges count 0 here, the menu its
-// own height.
+// The frame's minimum and proportion: the smallest frame whose client area is 1024 x 676,
+// with the frame the main window has (edges, caption, menu bar).
 int Get_Min_Frame_Width();
 int Get_Min_Frame_Height();
 float Get_Frame_Ratio();

@@ -21,6 +21,7 @@
 #include "platform/message_codes.h"
 #include "reports/export_settings.h"
 #include "reports/template_vars.h"
+#include "shell/news_page.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
 
@@ -181,6 +182,19 @@ TEST_F(Encyclopedia_Export, CancelAtTheQuestionChangesNothing) {
     EXPECT_EQ(Get_Headless_Messages()[0].text, "This will overwrite any existing HTML Encyclopedia files");
     EXPECT_EQ(Read_Whole_File(dir_.File("site/index.htm")), "mine");
     EXPECT_FALSE(fs::exists(dir_.Path() / "site" / "teams"));
+}
+
+TEST_F(Encyclopedia_Export, TheWindowIsRepaintedWhenTheTimelineSwitchFlipsNotOnCancel) {
+    fs::create_directories(dir_.Path() / "site");
+    Write_Whole_File(dir_.File("site/index.htm"), "mine");
+    Set_Last_Drawn_Page(5);
+    Queue_Message_Box_Answer(IDCANCEL);
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 0);
+    EXPECT_EQ(Get_Last_Drawn_Page(), 5);
+    Queue_Message_Box_Answer(IDOK);
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    // Drawn afresh: the next paint draws the whole page.
+    EXPECT_EQ(Get_Last_Drawn_Page(), -1);
 }
 
 TEST_F(Encyclopedia_Export, MissingTemplatesAreSilentUnwritablePagesAreCounted) {

@@ -131,6 +131,17 @@ TEST_F(Player_List, BarHidesOnlyWhenNothingWasListed) {
     EXPECT_EQ(Rows(), 5);
 }
 
+TEST_F(Player_List, BarEndsFullWhateverTheRowCount) {
+    Show_Columns({COLUMN_NAME});
+    // One row, a count the twentieth steps divide, and one they leave a remainder of.
+    for (int count : {1, 20, 29}) {
+        List_Team_Slots(count);
+        Send_Message(Bar(), PBM_SETPOS, 0, 0);
+        Fill_Listview_Rows(list.get(), Bar());
+        EXPECT_EQ(Send_Message(Bar(), PBM_GETPOS, 0, 0), LISTVIEW_ROW_KEYS) << count;
+    }
+}
+
 TEST_F(Player_List, NarrowColumnsFillTheControlWideOnesKeepTheirWidths) {
     Show_Columns({COLUMN_NAME, COLUMN_POSITION, 15});
     List_Team_Slots(3);

@@ -153,6 +153,77 @@ TEST_F(Placement, SavedAsShownMinimisedKeepsTheOldOne) {
     EXPECT_FALSE(std::filesystem::exists("BrxFame.dat"));
 }
 
+TEST_F(Placement, AStoredFrameComesBackAsTheSameFrameAtEveryStart) {
+    Store_Rect(100, 100, 1300, 920);
+    std::vector<std::vector<int32_t>> starts;
+    for (int start = 0; start < 3; ++start) {
+        ASSERT_EQ(Create_Main_Window(), 1);
+        WINDOW_HANDLE w = Get_Main_Window();
+        Process_Pending_Messages();
+        RECT frame, client;
+        Get_Window_Rect(w, &frame);
+        Get_Client_Rect(w, &client);
+        EXPECT_GE(client.right, 1024);
+        EXPECT_GE(client.bottom, 676);
+        Save_Window_Placement(w);
+        starts.push_back(Stored());
+        Destroy_Window(w);
+        Set_Main_Window(nullptr);
+    }
+    // The first start may fit the frame to the proportion; later starts keep it.
+    EXPECT_EQ(starts[1], starts[0]);
+    EXPECT_EQ(starts[2], starts[0]);
+    EXPECT_EQ(starts[0][0], 100);
+    EXPECT_EQ(starts[0][1], 100);
+}
+
+TEST_F(Placement, ADraggedEdgeStaysWhereItWasDraggedTheMinimumClientIsKept) {
+    Store_Rect(100, 100, 1300, 920);
+    ASSERT_EQ(Create_Main_Window(), 1);
+    WINDOW_HANDLE w = Get_Main_Window();
+    Process_Pending_Messages();
+    RECT start;
+    Get_Window_Rect(w, &start);
+    const float ratio = Get_Frame_Ratio();
+    struct Case {
+        const char* edge;
+        int dl, dt, dr, db;
+    };
+    // Each drag starts from the same frame; the edge dragged stays put, the proportion holds.
+    const Case cases[] = {
+        {"left", -100, 0, 0, 0}, {"right", 0, 0, 100, 0}, {"top", 0, -60, 0, 0}, {"bottom", 0, 0, 0, 60},
+        {"right, narrower", 0, 0, -60, 0},
+    };
+    for (const Case& c : cases) {
+        Move_Window(w, start.left, start.top, start.right - start.left, start.bottom - start.top, true);
+        Process_Pending_Messages();
+        RECT dragged{start.left + c.dl, start.top + c.dt, start.right + c.dr, start.bottom + c.db};
+        Resize_As_User(w, dragged);
+        Process_Pending_Messages();
+        RECT r;
+        Get_Window_Rect(w, &r);
+        if (c.dl)
+            EXPECT_EQ(r.left, dragged.left) << c.edge;
+        if (c.dr)
+            EXPECT_EQ(r.right, dragged.right) << c.edge;
+        if (c.dt)
+            EXPECT_EQ(r.top, dragged.top) << c.edge;
+        if (c.db)
+            EXPECT_EQ(r.bottom, dragged.bottom) << c.edge;
+        if (c.dl || c.dr)
+            EXPECT_EQ(r.bottom - r.top, (int)((float)(r.right - r.left) / ratio)) << c.edge;
+        else
+            EXPECT_EQ(r.right - r.left, (int)((float)(r.bottom - r.top) * ratio)) << c.edge;
+    }
+    // Dragged far below the minimum, the client area keeps the pages' smallest size.
+    Resize_As_User(w, 300, 200);
+    Process_Pending_Messages();
+    RECT client;
+    Get_Client_Rect(w, &client);
+    EXPECT_EQ(client.right, 1024);
+    EXPECT_EQ(client.bottom, 676);
+}
+
 // ---- The program's entry in a scratch game folder -------------------------------------------
 class Program_Start : public Window_Test {
 protected:
