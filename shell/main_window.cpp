@@ -53,6 +53,7 @@
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 #include "shell/news_page.h"
+#include "shell/news_ticker.h"
 #include "shell/open_with_shell.h"
 #include "shell/sound_effects.h"
 #include "shell/startup.h"
@@ -211,7 +212,14 @@ void Restore_Game_In_Progress(const UNIVERSE_DATA& kept, GAME_STRUCTURE* running
         Repaint_Status_Bars();
     else
         Create_Status_Bar();
-    Refresh_Main_Views();
+    // A game left during play goes back to its game menu, not to the season's steps.
+    if (Get_User_Preference(PREFERENCE_SPAN_RUNNING)) {
+        Build_Game_Menu(0);
+        Redraw_Main_Window();
+        Restart_News_Ticker();
+    } else {
+        Refresh_Main_Views();
+    }
 }
 
 void New_Game(WINDOW_HANDLE window) {

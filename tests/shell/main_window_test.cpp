@@ -45,6 +45,7 @@
 #include "shell/dialog_look.h"
 #include "shell/window_services.h"
 #include "dialogs/message_dialog.h"
+#include "shell/menus.h"
 #include "shell/news_page.h"
 #include "shell/startup.h"
 #include "shell/status_bars.h"
@@ -576,6 +577,25 @@ TEST_F(Main_Window, NewGameCancelledGivesTheGameInProgressBack) {
     ASSERT_FALSE(Get_Headless_Messages().empty());
     EXPECT_EQ(Get_Headless_Messages().front().caption, "Game Not Saved");
     EXPECT_TRUE(Is_Window(window_));
+}
+
+// New Game opened during the user's own watched game and cancelled: the game goes on
+// where it was, with its game menu.
+TEST_F(Main_Window, NewGameCancelledDuringAWatchedGameGoesBackToIt) {
+    Fixture_Options options;
+    options.rosters = false;
+    std::filesystem::create_directories("Databases");
+    ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2020.dat"), 1);
+    GAME_STRUCTURE* game = Watch_A_Game();
+    Build_Game_Menu(0);
+    Queue_Message_Box_Answer(IDNO);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+    Command(40018);
+    EXPECT_EQ(Get_Current_Game(), game);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SPAN_RUNNING), 1);
+    EXPECT_NE(Get_Menu_State(Get_Menu(window_), 40059, MF_BYCOMMAND), MENU_ITEM_MISSING) << "Finish Quarter";
+    EXPECT_EQ(Get_Menu_State(Get_Menu(window_), 40099, MF_BYCOMMAND), MENU_ITEM_MISSING) << "no season steps";
 }
 
 TEST_F(Main_Window, ResumeLoadsTheChosenGameOnItsPageWithTheBars) {
