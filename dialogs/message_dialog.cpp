@@ -5,6 +5,7 @@
 #include "dialogs/message_dialog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -154,6 +155,24 @@ void Paint_Message(WINDOW_HANDLE dialog) {
     End_Paint(dialog, &paint);
 }
 
+// The letter after a button's "&" presses that button, in either case, as a click would.
+void Press_Access_Key(WINDOW_HANDLE dialog, int key) {
+    for (int id : {MESSAGE_BUTTON_1, MESSAGE_BUTTON_2, MESSAGE_BUTTON_3}) {
+        WINDOW_HANDLE button = Get_Dlg_Item(dialog, id);
+        if (!button)
+            continue;
+        char text[256] = "";
+        Get_Window_Text(button, text, sizeof text);
+        const char* amp = std::strchr(text, '&');
+        while (amp && amp[1] == '&')
+            amp = std::strchr(amp + 2, '&');
+        if (amp && amp[1] && std::toupper((unsigned char)amp[1]) == std::toupper(key)) {
+            Send_Message(button, BM_CLICK, 0, 0);
+            return;
+        }
+    }
+}
+
 int Show_Dialog_Box(const char* caption, const char* text, const char* first, const char* second,
                     const char* third) {
     MESSAGE_RECORD record{caption, text, "", {first, second, third}};
@@ -181,6 +200,9 @@ LRESULT Message_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LP
         case MESSAGE_BUTTON_3: End_Dialog(dialog, 2); return 1;
         }
         return 0;
+    case WM_CHAR:
+        Press_Access_Key(dialog, (int)wparam);
+        return 1;
     case WM_DESTROY:
         Release_App_Font((FONT_HANDLE)Get_Window_Long(dialog, DWLP_USER));
         return 0;

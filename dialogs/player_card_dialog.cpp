@@ -393,7 +393,30 @@ void Layout_Player_Card_Buttons(WINDOW_HANDLE window) {
     }
 }
 
+void Set_Player_Card_Title(WINDOW_HANDLE window) {
+    TNUM team = Card_Team();
+    INDEX slot = Card_Slot();
+    char name[CARD_TEXT_SIZE] = "", club[CARD_TEXT_SIZE] = "", position[CARD_TEXT_SIZE] = "";
+    if (Is_Valid_Player(team, slot))
+        Get_Player_Full_Name(team, slot, name);
+    COLORREF colour;
+    Get_Player_Card_Team_Text(team, slot, club, &colour);
+    if (PLAYER_STRUCTURE* p = Get_Player_Record(team, slot))
+        Get_Depth_Slot_Name(p->expanded_position, position);
+    // The header line's three texts, the name in full; the empty ones are left out.
+    char title[3 * CARD_TEXT_SIZE + 8] = "";
+    for (const char* part : {name, club, position}) {
+        if (!part[0])
+            continue;
+        if (title[0])
+            std::strncat(title, " - ", sizeof title - std::strlen(title) - 1);
+        std::strncat(title, part, sizeof title - std::strlen(title) - 1);
+    }
+    Set_Window_Text(window, title);
+}
+
 void Set_Player_Card_Buttons(WINDOW_HANDLE window) {
+    Set_Player_Card_Title(window);
     CARD_BUTTONS b = Get_Player_Card_Buttons(Card_Team(), Card_Slot());
     Set_Dlg_Item_Text(window, ACTION_BUTTON, b.action);
     Enable_Window(Get_Dlg_Item(window, ACTION_BUTTON), b.action_enabled);

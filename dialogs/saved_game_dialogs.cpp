@@ -94,6 +94,10 @@ void Resume_Selected(WINDOW_HANDLE dialog) {
         Show_Window(dialog, SW_SHOW);
         return;
     }
+    // The game is as it was saved: what the load itself set right in the team records
+    // (records rebuilt from the schedule, a draft pool filled, ratings repaired) is no
+    // change of the user's to ask about.
+    Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, Get_Universe_Checksum());
     End_Dialog(dialog, 1);
     Show_News_Page(Get_User_Preference(PREFERENCE_NEWS_PAGE));
     Set_Main_Window_Title();
@@ -113,6 +117,8 @@ void Resume_Selected(WINDOW_HANDLE dialog) {
     }
 }
 
+bool Is_Blank_Name(const char* name) { return name[std::strspn(name, " \t")] == '\0'; }
+
 // A name holding a path separator would write outside the game folder.
 bool Is_Acceptable_Name(const char* name) { return name[0] && !std::strpbrk(name, "/\\"); }
 
@@ -130,6 +136,11 @@ void Report_Save_Result(int result) {
 void Save_Named(WINDOW_HANDLE dialog) {
     char name[NAME_SIZE] = "";
     Get_Dlg_Item_Text(dialog, NAME_EDIT, name, NAME_SIZE);
+    if (Is_Blank_Name(name)) {
+        Message_Box("The name of the saved game is empty. Please type a name for it.", "Save Game",
+                    MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return;
+    }
     if (!Is_Acceptable_Name(name)) {
         Report_Save_Result(1);
         return;

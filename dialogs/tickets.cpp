@@ -1,7 +1,9 @@
 // The Tickets dialog (135): the viewed team's ticket price, what its last home game
 // brought in, the ticket revenue and attendance of this season and the one before, and
-// the profile of its city and stadium.
+// the profile of its city and stadium. The user's own price can be stepped with the spin
+// or typed.
 #include <cstdio>
+#include <cstring>
 
 #include "dialogs/finance_dialogs.h"
 #include "frontoffice/team_finance_model.h"
@@ -100,9 +102,59 @@ void Show_Ticket_Price(WINDOW_HANDLE dialog, bool only_when_changed) {
         Set_Dlg_Item_Text(dialog, TICKETS_PRICE_EDIT, text);
 }
 
+// A typed price in dollars: "45", "45.5", "$45.50", with separators allowed; -1 for
+// anything else.
+long long Parse_Typed_Price(const char* text) {
+    while (*text == ' ')
+        ++text;
+    if (*text == '$')
+        ++text;
+    long long cents = 0;
+    int digits = 0, decimals = -1;
+    for (; *text && *text != ' '; ++text) {
+        if (*text == ',' && decimals < 0)
+            continue;
+        if (*text == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (*text < '0' || *text > '9' || decimals == 2 || digits > 9)
+            return -1;
+        cents = cents * 10 + (*text - '0');
+        ++digits;
+        if (decimals >= 0)
+            ++decimals;
+    }
+    while (*text == ' ')
+        ++text;
+    if (*text || digits == 0)
+        return -1;
+    for (int d = decimals < 0 ? 0 : decimals; d < 2; ++d)
+        cents *= 10;
+    return cents;
+}
+
+// The price typed into the edit box becomes the team's price, held to the spin's range;
+// what is no price puts the stored one back.
+void Take_Typed_Price(WINDOW_HANDLE dialog) {
+    if (!Can_Change_Viewed_Team_Money())
+        return;
+    char text[40] = "", shown[40];
+    Get_Dlg_Item_Text(dialog, TICKETS_PRICE_EDIT, text, (int)sizeof text);
+    int team = Get_Viewed_Team();
+    Format_Price_Cents(Get_Team_Financial_Stat(team, FINANCE_TICKET_PRICE), shown);
+    if (std::strcmp(text, shown) == 0)
+        return;
+    long long cents = Parse_Typed_Price(text);
+    if (cents >= 0)
+        Set_Team_Financial_Stat(team, FINANCE_TICKET_PRICE, (int)(cents > PRICE_LIMIT ? PRICE_LIMIT : cents));
+    Fill_Tickets_Dialog(dialog);
+}
+
 void Step_Ticket_Price(WINDOW_HANDLE dialog, int up) {
     if (!Can_Change_Viewed_Team_Money())
         return;
+    Take_Typed_Price(dialog);
     int team = Get_Viewed_Team();
     int step = Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
     Set_Team_Financial_Stat(team, FINANCE_TICKET_PRICE,
@@ -178,6 +230,9 @@ LRESULT Tickets_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LP
     case WM_COMMAND:
         switch (Low_Word(wparam)) {
         case IDOK:
+            Take_Typed_Price(dialog);
+            End_Dialog(dialog, 1);
+            return 1;
         case IDCANCEL: End_Dialog(dialog, 1); return 1;
         case FINANCE_HELP_ID: Show_Help(TICKETS_DIALOG_ID); return 1;
         case TEAM_SELECTOR_ID:
@@ -187,8 +242,12 @@ LRESULT Tickets_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LP
             }
             return 1;
         case TICKETS_PRICE_EDIT:
-            if (High_Word(wparam) == EN_CHANGE)
+            // The user's own price may be typed, and is taken when the box is left (or
+            // with OK); any other team's box only shows its price.
+            if (High_Word(wparam) == EN_CHANGE && !Can_Change_Viewed_Team_Money())
                 Show_Ticket_Price(dialog, true);
+            else if (High_Word(wparam) == EN_KILLFOCUS)
+                Take_Typed_Price(dialog);
             return 1;
         }
         return 0;

@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "league/log.h"
+#include "league/user_message_dialog.h"
 #include "platform/debug_output.h"
 #include "platform/message_codes.h"
 
@@ -53,6 +54,7 @@ int Headless_Message_Box(const char* text, const char* caption, unsigned type) {
 
 void Install_Shell_Services(const Shell_Services& services) {
     installed = services;
+    Install_User_Message_Dialog(services.user_message_dialog);
 }
 
 void Show_Notice_Box(const char* caption, const char* format, ...) {

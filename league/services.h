@@ -53,6 +53,9 @@ struct Shell_Services {
     void (*show_news_page)(int page_command) = nullptr;
     void (*set_fantasy_draft_menu)(int running) = nullptr;
     void (*post_main_window_message)(unsigned message) = nullptr;
+    // The three-button question with the buttons' own texts (league/user_message_dialog.h).
+    int (*user_message_dialog)(const char* title, const char* text, unsigned icon, const char* first,
+                               const char* second, const char* third) = nullptr;
 };
 void Install_Shell_Services(const Shell_Services& services);
 

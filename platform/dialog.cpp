@@ -98,6 +98,15 @@ protected:
             reject();
             return;
         }
+        // A letter or digit that the focused control left alone (a button, say) is offered
+        // to the procedure as WM_CHAR, so that a dialog can answer its buttons' access keys.
+        bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        int key = e->key();
+        if (plain && ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) {
+            Send_To_Window(handle, WM_CHAR, (WPARAM)key, 0);
+            if (!Find_Window_Record(handle))
+                return;
+        }
         QDialog::keyPressEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override { Send_Mouse_Message(handle, WM_MOUSEMOVE, e); }

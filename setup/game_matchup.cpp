@@ -272,6 +272,7 @@ LRESULT Game_Matchup_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpara
         return 0;
     case WM_COMMAND:
         switch (Low_Word(wparam)) {
+        case IDCANCEL:  // Escape and the close box: the dialog's question still wants an answer
         case MATCHUP_PLAY_BUTTON:
             Set_Pbp_Flags(1, -1);
             End_Dialog(dialog, 1);

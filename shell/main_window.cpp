@@ -4,6 +4,9 @@
 #include "shell/main_window.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
 
 #include "engine/game_controls.h"
 #include "engine/game_driver.h"
@@ -13,11 +16,14 @@
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
+#include "league/player_lookup.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/standings.h"
+#include "league/structure.h"
 #include "league/text_utils.h"
+#include "league/universe.h"
 #include "league/user_message_dialog.h"
 #include "platform/app.h"
 #include "platform/message_codes.h"
@@ -31,6 +37,7 @@
 #include "season/season_driver.h"
 #include "setup/saved_games.h"
 #include "shell/app_fonts.h"
+#include "shell/captions.h"
 #include "news/calendar_page.h"
 #include "news/draft_page.h"
 #include "news/fame_page.h"
@@ -46,6 +53,7 @@
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 #include "shell/news_page.h"
+#include "shell/news_ticker.h"
 #include "shell/open_with_shell.h"
 #include "shell/sound_effects.h"
 #include "shell/startup.h"
@@ -187,6 +195,33 @@ void Resume_Game(WINDOW_HANDLE window) {
         Do_Splash_Screen();
 }
 
+// The game in progress, back as it was when New Game was opened: the league, the engine's
+// game, and what a load rebuilds beside the league (lookups, team count, menus, bars).
+void Restore_Game_In_Progress(const UNIVERSE_DATA& kept, GAME_STRUCTURE* running) {
+    std::memcpy(&Universe, &kept, sizeof Universe);
+    Set_Game_Loaded(1);
+    Set_Current_Game(running);
+    Update_Team_Count_Cache();
+    Rebuild_Player_Lookup_Tables();
+    Set_Fantasy_Draft_Menu(Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1);
+    Show_News_Page(Get_User_Preference(PREFERENCE_NEWS_PAGE));
+    Set_Main_Window_Title();
+    if (College_Draft_In_Progress())
+        Destroy_Status_Bar();
+    else if (Get_Status_Bar_Window())
+        Repaint_Status_Bars();
+    else
+        Create_Status_Bar();
+    // A game left during play goes back to its game menu, not to the season's steps.
+    if (Get_User_Preference(PREFERENCE_SPAN_RUNNING)) {
+        Build_Game_Menu(0);
+        Redraw_Main_Window();
+        Restart_News_Ticker();
+    } else {
+        Refresh_Main_Views();
+    }
+}
+
 void New_Game(WINDOW_HANDLE window) {
     if (Simulating_Unwatched()) {
         Refuse_While_Simulating("New Game", "Can't start a new game while simulating games.");
@@ -195,8 +230,25 @@ void New_Game(WINDOW_HANDLE window) {
     bool fresh = Get_User_Preference(PREFERENCE_SEASON_INDEX) == 0 && Get_User_Preference(PREFERENCE_WEEK_INDEX) == 0;
     if (!fresh && !Check_Save_Changes((void*)window))
         return;
-    if (Show_Dialog(window, 105) == 2)
+    // Each season chosen in the dialog is loaded over the league at once; the game in
+    // progress is kept aside so that Cancel gives it back rather than leaving the last
+    // season looked at in its place.
+    std::unique_ptr<UNIVERSE_DATA> kept;
+    GAME_STRUCTURE* running = Get_Current_Game();
+    if (Is_Game_Loaded()) {
+        kept.reset(new (std::nothrow) UNIVERSE_DATA);
+        if (kept)
+            std::memcpy(kept.get(), &Universe, sizeof Universe);
+        else
+            Log_Error("New Game: no room to keep the game in progress");
+    }
+    if (Show_Dialog(window, 105) != 2)
+        return;
+    if (!kept) {
         Do_Splash_Screen();
+        return;
+    }
+    Restore_Game_In_Progress(*kept, running);
 }
 
 void Retire(WINDOW_HANDLE window) {

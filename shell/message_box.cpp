@@ -4,9 +4,11 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "dialogs/message_dialog.h"
 #include "league/services.h"
+#include "league/user_message_dialog.h"
 #include "platform/message_codes.h"
 #include "platform/system_message_box.h"
 #include "shell/back_buffer.h"
@@ -43,6 +45,20 @@ int Program_Message_Box(const char* text, const char* caption, unsigned flags) {
     }
     message_dialog_open = false;
     return result;
+}
+
+int Program_User_Message_Dialog(const char* title, const char* text, unsigned icon, const char* first,
+                                const char* second, const char* third) {
+    (void)icon;
+    auto is_cancel = [](const char* caption) { return caption && std::strcmp(caption, "Cancel") == 0; };
+    bool nested = message_dialog_open;
+    message_dialog_open = true;
+    int answer = User_Message_Dialog(title, text, "", first, second, third);
+    message_dialog_open = nested;
+    // A button captioned "Cancel" answers as closing does, wherever it stands.
+    if ((answer == USER_MESSAGE_FIRST && is_cancel(first)) || (answer == USER_MESSAGE_SECOND && is_cancel(second)))
+        return USER_MESSAGE_CANCEL;
+    return answer;
 }
 
 int Quick_Message(const char* format, ...) {

@@ -17,6 +17,7 @@ void Add_Window_Services(Shell_Services* services) {
     services->pump_messages = Process_Pending_Messages;
     services->show_news_page = Display_News_Page;
     services->set_fantasy_draft_menu = Set_Fantasy_Draft_Menu_Texts;
+    services->user_message_dialog = Program_User_Message_Dialog;
     services->post_main_window_message = [](unsigned message) { Post_Message(Get_Main_Window(), message, 0, 0); };
 }
 

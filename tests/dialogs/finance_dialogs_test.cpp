@@ -174,15 +174,44 @@ TEST_F(Finance_Dialogs, OnlyTheUsersTeamOrTheCommissionerChangesMoney) {
             With_Dialog(c.dialog, [&](WINDOW_HANDLE d) {
                 std::string before = Text(d, c.edit);
                 EXPECT_EQ(Is_Window_Enabled(Get_Dlg_Item(d, c.spin)), commissioner == 1) << c.stat;
-                // Typed text never sticks: the stored value's text comes back.
+                // Typed text never sticks (the stored value's text comes back), except a
+                // ticket price the user may change.
+                bool typed_price = c.dialog == TICKETS_DIALOG_ID && commissioner == 1;
                 Set_Dlg_Item_Text(d, c.edit, "123");
-                EXPECT_EQ(Text(d, c.edit), before) << c.stat;
+                EXPECT_EQ(Text(d, c.edit), typed_price ? "123" : before) << c.stat;
                 Click_Spin(d, c.spin, true);
             });
             EXPECT_EQ(Get_Team_Financial_Stat(1, c.stat) != 1000, commissioner == 1) << c.stat;
         }
     }
     EXPECT_EQ(Get_User_Preference(PREFERENCE_VIEWED_TEAM), 1);
+}
+
+// The user's ticket price can be typed in dollars: it is taken with OK or when the box is
+// left, held to the spin's range; what is no price leaves the price as it was.
+TEST_F(Finance_Dialogs, TicketPriceCanBeTyped) {
+    struct Case {
+        const char* typed;
+        int expected;
+    };
+    const Case cases[] = {{"45", 4500},       {"45.5", 4550},   {" $45.05 ", 4505}, {"1,000", 50000},
+                          {"0", 0},           {"abc", 2500},    {"", 2500},         {"12.345", 2500},
+                          {"-5", 2500},       {"4.5.0", 2500}};
+    for (bool by_leaving : {false, true})
+        for (const Case& c : cases) {
+            Set_Team_Financial_Stat(0, FINANCE_TICKET_PRICE, 2500);
+            With_Dialog(TICKETS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+                Set_Dlg_Item_Text(d, TICKETS_PRICE_EDIT, c.typed);
+                if (by_leaving) {
+                    Send_Message(d, WM_COMMAND, Make_WParam(TICKETS_PRICE_EDIT, EN_KILLFOCUS),
+                                 (LPARAM)Get_Dlg_Item(d, TICKETS_PRICE_EDIT));
+                    char shown[40];
+                    Format_Price_Cents(c.expected, shown);
+                    EXPECT_EQ(Text(d, TICKETS_PRICE_EDIT), shown) << c.typed;
+                }
+            });
+            EXPECT_EQ(Get_Team_Financial_Stat(0, FINANCE_TICKET_PRICE), c.expected) << "'" << c.typed << "'";
+        }
 }
 
 TEST_F(Finance_Dialogs, SelectorChangesTheViewedTeamAndViewMyTeamReturns) {

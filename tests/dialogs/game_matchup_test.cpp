@@ -188,3 +188,20 @@ TEST_F(GameMatchup, SimulateChoicesClearBothFlags) {
         EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES), button == MATCHUP_SIMULATE_ALL_BUTTON);
     }
 }
+
+// Escape and the close box leave no game unanswered: they choose to watch it, as "Play
+// This Game" does.
+TEST_F(GameMatchup, ClosingPlaysTheGame) {
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, 6);
+    const Dialog_Script closings[] = {
+        [](WINDOW_HANDLE d) { Press_Dialog_Key(d, VK_ESCAPE); },
+        [](WINDOW_HANDLE d) { Send_Message(d, WM_CLOSE, 0, 0); },
+    };
+    for (const Dialog_Script& close : closings) {
+        Set_Calendar_PBP_Flag(0, 2, 0);
+        Script_Dialog(GAME_MATCHUP_DIALOG_ID, close);
+        Game_Matchup_Dialog(&game);
+        EXPECT_EQ(Get_Calendar_PBP_Flag(0, 2), 1);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES), 0);
+    }
+}

@@ -10,6 +10,7 @@
 
 #include "dialogs/message_dialog.h"
 #include "league/log.h"
+#include "league/user_message_dialog.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "shell/app_fonts.h"
@@ -109,6 +110,48 @@ TEST_F(Message_Boxes, ResultsOfTheProgramDialog) {
         EXPECT_EQ(Message_Box("Save changes?", "Game", c.flags), c.expected) << c.flags;
     }
     EXPECT_TRUE(Get_Shown_Message_Boxes().empty()) << "all in the program's own dialog";
+}
+
+// The underlined letter of a button answers as the button does; a letter
+// of no button leaves the question open.
+TEST_F(Message_Boxes, ButtonsAnswerTheirLetters) {
+    struct Case {
+        unsigned flags;
+        int key;
+        int expected;
+    } cases[] = {
+        {MB_YESNOCANCEL, 'Y', IDYES}, {MB_YESNOCANCEL, 'N', IDNO}, {MB_YESNOCANCEL, 'C', IDCANCEL},
+        {MB_YESNO, 'N', IDNO},        {MB_OKCANCEL, 'O', IDOK},    {MB_OK, 'O', IDOK},
+    };
+    for (const Case& c : cases) {
+        Script_Dialog(MESSAGE_DIALOG_ID, [&c](WINDOW_HANDLE d) {
+            Press_Dialog_Key(d, 'Q');
+            ASSERT_TRUE(Is_Window(d)) << "no button has Q";
+            Press_Dialog_Key(d, c.key);
+        });
+        EXPECT_EQ(Message_Box("Save changes to current game since last save?", "Game Not Saved", c.flags), c.expected)
+            << c.flags << " " << (char)c.key;
+    }
+    // The league's own three-button questions keep their texts and letters.
+    std::string buttons[3];
+    Script_Dialog(MESSAGE_DIALOG_ID, [&buttons](WINDOW_HANDLE d) {
+        const int ids[3] = {MESSAGE_BUTTON_1, MESSAGE_BUTTON_2, MESSAGE_BUTTON_3};
+        for (int i = 0; i < 3; ++i) {
+            char text[64] = "";
+            Get_Window_Text(Get_Dlg_Item(d, ids[i]), text, sizeof text);
+            buttons[i] = text;
+        }
+        Press_Dialog_Key(d, 'R');
+    });
+    EXPECT_EQ(User_Message_Dialog("Title", "Text", MB_ICONINFORMATION, "&OK", "&Read About It", "&Turn It On"),
+              USER_MESSAGE_SECOND);
+    EXPECT_EQ(buttons[0], "&OK");
+    EXPECT_EQ(buttons[1], "&Read About It");
+    EXPECT_EQ(buttons[2], "&Turn It On");
+    // A button captioned "Cancel" answers as closing does.
+    Script_Dialog(MESSAGE_DIALOG_ID, Click(MESSAGE_BUTTON_2));
+    EXPECT_EQ(User_Message_Dialog("Title", "Text", MB_ICONEXCLAMATION, "OK", "Cancel", nullptr), USER_MESSAGE_CANCEL);
+    EXPECT_TRUE(Get_Shown_Message_Boxes().empty());
 }
 
 TEST_F(Message_Boxes, OtherButtonSetsAreShownWithOk) {

@@ -709,3 +709,40 @@ TEST_F(Player_Card_Window, EveryEvaluationFitsForTheLongestNames) {
     Free_App_Fonts(1);
     Close_Offscreen_Main_Window();
 }
+
+// The card's window is titled with its header: the name in full, the club ("Free Agent"
+// for one) and the position; Next retitles it for the player it moves to.
+TEST_F(Player_Card_Window, TitleIsTheCardsHeader) {
+    Put_Player(0, 0, 60, POS_WR);
+    Put_Player(0, 1, 62, POS_TE);
+    Put_Player(FREE_AGENT_TEAM, 0, 61, POS_QB);
+    auto expected = [](TNUM team, INDEX slot) {
+        char name[128], club[128], position[128] = "";
+        COLORREF colour;
+        Get_Player_Full_Name(team, slot, name);
+        Get_Player_Card_Team_Text(team, slot, club, &colour);
+        Get_Depth_Slot_Name(Get_Player_Record(team, slot)->expanded_position, position);
+        return std::string(name) + " - " + club + " - " + position;
+    };
+    auto title = [](WINDOW_HANDLE card) {
+        char text[256];
+        Get_Window_Text(card, text, sizeof text);
+        return std::string(text);
+    };
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+        EXPECT_EQ(title(card), expected(0, 0));
+        Click(card, 1088);
+        TNUM team = (TNUM)Get_User_Preference(PREFERENCE_CARD_TEAM);
+        INDEX slot = (INDEX)Get_User_Preference(PREFERENCE_CARD_SLOT);
+        EXPECT_NE(team * 100 + slot, 0) << "Next moved on";
+        EXPECT_EQ(title(card), expected(team, slot));
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, 0, 0, nullptr);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+        EXPECT_EQ(title(card), expected(FREE_AGENT_TEAM, 0));
+        EXPECT_NE(title(card).find(" - Free Agent - "), std::string::npos);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(nullptr, FREE_AGENT_TEAM, 0, nullptr);
+}

@@ -189,6 +189,52 @@ TEST_F(Saved_Games, NameWithAPathSeparatorIsRefusedBeforeAnyFile) {
         EXPECT_NE(entry.path().extension(), ".brx") << entry.path();
 }
 
+// An empty name (or blanks only) is said to be empty, not to hold invalid characters, and
+// the dialog stays for a name.
+TEST_F(Saved_Games, AnEmptyNameIsSaidToBeEmpty) {
+    for (const char* empty : {"", "   "}) {
+        std::filesystem::remove("Named.brx");
+        Clear_Headless_Messages();
+        Script_Dialog(120, [empty](WINDOW_HANDLE d) {
+            Set_Dlg_Item_Text(d, NAME_EDIT, empty);
+            Send_Dlg_Item_Message(d, IDOK, BM_CLICK, 0, 0);
+            EXPECT_TRUE(Is_Window(d)) << "still open";
+            Set_Dlg_Item_Text(d, NAME_EDIT, "Named");
+            Send_Dlg_Item_Message(d, IDOK, BM_CLICK, 0, 0);
+        });
+        EXPECT_EQ(Open_Save_Game_Dialog(nullptr), 1);
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u) << "'" << empty << "'";
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "Save Game");
+        EXPECT_EQ(Get_Headless_Messages()[0].text, "The name of the saved game is empty. Please type a name for it.");
+        EXPECT_TRUE(std::filesystem::exists("Named.brx"));
+    }
+}
+
+// A game resumed and left unchanged is no unsaved game: the load's own repairs of the
+// team records are not the user's changes.
+TEST_F(Saved_Games, AResumedGameLeftUnchangedAsksNothing) {
+    Script_Dialog(120, [](WINDOW_HANDLE d) {
+        Set_Dlg_Item_Text(d, NAME_EDIT, "Kept");
+        Send_Dlg_Item_Message(d, IDOK, BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(Open_Save_Game_Dialog(nullptr), 1);
+    Script_Dialog(118, [](WINDOW_HANDLE d) {
+        LRESULT i = Send_Dlg_Item_Message(d, GAME_LIST, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "Kept");
+        Send_Dlg_Item_Message(d, GAME_LIST, LB_SETCURSEL, (WPARAM)i, 0);
+        Send_Dlg_Item_Message(d, 1, BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(Do_Dialog(nullptr, 118, 0), 1);
+    Clear_Headless_Messages();
+    EXPECT_EQ(Check_Save_Changes(nullptr), 1);
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+    // A change made after the resume is asked about.
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Queue_Message_Box_Answer(IDNO);
+    EXPECT_EQ(Check_Save_Changes(nullptr), 1);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Game Not Saved");
+}
+
 TEST_F(Saved_Games, AFailedSaveStopsWhatAskedForIt) {
     Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);  // a change since the last save
     Queue_Message_Box_Answer(IDYES);

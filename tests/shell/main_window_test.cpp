@@ -21,6 +21,8 @@
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
+#include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
@@ -37,7 +39,13 @@
 #include "platform/timer.h"
 #include "season/season_driver.h"
 #include "setup/game_matchup.h"
+#include "shell/captions.h"
 #include "shell/debug_log.h"
+#include "shell/back_buffer.h"
+#include "shell/dialog_look.h"
+#include "shell/window_services.h"
+#include "dialogs/message_dialog.h"
+#include "shell/menus.h"
 #include "shell/news_page.h"
 #include "shell/startup.h"
 #include "shell/status_bars.h"
@@ -361,6 +369,36 @@ TEST_F(Main_Window, OwnerModePromptEscapeTurnsOwnerModeOn) {
     EXPECT_EQ(Get_Headless_Messages().front().caption, "General Manager Mode");
 }
 
+// On the window, the owner-mode prompt shows its own three buttons (not a Yes/No/Cancel
+// box), and its third button's letter turns Owner Mode on and opens the budget dialog.
+TEST_F(Main_Window, OwnerModePromptHasItsOwnButtons) {
+    bool had_buffer = Main_Window_Back_Buffer_Exists();
+    ASSERT_TRUE(had_buffer || Create_Main_Window_Back_Buffer());
+    Shell_Services services;
+    Add_Window_Services(&services);
+    services.show_news_page = Display_News_Page;
+    Install_Shell_Services(services);
+    Create_Dialog_Brushes();
+    std::vector<std::string> buttons;
+    Script_Dialog(MESSAGE_DIALOG_ID, [&buttons](WINDOW_HANDLE d) {
+        for (int id : {MESSAGE_BUTTON_1, MESSAGE_BUTTON_2, MESSAGE_BUTTON_3}) {
+            char text[64] = "";
+            Get_Window_Text(Get_Dlg_Item(d, id), text, sizeof text);
+            buttons.push_back(text);
+        }
+        Press_Dialog_Key(d, 'T');
+    });
+    Script_Dialog(135, [](WINDOW_HANDLE d) { End_Dialog(d, 1); });
+    Command(40039);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"&OK", "&Read About Owner Mode", "&Turn On Owner Mode"}));
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_OWNER_MODE), 1);
+    ASSERT_FALSE(Get_Opened_Dialogs().empty());
+    EXPECT_EQ(Get_Opened_Dialogs().back(), 135);
+    Delete_Dialog_Brushes();
+    if (!had_buffer)
+        Destroy_Main_Window_Back_Buffer();
+}
+
 TEST_F(Main_Window, TimeoutMessagesAndFinishQuarter) {
     // Without a running game Finish Quarter changes nothing.
     Command(40059);
@@ -437,7 +475,7 @@ TEST_F(Main_Window, RunningGameEditKeys) {
 }
 
 TEST_F(Main_Window, NewGameFromTheMenu) {
-    // At season 0, week 0 no save question; cancelled, the welcome dialog comes back.
+    // At season 0, week 0 no save question; cancelled, the game in progress is back.
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
     Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
@@ -448,11 +486,18 @@ TEST_F(Main_Window, NewGameFromTheMenu) {
     ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2020.dat"), 1);   // New Game opens on 2020
     Build_Fixture_League(options);
     Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    const int changed = Get_Team_Stat(0, 10);
     Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
-    Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 2); });
     Command(40018);
     for (const auto& box : Get_Headless_Messages())
         EXPECT_NE(box.caption, "Game Not Saved");
+    EXPECT_FALSE(Is_Quit_Requested());
+    EXPECT_EQ(Get_Team_Stat(0, 10), changed);
+    // With no game to go back to, the welcome dialog comes back.
+    Set_Game_Loaded(0);
+    Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+    Script_Dialog(110, [](WINDOW_HANDLE d) { End_Dialog(d, 2); });
+    Command(40018);
     EXPECT_TRUE(Is_Quit_Requested());
     Clear_Quit_Request();
 
@@ -477,6 +522,80 @@ TEST_F(Main_Window, NewGameFromTheMenu) {
     char name[TEXT_BUFFER_SIZE];
     Get_Universe_Name(name);
     EXPECT_STRNE(name, "Played game");
+}
+
+// Each season looked at in New Game is loaded over the league: Cancel gives back the game
+// in progress as it was (unsaved still, its title, its players found by identifier),
+// never the last season looked at.
+TEST_F(Main_Window, NewGameCancelledGivesTheGameInProgressBack) {
+    Fixture_Options options;
+    options.rosters = false;
+    std::filesystem::create_directories("Databases");
+    for (const char* file : {"Databases/Universe-2019.dat", "Databases/Universe-2020.dat"})
+        ASSERT_EQ(Write_Fixture_League(options, file), 1);
+    options.rosters = true;
+    Build_Fixture_League(options);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1970);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_STANDINGS);
+    Set_Universe_Name("Played game");
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    const int changed = Get_Team_Stat(0, 10);
+    const int id = Get_Player_Vital_Stat(1, 0, VITAL_PLAYER_ID);
+    ASSERT_GT(id, 0);
+    Set_Main_Window_Title();
+    char title[256];
+    Get_Window_Text(window_, title, sizeof title);
+    ASSERT_NE(std::string(title).find("1970"), std::string::npos) << title;
+
+    Queue_Message_Box_Answer(IDNO);
+    Script_Dialog(105, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, 1089, CB_SETCURSEL, 2019 - 1951, 0);
+        Send_Message(d, WM_COMMAND, Make_WParam(1089, CBN_SELCHANGE), (LPARAM)Get_Dlg_Item(d, 1089));
+        ASSERT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), 2019) << "the season looked at is loaded";
+        Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+    });
+    Command(40018);
+    EXPECT_EQ(Get_Headless_Messages().front().caption, "Game Not Saved");
+    EXPECT_FALSE(Is_Quit_Requested());
+    char name[TEXT_BUFFER_SIZE];
+    Get_Universe_Name(name);
+    EXPECT_STREQ(name, "Played game");
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), 1970);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 5);
+    EXPECT_EQ(Get_Team_Stat(0, 10), changed);
+    Get_Window_Text(window_, title, sizeof title);
+    EXPECT_NE(std::string(title).find("1970"), std::string::npos) << title;
+    uint16_t where = 0;
+    ASSERT_TRUE(Find_Player_By_ID(&where, id));
+    EXPECT_EQ(where, Make_Player_Location(1, 0));
+    EXPECT_NE(Get_Status_Bar_Window(), nullptr);
+    // Still unsaved: leaving asks again.
+    Clear_Headless_Messages();
+    Queue_Message_Box_Answer(IDCANCEL);
+    Command(40007);
+    ASSERT_FALSE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Get_Headless_Messages().front().caption, "Game Not Saved");
+    EXPECT_TRUE(Is_Window(window_));
+}
+
+// New Game opened during the user's own watched game and cancelled: the game goes on
+// where it was, with its game menu.
+TEST_F(Main_Window, NewGameCancelledDuringAWatchedGameGoesBackToIt) {
+    Fixture_Options options;
+    options.rosters = false;
+    std::filesystem::create_directories("Databases");
+    ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2020.dat"), 1);
+    GAME_STRUCTURE* game = Watch_A_Game();
+    Build_Game_Menu(0);
+    Queue_Message_Box_Answer(IDNO);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+    Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+    Command(40018);
+    EXPECT_EQ(Get_Current_Game(), game);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SPAN_RUNNING), 1);
+    EXPECT_NE(Get_Menu_State(Get_Menu(window_), 40059, MF_BYCOMMAND), MENU_ITEM_MISSING) << "Finish Quarter";
+    EXPECT_EQ(Get_Menu_State(Get_Menu(window_), 40099, MF_BYCOMMAND), MENU_ITEM_MISSING) << "no season steps";
 }
 
 TEST_F(Main_Window, ResumeLoadsTheChosenGameOnItsPageWithTheBars) {
