@@ -58,6 +58,20 @@ void Read_Offensive_Playbook_File(int team, const char* name) {
     }
     std::memcpy(Universe.teams[team].offensive_playbook, &read_in, read);
 }
+
+// Offensive plays stand in the offense's formations or, for fakes, in a kick formation.
+bool Is_Offensive_Play_Formation(int formation) {
+    return (formation >= 0 && formation < FIRST_DEFENSIVE_FORMATION) ||
+           (formation >= FORMATION_PUNT && formation <= FORMATION_CONVERSION_KICK);
+}
+
+bool Is_Defensive_Play_Formation(int formation) {
+    return formation >= FIRST_DEFENSIVE_FORMATION && formation < FIRST_KICKING_FORMATION;
+}
+
+bool Is_Terminated(const char* field, size_t size) {
+    return std::memchr(field, '\0', size) != nullptr;
+}
 }  // namespace
 
 bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, size_t fault_size) {
@@ -67,11 +81,11 @@ bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, s
             continue;  // an empty slot
         const char* what = nullptr;
         int value = 0;
-        if (!std::memchr(play.name, '\0', sizeof play.name)) {
+        if (!Is_Terminated(play.name, sizeof play.name)) {
             std::snprintf(fault, fault_size, "play %d: name without an end", n + 1);
             return false;
         }
-        if (play.formation < 0 || play.formation >= NUMBER_OF_FORMATIONS)
+        if (!Is_Offensive_Play_Formation(play.formation))
             what = "formation", value = play.formation;
         else if (play.type < 0 || play.type >= NUMBER_OF_PLAY_TYPES)
             what = "type", value = play.type;
@@ -79,6 +93,8 @@ bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, s
             what = "ball carrier", value = play.carrier;
         else if (play.hole < -1 || play.hole > 9)
             what = "run hole", value = play.hole;
+        else if (play.alternate_hole < -1 || play.alternate_hole > 9)
+            what = "alternate run hole", value = play.alternate_hole;
         for (int r = 0; !what && r < PLAY_RECEIVERS; ++r)
             if (play.routes[r] < -1 || play.routes[r] >= NUMBER_OF_ROUTES)
                 what = "route", value = play.routes[r];
@@ -86,6 +102,38 @@ bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, s
             std::snprintf(fault, fault_size, "play %d: bad %s %d", n + 1, what, value);
             return false;
         }
+    }
+    if (!Is_Terminated(playbook.name, sizeof playbook.name)) {
+        std::snprintf(fault, fault_size, "playbook name without an end");
+        return false;
+    }
+    return true;
+}
+
+bool Check_Defensive_Plays(const DEFENSIVE_PLAYBOOK& playbook, char* fault, size_t fault_size) {
+    for (int n = 0; n < DEFENSIVE_PLAYS; ++n) {
+        const DEFENSIVE_PLAY& play = playbook.plays[n];
+        if (!play.name[0])
+            continue;  // an empty slot
+        if (!Is_Terminated(play.name, sizeof play.name)) {
+            std::snprintf(fault, fault_size, "play %d: name without an end", n + 1);
+            return false;
+        }
+        const char* what = nullptr;
+        int value = 0;
+        if (!Is_Defensive_Play_Formation(play.formation))
+            what = "formation", value = play.formation;
+        for (int slot = 0; !what && slot < FORMATION_SLOTS; ++slot)
+            if (play.roles[slot] < 0 || play.roles[slot] >= NUMBER_OF_ROLES)
+                what = "role", value = play.roles[slot];
+        if (what) {
+            std::snprintf(fault, fault_size, "play %d: bad %s %d", n + 1, what, value);
+            return false;
+        }
+    }
+    if (!Is_Terminated(playbook.name, sizeof playbook.name)) {
+        std::snprintf(fault, fault_size, "playbook name without an end");
+        return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 struct OFFENSIVE_PLAYBOOK;
+struct DEFENSIVE_PLAYBOOK;
 
 constexpr int PLAYBOOK_TABLE_TEAMS = 32;
 constexpr int PLAYBOOK_TABLE_FIRST_YEAR = 2016;
@@ -22,10 +23,14 @@ extern const char* const DEFAULT_OFFENSIVE_FOLDER_NAMES[6];
 extern const char* const DEFAULT_DEFENSIVE_FOLDER_NAMES[3];
 extern const DEFAULT_PLAYBOOK_FILE DEFAULT_PLAYBOOK_BY_YEAR[PLAYBOOK_TABLE_BANDS][PLAYBOOK_TABLE_TEAMS];
 
-// True when every play of the playbook (empty slots aside) holds codes the engine knows:
-// a terminated name, a formation, a play type, a ball carrier -1..11, a run hole -1..9 and
-// routes -1..56. Otherwise `fault` names the first bad play and field.
+// True when the playbook's name ends inside its field and every play (empty slots aside)
+// holds codes the engine knows: a terminated name, an offensive or kick formation, a play
+// type, a ball carrier -1..11, run holes -1..9 and routes -1..56. Otherwise `fault` names
+// the first bad play and field.
 bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, size_t fault_size);
+// The same for a defensive playbook: a terminated name, a defensive formation and roles
+// 0..18 in every play.
+bool Check_Defensive_Plays(const DEFENSIVE_PLAYBOOK& playbook, char* fault, size_t fault_size);
 void Reset_Team_Playbooks(int team);
 void Load_Default_Playbooks();
 

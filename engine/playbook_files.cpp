@@ -38,14 +38,20 @@ int Load_Playbook_File(int nTeam, int nSide, const char* szName) {
     std::fclose(file);
     if (read != size)
         return 0;
+    char fault[128];
+    bool sound;
     if (nSide == PLAYBOOK_SIDE_OFFENSE) {
         OFFENSIVE_PLAYBOOK playbook;
         std::memcpy(&playbook, image.data(), sizeof playbook);
-        char fault[128];
-        if (!Check_Offensive_Playbook(playbook, fault, sizeof fault)) {
-            Log_Error("Playbook file %s refused (%s)", path, fault);
-            return 0;
-        }
+        sound = Check_Offensive_Playbook(playbook, fault, sizeof fault);
+    } else {
+        DEFENSIVE_PLAYBOOK playbook;
+        std::memcpy(&playbook, image.data(), sizeof playbook);
+        sound = Check_Defensive_Plays(playbook, fault, sizeof fault);
+    }
+    if (!sound) {
+        Log_Error("Playbook file %s refused (%s)", path, fault);
+        return 0;
     }
     std::memcpy(target, image.data(), size);
     return 1;

@@ -11,6 +11,6 @@ bool Is_Acceptable_Playbook_Name(const char* name);
 
 // Reads "playbooks/<name>.opb" (side 0) or ".dpb" (side 1) into the team. 1 when a whole
 // image was read and taken; 0 when the name is not acceptable, the file cannot be opened,
-// is shorter than an image or (offense) holds plays the engine does not know, the team's
-// playbook left as it was. Bytes past the image are ignored.
+// is shorter than an image or holds a name or plays the engine does not know (logged), the
+// team's playbook left as it was. Bytes past the image are ignored.
 int Load_Playbook_File(int nTeam, int nSide, const char* szName);

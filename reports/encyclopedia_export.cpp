@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ const char* const OUTPUT_SUBFOLDERS[] = {"teams",         "players",      "leagu
                                          "Images",        "SortedPlayers", "GameDetails",  LOGO_FOLDER};
 
 ENCYCLOPEDIA_RESULT last_result{};
+// The file names (inside the export folder, in the game's own bytes) of the pages this run
+// leaves out because their template cannot be read; empty outside a run.
+std::set<std::string> left_out_pages;
 
 // CP-1252 bytes 0x80..0x9F as Unicode; 0 for the five that have none (kept as U+FFFD).
 constexpr unsigned short CP1252_HIGH[32] = {
@@ -228,6 +233,110 @@ int Template_Index(const char* name) {
             return i;
     return -1;
 }
+
+bool Can_Read_Template(const char* name) {
+    FILE* file = Open_Game_File((std::string(TEMPLATE_FOLDER) + "/" + name).c_str(), "rb");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+// The page a link of the page `from` reaches, as a file name inside the export folder; ""
+// for a link that leaves the site, stays on the page or climbs above the folder.
+std::string Link_Target(const std::string& from, std::string link) {
+    size_t colon = link.find(':');
+    size_t slash = link.find_first_of("/\\");
+    if (colon != std::string::npos && (slash == std::string::npos || colon < slash))
+        return "";   // http:, mailto:, javascript: ...
+    link = link.substr(0, link.find_first_of("#?"));
+    if (link.empty() || link[0] == '/' || link[0] == '\\')
+        return "";
+    std::vector<std::string> parts;
+    size_t folder_end = from.rfind('/');
+    std::string path = (folder_end == std::string::npos ? "" : from.substr(0, folder_end + 1)) + link;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (parts.empty())
+                return "";
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string target;
+    for (const std::string& part : parts)
+        target += (target.empty() ? "" : "/") + part;
+    return target;
+}
+
+bool Starts_With_Href(const std::string& text, size_t at) {
+    static const char word[] = "href=";
+    if (at + 5 > text.size())
+        return false;
+    for (size_t i = 0; i < 5; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != word[i])
+            return false;
+    return true;
+}
+
+// Takes out of the page the href of every link to a page this run leaves out, so "<a
+// href=...>" becomes "<a>": its text stays, as text.
+void Drop_Links_To_Left_Out_Pages(const std::string& page_name, std::string* page) {
+    std::string& text = *page;
+    for (size_t at = 1; at < text.size(); ++at) {
+        if (!std::isspace(static_cast<unsigned char>(text[at - 1])) || !Starts_With_Href(text, at))
+            continue;
+        size_t start = at + 5, end;
+        char quote = start < text.size() ? text[start] : '\0';
+        if (quote == '"' || quote == '\'') {
+            end = text.find(quote, start + 1);
+            if (end == std::string::npos)
+                break;
+            ++start;
+        } else {
+            end = text.find_first_of(" \t\r\n>", start);
+            if (end == std::string::npos)
+                end = text.size();
+        }
+        if (left_out_pages.count(Link_Target(page_name, text.substr(start, end - start))) == 0) {
+            at = end;
+            continue;
+        }
+        size_t attribute_end = end < text.size() && (quote == '"' || quote == '\'') ? end + 1 : end;
+        text.erase(at - 1, attribute_end - (at - 1));
+        at -= 1;
+    }
+}
+
+// For the length of a run: the pages whose template cannot be read, counted in the run's
+// result and kept so no page links to them.
+struct Left_Out_Pages_Scope {
+    explicit Left_Out_Pages_Scope(const ENCYCLOPEDIA_COUNTS& counts) {
+        bool readable[13];
+        for (int i = 0; i < 13; ++i)
+            readable[i] = Can_Read_Template(ENCYCLOPEDIA_TEMPLATES[i]);
+        left_out_pages.clear();
+        Visit_Page_List(
+            counts,
+            [](const ENCYCLOPEDIA_PAGE& page, void* context) {
+                if (static_cast<const bool*>(context)[Template_Index(page.template_name)])
+                    return;
+                ++last_result.left_out;
+                std::string name = Page_File_Name(page.template_name, page.values);
+                if (!name.empty())
+                    left_out_pages.insert(name);
+            },
+            readable, nullptr);
+    }
+    ~Left_Out_Pages_Scope() { left_out_pages.clear(); }
+};
 }  // namespace
 
 ENCYCLOPEDIA_COUNTS Get_Encyclopedia_Counts(bool cap_seasons) {
@@ -289,6 +398,8 @@ int Export_Html_Template(const char* template_name, const TEMPLATE_PARAMS& value
     }
     std::string page;
     Evaluate_Template(text, values, pairs, &page);
+    if (!left_out_pages.empty())
+        Drop_Links_To_Left_Out_Pages(Page_File_Name(template_name, values), &page);
     bool written = std::fwrite(page.data(), 1, page.size(), file) == page.size();
     written = std::fclose(file) == 0 && written;
     if (!written && unwritable)
@@ -315,6 +426,7 @@ int Export_Html_Encyclopedia(WINDOW_HANDLE owner, const char* design) {
     Set_Template_Design_File(design);
     last_result = ENCYCLOPEDIA_RESULT{};
     last_result.progress_total = Get_Encyclopedia_Progress_Total(counts);
+    Left_Out_Pages_Scope left_out(counts);
     if (Any_Html_Output_Exists() &&
         Message_Box("This will overwrite any existing HTML Encyclopedia files", "Caution", MB_OKCANCEL) == IDCANCEL) {
         last_result.cancelled = true;

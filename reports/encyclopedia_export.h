@@ -39,7 +39,8 @@ std::string Get_Html_Output_File_Name(const char* template_name, const TEMPLATE_
 // 1 when a page of the list can be opened for reading.
 int Any_Html_Output_Exists();
 // 1 when the page was written; 0 when its template is missing or its file cannot be made
-// (*unwritable then tells which, when given).
+// (*unwritable then tells which, when given). During a run, a link to a page the run leaves
+// out is written without its target.
 int Export_Html_Template(const char* template_name, const TEMPLATE_PARAMS& values, int pairs,
                          bool* unwritable = nullptr);
 void Create_Html_Output_Folders();
@@ -53,10 +54,12 @@ std::string Cp1252_To_Utf8(const std::string& text);
 int Export_Html_Encyclopedia(WINDOW_HANDLE owner, const char* design);
 
 // What the last run did, for the tool and the tests: pages written per template (in
-// ENCYCLOPEDIA_TEMPLATES order), pages that could not be created, progress total.
+// ENCYCLOPEDIA_TEMPLATES order), pages that could not be created, pages left out because
+// their template cannot be read (no page links to them), progress total.
 struct ENCYCLOPEDIA_RESULT {
     int written[13];
     int failed;
+    int left_out;
     int progress_total;
     bool cancelled;   // at the overwrite question
 };

@@ -80,6 +80,7 @@ int Export_Command(const std::vector<std::string>& args) {
     }
     std::printf("pages: %d\n", pages);
     std::printf("failed: %d\n", r.failed);
+    std::printf("left-out: %d\n", r.left_out);
     std::printf("progress-total: %d\n", r.progress_total);
     return 0;
 }

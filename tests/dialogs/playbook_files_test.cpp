@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "engine/default_playbooks.h"
+#include "engine/formations.h"
 #include "engine/playbook_files.h"
 #include "engine/playbooks.h"
 #include "league/game_date.h"
@@ -175,6 +177,82 @@ TEST_F(Playbook_Files, TheReaderTakesOnlyAWholeImageUnderAnAcceptableName) {
         EXPECT_EQ(Load_Playbook_File(0, 0, name), 0) << name;
     EXPECT_EQ(Region(0, 0), before);
     EXPECT_EQ(Load_Playbook_File(0, 0, std::string(TEXT_BUFFER_SIZE, 'n').c_str()), 0);
+}
+
+// A damaged file of either side is refused with its fault in the log and leaves the team's
+// playbook as it was; the shipped files of both sides load.
+TEST_F(Playbook_Files, DamagedFilesOfBothSidesAreRefused) {
+    const std::string shipped = std::string(REVIZ_SOURCE_DIR) + "/data/game/playbooks/";
+    const std::string offense = Read_Whole_File(shipped + "Smash Mouth.opb");
+    const std::string defense = Read_Whole_File(shipped + "4-3.dpb");
+    ASSERT_EQ(offense.size(), OFFENSE_SIZE);
+    ASSERT_EQ(defense.size(), DEFENSE_SIZE);
+    enum Change { NONE, RANDOM_BYTES, WRITE_VALUE, FILL_TEXT };
+    constexpr size_t PLAY3_OFFENSE = offsetof(OFFENSIVE_PLAYBOOK, plays) + 3 * sizeof(OFFENSIVE_PLAY);
+    constexpr size_t PLAY3_DEFENSE = offsetof(DEFENSIVE_PLAYBOOK, plays) + 3 * sizeof(DEFENSIVE_PLAY);
+    constexpr size_t OFFENSE_FORMATION = PLAY3_OFFENSE + offsetof(OFFENSIVE_PLAY, formation);
+    constexpr size_t DEFENSE_FORMATION = PLAY3_DEFENSE + offsetof(DEFENSIVE_PLAY, formation);
+    constexpr size_t DEFENSE_ROLES = PLAY3_DEFENSE + offsetof(DEFENSIVE_PLAY, roles);
+    struct Case {
+        int side;
+        Change change;
+        size_t at;      // first byte changed
+        int32_t value;  // WRITE_VALUE: its low `width` bytes
+        size_t width;   // FILL_TEXT: this many 'x' with no end
+        const char* fault;
+    };
+    const Case cases[] = {
+        {0, NONE, 0, 0, 0, nullptr},
+        {0, RANDOM_BYTES, 0, 0, 0, "refused ("},
+        {0, WRITE_VALUE, OFFENSE_FORMATION, FIRST_DEFENSIVE_FORMATION, 1, "play 4: bad formation 22"},
+        {0, WRITE_VALUE, OFFENSE_FORMATION, FIRST_KICKING_FORMATION, 1, "play 4: bad formation 39"},
+        {0, WRITE_VALUE, PLAY3_OFFENSE + offsetof(OFFENSIVE_PLAY, alternate_hole), 10, 1,
+         "play 4: bad alternate run hole 10"},
+        {0, FILL_TEXT, PLAY3_OFFENSE, 0, PLAY_NAME_SIZE, "play 4: name without an end"},
+        {0, FILL_TEXT, offsetof(OFFENSIVE_PLAYBOOK, name), 0, PLAYBOOK_NAME_SIZE, "playbook name without an end"},
+        {1, NONE, 0, 0, 0, nullptr},
+        {1, RANDOM_BYTES, 0, 0, 0, "refused ("},
+        {1, WRITE_VALUE, DEFENSE_FORMATION, 1731801261, 4, "play 4: bad formation 1731801261"},
+        {1, WRITE_VALUE, DEFENSE_FORMATION, FIRST_DEFENSIVE_FORMATION - 1, 4, "play 4: bad formation 21"},
+        {1, WRITE_VALUE, DEFENSE_FORMATION, FIRST_KICKING_FORMATION, 4, "play 4: bad formation 39"},
+        {1, WRITE_VALUE, DEFENSE_ROLES + 10 * 4, NUMBER_OF_ROLES, 4, "play 4: bad role 19"},
+        {1, WRITE_VALUE, DEFENSE_ROLES, -1, 4, "play 4: bad role -1"},
+        {1, FILL_TEXT, PLAY3_DEFENSE, 0, PLAY_NAME_SIZE, "play 4: name without an end"},
+        {1, FILL_TEXT, offsetof(DEFENSIVE_PLAYBOOK, name), 0, PLAYBOOK_NAME_SIZE, "playbook name without an end"},
+    };
+    for (const Case& c : cases) {
+        std::string image = c.side ? defense : offense;
+        if (c.change == RANDOM_BYTES) {
+            uint32_t x = 12345u + c.side;
+            for (char& byte : image) {
+                x = x * 1103515245u + 12345u;
+                byte = static_cast<char>(x >> 24);
+            }
+        } else if (c.change == WRITE_VALUE) {
+            std::memcpy(&image[c.at], &c.value, c.width);
+        } else if (c.change == FILL_TEXT) {
+            std::memset(&image[c.at], 'x', c.width);
+        }
+        Reset_Team_Playbooks(0);
+        const std::string before = Region(0, c.side);
+        std::filesystem::remove("debug.txt");
+        const std::string file = std::string("Damaged") + Get_Playbook_Extension(c.side);
+        Write_Whole_File("playbooks/" + file, image);
+        const int loaded = Load_Playbook_File(0, c.side, "Damaged");
+        const std::string where = file + ": " + (c.fault ? c.fault : "sound");
+        if (!c.fault) {
+            EXPECT_EQ(loaded, 1) << where;
+            EXPECT_EQ(Region(0, c.side), image) << where;
+            continue;
+        }
+        EXPECT_EQ(loaded, 0) << where;
+        EXPECT_EQ(Region(0, c.side), before) << where;
+        const std::string log = Game_File_Exists("debug.txt") ? Read_Whole_File("debug.txt") : "";
+        EXPECT_NE(log.find("Playbook file playbooks/" + file + " refused ("), std::string::npos)
+            << where << "\n"
+            << log;
+        EXPECT_NE(log.find(c.fault), std::string::npos) << where << "\n" << log;
+    }
 }
 
 TEST_F(Playbook_Files, EachSideListsOnlyItsOwnFiles) {

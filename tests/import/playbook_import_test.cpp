@@ -37,6 +37,13 @@ std::string Marked_Offense(char mark) {
     return Offense_Image(35);
 }
 
+// The same for a defensive image: its first folder name starts with the mark.
+std::string Marked_Defense(char mark) {
+    Reset_Team_Playbooks(35);
+    Universe.teams[35].defensive_playbook[0] = static_cast<uint8_t>(mark);
+    return Defense_Image(35);
+}
+
 void Set_Up_Playbook_League(int teams, int year) {
     Set_Up_Player_League(teams);
     Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
@@ -55,10 +62,10 @@ TEST(PlaybookFiles, OnlyAWholeImageIsTaken) {
         int loaded;
     };
     const Case cases[] = {
-        {std::string(DEFENSE_SIZE - 1, 'x'), 0},      // short
-        {"", 0},                                      // empty
-        {std::string(DEFENSE_SIZE, 'd'), 1},          // exact
-        {std::string(DEFENSE_SIZE + 40, 'e'), 1},     // the rest ignored
+        {Marked_Defense('x').substr(0, DEFENSE_SIZE - 1), 0},  // short
+        {"", 0},                                                // empty
+        {Marked_Defense('d'), 1},                               // exact
+        {Marked_Defense('e') + std::string(40, 'e'), 1},        // the rest ignored
     };
     for (const Case& c : cases) {
         Write_Whole_File("playbooks/Test.dpb", c.bytes);
@@ -88,12 +95,13 @@ TEST(PlaybookImport, SeasonFilesBeforeNicknameFiles) {
     Write_Whole_File("playbooks/1985-Bears.opb", season);
     Write_Whole_File("playbooks/Bears.opb", plain);
     Write_Whole_File("playbooks/Gulls.opb", plain);
-    Write_Whole_File("playbooks/Gulls.dpb", std::string(DEFENSE_SIZE, 'g'));
+    std::string gulls = Marked_Defense('g');
+    Write_Whole_File("playbooks/Gulls.dpb", gulls);
     std::string elks = Offense_Image(2);
     Load_Playbooks(1);
     EXPECT_EQ(Offense_Image(0), season);
     EXPECT_EQ(Offense_Image(1), plain);
-    EXPECT_EQ(Defense_Image(1), std::string(DEFENSE_SIZE, 'g'));
+    EXPECT_EQ(Defense_Image(1), gulls);
     EXPECT_EQ(Offense_Image(2), elks);  // neither file: the default stays, not counted
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "Import Playbooks");
@@ -124,12 +132,14 @@ TEST(PlaybookImport, HistoricalFronts) {
 TEST(PlaybookImport, TheBuildersStepAndThePersonnelFile) {
     Scoped_Work_Dir dir;
     Set_Up_Playbook_League(32, 2019);
-    Write_Whole_File("playbooks/3-4.dpb", std::string(DEFENSE_SIZE, '3'));
-    Write_Whole_File("playbooks/4-3.dpb", std::string(DEFENSE_SIZE, '4'));
+    const std::string three_four = Marked_Defense('3');
+    const std::string four_three = Marked_Defense('4');
+    Write_Whole_File("playbooks/3-4.dpb", three_four);
+    Write_Whole_File("playbooks/4-3.dpb", four_three);
     Assign_Historical_Playbooks();
-    EXPECT_EQ(Defense_Image(5), std::string(DEFENSE_SIZE, '3'));
+    EXPECT_EQ(Defense_Image(5), three_four);
     EXPECT_EQ(Get_Team_Stat(5, TEAM_DEFENSIVE_FRONT), 1);
-    EXPECT_EQ(Defense_Image(1), std::string(DEFENSE_SIZE, '4'));
+    EXPECT_EQ(Defense_Image(1), four_three);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_DEFENSIVE_FRONT), 0);
 
     // The personnel file comes after and overrides the table for the teams it lists.

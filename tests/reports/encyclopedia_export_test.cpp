@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -212,6 +214,72 @@ TEST_F(Encyclopedia_Export, MissingTemplatesAreSilentUnwritablePagesAreCounted) 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, std::to_string(r.failed) + " pages could not be written into \"site\".");
     EXPECT_EQ(Read_Whole_File(dir_.File("site/players")), "in the way");
+}
+
+// A missing template leaves its pages out without a word, and no written page links to
+// one of them: such a link keeps its text without its target. Every template links to the
+// index, the player summary, a player, a game and a team.
+TEST_F(Encyclopedia_Export, NoPageLinksToAPageLeftOut) {
+    const std::string root_pages[] = {"index.template", "SeasonSummary.template", "LeadersSummary.template",
+                                      "PlayerSummary.template"};
+    for (const char* name : ENCYCLOPEDIA_TEMPLATES) {
+        bool root = std::find(std::begin(root_pages), std::end(root_pages), name) != std::end(root_pages);
+        std::string up = root ? "" : "..\\", type = root ? "0" : "1";
+        Write_Whole_File(dir_.File(std::string("HTML_Templates/") + name),
+                         "<a href=\"" + up + "index.htm\">i</a> <a href=\"" + up + "Player Summary.htm\">s</a> " +
+                             "<brx:var PlayerRef[TEAM=0][PLAYER=0][TYPE=" + type + "]>p</a> " +
+                             "<brx:var GameDetailRef[GAME=0][TYPE=" + type + "]>g</a> " +
+                             "<brx:var TeamRef[TEAM=0][SEASON=-1][TYPE=" + type + "]>t</a>");
+    }
+    ASSERT_TRUE(Is_Valid_Player(0, 0));
+    // The links of every page written, each with whether it reaches a file.
+    auto links = [this]() {
+        std::vector<std::pair<std::string, bool>> found;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_.Path() / "site")) {
+            if (entry.path().extension() != ".htm")
+                continue;
+            std::string text = Read_Whole_File(entry.path().string());
+            for (size_t at = 0; (at = text.find("href=\"", at)) != std::string::npos;) {
+                at += 6;
+                std::string link = text.substr(at, text.find('"', at) - at);
+                std::replace(link.begin(), link.end(), '\\', '/');
+                fs::path target = (entry.path().parent_path() / link).lexically_normal();
+                found.push_back({link, fs::is_regular_file(target)});
+            }
+        }
+        return found;
+    };
+    struct Case {
+        int left_out;  // template index
+        const char* kept_text;
+    };
+    // The player pages, linked from the template language; the index, linked from the
+    // templates' own text.
+    const Case cases[] = {{5, "<a>p</a>"}, {0, "<a>i</a>"}};
+    for (const Case& c : cases) {
+        const std::string removed = std::string("HTML_Templates/") + ENCYCLOPEDIA_TEMPLATES[c.left_out];
+        const std::string text = Read_Whole_File(dir_.File(removed));
+        fs::remove(dir_.File(removed));
+        fs::remove_all(dir_.Path() / "site");
+        Clear_Headless_Messages();
+        const size_t pages = Pages_Of(c.left_out).size();
+        EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1) << removed;
+        EXPECT_TRUE(Get_Headless_Messages().empty()) << removed;
+        const ENCYCLOPEDIA_RESULT& r = Get_Last_Encyclopedia_Result();
+        EXPECT_EQ(r.written[c.left_out], 0) << removed;
+        EXPECT_EQ(r.left_out, static_cast<int>(pages)) << removed;
+        const auto found = links();
+        // Four links on each page written, one of them taken away.
+        int written = 0;
+        for (int n : r.written)
+            written += n;
+        EXPECT_EQ(found.size(), 4u * written) << removed;
+        for (const auto& [link, reached] : found)
+            EXPECT_TRUE(reached) << removed << ": " << link;
+        EXPECT_NE(Read_Whole_File(dir_.File("site/Player Summary.htm")).find(c.kept_text), std::string::npos)
+            << removed;
+        Write_Whole_File(dir_.File(removed), text);
+    }
 }
 
 TEST_F(Encyclopedia_Export, WithoutTemplatesOnlyFoldersAndCopies) {
