@@ -1,15 +1,15 @@
 // reviz-tool's look at the encyclopedia templates: one template expanded over a league with
 // the page values a page of the encyclopedia would give it (expand-template).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "league/savefile.h"
+#include "platform/files.h"
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
 #include "tools/tool_args.h"
@@ -43,6 +43,21 @@ bool Read_Date(const std::string& text, int* year, int* month, int* day) {
            *month <= 12 && *day >= 1 && *day <= 31;
 }
 
+// The whole template, through the game's file layer (a folder or a device is no template).
+bool Read_Template_File(const std::string& path, std::string* text) {
+    FILE* file = Open_Game_File(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text->append(buffer, got);
+    int error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+    std::fclose(file);
+    errno = error;
+    return error == 0;
+}
+
 int Expand_Template_Command(const std::vector<std::string>& args) {
     Tool_Args parsed;
     if (!Read_Tool_Args(args,
@@ -70,12 +85,13 @@ int Expand_Template_Command(const std::vector<std::string>& args) {
         std::fprintf(stderr, "expand-template: bad date %s\n", Get_Tool_Text(parsed, "--date").c_str());
         return 2;
     }
-    std::ifstream in(Get_Tool_Text(parsed, "--template"), std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "reviz-tool: could not read %s\n", Get_Tool_Text(parsed, "--template").c_str());
+    std::string text;
+    std::string template_path = Get_Tool_Text(parsed, "--template");
+    if (!Read_Template_File(template_path, &text)) {
+        std::fprintf(stderr, "reviz-tool: could not read %s (%s)\n", template_path.c_str(),
+                     Describe_Game_File_Error(errno));
         return 1;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!Load_Game(parsed.plain[0].c_str())) {
         std::fprintf(stderr, "reviz-tool: could not load %s\n", parsed.plain[0].c_str());
         return 1;
