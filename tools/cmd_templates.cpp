@@ -30,17 +30,21 @@ bool Read_Page_Value(const std::string& text, TEMPLATE_PARAM_PAIR* pair) {
     if (equal == std::string::npos)
         return false;
     pair->key = Parse_Tag_Parameter_Key(text.substr(0, equal));
-    std::string value = text.substr(equal + 1);
-    char* end = nullptr;
-    long number = std::strtol(value.c_str(), &end, 10);
-    return pair->key != KEY_UNKNOWN && !value.empty() && *end == 0 && number >= INT32_MIN && number <= INT32_MAX &&
-           ((pair->value = static_cast<int>(number)), true);
+    long number = 0;
+    if (pair->key == KEY_UNKNOWN || !Read_Tool_Number(text.substr(equal + 1), INT32_MIN, INT32_MAX, &number))
+        return false;
+    pair->value = static_cast<int>(number);
+    return true;
 }
 
 bool Read_Date(const std::string& text, int* year, int* month, int* day) {
-    char tail = 0;
-    return std::sscanf(text.c_str(), "%4d-%2d-%2d%c", year, month, day, &tail) == 3 && *month >= 1 &&
-           *month <= 12 && *day >= 1 && *day <= 31;
+    int date[3];
+    if (!Read_Tool_Numbers(text, '-', {{0, 9999}, {1, 12}, {1, 31}}, date))
+        return false;
+    *year = date[0];
+    *month = date[1];
+    *day = date[2];
+    return true;
 }
 
 // The whole template, through the game's file layer (a folder or a device is no template).
