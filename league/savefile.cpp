@@ -171,11 +171,28 @@ std::string Folder_Of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string Name_Of(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The first part of a temporary file's name, "<stem>.<pid>-<n>.tmp": the target's name, cut
+// so that the whole fits a folder entry (255 bytes) however long the target's name is.
+constexpr size_t LONGEST_TEMPORARY_STEM = 255 - 32;
+std::string Temporary_Stem(const std::string& target) {
+    std::string name = Name_Of(target);
+    return name.size() > LONGEST_TEMPORARY_STEM ? name.substr(0, LONGEST_TEMPORARY_STEM) : name;
+}
+
 // A new file beside target that no one else uses; -1 when the folder refuses it.
 int Create_Temporary_Beside(const std::string& target, std::string* temp) {
     static std::atomic<unsigned> counter{0};
+    std::string folder = target.find('/') == std::string::npos ? std::string() : Folder_Of(target) + "/";
+    if (folder == "//")
+        folder = "/";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *temp = target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp";
+        *temp = folder + Temporary_Stem(target) + "." + std::to_string(::getpid()) + "-" +
+                std::to_string(counter.fetch_add(1)) + ".tmp";
         int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -207,8 +224,7 @@ std::string Follow_Links(const std::string& target) {
 // gone: a save killed before its rename leaves one, and no one else would remove it.
 void Remove_Stale_Temporaries(const std::string& target) {
     std::string folder = Folder_Of(target);
-    std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-    std::string prefix = name + ".";
+    std::string prefix = Temporary_Stem(target) + ".";
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
@@ -230,6 +246,32 @@ void Remove_Stale_Temporaries(const std::string& target) {
             Log_Message("Save_Game: removed the temporary file \"%s\" of an earlier save", stale.c_str());
     }
     ::closedir(dir);
+}
+
+// Writes the saved file (the header, then each stream's length and bytes) over the existing
+// target without replacing it, so that its other names (hard links) hold it too.
+bool Write_Over_In_Place(const std::string& target, const char* header, const uint8_t* streams,
+                         const size_t* out_at, const size_t* written) {
+    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = Write_All(fd, header, FILE_HEADER_SIZE);
+    off_t size = FILE_HEADER_SIZE;
+    for (int k = 0; k < NUMBER_OF_FILE_STREAMS && ok; ++k) {
+        uint32_t n = static_cast<uint32_t>(written[k]);
+        uint8_t length[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                             static_cast<uint8_t>(n >> 24)};
+        ok = Write_All(fd, length, 4) && Write_All(fd, streams + out_at[k], written[k]);
+        size += static_cast<off_t>(4 + written[k]);
+    }
+    ok = ok && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    errno = error;
+    return ok;
 }
 
 void Sync_Folder(const std::string& path) {
@@ -383,25 +425,30 @@ int Save_Game(const char* path, void* dialog) {
     Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, Get_Universe_Checksum());
 
     // An existing file of that name in any letter case is the one replaced; through a
-    // symbolic link, the file it names. Only a regular file that may be written is
-    // replaced, and the new one keeps its permission bits.
+    // symbolic link, the file it names. Only a regular file that is not marked read-only
+    // and that this user may write is replaced, and the new one keeps its permission bits.
     std::string target = path ? Resolve_Game_Path(path) : std::string();
     std::string temp;
     int fd = -1;
     const char* refusal = nullptr;
     struct stat existing;
     bool exists = false;
-    if (!target.empty() && !Game_Folder_Exists(target.c_str())) {
+    if (!target.empty()) {
         target = Follow_Links(target);
         exists = !target.empty() && ::stat(target.c_str(), &existing) == 0;
         if (target.empty())
             refusal = std::strerror(ELOOP);
         else if (exists && !S_ISREG(existing.st_mode))
-            refusal = S_ISDIR(existing.st_mode) ? "a folder" : "not a file";
+            refusal = S_ISDIR(existing.st_mode) ? "it is a folder" : "not a file";
         else if (exists && (existing.st_mode & S_IWUSR) == 0)
             refusal = "the file is read-only";
+        else if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            refusal = errno == EACCES ? "this user may not write the file" : std::strerror(errno);
     }
-    if (!target.empty() && !refusal && !Game_Folder_Exists(target.c_str())) {
+    // A file with other names (hard links) is written over in place once the new file is
+    // complete beside it, so that every name holds the new game.
+    bool in_place = exists && !refusal && existing.st_nlink > 1;
+    if (!target.empty() && !refusal) {
         Remove_Stale_Temporaries(target);
         fd = Create_Temporary_Beside(target, &temp);
         if (fd < 0)
@@ -411,7 +458,8 @@ int Save_Game(const char* path, void* dialog) {
             Log_Error("Save_Game: could not keep the permissions of \"%s\": %s", target.c_str(), std::strerror(errno));
     }
     if (refusal)
-        Log_Error("Save_Game: \"%s\" is not replaced: %s", path, refusal);
+        Log_Error("Save_Game: \"%s\" is not replaced: %s%s", path, refusal,
+                  exists && S_ISREG(existing.st_mode) ? "; the previous file was kept" : "");
     if (fd < 0) {
         Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, previous_checksum);
         return 1;
@@ -426,7 +474,14 @@ int Save_Game(const char* path, void* dialog) {
     std::memcpy(header, FILE_SIGNATURE, FILE_SIGNATURE_SIZE);
     std::memcpy(header + FILE_SIGNATURE_SIZE, FILE_VERSION_WRITTEN, 4);
     std::memcpy(header + 17, "    Cc", 6);
-    bool ok = Write_All(fd, header, sizeof header);
+    // The first thing that went wrong, with the system's reason, for the log.
+    std::string failure;
+    auto fail = [&](const char* what) {
+        if (failure.empty())
+            failure = std::string(what) + ": " + std::strerror(errno);
+        return false;
+    };
+    bool ok = Write_All(fd, header, sizeof header) || fail("could not write the temporary file");
 
     const uint8_t* block = reinterpret_cast<const uint8_t*>(&Universe);
     size_t written[NUMBER_OF_FILE_STREAMS] = {};
@@ -440,27 +495,48 @@ int Save_Game(const char* path, void* dialog) {
                    [&](int k, bool deflated) {
                        if (!deflated)
                            return false;
-                       if (fault == Save_Fault::Write_Stream && k == fault_stream)
-                           return false;
+                       if (fault == Save_Fault::Write_Stream && k == fault_stream) {
+                           errno = EIO;
+                           return fail("could not write the temporary file");
+                       }
                        uint32_t n = static_cast<uint32_t>(written[k]);
                        uint8_t length[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8),
                                             static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
                        if (!Write_All(fd, length, 4) || !Write_All(fd, buffer.get() + out_at[k], written[k]))
-                           return false;
+                           return fail("could not write the temporary file");
                        if (!auto_save)
                            Step_Progress_Window(1);
                        return true;
                    });
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && fault != Save_Fault::Rename && std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok && failure.empty())
+        failure = "the league could not be compressed";
+    ok = ok && (::fsync(fd) == 0 || fail("could not write the temporary file"));
+    ok = (::close(fd) == 0 || fail("could not write the temporary file")) && ok;
+    if (ok && in_place) {
+        if (Write_Over_In_Place(target, header, buffer.get(), out_at, written)) {
+            ::unlink(temp.c_str());
+            temp.clear();
+        } else {
+            // The complete new file takes the name instead: this name holds the new game,
+            // though its other names may now hold a cut one.
+            Log_Error("Save_Game: could not write over \"%s\" in place: %s; it is replaced, and its other "
+                      "names (hard links) may hold a cut file",
+                      target.c_str(), std::strerror(errno));
+        }
+    }
+    if (ok && !temp.empty()) {
+        errno = EIO;
+        ok = (fault != Save_Fault::Rename && std::rename(temp.c_str(), target.c_str()) == 0) ||
+             fail("could not replace the file");
+    }
     buffer.reset();
     if (!auto_save)
         Close_Progress_Window();
     if (!ok) {
         ::unlink(temp.c_str());
         Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, previous_checksum);
-        Log_Error("Save_Game: could not write \"%s\"", target.c_str());
+        Log_Error("Save_Game: could not write \"%s\": %s; %s", target.c_str(), failure.c_str(),
+                  exists ? "the previous file was kept" : "no file was made");
         return 2;
     }
     Sync_Folder(target);

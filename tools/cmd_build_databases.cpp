@@ -41,10 +41,12 @@ bool Read_Years(const std::string& text, std::vector<int>* years) {
     std::set<int> chosen;
     size_t dots = text.find("..");
     auto number = [](const std::string& part, int* out) {
-        if (part.empty() || part.size() > 4 || part.find_first_not_of("0123456789") != std::string::npos)
+        long year = 0;
+        if (part.find_first_not_of("0123456789") != std::string::npos ||
+            !Read_Tool_Number(part, FIRST_BUILT_SEASON, LAST_BUILT_SEASON, &year))
             return false;
-        *out = std::atoi(part.c_str());
-        return *out >= FIRST_BUILT_SEASON && *out <= LAST_BUILT_SEASON;
+        *out = static_cast<int>(year);
+        return true;
     };
     if (dots != std::string::npos) {
         int a = 0, b = 0;

@@ -2,6 +2,7 @@
 // texts as the card paints them, one key a line: the header, the photo, every cell of the
 // information block, the ratings note, the evaluation, the statistics table (kind, page
 // hint, headings, the season rows from the top, the career row) and the buttons.
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,11 +66,12 @@ int Card(const std::vector<std::string>& args) {
     for (const Tool_Given_Option& given : a.given) {
         if (given.name != "--pref")
             continue;
-        int n = 0, v = 0;
-        char tail = 0;
-        if (std::sscanf(given.text.c_str(), "%d=%d%c", &n, &v, &tail) != 2 || n < 0 || n >= NUMBER_OF_USER_PREFERENCES)
+        int pref[2];
+        if (!Read_Tool_Numbers(given.text, '=', {{0, NUMBER_OF_USER_PREFERENCES - 1}, {INT_MIN, INT_MAX}}, pref)) {
+            Print_Tool_Value_Fault("card", "--pref", given.text, "N=V, N a preference number");
             return Usage();
-        prefs.push_back({n, v});
+        }
+        prefs.push_back({pref[0], pref[1]});
     }
     if (!Load_Game(a.plain[0].c_str())) {
         std::fprintf(stderr, "reviz-tool: could not load %s\n", a.plain[0].c_str());

@@ -65,10 +65,8 @@ bool Load_League(const char* command, const std::string& path) {
 
 // A league team by number or abbreviation (any case); -1 when none.
 int Find_Team(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    long number = std::strtol(text.c_str(), &end, 10);
-    if (!text.empty() && *end == '\0' && errno == 0)
+    long number = 0;
+    if (Read_Tool_Number(text, LONG_MIN, LONG_MAX, &number))
         return number >= 0 && number < MAX_LEAGUE_TEAMS && Is_Active_Team(static_cast<int>(number))
                    ? static_cast<int>(number)
                    : -1;
@@ -95,10 +93,8 @@ bool Parse_Items(const std::string& text, std::vector<int>* codes) {
     while (start <= text.size()) {
         size_t comma = text.find(',', start);
         std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        char* end = nullptr;
-        errno = 0;
-        long code = std::strtol(word.c_str(), &end, 10);
-        if (word.empty() || *end != '\0' || errno != 0 || code < 0 || code > INT8_MAX)
+        long code = 0;
+        if (!Read_Tool_Number(word, 0, INT8_MAX, &code))
             return false;
         codes->push_back(static_cast<int>(code));
         if (comma == std::string::npos)

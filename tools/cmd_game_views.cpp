@@ -73,10 +73,13 @@ int Run_Render_Play(const std::vector<std::string>& args) {
     Get_Tool_Number(parsed, "--seed", &seed);
     int width = 300, height = 200;
     if (Has_Tool_Option(parsed, "--size")) {
-        char tail = 0;
-        if (std::sscanf(Get_Tool_Text(parsed, "--size").c_str(), "%dx%d%c", &width, &height, &tail) != 2 ||
-            width < 8 || height < 8 || width > MAX_SIZE || height > MAX_SIZE)
+        int size[2];
+        if (!Read_Tool_Numbers(Get_Tool_Text(parsed, "--size"), 'x', {{8, MAX_SIZE}, {8, MAX_SIZE}}, size)) {
+            Print_Tool_Value_Fault("render-play", "--size", Get_Tool_Text(parsed, "--size"), "WxH, each 8..4096");
             return Usage(RENDER_PLAY_USAGE);
+        }
+        width = size[0];
+        height = size[1];
     }
     int count = Plays_Of_Kind((int)kind);
     std::vector<int> plays;

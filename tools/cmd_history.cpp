@@ -103,9 +103,12 @@ int Run_League_Events(const std::vector<std::string>& args) {
 }
 
 bool Read_Modes(const std::string& text, int* first, int* later) {
-    if (std::sscanf(text.c_str(), "%d,%d", first, later) != 2)
+    int modes[2];
+    if (!Read_Tool_Numbers(text, ',', {{1, 4}, {1, 7}}, modes) || (modes[1] > 1 && modes[1] < 5))
         return false;
-    return *first >= 1 && *first <= 4 && (*later == 1 || (*later >= 5 && *later <= 7));
+    *first = modes[0];
+    *later = modes[1];
+    return true;
 }
 
 constexpr const char* FANTASY_USAGE =
@@ -123,6 +126,8 @@ int Run_Fantasy_Draft(const std::vector<std::string>& args) {
                 a.plain.size() == 1 && Get_Tool_Number(a, "--seed", &seed) && !Get_Tool_Text(a, "--out").empty() &&
                 Read_Modes(Get_Tool_Text(a, "--modes"), &first, &later);
     if (!good) {
+        if (Has_Tool_Option(a, "--modes") && !Read_Modes(Get_Tool_Text(a, "--modes"), &first, &later))
+            Print_Tool_Value_Fault("fantasy-draft", "--modes", Get_Tool_Text(a, "--modes"), "A,B");
         std::fprintf(stderr, "%s", FANTASY_USAGE);
         return 2;
     }

@@ -4,6 +4,7 @@
 // human-run and the user's team, makes the main
 // window offscreen as render-test does, opens one of the trade and list dialogs (or the
 // game matchup, T at home) with content and writes its picture.
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -417,35 +418,39 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
     bool offer = dialog_id == CONTRACT_OFFER_DIALOG_ID;
     int player_team = offer ? FREE_AGENT_TEAM : static_cast<int>(team), player_slot = 0;
     if (Has_Tool_Option(a, "--player")) {
-        char tail = 0;
-        if (std::sscanf(Get_Tool_Text(a, "--player").c_str(), "%d:%d%c", &player_team, &player_slot, &tail) != 2 ||
-            player_team < 0 || player_team > 40 || player_slot < 0 || player_slot > 99) {
+        int player[2];
+        if (!Read_Tool_Numbers(Get_Tool_Text(a, "--player"), ':', {{0, 40}, {0, 99}}, player)) {
+            Print_Tool_Value_Fault("render-dialog", "--player", Get_Tool_Text(a, "--player"), "TEAM:SLOT, 0..40 and 0..99");
             std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
             return 2;
         }
+        player_team = player[0];
+        player_slot = player[1];
     }
     // Preferences N=V, set after the command's own settings; 40 is the editors' row.
     std::vector<std::pair<int, int>> prefs;
     for (const Tool_Given_Option& given : a.given) {
         if (given.name != "--pref")
             continue;
-        int n = 0, v = 0;
-        char tail = 0;
-        if (std::sscanf(given.text.c_str(), "%d=%d%c", &n, &v, &tail) != 2 || n < 0 || n >= NUMBER_OF_USER_PREFERENCES ||
-            (n == 40 && (v < 0 || v > 33))) {
+        int pref[2];
+        if (!Read_Tool_Numbers(given.text, '=', {{0, NUMBER_OF_USER_PREFERENCES - 1}, {INT_MIN, INT_MAX}}, pref) ||
+            (pref[0] == 40 && (pref[1] < 0 || pref[1] > 33))) {
+            Print_Tool_Value_Fault("render-dialog", "--pref", given.text, "N=V, N a preference number; 40=0..33");
             std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
             return 2;
         }
-        prefs.push_back({n, v});
+        prefs.push_back({pref[0], pref[1]});
     }
     int width = 1024, height = 676;
     if (Has_Tool_Option(a, "--size")) {
-        char tail = 0;
-        if (std::sscanf(Get_Tool_Text(a, "--size").c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 640 ||
-            height < 480 || width > 4096 || height > 4096) {
+        int size[2];
+        if (!Read_Tool_Numbers(Get_Tool_Text(a, "--size"), 'x', {{640, 4096}, {480, 4096}}, size)) {
+            Print_Tool_Value_Fault("render-dialog", "--size", Get_Tool_Text(a, "--size"), "WxH, 640..4096 by 480..4096");
             std::fprintf(stderr, "usage: reviz-tool %s\n", USAGE);
             return 2;
         }
+        width = size[0];
+        height = size[1];
     }
     long page = 1;
     Get_Tool_Number(a, "--page", &page);
@@ -463,11 +468,9 @@ int Run_Render_Dialog(const std::vector<std::string>& args) {
         Override_Build_Tag(Get_Tool_Text(a, "--build-tag").c_str());
     }
     if (Has_Tool_Option(a, "--positions")) {
-        char tail = 0;
-        int* p = tester_positions;
         if (dialog_id != VECTOR_TESTER_DIALOG_ID ||
-            std::sscanf(Get_Tool_Text(a, "--positions").c_str(), "%d,%d,%d%c", &p[0], &p[1], &p[2], &tail) != 3 ||
-            p[0] < 0 || p[0] > 5000 || p[1] < 0 || p[1] > 3000 || p[2] < 0 || p[2] > 2000) {
+            !Read_Tool_Numbers(Get_Tool_Text(a, "--positions"), ',', {{0, 5000}, {0, 3000}, {0, 2000}},
+                               tester_positions)) {
             std::fprintf(stderr, "render-dialog: --positions A,B,C (0..5000, 0..3000, 0..2000) for dialog 184\n"
                                  "usage: reviz-tool %s\n", USAGE);
             return 2;

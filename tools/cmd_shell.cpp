@@ -1,10 +1,12 @@
 // reviz-tool's looks at the shell: the Play menu for a league's state (play-menu), one
 // news page drawn offscreen as the main window would (render-page), and the real window
 // on a page (show-page).
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/preferences.h"
@@ -40,21 +42,19 @@ int Usage(const char* usage) {
 
 // A page identifier: 0 (the start page) or a news page's command.
 bool Read_Page(const std::string& text, int* page) {
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end || (value != 0 && !Is_News_Page_Command((int)value)))
+    long value = 0;
+    if (!Read_Tool_Number(text, INT_MIN, INT_MAX, &value) || (value != 0 && !Is_News_Page_Command((int)value)))
         return false;
     *page = (int)value;
     return true;
 }
 
 bool Read_Size(const std::string& text, int* width, int* height) {
-    int w = 0, h = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > MAX_SIZE || h > MAX_SIZE)
+    int size[2];
+    if (!Read_Tool_Numbers(text, 'x', {{1, MAX_SIZE}, {1, MAX_SIZE}}, size))
         return false;
-    *width = w;
-    *height = h;
+    *width = size[0];
+    *height = size[1];
     return true;
 }
 
@@ -89,10 +89,12 @@ const char* const RENDER_USAGE =
 
 // "--pref N=V": a preference number of the block and its value.
 bool Read_Preference(const std::string& text, int* number, int* value) {
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d=%d%c", number, value, &tail) != 2)
+    int pair[2];
+    if (!Read_Tool_Numbers(text, '=', {{0, NUMBER_OF_USER_PREFERENCES - 1}, {INT_MIN, INT_MAX}}, pair))
         return false;
-    return *number >= 0 && *number < NUMBER_OF_USER_PREFERENCES;
+    *number = pair[0];
+    *value = pair[1];
+    return true;
 }
 
 int Render_Page(const std::vector<std::string>& args) {
@@ -107,9 +109,27 @@ int Render_Page(const std::vector<std::string>& args) {
     int page = 0, width = 1024, height = 676;
     std::string skin = Has_Tool_Option(parsed, "--skin") ? Get_Tool_Text(parsed, "--skin") : "ice";
     std::string out = Get_Tool_Text(parsed, "--out");
-    if (!Read_Page(Get_Tool_Text(parsed, "--page"), &page) || !Is_Known_Skin(skin) || out.empty() ||
-        (Has_Tool_Option(parsed, "--size") && !Read_Size(Get_Tool_Text(parsed, "--size"), &width, &height)))
+    if (!Read_Page(Get_Tool_Text(parsed, "--page"), &page)) {
+        Print_Tool_Value_Fault("render-page", "--page", Get_Tool_Text(parsed, "--page"), "0 or a news page");
         return Usage(RENDER_USAGE);
+    }
+    if (Has_Tool_Option(parsed, "--size") && !Read_Size(Get_Tool_Text(parsed, "--size"), &width, &height)) {
+        Print_Tool_Value_Fault("render-page", "--size", Get_Tool_Text(parsed, "--size"), "WxH, each 1..8192");
+        return Usage(RENDER_USAGE);
+    }
+    if (!Is_Known_Skin(skin) || out.empty())
+        return Usage(RENDER_USAGE);
+    std::vector<std::pair<int, int>> prefs;
+    for (const Tool_Given_Option& option : parsed.given) {
+        int number = 0, value = 0;
+        if (option.name != "--pref")
+            continue;
+        if (!Read_Preference(option.text, &number, &value)) {
+            Print_Tool_Value_Fault("render-page", "--pref", option.text, "N=V, N a preference number");
+            return Usage(RENDER_USAGE);
+        }
+        prefs.push_back({number, value});
+    }
     Start_Headless_Drawing();
     if (!Load_Game(parsed.plain[0].c_str())) {
         std::fprintf(stderr, "reviz-tool: could not load %s\n", parsed.plain[0].c_str());
@@ -134,16 +154,8 @@ int Render_Page(const std::vector<std::string>& args) {
         Set_User_Preference(PREFERENCE_USER_TEAM, (int)human);
         Set_User_Preference(PREFERENCE_VIEWED_TEAM, (int)human);
     }
-    for (const Tool_Given_Option& option : parsed.given) {
-        int number = 0, value = 0;
-        if (option.name != "--pref")
-            continue;
-        if (!Read_Preference(option.text, &number, &value)) {
-            Stop_Headless_Drawing();
-            return Usage(RENDER_USAGE);
-        }
+    for (auto [number, value] : prefs)
         Set_User_Preference(number, value);
-    }
     bool drawn = Draw_News_Page_Proof(page, skin.c_str(), width, height, [&](BITMAP_HANDLE bitmap) {
         return Save_Bitmap_As_PNG(bitmap, out.c_str());
     });
@@ -157,8 +169,7 @@ const char* const SHOW_USAGE = "show-page FILE --page ID [--command ID] [--card 
 
 // "TEAM:SLOT" as two numbers.
 bool Read_Card_Player(const std::string& text, int card[2]) {
-    int used = 0;
-    return std::sscanf(text.c_str(), "%d:%d%n", &card[0], &card[1], &used) == 2 && used == (int)text.size();
+    return Read_Tool_Numbers(text, ':', {{0, TOTAL_NUMBER_OF_TEAMS - 1}, {0, PLAYERS_PER_TEAM - 1}}, card);
 }
 
 int Show_Page(const std::vector<std::string>& args) {
@@ -172,9 +183,14 @@ int Show_Page(const std::vector<std::string>& args) {
     int page = 0;
     static int card[2] = {0, 0};
     bool with_card = Has_Tool_Option(parsed, "--card");
-    if (!Read_Page(Get_Tool_Text(parsed, "--page"), &page) ||
-        (with_card && !Read_Card_Player(Get_Tool_Text(parsed, "--card"), card)))
+    if (!Read_Page(Get_Tool_Text(parsed, "--page"), &page)) {
+        Print_Tool_Value_Fault("show-page", "--page", Get_Tool_Text(parsed, "--page"), "0 or a news page");
         return Usage(SHOW_USAGE);
+    }
+    if (with_card && !Read_Card_Player(Get_Tool_Text(parsed, "--card"), card)) {
+        Print_Tool_Value_Fault("show-page", "--card", Get_Tool_Text(parsed, "--card"), "TEAM:SLOT, 0..40 and 0..99");
+        return Usage(SHOW_USAGE);
+    }
     long command = 0;
     Get_Tool_Number(parsed, "--command", &command);
     static char name[] = "reviz-tool";

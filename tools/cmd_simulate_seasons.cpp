@@ -4,6 +4,7 @@
 // and after, the progress window's total and whether the whole league block came back as
 // it was. --stop-after gives the stop command during week W (from 1) of simulated season K
 // (from 1), between two of its games.
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -60,14 +61,13 @@ int Run_Simulate_Seasons(const std::vector<std::string>& args) {
     stop_season = stop_week = -1;
     stop_given = false;
     if (Has_Tool_Option(a, "--stop-after")) {
-        int k = 0, w = 0;
-        char tail = 0;
-        if (std::sscanf(Get_Tool_Text(a, "--stop-after").c_str(), "%d:%d%c", &k, &w, &tail) != 2 || k < 1 || w < 1) {
+        int after[2];
+        if (!Read_Tool_Numbers(Get_Tool_Text(a, "--stop-after"), ':', {{1, INT_MAX}, {1, INT_MAX}}, after)) {
             std::fprintf(stderr, "simulate-seasons: --stop-after takes SEASON:WEEK, both from 1\n");
             return 2;
         }
-        stop_season = k - 1;
-        stop_week = w - 1;
+        stop_season = after[0] - 1;
+        stop_week = after[1] - 1;
         Shell_Services services;
         services.pump_messages = Stop_When_Due;
         Install_Shell_Services(services);

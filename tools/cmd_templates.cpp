@@ -1,15 +1,15 @@
 // reviz-tool's look at the encyclopedia templates: one template expanded over a league with
 // the page values a page of the encyclopedia would give it (expand-template).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "league/savefile.h"
+#include "platform/files.h"
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
 #include "tools/tool_args.h"
@@ -30,17 +30,36 @@ bool Read_Page_Value(const std::string& text, TEMPLATE_PARAM_PAIR* pair) {
     if (equal == std::string::npos)
         return false;
     pair->key = Parse_Tag_Parameter_Key(text.substr(0, equal));
-    std::string value = text.substr(equal + 1);
-    char* end = nullptr;
-    long number = std::strtol(value.c_str(), &end, 10);
-    return pair->key != KEY_UNKNOWN && !value.empty() && *end == 0 && number >= INT32_MIN && number <= INT32_MAX &&
-           ((pair->value = static_cast<int>(number)), true);
+    long number = 0;
+    if (pair->key == KEY_UNKNOWN || !Read_Tool_Number(text.substr(equal + 1), INT32_MIN, INT32_MAX, &number))
+        return false;
+    pair->value = static_cast<int>(number);
+    return true;
 }
 
 bool Read_Date(const std::string& text, int* year, int* month, int* day) {
-    char tail = 0;
-    return std::sscanf(text.c_str(), "%4d-%2d-%2d%c", year, month, day, &tail) == 3 && *month >= 1 &&
-           *month <= 12 && *day >= 1 && *day <= 31;
+    int date[3];
+    if (!Read_Tool_Numbers(text, '-', {{0, 9999}, {1, 12}, {1, 31}}, date))
+        return false;
+    *year = date[0];
+    *month = date[1];
+    *day = date[2];
+    return true;
+}
+
+// The whole template, through the game's file layer (a folder or a device is no template).
+bool Read_Template_File(const std::string& path, std::string* text) {
+    FILE* file = Open_Game_File(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text->append(buffer, got);
+    int error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+    std::fclose(file);
+    errno = error;
+    return error == 0;
 }
 
 int Expand_Template_Command(const std::vector<std::string>& args) {
@@ -70,12 +89,13 @@ int Expand_Template_Command(const std::vector<std::string>& args) {
         std::fprintf(stderr, "expand-template: bad date %s\n", Get_Tool_Text(parsed, "--date").c_str());
         return 2;
     }
-    std::ifstream in(Get_Tool_Text(parsed, "--template"), std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "reviz-tool: could not read %s\n", Get_Tool_Text(parsed, "--template").c_str());
+    std::string text;
+    std::string template_path = Get_Tool_Text(parsed, "--template");
+    if (!Read_Template_File(template_path, &text)) {
+        std::fprintf(stderr, "reviz-tool: could not read %s (%s)\n", template_path.c_str(),
+                     Describe_Game_File_Error(errno));
         return 1;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!Load_Game(parsed.plain[0].c_str())) {
         std::fprintf(stderr, "reviz-tool: could not load %s\n", parsed.plain[0].c_str());
         return 1;

@@ -121,6 +121,41 @@ bool Get_Tool_Text_Number(const Tool_Args& args, const char* name, long low, lon
     return given != nullptr && Parse_Number(given->text, low, high, value);
 }
 
+bool Read_Tool_Number(const std::string& text, long low, long high, long* value) {
+    return Parse_Number(text, low, high, value);
+}
+
+bool Read_Tool_Numbers(const std::string& text, char separator, std::initializer_list<Tool_Number_Range> ranges,
+                       long* values) {
+    size_t start = 0;
+    size_t n = 0;
+    for (const Tool_Number_Range& range : ranges) {
+        bool last = ++n == ranges.size();
+        size_t end = last ? text.size() : text.find(separator, start);
+        if (end == std::string::npos)
+            return false;
+        // Each part alone: a separator left in the last part is text after the number.
+        if (!Parse_Number(text.substr(start, end - start), range.low, range.high, &values[n - 1]))
+            return false;
+        start = end + 1;
+    }
+    return n > 0;
+}
+
+bool Read_Tool_Numbers(const std::string& text, char separator, std::initializer_list<Tool_Number_Range> ranges,
+                       int* values) {
+    long read[8];
+    if (ranges.size() > sizeof read / sizeof read[0] || !Read_Tool_Numbers(text, separator, ranges, read))
+        return false;
+    for (size_t i = 0; i < ranges.size(); ++i)
+        values[i] = static_cast<int>(read[i]);
+    return true;
+}
+
+void Print_Tool_Value_Fault(const char* command, const char* option, const std::string& value, const char* form) {
+    std::fprintf(stderr, "%s: bad %s %s (%s)\n", command, option, value.c_str(), form);
+}
+
 bool Get_Plain_Number(const Tool_Args& args, size_t n, long low, long high, long* value) {
     return n < args.plain.size() && Parse_Number(args.plain[n], low, high, value);
 }

@@ -72,6 +72,27 @@ bool Get_Tool_Text_Number(const Tool_Args& args, const char* name, long low, lon
 // The plain argument N read as a number within [low, high].
 bool Get_Plain_Number(const Tool_Args& args, size_t n, long low, long high, long* value);
 
+// TEXT read as one whole decimal number within [low, high] (no wrap: a number past the range,
+// however long, is refused).
+bool Read_Tool_Number(const std::string& text, long low, long high, long* value);
+
+// The range of one number of a value written as several ("1024x676", "3:12", "5=-1", "1,5").
+struct Tool_Number_Range {
+    long low;
+    long high;
+};
+// TEXT read as numbers parted by SEPARATOR, one for each range and each a whole decimal number
+// within its range, with nothing after the last; false on anything else.
+bool Read_Tool_Numbers(const std::string& text, char separator, std::initializer_list<Tool_Number_Range> ranges,
+                       long* values);
+// The same into ints (every range lies within int).
+bool Read_Tool_Numbers(const std::string& text, char separator, std::initializer_list<Tool_Number_Range> ranges,
+                       int* values);
+
+// "<command>: bad <option> <value> (<form>)" on standard error: an option's value the command
+// refuses, said with the form it takes.
+void Print_Tool_Value_Fault(const char* command, const char* option, const std::string& value, const char* form);
+
 // What a command calls a number option in its refusal ("--games" is the "number of games").
 struct Tool_Option_Label {
     const char* option;

@@ -2,6 +2,7 @@
 // the automatic save, the checksum, saves that fail without harm and files that do not load.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "league/load_ranges.h"
+#include "league/log.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
@@ -428,9 +430,15 @@ TEST_F(SaveFileTest, FailedSaveKeepsThePreviousFileAndChecksum) {
     };
     for (const auto& c : cases) {
         Clear_Headless_Messages();
+        std::filesystem::remove("debug.txt");
         Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, 12345);
         Inject_Save_Fault(c.fault, c.stream);
         EXPECT_EQ(Save_Game("game.brx", nullptr), c.result) << c.what;
+        // A failure while writing says why and that the game on disk is still the old one.
+        if (c.captions.empty())
+            EXPECT_NE(Read_Whole_File("debug.txt").find("Game.BRX\": could not "), std::string::npos) << c.what;
+        if (c.captions.empty())
+            EXPECT_NE(Read_Whole_File("debug.txt").find("; the previous file was kept"), std::string::npos) << c.what;
         EXPECT_EQ(Captions(), c.captions) << c.what;
         EXPECT_EQ(Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM), 12345) << c.what;
         EXPECT_EQ(Read_Whole_File("Game.BRX"), old_file) << c.what;
@@ -441,11 +449,13 @@ TEST_F(SaveFileTest, FailedSaveKeepsThePreviousFileAndChecksum) {
         EXPECT_EQ(entries, 1) << c.what << ": only the old file is left";
     }
 
-    // A folder cannot be replaced: the file could not be created.
+    // A folder cannot be replaced: the file could not be created, and the log says why.
     std::filesystem::create_directory("Folder.brx");
     Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, 12345);
     EXPECT_EQ(Save_Game("folder.brx", nullptr), 1);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM), 12345);
+    EXPECT_NE(Read_Whole_File("debug.txt").find("\"folder.brx\" is not replaced: it is a folder\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory("Folder.brx"));
     EXPECT_EQ(Save_Game("missing-folder/game.brx", nullptr), 1);
 
     // The same name in other letter case is replaced in place.
@@ -508,7 +518,8 @@ TEST_F(SaveFileTest, SaveRespectsWhatTheTargetIs) {
         const char* path;
         const char* reason;
     } refused[] = {
-        {"real/game.brx", "the file is read-only"}, {"link.brx", "the file is read-only"},
+        {"real/game.brx", "the file is read-only; the previous file was kept"},
+        {"link.brx", "the file is read-only; the previous file was kept"},
         {"pipe.brx", "not a file"},                 {"/dev/null", "not a file"},
         {"null.brx", "not a file"},
     };
@@ -533,17 +544,77 @@ TEST_F(SaveFileTest, SaveRespectsWhatTheTargetIs) {
               std::string::npos);
 }
 
-// The file replaced keeps its place only through rename, which is what keeps a killed
-// save from ever leaving a cut file: a second hard link keeps the previous game.
-TEST_F(SaveFileTest, AHardLinkKeepsThePreviousGame) {
+// A file with a second name (a hard link) stays one file: the save is written over it once
+// the new file is complete beside it, so both names hold the new game, and nothing else is
+// left in the folder. A file of one name is still replaced through rename.
+TEST_F(SaveFileTest, AHardLinkStaysALink) {
     Fill_Universe_With_Sample(1);
     ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
-    const std::string first = Read_Whole_File("game.brx");
     fs::create_hard_link("game.brx", "other.brx");
     Fill_Universe_With_Sample(2);
     ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
-    EXPECT_NE(Read_Whole_File("game.brx"), first);
-    EXPECT_EQ(Read_Whole_File("other.brx"), first);
+    const std::string second = Read_Whole_File("game.brx");
+    EXPECT_EQ(Read_Whole_File("other.brx"), second);
+    EXPECT_EQ(fs::hard_link_count("game.brx"), 2u);
+    EXPECT_EQ(Folder_Files(dir.Path()), (std::vector<std::string>{"game.brx", "other.brx"}));
+    // A smaller file written over a larger one leaves nothing of the larger one's tail.
+    Clear_Universe_Data();
+    ASSERT_EQ(Save_Game("other.brx", nullptr), 0);
+    EXPECT_LT(Read_Whole_File("game.brx").size(), second.size());
+    ASSERT_EQ(Load_Game("game.brx"), 1);
+    EXPECT_EQ(fs::hard_link_count("other.brx"), 2u);
+}
+
+// A name as long as a folder entry takes (255 bytes) saves: the temporary file beside it
+// takes a shortened name.
+TEST_F(SaveFileTest, TheLongestNamesSave) {
+    Fill_Universe_With_Sample(3);
+    for (size_t length : {240u, 245u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".brx";
+        ASSERT_EQ(Save_Game(name.c_str(), nullptr), 0) << length;
+        ASSERT_EQ(Save_Game(name.c_str(), nullptr), 0) << length << ": replacing it";
+        EXPECT_EQ(Load_Game(name.c_str()), 1) << length;
+        fs::remove(name);
+        EXPECT_EQ(Folder_Files(dir.Path()), std::vector<std::string>{}) << length;
+    }
+}
+
+// Whether a file may be replaced is this user's right to write it, not only the owner's bit:
+// a file of another owner that this user may only read stays, even in a folder this user
+// may write. The saving user here is "nobody", which only root can become.
+TEST_F(SaveFileTest, AFileThisUserMayNotWriteIsKept) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file of another owner and save as that other user";
+    Fill_Universe_With_Sample(4);
+    fs::create_directory("shared");
+    ASSERT_EQ(Save_Game("shared/root.brx", nullptr), 0);
+    const std::string kept = Read_Whole_File("shared/root.brx");
+    ASSERT_EQ(::chmod("shared/root.brx", 0644), 0);
+    ASSERT_EQ(::chmod("shared", 0777), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    Fill_Universe_With_Sample(5);
+    Set_File_Thread_Count(1);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // 10 x the save of a new file (0: the folder is the user's to write) + the save over
+        // root's file, + 100 when the log says why it was refused.
+        int code = 0;
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(99);
+        code += 10 * Save_Game("shared/mine.brx", nullptr);
+        code += Save_Game("shared/root.brx", nullptr);
+        if (std::strstr(ERROR_HISTORY, "\"shared/root.brx\" is not replaced: this user may not write the file; "
+                                       "the previous file was kept"))
+            code += 100;
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 101);
+    EXPECT_EQ(Read_Whole_File("shared/root.brx"), kept);
+    EXPECT_EQ(Folder_Files("shared"), (std::vector<std::string>{"mine.brx", "root.brx"}));
 }
 
 // Temporary files of earlier saves of the same target whose process is gone are removed

@@ -3,6 +3,7 @@
 // and in order, the clock of each snap, and the running score of the scoring rows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -54,6 +55,13 @@ TEST(TemplateCommands, Refusals) {
         Tool_Run_Result run = Run_Tool(args);
         EXPECT_NE(run.status, 0) << args;
         EXPECT_EQ(run.output, "") << args;
+    }
+    // A folder or a device where the template should be is no template: a message, no abort.
+    std::filesystem::create_directory("folder.template");
+    for (const char* path : {"folder.template", "/dev/null"}) {
+        Tool_Run_Result run = Run_Tool_For_Errors("expand-template " + LEAGUE + " --template " + path + " --out o.htm");
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_EQ(run.output.rfind(std::string("reviz-tool: could not read ") + path + " (", 0), 0u) << run.output;
     }
 }
 

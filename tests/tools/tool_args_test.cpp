@@ -4,6 +4,8 @@
 // takes an empty argument. None of these runs gets as far as a file.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/support/tool_run.h"
 
 namespace {
@@ -138,5 +140,39 @@ TEST(ToolArguments, RepeatedOptionsCountAsTheyAlwaysHave) {
               "make-class: no game folder /nonexistent\n");
     EXPECT_EQ(Run_Tool_For_Errors("make-class --year x --year 2019 --teams 4 --seed 1 --game /nonexistent").output,
               CLASS_USAGE);
+}
+
+// Numbers written inside a value ("WxH", "N=V", "TEAM:SLOT", "A,B") are read whole and within
+// their ranges: one past the int range by a small value is not that small value, and text
+// after the last number is no number. The refusal names the option and the value.
+TEST(ToolArguments, NumbersInsideValuesNeverWrap) {
+    const struct {
+        const char* args;
+        const char* error;  // the first line of standard error
+    } cases[] = {
+        {"render-page f --page 4295007326 --out x.png", "render-page: bad --page 4295007326 (0 or a news page)"},
+        {"render-page f --page 40030 --size 4294968320x700 --out x.png", "render-page: bad --size 4294968320x700"},
+        {"render-page f --page 40030 --size 1024x676x2 --out x.png", "render-page: bad --size 1024x676x2"},
+        {"render-page f --page 40030 --pref 4294967336=1 --out x.png", "render-page: bad --pref 4294967336=1"},
+        {"render-page f --page 40030 --pref 40=4294967296 --out x.png", "render-page: bad --pref 40=4294967296"},
+        {"show-page f --page 4295007326", "show-page: bad --page 4295007326"},
+        {"show-page f --page 40030 --card 4294967296:0", "show-page: bad --card 4294967296:0"},
+        {"card f 0 0 --pref 4294967336=1", "card: bad --pref 4294967336=1"},
+        {"render-play f --kind 0 --play 0 --size 4294968320x700 --out x.png", "render-play: bad --size 4294968320x700"},
+        {"render-dialog f --dialog 150 --player 4294967296:0 --out x.png", "render-dialog: bad --player 4294967296:0"},
+        {"render-dialog f --dialog 150 --player 0:4294967297 --out x.png", "render-dialog: bad --player 0:4294967297"},
+        {"render-dialog f --dialog 150 --pref 4294967336=1 --out x.png", "render-dialog: bad --pref 4294967336=1"},
+        {"render-dialog f --dialog 150 --size 4294968320x700 --out x.png", "render-dialog: bad --size 4294968320x700"},
+        {"render-dialog f --dialog 184 --positions 4294967296,0,0 --out x.png", "render-dialog: --positions A,B,C"},
+        {"fantasy-draft f --modes 4294967297,5 --seed 1 --out o", "fantasy-draft: bad --modes 4294967297,5 (A,B)"},
+        {"fantasy-draft f --modes 1,5junk --seed 1 --out o", "fantasy-draft: bad --modes 1,5junk (A,B)"},
+        {"fantasy-draft f --modes 1,3 --seed 1 --out o", "fantasy-draft: bad --modes 1,3 (A,B)"},
+        {"simulate-seasons f --seasons 2 --seed 1 --stop-after 4294967297:1", "simulate-seasons: --stop-after takes"},
+    };
+    for (const auto& c : cases) {
+        Tool_Run_Result run = Run_Tool_For_Errors(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_EQ(run.output.compare(0, std::strlen(c.error), c.error), 0) << c.args << "\n" << run.output;
+    }
 }
 }  // namespace
