@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
@@ -50,7 +51,12 @@ public:
 
 protected:
     bool event(QEvent* e) override {
+        // The event may end the widget (a deferred delete, a close that destroys it):
+        // nothing of it is read once it is gone.
+        QPointer<QDialog> alive(this);
         bool handled = QDialog::event(e);
+        if (!alive)
+            return handled;
         // Placed again after a paint rather than inside it.
         if (!settle_queued && Window_Frame_Ready(Find_Window_Record(handle))) {
             if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest) {

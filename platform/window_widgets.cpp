@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -182,7 +183,12 @@ public:
 
 protected:
     bool event(QEvent* e) override {
+        // The event may end the widget (a deferred delete, a close that destroys it):
+        // nothing of it is read once it is gone.
+        QPointer<QMainWindow> alive(this);
         bool handled = QMainWindow::event(e);
+        if (!alive)
+            return handled;
         // Placed again once the window manager's frame is known, the frame goes through
         // the sizing messages too: the procedure's limits may depend on that frame.
         if (!settle_queued && Window_Frame_Ready(Find_Window_Record(handle))) {
