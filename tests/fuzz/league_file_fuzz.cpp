@@ -16,7 +16,7 @@
 //      bytes an input wrote (the rest of the sample is in range); the block is put back
 //      before the next (tests/fuzz/block_reset.h).
 //   fuzz_game_day (FUZZ_AFTER_LOAD and FUZZ_GAME_DAY): as the after-load target, over a
-//      small playable league (four teams with full rosters and a schedule), and then one
+//      small playable league (two teams with full rosters and a schedule), and then one
 //      game day is played with the week's upkeep. A damaged league may play oddly, never
 //      crash or hang: run it with a short -timeout, which counts an input that runs on as
 //      a failure.
@@ -273,12 +273,13 @@ void Scatter_Patches(const uint8_t* data, size_t size) {
 #endif
 
 #ifdef FUZZ_GAME_DAY
-// The league a game day is played in: four teams with the minimum at every position, the
-// season's first week ahead, every team run by the computer and the games' files not
-// written.
+// The league a game day is played in: two teams with the minimum at every position (one
+// game a day; four teams took nearly twice as long an input), the season's first week
+// ahead, every team run by the computer and the games' files not written. An input may
+// switch other team slots on.
 void Fill_Sample(UNIVERSE_DATA* block) {
     Fixture_Options options;
-    options.teams = 4;
+    options.teams = 2;
     if (!Build_Fixture_League(options))
         std::abort();
     Set_All_Teams_Control(CONTROL_COMPUTER);
