@@ -134,7 +134,7 @@ void Make_Layout_Streams() {
         size_t count = n == 0 ? NUMBER_OF_FILE_STREAMS : (layout.size + FILE_STREAM_SIZE - 1) / FILE_STREAM_SIZE;
         layout.frames.resize(count);
         for (size_t k = 0; k < count; ++k)
-            layout.frames[k] = Frame_Of(bytes + Stream_Begin(k), Stream_End(layout, k) - Stream_Begin(k), 6);
+            layout.frames[k] = Frame_Of(bytes + Stream_Begin(k), Stream_End(layout, k) - Stream_Begin(k), Z_BEST_SPEED);
     }
 }
 
