@@ -175,7 +175,7 @@ int Get_Player_Trade_Value(TNUM team, INDEX slot, int worth) {
     if (net > 0 && human && years < 3)
         f = 450 * years - 150;
     if (weeks_out != 0)
-        f -= 30 * weeks_out;
+        f = Clamp_To_Int(int64_t{f} - int64_t{30} * weeks_out);  // a damaged file's weeks may be any
     int value = Round_Mul_Div(net, f, 1000);
     // Nor may a human team pass on at once a player it has just signed.
     if (human && weeks_signed <= 16)

@@ -43,7 +43,8 @@ int Sum_Yearly(int team, int index) {
 }
 
 void Thousandths(int wins, int losses, char* text, int size) {
-    int decided = wins + losses;
+    // Summed wide: a career file's counts may be any values.
+    long long decided = (long long)wins + losses;
     int share = decided == 0 ? 0 : (int)((2000LL * wins + decided) / (2LL * decided));
     char out[TEXT_BUFFER_SIZE];
     Format_Thousandths(share, out);

@@ -3,7 +3,9 @@
 # every one of them for SECONDS (default 600), as many at a time as there are cores
 # (FUZZ_JOBS sets fewer). Each target starts from its seed corpus in tests/fuzz/corpus and
 # keeps what it learns in <build>/fuzz-corpus; a crash's input lands in
-# <build>/fuzz-crashes/<target>/. Prints per target "target:", "runs:" and "crashes:".
+# <build>/fuzz-crashes/<target>/. Prints per target "target:", "runs:", "runs/s:", "crashes:"
+# and "timeouts:" (inputs that ran past the target's time limit: 20 s, or 5 s for game_day,
+# whose one game day takes a fraction of a second, so that a hang shows as a failure).
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,20 +27,28 @@ seeds=$(realpath tests/fuzz/corpus)
 run_one() {
   local name=$1 build=$2 seconds=$3 seeds=$4
   local corpus="$build/fuzz-corpus/$name" crashes="$build/fuzz-crashes/$name"
+  local timeout=20
+  case $name in
+    game_day) timeout=5 ;;
+  esac
   mkdir -p "$corpus" "$crashes"
+  local started=$SECONDS
   # Fork mode goes on past a crash, a timeout or running out of memory, and counts them.
   "$build/tests/fuzz/fuzz_$name" -fork=1 -detect_leaks=0 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=300000 \
+    -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=4096 -max_len=300000 \
     -artifact_prefix="$crashes/" "$corpus" "$seeds/$name" >"$build/fuzz-$name.log" 2>&1 || true
-  local last runs=0 crashes_found=0
+  local elapsed=$((SECONDS - started))
+  local last runs=0 crashes_found=0 timeouts=0
   last=$(grep -E '^#[0-9]+: cov:' "$build/fuzz-$name.log" | tail -1 || true)
   if [ -n "$last" ]; then
     runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
   fi
   # A slow input is kept for a look but is no failure; crashes, leaks, timeouts and running
-  # out of memory are.
-  crashes_found=$(find "$crashes" -type f ! -name 'slow-unit-*' | wc -l)
-  printf 'target: %s\nruns: %s\ncrashes: %s\n' "$name" "$runs" "$crashes_found"
+  # out of memory are. Timeouts are counted apart from the rest.
+  timeouts=$(find "$crashes" -type f -name 'timeout-*' | wc -l)
+  crashes_found=$(find "$crashes" -type f ! -name 'slow-unit-*' ! -name 'timeout-*' | wc -l)
+  printf 'target: %s\nruns: %s\nruns/s: %s\ncrashes: %s\ntimeouts: %s\n' "$name" "$runs" \
+    "$((runs / (elapsed > 0 ? elapsed : 1)))" "$crashes_found" "$timeouts"
 }
 export -f run_one
 printf '%s\n' "${targets[@]}" |

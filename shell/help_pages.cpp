@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -168,5 +169,6 @@ void Show_Reminder_Page() {
         Launch_URL(nullptr, REMINDER_PAGE_ADDRESS);
         countdown = 5;
     }
-    Set_Fame_File_Value(REMINDER_COUNTDOWN_SLOT, countdown - 1);
+    // A negative count (a damaged file) never reaches zero; it stops at the lowest value.
+    Set_Fame_File_Value(REMINDER_COUNTDOWN_SLOT, countdown > INT_MIN ? countdown - 1 : countdown);
 }

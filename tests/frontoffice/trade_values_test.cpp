@@ -117,6 +117,19 @@ TEST(TradeValues, YoungFringePlayer) {
     EXPECT_EQ(Get_Player_Trade_Value(0, 0, 0), 23) << "five weeks out: f = 300 - 150";
 }
 
+// Weeks out far beyond any injury (a damaged league) make the player worth nothing in a
+// trade, never a fortune.
+TEST(TradeValues, WeeksOutFarOutOfScale) {
+    Set_Up_Player_League(2);
+    Put_Player(0, 0, 1, POS_WR);
+    Set_Player_Vital_Stat(0, 0, VITAL_WEEKS_WITH_TEAM, 22);
+    for (int weeks : {100000000, 1313754702}) {
+        Set_Player_Vital_Stat(0, 0, VITAL_WEEKS_OUT, weeks);
+        ASSERT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_WEEKS_OUT), weeks);
+        EXPECT_LE(Get_Player_Trade_Value(0, 0, 0), 0) << weeks << " weeks out";
+    }
+}
+
 TEST(TradeValues, LastStarterAndFirstBackup) {
     Set_Up_Player_League(1);
     Put_Player(0, 0, 1, POS_WR);

@@ -90,13 +90,14 @@ void Read_Cap_Page(const uint8_t* data, size_t size) {
     Get_Player_Salary_Cap_Data("cap.txt", &bonus, &cap_hit, "Al", "Bo");
 }
 
+// A report keeps a copy of the whole league while it rates the teams (two 23 MB copies
+// into fresh memory, nearly all of an input's time), so an input writes one of the two:
+// the text report when its length is even, the CSV one when odd.
 void Read_Simulator_File(const uint8_t* data, size_t size) {
     Write_Fuzz_File("Simulator.dat", data, size);
     static SIMULATOR_DAT record;
-    if (Read_Simulator_Data(&record)) {
-        Write_Simulator_Report(0);
-        Write_Simulator_Report(1);
-    }
+    if (Read_Simulator_Data(&record))
+        Write_Simulator_Report(static_cast<int>(size % 2));
 }
 
 struct Reader {

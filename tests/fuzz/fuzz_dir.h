@@ -3,6 +3,7 @@
 // put back before the fuzzer sees it again, so relative corpus paths stay valid.
 #pragma once
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -41,10 +42,12 @@ public:
     void Run(Body body) {
         if (::fchdir(scratch_) != 0)
             std::abort();
-        // The log would grow for ever (an input can log thousands of lines): a fresh one
-        // every hundred inputs.
-        if (++runs_ % 100 == 0)
-            std::remove("debug.txt");
+        // The log goes to /dev/null: an input can log thousands of lines, and each line
+        // opens, appends to and closes the file (a third of some inputs' time went on a log
+        // that grew for ever). A step that removes the log gets it back as a file; it is
+        // made a link again every hundred inputs.
+        if (runs_++ % 100 == 0)
+            Discard_Log();
         body();
         if (::fchdir(home_) != 0)
             std::abort();
@@ -52,6 +55,15 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    static void Discard_Log() {
+        struct stat status;
+        if (::lstat("debug.txt", &status) == 0 && S_ISLNK(status.st_mode))
+            return;
+        std::remove("debug.txt");
+        if (::symlink("/dev/null", "debug.txt") != 0)
+            std::abort();
+    }
+
     int home_ = -1;
     int scratch_ = -1;
     long runs_ = 0;

@@ -1,17 +1,26 @@
 // Fuzz targets for the league file (league databases and saved games are one format),
-// built twice from this source:
-//   fuzz_league_file (FUZZ_AFTER_LOAD unset): a file's header and stream framing, read into
-//      a small layout so that inflating stays cheap; the first byte picks the layout. The
-//      reader may refuse a file, never crash or touch memory it does not own.
+// built twice from this source over one small sample league:
+//   fuzz_league_file (FUZZ_AFTER_LOAD unset): a whole game load of a file made from the
+//      sample saved in one of the three layouts, under a chosen version (or the input's own
+//      header bytes), with the input damaging it: either bytes laid over the league before
+//      its streams are compressed (byte 1 even), or bytes that stand in the place of one of
+//      the file's streams, its framing included, the sample's later streams following or
+//      not (odd). The load reads the header and the streams, converts an old layout,
+//      counts the damage, runs the after-load steps and rebuilds the working state; it
+//      may refuse a file with its message, never crash or touch memory it does not own.
 //   fuzz_league_after_load: the after-load steps of a file of a chosen version and of a
-//      game load over a small sample league that the input changes, either bytes laid from
+//      game load over the sample league that the input changes, either bytes laid from
 //      a chosen offset (first byte even) or scattered 4-byte patches (odd); the next byte
 //      picks the version and the answer to the salary repair. Every step meets
-//      arbitrary league contents and must come through. An input costs what it touches:
-//      the range pass reads only the bytes it wrote (the rest of the sample is in range),
-//      and the block is put back page by page, only where the input or a step wrote.
-// A whole save and load of the block takes too long for a fuzzer; the round trip has its
-// own tests.
+//      arbitrary league contents and must come through. The range pass reads only the
+//      bytes an input wrote (the rest of the sample is in range); the block is put back
+//      before the next (tests/fuzz/block_reset.h).
+//   fuzz_game_day (FUZZ_AFTER_LOAD and FUZZ_GAME_DAY): as the after-load target, over a
+//      small playable league (two teams with full rosters and a schedule), and then one
+//      game day is played with the week's upkeep. A damaged league may play oddly, never
+//      crash or hang: run it with a short -timeout, which counts an input that runs on as
+//      a failure.
+// A whole save of the block takes too long for a fuzzer; the round trip has its own tests.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -22,7 +31,10 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "league/after_load.h"
 #include "league/load_ranges.h"
@@ -32,13 +44,19 @@
 #include "league/universe.h"
 #include "platform/message_codes.h"
 #include "players/name_pools.h"
+#include "season/season_driver.h"
+#include "engine/game_files.h"
+#include "league/preferences.h"
+#include "league/structure.h"
+#include "tools/fixture_league.h"
+#include "tests/fuzz/block_reset.h"
 #include "tests/fuzz/fuzz_dir.h"
 #include "tests/support/sample_block.h"
 
 namespace {
 #ifdef FUZZ_AFTER_LOAD
 // Versions whose after-load steps differ: the current one, and each older threshold.
-constexpr int CURRENT_VERSION = 1800;
+constexpr int CURRENT_VERSION = CURRENT_FILE_VERSION;
 constexpr int OLDER_VERSIONS[] = {1399, 2501, 3600, 6539, 7800, 9999};
 
 // An older version costs five to ten times what the current one does (the ratings are
@@ -57,121 +75,134 @@ Load_Choice Choose_Load(uint8_t byte) {
     unsigned pick = byte >> 3;
     return {OLDER_VERSIONS[pick % std::size(OLDER_VERSIONS)], pick >= 24};
 }
-#else
-constexpr size_t SMALL_LAYOUTS[] = {1, 4096, 65536, 229752};
 #endif
 
 Fuzz_Dir* dir;
 std::unique_ptr<UNIVERSE_DATA> sample;
-std::unique_ptr<UNIVERSE_DATA> scratch;
 
 #ifndef FUZZ_AFTER_LOAD
-void Read_Framing(const uint8_t* data, size_t size) {
-    if (size < 18)
+// The versions a file of each layout and each after-load threshold carries, as their
+// header digits: this release's, the first of the current numbering, one before the
+// rating scale changed, the first small layout, the last that missed the draft set-up, the
+// last without the new-game defaults, the one refused outright, an 80-slot one without
+// fullbacks, and the first whose checksum is checked. The tenth choice takes the input's
+// own version digits and the rest of the header.
+constexpr const char* FILE_VERSIONS[] = {"1804", "0900", "1399", "2180", "2501", "3600", "4101", "6539", "7800"};
+constexpr size_t HEADER_CHOICES = std::size(FILE_VERSIONS) + 1;
+constexpr size_t MOST_LAID_BYTES = 65536;
+
+// The sample compressed as each layout's streams (a layout smaller than the block holds the
+// block's first bytes): the streams are made once, and an input re-compresses only the
+// streams its bytes fall in, without compression, which costs a copy.
+struct Layout_Streams {
+    size_t size = 0;
+    const uint8_t* bytes = nullptr;   // what the streams hold
+    std::vector<std::string> frames;  // each with its 4-byte length
+};
+// An old layout's streams hold the sample's first stream (the header and the first teams)
+// and zeros: the sample's bytes read in another layout would fill every team slot with
+// players of random values, and converting and upgrading those took seconds an input.
+std::vector<uint8_t> old_layout_bytes;
+Layout_Streams layouts[3];
+
+std::string Frame_Of(const uint8_t* bytes, size_t size, int level) {
+    uLongf room = compressBound(static_cast<uLong>(size));
+    std::string frame(4 + room, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(frame.data() + 4), &room, bytes, static_cast<uLong>(size), level) != Z_OK)
+        std::abort();
+    frame.resize(4 + room);
+    for (int k = 0; k < 4; ++k)
+        frame[static_cast<size_t>(k)] = static_cast<char>(room >> (8 * k));
+    return frame;
+}
+
+// The file's streams: 229,752 bytes each, the last of the current layout 229,824.
+size_t Stream_Begin(size_t k) { return k * FILE_STREAM_SIZE; }
+size_t Stream_End(const Layout_Streams& layout, size_t k) {
+    return k + 1 == layout.frames.size() ? layout.size : std::min(layout.size, (k + 1) * FILE_STREAM_SIZE);
+}
+
+void Make_Layout_Streams() {
+    const size_t sizes[3] = {CURRENT_LAYOUT_SIZE, SLOTS_80_LAYOUT_SIZE, SMALL_LAYOUT_SIZE};
+    old_layout_bytes.assign(SLOTS_80_LAYOUT_SIZE, 0);
+    std::memcpy(old_layout_bytes.data(), sample.get(), FILE_STREAM_SIZE);
+    for (int n = 0; n < 3; ++n) {
+        Layout_Streams& layout = layouts[n];
+        layout.size = sizes[n];
+        layout.bytes = n == 0 ? reinterpret_cast<const uint8_t*>(sample.get()) : old_layout_bytes.data();
+        const uint8_t* bytes = layout.bytes;
+        size_t count = n == 0 ? NUMBER_OF_FILE_STREAMS : (layout.size + FILE_STREAM_SIZE - 1) / FILE_STREAM_SIZE;
+        layout.frames.resize(count);
+        for (size_t k = 0; k < count; ++k)
+            layout.frames[k] = Frame_Of(bytes + Stream_Begin(k), Stream_End(layout, k) - Stream_Begin(k), Z_BEST_SPEED);
+    }
+}
+
+const Layout_Streams& Layout_For(const unsigned char header[17]) {
+    int version = Get_File_Version(header);
+    if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_SMALL_LAYOUT_VERSION)
+        return layouts[2];
+    if (version > UNSUPPORTED_FILE_VERSION && version <= LAST_80_SLOTS_VERSION)
+        return layouts[1];
+    return layouts[0];
+}
+
+// Byte 0 picks the header; with the input's own header, its next 12 bytes are the version
+// digits and the rest of the header. Then byte 1 picks the damage and four bytes place it:
+// even, the offset in the layout where the rest of the input is laid; odd, the stream whose
+// place the rest of the input takes (bit 1 set: the sample's later streams follow).
+void Load_Damaged_File(const uint8_t* data, size_t size) {
+    if (size < 6)
         return;
-    size_t layout = SMALL_LAYOUTS[data[0] % 4];
-    Get_File_Version(data + 1);
-    FILE* file = fmemopen(const_cast<uint8_t*>(data + 18), size - 18, "rb");
-    if (!file)
-        return;
-    Read_Compressed_Universe(file, scratch.get(), "", layout, nullptr);
-    std::fclose(file);
+    std::string file(FILE_SIGNATURE, FILE_SIGNATURE_SIZE);
+    size_t choice = data[0] % HEADER_CHOICES;
+    size_t at = 1;
+    if (choice < std::size(FILE_VERSIONS)) {
+        file.append(FILE_VERSIONS[choice], 4);
+        file.append(FILE_HEADER_SIZE - FILE_SIGNATURE_SIZE - 4, '\0');
+    } else {
+        if (size < at + 12 + 5)
+            return;
+        file.append(reinterpret_cast<const char*>(data + at), 12);
+        at += 12;
+    }
+    const Layout_Streams& layout = Layout_For(reinterpret_cast<const unsigned char*>(file.data()));
+    uint8_t damage = data[at];
+    uint32_t place;
+    std::memcpy(&place, data + at + 1, 4);
+    at += 5;
+    const uint8_t* rest = data + at;
+    size_t rest_size = size - at;
+    if (damage % 2 == 0) {
+        size_t offset = place % layout.size;
+        size_t n = std::min({rest_size, MOST_LAID_BYTES, layout.size - offset});
+        size_t first = offset / FILE_STREAM_SIZE, last = n ? (offset + n - 1) / FILE_STREAM_SIZE : first;
+        last = std::min(last, layout.frames.size() - 1);
+        for (size_t k = 0; k < layout.frames.size(); ++k) {
+            if (k < first || k > last || n == 0) {
+                file += layout.frames[k];
+                continue;
+            }
+            std::string stream(layout.bytes + Stream_Begin(k), layout.bytes + Stream_End(layout, k));
+            size_t from = std::max(offset, Stream_Begin(k)), to = std::min(offset + n, Stream_End(layout, k));
+            if (from < to)
+                std::memcpy(stream.data() + (from - Stream_Begin(k)), rest + (from - offset), to - from);
+            file += Frame_Of(reinterpret_cast<const uint8_t*>(stream.data()), stream.size(), Z_NO_COMPRESSION);
+        }
+    } else {
+        size_t k = place % layout.frames.size();
+        for (size_t j = 0; j < k; ++j)
+            file += layout.frames[j];
+        file.append(reinterpret_cast<const char*>(rest), rest_size);
+        if (damage & 2)
+            for (size_t j = k + 1; j < layout.frames.size(); ++j)
+                file += layout.frames[j];
+    }
+    Write_Fuzz_File("Damaged.brx", reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    Load_Game("Damaged.brx");
 }
 
 #else
-// The live block is put back to the sample before each input. The sample is kept in an
-// in-memory file mapped privately over the block's whole pages: the kernel copies a page
-// the first time an input (or a step) writes it. The page table tells those copies from
-// the pages still shared with the file, and dropping the copies puts the sample back, so a
-// reset costs about what the input wrote, not the block's 23 MB. Where the page table
-// cannot be read the file is mapped afresh, and where no such file can be made the whole
-// block is copied.
-class Block_Reset {
-public:
-    void Take(const UNIVERSE_DATA* sample) {
-        sample_ = sample;
-        page_ = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-        const uintptr_t block = reinterpret_cast<uintptr_t>(&Universe);
-        const uintptr_t page_below = block / page_ * page_;
-        first_ = (block + page_ - 1) / page_ * page_;
-        last_ = (block + sizeof(UNIVERSE_DATA)) / page_ * page_;
-        file_offset_ = first_ - page_below;
-        file_ = ::memfd_create("reviz-fuzz-sample", MFD_CLOEXEC);
-        const size_t bytes = last_ - first_;
-        const auto* from = reinterpret_cast<const uint8_t*>(sample) + (first_ - block);
-        if (file_ < 0 || ::ftruncate(file_, static_cast<off_t>(file_offset_ + bytes)) != 0 ||
-            ::pwrite(file_, from, bytes, static_cast<off_t>(file_offset_)) != static_cast<ssize_t>(bytes) ||
-            !Map()) {
-            if (file_ >= 0)
-                ::close(file_);
-            file_ = -1;
-            return;
-        }
-        page_table_ = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-        entries_.resize(bytes / page_);
-    }
-
-    void Reset() {
-        if (file_ < 0) {
-            std::memcpy(&Universe, sample_, sizeof(UNIVERSE_DATA));
-            return;
-        }
-        if (!Drop_Written_Pages() && !Map())
-            std::abort();
-        // The parts of the first and last pages that hold other data.
-        const uintptr_t block = reinterpret_cast<uintptr_t>(&Universe);
-        const auto* from = reinterpret_cast<const uint8_t*>(sample_);
-        std::memcpy(&Universe, from, first_ - block);
-        std::memcpy(reinterpret_cast<uint8_t*>(last_), from + (last_ - block), block + sizeof(UNIVERSE_DATA) - last_);
-    }
-
-private:
-    static constexpr uint64_t PRESENT = uint64_t{1} << 63;
-    static constexpr uint64_t SWAPPED = uint64_t{1} << 62;
-    static constexpr uint64_t SHARED_WITH_FILE = uint64_t{1} << 61;
-
-    bool Map() {
-        return ::mmap(reinterpret_cast<void*>(first_), last_ - first_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED,
-                      file_, static_cast<off_t>(file_offset_)) != MAP_FAILED;
-    }
-
-    // A page of the block that is present but no longer the file's (or was swapped out) is
-    // a private copy: dropping it maps the file's page again on the next touch.
-    bool Drop_Written_Pages() {
-        if (page_table_ < 0)
-            return false;
-        const size_t bytes = entries_.size() * sizeof(uint64_t);
-        if (::pread(page_table_, entries_.data(), bytes, static_cast<off_t>(first_ / page_ * sizeof(uint64_t))) !=
-            static_cast<ssize_t>(bytes))
-            return false;
-        size_t n = 0;
-        while (n < entries_.size()) {
-            if (!Written(entries_[n])) {
-                ++n;
-                continue;
-            }
-            size_t end = n + 1;
-            while (end < entries_.size() && Written(entries_[end]))
-                ++end;
-            if (::madvise(reinterpret_cast<void*>(first_ + n * page_), (end - n) * page_, MADV_DONTNEED) != 0)
-                return false;
-            n = end;
-        }
-        return true;
-    }
-    static bool Written(uint64_t entry) {
-        return (entry & SWAPPED) || ((entry & PRESENT) && !(entry & SHARED_WITH_FILE));
-    }
-
-    const UNIVERSE_DATA* sample_ = nullptr;
-    int file_ = -1;
-    int page_table_ = -1;
-    uintptr_t page_ = 4096;
-    uintptr_t first_ = 0;
-    uintptr_t last_ = 0;
-    size_t file_offset_ = 0;
-    std::vector<uint64_t> entries_;
-};
 Block_Reset reset;
 
 // The spans an input wrote, sorted and joined where they meet.
@@ -206,6 +237,9 @@ void After_Load(uint8_t selecting_byte) {
     // The sample passed the range checks, so only the bytes the input wrote can be out of range.
     Run_File_After_Load_Steps(choice.version, changed);
     Run_Game_After_Load_Steps();
+#ifdef FUZZ_GAME_DAY
+    Play_Weeks(1);
+#endif
 }
 
 // Input bytes laid over the block from a chosen offset.
@@ -236,9 +270,32 @@ void Scatter_Patches(const uint8_t* data, size_t size) {
     After_Load(data[0]);
 }
 
-void Make_Sample() {
-    sample.reset(new UNIVERSE_DATA());
-    sample_block::Fill_Sample_Block(sample.get(), 1);
+#endif
+
+#ifdef FUZZ_GAME_DAY
+// The league a game day is played in: two teams with the minimum at every position (one
+// game a day; four teams took nearly twice as long an input), the season's first week
+// ahead, every team run by the computer and the games' files not written. An input may
+// switch other team slots on.
+void Fill_Sample(UNIVERSE_DATA* block) {
+    Fixture_Options options;
+    options.teams = 2;
+    if (!Build_Fixture_League(options))
+        std::abort();
+    Set_All_Teams_Control(CONTROL_COMPUTER);
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_User_Preference(PREFERENCE_AUTO_SAVE, 0);
+    Set_Game_Files_Written(0);
+    std::memcpy(block, &Universe, sizeof(UNIVERSE_DATA));
+}
+#else
+void Fill_Sample(UNIVERSE_DATA* block) {
+    sample_block::Fill_Sample_Block(block, 1);
+#ifndef FUZZ_AFTER_LOAD
+    // The file keeps sixteen played games: the sample's three hundred, of random plays,
+    // made a file of megabytes that every input wrote and read.
+    std::memset(&block->games[16], 0, sizeof block->games - 16 * sizeof block->games[0]);
+#endif
     // A small league (eight teams in two divisions, the first four with twelve players):
     // the after-load steps walk every player and team several times, some of them once
     // per player (a salary demand sums every team's payroll), and a full league would hold
@@ -246,14 +303,14 @@ void Make_Sample() {
     // the same, and an input may switch the other team slots on.
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
         for (int s = t < 4 ? 12 : 0; s < PLAYERS_PER_TEAM; ++s)
-            std::memset(&sample->teams[t].players[s], 0, sizeof(PLAYER_STRUCTURE));
+            std::memset(&block->teams[t].players[s], 0, sizeof(PLAYER_STRUCTURE));
     for (int t = 8; t < MAX_LEAGUE_TEAMS; ++t)
         for (int k = 0; k < 4; ++k)
-            sample->teams[t].team_stats[k] = -1;
+            block->teams[t].team_stats[k] = -1;
     // Identifiers spread over the lookup table's buckets: the sample's numbered ones
     // share their first characters and make every rebuild of the table crawl.
     uint32_t draw = 1;
-    for (TEAM_STRUCTURE& team : sample->teams)
+    for (TEAM_STRUCTURE& team : block->teams)
         for (PLAYER_STRUCTURE& player : team.players) {
             if (!player.database_id[0])
                 continue;
@@ -262,11 +319,17 @@ void Make_Sample() {
                 player.database_id[k] = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789"[(draw >> 16) % 34];
             }
         }
+}
+#endif
+
+void Make_Sample() {
+    sample.reset(new UNIVERSE_DATA());
+    dir->Run([] { Fill_Sample(sample.get()); });
     // The sample as a load leaves it (teams in order, tables rebuilt), so that an
     // input's steps do only the work its own bytes call for.
     dir->Run([] {
         std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
-        Run_File_After_Load_Steps(CURRENT_VERSION);
+        Run_File_After_Load_Steps(CURRENT_FILE_VERSION);
         Run_Game_After_Load_Steps();
         // An input's range pass reads only the bytes it wrote: that finds every value out
         // of range only if the rest of the sample holds none.
@@ -276,18 +339,18 @@ void Make_Sample() {
         }
         std::memcpy(sample.get(), &Universe, sizeof(UNIVERSE_DATA));
     });
-    reset.Take(sample.get());
 }
-#endif
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!dir) {
         dir = new Fuzz_Dir();
-        scratch.reset(new UNIVERSE_DATA());
+        Make_Sample();
 #ifdef FUZZ_AFTER_LOAD
         Install_Shell_Services(FUZZ_SERVICES);
-        Make_Sample();
+        reset.Take(sample.get());
+#else
+        Make_Layout_Streams();
 #endif
     }
     if (size == 0)
@@ -306,7 +369,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else
             Scatter_Patches(data + 1, size - 1);
 #else
-        Read_Framing(data, size);
+        Reset_Random_Number_State();
+        Clear_Name_Pools();
+        Load_Damaged_File(data, size);
 #endif
         Clear_Headless_Messages();
     });

@@ -15,17 +15,22 @@
 #include "league/cities.h"
 #include "league/log.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/universe.h"
 #include "news/fame_file.h"
+#include "news/fame_page.h"
 #include "platform/images.h"
 #include "platform/message_codes.h"
+#include "platform/shell_open.h"
 #include "players/draft_class.h"
 #include "players/name_pools.h"
 #include "players/player_creation.h"
+#include "shell/help_pages.h"
 #include "tests/fuzz/fuzz_dir.h"
+#include "tools/fixture_league.h"
 
 #ifndef FUZZ_READER
 #error "FUZZ_READER names the reader this target fuzzes"
@@ -115,10 +120,37 @@ void Read_Playbook_File(const uint8_t* data, size_t size) {
     }
 }
 
+// The career file as the game uses it: the hall of fame page's cells of every table, the
+// start-up reminder's countdown, a retirement entered into the tables it read (a small
+// league with one human team) and the owner's name stored; each write is read back. The
+// first byte picks the difficulty, so a career can land in any table.
 void Read_Career(const uint8_t* data, size_t size) {
-    Write_Fuzz_File("BrxFame.dat", data, size);
+    if (size == 0)
+        return;
+    Write_Fuzz_File(FAME_FILE_NAME, data + 1, size - 1);
     static FAME_FILE record;
-    Read_Fame_File(&record);
+    auto show_tables = [] {
+        if (!Read_Fame_File(&record))
+            return;
+        char text[256];
+        for (int table = 0; table < FAME_TABLES; ++table)
+            for (int entry = 0; entry < FAME_ENTRIES_PER_TABLE; ++entry)
+                for (int column = 0; column < 7; ++column)
+                    Format_Fame_Entry_Cell(&record, table, entry, column, text, static_cast<int>(sizeof text));
+        for (int column = 0; column < 7; ++column)
+            Format_Current_Career_Cell(column, text, static_cast<int>(sizeof text));
+    };
+    show_tables();
+    Clear_Recorded_Shell_Opens();
+    Show_Reminder_Page();
+    Set_User_Preference(PREFERENCE_DIFFICULTY, data[0] % 4);
+    Set_User_Preference(PREFERENCE_CAREER_DIFFICULTY, data[0] / 4 % 4);
+    Queue_Message_Box_Answer(IDYES);
+    Queue_Message_Box_Answer(IDYES);
+    Confirm_Retirement();
+    show_tables();
+    Store_Fame_File_Owner_Name("Fuzz Owner");
+    show_tables();
 }
 
 void Read_Draft_Class(const uint8_t* data, size_t size) {
@@ -186,6 +218,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         Clear_Universe_Data();
         Set_Season(2019);
+        if (std::strcmp(FUZZ_READER, "career") == 0) {
+            // A small league whose fourth team is the user's, two seasons played.
+            Fixture_Options options;
+            options.teams = 8;
+            options.rosters = false;
+            Build_Fixture_League(options);
+            Set_Team_Stat(3, TEAM_CONTROL, CONTROL_HUMAN);
+            Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+            Set_User_Preference(PREFERENCE_SEASON_INDEX, 2);
+            Set_Team_Yearly_Char(3, 1, YEARLY_WINS, 12);
+            Start_Recording_Shell_Opens();
+        }
     }
     dir->Run([&] {
         reader->read(data, size);

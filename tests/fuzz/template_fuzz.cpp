@@ -13,6 +13,7 @@
 #include "league/universe.h"
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
+#include "tests/fuzz/block_reset.h"
 #include "tests/fuzz/fuzz_dir.h"
 #include "tools/fixture_league.h"
 
@@ -24,6 +25,8 @@ constexpr long FUZZ_ROW_LIMIT = 20000;
 
 Fuzz_Dir* dir;
 std::unique_ptr<UNIVERSE_DATA> sample;
+// The league is put back before each input at the cost of what the last one wrote.
+Block_Reset reset;
 
 void Fill_Game(GAME_STRUCTURE& game, int visitor, int home, int plays, uint32_t seed) {
     game.visitor = static_cast<TNUM>(visitor);
@@ -63,13 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
         sample = std::make_unique<UNIVERSE_DATA>();
         std::memcpy(sample.get(), &Universe, sizeof(UNIVERSE_DATA));
+        reset.Take(sample.get());
         Set_Template_Row_Limit(FUZZ_ROW_LIMIT);
         Set_Template_Date(2026, 3, 5);
     }
     if (size < 1)
         return 0;
     dir->Run([&] {
-        std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
+        reset.Reset();
         TEMPLATE_PARAMS page{};
         int pairs = data[0] % 7;
         size_t at = 1;

@@ -3,6 +3,7 @@
 // is never written back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -184,6 +185,26 @@ TEST_F(Career_Fame, CellsOfTheTablesAndTheRunningCareer) {
     Set_User_Preference(PREFERENCE_CAREER_DIFFICULTY, 2);
     Format_Current_Career_Cell(0, text, (int)sizeof text);
     EXPECT_STREQ(text, "");
+}
+
+// A damaged career file may hold any counts: the winning share is taken of their true sum.
+TEST_F(Career_Fame, WinningShareOfCountsFarOutOfScale) {
+    auto fame = Read();
+    struct Case {
+        int wins, losses;
+        const char* text;
+    } cases[] = {
+        {INT32_MAX, INT32_MAX, ".500"},
+        {-1431655766, -1431655766, ".500"},
+        {INT32_MAX, 0, "1.000"},
+    };
+    char text[512];
+    for (const Case& c : cases) {
+        fame->tables[0][0].wins = c.wins;
+        fame->tables[0][0].losses = c.losses;
+        Format_Fame_Entry_Cell(fame.get(), 0, 0, 4, text, (int)sizeof text);
+        EXPECT_STREQ(text, c.text) << c.wins << "-" << c.losses;
+    }
 }
 
 TEST_F(Career_Fame, ValueSlotsAreUpdatedInPlace) {

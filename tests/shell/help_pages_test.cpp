@@ -2,6 +2,7 @@
 // editions and the reminder page's countdown in the career file.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -136,6 +137,7 @@ TEST_F(Help, ReminderEveryFifthStart) {
         int next;
     } cases[] = {
         {0, 0, true, 4}, {4, 0, false, 3}, {1, 0, false, 0}, {-3, 0, false, -4}, {0, REMINDER_OFF_VALUE, false, 0},
+        {INT_MIN, 0, false, INT_MIN},  // a damaged file's count
     };
     for (const Case& c : cases) {
         Write_Career_Slots(c.countdown, c.off);
