@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "dialogs/player_card.h"
 #include "dialogs/trade_support.h"
@@ -254,14 +256,40 @@ int Update_Contract_Offer_Buttons(WINDOW_HANDLE dialog, CONTRACT_OFFER_STATE* st
     return result;
 }
 
+namespace {
+constexpr int PAYROLL_PLAYERS = 51;  // the payroll counts a roster's 51 largest cap charges
+
+// The paying team's payroll once the player has joined it: his charge goes in among the
+// roster's and the 51 largest count, as the payroll itself reckons them, so a full roster
+// drops its smallest counted charge for his. While a fantasy draft runs the payroll sums
+// every player drafted to the team, and his charge adds whole.
+long long Payroll_With_Player(int paying_team, int impact) {
+    long long payroll = Get_Team_Financial_Stat(paying_team, FINANCE_PAYROLL);
+    TNUM team = static_cast<TNUM>(paying_team);
+    if (Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1 || !Is_Valid_Player_Team(team))
+        return payroll + impact;
+    std::vector<int> charges;
+    charges.reserve(PLAYERS_PER_TEAM + 1);
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+        if (Get_Player_ID(team, static_cast<INDEX>(slot)) != 0)
+            charges.push_back(Get_Player_Vital_Stat(team, static_cast<INDEX>(slot), VITAL_CAP_IMPACT));
+    charges.push_back(impact);
+    size_t counted = std::min(charges.size(), static_cast<size_t>(PAYROLL_PLAYERS));
+    std::partial_sort(charges.begin(), charges.begin() + static_cast<long>(counted), charges.end(), std::greater<int>());
+    long long sum = 0;
+    for (size_t n = 0; n < counted; ++n)
+        sum += charges[n];
+    return sum;
+}
+}  // namespace
+
 long long Get_Cap_Room_After_Signing(int paying_team, TNUM nTeam, INDEX nSlot) {
     long long cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     if (cap == 0)
         return 0;
-    long long room = cap / 1000 - Get_Team_Financial_Stat(paying_team, FINANCE_PAYROLL);
-    if (nTeam != paying_team)
-        room -= Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT);
-    return room;
+    if (nTeam == paying_team)
+        return cap / 1000 - Get_Team_Financial_Stat(paying_team, FINANCE_PAYROLL);
+    return cap / 1000 - Payroll_With_Player(paying_team, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT));
 }
 
 void Format_Cap_Text(char* out, size_t size, long long room, bool with_note) {

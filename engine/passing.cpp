@@ -172,18 +172,23 @@ void Finish_Completion(GAME_STRUCTURE* game, INDEX receiver, int route, int catc
             Set_Current_Play_Result(game, RESULT_TOUCHDOWN_PASS);
         }
     }
+    // The yards credited are the play's gain, as the box score and the play-by-play have
+    // it: a pass caught for a score counts to the goal line, not the spot in the end zone
+    // it would have reached (nor the yards after a catch made beyond the line).
+    int yards = game->gain;
+    int caught_at = std::min(catch_location, yards);
     Credit_Passer(game, SEASON_STAT_PASS_ATTEMPTS, 1);
     Credit_Passer(game, SEASON_STAT_COMPLETIONS, 1);
-    Credit_Passer(game, SEASON_STAT_PASSING_YARDS, distance);
+    Credit_Passer(game, SEASON_STAT_PASSING_YARDS, yards);
     Credit_Receiver(game, receiver, SEASON_STAT_TARGETS, 1);
     Credit_Receiver(game, receiver, SEASON_STAT_RECEPTIONS, 1);
-    Credit_Receiver(game, receiver, SEASON_STAT_RECEIVING_YARDS, distance);
-    Credit_Receiver(game, receiver, SEASON_STAT_YARDS_AFTER_CATCH, distance - catch_location);
+    Credit_Receiver(game, receiver, SEASON_STAT_RECEIVING_YARDS, yards);
+    Credit_Receiver(game, receiver, SEASON_STAT_YARDS_AFTER_CATCH, yards - caught_at);
     if (distance >= game->to_go)
         Credit_Receiver(game, receiver, SEASON_STAT_FIRST_DOWN_RECEPTIONS, 1);
     Increment_Offense_Total(game, GAME_TOTAL_PASSES, 1);
     Increment_Offense_Total(game, GAME_TOTAL_COMPLETIONS, 1);
-    Increment_Offense_Total(game, GAME_TOTAL_PASSING_YARDS, distance);
+    Increment_Offense_Total(game, GAME_TOTAL_PASSING_YARDS, yards);
     game->current_play.player1 = Offense_ID(game, receiver);
     game->current_play.player2 = Offense_ID(game, Quarterback(game));
     game->current_play.yards1 = game->gain;

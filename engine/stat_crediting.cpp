@@ -101,9 +101,11 @@ void Add_To_Team_Totals(int team, int category, int code, int amount) {
         Set_Team_Totals_Stat(team, category, row, code, Get_Team_Totals_Stat(team, category, row, code) + amount);
 }
 
+// Before the first playoff week (never before week 2, the playoff base week): the
+// wild-card and second rounds are playoff games like the rest and reach no season row.
 bool Is_Regular_Season() {
     int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    return week < std::max(Get_Season_Calendar_Value(0), Get_Season_Calendar_Value(2));
+    return week < std::max(Get_Season_Calendar_Value(0), 2);
 }
 
 constexpr int EXPANDED_OUTSIDE_LINEBACKER = 33;

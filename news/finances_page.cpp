@@ -2,6 +2,7 @@
 // each team's units are valued once per draw.
 #include "news/finances_page.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -77,6 +78,16 @@ int Count_Outcomes_Above(int team, int level) {
     return count;
 }
 
+// A club's titles (kind 1), conference titles (2) or playoff seasons (3), its seasons
+// before the league's first included where the club record keeps them.
+int Team_Honours(int team, int kind) {
+    if (kind == 1)
+        return Count_Outcomes_Above(team, 7) + Get_Team_Stat(team, TEAM_TITLES_BEFORE_START);
+    if (kind == 2)
+        return Count_Outcomes_Above(team, 6) + Get_Team_Stat(team, TEAM_CONFERENCE_TITLES_BEFORE_START);
+    return Count_Outcomes_Above(team, 3);
+}
+
 int Rank_Share(int rank) {
     int teams = Get_Number_Of_Teams();
     return teams <= 1 ? 0 : (200 * rank * 2 + (teams - 1)) / (2 * (teams - 1));
@@ -131,16 +142,19 @@ void Format_Finance_Column(int team, int kind, char* text, int size) {
     case 1:
     case 2:
     case 3: {
-        int value;
-        if (league)
-            value = Get_Team_History_Stat(b, kind == 1 ? 8 : kind == 2 ? 7 : 6);
-        else if (kind == 1)
-            value = Count_Outcomes_Above(team, 7) + Get_Team_Stat(team, TEAM_TITLES_BEFORE_START);
-        else if (kind == 2)
-            value = Count_Outcomes_Above(team, 6) + Get_Team_Stat(team, TEAM_CONFERENCE_TITLES_BEFORE_START);
-        else
-            value = Count_Outcomes_Above(team, 3);
-        std::snprintf(text, (size_t)size, "%d", value);
+        if (!league) {
+            std::snprintf(text, (size_t)size, "%d", Team_Honours(team, kind));
+            return;
+        }
+        // The average of what the clubs' rows show, titles won before the league's first
+        // season included, in tenths: a whole number would read 0 for a league whose clubs
+        // hold one or two titles each.
+        int teams = Get_Number_Of_Teams();
+        int64_t sum = 0;
+        for (int t = 0; t < teams; ++t)
+            sum += Team_Honours(t, kind);
+        int tenths = teams <= 0 ? 0 : static_cast<int>((sum * 10 + teams / 2) / teams);
+        std::snprintf(text, (size_t)size, "%d.%d", tenths / 10, tenths % 10);
         return;
     }
     case 4: Grade(text, size, Get_Score_Grade(F(0))); return;

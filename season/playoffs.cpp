@@ -1,6 +1,8 @@
 // The playoffs. A seed placed in a later round's slot waits there, so the position table
-// pairs the seeds so that each round is full. The second round is seeded anew: the best
-// remaining team meets the lowest one. A tied playoff game advances the visitor.
+// pairs the seeds so that each round is full. The second round is seeded anew: of the
+// teams in slots 16 and 18 (20 and 22) the lower-keyed meets slot 17's (21's) team and the
+// higher-keyed slot 19's (23's), whatever seeds those hold. A tied playoff game advances
+// the visitor.
 #include "season/playoffs.h"
 
 #include <initializer_list>
@@ -53,15 +55,21 @@ int Best_Unseeded(const int* candidates, int count, const bool* seeded) {
     return best;
 }
 
-// The week at which the second-round pairs (16, 18) and (20, 22) are reseeded.
+// The week at which the second-round pairs (16, 18) and (20, 22) are reseeded. The two
+// first-round games that filled those slots change places with them, so every slot keeps
+// the game its team came out of: the bracket draws a result box from its own feeders.
 void Reseed_Second_Round() {
     for (int first : {16, 20}) {
         int a = Get_Playoff_Team(first);
         int b = Get_Playoff_Team(first + 2);
         if (a == NO_TEAM || b == NO_TEAM)
             continue;
-        if (Get_Playoff_Standing_Key(a) > Get_Playoff_Standing_Key(b))
+        if (Get_Playoff_Standing_Key(a) > Get_Playoff_Standing_Key(b)) {
             Swap_Playoff_Slots(first, first + 2);
+            int feeder = 2 * first - 32;
+            Swap_Playoff_Slots(feeder, feeder + 4);
+            Swap_Playoff_Slots(feeder + 1, feeder + 5);
+        }
     }
 }
 }  // namespace

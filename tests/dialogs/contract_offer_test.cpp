@@ -12,6 +12,7 @@
 #include "dialogs/contract_offer.h"
 #include "dialogs/player_card.h"
 #include "dialogs/trade_support.h"
+#include "frontoffice/free_agents.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/log.h"
 #include "league/player.h"
@@ -256,13 +257,34 @@ TEST_F(Contract_Offer, AcceptPaysWithinTheCapAndOverItAsksOrRefuses) {
     EXPECT_EQ(Open(FREE_AGENT_TEAM, 0, [this](WINDOW_HANDLE d) { Click(d, OFFER_DECLINE_ID); }), CONTRACT_DECLINED);
 }
 
+// The room a free agent's offer shows is the room once he has signed: the payroll counts
+// the 51 largest charges, so on a full roster he takes the place of the smallest counted
+// one; on a short roster his whole charge counts.
+TEST_F(Contract_Offer, CapRoomAfterSigningIsTheRoomOnceSigned) {
+    long long cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
+    ASSERT_GT(cap, 0);
+    for (int roster : {0, 45}) {
+        ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
+        if (roster > 0)
+            while (Get_Number_Of_Players(0) > roster)
+                Add_Player_To_Team(FREE_AGENT_TEAM, 0, Get_Number_Of_Players(0) - 1);
+        ASSERT_GT(Get_Number_Of_Players(0), 51 * (roster == 0));
+        INDEX best = 0;
+        for (INDEX s = 0; s < Get_Number_Of_Players(FREE_AGENT_TEAM); ++s)
+            if (Get_Player_Vital_Stat(FREE_AGENT_TEAM, s, VITAL_CAP_IMPACT) >
+                Get_Player_Vital_Stat(FREE_AGENT_TEAM, best, VITAL_CAP_IMPACT))
+                best = s;
+        long long shown = Get_Cap_Room_After_Signing(0, FREE_AGENT_TEAM, best);
+        ASSERT_NE(Add_Player_To_Team(0, FREE_AGENT_TEAM, best), 255);
+        EXPECT_EQ(shown, cap / 1000 - Get_Team_Financial_Stat(0, FINANCE_PAYROLL)) << roster;
+    }
+}
+
 TEST_F(Contract_Offer, CapAndCashTexts) {
     int payroll = Get_Team_Financial_Stat(0, FINANCE_PAYROLL);
     long long cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
     ASSERT_GT(cap, 0);
     EXPECT_EQ(Get_Cap_Room_After_Signing(0, 0, 0), cap / 1000 - payroll) << "an own player counts once";
-    EXPECT_EQ(Get_Cap_Room_After_Signing(0, FREE_AGENT_TEAM, 0),
-              cap / 1000 - payroll - Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_CAP_IMPACT));
     char text[512];
     struct Case {
         long long room;

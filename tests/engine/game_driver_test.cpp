@@ -10,6 +10,7 @@
 #include "engine/default_playbooks.h"
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
+#include "engine/play_texts.h"
 #include "engine/playbooks.h"
 #include "league/game_record.h"
 #include "league/player.h"
@@ -68,6 +69,24 @@ TEST(GameDriver, AGameRunsToItsEnd) {
             clock = play.clock;
         }
         EXPECT_EQ(Get_Snaps_Run(), std::max<int>(game.play_count, Get_Snaps_Run()));
+        // Each passer's game line holds the yards his completions gained, as the recorded
+        // plays (the box score and the play-by-play) have them.
+        for (int side = 0; side < 2; ++side)
+            for (int place = 0; place < GAME_ROSTER_PLACES; ++place) {
+                int id = game.player_ids[side][place];
+                int yards = 0, completions = 0;
+                for (int n = 0; n < game.play_count; ++n) {
+                    const GAME_PLAY& play = game.plays[n];
+                    int result = Get_Play_Result(play.result_word);
+                    if (id != 0 && play.player2 == id && Get_Play_Home_Bit(&play) == side &&
+                        (result == RESULT_COMPLETE || result == RESULT_TOUCHDOWN_PASS)) {
+                        yards += play.yards1;
+                        ++completions;
+                    }
+                }
+                if (completions > 0)
+                    EXPECT_EQ(game.player_lines[side][place][2], yards) << seed << ": passer " << id;
+            }
     }
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_TRUE(Get_Headless_Messages().empty()) << "two computer teams play without a question";

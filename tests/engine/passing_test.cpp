@@ -170,3 +170,36 @@ TEST(PassingPlay, WholePasses) {
     EXPECT_GT(scores, 0) << "a pass past the goal line scores";
     EXPECT_TRUE(log.Errors().empty()) << "no catch beyond its distance: " << log.Errors()[0];
 }
+
+// A completion credits the yards the play gained, the figure of the box score and the
+// play-by-play: a score counts to the goal line however deep in the end zone the pass
+// would have gone, and a catch made beyond the line gains nothing after it.
+TEST(PassingPlay, CompletionCreditsTheYardsGained) {
+    struct Case {
+        const char* what;
+        int to_goal, catch_location, distance;
+        int yards, after_catch;
+    } cases[] = {
+        {"a completion short of the goal", 60, 5, 12, 12, 7},
+        {"a score carried into the end zone", 20, 14, 26, 20, 6},
+        {"a score caught in the end zone", 20, 23, 24, 20, 0},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE* game = Set_Up_Snap_With_Call({0, 10, c.to_goal}, PRO_852);
+        Seed_Random_Number(1);
+        INDEX quarterback = game->on_field[1][0];
+        INDEX receiver = game->on_field[1][3];
+        auto season = [](INDEX slot, int code) { return Get_Player_Stat(SNAP_HOME, slot, SEASON_CURRENT, code); };
+        int passing = season(quarterback, SEASON_STAT_PASSING_YARDS);
+        int receiving = season(receiver, SEASON_STAT_RECEIVING_YARDS);
+        int after = season(receiver, SEASON_STAT_YARDS_AFTER_CATCH);
+        Implement_Pass_Result(receiver, game, PASS_COMPLETE, 0, c.catch_location, c.distance);
+        EXPECT_EQ(game->current_play.yards1, c.yards) << c.what;
+        EXPECT_EQ(season(quarterback, SEASON_STAT_PASSING_YARDS) - passing, c.yards) << c.what;
+        EXPECT_EQ(season(receiver, SEASON_STAT_RECEIVING_YARDS) - receiving, c.yards) << c.what;
+        EXPECT_EQ(season(receiver, SEASON_STAT_YARDS_AFTER_CATCH) - after, c.after_catch) << c.what;
+        EXPECT_EQ(game->team_game_totals[1][9], c.yards) << c.what << ": team passing";
+        EXPECT_EQ(game->player_lines[1][quarterback][2], c.yards) << c.what << ": passer's game line";
+        EXPECT_EQ(game->player_lines[1][receiver][3], c.yards) << c.what << ": receiver's game line";
+    }
+}

@@ -81,10 +81,13 @@ TEST(StatCrediting, PlayoffStatisticsStayOutOfSeasonRows) {
         const char* what;
         int week;
         int season;
-    } cases[] = {{"regular season", 1, 1}, {"playoffs", 18, 0}};
+    } cases[] = {{"regular season", 1, 1},      {"last regular week", 16, 1}, {"wild-card round", 17, 0},
+                 {"second round", 18, 0},      {"third round", 19, 0},       {"final", 20, 0}};
     for (const Case& c : cases) {
         GAME_STRUCTURE* game = Set_Up_Snap({});
-        Set_Season_Calendar_Value(0, 17);
+        // The calendar as the schedule builder leaves it: value k is the first playoff week + k.
+        for (int k = 0; k < 6; ++k)
+            Set_Season_Calendar_Value(k, 17 + k);
         Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         INDEX end = Field_Defender(game, POS_DE);
         int before = Get_Player_Stat(SNAP_VISITOR, end, SEASON_CURRENT, 4);

@@ -7,7 +7,9 @@
 #include "frontoffice/team_finance_model.h"
 #include "league/position_units.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/structure.h"
+#include "league/team.h"
 #include "league/team_finances.h"
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
@@ -88,6 +90,29 @@ TEST_F(Finances, MoneyAndShares) {
     Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 200000000);
     Get_Finance_Column_Caption(caption, (int)sizeof caption, 17);
     EXPECT_STREQ(caption, "Cap Room");
+}
+
+TEST_F(Finances, TheAverageRowAveragesTheClubsTitles) {
+    // Titles won before the league's first season count in the clubs' rows and so in
+    // their average, shown in tenths.
+    Set_Team_Stat(0, TEAM_TITLES_BEFORE_START, 11);
+    Set_Team_Stat(1, TEAM_TITLES_BEFORE_START, 2);
+    Set_Team_Stat(0, TEAM_CONFERENCE_TITLES_BEFORE_START, 5);
+    struct Case {
+        int kind;
+        const char* before_a_season;
+        const char* after_a_title;
+    } cases[] = {{1, "1.6", "1.8"}, {2, "0.6", "0.8"}, {3, "0.0", "0.1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Column(FINANCE_LEAGUE_ROW, c.kind), c.before_a_season) << c.kind;
+    EXPECT_EQ(Column(0, 1), "11");
+    // One season played, won by club 2.
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        Set_Team_Yearly_Int(team, 0, YEARLY_OUTCOME, team == 2 ? 8 : 0);
+    for (const Case& c : cases)
+        EXPECT_EQ(Column(FINANCE_LEAGUE_ROW, c.kind), c.after_a_title) << c.kind;
+    EXPECT_EQ(Column(2, 1), "1");
 }
 
 TEST(Finance_Rows, TheAverageRowFollowsTheConferenceSize) {

@@ -2,6 +2,7 @@
 // anew, results moving winners on, and our layout for three seeds a conference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "league/preferences.h"
@@ -87,6 +88,44 @@ TEST(Playoffs, SecondRoundReseedsAndTheTitleGameFollowsItsSwitch) {
     for (int title_game : {0, 1}) {
         Set_Universe_Short(9, static_cast<short>(title_game));
         EXPECT_EQ(Schedule_Playoff_Round(), title_game) << title_game;
+    }
+}
+
+TEST(Playoffs, ReseedingKeepsEverySlotBesideTheGameItCameFrom) {
+    // Six seeds: seed 4 (a division winner) beats seed 5 into slot 16 (20), seed 6 (a wild
+    // card) beats seed 3 into slot 18 (22); the reseed swaps them. Each second-round slot
+    // must still hold a team of its own two feeders, whose scores the bracket shows.
+    Make_Season_League(32, 2019);
+    Install_Quick_Engine();
+    Seed_Playoffs();
+    for (int first : {0, 8}) {
+        auto play = [](int visitor_slot, int home_slot, int visitor_score, int home_score) {
+            GAME_STRUCTURE game{};
+            game.visitor = static_cast<TNUM>(Get_Playoff_Team(visitor_slot));
+            game.home = static_cast<TNUM>(Get_Playoff_Team(home_slot));
+            game.score[0] = static_cast<short>(visitor_score);
+            game.score[1] = static_cast<short>(home_score);
+            Record_Playoff_Result(&game);
+        };
+        play(first, first + 1, 20, 24);      // seed 4 wins 24-20
+        play(first + 4, first + 5, 24, 21);  // seed 6 wins 24-21
+    }
+    ASSERT_GT(Get_Playoff_Standing_Key(Get_Playoff_Team(16)), Get_Playoff_Standing_Key(Get_Playoff_Team(18)));
+    int seed_four = Get_Playoff_Team(16), seed_six = Get_Playoff_Team(18);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Playoff_Base_Week() + 1);
+    EXPECT_EQ(Schedule_Playoff_Round(), 4);
+    EXPECT_EQ(Get_Playoff_Team(16), seed_six);
+    EXPECT_EQ(Get_Playoff_Team(18), seed_four);
+    for (int slot = 16; slot < 24; ++slot) {
+        int a = 2 * slot - 32, b = a + 1;
+        int team = Get_Playoff_Team(slot);
+        ASSERT_NE(team, NO_TEAM) << slot;
+        if (Get_Playoff_Team(a) == NO_TEAM)
+            continue;  // a seed waiting for the second round
+        EXPECT_TRUE(team == Get_Playoff_Team(a) || team == Get_Playoff_Team(b)) << slot;
+        int winner_score = std::max(Get_Playoff_Score(a), Get_Playoff_Score(b));
+        EXPECT_EQ(winner_score, 24) << slot;
+        EXPECT_EQ(Get_Playoff_Score(team == Get_Playoff_Team(a) ? a : b), 24) << slot;
     }
 }
 

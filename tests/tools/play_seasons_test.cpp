@@ -101,7 +101,7 @@ TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
         Run_Tool("play-seasons " + League() + " --seasons 1 --seed 12345 --out o.brx --no-files --check");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("invariant-failed"), std::string::npos) << run.output;
-    for (const char* key : {"season: 2019\n", "champion: ", "finalist: ", "trades: ", "signed: ", "drafted: 221\n",
+    for (const char* key : {"season: 2019\n", "champion: ", "finalist: ", "trades: ", "signed: ", "drafted: 223\n",
                             "retired: ", "hall-of-fame: ", "free-agents: ", "players: ", "over-cap: ", "roster-min: ",
                             "roster-max: ", "hall-of-fame-positions: ", "season-lines: ",
                             "messages: 0\n", "invariants: ok\n", "saved: o.brx\n"})
