@@ -182,7 +182,7 @@ void Compute_Game_Attendance(GAME_STRUCTURE* game) {
     int visitor = game->visitor;
     int price = Get_Team_Financial_Stat(home, FINANCE_TICKET_PRICE);
     int week = game->week;
-    bool late = week > std::max(Get_Season_Calendar_Value(0), Get_Season_Calendar_Value(2));
+    bool late = week > Get_First_Playoff_Week();  // a playoff game after the first playoff week
     int streak = Get_Team_Winning_Streak(static_cast<TNUM>(home)) - Get_Team_Losing_Streak(static_cast<TNUM>(home));
     int factor = streak > 0 ? 1000 + 30 * streak : 1000 + 20 * streak;
     int home_record = Round_Mul_Div(1000, Get_Team_Current_Wins(home) + 10, Get_Team_Current_Losses(home) + 10);

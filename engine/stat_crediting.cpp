@@ -13,6 +13,7 @@
 #include "engine/game_driver.h"
 #include "engine/playbooks.h"
 #include "engine/weighted_choice.h"
+#include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
 #include "league/player_lookup.h"
@@ -105,7 +106,7 @@ void Add_To_Team_Totals(int team, int category, int code, int amount) {
 // wild-card and second rounds are playoff games like the rest and reach no season row.
 bool Is_Regular_Season() {
     int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    return week < std::max(Get_Season_Calendar_Value(0), 2);
+    return week < Get_First_Playoff_Week();
 }
 
 constexpr int EXPANDED_OUTSIDE_LINEBACKER = 33;

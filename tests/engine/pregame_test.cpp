@@ -167,21 +167,25 @@ TEST(Pregame, ConvertibleRoofAndTheOrderOfDraws) {
 TEST(Pregame, Attendance) {
     struct Case {
         const char* what;
-        bool rivals, late;
+        bool rivals;
+        int week;
         int capacity;  // 0: room for everyone
         int per_mille_of_demand;
         int per_mille_of_capacity;
     } cases[] = {
-        {"the market comes", false, false, 0, 1000, 0},
-        {"division rivals in the late playoffs", true, true, 0, 1800, 0},
-        {"demand of exactly the capacity", false, false, -1, 0, 1000},
-        {"demand far above it", false, false, 1000, 0, 1100},
+        {"the market comes", false, WEEK, 0, 1000, 0},
+        {"division rivals in the late playoffs", true, 18, 0, 1800, 0},
+        {"the first playoff week is not late", false, 17, 0, 1000, 0},
+        {"a playoff week before the calendar's third mark is late", false, 18, 0, 1500, 0},
+        {"demand of exactly the capacity", false, WEEK, -1, 0, 1000},
+        {"demand far above it", false, WEEK, 1000, 0, 1100},
     };
     for (const Case& c : cases) {
         Set_Up_Player_League(2);
         Update_Team_Count_Cache();
         Set_Team_Stat(1, TEAM_DIVISION, c.rivals ? 0 : 1);
         Set_Season_Calendar_Value(0, 17);
+        Set_Season_Calendar_Value(2, 19);  // late is past the first playoff week, whatever mark 2 holds
         Universe.cities[1].stats[0] = 1500000;
         Universe.cities[1].stats[1] = 3000000;
         Universe.cities[1].stats[3] = 30000;
@@ -194,7 +198,7 @@ TEST(Pregame, Attendance) {
         int demand = Round_Mul_Div(Get_Team_Market_Size(1), Get_Team_Stadium_Quality(1), 1000);
         int capacity = c.capacity == 0 ? 10000000 : (c.capacity < 0 ? demand : c.capacity);
         Set_Team_Stadium_Stat(1, STADIUM_CAPACITY, capacity);
-        GAME_STRUCTURE game = Make_Game(c.late ? 18 : WEEK, 2021);
+        GAME_STRUCTURE game = Make_Game(c.week, 2021);
         Compute_Game_Attendance(&game);
         int expected = c.per_mille_of_demand ? Round_Mul_Div(demand, c.per_mille_of_demand, 1000)
                                              : Round_Mul_Div(capacity, c.per_mille_of_capacity, 1000);
