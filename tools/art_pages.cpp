@@ -129,7 +129,7 @@ void Standings(Art_Canvas& c, const ART_SKIN& skin) {
         if (skin.bit == ART_EARTH)
             Light_Band(c, skin, x + 4 * k, 72, x + 4 * k + 84, 95);
         else
-            Button_Plate(c, skin, x + 1, 72, x + 83, 91);
+            Button_Plate(c, skin, x + 1, 74, x + 83, 95);
     }
     // The division tables and the league row; the division bars are drawn by the page.
     Table_Panel(c, skin, 4, 96, 752, 452);
