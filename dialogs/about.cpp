@@ -32,15 +32,15 @@ constexpr int ABOUT_DATE = 1480;
 constexpr int ABOUT_NOTICE = 1481;
 
 const DIALOG_ITEM ABOUT_ITEMS[] = {
-    {ABOUT_VERSION, CONTROL_STATIC_TEXT, "", 10, 10, 200, 10, SS_CENTER},
-    {ABOUT_DATE, CONTROL_STATIC_TEXT, "", 10, 24, 200, 10, SS_CENTER},
+    {ABOUT_VERSION, CONTROL_STATIC_TEXT, "", 10, 10, 260, 10, SS_CENTER},
+    {ABOUT_DATE, CONTROL_STATIC_TEXT, "", 10, 24, 260, 10, SS_CENTER},
     {ABOUT_NOTICE, CONTROL_STATIC_TEXT,
      "Ruzoveri Reviz is a game by Valtenna. This copy is licensed to its owner for play on one computer "
      "at a time.",
-     10, 40, 200, 28, SS_CENTER},
-    {ABOUT_SOCIAL, CONTROL_PUSH_BUTTON, "&Follow Valtenna", 10, 76, 95, 14, 0},
-    {ABOUT_UPDATE, CONTROL_PUSH_BUTTON, "&Check for a Free Update", 115, 76, 95, 14, 0},
-    {ABOUT_DONE, CONTROL_DEFAULT_BUTTON, "&Done", 85, 96, 50, 14, 0},
+     10, 40, 260, 28, SS_CENTER},
+    {ABOUT_SOCIAL, CONTROL_PUSH_BUTTON, "&Follow Valtenna", 10, 76, 125, 14, 0},
+    {ABOUT_UPDATE, CONTROL_PUSH_BUTTON, "&Check for a Free Update", 145, 76, 125, 14, 0},
+    {ABOUT_DONE, CONTROL_DEFAULT_BUTTON, "&Done", 115, 96, 50, 14, 0},
 };
 }  // namespace
 
@@ -58,7 +58,7 @@ void Show_Program_File_Date(WINDOW_HANDLE dialog) {
     Set_Dlg_Item_Text(dialog, ABOUT_DATE, text);
 }
 
-const DIALOG_TEMPLATE ABOUT_TEMPLATE = {ABOUT_DIALOG_ID, "About Ruzoveri Reviz", 220, 116, nullptr, 0,
+const DIALOG_TEMPLATE ABOUT_TEMPLATE = {ABOUT_DIALOG_ID, "About Ruzoveri Reviz", 280, 116, nullptr, 0,
                                         WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, ABOUT_ITEMS, 6};
 
 LRESULT About_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam) {
@@ -74,7 +74,9 @@ LRESULT About_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPAR
         std::snprintf(version, sizeof version, "%s %d (Version %d.%d.%d)", "Ruzoveri Reviz", 21, 18, 0, 4);
         Set_Dlg_Item_Text(dialog, ABOUT_VERSION, version);
         Show_Program_File_Date(dialog);
-        return 1;
+        // Return closes the box: the focus starts on Done, not on the first button.
+        Set_Focus(Get_Dlg_Item(dialog, ABOUT_DONE));
+        return 0;
     }
     case WM_COMMAND:
         switch (Low_Word(wparam)) {

@@ -200,6 +200,14 @@ void Option_Clicked(WINDOW_HANDLE dialog, int id) {
 void Play(WINDOW_HANDLE dialog) {
     if (!loaded_year)
         return;
+    char name[NEW_GAME_NAME_LIMIT + 1] = "";
+    Get_Dlg_Item_Text(dialog, NEW_GAME_NAME_EDIT, name, (int)sizeof name);
+    WINDOW_HANDLE name_edit = Get_Dlg_Item(dialog, NEW_GAME_NAME_EDIT);
+    if (const char* refusal = Check_New_Game_Name(name, Edit_Text_Fits_Game_Text(name_edit))) {
+        Message_Box(refusal, "New Game", MB_OK | MB_ICONEXCLAMATION);
+        Set_Focus(name_edit);
+        return;
+    }
     Store_New_Game_Choices(dialog);
     bool replay = Is_Checked(dialog, REPLAY_MODE_BOX);
     bool fantasy_draft = Is_Checked(dialog, FANTASY_DRAFT_BOX);

@@ -347,6 +347,9 @@ void Run_Season_Simulator(int seasons) {
         Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
         simulated_season = season;
         bool stopped = false;
+        // The weeks' own work (signings, depth charts, the leader lists) steps and closes
+        // progress windows of its own: the run's window counts seasons only.
+        Hold_Progress_Window(true);
         if (Get_Week_Index() < Get_Season_Calendar_Value(0)) {
             Play_Weeks(PLAY_TO_SEASON_END);
             stopped = !Unattended();
@@ -355,6 +358,7 @@ void Run_Season_Simulator(int seasons) {
             Play_Weeks(PLAY_TO_SEASON_END);
             stopped = !Unattended();
         }
+        Hold_Progress_Window(false);
         if (stopped) {
             // The user stopped the run: the season under way is not counted.
             seasons_to_simulate = 0;

@@ -21,6 +21,7 @@ League_Services league_services;
 std::deque<int> scripted_answers;
 std::vector<Headless_Message> messages;
 Headless_Progress progress;
+bool progress_held = false;
 std::deque<unsigned> posted_messages;
 int held_answers = 0;
 
@@ -116,6 +117,8 @@ void Show_System_Error(int error_code, const char* caption, const char* format, 
 }
 
 int Open_Progress_Window(const char* caption, int total_steps) {
+    if (progress_held)
+        return 0;
     if (installed.open_progress_window)
         return installed.open_progress_window(caption, total_steps);
     if (progress.open)
@@ -130,6 +133,8 @@ int Open_Progress_Window(const char* caption, int total_steps) {
 }
 
 void Step_Progress_Window(int steps) {
+    if (progress_held)
+        return;
     if (installed.step_progress_window) {
         installed.step_progress_window(steps);
         return;
@@ -142,6 +147,8 @@ void Step_Progress_Window(int steps) {
 }
 
 void Step_Progress_Window_Text(const char* text) {
+    if (progress_held)
+        return;
     if (installed.step_progress_text) {
         installed.step_progress_text(text);
         return;
@@ -153,11 +160,17 @@ void Step_Progress_Window_Text(const char* text) {
 }
 
 void Close_Progress_Window() {
+    if (progress_held)
+        return;
     if (installed.close_progress_window) {
         installed.close_progress_window();
         return;
     }
     progress.open = false;
+}
+
+void Hold_Progress_Window(bool held) {
+    progress_held = held;
 }
 
 void Pump_Messages() {

@@ -26,6 +26,10 @@ void Step_Progress_Window(int steps);
 // One step showing the text in place of the percentage.
 void Step_Progress_Window_Text(const char* text);
 void Close_Progress_Window();
+// Long work that runs other long work inside it (the season simulator plays whole seasons)
+// holds its progress window meanwhile: what the inner work opens, steps and closes leaves
+// the window alone, so the bar shows the outer work's own steps.
+void Hold_Progress_Window(bool held);
 void Pump_Messages();
 
 void Log_Debug_Output(const char* format, ...) __attribute__((format(printf, 1, 2)));

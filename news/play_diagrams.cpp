@@ -226,10 +226,14 @@ void Draw_Play_Diagram(DC_HANDLE dc, const RECT* rect, int team, int play, int f
         char caption[PLAY_NAME_SIZE];
         Get_Diagram_Caption(team, play, kind, caption);
         if (caption[0] && caption_font) {
-            RECT text_rect{rect->left, rect->bottom - 13, rect->right, rect->bottom};
+            // A name too long for the box ends in "..." inside it, clear of the key digit
+            // (the text stays centred on the box).
+            bool keyed = team >= 0 && Is_Human_Team(team);
+            int inset = keyed ? 10 : 0;
+            RECT text_rect{rect->left + inset, rect->bottom - 13, rect->right - inset, rect->bottom};
             Set_Text_Colour(dc, CAPTION[kind]);
-            Draw_Text_In(dc, caption, &text_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, enlarge);
-            if (team >= 0 && Is_Human_Team(team)) {
+            Draw_Text_In(dc, caption, &text_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, enlarge);
+            if (keyed) {
                 char key[8];
                 std::snprintf(key, sizeof key, "%d", (play + 1) % 10);
                 RECT key_rect{rect->right - 9, rect->bottom - 10, rect->right - 1, rect->bottom - 2};

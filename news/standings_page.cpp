@@ -396,6 +396,38 @@ int Format_Standings_Cell(int division, int row, int column, char* text, int siz
     return 1;
 }
 
+namespace {
+constexpr int CAPTION_FIRST_FONT = 7;
+
+RECT Caption_Rect(int k) {
+    int x = Get_Standings_Column_Left(5 + k);
+    return RECT{x + 3, 75, x + 81, 94};
+}
+}  // namespace
+
+int Get_Standings_Caption_Font(DC_HANDLE dc) {
+    // Each caption is fitted on a scratch context; the smallest size any of them needs
+    // is the one all five take.
+    DC_HANDLE scratch = Create_Memory_DC(dc);
+    int at = 0;
+    while (at < FITTING_FONT_COUNT && FITTING_FONTS[at] != CAPTION_FIRST_FONT)
+        ++at;
+    for (int k = 0; k < 5; ++k) {
+        char caption[64];
+        Get_Standings_Column_Caption(Get_User_Preference(STANDINGS_COLUMN_PREFERENCE + k), caption, (int)sizeof caption);
+        if (!caption[0] || !scratch)
+            continue;
+        RECT r = Caption_Rect(k);
+        int font = Draw_Scaled_Fitted_Text(scratch, &r, caption, 0, CAPTION_FIRST_FONT);
+        for (int i = at + 1; i < FITTING_FONT_COUNT; ++i)
+            if (FITTING_FONTS[i] == font)
+                at = i;
+    }
+    if (scratch)
+        Delete_DC(scratch);
+    return at < FITTING_FONT_COUNT ? FITTING_FONTS[at] : CAPTION_FIRST_FONT;
+}
+
 void Draw_Standings_Page(DC_HANDLE dc) {
     Draw_News_Background(dc, "news\\standing.jpg");
     int conference = Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN);
@@ -415,17 +447,17 @@ void Draw_Standings_Page(DC_HANDLE dc) {
         std::snprintf(text, sizeof text, "Click for %s", other);
         Draw_News_Line(dc, 5, Get_News_Accent_Colour(), RECT{400, 44, 580, 65}, text, DT_CENTER);
     }
-    // Column captions.
+    // Column captions, all five in the size the longest of them fits.
     Set_Background_Mode(dc, TRANSPARENT);
+    int caption_font = Get_Standings_Caption_Font(dc);
     for (int k = 0; k < 5; ++k) {
         char caption[64];
         Get_Standings_Column_Caption(Get_User_Preference(STANDINGS_COLUMN_PREFERENCE + k), caption, (int)sizeof caption);
         if (!caption[0])
             continue;
-        int x = Get_Standings_Column_Left(5 + k);
-        RECT r{x + 3, 75, x + 81, 94};
+        RECT r = Caption_Rect(k);
         Set_Text_Colour(dc, Is_Earth_Skin() ? RGB(0, 0, 0) : RGB(255, 255, 255));
-        Draw_Scaled_Fitted_Text(dc, &r, caption, 0, 7);
+        Draw_Scaled_Fitted_Text(dc, &r, caption, 0, caption_font);
     }
     int divisions = Count_League_Divisions(conference);
     COLORREF bar = conference == 0 ? RGB(96, 16, 16) : RGB(0, 48, 112);

@@ -14,6 +14,9 @@ int Format_Standings_Cell(int division, int row, int column, char* text, int siz
 void Format_Team_Standings_Stat(int team, int kind, char* text, int size);
 void Format_League_Standings_Stat(int kind, char* text, int size);
 void Get_Standings_Column_Caption(int kind, char* text, int size);
+// The application font the five column captions are drawn in: the one the longest of
+// them fits, so the five read in one size.
+int Get_Standings_Caption_Font(DC_HANDLE dc);
 // Sums of the five starting linemen's blocking ratings as 500..2000; a rating that is not
 // a number or below 20 is repaired in the player first.
 int Get_Run_Blocking_Score(int team);

@@ -328,3 +328,17 @@ LRESULT Text_Control_Message(Window_Record* r, unsigned message, WPARAM wparam, 
     *handled = false;
     return 0;
 }
+
+bool Edit_Text_Fits_Game_Text(WINDOW_HANDLE edit) {
+    Window_Record* r = Find_Window_Record(edit);
+    if (!r)
+        return true;
+    QString text;
+    if (QLineEdit* line = Line_Of(r))
+        text = line->text();
+    else if (QPlainTextEdit* multi = Multi_Of(r))
+        text = multi->toPlainText();
+    else
+        return true;
+    return Qt_Text(Game_Text(text).c_str()) == text;
+}

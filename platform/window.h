@@ -71,6 +71,9 @@ bool Enum_Child_Windows(WINDOW_HANDLE parent, bool (*callback)(WINDOW_HANDLE chi
 bool Set_Window_Text(WINDOW_HANDLE window, const char* text);
 int Get_Window_Text(WINDOW_HANDLE window, char* buffer, int size);
 int Get_Window_Text_Length(WINDOW_HANDLE window);
+// false when the text typed into an edit holds a character the game's texts (CP-1252) have
+// no byte for: reading it would give "?" in its place.
+bool Edit_Text_Fits_Game_Text(WINDOW_HANDLE edit);
 
 bool Show_Window(WINDOW_HANDLE window, int command);   // true when it was visible before
 bool Is_Window_Visible(WINDOW_HANDLE window);

@@ -18,6 +18,7 @@
 #include "league/season_stats.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "reports/template_vars.h"
 
 namespace {
 constexpr int MODE_OFFENSE = 0;
@@ -310,9 +311,9 @@ void Append_Player_Name_Cells(Box_Writer& out, const GAME_STRUCTURE* game, int s
     Get_Player_Full_Name(team, static_cast<INDEX>(slot), name);
     Get_Abbreviation(game, side, abbreviation);
     Get_Player_Position_Name(position, team, static_cast<INDEX>(slot));
-    out.Append("<TD class=lml>%s</TD>\n", name);
-    out.Append("<TD class=lmc>%s</TD>", abbreviation);
-    out.Append("<TD class=lmc>%s</TD>", position);
+    out.Append("<TD class=lml>%s</TD>\n", Html_Text(name).c_str());
+    out.Append("<TD class=lmc>%s</TD>", Html_Text(abbreviation).c_str());
+    out.Append("<TD class=lmc>%s</TD>", Html_Text(position).c_str());
 }
 
 void Append_Offense_Side(Box_Writer& out, GAME_STRUCTURE* game, int side) {
@@ -519,8 +520,8 @@ void Write_Scoring_Plays_Header_Html(GAME_STRUCTURE* game) {
     Box_Writer out;
     Append_Table_Start(out, "header0");
     out.Append("<TD colspan=5 class=ltl>Scoring Plays</TD>\n");
-    out.Append("<TD width=\"6%%\" class=ltc>%s</TD>\n", visitor);
-    out.Append("<TD width=\"6%%\" class=ltr>%s</TD></TR>\n", home);
+    out.Append("<TD width=\"6%%\" class=ltc>%s</TD>\n", Html_Text(visitor).c_str());
+    out.Append("<TD width=\"6%%\" class=ltr>%s</TD></TR>\n", Html_Text(home).c_str());
 }
 
 void Write_Play_Row_Html(GAME_STRUCTURE* game) {
@@ -540,11 +541,11 @@ void Write_Play_Row_Html(GAME_STRUCTURE* game) {
     Write_Play_Summary_Sentence(game, play, sentence);
     Box_Writer out;
     out.Append("<TR class=%s>", side == 0 ? "none" : "highlight");
-    out.Append("<TD width=\"6%%\" class=lml>%s</TD>\n", abbreviation);
+    out.Append("<TD width=\"6%%\" class=lml>%s</TD>\n", Html_Text(abbreviation).c_str());
     out.Append("<TD width=\"6%%\" class=lmc>%s</TD>", Get_Quarter_Label(game->elapsed));
     out.Append("<TD width=\"6%%\" class=lmc>%s</TD>", clock);
     out.Append("<TD width=\"20%%\" class=lmc>%s</TD>", Get_Play_Result_Name(result));
-    out.Append("<TD width=\"50%%\" class=lmc>%s</TD>", sentence);
+    out.Append("<TD width=\"50%%\" class=lmc>%s</TD>", Html_Text(sentence).c_str());
     out.Append("<TD width=\"6%%\" class=lmc>%d</TD>", game->score[0]);
     out.Append("<TD width=\"6%%\" class=lmc>%d</TD></TR>", game->score[1]);
 }
@@ -560,8 +561,8 @@ void Write_Team_Stats_Html(GAME_STRUCTURE* game) {
     Box_Writer out;
     Append_Table_Start(out, "header0");
     out.Append("<TD width=\"33%%\" class=ltl>Team Stats</TD>\n");
-    out.Append("<TD width=\"34%%\" class=ltc>%s</TD>", visitor);
-    out.Append("<TD width=\"33%%\" class=ltr>%s</TD></TR>", home);
+    out.Append("<TD width=\"34%%\" class=ltc>%s</TD>", Html_Text(visitor).c_str());
+    out.Append("<TD width=\"33%%\" class=ltr>%s</TD></TR>", Html_Text(home).c_str());
     for (int row = 0; row < 16; ++row)
         Append_Team_Stat_Row(out, game, row, TEAM_STAT_LABELS[row]);
     out.Append("</TBODY></TABLE><BR>\n");

@@ -211,7 +211,8 @@ void Offensive_Call(const GAME_STRUCTURE* game, const GAME_PLAY* play, int* form
 std::string Get_Player_Ref_Link(TNUM team, INDEX slot, int type) {
     char name[FULL_NAME_SIZE] = "";
     Get_Player_Name_Last_First(team, slot, name);
-    std::string link = std::string("<a href=\"") + Get_Template_Up(type) + "\\players\\" + Make_Html_Name_Safe(name);
+    std::string link =
+        std::string("<a href=\"") + Get_Template_Up(type) + "\\players\\" + Html_Text(Make_Html_Name_Safe(name));
     Append_Printf(&link, " %d.htm\">", Get_Player_ID(team, slot));
     return link;
 }
@@ -290,8 +291,8 @@ bool Var_Game(const TEMPLATE_PARAMS& p, std::string* v) {
     const GAME_STRUCTURE* game = Game_Of(index);
     if (game == nullptr)
         return true;
-    std::string visitor = Full_Team_Name(game->visitor);
-    std::string home = Full_Team_Name(game->home);
+    std::string visitor = Html_Text(Full_Team_Name(game->visitor));
+    std::string home = Html_Text(Full_Team_Name(game->home));
     *v = Get_Game_Detail_Link(index, 1);
     if (game->score[1] < game->score[0]) {
         Append_Printf(v, "<b>%s %d, </b>%s %d", visitor.c_str(), game->score[0], home.c_str(), game->score[1]);
@@ -511,8 +512,8 @@ bool Var_Play_TD(const TEMPLATE_PARAMS& p, std::string* v) {
         return true;
     running_score[to] += points;
     Append_Printf(v, "<tr><td align=\"center\" colspan=\"7\"><font size=\"+1\"><b><<< %s  %d - %d  %s >>></b></font></td></tr>",
-                  Full_Team_Name(game->visitor).c_str(), running_score[0], running_score[1],
-                  Full_Team_Name(game->home).c_str());
+                  Html_Text(Full_Team_Name(game->visitor)).c_str(), running_score[0], running_score[1],
+                  Html_Text(Full_Team_Name(game->home)).c_str());
     return true;
 }
 
@@ -537,7 +538,7 @@ bool Var_Play_Injury(const TEMPLATE_PARAMS& p, std::string* v) {
     char name[FULL_NAME_SIZE] = "";
     Get_Player_Full_Name(team, slot, name);
     Append_Printf(v, "<tr> <td align=\"left\" colspan=\"7\"><b><< %s %s %s was injured on the play >></b></td></tr>",
-                  nickname, position, name);
+                  Html_Text(nickname).c_str(), Html_Text(position).c_str(), Html_Text(name).c_str());
     return true;
 }
 
@@ -660,7 +661,7 @@ bool Var_Table_Stat_Caption(const TEMPLATE_PARAMS& p, std::string* v) {
     }
     for (int column = 0; column < STAT_COLUMN_COUNT; ++column)
         if (Position_Shows_Stat_Column(position, column))
-            *v += std::string("<td align=\"center\">") + Get_Stat_Column_Caption(column) + "</td>";
+            *v += std::string("<td align=\"center\">") + Html_Text(Get_Stat_Column_Caption(column)) + "</td>";
     return true;
 }
 

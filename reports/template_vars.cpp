@@ -395,7 +395,7 @@ bool Var_Playoff_Game(const TEMPLATE_PARAMS& p, std::string* v) {
     auto part = [](int team, const std::string& score) {
         char name[TEXT_BUFFER_SIZE] = "";
         Get_Team_Full_Name(team, name);
-        return Get_Team_Ref_Link(team, -1, 0) + name + "</a> " + score;
+        return Get_Team_Ref_Link(team, -1, 0) + Html_Text(name) + "</a> " + score;
     };
     if (first_won)
         *v = "<b>" + part(first, first_score) + ", </b>" + part(second, second_score);
@@ -457,10 +457,10 @@ void Team_Options(std::string* v, bool with_year) {
     for (int t = 0; t < teams; ++t) {
         char name[TEXT_BUFFER_SIZE] = "";
         Get_Team_Full_Name(t, name);
-        *v += "<option value=\"" + Make_Html_Name_Safe(name);
+        *v += "<option value=\"" + Html_Text(Make_Html_Name_Safe(name));
         if (with_year)
             Append_Printf(v, " %d", Get_Template_Current_Year());
-        *v += "\">" + std::string(name) + "</option>\n";
+        *v += "\">" + Html_Text(name) + "</option>\n";
     }
 }
 
@@ -521,7 +521,7 @@ bool Var_Select(const TEMPLATE_PARAMS& p, std::string* v) {
         for (int l = 0; l < leagues; ++l) {
             char name[TEXT_BUFFER_SIZE] = "";
             Get_League_Name(l, name);
-            Append_Printf(v, "<option value=\"%d\">%s</option>\n", l, name);
+            Append_Printf(v, "<option value=\"%d\">%s</option>\n", l, Html_Text(name).c_str());
         }
         break;
     }
@@ -544,13 +544,18 @@ bool Var_Select(const TEMPLATE_PARAMS& p, std::string* v) {
     return true;
 }
 
+// A variable writes either text, escaped here as it goes into the page, or markup
+// (links, images, table cells, option lists) that escapes the texts inside it itself.
+enum Variable_Value { TEXT, MARKUP };
+
 struct Variable_Entry {
     const char* name;
     Template_Variable expand;
+    Variable_Value value = TEXT;
 };
 
 const Variable_Entry VARIABLES[] = {
-    {"LinkToCSS", Var_Link_To_CSS},
+    {"LinkToCSS", Var_Link_To_CSS, MARKUP},
     {"Year", Var_Year},
     {"Date", Var_Date},
     {"BrixoName", Var_Brixo_Name},
@@ -565,23 +570,23 @@ const Variable_Entry VARIABLES[] = {
     {"TeamPointsFor", Var_Team_Points_For},
     {"TeamPointsAgainst", Var_Team_Points_Against},
     {"TeamOffenseLeader", Var_Team_Offense_Leader},
-    {"PlayoffGame", Var_Playoff_Game},
-    {"Game", Var_Game},
+    {"PlayoffGame", Var_Playoff_Game, MARKUP},
+    {"Game", Var_Game, MARKUP},
     {"isPlayoff", Var_Is_Playoff},
     {"PlayoffStar", Var_Playoff_Star},
     {"PlayoffGameName", Var_Playoff_Game_Name},
-    {"TeamRef", Var_Team_Ref},
-    {"OpponentRef", Var_Opponent_Ref},
-    {"PlayerRef", Var_Player_Ref},
-    {"LeagueLeadersRef", Var_League_Leaders_Ref},
-    {"LeaderRef", Var_Leader_Ref},
-    {"LeaderTeamRef", Var_Leader_Team_Ref},
-    {"PlayerTeamRef", Var_Player_Team_Ref},
-    {"MostRecentLeadersRef", Var_Most_Recent_Leaders_Ref},
-    {"GameLeaderRef", Var_Game_Leader_Ref},
-    {"ScheduleLeaderRef", Var_Schedule_Leader_Ref},
-    {"GameDetailRef", Var_Game_Detail_Ref},
-    {"GameTeamRef", Var_Game_Team_Ref},
+    {"TeamRef", Var_Team_Ref, MARKUP},
+    {"OpponentRef", Var_Opponent_Ref, MARKUP},
+    {"PlayerRef", Var_Player_Ref, MARKUP},
+    {"LeagueLeadersRef", Var_League_Leaders_Ref, MARKUP},
+    {"LeaderRef", Var_Leader_Ref, MARKUP},
+    {"LeaderTeamRef", Var_Leader_Team_Ref, MARKUP},
+    {"PlayerTeamRef", Var_Player_Team_Ref, MARKUP},
+    {"MostRecentLeadersRef", Var_Most_Recent_Leaders_Ref, MARKUP},
+    {"GameLeaderRef", Var_Game_Leader_Ref, MARKUP},
+    {"ScheduleLeaderRef", Var_Schedule_Leader_Ref, MARKUP},
+    {"GameDetailRef", Var_Game_Detail_Ref, MARKUP},
+    {"GameTeamRef", Var_Game_Team_Ref, MARKUP},
     {"TeamRecord", Var_Team_Record},
     {"TeamPointsForRank", Var_Team_Points_For_Rank},
     {"TeamPointsAgainstRank", Var_Team_Points_Against_Rank},
@@ -596,7 +601,7 @@ const Variable_Entry VARIABLES[] = {
     {"TeamOffenseRank", Var_Team_Offense_Rank},
     {"TeamDefenseRank", Var_Team_Defense_Rank},
     {"PlayerName", Var_Player_Name},
-    {"PlayerStat", Var_Player_Stat},
+    {"PlayerStat", Var_Player_Stat, MARKUP},
     {"LeaderName", Var_Leader_Name},
     {"LeaderTeam", Var_Leader_Team},
     {"LeaderStat", Var_Leader_Stat},
@@ -604,7 +609,7 @@ const Variable_Entry VARIABLES[] = {
     {"GameLeaderName", Var_Game_Leader_Name},
     {"GameLeaderStat", Var_Game_Leader_Stat},
     {"GameTeam", Var_Game_Team},
-    {"GameTeamLogo", Var_Game_Team_Logo},
+    {"GameTeamLogo", Var_Game_Team_Logo, MARKUP},
     {"GamePoints", Var_Game_Points},
     {"QuarterBegin", Var_Quarter_Begin},
     {"PlayTime", Var_Play_Time},
@@ -614,17 +619,17 @@ const Variable_Entry VARIABLES[] = {
     {"PlayOffensivePlay", Var_Play_Offensive_Play},
     {"PlayDefensivePlay", Var_Play_Defensive_Play},
     {"PlayResult", Var_Play_Result},
-    {"PlayTD", Var_Play_TD},
-    {"PlayInjury", Var_Play_Injury},
+    {"PlayTD", Var_Play_TD, MARKUP},
+    {"PlayInjury", Var_Play_Injury, MARKUP},
     {"ScheduleLeaderName", Var_Schedule_Leader_Name},
     {"ScheduleLeaderStat", Var_Schedule_Leader_Stat},
     {"PlayerVitalStat", Var_Player_Vital_Stat},
     {"PlayerCollege", Var_Player_College},
     {"PlayerTeam", Var_Player_Team},
     {"SeasonYear", Var_Season_Year},
-    {"TableStatCaption", Var_Table_Stat_Caption},
-    {"Select", Var_Select},
-    {"TeamLogo", Var_Team_Logo},
+    {"TableStatCaption", Var_Table_Stat_Caption, MARKUP},
+    {"Select", Var_Select, MARKUP},
+    {"TeamLogo", Var_Team_Logo, MARKUP},
     {"PositionName", Var_Position_Name},
     {"TimeLeaderCategory", Var_Time_Leader_Category},
 };
@@ -672,9 +677,9 @@ std::string Get_Team_Ref_Link(int team, int season, int type) {
     Get_Team_Full_Name(team, name);
     std::string link = std::string("<a href=\"") + Get_Template_Up(type) + "\\";
     if (season == -1) {
-        link += "teams\\" + Make_Html_Name_Safe(name) + ".htm\">";
+        link += "teams\\" + Html_Text(Make_Html_Name_Safe(name)) + ".htm\">";
     } else {
-        link += "TeamsDetail\\" + Make_Html_Name_Safe(name);
+        link += "TeamsDetail\\" + Html_Text(Make_Html_Name_Safe(name));
         Append_Printf(&link, " %d.htm\">", Get_Template_Current_Year());
     }
     return link;
@@ -683,7 +688,7 @@ std::string Get_Team_Ref_Link(int team, int season, int type) {
 std::string Get_Team_Logo_Image(int team) {
     char file[TEAM_LOGO_PATH_SIZE] = "";
     Get_Team_Logo_File(file, team);
-    return std::string("<img src=\"..\\") + file + "\" border=\"0\">";
+    return std::string("<img src=\"..\\") + Html_Text(file) + "\" border=\"0\">";
 }
 
 std::string Get_League_Part_Name(int league) {
@@ -691,7 +696,7 @@ std::string Get_League_Part_Name(int league) {
         return "NFL";
     char name[TEXT_BUFFER_SIZE] = "";
     Get_League_Name(league, name);  // logs a league outside 0..1
-    return Make_Html_Name_Safe(name);
+    return Html_Text(Make_Html_Name_Safe(name));
 }
 
 bool Get_Template_Player(const TEMPLATE_PARAMS& params, TNUM* team, INDEX* slot) {
@@ -713,7 +718,7 @@ void Expand_Template_Variable(std::string* tag) {
             continue;
         std::string value;
         if (entry.expand(params, &value))
-            tag->swap(value);
+            *tag = entry.value == MARKUP ? std::move(value) : Html_Text(value);
         return;
     }
 }
@@ -746,4 +751,19 @@ std::string Make_Html_Name_Safe(const std::string& name) {
             c = '_';
     }
     return safe;
+}
+
+std::string Html_Text(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
 }

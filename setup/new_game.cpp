@@ -192,3 +192,16 @@ void Start_Game(int download) {
     Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, -1);
     Start_Season(download);
 }
+
+const char* Check_New_Game_Name(const char* name, bool all_kept) {
+    bool blank = true;
+    for (const char* c = name ? name : ""; *c; ++c)
+        if (*c != ' ' && *c != '\t')
+            blank = false;
+    if (blank)
+        return "Please enter your name.";
+    if (!all_kept)
+        return "Your name has a character Ruzoveri Reviz cannot keep.\n\nPlease use the letters of Western "
+               "European languages.";
+    return nullptr;
+}

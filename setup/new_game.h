@@ -16,3 +16,8 @@ void Recalculate_Contracts();
 // The New Game dialog's choices into the league: the active teams computer-run, the chosen
 // club human-run, the difficulty and the general manager's name. dialog is the dialog.
 int Store_New_Game_Choices(struct Window_Tag* dialog);
+
+// Why the general manager's name typed into New Game cannot start a game, or null when it
+// can: it must not be blank, and every character must be one the game's texts can keep
+// (all_kept false: the edit held one that would have become "?").
+const char* Check_New_Game_Name(const char* name, bool all_kept);

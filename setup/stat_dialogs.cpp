@@ -67,10 +67,10 @@ const char* const CALENDAR_TEXTS[CALENDAR_BUTTONS] = {
     "Red Zone Scoring", "Red Zone Touchdowns", "Point Spread", "Over/Under",
 };
 
-constexpr short BUTTON_WIDTH = 110;
+constexpr short BUTTON_WIDTH = 148;
 constexpr short BUTTON_HEIGHT = 13;
 constexpr short ROW_STEP = 15;
-constexpr short COLUMN_STEP = 116;
+constexpr short COLUMN_STEP = 154;
 
 // A dialog's items: its stat buttons, then Cancel (and the labels it has).
 struct Stat_Dialog_Items {

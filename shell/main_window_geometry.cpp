@@ -4,6 +4,7 @@
 
 #include "shell/news_page.h"
 #include "shell/page_space.h"
+#include "shell/status_bars.h"
 
 namespace {
 bool reported = false;
@@ -49,10 +50,16 @@ void Get_Main_Window_Client_Size(int* width, int* height) {
         *height = h;
 }
 
+// The timeline bar is a window of its own: it is drawn again with the page, so it shows
+// the week and the record a game or a week has just changed. (The news bar keeps its own
+// pace: its ticker draws on timers.)
 void Redraw_Main_Window() {
     Set_Last_Drawn_Page(-1);
-    if (Window_Is_Up())
-        Redraw_Whole_Window(Get_Main_Window());
+    if (!Window_Is_Up())
+        return;
+    Redraw_Whole_Window(Get_Main_Window());
+    if (WINDOW_HANDLE bar = Get_Status_Bar_Window())
+        Redraw_Whole_Window(bar);
 }
 
 void Resize_Window_Scaled(WINDOW_HANDLE window) {

@@ -129,7 +129,7 @@ void Standings(Art_Canvas& c, const ART_SKIN& skin) {
         if (skin.bit == ART_EARTH)
             Light_Band(c, skin, x + 4 * k, 72, x + 4 * k + 84, 95);
         else
-            Button_Plate(c, skin, x + 1, 72, x + 83, 91);
+            Button_Plate(c, skin, x + 1, 74, x + 83, 95);
     }
     // The division tables and the league row; the division bars are drawn by the page.
     Table_Panel(c, skin, 4, 96, 752, 452);
@@ -299,8 +299,15 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
     Light_Band(c, skin, 24, 265, 86, 286);
     for (int t = 0; t < 6; ++t)
         Frame(c, 159 + 99 * t, 266, 248 + 99 * t, 285, Mix(skin.accent, skin.panel, 0.4), 3, 0.8);
-    // Lower area.
-    Box(c, 4, 289, 764, 464, ART_COLOUR{0, 0, 0, 70}, 4);
+    // Lower area. While a game runs the page tabs do not answer: the play-calling grid's
+    // lower row and the description strip under it take their place, so the watched
+    // game's picture has no tab strip.
+    if (play_by_play) {
+        c.Vertical_Gradient(0, 459 * S, PAGE_WIDTH, PAGE_HEIGHT, Shade(skin.panel, 0.55), skin.base_bottom);
+        Box(c, 4, 289, 764, 503, ART_COLOUR{0, 0, 0, 70}, 4);
+    } else {
+        Box(c, 4, 289, 764, 464, ART_COLOUR{0, 0, 0, 70}, 4);
+    }
     if (play_by_play) {
         field(291, 292, 480, 462, 245);
         Frame(c, 292, 293, 479, 461, skin.light, 3, 1);
@@ -371,7 +378,7 @@ void Draw_Page_Pictures(const ART_SKIN& skin, ART_OUTPUT& out) {
     make("news/Draft.jpg", "Draft", [&](Art_Canvas& c) { Draft(c, skin); });
     make("news/Brxhof.jpg", nullptr, [&](Art_Canvas& c) { Career(c, skin); });
     make("news/games.jpg", "Games", [&](Art_Canvas& c) { Games(c, skin, false); });
-    make("news/pbp.jpg", "Games", [&](Art_Canvas& c) { Games(c, skin, true); });
+    make("news/pbp.jpg", nullptr, [&](Art_Canvas& c) { Games(c, skin, true); });
     make("news/divchamp.jpg", nullptr, [&](Art_Canvas& c) { Champions(c, skin, 0); });
     make("news/conferen.jpg", nullptr, [&](Art_Canvas& c) { Champions(c, skin, 1); });
     make("news/champs.jpg", nullptr, [&](Art_Canvas& c) { Champions(c, skin, 2); });

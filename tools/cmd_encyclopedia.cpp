@@ -155,6 +155,9 @@ std::string Resolve_Link(const fs::path& page, std::string link) {
     for (char& c : link)
         if (c == '\\')
             c = '/';
+    // An "&" of a name stands in the attribute as "&amp;".
+    for (size_t at = link.find("&amp;"); at != std::string::npos; at = link.find("&amp;", at + 1))
+        link.erase(at + 1, 4);
     // The page is windows-1252: its bytes become characters, a path is asked for in UTF-8.
     link = Cp1252_To_Utf8(link);
     std::string decoded;

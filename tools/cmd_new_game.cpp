@@ -19,6 +19,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "news/fame_file.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/message_codes.h"
@@ -75,8 +76,12 @@ void Drive_Dialog(WINDOW_HANDLE d, const New_Game_Choices& c, size_t* shown) {
         Choose(d, NEW_GAME_TEAM_COMBO, (int)c.team);
     if (c.difficulty >= 0)
         Send_Dlg_Item_Message(d, DIFFICULTY_COMBO, CB_SETCURSEL, (WPARAM)c.difficulty, 0);
+    char shown_name[64] = "";
+    Get_Dlg_Item_Text(d, NEW_GAME_NAME_EDIT, shown_name, (int)sizeof shown_name);
     if (!c.name.empty())
         Set_Dlg_Item_Text(d, NEW_GAME_NAME_EDIT, c.name.c_str());
+    else if (!shown_name[0])  // no career file here: the name the game's first start writes into it
+        Set_Dlg_Item_Text(d, NEW_GAME_NAME_EDIT, FAME_DEFAULT_OWNER_NAME);
     const std::pair<bool, int> boxes[] = {{c.fictional, FICTIONAL_PLAYERS_BOX}, {c.shuffle, SHUFFLE_PLAYERS_BOX},
                                           {c.equalize, EQUALIZE_CITIES_BOX},    {c.fantasy, FANTASY_DRAFT_BOX},
                                           {c.replay, REPLAY_MODE_BOX}};
@@ -89,7 +94,11 @@ void Drive_Dialog(WINDOW_HANDLE d, const New_Game_Choices& c, size_t* shown) {
         Get_Dlg_Item_Text(d, id, text, (int)sizeof text);
         std::printf("text.%d: %s\n", id, text);
     }
+    size_t before_play = Get_Headless_Messages().size();
     Send_Dlg_Item_Message(d, c.cancel ? IDCANCEL : NEW_GAME_PLAY, BM_CLICK, 0, 0);
+    // A name New Game refuses keeps it open: its message says why, and the run is cancelled.
+    if (Get_Headless_Messages().size() > before_play && Get_Headless_Messages()[before_play].caption == "New Game")
+        Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
 }
 
 int Count_Draft_Pool() {

@@ -2,7 +2,16 @@
 // button opening the maker's update page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "platform/gdi.h"
+#include "platform/window_record.h"
+#include "platform/window.h"
 
 #include "dialogs/about.h"
 #include "league/services.h"
@@ -47,5 +56,35 @@ TEST_F(About, VersionDateAndUpdatePage) {
     EXPECT_EQ(Do_Dialog(nullptr, ABOUT_DIALOG_ID, 0), 1);
     ASSERT_EQ(Get_Recorded_Shell_Opens().size(), 1u);
     EXPECT_EQ(Get_Recorded_Shell_Opens()[0], UPDATE_PAGE_ADDRESS);
+    Delete_Dialog_Brushes();
+}
+
+// Each button's caption fits it in the font it is given, and Return presses Done: the
+// focus starts there, not on the first button of the box.
+TEST_F(About, CaptionsFitAndReturnPressesDone) {
+    Create_Dialog_Brushes();
+    Script_Dialog(ABOUT_DIALOG_ID, [](WINDOW_HANDLE d) {
+        DC_HANDLE dc = Create_Memory_DC(nullptr);
+        for (int id : {1, 1459, 1222}) {
+            WINDOW_HANDLE button = Get_Dlg_Item(d, id);
+            char text[128];
+            Get_Window_Text(button, text, sizeof text);
+            std::string shown(text);
+            shown.erase(std::remove(shown.begin(), shown.end(), '&'), shown.end());
+            Select_Font(dc, (FONT_HANDLE)Send_Message(button, WM_GETFONT, 0, 0));
+            SIZE size{};
+            Get_Text_Extent(dc, shown.c_str(), -1, &size);
+            RECT r;
+            Get_Client_Rect(button, &r);
+            EXPECT_LE(size.cx + 12, r.right - r.left) << shown;
+        }
+        Delete_DC(dc);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(Find_Window_Record(d)->widget, &press);
+        if (Is_Window(d))  // Return pressed another button: close the box to go on
+            Send_Dlg_Item_Message(d, 1, BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(Do_Dialog(nullptr, ABOUT_DIALOG_ID, 0), 1);
+    EXPECT_TRUE(Get_Recorded_Shell_Opens().empty());
     Delete_Dialog_Brushes();
 }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +32,7 @@
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
 #include "platform/responder.h"
+#include "platform/window_record.h"
 #include "players/player_value.h"
 #include "setup/super_bowls.h"
 #include "shell/dialog_dispatch.h"
@@ -86,8 +90,9 @@ protected:
         Write_Season(2020, {{2, "Kansas City", "Chiefs"}, {3, "Washington", "Football Team"}, {5, "Tennessee", "Titans"}});
         Write_Season(2019, {{4, "Tennessee", "Titans"}, {6, "Kansas City", "Chiefs"}});
         Write_Season(1990, {{6, "Kansas City", "Chiefs"}, {1, "Washington", "Redskins"}});
-        // Every installed game has its career file.
+        // Every installed game has its career file, with the owner's name New Game offers.
         FAME_FILE fame{};
+        std::snprintf(fame.owner_name, sizeof fame.owner_name, "%s", "My Name");
         ASSERT_EQ(Write_Fame_File(&fame), 1);
         Create_Dialog_Brushes();
         Clear_Headless_Messages();
@@ -461,4 +466,44 @@ TEST_F(New_Game, ANewGameSavedResumesAtItsFirstWeek) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), 40030);
     EXPECT_EQ(Get_Team_Stat(6, TEAM_CONTROL), CONTROL_HUMAN);
+}
+
+// Play refuses a blank name and one with a character the game's texts cannot keep (it
+// would have become "?"): a message, and the dialog stays open on the name. A Western
+// European letter is kept as its byte.
+TEST_F(New_Game, PlayAsksForANameTheGameCanKeep) {
+    struct Case {
+        const char16_t* typed;
+        const char* message;
+    } cases[] = {
+        {u"", "Please enter your name."},
+        {u"  ", "Please enter your name."},
+        {u"\u0141ukasz Nowak", "Your name has a character Ruzoveri Reviz cannot keep.\n\nPlease use the letters of "
+                               "Western European languages."},
+    };
+    for (const Case& c : cases) {
+        Clear_Headless_Messages();
+        Script_Dialog(NEW_GAME_DIALOG_ID, [&c](WINDOW_HANDLE d) {
+            auto* edit = qobject_cast<QLineEdit*>(Find_Window_Record(Get_Dlg_Item(d, 1013))->widget.data());
+            ASSERT_TRUE(edit);
+            edit->setText(QString::fromUtf16(c.typed));
+            Click(d, NEW_GAME_PLAY);
+            EXPECT_TRUE(Is_Window(d)) << "no game starts";
+            Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(Do_Dialog(nullptr, NEW_GAME_DIALOG_ID, 0), 2);
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "New Game");
+        EXPECT_EQ(Get_Headless_Messages()[0].text, c.message);
+    }
+    Script_Dialog(NEW_GAME_DIALOG_ID, [](WINDOW_HANDLE d) {
+        WINDOW_HANDLE name = Get_Dlg_Item(d, 1013);
+        qobject_cast<QLineEdit*>(Find_Window_Record(name)->widget.data())->setText(QString::fromUtf16(u"Zo\u00EB O'Brien"));
+        EXPECT_TRUE(Edit_Text_Fits_Game_Text(name));
+        char text[64];
+        Get_Window_Text(name, text, sizeof text);
+        EXPECT_STREQ(text, "Zo\xEB O'Brien");
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Do_Dialog(nullptr, NEW_GAME_DIALOG_ID, 0), 2);
 }

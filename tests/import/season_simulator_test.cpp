@@ -246,6 +246,32 @@ TEST_F(Season_Simulator, ProgressCaptionAndTotal) {
     EXPECT_EQ(Read_Record().seasons, 0);
 }
 
+// The bar counts seasons: the weeks' own work inside a run (signings, depth charts, the
+// leader lists) neither steps nor closes it, so after season k of n it shows k of n.
+std::vector<std::string> progress_events;
+int Record_Open(const char* caption, int total) {
+    progress_events.push_back(std::string("open ") + caption + " " + std::to_string(total));
+    return 1;
+}
+void Record_Step(int steps) { progress_events.push_back("step " + std::to_string(steps)); }
+void Record_Text(const char* text) { progress_events.push_back(std::string("text ") + text); }
+void Record_Close() { progress_events.push_back("close"); }
+
+TEST_F(Season_Simulator, ProgressStepsAreTheRunsOwn) {
+    int weeks = Get_Season_Calendar_Value(5);
+    Shell_Services services;
+    services.open_progress_window = Record_Open;
+    services.step_progress_window = Record_Step;
+    services.step_progress_text = Record_Text;
+    services.close_progress_window = Record_Close;
+    Install_Shell_Services(services);
+    progress_events.clear();
+    Run_Season_Simulator(2);
+    std::string step = "step " + std::to_string(weeks);
+    std::vector<std::string> want = {"open Simulating 2 Seasons " + std::to_string(2 * weeks), step, step, "close"};
+    EXPECT_EQ(progress_events, want);
+}
+
 TEST(Simulator_Data, FileOfAnySize) {
     Scoped_Work_Dir dir;
     SIMULATOR_DAT record;

@@ -17,6 +17,7 @@
 #include "league/team_totals.h"
 #include "news/standings_page.h"
 #include "platform/dialog.h"
+#include "platform/gdi.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "shell/news_page.h"
@@ -207,6 +208,24 @@ TEST_F(Standings, EarthSkinMovesTheChosenColumnsButNotTheirButtons) {
         EXPECT_EQ(Get_Standings_Title_Right(), earth ? 426 : 380);
     }
     Set_Skin_Name("ice");
+}
+
+// The five captions read in one size, the one the longest of them fits: a short caption
+// alone would take a larger font, which stood taller than its caption box.
+TEST_F(Standings, CaptionsShareTheSizeOfTheLongest) {
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    auto font_of = [dc](std::initializer_list<int> kinds) {
+        int k = 0;
+        for (int kind : kinds)
+            Set_User_Preference(100 + k++, kind);
+        return Get_Standings_Caption_Font(dc);
+    };
+    int streak = font_of({2, 2, 2, 2, 2});        // "Streak"
+    int allowed = font_of({8, 8, 8, 8, 8});       // "Points Allowed"
+    EXPECT_NE(streak, allowed);
+    EXPECT_EQ(font_of({2, 0, 5, 7, 8}), allowed);
+    EXPECT_EQ(font_of({8, 2, 2, 2, 2}), allowed);
+    Delete_DC(dc);
 }
 
 TEST_F(Standings, ChoosingAColumnKeepsItUnlessCancelled) {

@@ -4,10 +4,13 @@
 // The stat buttons' font is balanced: taken, then released, never freed twice.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "league/preferences.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "platform/dialog.h"
+#include "platform/gdi.h"
 #include "platform/message_codes.h"
 #include "platform/messages.h"
 #include "setup/stat_dialogs.h"
@@ -58,6 +61,32 @@ TEST_F(Stat_Dialogs, EachTableStoresTheChosenIndexAndCancelNothing) {
         });
         EXPECT_EQ(Show_Dialog(nullptr, c.dialog), 0) << c.dialog;
         EXPECT_EQ(Get_User_Preference(TARGET), -7) << c.dialog;
+    }
+}
+
+// Every stat button's caption fits the button in its font ("Kick Return Touchdowns" and
+// "Punt Return Touchdowns" lost their first letters).
+TEST_F(Stat_Dialogs, EveryCaptionFitsItsButton) {
+    for (int dialog : {143, 144, 145, 163}) {
+        Script_Dialog(dialog, [dialog](WINDOW_HANDLE d) {
+            DC_HANDLE dc = Create_Memory_DC(nullptr);
+            for (int id = 1242; id < 1242 + 50; ++id) {
+                WINDOW_HANDLE button = Get_Dlg_Item(d, id);
+                if (!button)
+                    continue;
+                char text[128];
+                Get_Window_Text(button, text, sizeof text);
+                Select_Font(dc, (FONT_HANDLE)Send_Message(button, WM_GETFONT, 0, 0));
+                SIZE size{};
+                Get_Text_Extent(dc, text, -1, &size);
+                RECT r;
+                Get_Client_Rect(button, &r);
+                EXPECT_LE(size.cx + 12, r.right - r.left) << dialog << " " << text;
+            }
+            Delete_DC(dc);
+            Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+        });
+        Show_Dialog(nullptr, dialog);
     }
 }
 

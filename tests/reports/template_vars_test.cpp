@@ -133,6 +133,44 @@ TEST_F(TemplateVars, NamesInLinksNeverLeaveTheirFolder) {
     });
 }
 
+// Names are the user's and the leagues' own: in a page they are text, never markup. The
+// owner's name, team and player names, in plain variables and inside links, options and
+// game lines, keep every character and come out escaped (a byte of the windows-1252 page,
+// here "\xEB", stands as it is).
+TEST_F(TemplateVars, NamesAreWrittenAsText) {
+    Set_Owner_Name("Zo\xEB O'Brien <b>");
+    Set_Team_String("A&M", 0, TEAM_LOCATION);
+    Set_Team_String("<i>Bears</i>", 0, TEAM_NICKNAME);
+    Set_Player_Last_Name(0, 0, "Qu\"ill");
+    Set_League_Abbreviation(1, "N&C");
+    GAME_STRUCTURE& game = Universe.games[5];
+    game.visitor = 0;
+    game.home = 1;
+    game.score[0] = 3;
+    game.score[1] = 7;
+    Set_Playoff_Team(0, 0);
+    Set_Playoff_Team(1, 1);
+    Set_Playoff_Score(0, 17);
+    Set_Playoff_Score(1, 24);
+    const std::string bears = "A&amp;M &lt;i&gt;Bears&lt;/i&gt;";
+    Expect_All({
+        {"<title><brx:var BrixoName> Encyclopedia</title>", "<title>Zo\xEB O'Brien &lt;b&gt; Encyclopedia</title>"},
+        {"<brx:var TeamFullName[TEAM=0]>", bears},
+        {"<brx:var TeamCityName[TEAM=0]>", "A&amp;M"},
+        {"<brx:var PlayerName[TEAM=0][PLAYER=0]>", "Ada Qu&quot;ill"},
+        {"<brx:var TeamRef[TEAM=0][SEASON=-1][TYPE=0]>", "<a href=\".\\\\teams\\A&amp;M _i_Bears__i_.htm\">"},
+        {"<brx:var Game[GAME=5]>",
+         "<a href=\"..\\GameDetails\\G-24-005.htm\">" + bears + " 3, <b>Green Bay Packers 7</b></a>"},
+        {"<brx:var PlayoffGame[GAME=0][SEASON=0]>",
+         "<a href=\".\\\\teams\\A&amp;M _i_Bears__i_.htm\">" + bears +
+             "</a> 17, <b><a href=\".\\\\teams\\Green Bay Packers.htm\">Green Bay Packers</a> 24</b>"},
+    });
+    std::string options = Expand("<brx:var Select[TYPE=4]>");
+    EXPECT_NE(options.find("<option value=\"A&amp;M _i_Bears__i_\">" + bears + "</option>"), std::string::npos)
+        << options;
+    EXPECT_NE(Expand("<brx:var Select[TYPE=6]>").find(">N&amp;C</option>"), std::string::npos);
+}
+
 TEST_F(TemplateVars, LoggedRangesAndRecords) {
     Expect_All({{"<brx:var League[LEAGUE=3]>", ""}, {"<brx:var Division[DIVIS=9]>", ""}});
     EXPECT_EQ(log_.Errors(), (std::vector<std::string>{"Invalid Get_League_Name(3) call.",

@@ -251,3 +251,19 @@ TEST(NewGame, StartGameFillsItsProgressBar) {
         EXPECT_EQ(progress_records[0].steps, 25);
     }
 }
+
+// The general manager's name New Game takes: not blank, and only characters the game's
+// texts keep (a byte of CP-1252 such as "\xEB" is one; the edit reports the others).
+TEST(NewGame, NameMustBeGivenAndKept) {
+    struct Case {
+        const char* name;
+        bool all_kept;
+        bool refused;
+    } cases[] = {
+        {"", true, true},          {"   ", true, true},          {"\t", true, true},
+        {"Zo\xEB O'Brien", true, false}, {"A", true, false},      {"?ukasz", false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Check_New_Game_Name(c.name, c.all_kept) != nullptr, c.refused) << "[" << c.name << "]";
+    EXPECT_STREQ(Check_New_Game_Name("", true), "Please enter your name.");
+}

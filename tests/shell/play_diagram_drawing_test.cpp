@@ -3,6 +3,7 @@
 // "Extra Point" only during a conversion, and kicking formations move the field window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/formations.h"
@@ -81,6 +82,27 @@ TEST_F(PlayDiagramDrawing, KeyLabelOnlyForAHumanRunTeam) {
         Canvas plain;
         Draw_Play_Diagram(plain.dc, &box, 0, 0, -1, DIAGRAM_OFFENSE, 0, 0);
         EXPECT_EQ(plain.Count(KEY_GREY, key), 0);
+    }
+}
+
+// A play name longer than the box ends in "..." inside it: nothing lands beside the box,
+// and under a human-run team's key digit the caption keeps clear of the key's column (it
+// was cut at both ends and ran under the key).
+TEST_F(PlayDiagramDrawing, LongNameStaysInsideTheBoxClearOfTheKey) {
+    std::snprintf(Get_Offensive_Playbook(0)->plays[0].name, PLAY_NAME_SIZE, "%s", "Shotgun Trips Right Double Slant Go");
+    RECT narrow{100, 0, 200, 200};
+    const COLORREF WHITE = RGB(255, 255, 255);  // an offensive caption
+    for (int control : {CONTROL_HUMAN, 0}) {
+        Set_Team_Stat(0, TEAM_CONTROL, control);
+        Canvas canvas;
+        Draw_Play_Diagram(canvas.dc, &narrow, 0, 0, 2, DIAGRAM_OFFENSE, 0, 0);
+        EXPECT_EQ(canvas.Count(BACKGROUND, RECT{0, 187, 100, 200}), 100 * 13) << control;
+        EXPECT_EQ(canvas.Count(BACKGROUND, RECT{201, 187, 300, 200}), 99 * 13) << control;  // the outline takes x 200
+        EXPECT_GT(canvas.Count(WHITE, RECT{110, 187, 190, 200}), 20) << control;
+        if (control == CONTROL_HUMAN) {
+            EXPECT_EQ(canvas.Count(WHITE, RECT{101, 187, 110, 200}), 0);
+            EXPECT_EQ(canvas.Count(WHITE, RECT{190, 187, 200, 200}), 0);
+        }
     }
 }
 

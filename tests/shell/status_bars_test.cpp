@@ -13,12 +13,21 @@
 #include "platform/app.h"
 #include "season/score_ticker.h"
 #include "season/season_driver.h"
+#include "shell/main_window_geometry.h"
 #include "shell/news_ticker.h"
 #include "platform/timer.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
 
 namespace {
+WINDOW_PROC bar_procedure = nullptr;
+int bar_paints = 0;
+LRESULT Counting_Bar_Proc(WINDOW_HANDLE w, unsigned m, WPARAM wp, LPARAM lp) {
+    if (m == WM_PAINT)
+        ++bar_paints;
+    return Call_Window_Proc(bar_procedure, w, m, wp, lp);
+}
+
 LRESULT Plain_Frame_Proc(WINDOW_HANDLE w, unsigned m, WPARAM wp, LPARAM lp) { return Def_Window_Proc(w, m, wp, lp); }
 
 class Status_Bars : public Window_Test {
@@ -144,6 +153,21 @@ TEST_F(Status_Bars, NewsBarShowsSimulatingWhileTheFirstGameOfASpanRuns) {
     Delete_Bitmap(shot);
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     Set_Universe_Short(SHORT_TARGET_WEEK, 0);
+}
+
+// A game or a week played redraws the main window: the timeline bar, a window of its own,
+// is drawn again with it, or it would show the week and record of before.
+TEST_F(Status_Bars, TimelineIsDrawnAgainWithTheMainWindow) {
+    Create_Status_Bar();
+    WINDOW_HANDLE bar = Get_Status_Bar_Window();
+    ASSERT_TRUE(bar);
+    bar_procedure = (WINDOW_PROC)Set_Window_Long(bar, GWLP_WNDPROC, (intptr_t)Counting_Bar_Proc);
+    Redraw_Main_Window();
+    Process_Pending_Messages();
+    bar_paints = 0;
+    Redraw_Main_Window();
+    EXPECT_GE(bar_paints, 1);
+    Set_Window_Long(bar, GWLP_WNDPROC, (intptr_t)bar_procedure);
 }
 
 TEST_F(Status_Bars, RemovingTheNewsBarStopsTheTicker) {

@@ -167,6 +167,35 @@ TEST_F(ArtTest, TextAreasAreReadable) {
     Expect_Readable(first->Path(), ART_DARK_AREAS, std::size(ART_DARK_AREAS));
 }
 
+// The spread of the luminance of a rectangle's pixels (page units): a calm field is low,
+// framed and captioned tabs are high.
+double Luminance_Spread(const IMAGE_ROWS& rows, int left, int top, int right, int bottom) {
+    double sum = 0, squares = 0;
+    int pixels = 0;
+    for (int y = top * ART_PAGE_SCALE; y < bottom * ART_PAGE_SCALE; ++y)
+        for (int x = left * ART_PAGE_SCALE; x < right * ART_PAGE_SCALE; ++x) {
+            const uint8_t* p = rows.data.data() + (size_t)(rows.height - 1 - y) * rows.stride + x * 3;
+            double l = Relative_Luminance(p[2], p[1], p[0]);
+            sum += l, squares += l * l, ++pixels;
+        }
+    double mean = sum / pixels;
+    return std::sqrt(std::max(0.0, squares / pixels - mean * mean));
+}
+
+// While a game runs its page has no tab strip: the play grid's lower row and the play's
+// description strip (to y 500) sit where the tabs are, and pieces of tabs showed between
+// the play cards and under the texts. The games page itself keeps its tabs.
+TEST_F(ArtTest, WatchedGameHasNoTabStrip) {
+    ASSERT_EQ(run->status, 0);
+    for (const char* skin : {"ice", "earth", "fire"}) {
+        IMAGE_ROWS pbp, games;
+        ASSERT_TRUE(Decode_Picture(first->Path() / "skins" / skin / "news/pbp.jpg", true, &pbp));
+        ASSERT_TRUE(Decode_Picture(first->Path() / "skins" / skin / "news/games.jpg", true, &games));
+        EXPECT_LT(Luminance_Spread(pbp, 27, 466, 553, 500), 0.01) << skin;
+        EXPECT_GT(Luminance_Spread(games, 27, 466, 553, 493), 0.03) << skin;
+    }
+}
+
 // The player card's four backgrounds on each skin: every text group keeps its contrast in
 // the palette it is served in, with Dark Text off and on.
 TEST_F(ArtTest, CardTextsAreReadable) {
