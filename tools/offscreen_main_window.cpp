@@ -22,6 +22,15 @@ bool Open_Offscreen_Main_Window(int width, int height) {
     Set_Main_Window(window);
     Show_Window(window, SW_SHOW);
     Process_Pending_Messages();
+    // A window's rectangle is its frame: the pictures are drawn for the client area asked
+    // for, so the frame grows by whatever its edges take.
+    RECT frame{}, client{};
+    if (Get_Window_Rect(window, &frame) && Get_Client_Rect(window, &client) &&
+        (client.right != width || client.bottom != height)) {
+        Move_Window(window, frame.left, frame.top, (frame.right - frame.left) + width - client.right,
+                    (frame.bottom - frame.top) + height - client.bottom, true);
+        Process_Pending_Messages();
+    }
     Init_Image_Caches();
     Create_Dialog_Brushes();
     return Create_Main_Window_Back_Buffer() == 1;
