@@ -72,6 +72,14 @@ bool Is_Defensive_Play_Formation(int formation) {
 bool Is_Terminated(const char* field, size_t size) {
     return std::memchr(field, '\0', size) != nullptr;
 }
+
+// The playbook's own name, checked after its plays in either kind of file.
+bool Check_Playbook_Name(const char* name, size_t size, char* fault, size_t fault_size) {
+    if (Is_Terminated(name, size))
+        return true;
+    std::snprintf(fault, fault_size, "playbook name without an end");
+    return false;
+}
 }  // namespace
 
 bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, size_t fault_size) {
@@ -103,11 +111,7 @@ bool Check_Offensive_Playbook(const OFFENSIVE_PLAYBOOK& playbook, char* fault, s
             return false;
         }
     }
-    if (!Is_Terminated(playbook.name, sizeof playbook.name)) {
-        std::snprintf(fault, fault_size, "playbook name without an end");
-        return false;
-    }
-    return true;
+    return Check_Playbook_Name(playbook.name, sizeof playbook.name, fault, fault_size);
 }
 
 bool Check_Defensive_Plays(const DEFENSIVE_PLAYBOOK& playbook, char* fault, size_t fault_size) {
@@ -131,11 +135,7 @@ bool Check_Defensive_Plays(const DEFENSIVE_PLAYBOOK& playbook, char* fault, size
             return false;
         }
     }
-    if (!Is_Terminated(playbook.name, sizeof playbook.name)) {
-        std::snprintf(fault, fault_size, "playbook name without an end");
-        return false;
-    }
-    return true;
+    return Check_Playbook_Name(playbook.name, sizeof playbook.name, fault, fault_size);
 }
 
 void Reset_Team_Playbooks(int team) {

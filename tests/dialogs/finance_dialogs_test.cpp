@@ -5,7 +5,6 @@
 
 #include "dialogs/finance_dialogs.h"
 
-#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -33,6 +32,7 @@
 #include "shell/dialog_look.h"
 #include "shell/sound_effects.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
 
@@ -46,14 +46,7 @@ std::string Text(WINDOW_HANDLE d, int id) {
     return text;
 }
 
-// A click on one of the spin's arrows, as the user makes it (nothing on a disabled one).
-void Click_Spin(WINDOW_HANDLE d, int id, bool up) {
-    Window_Record* r = Find_Window_Record(Get_Dlg_Item(d, id));
-    ASSERT_TRUE(r && r->widget);
-    auto* arrow = r->widget->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down"));
-    ASSERT_TRUE(arrow);
-    arrow->click();
-}
+using dialog_driver::Click_Spin;
 
 class Finance_Dialogs : public Window_Test {
 protected:

@@ -3,7 +3,6 @@
 // computer and human partners, under Commissioner Mode and after a changed offer.
 #include <gtest/gtest.h>
 
-#include <QToolButton>
 #include <filesystem>
 #include <algorithm>
 #include <cstring>
@@ -39,6 +38,7 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -112,14 +112,7 @@ Dialog_Script Press(int id) {
     return [id](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, id, BM_CLICK, 0, 0); };
 }
 
-// A click on one of a spin's arrows, as the user makes it.
-void Click_Spin(WINDOW_HANDLE d, int id, bool up) {
-    Window_Record* r = Find_Window_Record(Get_Dlg_Item(d, id));
-    ASSERT_TRUE(r && r->widget);
-    auto* arrow = r->widget->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down"));
-    ASSERT_TRUE(arrow);
-    arrow->click();
-}
+using dialog_driver::Click_Spin;
 
 int Money_Step() { return Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION)) * 1000; }
 std::string Dollars(long long amount) { return "$" + With_Commas(amount); }

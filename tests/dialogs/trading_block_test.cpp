@@ -3,7 +3,6 @@
 // answer in the Trades dialog.
 #include <gtest/gtest.h>
 
-#include <QToolButton>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -37,6 +36,7 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -49,14 +49,7 @@ int Score_As_Commissioner(const TRADE_OFFER* offer, const int needs[NEED_TABLE_S
     return score;
 }
 
-// A click on one of a spin's arrows, as the user makes it.
-void Click_Spin(WINDOW_HANDLE d, int id, bool up) {
-    Window_Record* r = Find_Window_Record(Get_Dlg_Item(d, id));
-    ASSERT_TRUE(r && r->widget);
-    auto* arrow = r->widget->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down"));
-    ASSERT_TRUE(arrow);
-    arrow->click();
-}
+using dialog_driver::Click_Spin;
 
 std::string Text(WINDOW_HANDLE d, int id) {
     char text[256] = "";

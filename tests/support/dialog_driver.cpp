@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+
 #include "league/team.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window_record.h"
 #include "shell/dialog_common.h"
 
 namespace dialog_driver {
@@ -45,5 +48,13 @@ std::string Team_String(int team, int index) {
     char text[64] = "";
     Get_Team_String(text, team, index);
     return text;
+}
+
+void Click_Spin(WINDOW_HANDLE d, int id, bool up) {
+    Window_Record* r = Find_Window_Record(Get_Dlg_Item(d, id));
+    ASSERT_TRUE(r && r->widget);
+    auto* arrow = r->widget->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down"));
+    ASSERT_TRUE(arrow);
+    arrow->click();
 }
 }  // namespace dialog_driver

@@ -17,5 +17,7 @@ std::string Text(WINDOW_HANDLE d, int id);
 // The chosen entry's text of a combo, "" when none is chosen.
 std::string Selected(WINDOW_HANDLE d, int id);
 bool Enabled(WINDOW_HANDLE d, int id);
+// A click on one of a spin's arrows, as the user makes it (nothing on a disabled one).
+void Click_Spin(WINDOW_HANDLE d, int id, bool up);
 std::string Team_String(int team, int index);
 }  // namespace dialog_driver
