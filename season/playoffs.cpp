@@ -1,8 +1,7 @@
 // The playoffs. A seed placed in a later round's slot waits there, so the position table
-// pairs the seeds so that each round is full. The second round is seeded anew: of the
-// teams in slots 16 and 18 (20 and 22) the lower-keyed meets slot 17's (21's) team and the
-// higher-keyed slot 19's (23's), whatever seeds those hold. A tied playoff game advances
-// the visitor.
+// pairs the seeds so that each round is full. The second round is seeded anew, so that a
+// conference's best remaining team meets its weakest. A tied playoff game advances the
+// visitor.
 #include "season/playoffs.h"
 
 #include <initializer_list>
@@ -55,21 +54,49 @@ int Best_Unseeded(const int* candidates, int count, const bool* seeded) {
     return best;
 }
 
-// The week at which the second-round pairs (16, 18) and (20, 22) are reseeded. The two
-// first-round games that filled those slots change places with them, so every slot keeps
-// the game its team came out of: the bracket draws a result box from its own feeders.
+// Moves a second-round slot's team to another slot of its conference's round, and with it
+// the first-round game it came out of, so every slot keeps the game its team came from:
+// the bracket draws a result box from its own feeders. A waiting seed's feeders are empty.
+void Move_Second_Round_Slot(int a, int b) {
+    Swap_Playoff_Slots(a, b);
+    int feeder_a = 2 * a - 32, feeder_b = 2 * b - 32;
+    Swap_Playoff_Slots(feeder_a, feeder_b);
+    Swap_Playoff_Slots(feeder_a + 1, feeder_b + 1);
+}
+
+// The second round is seeded anew so that each conference's best remaining team meets its
+// weakest one. With up to six seeds the two best seeds wait in slots 17 and 19 (21 and 23),
+// and this is the swap of slots 16 and 18 (20 and 22) that sends the lower-keyed winner to
+// seed 1 in slot 17. With seven seeds seed 1 waits in slot 19 and with eight the winner of
+// seeds 1 and 8 arrives there, so the same slot swap would send the stronger winner to the
+// best team: instead the best team stays where it is and the weakest of the other three
+// moves in beside it. Equal keys move nobody.
 void Reseed_Second_Round() {
-    for (int first : {16, 20}) {
-        int a = Get_Playoff_Team(first);
-        int b = Get_Playoff_Team(first + 2);
-        if (a == NO_TEAM || b == NO_TEAM)
-            continue;
-        if (Get_Playoff_Standing_Key(a) > Get_Playoff_Standing_Key(b)) {
-            Swap_Playoff_Slots(first, first + 2);
-            int feeder = 2 * first - 32;
-            Swap_Playoff_Slots(feeder, feeder + 4);
-            Swap_Playoff_Slots(feeder + 1, feeder + 5);
+    for (int base : {16, 20}) {
+        int key[4];
+        bool full = true;
+        for (int k = 0; k < 4; ++k) {
+            int team = Get_Playoff_Team(base + k);
+            if (team == NO_TEAM) {
+                full = false;
+                break;
+            }
+            key[k] = Get_Playoff_Standing_Key(team);
         }
+        if (!full)
+            continue;
+        // The waiting seeds' slots first, so a tie at the top keeps the layout's seed 1.
+        int best = 1;
+        for (int k : {3, 0, 2})
+            if (key[k] > key[best])
+                best = k;
+        int partner = best ^ 1;
+        int weakest = partner;
+        for (int k = 0; k < 4; ++k)
+            if (k != best && key[k] < key[weakest])
+                weakest = k;
+        if (weakest != partner)
+            Move_Second_Round_Slot(base + weakest, base + partner);
     }
 }
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "league/game_date.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "season/playoffs.h"
+#include "season/season_driver.h"
 #include "tests/support/season_fixture.h"
 
 TEST(Playoffs, SeedTableGivesEverySeedAWayToTheTitle) {
@@ -127,6 +131,66 @@ TEST(Playoffs, ReseedingKeepsEverySlotBesideTheGameItCameFrom) {
         EXPECT_EQ(winner_score, 24) << slot;
         EXPECT_EQ(Get_Playoff_Score(team == Get_Playoff_Team(a) ? a : b), 24) << slot;
     }
+}
+
+TEST(Playoffs, TheSecondRoundsBestTeamMeetsItsWeakest) {
+    // Four teams of distinct keys (rank 1 the best) are placed in slots 16..19 (and 20..23),
+    // each second-round team beside a first-round game it came out of, unless it is a seed
+    // that waited. Six seeds wait with seeds 1 and 2 in slots 17 and 19, seven with seed 1
+    // in slot 19, eight with the winner of seeds 1 and 8 arriving there. The reseed keeps
+    // the best team in its slot and puts the weakest beside it; the others meet each other.
+    Make_Season_League(32, 2020);
+    Install_Quick_Engine();
+    Play_Weeks(30);
+    std::vector<int> teams;  // one team of each key, the best first
+    {
+        std::vector<std::pair<int, int>> by_key;
+        for (int team = 0; team < 32; ++team)
+            by_key.emplace_back(-Get_Playoff_Standing_Key(team), team);
+        std::sort(by_key.begin(), by_key.end());
+        for (size_t k = 0; k < by_key.size() && teams.size() < 4; ++k)
+            if (k == 0 || by_key[k].first != by_key[k - 1].first)
+                teams.push_back(by_key[k].second);
+        ASSERT_EQ(teams.size(), 4u);
+    }
+    struct Case {
+        const char* what;
+        int rank[4];      // the ranks (1..4) in slots 16..19 before the reseed
+        bool waits[4];    // the slot's team waited: no first-round game
+        int after[4];     // the ranks in slots 16..19 after it
+    };
+    const Case cases[] = {
+        {"six seeds, no move", {4, 1, 3, 2}, {false, true, false, true}, {4, 1, 3, 2}},
+        {"six seeds, swap", {3, 1, 4, 2}, {false, true, false, true}, {4, 1, 3, 2}},
+        {"seven seeds, seed 2 won", {3, 2, 4, 1}, {false, false, false, true}, {3, 2, 4, 1}},
+        {"seven seeds, swap", {4, 2, 3, 1}, {false, false, false, true}, {3, 2, 4, 1}},
+        {"seven seeds, seed 7 won", {2, 4, 3, 1}, {false, false, false, true}, {2, 3, 4, 1}},
+        {"eight seeds, seed 8 won", {1, 3, 2, 4}, {false, false, false, false}, {1, 4, 2, 3}},
+    };
+    for (const Case& c : cases)
+        for (int base : {16, 20}) {
+            for (int slot = 0; slot < 32; ++slot)
+                Set_Playoff_Team(slot, NO_TEAM);
+            for (int k = 0; k < 4; ++k) {
+                int team = teams[c.rank[k] - 1];
+                Set_Playoff_Team(base + k, team);
+                int feeder = 2 * (base + k) - 32;
+                if (!c.waits[k]) {
+                    Set_Playoff_Team(feeder, team);
+                    Set_Playoff_Team(feeder + 1, team == teams[3] ? teams[2] : teams[3]);
+                }
+            }
+            Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Playoff_Base_Week() + 1);
+            Schedule_Playoff_Round();
+            for (int k = 0; k < 4; ++k) {
+                int slot = base + k;
+                int team = Get_Playoff_Team(slot);
+                EXPECT_EQ(team, teams[c.after[k] - 1]) << c.what << ", slot " << slot;
+                int feeder = 2 * slot - 32;
+                if (Get_Playoff_Team(feeder) != NO_TEAM)
+                    EXPECT_EQ(Get_Playoff_Team(feeder), team) << c.what << ": slot " << slot << "'s game moved with it";
+            }
+        }
 }
 
 TEST(Playoffs, ResultsMoveTheWinnerOn) {
