@@ -64,36 +64,59 @@ void Move_Second_Round_Slot(int a, int b) {
     Swap_Playoff_Slots(feeder_a + 1, feeder_b + 1);
 }
 
+// A conference's number of seeds: its division winners and wild cards, at most eight.
+int Conference_Seed_Count(int conference) {
+    int seeds = Count_League_Divisions(conference) + Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
+    return seeds > MAX_CONFERENCE_SEEDS ? MAX_CONFERENCE_SEEDS : seeds;
+}
+
+// The seed a second-round team was given: the seed of the first-round slot it won from, or
+// of the slot it waited in. A team found in neither counts as below every seed.
+int Seed_Of_Second_Round_Slot(int slot, int conference) {
+    int team = Get_Playoff_Team(slot);
+    int feeder = 2 * slot - 32;
+    int seeded_slot = Get_Playoff_Team(feeder) == team       ? feeder
+                      : Get_Playoff_Team(feeder + 1) == team ? feeder + 1
+                                                             : slot;
+    int seeds = Conference_Seed_Count(conference);
+    for (int seed = 1; seed <= seeds; ++seed)
+        if (Get_Playoff_Seed_Slot(seeds, conference, seed) == seeded_slot)
+            return seed;
+    return MAX_CONFERENCE_SEEDS + 1;
+}
+
 // The second round is seeded anew so that each conference's best remaining team meets its
-// weakest one. With up to six seeds the two best seeds wait in slots 17 and 19 (21 and 23),
-// and this is the swap of slots 16 and 18 (20 and 22) that sends the lower-keyed winner to
-// seed 1 in slot 17. With seven seeds seed 1 waits in slot 19 and with eight the winner of
-// seeds 1 and 8 arrives there, so the same slot swap would send the stronger winner to the
-// best team: instead the best team stays where it is and the weakest of the other three
-// moves in beside it. Equal keys move nobody.
+// weakest, by standing key and, on equal keys, by seed. With up to six seeds the two best
+// seeds wait in slots 17 and 19 (21 and 23), and this sends the weaker of the winners in
+// slots 16 and 18 (20 and 22) to seed 1 in slot 17. With seven seeds seed 1 waits in slot
+// 19 and with eight the winner of seeds 1 and 8 arrives there: the best team stays in its
+// slot and the weakest of the other three moves in beside it.
 void Reseed_Second_Round() {
-    for (int base : {16, 20}) {
+    for (int conference = 0; conference < 2; ++conference) {
+        int base = 16 + 4 * conference;
         int key[4];
+        int seed[4];
         bool full = true;
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 4 && full; ++k) {
             int team = Get_Playoff_Team(base + k);
-            if (team == NO_TEAM) {
-                full = false;
-                break;
+            full = team != NO_TEAM;
+            if (full) {
+                key[k] = Get_Playoff_Standing_Key(team);
+                seed[k] = Seed_Of_Second_Round_Slot(base + k, conference);
             }
-            key[k] = Get_Playoff_Standing_Key(team);
         }
         if (!full)
             continue;
-        // The waiting seeds' slots first, so a tie at the top keeps the layout's seed 1.
+        auto stronger = [&](int a, int b) { return key[a] > key[b] || (key[a] == key[b] && seed[a] < seed[b]); };
+        // The waiting seeds' slots first, so that a full tie keeps the layout's seed 1.
         int best = 1;
         for (int k : {3, 0, 2})
-            if (key[k] > key[best])
+            if (stronger(k, best))
                 best = k;
         int partner = best ^ 1;
         int weakest = partner;
         for (int k = 0; k < 4; ++k)
-            if (k != best && key[k] < key[weakest])
+            if (k != best && stronger(weakest, k))
                 weakest = k;
         if (weakest != partner)
             Move_Second_Round_Slot(base + weakest, base + partner);
@@ -132,12 +155,9 @@ void Seed_Playoffs() {
         Set_Playoff_Score(slot, 0);
     }
     int leagues = Get_Number_Of_Leagues();
-    int wild_cards = Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
     for (int conference = 0; conference < leagues && conference < 2; ++conference) {
         int divisions = Count_League_Divisions(conference);
-        int seeds = divisions + wild_cards;
-        if (seeds > MAX_CONFERENCE_SEEDS)
-            seeds = MAX_CONFERENCE_SEEDS;
+        int seeds = Conference_Seed_Count(conference);
         bool seeded[MAX_LEAGUE_TEAMS] = {};
         int seed_team[MAX_CONFERENCE_SEEDS];
         int count = 0;

@@ -139,6 +139,7 @@ TEST(Playoffs, TheSecondRoundsBestTeamMeetsItsWeakest) {
     // that waited. Six seeds wait with seeds 1 and 2 in slots 17 and 19, seven with seed 1
     // in slot 19, eight with the winner of seeds 1 and 8 arriving there. The reseed keeps
     // the best team in its slot and puts the weakest beside it; the others meet each other.
+    // (The fixture league has seven seeds a conference; with distinct keys seeds never count.)
     Make_Season_League(32, 2020);
     Install_Quick_Engine();
     Play_Weeks(30);
@@ -191,6 +192,32 @@ TEST(Playoffs, TheSecondRoundsBestTeamMeetsItsWeakest) {
                     EXPECT_EQ(Get_Playoff_Team(feeder), team) << c.what << ": slot " << slot << "'s game moved with it";
             }
         }
+
+    // Equal keys go by seed. Seven seeds: seed 1 waits in slot 19; two winners of one key,
+    // seed 5 (from slot 0) in slot 16 and seed 3 (from slot 5) in slot 18: seed 5 meets seed 1.
+    ASSERT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), 3);
+    int tie_a = NO_TEAM, tie_b = NO_TEAM;
+    for (int a = 0; a < 32 && tie_b == NO_TEAM; ++a)
+        for (int b = a + 1; b < 32 && tie_b == NO_TEAM; ++b)
+            if (Get_Playoff_Standing_Key(a) == Get_Playoff_Standing_Key(b) &&
+                Get_Playoff_Standing_Key(a) < Get_Playoff_Standing_Key(teams[1])) {
+                tie_a = a;
+                tie_b = b;
+            }
+    ASSERT_NE(tie_b, NO_TEAM);
+    for (int slot = 0; slot < 32; ++slot)
+        Set_Playoff_Team(slot, NO_TEAM);
+    Set_Playoff_Team(19, teams[0]);
+    Set_Playoff_Team(17, teams[1]);
+    Set_Playoff_Team(3, teams[1]);
+    Set_Playoff_Team(16, tie_a);
+    Set_Playoff_Team(0, tie_a);
+    Set_Playoff_Team(18, tie_b);
+    Set_Playoff_Team(5, tie_b);
+    Schedule_Playoff_Round();
+    EXPECT_EQ(Get_Playoff_Team(18), tie_a);
+    EXPECT_EQ(Get_Playoff_Team(16), tie_b);
+    EXPECT_EQ(Get_Playoff_Team(1), tie_b);
 }
 
 TEST(Playoffs, ResultsMoveTheWinnerOn) {
