@@ -39,6 +39,12 @@ constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
     // The name plates of the week's other games: five columns 150 apart, rows 56 apart.
     {"news/games.jpg", ART_ICE | ART_FIRE, 31, 297, 137, 327, 52, 52, 52},
     {"news/games.jpg", ART_ICE | ART_FIRE, 631, 409, 737, 439, 52, 52, 52},
+    // The stat labels and the star lines under the name plates, navy with Dark Text (and
+    // pale pink without, in the list below): their mid plates serve both.
+    {"news/games.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 30, 30, 130},
+    {"news/pbp.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 30, 30, 130},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 16, 329, 152, 340, 30, 30, 130},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 616, 441, 752, 452, 30, 30, 130},
     // Champions: the year is drawn in black, dark red or navy; dark red is the faintest.
     {"news/divchamp.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
     {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
@@ -61,9 +67,13 @@ constexpr ART_TEXT_AREA ART_DARK_AREAS[] = {
     {"news/games.jpg", ART_ICE | ART_FIRE, 260, 4, 510, 17, 215, 218, 170},
     {"news/games.jpg", ART_ICE | ART_FIRE, 260, 102, 510, 135, 255, 255, 255},
     {"news/pbp.jpg", ART_EVERY_SKIN, 293, 294, 478, 460, 255, 255, 255},
-    // Its stats labels between the light value columns ("earth" writes the page palette
-    // on mid fields there, which the news pages' contrast test measures).
+    // Its stats labels between the light value columns and the star lines under the
+    // week's scores ("earth" writes the page palette on mid fields there, which the news
+    // pages' contrast test measures).
     {"news/games.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 255, 215, 215},
+    {"news/pbp.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 255, 215, 215},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 16, 329, 152, 340, 255, 215, 215},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 616, 441, 752, 452, 255, 215, 215},
     // The calendar's column captions ("earth" writes them in the page palette on mid
     // plates, which the news pages' contrast test measures with either setting).
     {"news/Calendar.jpg", ART_ICE | ART_FIRE, 381, 68, 741, 101, 255, 255, 255},
