@@ -63,11 +63,19 @@ void Draw_Card_Backgrounds(const ART_SKIN& skin, ART_OUTPUT& out);
 void Draw_Stock_Photos(ART_OUTPUT& out);
 constexpr int STOCK_PHOTO_WIDTH = 212, STOCK_PHOTO_HEIGHT = 320;
 // The season logos the downloader would leave: for every club of every season database of
-// the game folder, the club's logo (from) under "Input/Stats/Historical/<franchise><year>.gz"
-// (to), both relative to the game folder. Loads each database in turn.
+// the game folder, a season mark of the club's logo (from) under
+// "Input/Stats/Historical/<franchise><year>.gz" (to), both relative to the game folder.
+// Loads each database in turn.
 struct SEASON_LOGO {
     std::string from, to;
+    int year = 0;
 };
+// The season mark: a small round patch in the club's colours with its initials and the
+// year, made for the white frame the matchup and the player card put it on (it sits beside
+// the club's own logo there, so it must not repeat it).
+constexpr int SEASON_MARK_SIZE = 44;
+bool Draw_Season_Mark(const std::filesystem::path& game_folder, const std::string& logo_name, int year,
+                      const std::filesystem::path& file);
 std::vector<SEASON_LOGO> Season_Logo_Sources(const std::filesystem::path& game_folder);
 void Write_Season_Logo_Sources(ART_OUTPUT& out);
 

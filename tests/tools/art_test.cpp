@@ -21,6 +21,7 @@
 #include "tests/support/tool_run.h"
 #include "tools/art_files.h"
 #include "tools/art_layout.h"
+#include "tools/art_parts.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -252,8 +253,13 @@ TEST(ArtSeasonLogos, EveryClubOfTheDatabaseUnderItsFranchise) {
         EXPECT_TRUE(Decode_Picture(entry.path(), false, &rows)) << entry.path();
     }
     EXPECT_EQ(logos, 32);
-    // The Cardinals are franchise 0, the Redskins 31.
-    EXPECT_EQ(Bytes_Of(dir.Path() / "Input/Stats/Historical/02019.gz"), Bytes_Of(dir.Path() / "logos/Arizona.png"));
+    // The Cardinals are franchise 0, the Redskins 31. A season's mark goes beside the club's
+    // logo (the matchup, the player card): its own small picture, not the logo again.
+    IMAGE_ROWS mark;
+    ASSERT_TRUE(Decode_Picture(dir.Path() / "Input/Stats/Historical/02019.gz", false, &mark));
+    EXPECT_EQ(mark.width, SEASON_MARK_SIZE);
+    EXPECT_EQ(mark.height, SEASON_MARK_SIZE);
+    EXPECT_NE(Bytes_Of(dir.Path() / "Input/Stats/Historical/02019.gz"), Bytes_Of(dir.Path() / "logos/Arizona.png"));
     EXPECT_TRUE(fs::is_regular_file(dir.Path() / "Input/Stats/Historical/312019.gz"));
     Tool_Run_Result check = Run_Tool("art-check " + dir.Path().string());
     EXPECT_NE(check.output.find("absent: Help/contents.htm"), std::string::npos) << "a scratch folder without help";
