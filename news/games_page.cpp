@@ -72,7 +72,7 @@ COLORREF Pick(COLORREF light, COLORREF dark) { return Pick_Game_View_Colour(ligh
 // palette.
 void Cover_Empty_Score_Boxes(DC_HANDLE dc) {
     COLORREF plate = Is_Earth_Skin() ? RGB(158, 135, 108) : Is_Fire_Skin() ? RGB(147, 137, 131) : RGB(99, 141, 193);
-    RECT page{4, 289, 764, 452}, pixels;
+    RECT page{4, 289, 764, 454}, pixels;
     Copy_Enlarged_Rectangle(&pixels, &page);
     Fill_Solid_Rect(&pixels, dc, plate);
     Draw_Rectangle_Outline(&pixels, dc, RGB(Get_Red_Value(plate) / 2, Get_Green_Value(plate) / 2, Get_Blue_Value(plate) / 2));

@@ -328,7 +328,7 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
     for (int b = 0; b < 15; ++b) {
         double x = 150 * (b % 5), y = 56 * (b / 5);
         if (ice_fire) {
-            Pale_Pair_Plate(c, skin, x + 10, 324 + y, x + 158, 342 + y);
+            Pale_Pair_Plate(c, skin, x + 10, 324 + y, x + 158, 341 + y);
             Light_Band(c, skin, x + 29, 295 + y, x + 139, 328 + y);
         } else {
             Table_Panel(c, skin, x + 4, 293 + y, x + 149, 344 + y);
