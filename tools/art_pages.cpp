@@ -318,8 +318,13 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
         Box(c, 4, 289, 764, 464, ART_COLOUR{0, 0, 0, 70}, 4);
     }
     if (play_by_play) {
-        field(291, 292, 480, 462, 245);
+        // The play-by-play panel writes white, yellow and pink, or black, dark red and navy
+        // with Dark Text, on every skin: a mid-toned field.
+        Table_Panel(c, skin, 291, 292, 480, 462);
         Frame(c, 292, 293, 479, 461, skin.light, 3, 1);
+        // Under the grid and the called plays: the routes and grades in the pale pair and
+        // the description strip in the accent pair, on one calm mid-toned band.
+        Table_Panel(c, skin, 6, 464, 762, 503);
         return;
     }
     // Fifteen boxes: the week's sixteen games less the one in view; on "ice" and "fire" a

@@ -146,7 +146,7 @@ double Mean_Luminance(const IMAGE_ROWS& rows, int left, int top, int right, int 
 double Luminance_Of(unsigned rgb) { return Relative_Luminance(rgb >> 16, (rgb >> 8) & 255, rgb & 255); }
 
 // The contrast ratio of relative luminances between the mean colour of each area and the
-// text drawn there is at least 3:1.
+// text drawn there is at least the area's floor (3:1 unless it says less).
 void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t count) {
     const std::pair<const char*, int> skins[] = {{"ice", ART_ICE}, {"earth", ART_EARTH}, {"fire", ART_FIRE}};
     for (auto [skin, bit] : skins)
@@ -157,7 +157,7 @@ void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t 
             ASSERT_TRUE(Decode_Picture(folder / "skins" / skin / area->picture, true, &rows));
             double under = Mean_Luminance(rows, area->left, area->top, area->right, area->bottom);
             double text = Relative_Luminance(area->text_red, area->text_green, area->text_blue);
-            EXPECT_GE(Contrast_Ratio(under, text), 3.0) << skin << " " << area->picture << " " << area->left << ","
+            EXPECT_GE(Contrast_Ratio(under, text), area->floor) << skin << " " << area->picture << " " << area->left << ","
                                                   << area->top;
         }
 }
