@@ -259,7 +259,8 @@ TEST(ArtSeasonLogos, EveryClubOfTheDatabaseUnderItsFranchise) {
     ASSERT_TRUE(Decode_Picture(dir.Path() / "Input/Stats/Historical/02019.gz", false, &mark));
     EXPECT_EQ(mark.width, SEASON_MARK_SIZE);
     EXPECT_EQ(mark.height, SEASON_MARK_SIZE);
-    EXPECT_NE(Bytes_Of(dir.Path() / "Input/Stats/Historical/02019.gz"), Bytes_Of(dir.Path() / "logos/Arizona.png"));
+    EXPECT_FALSE(Bytes_Of(dir.Path() / "Input/Stats/Historical/02019.gz") == Bytes_Of(dir.Path() / "logos/Arizona.png"))
+        << "the season mark repeats the club's logo";
     EXPECT_TRUE(fs::is_regular_file(dir.Path() / "Input/Stats/Historical/312019.gz"));
     Tool_Run_Result check = Run_Tool("art-check " + dir.Path().string());
     EXPECT_NE(check.output.find("absent: Help/contents.htm"), std::string::npos) << "a scratch folder without help";
