@@ -75,7 +75,8 @@ void Cover_Empty_Score_Boxes(DC_HANDLE dc) {
     RECT page{4, 289, 764, 454}, pixels;
     Copy_Enlarged_Rectangle(&pixels, &page);
     Fill_Solid_Rect(&pixels, dc, plate);
-    Draw_Rectangle_Outline(&pixels, dc, RGB(Get_Red_Value(plate) / 2, Get_Green_Value(plate) / 2, Get_Blue_Value(plate) / 2));
+    COLORREF rim = RGB(Get_Red_Value(plate) / 2, Get_Green_Value(plate) / 2, Get_Blue_Value(plate) / 2);
+    Draw_Rectangle_Outline(&pixels, dc, rim);
 }
 int Text(DC_HANDLE dc, int font, COLORREF colour, const char* text, RECT rect, unsigned format) {
     return Draw_News_Text(dc, font, colour, rect, text, format);

@@ -157,7 +157,8 @@ void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t 
             ASSERT_TRUE(Decode_Picture(folder / "skins" / skin / area->picture, true, &rows));
             double under = Mean_Luminance(rows, area->left, area->top, area->right, area->bottom);
             double text = Relative_Luminance(area->text_red, area->text_green, area->text_blue);
-            EXPECT_GE(Contrast_Ratio(under, text), area->floor) << skin << " " << area->picture << " " << area->left << ","
+            EXPECT_GE(Contrast_Ratio(under, text), area->floor)
+                << skin << " " << area->picture << " " << area->left << ","
                                                   << area->top;
         }
 }
