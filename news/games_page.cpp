@@ -66,6 +66,18 @@ Line_Player drawn_lines[2][MAX_LINEUP_LINES];
 int drawn_line_count[2] = {0, 0};
 
 COLORREF Pick(COLORREF light, COLORREF dark) { return Pick_Game_View_Colour(light, dark); }
+
+// With no game to show, the art's boxes for the week's scores stand empty: a plate in the
+// skin's mid tone (the one of its tables) covers them, and the note on it reads in either
+// palette.
+void Cover_Empty_Score_Boxes(DC_HANDLE dc) {
+    COLORREF plate = Is_Earth_Skin() ? RGB(158, 135, 108) : Is_Fire_Skin() ? RGB(147, 137, 131) : RGB(99, 141, 193);
+    RECT page{4, 289, 764, 454}, pixels;
+    Copy_Enlarged_Rectangle(&pixels, &page);
+    Fill_Solid_Rect(&pixels, dc, plate);
+    COLORREF rim = RGB(Get_Red_Value(plate) / 2, Get_Green_Value(plate) / 2, Get_Blue_Value(plate) / 2);
+    Draw_Rectangle_Outline(&pixels, dc, rim);
+}
 int Text(DC_HANDLE dc, int font, COLORREF colour, const char* text, RECT rect, unsigned format) {
     return Draw_News_Text(dc, font, colour, rect, text, format);
 }
@@ -497,6 +509,7 @@ void Draw_Games_Page(DC_HANDLE dc) {
     Set_Page_Background_Name(background);
     Draw_Page_Background(dc);
     if (!Get_Shown_Game()) {
+        Cover_Empty_Score_Boxes(dc);
         FONT_HANDLE f = Get_App_Font(5);
         FONT_HANDLE previous = Select_Font(dc, f);
         Set_Background_Mode(dc, TRANSPARENT);

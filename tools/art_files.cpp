@@ -53,7 +53,7 @@ std::vector<ART_FILE> Art_Files(const std::filesystem::path& game_folder, bool* 
         add(std::string("photos/") + Get_String_Table_Text(STRING_POSITION_ABBREVIATIONS + position) + ".jpg", ART_JPEG,
             STOCK_PHOTO_WIDTH, STOCK_PHOTO_HEIGHT);
     for (const SEASON_LOGO& logo : Season_Logo_Sources(game_folder))
-        add(logo.to, ART_PNG, 96, 96);
+        add(logo.to, ART_PNG, SEASON_MARK_SIZE, SEASON_MARK_SIZE);
     for (int cursor = 130; cursor <= 132; ++cursor)
         add("cursors/" + std::to_string(cursor) + ".png", ART_PNG, 32, 32);
     add("icons/208.png", ART_PNG, 64, 64);

@@ -1,6 +1,7 @@
-// Where the page pictures must stay light because the pages write dark text there, in
-// page units (768 x 507; the pictures are drawn at twice that). The art generator draws
-// these areas light and the art test measures them.
+// Where the page pictures must stay light because the pages write dark text there (or
+// mid-toned, with a floor below 3:1, where they write either palette), in page units
+// (768 x 507; the pictures are drawn at twice that). The art generator draws these areas
+// so and the art test measures them.
 #pragma once
 
 constexpr int ART_ICE = 1, ART_EARTH = 2, ART_FIRE = 4, ART_EVERY_SKIN = 7;
@@ -11,6 +12,9 @@ struct ART_TEXT_AREA {
     int skins;             // ART_* bits
     int left, top, right, bottom;
     int text_red, text_green, text_blue;   // the darkest text the pages draw there
+    // The least contrast kept; below 3:1 only where the texts take both palettes, whose
+    // common ground gives dark red about 2.8:1.
+    double floor = 3.0;
 };
 
 constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
@@ -39,6 +43,21 @@ constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
     // The name plates of the week's other games: five columns 150 apart, rows 56 apart.
     {"news/games.jpg", ART_ICE | ART_FIRE, 31, 297, 137, 327, 52, 52, 52},
     {"news/games.jpg", ART_ICE | ART_FIRE, 631, 409, 737, 439, 52, 52, 52},
+    // The stat labels and the star lines under the name plates, navy with Dark Text (and
+    // pale pink without, in the list below): their mid plates serve both.
+    {"news/games.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 30, 30, 130},
+    {"news/pbp.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 30, 30, 130},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 16, 329, 152, 340, 30, 30, 130},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 616, 441, 752, 452, 30, 30, 130},
+    // The watched game's band under the play-calling grid: the called plays' routes and
+    // grades (navy with Dark Text), the description strip (dark red) and its carrier and
+    // route (navy). Without Dark Text the strip is yellow (in the list below).
+    {"news/pbp.jpg", ART_EVERY_SKIN, 296, 296, 476, 458, 130, 30, 30, 2.8},
+    {"news/pbp.jpg", ART_EVERY_SKIN, 296, 296, 476, 458, 30, 30, 130},
+    {"news/pbp.jpg", ART_EVERY_SKIN, 16, 466, 280, 477, 30, 30, 130},
+    {"news/pbp.jpg", ART_EVERY_SKIN, 486, 466, 750, 477, 30, 30, 130},
+    {"news/pbp.jpg", ART_EVERY_SKIN, 16, 488, 752, 499, 30, 30, 130},
+    {"news/pbp.jpg", ART_EVERY_SKIN, 16, 488, 752, 499, 130, 30, 30, 2.8},
     // Champions: the year is drawn in black, dark red or navy; dark red is the faintest.
     {"news/divchamp.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
     {"news/conferen.jpg", ART_EVERY_SKIN, 190, 95, 570, 122, 130, 30, 30},
@@ -57,13 +76,19 @@ constexpr ART_TEXT_AREA ART_LIGHT_AREAS[] = {
 // And where they write light text, so the art there stays dark.
 constexpr ART_TEXT_AREA ART_DARK_AREAS[] = {
     // The games page: the scoreboard's header, the weather and clock row, the
-    // play-by-play panel.
+    // play-by-play panel (mid-toned: it also takes the dark palette, in the list above).
     {"news/games.jpg", ART_ICE | ART_FIRE, 260, 4, 510, 17, 215, 218, 170},
     {"news/games.jpg", ART_ICE | ART_FIRE, 260, 102, 510, 135, 255, 255, 255},
     {"news/pbp.jpg", ART_EVERY_SKIN, 293, 294, 478, 460, 255, 255, 255},
-    // Its stats labels between the light value columns ("earth" writes the page palette
-    // on mid fields there, which the news pages' contrast test measures).
+    {"news/pbp.jpg", ART_EVERY_SKIN, 296, 296, 476, 458, 255, 249, 69},
+    {"news/pbp.jpg", ART_EVERY_SKIN, 16, 488, 752, 499, 255, 249, 69},
+    // Its stats labels between the light value columns and the star lines under the
+    // week's scores ("earth" writes the page palette on mid fields there, which the news
+    // pages' contrast test measures).
     {"news/games.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 255, 215, 215},
+    {"news/pbp.jpg", ART_ICE | ART_FIRE, 342, 146, 424, 256, 255, 215, 215},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 16, 329, 152, 340, 255, 215, 215},
+    {"news/games.jpg", ART_ICE | ART_FIRE, 616, 441, 752, 452, 255, 215, 215},
     // The calendar's column captions ("earth" writes them in the page palette on mid
     // plates, which the news pages' contrast test measures with either setting).
     {"news/Calendar.jpg", ART_ICE | ART_FIRE, 381, 68, 741, 101, 255, 255, 255},

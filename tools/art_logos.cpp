@@ -190,6 +190,34 @@ void Helmet(CLUB_COLOURS colours, const std::filesystem::path& file, ART_OUTPUT&
 }
 }  // namespace
 
+bool Draw_Season_Mark(const std::filesystem::path& game_folder, const std::string& logo_name, int year,
+                      const std::filesystem::path& file) {
+    // The clubs' colours, read once per game folder.
+    static std::filesystem::path read_for;
+    static std::map<std::string, CLUB_COLOURS> by_name;
+    if (read_for != game_folder) {
+        std::vector<CLUB> clubs;
+        if (!Read_Clubs(game_folder, clubs))
+            return false;
+        by_name.clear();
+        for (const CLUB& club : clubs)
+            by_name.emplace(Get_Logo_Name(club.city.c_str(), club.nickname.c_str()), club.colours);
+        read_for = game_folder;
+    }
+    auto found = by_name.find(logo_name);
+    CLUB_COLOURS colours = found != by_name.end() ? found->second : CLUB_COLOURS{{120, 124, 132}, {236, 236, 240}};
+    const double size = SEASON_MARK_SIZE, middle = size / 2;
+    Art_Canvas c(SEASON_MARK_SIZE, SEASON_MARK_SIZE);
+    c.Ellipse(middle, middle, middle - 0.5, middle - 0.5, Shade(colours.main, 0.6));
+    c.Ellipse(middle, middle, middle - 2.5, middle - 2.5, colours.trim);
+    c.Ellipse(middle, middle, middle - 4.5, middle - 4.5, colours.main);
+    // The year on a band across the lower half, the initials above it.
+    c.Rect(5, 26, size - 5, 37, Shade(colours.main, 0.6));
+    c.Text(Initials(logo_name), 6, 8, size - 6, 26, 13, FW_BOLD, colours.trim);
+    c.Text(std::to_string(year), 6, 26, size - 6, 37, 10, FW_BOLD, colours.trim);
+    return c.Save_PNG(file);
+}
+
 std::vector<std::string> Logo_Names(const std::filesystem::path& game_folder, bool* ok) {
     std::vector<CLUB> clubs;
     *ok = Read_Clubs(game_folder, clubs);

@@ -10,11 +10,11 @@
 
 const ART_SKIN ART_SKINS[3] = {
     {"ice", ART_ICE, {30, 52, 86}, {8, 16, 34}, {74, 146, 214}, {222, 234, 246}, {92, 118, 150}, {14, 28, 52},
-     {124, 143, 168}, {204, 212, 222}},
+     {99, 141, 193}, {204, 212, 222}},
     {"earth", ART_EARTH, {74, 54, 34}, {26, 18, 10}, {198, 150, 88}, {240, 228, 204}, {146, 116, 80}, {40, 28, 18},
      {158, 135, 108}, {222, 210, 192}},
     {"fire", ART_FIRE, {92, 20, 12}, {24, 6, 4}, {230, 98, 32}, {250, 230, 212}, {158, 78, 54}, {44, 10, 8},
-     {176, 130, 114}, {232, 206, 198}},
+     {147, 137, 131}, {232, 206, 198}},
 };
 
 namespace {
@@ -96,10 +96,18 @@ void Paper_Panel(Art_Canvas& c, const ART_SKIN& skin, double l, double t, double
     Box(c, l, t, r, b, skin.paper, 3);
     Frame(c, l, t, r, b, Mix(skin.accent, skin.paper, 0.5), 3, 1);
 }
+// A mid plate under the pale pair the games page writes in fixed places (pink, or navy
+// with Dark Text, on every skin): about 3:1 for both, and a near-neutral hue so the navy
+// does not sink into the blue of "ice".
+void Pale_Pair_Plate(Art_Canvas& c, const ART_SKIN& skin, double l, double t, double r, double b) {
+    ART_COLOUR tone = Art_Tone(skin.light, 0.2);
+    Box(c, l, t, r, b, tone, 2.5);
+    Frame(c, l, t, r, b, Shade(tone, 0.8), 2.5, 0.8);
+}
 // Faint row guides across a field (alternate rows a shade lighter).
 void Row_Guides(Art_Canvas& c, double l, double t, double r, int rows, double row_height) {
     for (int i = 1; i < rows; i += 2)
-        Box(c, l, t + i * row_height, r, t + (i + 1) * row_height, ART_COLOUR{255, 255, 255, 6});
+        Box(c, l, t + i * row_height, r, t + (i + 1) * row_height, ART_COLOUR{255, 255, 255, 3});
 }
 // The season caption box in the top right corner, where "earth" writes in the page
 // palette ("ice" and "fire" keep white on the dark base).
@@ -287,12 +295,13 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
     }
     // Weather, clock and buttons row.
     field(259, 100, 512, 138, 230);
-    // Stats panel: on "ice" and "fire" light value columns either side of a dark label
-    // column.
+    // Stats panel: on "ice" and "fire" light value columns either side of the label
+    // column, whose pale pair takes a mid plate.
     field(259, 142, 512, 260, 235);
     if (ice_fire) {
         Light_Band(c, skin, 257, 144, 340, 258);
         Light_Band(c, skin, 426, 144, 512, 258);
+        Pale_Pair_Plate(c, skin, 340.5, 144, 425.5, 258);
     }
     // Tab row with the light label on the left.
     Box(c, 4, 264, 764, 287, Shade(skin.panel, 1.15), 2);
@@ -309,18 +318,26 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
         Box(c, 4, 289, 764, 464, ART_COLOUR{0, 0, 0, 70}, 4);
     }
     if (play_by_play) {
-        field(291, 292, 480, 462, 245);
+        // The play-by-play panel writes white, yellow and pink, or black, dark red and navy
+        // with Dark Text, on every skin: a mid-toned field.
+        Table_Panel(c, skin, 291, 292, 480, 462);
         Frame(c, 292, 293, 479, 461, skin.light, 3, 1);
+        // Under the grid and the called plays: the routes and grades in the pale pair and
+        // the description strip in the accent pair, on one calm mid-toned band.
+        Table_Panel(c, skin, 6, 464, 762, 503);
         return;
     }
-    // Fifteen boxes: the week's sixteen games less the one in view; on "earth" the
-    // field reaches under each game's star line too.
+    // Fifteen boxes: the week's sixteen games less the one in view; on "ice" and "fire" a
+    // light name plate over a mid plate for the star line under it (in the pale pair), on
+    // "earth" one field under both.
     for (int b = 0; b < 15; ++b) {
         double x = 150 * (b % 5), y = 56 * (b / 5);
-        if (ice_fire)
+        if (ice_fire) {
+            Pale_Pair_Plate(c, skin, x + 10, 324 + y, x + 158, 341 + y);
             Light_Band(c, skin, x + 29, 295 + y, x + 139, 328 + y);
-        else
+        } else {
             Table_Panel(c, skin, x + 4, 293 + y, x + 149, 344 + y);
+        }
     }
 }
 

@@ -17,7 +17,9 @@ struct ART_SKIN {
     ART_COLOUR mid;           // mid-toned fields
     ART_COLOUR panel;         // dark panels that carry light text
     // Under texts that Dark Text turns from white and yellow to black and dark red: a
-    // mid tone (luminance about 0.265) on which both sets stand about 3:1 or better.
+    // mid tone (luminance about 0.26) on which both sets stand about 3:1 or better, in a
+    // hue away from the dark red of the user's rows (a clear blue on "ice", ash grey on
+    // "fire") so that red does not sink into it.
     ART_COLOUR table;
     // Under the pale pairs that only Dark Text serves (the finances rows, the playoff
     // boxes): a light tone.
@@ -61,11 +63,19 @@ void Draw_Card_Backgrounds(const ART_SKIN& skin, ART_OUTPUT& out);
 void Draw_Stock_Photos(ART_OUTPUT& out);
 constexpr int STOCK_PHOTO_WIDTH = 212, STOCK_PHOTO_HEIGHT = 320;
 // The season logos the downloader would leave: for every club of every season database of
-// the game folder, the club's logo (from) under "Input/Stats/Historical/<franchise><year>.gz"
-// (to), both relative to the game folder. Loads each database in turn.
+// the game folder, a season mark of the club's logo (from) under
+// "Input/Stats/Historical/<franchise><year>.gz" (to), both relative to the game folder.
+// Loads each database in turn.
 struct SEASON_LOGO {
     std::string from, to;
+    int year = 0;
 };
+// The season mark: a small round patch in the club's colours with its initials and the
+// year, made for the white frame the matchup and the player card put it on (it sits beside
+// the club's own logo there, so it must not repeat it).
+constexpr int SEASON_MARK_SIZE = 44;
+bool Draw_Season_Mark(const std::filesystem::path& game_folder, const std::string& logo_name, int year,
+                      const std::filesystem::path& file);
 std::vector<SEASON_LOGO> Season_Logo_Sources(const std::filesystem::path& game_folder);
 void Write_Season_Logo_Sources(ART_OUTPUT& out);
 

@@ -1,5 +1,5 @@
 // The season logos as the statistics downloader leaves them: for every club of every
-// season database of the game folder, our logo of that club as PNG bytes under
+// season database of the game folder, our season mark of that club as PNG bytes under
 // "Input/Stats/Historical/<franchise><year>.gz", the franchise being the club's logo index
 // that season. The game copies them into Logos/Downloads as the season's logos.
 #include <unistd.h>
@@ -41,17 +41,6 @@ std::vector<std::string> Season_Databases(const fs::path& game_folder) {
     return names;
 }
 
-bool Copy_Bytes(const fs::path& from, const fs::path& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in)
-        return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::error_code error;
-    fs::create_directories(to.parent_path(), error);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), (std::streamsize)bytes.size());
-    return (bool)out;
-}
 }  // namespace
 
 std::vector<SEASON_LOGO> Season_Logo_Sources(const std::filesystem::path& game_folder) {
@@ -77,7 +66,8 @@ std::vector<SEASON_LOGO> Season_Logo_Sources(const std::filesystem::path& game_f
             if (from == "logos/LOGO_filler.png")
                 continue;
             taken.insert(franchise);
-            logos.push_back({from, "Input/Stats/Historical/" + std::to_string(franchise) + std::to_string(year) + ".gz"});
+            logos.push_back(
+                {from, "Input/Stats/Historical/" + std::to_string(franchise) + std::to_string(year) + ".gz", year});
         }
     }
     if (chdir(kept) != 0)
@@ -86,6 +76,8 @@ std::vector<SEASON_LOGO> Season_Logo_Sources(const std::filesystem::path& game_f
 }
 
 void Write_Season_Logo_Sources(ART_OUTPUT& out) {
-    for (const SEASON_LOGO& logo : Season_Logo_Sources(out.game_folder))
-        out.Saved(Copy_Bytes(out.game_folder / logo.from, out.game_folder / logo.to));
+    for (const SEASON_LOGO& logo : Season_Logo_Sources(out.game_folder)) {
+        std::string name = fs::path(logo.from).stem().string();
+        out.Saved(Draw_Season_Mark(out.game_folder, name, logo.year, out.game_folder / logo.to));
+    }
 }

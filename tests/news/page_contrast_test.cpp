@@ -39,9 +39,10 @@ constexpr Pair PLAIN{RGB(255, 255, 255), RGB(0, 0, 0)}, ACCENT{RGB(255, 249, 69)
     WHITE{RGB(255, 255, 255), RGB(255, 255, 255)}, SILVER{RGB(212, 212, 212), RGB(212, 212, 212)},
     BLACK{RGB(0, 0, 0), RGB(0, 0, 0)};
 
-// Both: the colours must read with Dark Text on and off (floor 2.8:1, the most one tone
-// gives both white-and-black and yellow-and-dark-red is 3:1); otherwise with Dark Text
-// (floor 3:1; a fixed colour reads the same either way, the art being the same).
+// Both: the colours must read with Dark Text on and off (the most one tone gives both
+// white-and-black and yellow-and-dark-red is 3:1: the light pair keeps 3:1, the dark one
+// 2.8:1); otherwise with Dark Text (floor 3:1; a fixed colour reads the same either way,
+// the art being the same).
 enum Served { BOTH, DARK_ONLY };
 struct Text_Area {
     int skins;
@@ -110,9 +111,14 @@ const std::vector<Page_State>& States() {
           {ICE | FIRE, {140, 4, 640, 54}, {WHITE}, DARK_ONLY},
           {ICE | FIRE, {24, 0, 141, 58}, {WHITE}, DARK_ONLY}}},
         // "earth" writes the games page in the page palette ("ice" and "fire" keep fixed
-        // colours on their light bands and dark panels, which the art test measures).
+        // colours on their light bands and dark panels, which the art test measures). The
+        // stat labels take the pale pair on every skin. With no game played the note in the
+        // accent pair runs across the row of the week's score boxes.
         {"games", 40086, {},
-         {{EARTH, {4, 28, 257, 232}, {PLAIN, ACCENT}, BOTH},
+         {{ICE | FIRE, {340, 146, 426, 256}, {PALE}, BOTH},
+          {EARTH, {340, 146, 426, 256}, {PALE}, DARK_ONLY},
+          {EVERY, {120, 300, 648, 350}, {ACCENT}, BOTH},
+          {EARTH, {4, 28, 257, 232}, {PLAIN, ACCENT}, BOTH},
           {EARTH, {515, 28, 768, 232}, {PLAIN, ACCENT}, BOTH},
           {EARTH, {260, 4, 510, 34}, {PLAIN, ACCENT}, BOTH},
           {EARTH, {260, 146, 510, 256}, {PLAIN, ACCENT}, BOTH},
@@ -130,6 +136,48 @@ double Art_Luminance(BITMAP_HANDLE bitmap, const RECT& area) {
     RECT r;
     Copy_Enlarged_Rectangle(&r, &area);
     return Median_Luminance(bitmap, r);
+}
+
+// The median of each channel over a page-unit rectangle of the drawn page.
+COLORREF Art_Colour(BITMAP_HANDLE bitmap, const RECT& area) {
+    RECT r;
+    Copy_Enlarged_Rectangle(&r, &area);
+    BITMAP_PIXELS p;
+    if (!Get_Bitmap_Pixels(bitmap, &p))
+        return 0;
+    std::vector<int> channels[3];
+    for (int y = std::max(0, (int)r.top); y < std::min(p.height, (int)r.bottom); ++y)
+        for (int x = std::max(0, (int)r.left); x < std::min(p.width, (int)r.right); ++x)
+            for (int c = 0; c < 3; ++c)
+                channels[c].push_back(p.bits[(size_t)y * p.stride + (size_t)x * p.bytes_per_pixel + c]);
+    int median[3] = {0, 0, 0};
+    for (int c = 0; c < 3; ++c)
+        if (!channels[c].empty()) {
+            std::nth_element(channels[c].begin(), channels[c].begin() + channels[c].size() / 2, channels[c].end());
+            median[c] = channels[c][channels[c].size() / 2];
+        }
+    return RGB(median[2], median[1], median[0]);
+}
+
+// How far two colours lie apart in hue and colourfulness, lightness aside: the distance
+// of their a* b* in CIELAB.
+double Hue_Distance(COLORREF one, COLORREF two) {
+    auto lab = [](COLORREF c, double* a, double* b) {
+        auto linear = [](int v) {
+            double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        double r = linear(Get_Red_Value(c)), g = linear(Get_Green_Value(c)), bl = linear(Get_Blue_Value(c));
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        double fx = f((0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047), fy = f(0.2126 * r + 0.7152 * g + 0.0722 * bl),
+               fz = f((0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883);
+        *a = 500 * (fx - fy);
+        *b = 200 * (fy - fz);
+    };
+    double a1, b1, a2, b2;
+    lab(one, &a1, &b1);
+    lab(two, &a2, &b2);
+    return std::hypot(a1 - a2, b1 - b2);
 }
 
 class PageContrast : public ::testing::Test {
@@ -160,7 +208,7 @@ TEST_F(PageContrast, TextsReadOnTheArtBeneath) {
                         for (const Pair& pair : area.colours) {
                             COLORREF text = dark ? pair.dark : pair.light;
                             double ratio = Contrast_Ratio(art, Colour_Luminance(text));
-                            EXPECT_GE(ratio, area.served == BOTH ? 2.8 : 3.0)
+                            EXPECT_GE(ratio, area.served == BOTH && dark ? 2.8 : 3.0)
                                 << state.name << " " << skin << " dark " << dark << " at " << area.rect.left << ","
                                 << area.rect.top << "-" << area.rect.right << "," << area.rect.bottom << " colour "
                                 << std::hex << text << std::dec << " art luminance " << art;
@@ -169,6 +217,33 @@ TEST_F(PageContrast, TextsReadOnTheArtBeneath) {
                     return true;
                 });
                 EXPECT_TRUE(drawn) << state.name << " " << skin;
+            }
+}
+
+// The user's rows and the highlights are in the accent (yellow, or dark red with Dark
+// Text) on the same field as the plain rows: near the 3:1 a mid tone allows, the accent
+// must not share the field's hue as well (dark red on a reddish brown is lost).
+TEST_F(PageContrast, AccentStandsApartFromTheFieldInHue) {
+    ASSERT_TRUE(loaded);
+    const struct {
+        const char* name;
+        int page;
+        RECT rect;
+    } fields[] = {{"standings", 40030, {300, 118, 720, 400}}, {"calendar", 40036, {5, 106, 741, 378}},
+                  {"draft", 40070, {20, 70, 620, 430}}};
+    for (const auto& field : fields)
+        for (const char* skin : {"ice", "earth", "fire"})
+            for (int dark = 0; dark <= 1; ++dark) {
+                Set_User_Preference(42, 0);
+                Set_User_Preference(PREFERENCE_DARK_TEXT, dark);
+                COLORREF accent = dark ? ACCENT.dark : ACCENT.light;
+                bool drawn = Draw_News_Page_Proof(field.page, skin, 1024, 676, [&](BITMAP_HANDLE bitmap) {
+                    COLORREF art = Art_Colour(bitmap, field.rect);
+                    EXPECT_GE(Hue_Distance(art, accent), 35.0)
+                        << field.name << " " << skin << " dark " << dark << " art " << std::hex << art << std::dec;
+                    return true;
+                });
+                EXPECT_TRUE(drawn) << field.name << " " << skin;
             }
 }
 }  // namespace

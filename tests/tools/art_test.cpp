@@ -21,6 +21,7 @@
 #include "tests/support/tool_run.h"
 #include "tools/art_files.h"
 #include "tools/art_layout.h"
+#include "tools/art_parts.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -145,7 +146,7 @@ double Mean_Luminance(const IMAGE_ROWS& rows, int left, int top, int right, int 
 double Luminance_Of(unsigned rgb) { return Relative_Luminance(rgb >> 16, (rgb >> 8) & 255, rgb & 255); }
 
 // The contrast ratio of relative luminances between the mean colour of each area and the
-// text drawn there is at least 3:1.
+// text drawn there is at least the area's floor (3:1 unless it says less).
 void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t count) {
     const std::pair<const char*, int> skins[] = {{"ice", ART_ICE}, {"earth", ART_EARTH}, {"fire", ART_FIRE}};
     for (auto [skin, bit] : skins)
@@ -156,7 +157,8 @@ void Expect_Readable(const fs::path& folder, const ART_TEXT_AREA* areas, size_t 
             ASSERT_TRUE(Decode_Picture(folder / "skins" / skin / area->picture, true, &rows));
             double under = Mean_Luminance(rows, area->left, area->top, area->right, area->bottom);
             double text = Relative_Luminance(area->text_red, area->text_green, area->text_blue);
-            EXPECT_GE(Contrast_Ratio(under, text), 3.0) << skin << " " << area->picture << " " << area->left << ","
+            EXPECT_GE(Contrast_Ratio(under, text), area->floor)
+                << skin << " " << area->picture << " " << area->left << ","
                                                   << area->top;
         }
 }
@@ -252,8 +254,14 @@ TEST(ArtSeasonLogos, EveryClubOfTheDatabaseUnderItsFranchise) {
         EXPECT_TRUE(Decode_Picture(entry.path(), false, &rows)) << entry.path();
     }
     EXPECT_EQ(logos, 32);
-    // The Cardinals are franchise 0, the Redskins 31.
-    EXPECT_EQ(Bytes_Of(dir.Path() / "Input/Stats/Historical/02019.gz"), Bytes_Of(dir.Path() / "logos/Arizona.png"));
+    // The Cardinals are franchise 0, the Redskins 31. A season's mark goes beside the club's
+    // logo (the matchup, the player card): its own small picture, not the logo again.
+    IMAGE_ROWS mark;
+    ASSERT_TRUE(Decode_Picture(dir.Path() / "Input/Stats/Historical/02019.gz", false, &mark));
+    EXPECT_EQ(mark.width, SEASON_MARK_SIZE);
+    EXPECT_EQ(mark.height, SEASON_MARK_SIZE);
+    EXPECT_FALSE(Bytes_Of(dir.Path() / "Input/Stats/Historical/02019.gz") == Bytes_Of(dir.Path() / "logos/Arizona.png"))
+        << "the season mark repeats the club's logo";
     EXPECT_TRUE(fs::is_regular_file(dir.Path() / "Input/Stats/Historical/312019.gz"));
     Tool_Run_Result check = Run_Tool("art-check " + dir.Path().string());
     EXPECT_NE(check.output.find("absent: Help/contents.htm"), std::string::npos) << "a scratch folder without help";
