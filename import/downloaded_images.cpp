@@ -128,6 +128,9 @@ int Get_Franchise_Index(int team, int year) {
     const char* name = nickname;
     if (strcasecmp(name, "Oilers") == 0)
         name = "Titans";
+    // Washington's club played 2020 without a nickname of its own.
+    if (strcasecmp(name, "Football Team") == 0)
+        name = "Redskins";
     if (year < 1963) {
         if (strcasecmp(name, "Texans") == 0)
             name = "Chiefs";

@@ -232,6 +232,24 @@ std::vector<std::string> Logo_Names(const std::filesystem::path& game_folder, bo
     int count = Get_Shared_Logo_Names(shared, 16);
     for (int i = 0; i < count; ++i)
         add(shared[i]);
+    // Every club of every season the league structure knows (San Diego, St. Louis, Boston,
+    // Las Vegas, ...), so no season's club is left with the filler; they come after the
+    // others, whose colours stay as they were.
+    std::ifstream structure(game_folder / "Input" / "Structure" / "structure_teams.csv");
+    std::string line;
+    if (structure && std::getline(structure, line)) {
+        std::vector<std::string> header = Split_Csv(line);
+        auto column = [&](const char* name) {
+            auto it = std::find(header.begin(), header.end(), name);
+            return it == header.end() ? -1 : (int)(it - header.begin());
+        };
+        int city = column("Home"), nickname = column("Nickname");
+        while (city >= 0 && nickname >= 0 && std::getline(structure, line)) {
+            std::vector<std::string> f = Split_Csv(line);
+            if ((int)f.size() > std::max(city, nickname) && !f[city].empty())
+                add(Get_Logo_Name(f[city].c_str(), f[nickname].c_str()));
+        }
+    }
     add("LOGO_filler");
     return names;
 }

@@ -22,7 +22,7 @@ TEST(DownloadedImages, FranchiseIndexByNicknameAndYear) {
     } cases[] = {{"Cardinals", 2019, 0}, {"falcons", 2019, 1}, {"Ravens", 1996, 2},  {"Texans", 2019, 12},
                  {"Chiefs", 2019, 15},   {"Jets", 2019, 23},    {"Raiders", 2019, 24}, {"49ers", 2019, 27},
                  {"Titans", 2019, 30},   {"Redskins", 2019, 31}, {"Oilers", 1963, 30}, {"Texans", 1961, 15},
-                 {"Titans", 1961, 23},   {"Oilers", 1961, 23},   {"Colts ", 2019, -1}, {"Dragons", 2019, -1},
+                 {"Titans", 1961, 23},   {"Oilers", 1961, 23},   {"Football Team", 2020, 31}, {"Colts ", 2019, -1}, {"Dragons", 2019, -1},
                  {"", 2019, -1}};
     for (const Case& c : cases) {
         Set_Team_String(c.nickname, 0, 2);

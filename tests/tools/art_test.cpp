@@ -11,11 +11,14 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/images.h"
 #include "platform/sound.h"
 #include "shell/help_pages.h"
+#include "shell/team_logo.h"
 #include "tests/support/contrast.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
@@ -266,6 +269,44 @@ TEST(ArtSeasonLogos, EveryClubOfTheDatabaseUnderItsFranchise) {
     Tool_Run_Result check = Run_Tool("art-check " + dir.Path().string());
     EXPECT_NE(check.output.find("absent: Help/contents.htm"), std::string::npos) << "a scratch folder without help";
     EXPECT_EQ(check.output.find("absent: Input"), std::string::npos) << check.output;
+}
+
+// Every club of every season the league structure lists has a logo of its own, and each
+// club of 2020 (Las Vegas's first season, Washington's without a nickname) its season mark.
+TEST(ArtSeasonLogos, EveryClubOfEverySeasonHasItsLogo) {
+    Scoped_Work_Dir dir;
+    Seed_Game_Folder(dir.Path());
+    fs::create_directories(dir.Path() / "Input/Structure");
+    fs::copy_file(fs::path(REVIZ_SOURCE_DIR) / "data/game/Input/Structure/structure_teams.csv",
+                  dir.Path() / "Input/Structure/structure_teams.csv");
+    fs::create_directories(dir.Path() / "Databases");
+    fs::copy_file(fs::path(REVIZ_GAME_DIR) / "Databases/universe-2020.dat", dir.Path() / "Databases/universe-2020.dat");
+    ASSERT_EQ(Run_Tool("make-art " + dir.Path().string()).status, 0);
+    std::ifstream structure(dir.Path() / "Input/Structure/structure_teams.csv");
+    std::string line;
+    std::getline(structure, line);
+    std::set<std::string> missing;
+    int rows = 0;
+    while (std::getline(structure, line)) {
+        // Year, Abbreviation, Home, Nickname, ... (no field of this file is quoted)
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        for (std::string field; f.size() < 4 && std::getline(fields, field, ',');)
+            f.push_back(field);
+        ASSERT_EQ(f.size(), 4u) << line;
+        ++rows;
+        std::string name = Get_Logo_Name(f[2].c_str(), f[3].c_str());
+        if (!fs::is_regular_file(dir.Path() / "logos" / (name + ".png")))
+            missing.insert(f[0] + " " + f[2] + " " + f[3]);
+    }
+    EXPECT_GT(rows, 1000);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " club-seasons without a logo, first " << *missing.begin();
+    int marks = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "Input/Stats/Historical"))
+        marks += entry.path().filename().string().find("2020.gz") != std::string::npos;
+    EXPECT_EQ(marks, 32);
+    for (const char* file : {"242020.gz", "312020.gz"})
+        EXPECT_TRUE(fs::is_regular_file(dir.Path() / "Input/Stats/Historical" / file)) << file;
 }
 
 TEST(ArtRefusals, BadFoldersAndUnreadableTeamsFiles) {
