@@ -11,6 +11,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
+# Each input is written into a scratch folder and some are saved the way the game saves
+# (synced to disk): in memory that costs nothing, on a disk it was most of the career
+# target's time.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 scripts/deps.sh clang
 build=$(realpath -m "${BUILD_DIR:-build-fuzz}")
 # Optimised (a fuzzer lives on inputs a second) but with the game's assertions kept.
