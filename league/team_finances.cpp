@@ -84,7 +84,8 @@ int Get_Payroll(int team) {
             if (players[slot].vital_stats[VITAL_PLAYER_ID] != 0)
                 figures[slot] = Get_Player_Vital_Stat(t, static_cast<INDEX>(slot), VITAL_CAP_IMPACT);
     }
-    std::partial_sort(figures, figures + PAYROLL_PLAYERS, figures + PLAYERS_PER_TEAM, std::greater<int>());
+    // Only which figures are the largest matters to the sum, not their order.
+    std::nth_element(figures, figures + PAYROLL_PLAYERS - 1, figures + PLAYERS_PER_TEAM, std::greater<int>());
     int64_t sum = 0;
     for (int n = 0; n < PAYROLL_PLAYERS; ++n)
         sum += figures[n];
