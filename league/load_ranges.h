@@ -130,6 +130,12 @@ constexpr int MAX_DRAFT_SLOT_CODE = 100000000;
 // player's own accessor, so the bound changes nothing the game does; it keeps the raw
 // reads of the rating projection from multiplying ratings past any scale.
 constexpr int MAX_STORED_GROWTH_RATE = 1000;
+// Weeks out (0: available): the longest injury lasts 40 weeks, and an import or the player
+// editor may give more; the bound keeps the trade value's 30 x weeks an int. Weeks with the
+// team: about 50 a season from 0 (22 for a new player), counted up every week; the bound is
+// thousands of seasons away and keeps the count and the trade value's weeks - 4 within an int.
+constexpr int MAX_STORED_WEEKS_OUT = 1000;
+constexpr int MAX_STORED_WEEKS_WITH_TEAM = 1000000;
 // Games per season: the schedule reads at most 16; the bound keeps teams x games an int.
 constexpr int MAX_STORED_GAMES_PER_SEASON = 1000;
 // Birth dates are yyyymmdd; a later one than the year 9999 would make an age of minus

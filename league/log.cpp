@@ -36,8 +36,13 @@ int Format_Log_Line(char* line, const char* prefix, const char* text) {
     return n < LOG_TEXT_SIZE ? n : LOG_TEXT_SIZE - 1;
 }
 
+void (*log_file_sink)(const char* line) = nullptr;
+
 void Write_Log_Line(char* line, int n) {
-    Append_Line_To_File(LOG_FILE_NAME, line);
+    if (log_file_sink)
+        log_file_sink(line);
+    else
+        Append_Line_To_File(LOG_FILE_NAME, line);
     std::string out(line, static_cast<size_t>(n));
     out += '\n';
     Write_Debugger_Output(out.c_str());
@@ -65,6 +70,10 @@ int Log_Formatted_Line(char* text, char* line, const char* prefix, const char* f
     return n;
 }
 }  // namespace
+
+void Set_Log_File_Sink(void (*sink)(const char* line)) {
+    log_file_sink = sink;
+}
 
 void Log_Message(const char* format, ...) {
     char text[LOG_TEXT_SIZE];

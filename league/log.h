@@ -18,6 +18,12 @@ inline unsigned Get_Log_Line_Count() {
 }
 int Log_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Where the log's lines go instead of debug.txt; nullptr (the default) puts them back in the
+// file. For a harness that runs the steps of millions of leagues and reads no log (the fuzz
+// targets): a damaged league logs thousands of lines, and each one opens the file. The
+// error history and the debugger output get every line as before.
+void Set_Log_File_Sink(void (*sink)(const char* line));
+
 // 1 when the line and its newline were written and the file closed cleanly.
 int Append_Line_To_File(const char* path, const char* text);
 int Append_Formatted_Line(const char* path, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -49,17 +49,19 @@ int Sum_Team_Slots(int team, int last_slot, const std::function<int(TNUM, INDEX)
 }
 
 // During a fantasy draft a team's money follows the players it has drafted, wherever
-// they stand in the block.
+// they stand in the block. A salary demand sums every team's payroll this way, a walk over
+// the whole block per team: each team is checked once, then its slots are read in place.
 int Sum_Drafted_To(int team, int vital_stat) {
     int64_t sum = 0;
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
         TNUM tt = static_cast<TNUM>(t);
         if (!Is_Valid_Player_Team(tt))
             continue;  // a team slot not in use holds no player
+        const PLAYER_STRUCTURE* players = Universe.teams[t].players;
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            INDEX ss = static_cast<INDEX>(s);
-            if (Is_Valid_Player(tt, ss) && Get_Player_Vital_Stat(tt, ss, VITAL_DESTINATION_TEAM) == team)
-                sum += Get_Player_Vital_Stat(tt, ss, vital_stat);
+            const int32_t* vitals = players[s].vital_stats;
+            if (vitals[VITAL_PLAYER_ID] != 0 && vitals[VITAL_DESTINATION_TEAM] == team)
+                sum += Get_Player_Vital_Stat(tt, static_cast<INDEX>(s), vital_stat);
         }
     }
     return Wrap(sum);
@@ -82,7 +84,8 @@ int Get_Payroll(int team) {
             if (players[slot].vital_stats[VITAL_PLAYER_ID] != 0)
                 figures[slot] = Get_Player_Vital_Stat(t, static_cast<INDEX>(slot), VITAL_CAP_IMPACT);
     }
-    std::partial_sort(figures, figures + PAYROLL_PLAYERS, figures + PLAYERS_PER_TEAM, std::greater<int>());
+    // Only which figures are the largest matters to the sum, not their order.
+    std::nth_element(figures, figures + PAYROLL_PLAYERS - 1, figures + PLAYERS_PER_TEAM, std::greater<int>());
     int64_t sum = 0;
     for (int n = 0; n < PAYROLL_PLAYERS; ++n)
         sum += figures[n];

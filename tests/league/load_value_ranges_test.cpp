@@ -18,15 +18,20 @@
 #include "frontoffice/depth_chart.h"
 #include "league/load_ranges.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "league/services.h"
+#include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "league/universe.h"
 #include "platform/debug_output.h"
+#include "players/injuries.h"
 #include "players/player_creation.h"
+#include "season/season_driver.h"
+#include "tools/fixture_league.h"
 #include "tests/support/sample_block.h"
 #include "tests/support/temp_dir.h"
 
@@ -114,6 +119,14 @@ const Int_Case INT_CASES[] = {
      1700000000, MAX_DRAFT_SLOT_CODE},
     {"player growth rate", [](UNIVERSE_DATA& b) { return &b.teams[5].players[3].vital_stats[VITAL_GROWTH_RATE]; },
      2038004089, MAX_STORED_GROWTH_RATE},
+    {"player weeks out", [](UNIVERSE_DATA& b) { return &b.teams[2].players[7].vital_stats[VITAL_WEEKS_OUT]; },
+     INT32_MAX, MAX_STORED_WEEKS_OUT},
+    {"player weeks out", [](UNIVERSE_DATA& b) { return &b.teams[FREE_AGENT_TEAM].players[0].vital_stats[VITAL_WEEKS_OUT]; },
+     INT32_MIN, 0},
+    {"player weeks with team", [](UNIVERSE_DATA& b) { return &b.teams[2].players[7].vital_stats[VITAL_WEEKS_WITH_TEAM]; },
+     INT32_MAX, MAX_STORED_WEEKS_WITH_TEAM},
+    {"player weeks with team", [](UNIVERSE_DATA& b) { return &b.teams[0].players[0].vital_stats[VITAL_WEEKS_WITH_TEAM]; },
+     INT32_MIN, 0},
     {"games per season", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON]; },
      -1583308898, 0},
     {"wild-card teams", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_WILD_CARD_TEAMS]; },
@@ -281,5 +294,52 @@ TEST_F(LoadValueRanges, ALeagueWithExtremeValuesLoadsAndPlaysOnClean) {
     EXPECT_NE(log.find("Loaded stadium quality level out of range (2e+09 set to 100000), 3 values"), std::string::npos)
         << log;
     EXPECT_NE(log.find("Loaded offensive play code out of range"), std::string::npos) << log;
+}
+
+// The weekly step counts every player's weeks with his team up and his weeks out down, and
+// the trade value weighs both: a file with them at the ends of the int range loads with
+// them held, and the week after plays (the count goes on from the bound, the player heals
+// a week).
+TEST_F(LoadValueRanges, DamagedWeeksOutAndWeeksWithTeamAreHeldAndTheWeekPlays) {
+    Fixture_Options options;
+    options.teams = 2;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    Set_All_Teams_Control(CONTROL_COMPUTER);
+    PLAYER_STRUCTURE& hurt = Universe.teams[0].players[3];
+    PLAYER_STRUCTURE& veteran = Universe.teams[1].players[4];
+    PLAYER_STRUCTURE& newcomer = Universe.teams[1].players[5];
+    hurt.vital_stats[VITAL_INJURY] = 17;
+    hurt.vital_stats[VITAL_WEEKS_OUT] = INT32_MAX;
+    veteran.vital_stats[VITAL_WEEKS_WITH_TEAM] = INT32_MAX;
+    newcomer.vital_stats[VITAL_WEEKS_WITH_TEAM] = INT32_MIN;
+    const int hurt_id = hurt.vital_stats[VITAL_PLAYER_ID];
+    ASSERT_EQ(Save_Game("weeks.brx", nullptr), 0);
+    Clear_Universe_Data();
+
+    ASSERT_EQ(Load_Game("weeks.brx"), 1);
+    uint16_t location = 0;
+    ASSERT_TRUE(Find_Player_By_ID(&location, hurt_id));
+    const TNUM team = Get_Location_Team(location);
+    const INDEX slot = Get_Location_Slot(location);
+    EXPECT_EQ(Get_Player_Vital_Stat(team, slot, VITAL_WEEKS_OUT), MAX_STORED_WEEKS_OUT);
+    EXPECT_EQ(Is_Player_Injured(team, slot), 1);
+    int held_counts = 0;
+    for (int t = 0; t < 2; ++t)
+        for (int s = 0; s < Get_Number_Of_Players(static_cast<TNUM>(t)); ++s) {
+            int weeks = Get_Player_Vital_Stat(static_cast<TNUM>(t), static_cast<INDEX>(s), VITAL_WEEKS_WITH_TEAM);
+            EXPECT_GE(weeks, 0);
+            EXPECT_LE(weeks, MAX_STORED_WEEKS_WITH_TEAM);
+            held_counts += weeks == 0 || weeks == MAX_STORED_WEEKS_WITH_TEAM;
+        }
+    EXPECT_EQ(held_counts, 2);
+
+    Play_Weeks(1);
+    ASSERT_TRUE(Find_Player_By_ID(&location, hurt_id));
+    EXPECT_EQ(Get_Player_Vital_Stat(Get_Location_Team(location), Get_Location_Slot(location), VITAL_WEEKS_OUT),
+              MAX_STORED_WEEKS_OUT - 1);
+    std::string log = Read_Whole_File("debug.txt");
+    EXPECT_NE(log.find("Loaded player weeks out out of range (2.14748e+09 set to 1000), 1 value repaired"),
+              std::string::npos)
+        << log;
 }
 }  // namespace
