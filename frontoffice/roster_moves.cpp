@@ -152,14 +152,16 @@ INDEX Choose_Player_To_Release(TNUM nTeam) {
     int players = Get_Number_Of_Players(nTeam);
     bool league_team = Is_Active_Team(nTeam) != 0;
     INDEX chosen = NO_PLAYER;
-    int lowest = 0;
+    // In 64 bits: a league whose cap is a few dollars (a damaged file, a typed cap) scales
+    // cap figures past the int range.
+    int64_t lowest = 0;
     for (int s = 0; s < players; ++s) {
         INDEX slot = static_cast<INDEX>(s);
         if (Get_Player_Vital_Stat(nTeam, slot, VITAL_POSITION) != position)
             continue;
         float overall = Get_Position_Overall_Regenerated(nTeam, slot, position);
         int r = static_cast<int>(overall);
-        int score = Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500);
+        int64_t score = Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500);
         if (league_team)
             score -= Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT_SCALED);
         if (chosen == NO_PLAYER || score < lowest) {
@@ -174,15 +176,15 @@ INDEX Choose_Costly_Player(TNUM nTeam) {
     int least_salary = Get_Minimum_Salary(0);
     int players = Get_Number_Of_Players(nTeam);
     INDEX chosen = NO_PLAYER;
-    int lowest = 0;
+    int64_t lowest = 0;  // in 64 bits, as in Choose_Player_To_Release
     for (int s = 0; s < players; ++s) {
         INDEX slot = static_cast<INDEX>(s);
         if (!Is_Valid_Player(nTeam, slot) || Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT) <= least_salary)
             continue;
         int position = Get_Player_Vital_Stat(nTeam, slot, VITAL_POSITION);
         int r = static_cast<int>(Get_Position_Overall_Regenerated(nTeam, slot, position));
-        int score = Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500) -
-                    Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT_SCALED);
+        int64_t score = int64_t{Round_Mul_Div(Get_Player_Value(nTeam, slot), r * r, 2500)} -
+                        Get_Player_Vital_Stat(nTeam, slot, VITAL_CAP_IMPACT_SCALED);
         if (chosen == NO_PLAYER || score < lowest) {
             lowest = score;
             chosen = slot;
