@@ -272,6 +272,7 @@ long Process_Template_Tag(const std::string& text, std::string* tag, std::string
 }
 
 long Evaluate_Template(const std::string& text, const TEMPLATE_PARAMS& page_values, int pairs, std::string* out) {
+    Template_Page_Memo memo;
     page = Page_State{};
     Append_Rule rule;
     rule.page_values = &page_values;
