@@ -117,23 +117,26 @@ void Load_Draft_Class_Database() {
         Log_Message("Leaving Load_Draft_Class_Database() [failure]");
         return;
     }
-    std::vector<PLAYER_STRUCTURE> records(DRAFT_CLASS_FILE_RECORDS);
-    size_t got = std::fread(records.data(), sizeof(PLAYER_STRUCTURE), records.size(), file);
+    // Only the records the pool holds are read (the file's others are never used), into a
+    // buffer kept from one load to the next: a fresh one of the whole file cost most of a
+    // load's time.
+    static PLAYER_STRUCTURE records[DRAFT_CLASS_POOL_RECORDS];
+    size_t got = std::fread(records, sizeof(PLAYER_STRUCTURE), DRAFT_CLASS_POOL_RECORDS, file);
     std::fclose(file);
     // A short file gives what it holds; the records it lacks count as empty.
-    for (size_t k = got; k < records.size(); ++k)
+    for (size_t k = got; k < DRAFT_CLASS_POOL_RECORDS; ++k)
         std::memset(&records[k], 0, sizeof(PLAYER_STRUCTURE));
     // Ratings and statistics the game's formulas cannot carry (not finite, far out of
     // scale) are held at the bounds the league file's are held at.
     int repaired = 0;
     for (int k = 0; k < DRAFT_CLASS_POOL_RECORDS; ++k)
-        repaired += Repair_Player_Record_Values(&records[static_cast<size_t>(k)]);
+        repaired += Repair_Player_Record_Values(&records[k]);
     if (repaired > 0)
         Log_Error("%s: %d player value%s out of range repaired", path, repaired, repaired == 1 ? "" : "s");
     for (int k = 0; k < DRAFT_CLASS_POOL_RECORDS; ++k) {
         TNUM team = static_cast<TNUM>(FIRST_DRAFT_POOL_TEAM + k / PLAYERS_PER_TEAM);
         INDEX slot = static_cast<INDEX>(k % PLAYERS_PER_TEAM);
-        Universe.teams[team].players[slot] = records[static_cast<size_t>(k)];
+        Universe.teams[team].players[slot] = records[k];
         if (Get_Player_ID(team, slot) == 0) {
             Clear_Player(team, slot);
             continue;

@@ -18,6 +18,8 @@
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/schedule.h"
@@ -181,6 +183,31 @@ void Add_Team_Row(std::string* out, const SIMULATOR_DAT& record, int team, int d
     }
     Add_Line(out, "%s", line.c_str());
 }
+
+// Whether rating the teams can change the league: a team's starters rating makes a player
+// for a unit when the walk for that unit (slot order, stopping at the first empty slot)
+// meets the empty slot before any player of the unit. Every unit of every team in use is
+// asked here, more than any report rates, so a league this finds steady is left as it was.
+bool Ratings_May_Make_Player() {
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
+        TNUM team = static_cast<TNUM>(t);
+        if (!Is_Valid_Player_Team(team))
+            continue;
+        bool found[3] = {};
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            INDEX slot = static_cast<INDEX>(s);
+            if (Get_Player_ID(team, slot) == 0) {
+                if (!(found[0] && found[1] && found[2]))
+                    return true;
+                break;
+            }
+            int unit = Get_Unit_Of_Position(Get_Player_Vital_Stat(team, slot, VITAL_POSITION));
+            if (unit >= 0 && unit <= 2)
+                found[unit] = true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 int64_t Round_Simulator_Average(int64_t sum, int64_t divisor) {
@@ -251,8 +278,12 @@ void Write_Simulator_Report(int format) {
     bool csv = format == 1;
     const char* path = csv ? "Simulator.csv" : "Simulator.txt";
     // Rating a team short of a whole unit makes it a player (with a random draw); a report
-    // must leave the league, the draws and the name pools as they were.
-    auto saved = std::make_unique<UNIVERSE_DATA>(Universe);
+    // must leave the league, the draws and the name pools as they were. Only the CSV report
+    // rates the teams, and a copy of the league (23 MB) is kept only when a rating could
+    // make a player: otherwise nothing the report does writes to the league.
+    std::unique_ptr<UNIVERSE_DATA> saved;
+    if (csv && Ratings_May_Make_Player())
+        saved = std::make_unique<UNIVERSE_DATA>(Universe);
     RANDOM_STATE saved_random;
     Get_Random_State(&saved_random);
     NAME_POOLS saved_pools;
@@ -262,11 +293,14 @@ void Write_Simulator_Report(int format) {
         const RANDOM_STATE* random;
         const NAME_POOLS* pools;
         ~Put_Back() {
-            std::memcpy(static_cast<void*>(&Universe), league, sizeof(UNIVERSE_DATA));
+            if (league)
+                std::memcpy(static_cast<void*>(&Universe), league, sizeof(UNIVERSE_DATA));
             Set_Random_State(*random);
             Set_Name_Pools(*pools);
         }
     } put_back{saved.get(), &saved_random, &saved_pools};
+    // Each row's power rank rates every team: a steady team is rated once for the report.
+    Team_Rating_Session ratings;
     SIMULATOR_DAT record;
     Read_Simulator_Data(&record);
     int teams = Get_Number_Of_Teams();

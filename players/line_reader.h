@@ -4,8 +4,9 @@
 #include <cstdio>
 
 constexpr int LINE_LIMIT = 2048;
-// The draft talent and strategy files' values are a few dozen points; anything past this
-// is held here, well inside the 16-bit settings they are kept in.
+// The draft strategy file's values are a few dozen points; anything past this is held
+// here, well inside the 16-bit settings they are kept in. (The draft talent file's are held
+// tighter, where a league load holds them.)
 constexpr int MAX_DRAFT_FILE_VALUE = 1000;
 
 // Reads the next line into buffer (at most limit - 1 characters; the rest of a longer

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "league/game_date.h"
+#include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -346,12 +347,14 @@ void Read_Draft_Talent_File() {
         const int shorts[3] = {TALENT_BASE_SHORT, TALENT_SPREAD_SHORT, GROWTH_BONUS_SHORT};
         for (int k = 0; k < 3; ++k) {
             Split_Field(field, line, ',');
+            // Held where a league load holds them: past these bounds a creation can find
+            // every player too good for the talent cap and try player after player for good.
             Set_Universe_Short(shorts[k] + position,
-                               Read_Bounded_Number(field, -MAX_DRAFT_FILE_VALUE, MAX_DRAFT_FILE_VALUE, &out_of_range));
+                               Read_Bounded_Number(field, -MAX_DRAFT_TALENT, MAX_DRAFT_TALENT, &out_of_range));
         }
     }
     std::fclose(file);
     if (out_of_range > 0)
         Log_Error("%s: %d value%s out of range held within -%d..%d", DRAFT_TALENT_FILE, out_of_range,
-                  out_of_range == 1 ? "" : "s", MAX_DRAFT_FILE_VALUE, MAX_DRAFT_FILE_VALUE);
+                  out_of_range == 1 ? "" : "s", MAX_DRAFT_TALENT, MAX_DRAFT_TALENT);
 }

@@ -231,23 +231,26 @@ long Copy_Template_Text_Until_Tag(const std::string& text, std::string* tag, std
 }
 
 long Collect_Template_Table_Body(const std::string& text, std::string* body, long pos) {
-    body->clear();
-    size_t at = pos < 0 ? text.size() : static_cast<size_t>(pos);
-    if (at > text.size())
-        at = text.size();
+    size_t start = pos < 0 ? text.size() : static_cast<size_t>(pos);
+    if (start > text.size())
+        start = text.size();
+    // The body is one run of the text: found first, then copied once.
+    size_t at = start;
+    size_t end = text.size();
     for (;;) {
         size_t open = text.find('<', at);
-        if (open == std::string::npos) {
-            body->append(text, at, std::string::npos);
-            return static_cast<long>(text.size());
-        }
+        if (open == std::string::npos)
+            break;
         size_t close = text.find('>', open + 1);
-        size_t end = close == std::string::npos ? text.size() : close + 1;
-        body->append(text, at, end - at);
-        if (text.compare(open, std::strlen(TABLE_END_WORD), TABLE_END_WORD) == 0)
-            return static_cast<long>(end);
-        at = end;
+        size_t after = close == std::string::npos ? text.size() : close + 1;
+        if (text.compare(open, std::strlen(TABLE_END_WORD), TABLE_END_WORD) == 0) {
+            end = after;
+            break;
+        }
+        at = after;
     }
+    body->assign(text, start, end - start);
+    return static_cast<long>(end);
 }
 
 long Process_Template_Tag(const std::string& text, std::string* tag, std::string* out, long pos) {
@@ -269,6 +272,7 @@ long Process_Template_Tag(const std::string& text, std::string* tag, std::string
 }
 
 long Evaluate_Template(const std::string& text, const TEMPLATE_PARAMS& page_values, int pairs, std::string* out) {
+    Template_Page_Memo memo;
     page = Page_State{};
     Append_Rule rule;
     rule.page_values = &page_values;

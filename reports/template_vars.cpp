@@ -685,10 +685,41 @@ std::string Get_Team_Ref_Link(int team, int season, int type) {
     return link;
 }
 
-std::string Get_Team_Logo_Image(int team) {
+namespace {
+// The logos found during the open page memos; a team outside the block is looked for each
+// time (its lookup logs).
+struct Logo_Memo {
+    int depth = 0;
+    bool known[TOTAL_NUMBER_OF_TEAMS] = {};
+    std::string image[TOTAL_NUMBER_OF_TEAMS];
+};
+Logo_Memo logo_memo;
+
+std::string Look_Up_Team_Logo_Image(int team) {
     char file[TEAM_LOGO_PATH_SIZE] = "";
     Get_Team_Logo_File(file, team);
     return std::string("<img src=\"..\\") + Html_Text(file) + "\" border=\"0\">";
+}
+}  // namespace
+
+Template_Page_Memo::Template_Page_Memo() {
+    if (logo_memo.depth++ == 0)
+        for (bool& known : logo_memo.known)
+            known = false;
+}
+
+Template_Page_Memo::~Template_Page_Memo() {
+    --logo_memo.depth;
+}
+
+std::string Get_Team_Logo_Image(int team) {
+    if (logo_memo.depth == 0 || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+        return Look_Up_Team_Logo_Image(team);
+    if (!logo_memo.known[team]) {
+        logo_memo.image[team] = Look_Up_Team_Logo_Image(team);
+        logo_memo.known[team] = true;
+    }
+    return logo_memo.image[team];
 }
 
 std::string Get_League_Part_Name(int league) {

@@ -10,6 +10,17 @@
 // bare name (without its groups).
 void Expand_Template_Variable(std::string* tag);
 
+// While one is open (Evaluate_Template opens one around its page; they nest), each team's
+// logo is looked for once: evaluating a page writes no file, so the answer holds for the
+// whole page, and a row of every team's logo no longer searches the logos folder each time.
+class Template_Page_Memo {
+public:
+    Template_Page_Memo();
+    ~Template_Page_Memo();
+    Template_Page_Memo(const Template_Page_Memo&) = delete;
+    Template_Page_Memo& operator=(const Template_Page_Memo&) = delete;
+};
+
 // The style sheet "LinkToCSS" names; "default.css" until set.
 void Set_Template_Design_File(const char* name);
 const char* Get_Template_Design_File();

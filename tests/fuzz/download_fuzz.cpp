@@ -11,6 +11,8 @@
 #include "import/download_pages.h"
 #include "import/football_download.h"
 #include "import/season_simulator.h"
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/team.h"
@@ -39,6 +41,7 @@ void Set_Up_League() {
     Set_Download_Site_Override(REFUSING_SITE, REFUSING_SITE);
 }
 
+// A page reader starts from empty download folders and fresh CSV headers.
 void Start_Input() {
     Clear_Download_Player_Keys();
     Reset_Stat_Table_Year();
@@ -90,9 +93,19 @@ void Read_Cap_Page(const uint8_t* data, size_t size) {
     Get_Player_Salary_Cap_Data("cap.txt", &bonus, &cap_hit, "Al", "Bo");
 }
 
-// A report keeps a copy of the whole league while it rates the teams (two 23 MB copies
-// into fresh memory, nearly all of an input's time), so an input writes one of the two:
-// the text report when its length is even, the CSV one when odd.
+// Every team gets a player of each unit (a quarterback, an end, a kicker), so rating a team
+// never has to make one and a report has no league to put back. An input writes one of the
+// two reports: the text one when its length is even, the CSV one when odd.
+void Set_Up_Simulator_League() {
+    static const int POSITIONS[] = {POS_QB, POS_DE, POS_K};
+    int id = 1;
+    for (int team = 0; team < 32; ++team)
+        for (int slot = 0; slot < 3; ++slot) {
+            Set_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_PLAYER_ID, id++);
+            Set_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_POSITION, POSITIONS[slot]);
+        }
+}
+
 void Read_Simulator_File(const uint8_t* data, size_t size) {
     Write_Fuzz_File("Simulator.dat", data, size);
     static SIMULATOR_DAT record;
@@ -103,12 +116,14 @@ void Read_Simulator_File(const uint8_t* data, size_t size) {
 struct Reader {
     const char* name;
     void (*read)(const uint8_t* data, size_t size);
+    void (*set_up)() = nullptr;  // beside the league every reader shares
+    bool page = true;             // a downloaded page: read with the download's folders and files
 };
 constexpr Reader READERS[] = {
     {"roster_page", Read_Roster_Page},       {"player_page", Read_Player_Page},
     {"team_injury_page", Read_Team_Injury_Page}, {"injury_report", Read_Injury_Report},
     {"contracts_page", Read_Contracts_Page}, {"cap_page", Read_Cap_Page},
-    {"simulator_data", Read_Simulator_File},
+    {"simulator_data", Read_Simulator_File, Set_Up_Simulator_League, false},
 };
 const Reader* reader;
 }  // namespace
@@ -122,9 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!reader)
             std::abort();
         Set_Up_League();
+        if (reader->set_up)
+            reader->set_up();
     }
     dir->Run([&] {
-        Start_Input();
+        if (reader->page)
+            Start_Input();
         reader->read(data, size);
         Clear_Headless_Messages();
     });

@@ -19,9 +19,11 @@
 
 namespace {
 constexpr size_t MAX_TEMPLATE_BYTES = 4096;
-// Enough rows for every table of the fixture, few enough that a body repeated in every
-// row of every level stays small.
-constexpr long FUZZ_ROW_LIMIT = 20000;
+// Enough rows for every table of the fixture (the longest, a game's plays, has 256; the
+// player lists 228), few enough that a body repeated in every row of every level stays
+// small: a row costs its body's tags again, so the rows past what any table needs added
+// time and no coverage.
+constexpr long FUZZ_ROW_LIMIT = 1000;
 
 Fuzz_Dir* dir;
 std::unique_ptr<UNIVERSE_DATA> sample;

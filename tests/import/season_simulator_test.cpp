@@ -27,6 +27,7 @@
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "league/text_utils.h"
+#include "league/unit_strength.h"
 #include "league/universe.h"
 #include "players/name_pools.h"
 #include "season/new_season.h"
@@ -339,18 +340,49 @@ TEST_F(Season_Simulator, NothingToSimulateOnceTheSeasonIsOver) {
     }
 }
 
-// A team short of a player (a free slot in its roster before its kickers) is made one
-// when rated; the report that rates it leaves the league and the random draws as they were.
+// A team short of a unit's player is made one when rated; the report that rates it leaves
+// the league and the random draws as they were, whatever the roster's shape. (A report of
+// a league where no rating can make a player keeps no copy of the league.)
 TEST_F(Season_Simulator, ReportOfAShortTeamChangesNothing) {
-    Clear_Player(0, 5);
-    auto before = std::make_unique<UNIVERSE_DATA>(Universe);
-    RANDOM_STATE random_before, random_after;
-    Get_Random_State(&random_before);
-    Write_Simulator_Report(1);
-    Get_Random_State(&random_after);
-    EXPECT_EQ(First_Difference(*before), sizeof(UNIVERSE_DATA));
-    EXPECT_EQ(std::memcmp(&random_before, &random_after, sizeof random_before), 0);
-    EXPECT_NE(Read_Whole_File(dir_.File("Simulator.csv")).find(",,Scored,Allowed"), std::string::npos);
+    constexpr TNUM TEAM = 3;
+    struct Shape {
+        const char* name;
+        void (*make)();
+    };
+    const Shape shapes[] = {
+        {"a free slot before its kickers", [] { Clear_Player(TEAM, 5); }},
+        {"no players at all",
+         [] {
+             for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+                 Clear_Player(TEAM, static_cast<INDEX>(s));
+         }},
+        {"no kickers, a free slot that reads kicker",
+         [] {
+             for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+                 if (Get_Unit_Of_Position(Get_Player_Vital_Stat(TEAM, static_cast<INDEX>(s), VITAL_POSITION)) ==
+                     UNIT_SPECIAL_TEAMS)
+                     Set_Player_Vital_Stat(TEAM, static_cast<INDEX>(s), VITAL_POSITION, POS_QB);
+             Clear_Player(TEAM, PLAYERS_PER_TEAM - 1);
+             Set_Player_Vital_Stat(TEAM, PLAYERS_PER_TEAM - 1, VITAL_POSITION, POS_K);
+         }},
+    };
+    auto league = std::make_unique<UNIVERSE_DATA>(Universe);
+    for (const Shape& shape : shapes) {
+        std::memcpy(static_cast<void*>(&Universe), league.get(), sizeof(UNIVERSE_DATA));
+        shape.make();
+        auto before = std::make_unique<UNIVERSE_DATA>(Universe);
+        // The shape is one whose rating makes a player.
+        Get_Team_Power_Rank(TEAM);
+        ASSERT_LT(First_Difference(*before), sizeof(UNIVERSE_DATA)) << shape.name;
+        std::memcpy(static_cast<void*>(&Universe), before.get(), sizeof(UNIVERSE_DATA));
+        RANDOM_STATE random_before, random_after;
+        Get_Random_State(&random_before);
+        Write_Simulator_Report(1);
+        Get_Random_State(&random_after);
+        EXPECT_EQ(First_Difference(*before), sizeof(UNIVERSE_DATA)) << shape.name;
+        EXPECT_EQ(std::memcmp(&random_before, &random_after, sizeof random_before), 0) << shape.name;
+        EXPECT_NE(Read_Whole_File(dir_.File("Simulator.csv")).find(",,Scored,Allowed"), std::string::npos);
+    }
 }
 
 // Divisions of five, four and three teams, from a record the test writes.

@@ -177,7 +177,7 @@ TEST(PlayerCreation, DraftTalentFile) {
 }
 
 // Values far past what the files hold (and past the 16-bit settings they are kept in) are
-// held within -1000..1000 and logged once per file.
+// held (the talent within -100..100, the strategy within -1000..1000) and logged once per file.
 TEST(PlayerCreation, DraftFilesHoldExtremeValuesInRange) {
     Scoped_Work_Dir dir;
     Set_Up_Player_League(1);
@@ -189,15 +189,39 @@ TEST(PlayerCreation, DraftFilesHoldExtremeValuesInRange) {
     const struct {
         int at;
         int value;
-    } expected[] = {{20, 1000}, {35, -1000}, {50, 1000}, {21, -1000}, {36, -7},
-                    {51, 1000}, {65, -1000}, {66, 6},  {67, 1000}};
+    } expected[] = {{20, 100}, {35, -100}, {50, 100}, {21, -100}, {36, -7},
+                    {51, 100}, {65, -1000}, {66, 6},  {67, 1000}};
     for (const auto& e : expected)
         EXPECT_EQ(Get_Universe_Short(e.at), e.value) << e.at;
     std::string log = Read_Whole_File("debug.txt");
-    EXPECT_NE(log.find("Input/DraftTalent.txt: 4 values out of range held within -1000..1000"), std::string::npos)
+    EXPECT_NE(log.find("Input/DraftTalent.txt: 5 values out of range held within -100..100"), std::string::npos)
         << log;
     EXPECT_NE(log.find("Input/DraftStrategy.txt: 2 values out of range held within -1000..1000"), std::string::npos)
         << log;
+}
+
+// A talent file of extreme values: a player is still made at once for every position. A
+// base of -1000 (a talent cap of 35) made every player too good, and a free agent then took
+// 501 x 10,000 attempts; the file's values are held to the bounds a league load holds them to.
+TEST(PlayerCreation, ExtremeDraftTalentStillMakesPlayers) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Data(dir);
+    Set_Up_Player_League(1);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2021);
+    Set_Name_File_Counts();
+    for (const char* line : {"-1000,0,0", "1000,-1000,-1000", "-1000,1000,1000", "1000,1000,1000", "0,-1000,0"}) {
+        std::string text;
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+            text += std::string(line) + "\n";
+        Write_Whole_File(dir.File("Input/DraftTalent.txt"), text);
+        Read_Draft_Talent_File();
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+            const INDEX slot = static_cast<INDEX>(position);
+            Clear_Player(FREE_AGENT_TEAM, slot);
+            Fabricate_Player_Of_Quality(FREE_AGENT_TEAM, slot, position, 1.0f);
+            EXPECT_NE(Get_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_PLAYER_ID), 0) << line << " " << position;
+        }
+    }
 }
 
 TEST(PlayerCreation, NamesComeFromTheWholeLists) {

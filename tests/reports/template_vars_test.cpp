@@ -4,6 +4,7 @@
 // Vikings (MIN); team 0's slot 0 is the quarterback Ada Quill.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -119,6 +121,19 @@ TEST_F(TemplateVars, PageAndLinks) {
         {"<brx:var PositionName[POS=17]>", "Offensive Line"},
         {"<brx:var PositionName[POS=5]>", "PositionName"},
     });
+}
+
+// A page looks for each team's logo once; the next page looks again, so a logo added
+// between two pages shows on the second.
+TEST_F(TemplateVars, ALogoAddedBetweenPagesShowsOnTheNext) {
+    Scoped_Work_Dir dir;
+    const std::string twice = "<brx:var TeamLogo[TEAM=1]>|<brx:var TeamLogo[TEAM=1]>";
+    const std::string filler = "<img src=\"..\\logos\\LOGO_filler.png\" border=\"0\">";
+    EXPECT_EQ(Expand(twice), filler + "|" + filler);
+    std::filesystem::create_directories(dir.Path() / "logos");
+    Write_Whole_File(dir.File("logos/Green Bay.png"), "png");
+    const std::string own = "<img src=\"..\\logos\\Green Bay.png\" border=\"0\">";
+    EXPECT_EQ(Expand(twice), own + "|" + own);
 }
 
 TEST_F(TemplateVars, NamesInLinksNeverLeaveTheirFolder) {
