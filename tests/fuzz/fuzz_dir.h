@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "league/log.h"
 #include "platform/debug_output.h"
 
 class Fuzz_Dir {
@@ -28,6 +29,10 @@ public:
         if (scratch_ < 0)
             std::abort();
         Set_Debugger_Output_Sink([](const char*) {});
+        // No target reads the log, and a damaged input logs thousands of lines (a rating
+        // pushed out of bounds once per player and pass, a schedule read without its week
+        // once per team): each line opened the log file, a fifth to two fifths of an input.
+        Set_Log_File_Sink([](const char*) {});
         // The folder goes when the run ends (in fork mode every job is a run of its own;
         // a crash leaves it for a look).
         static std::string made;

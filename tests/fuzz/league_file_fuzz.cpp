@@ -346,10 +346,6 @@ void Make_Sample() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!dir) {
         dir = new Fuzz_Dir();
-        // No line of the log is read here, and a damaged league's steps log thousands of
-        // them (a rating pushed out of bounds logs once per player and pass): each opened
-        // the log file, a fifth of an older version's input.
-        Set_Log_File_Sink([](const char*) {});
         Make_Sample();
 #ifdef FUZZ_AFTER_LOAD
         Install_Shell_Services(FUZZ_SERVICES);
