@@ -135,6 +135,9 @@ constexpr int MAX_STORED_GROWTH_RATE = 1000;
 // team: about 50 a season from 0 (22 for a new player), counted up every week; the bound is
 // thousands of seasons away and keeps the count and the trade value's weeks - 4 within an int.
 constexpr int MAX_STORED_WEEKS_OUT = 1000;
+// A game record's score: far above any game's, and the form walk's sum of a team's scores
+// over every record stays within an int.
+constexpr int MAX_STORED_GAME_SCORE = 1000000;
 constexpr int MAX_STORED_WEEKS_WITH_TEAM = 1000000;
 // Games per season: the schedule reads at most 16; the bound keeps teams x games an int.
 constexpr int MAX_STORED_GAMES_PER_SEASON = 1000;

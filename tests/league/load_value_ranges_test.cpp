@@ -127,6 +127,8 @@ const Int_Case INT_CASES[] = {
      INT32_MAX, MAX_STORED_WEEKS_WITH_TEAM},
     {"player weeks with team", [](UNIVERSE_DATA& b) { return &b.teams[0].players[0].vital_stats[VITAL_WEEKS_WITH_TEAM]; },
      INT32_MIN, 0},
+    {"game score", [](UNIVERSE_DATA& b) { return &b.games[287].score[1]; }, 1112014848, MAX_STORED_GAME_SCORE},
+    {"game score", [](UNIVERSE_DATA& b) { return &b.games[0].score[0]; }, INT32_MIN, -MAX_STORED_GAME_SCORE},
     {"games per season", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_GAMES_PER_SEASON]; },
      -1583308898, 0},
     {"wild-card teams", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_WILD_CARD_TEAMS]; },
