@@ -62,7 +62,7 @@ find "$GAME" -maxdepth 1 -type f \( -iname '*.brx' -o -iname '*.dmp' -o -iname '
 # Pages the game opens in a browser are written down, not opened.
 cat > "$OUT/bin/xdg-open" << EOF
 #!/bin/sh
-echo "\$*" >> "$OUT/opened.txt"
+echo "\$(date +%s) \$*" >> "$OUT/opened.txt"
 EOF
 chmod +x "$OUT/bin/xdg-open"
 
@@ -70,6 +70,8 @@ export HOME="$OUT/home" XDG_RUNTIME_DIR="$OUT/runtime" XDG_CONFIG_HOME="$OUT/hom
 export XDG_CACHE_HOME="$OUT/home/.cache" XDG_DATA_HOME="$OUT/home/.local/share"
 export PATH="$OUT/bin:$PATH"
 unset BROWSER DEFAULT_BROWSER SESSION_MANAGER
+# No session bus of the user's desktop (a developer's run) is talked to.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$OUT/runtime/no-session-bus"
 export QT_QPA_PLATFORM=xcb
 # The desktop bus library keeps buffers of its own until the process ends.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$HERE/lsan.supp:print_suppressions=0"
