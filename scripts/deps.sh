@@ -4,7 +4,10 @@
 set -euo pipefail
 pkgs=(cmake g++ ninja-build pkg-config zlib1g-dev libpng-dev libjpeg62-turbo-dev
       libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libagg-dev libasound2-dev libcurl4-openssl-dev
-      fonts-dejavu-core fonts-liberation2 fonts-urw-base35 chromium "$@")
+      fonts-dejavu-core fonts-liberation2 fonts-urw-base35 chromium
+      # The tests that drive the real window: an X server, a window manager, input events,
+      # window queries and screenshots.
+      xvfb xauth openbox xdotool x11-utils imagemagick "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,8 @@
 // below its minimum. Under a real window manager (openbox), which draws a frame of its own
 // around each window, a stored position comes back the same at every start and a
 // resizable dialog reopened at its last frame keeps that frame. Skipped where Xvfb (or
-// openbox) is not installed. The test runs itself again inside xvfb-run; the inner run
-// does the work.
+// openbox) is not installed, except under CI (CI set), where that fails. The test runs
+// itself again inside xvfb-run; the inner run does the work.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -34,6 +34,13 @@ namespace {
 bool Have_Program(const char* name) {
     std::string command = std::string("command -v ") + name + " > /dev/null 2>&1";
     return std::system(command.c_str()) == 0;
+}
+
+// Under CI the X tools are installed (scripts/deps.sh): a missing one fails the test
+// rather than skipping it.
+bool Under_CI() {
+    const char* ci = std::getenv("CI");
+    return ci && *ci && std::strcmp(ci, "false") != 0 && std::strcmp(ci, "0") != 0;
 }
 
 void Resize_From_Outside(uintptr_t id, int width, int height) {
@@ -192,8 +199,11 @@ TEST(XvfbResize, UnderAWindowManagerFramesStayAsStored) {
         Start_Under_Window_Manager();
         return;
     }
-    if (!Have_Program("xvfb-run") || !Have_Program("Xvfb") || !Have_Program("openbox"))
+    if (!Have_Program("xvfb-run") || !Have_Program("Xvfb") || !Have_Program("openbox")) {
+        if (Under_CI())
+            FAIL() << "Xvfb or openbox is not installed (scripts/deps.sh installs them)";
         GTEST_SKIP() << "Xvfb or openbox is not installed";
+    }
     Scoped_Work_Dir dir;
     Fixture_Options options;
     options.rosters = false;
@@ -242,8 +252,11 @@ TEST(XvfbResize, ARealResizeEndsAtTheProportion) {
 #ifndef REVIZ_HAVE_XCB
     GTEST_SKIP() << "built without xcb";
 #endif
-    if (!Have_Program("xvfb-run") || !Have_Program("Xvfb"))
+    if (!Have_Program("xvfb-run") || !Have_Program("Xvfb")) {
+        if (Under_CI())
+            FAIL() << "Xvfb is not installed (scripts/deps.sh installs it)";
         GTEST_SKIP() << "Xvfb is not installed";
+    }
     Scoped_Work_Dir dir;
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string command = "REVIZ_RESIZE_CHILD=1 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "
