@@ -37,7 +37,7 @@ void Paint_Hint(WINDOW_HANDLE dialog) {
     DC_HANDLE dc = Begin_Paint(dialog, &paint);
     if (!dc)
         return;
-    char face[256];
+    char face[TEXT_BUFFER_SIZE];
     Get_GM_Face_Image_Path(Get_Trade_Hint_Team(), face);
     Draw_Image_In_Control(dialog, dc, TRADE_HINT_FACE_ID, face);
     End_Paint(dialog, &paint);

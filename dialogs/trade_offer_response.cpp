@@ -263,7 +263,7 @@ void Paint_Response(WINDOW_HANDLE dialog) {
     DC_HANDLE dc = Begin_Paint(dialog, &paint);
     if (!dc)
         return;
-    char face[256];
+    char face[TEXT_BUFFER_SIZE];
     Get_GM_Face_Image_Path(response_team, face);
     Draw_Image_In_Control(dialog, dc, RESPONSE_FACE_ID, face);
     PEN_HANDLE pen = Create_Pen(PS_SOLID, 1, RGB(0, 0, 0));

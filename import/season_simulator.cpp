@@ -147,7 +147,7 @@ void Add_Division_Header(std::string* out, bool csv, int labels) {
 }
 
 void Add_Team_Row(std::string* out, const SIMULATOR_DAT& record, int team, int division, bool csv, bool all_places) {
-    char name[256] = "";
+    char name[TEXT_BUFFER_SIZE] = "";
     char division_name[64] = "";
     Get_Team_Full_Name(team, name);
     Get_Division_Name(division, division_name);
@@ -329,7 +329,7 @@ void Write_Simulator_Report(int format) {
     else
         Add_Line(&out, "%30s %10s %10s %10s", "TEAM FINANCES", "Attendance", "Revenue", "Profit");
     for (int team = 0; team < teams; ++team) {
-        char name[256] = "";
+        char name[TEXT_BUFFER_SIZE] = "";
         Get_Team_Full_Name(team, name);
         long long attendance = Round_Simulator_Average(record.attendance[team], record.seasons);
         long long revenue = Round_Simulator_Average(record.revenue[team], record.seasons);

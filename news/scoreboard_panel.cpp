@@ -319,7 +319,7 @@ void Format_Quarter_Text(char* out, const GAME_STRUCTURE* game) {
         std::snprintf(out, 32, "Overtime");
         return;
     }
-    char ordinal[16];
+    char ordinal[TEXT_BUFFER_SIZE];
     Format_Ordinal_Number(ordinal, p);
     std::snprintf(out, 32, "%s Quarter", ordinal);
 }
@@ -391,7 +391,7 @@ void Draw_Game_Situation(DC_HANDLE dc) {
             else
                 std::snprintf(line, sizeof line, "Two Point Conversion (%d-yard line)", game->to_goal);
         } else {
-            char ordinal[32];
+            char ordinal[TEXT_BUFFER_SIZE];
             Number_To_Ordinal_Words(ordinal, down + 1);
             if (ordinal[0] >= 'a' && ordinal[0] <= 'z')
                 ordinal[0] = (char)(ordinal[0] - 'a' + 'A');

@@ -370,7 +370,7 @@ void Start_College_Draft_File() {
 void Write_College_Draft_Round_Header(int round) {
     char path[64];
     Draft_File_Name(path, sizeof path);
-    char ordinal[64] = "";
+    char ordinal[TEXT_BUFFER_SIZE] = "";
     Number_To_Ordinal_Words(ordinal, round + 1);
     ordinal[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(ordinal[0])));
     char line[128];

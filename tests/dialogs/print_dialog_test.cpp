@@ -83,7 +83,7 @@ protected:
 TEST_F(Print_Dialog_Test, ListsOnOpeningAndSortKeysFollowingTheCategory) {
     Script_Dialog(PRINT_DIALOG_ID, [](WINDOW_HANDLE d) {
         std::vector<std::string> players = Entries(d, PRINT_TEAM_COMBO);
-        char names[3][64];
+        char names[3][TEXT_BUFFER_SIZE];
         for (int team = 0; team < 3; ++team)
             Get_Team_Full_Name(team, names[team]);
         std::vector<std::string> conferences;

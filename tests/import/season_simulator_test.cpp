@@ -418,7 +418,7 @@ TEST_F(Season_Simulator, ReportsFromAWrittenRecord) {
     EXPECT_EQ(csv[10], "Team,Division,Won,Lost,WC,LC,1R,1st,Wild,2nd,3rd,4th" + tail);
     EXPECT_EQ(csv[16], "Team,Division,Won,Lost,WC,LC,1R,1st,Wild,2nd,3rd" + tail);
     // Team 9 leads the three-team division: eight counts under eleven labels.
-    char name[256] = "", division[64] = "";
+    char name[TEXT_BUFFER_SIZE] = "", division[64] = "";
     Get_Team_Full_Name(9, name);
     Get_Division_Name(2, division);
     char want[512];

@@ -347,7 +347,7 @@ TEST_F(Encyclopedia_Export, OurListPagesListTheirPlayers) {
                             Get_Player_Vital_Stat(static_cast<TNUM>(t), static_cast<INDEX>(s), VITAL_POSITION) == POS_QB;
     ASSERT_GT(quarterbacks, 0u);
     EXPECT_EQ(player_links("SortedPlayers/Quarterbacks index.htm"), quarterbacks);
-    char name[64];
+    char name[TEXT_BUFFER_SIZE];
     Get_Team_Full_Name(0, name);
     size_t roster = static_cast<size_t>(Get_Number_Of_Players(0));
     EXPECT_EQ(player_links(std::string("SortedPlayers/") + name + " index.htm"), roster);

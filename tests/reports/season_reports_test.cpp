@@ -162,7 +162,7 @@ TEST_F(Season_Reports, TheThreeFilesOfTheSeason) {
     EXPECT_EQ(awards[7].substr(0, 6), "  WR: ");
     EXPECT_NE(awards[6], awards[7]);
     std::string money = Read_Whole_File("Output/Money-19.txt");
-    char name[64];
+    char name[TEXT_BUFFER_SIZE];
     Get_Team_Full_Name(3, name);
     EXPECT_NE(money.find(std::string(name)), std::string::npos);
     EXPECT_NE(money.find("   0.0M"), std::string::npos);
