@@ -127,17 +127,15 @@ bool Settle_Window_Frame(Window_Record* r) {
     if (!Has_Frame(w))
         return false;
     r->frame_pending = false;
-    // A maximized window's frame has no edges: it is no guess for the windows to come.
+    learnt_margins[Is_Fixed_Size(w)] = Margins_Of(w);
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return false;
-    learnt_margins[Is_Fixed_Size(w)] = Margins_Of(w);
     RECT placed = r->settled_frame, now = Rect_From_Qt(w->frameGeometry());
     if (Same_Rect(placed, now))
         return false;
-    if (r->kind == Window_Kind::Dialog && Is_Fixed_Size(w)) {
-        // A fixed-size dialog keeps the client area its controls were laid out in; its
-        // frame goes where it was placed. A sizable one is sized to its frame, as a frame
-        // window is, and lays its controls out again (it was placed to fit the screen).
+    if (r->kind == Window_Kind::Dialog) {
+        // A dialog keeps the client area its controls were laid out in; its frame goes
+        // where it was placed.
         QMargins m = Margins_Of(w);
         w->setGeometry(QRect(QPoint(placed.left + m.left(), placed.top + m.top()), w->size()));
         r->settled_frame = Rect_From_Qt(w->frameGeometry());
