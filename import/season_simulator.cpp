@@ -18,8 +18,6 @@
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
-#include "league/player.h"
-#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/schedule.h"
@@ -184,28 +182,12 @@ void Add_Team_Row(std::string* out, const SIMULATOR_DAT& record, int team, int d
     Add_Line(out, "%s", line.c_str());
 }
 
-// Whether rating the teams can change the league: a team's starters rating makes a player
-// for a unit when the walk for that unit (slot order, stopping at the first empty slot)
-// meets the empty slot before any player of the unit. Every unit of every team in use is
-// asked here, more than any report rates, so a league this finds steady is left as it was.
+// Whether rating the teams can change the league: a team's starters rating may make a
+// player.
 bool Ratings_May_Make_Player() {
-    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
-        TNUM team = static_cast<TNUM>(t);
-        if (!Is_Valid_Player_Team(team))
-            continue;
-        bool found[3] = {};
-        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            INDEX slot = static_cast<INDEX>(s);
-            if (Get_Player_ID(team, slot) == 0) {
-                if (!(found[0] && found[1] && found[2]))
-                    return true;
-                break;
-            }
-            int unit = Get_Unit_Of_Position(Get_Player_Vital_Stat(team, slot, VITAL_POSITION));
-            if (unit >= 0 && unit <= 2)
-                found[unit] = true;
-        }
-    }
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t)
+        if (Starters_May_Make_Player(t))
+            return true;
     return false;
 }
 }  // namespace

@@ -22,6 +22,8 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 
+bool Starters_May_Make_Player(int team);
+
 namespace {
 constexpr int SCANNED_GAME_RECORDS = 288;
 constexpr int UNIT_STARTERS[3] = {11, 11, 2};
@@ -68,8 +70,6 @@ struct Session_Memo {
     float overall[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 };
 Session_Memo session;
-
-bool Starters_May_Make_Player(int team);
 
 bool Is_Steady(int team) {
     if (session.depth == 0 || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
@@ -194,25 +194,6 @@ void Rank_Pair(int first, int second, int* first_rank, int* second_rank, Figure 
 // Whether the starters rating of a team can make a player: Get_First_Unit_Player makes one
 // when the walk for a unit meets an empty slot before any player of that unit. The walk
 // asks for the unit of every slot's position, the empty ones' included.
-bool Starters_May_Make_Player(int team) {
-    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
-        return false;
-    TNUM t = static_cast<TNUM>(team);
-    if (!Is_Valid_Player_Team(t))
-        return false;
-    int asked = 0, before_empty = 0;
-    bool empty_seen = false;
-    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-        INDEX s = static_cast<INDEX>(slot);
-        int unit = Get_Unit_Of_Position(Get_Player_Vital_Stat(t, s, VITAL_POSITION));
-        int bit = unit >= 0 && unit <= 2 ? 1 << unit : 0;
-        asked |= bit;
-        empty_seen = empty_seen || Get_Player_ID(t, s) == 0;
-        if (!empty_seen)
-            before_empty |= bit;
-    }
-    return empty_seen && (asked & ~before_empty) != 0;
-}
 
 // What the game records say of every team's form, read in one walk of the records: the
 // wins and losses among its latest 1, 3 and 5 finished games, counted as
@@ -291,6 +272,26 @@ bool Nickname_Is(int team, const char* nickname) {
     return Find_Text_No_Case(text, nickname) == 0 && std::strlen(text) == std::strlen(nickname);
 }
 }  // namespace
+
+bool Starters_May_Make_Player(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return false;
+    TNUM t = static_cast<TNUM>(team);
+    if (!Is_Valid_Player_Team(t))
+        return false;
+    int asked = 0, before_empty = 0;
+    bool empty_seen = false;
+    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+        INDEX s = static_cast<INDEX>(slot);
+        int unit = Get_Unit_Of_Position(Get_Player_Vital_Stat(t, s, VITAL_POSITION));
+        int bit = unit >= 0 && unit <= 2 ? 1 << unit : 0;
+        asked |= bit;
+        empty_seen = empty_seen || Get_Player_ID(t, s) == 0;
+        if (!empty_seen)
+            before_empty |= bit;
+    }
+    return empty_seen && (asked & ~before_empty) != 0;
+}
 
 namespace {
 int Rate_Special_Teams_Rating(int team) {

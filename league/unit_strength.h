@@ -35,6 +35,9 @@ int Get_Team_Power_Rank(int team);
 int Get_Team_Offense_Rank(int team);
 int Get_Team_Defense_Rank(int team);
 int Get_Team_Stat_Rank(int team, int code);
+// Whether rating a team's starters can make it a player: a unit's walk (slot order, up to
+// the first empty slot) meets the empty slot before any player of that unit.
+bool Starters_May_Make_Player(int team);
 // While one is open (they nest), each team's unit ratings and its players' overalls are
 // worked out once, for every team whose ratings nothing can change meanwhile: one whose
 // starters rating cannot make a player. Open it around ratings asked for together, with

@@ -71,7 +71,7 @@ COLORREF Pick(COLORREF light, COLORREF dark) { return Pick_Game_View_Colour(ligh
 // skin's mid tone (the one of its tables) covers them, and the note on it reads in either
 // palette.
 void Cover_Empty_Score_Boxes(DC_HANDLE dc) {
-    COLORREF plate = Is_Earth_Skin() ? RGB(158, 135, 108) : Is_Fire_Skin() ? RGB(147, 137, 131) : RGB(99, 141, 193);
+    COLORREF plate = Is_Earth_Skin() ? SKIN_TABLE_TONE_EARTH : Is_Fire_Skin() ? SKIN_TABLE_TONE_FIRE : SKIN_TABLE_TONE_ICE;
     RECT page{4, 289, 764, 454}, pixels;
     Copy_Enlarged_Rectangle(&pixels, &page);
     Fill_Solid_Rect(&pixels, dc, plate);

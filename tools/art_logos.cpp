@@ -61,6 +61,12 @@ std::vector<std::string> Split_Csv(const std::string& line) {
     return fields;
 }
 
+// The place of a named column in a CSV header; -1 when it has none.
+int Column_Of(const std::vector<std::string>& header, const char* name) {
+    auto it = std::find(header.begin(), header.end(), name);
+    return it == header.end() ? -1 : (int)(it - header.begin());
+}
+
 struct CLUB {
     std::string abbreviation, city, nickname;
     CLUB_COLOURS colours;
@@ -87,11 +93,8 @@ bool Read_Clubs(const std::filesystem::path& game_folder, std::vector<CLUB>& clu
             return false;
         }
         std::vector<std::string> header = Split_Csv(line);
-        auto column = [&](const char* name) {
-            auto it = std::find(header.begin(), header.end(), name);
-            return it == header.end() ? -1 : (int)(it - header.begin());
-        };
-        int abbreviation = column("Abbreviation"), city = column("Home"), nickname = column("Nickname");
+        int abbreviation = Column_Of(header, "Abbreviation"), city = Column_Of(header, "Home"),
+            nickname = Column_Of(header, "Nickname");
         if (abbreviation < 0 || city < 0 || nickname < 0) {
             std::fprintf(stderr, "make-art: the teams file %s lacks its club columns\n", file.c_str());
             return false;
@@ -239,11 +242,7 @@ std::vector<std::string> Logo_Names(const std::filesystem::path& game_folder, bo
     std::string line;
     if (structure && std::getline(structure, line)) {
         std::vector<std::string> header = Split_Csv(line);
-        auto column = [&](const char* name) {
-            auto it = std::find(header.begin(), header.end(), name);
-            return it == header.end() ? -1 : (int)(it - header.begin());
-        };
-        int city = column("Home"), nickname = column("Nickname");
+        int city = Column_Of(header, "Home"), nickname = Column_Of(header, "Nickname");
         while (city >= 0 && nickname >= 0 && std::getline(structure, line)) {
             std::vector<std::string> f = Split_Csv(line);
             if ((int)f.size() > std::max(city, nickname) && !f[city].empty())

@@ -5,16 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include "shell/skins.h"
 #include "tools/art_layout.h"
 #include "tools/art_parts.h"
 
 const ART_SKIN ART_SKINS[3] = {
     {"ice", ART_ICE, {30, 52, 86}, {8, 16, 34}, {74, 146, 214}, {222, 234, 246}, {92, 118, 150}, {14, 28, 52},
-     {99, 141, 193}, {204, 212, 222}},
+     Art_Colour(SKIN_TABLE_TONE_ICE), {204, 212, 222}},
     {"earth", ART_EARTH, {74, 54, 34}, {26, 18, 10}, {198, 150, 88}, {240, 228, 204}, {146, 116, 80}, {40, 28, 18},
-     {158, 135, 108}, {222, 210, 192}},
+     Art_Colour(SKIN_TABLE_TONE_EARTH), {222, 210, 192}},
     {"fire", ART_FIRE, {92, 20, 12}, {24, 6, 4}, {230, 98, 32}, {250, 230, 212}, {158, 78, 54}, {44, 10, 8},
-     {147, 137, 131}, {232, 206, 198}},
+     Art_Colour(SKIN_TABLE_TONE_FIRE), {232, 206, 198}},
 };
 
 namespace {
