@@ -52,9 +52,9 @@ int Is_Game_Over(const GAME_STRUCTURE* game) {
     int e = game->elapsed;
     int v = game->score[0];
     int h = game->score[1];
-    bool conversion = Is_Conversion_Pending(game);
     if (e < REGULATION_SECONDS)
         return 0;
+    bool conversion = Is_Conversion_Pending(game);
     if (e == REGULATION_SECONDS && !conversion && v != h)
         return 1;
     if (!Is_Playoff_Game(game) && !conversion && Get_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME) == 0)

@@ -186,28 +186,89 @@ void Recenter_League_Ratings() {
     }
 }
 
+namespace {
+// A team's finished regular-season game against another league team.
+struct Team_Result {
+    int opponent;
+    bool home;
+    int own;
+    int other;
+};
+
+// The table behind Count_Team_Results_Of_Kind: every league team's finished games among the
+// first min(regular-season games, played games) records, in record order. It reads the game
+// records, Is_Game_Over (the overtime rules, the season calendar), the number of teams and
+// the games per season. It lives only while a Finished_Results_Scope is open, and is built
+// again, inside one, when any of these holds:
+//  - the number of teams or the games per season is not what it was built with;
+//  - the first record that was not finished then is finished now (the game being played
+//    ended): a game played in a later record cannot change the counts, which stop at the
+//    first unfinished record.
+// Finished records before that one are never rewritten while a scope is open (the scopes
+// are opened around the standings questions and around one unwatched game).
+struct Finished_Results_Table {
+    int scopes = 0;
+    bool built = false;
+    int teams = 0;
+    int games_per_season = 0;
+    int first_unfinished = 0;
+    std::vector<Team_Result> by_team[MAX_LEAGUE_TEAMS];
+};
+Finished_Results_Table finished_results;
+
+bool Finished_Results_Are_Current(const Finished_Results_Table& t) {
+    return t.built && t.teams == Get_Number_Of_Teams() &&
+           t.games_per_season == Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON) &&
+           (t.first_unfinished >= NUMBER_OF_GAME_RECORDS || !Is_Game_Over(&Universe.games[t.first_unfinished]));
+}
+
+void Build_Finished_Results(Finished_Results_Table* t) {
+    t->teams = Get_Number_Of_Teams();
+    t->games_per_season = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
+    t->first_unfinished = Count_Played_Games();
+    for (auto& results : t->by_team)
+        results.clear();
+    int records = std::min(t->teams * t->games_per_season / 2, t->first_unfinished);
+    for (int n = 0; n < records; ++n) {
+        const GAME_STRUCTURE* game = &Universe.games[n];
+        if (!Is_Game_Between_League_Teams(game) || !Is_Game_Over(game))
+            continue;
+        t->by_team[game->visitor].push_back({game->home, false, game->score[0], game->score[1]});
+        t->by_team[game->home].push_back({game->visitor, true, game->score[1], game->score[0]});
+    }
+    t->built = true;
+}
+
+const Finished_Results_Table& Current_Finished_Results() {
+    if (!Finished_Results_Are_Current(finished_results))
+        Build_Finished_Results(&finished_results);
+    return finished_results;
+}
+}  // namespace
+
+Finished_Results_Scope::Finished_Results_Scope() {
+    ++finished_results.scopes;
+}
+
+Finished_Results_Scope::~Finished_Results_Scope() {
+    if (--finished_results.scopes == 0)
+        finished_results.built = false;
+}
+
 int Count_Team_Results_Of_Kind(int team, int kind, int filter) {
     if (kind != RESULT_WINS && kind != RESULT_LOSSES && kind != RESULT_TIES)
         return 0;
-    int regular_games = Get_Number_Of_Teams() * Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON) / 2;
-    int records = std::min(regular_games, Count_Played_Games());
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return 0;
+    Finished_Results_Scope scope;
     int count = 0;
-    for (int n = 0; n < records; ++n) {
-        const GAME_STRUCTURE* game = Get_Game_Record(n);
-        if (!Is_Game_Between_League_Teams(game) || !Is_Game_Over(game))
+    for (const Team_Result& result : Current_Finished_Results().by_team[team]) {
+        if (!Opponent_Passes_Filter(team, result.opponent, filter))
             continue;
-        int side = Get_Game_Team_Side(game, team);
-        if (side == NO_TEAM)
+        if (filter > LAST_SINGLE_OPPONENT_FILTER && (filter & RESULTS_AT_HOME) && !result.home)
             continue;
-        int opponent = side == 0 ? game->home : game->visitor;
-        if (!Opponent_Passes_Filter(team, opponent, filter))
-            continue;
-        if (filter > LAST_SINGLE_OPPONENT_FILTER && (filter & RESULTS_AT_HOME) && side != 1)
-            continue;
-        int own = game->score[side];
-        int other = game->score[1 - side];
-        if ((kind == RESULT_WINS && own > other) || (kind == RESULT_LOSSES && own < other) ||
-            (kind == RESULT_TIES && own == other))
+        if ((kind == RESULT_WINS && result.own > result.other) || (kind == RESULT_LOSSES && result.own < result.other) ||
+            (kind == RESULT_TIES && result.own == result.other))
             ++count;
     }
     return count;
@@ -232,6 +293,7 @@ void Update_Standings() {
 }
 
 void Recompute_Team_Records() {
+    Finished_Results_Scope results;
     int season = Get_Season_Number();
     int teams = Get_Number_Of_Teams();
     static constexpr struct {

@@ -18,6 +18,20 @@ constexpr int RESULTS_AT_HOME = 2048;
 
 int Count_Team_Results_Of_Kind(int team, int kind, int filter);
 
+// While one of these is open, Count_Team_Results_Of_Kind answers from a table of each team's
+// finished games built once, instead of reading every game record on each call: the
+// standings work asks it for every team and pair of teams after every game. Open one around
+// a run of questions during which no finished game record, overtime rule, season calendar or
+// league size changes; the game being played may go on and end (see recomputations.cpp).
+// Scopes nest; the table goes with the outermost.
+class Finished_Results_Scope {
+public:
+    Finished_Results_Scope();
+    ~Finished_Results_Scope();
+    Finished_Results_Scope(const Finished_Results_Scope&) = delete;
+    Finished_Results_Scope& operator=(const Finished_Results_Scope&) = delete;
+};
+
 // Whether a rating counts for a position 0..14 (Receiving only for wide receivers, the
 // return ratings also for the defensive backs).
 bool Rating_Applies_To_Position(int position, int rating);

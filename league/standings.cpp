@@ -106,6 +106,7 @@ int Get_Team_Division_Standing(int team) {
 }
 
 int Get_Division_Standing_Key(int team) {
+    Finished_Results_Scope results;
     int teams = Get_Number_Of_Teams();
     int base = Record_Base(team);
     int division = Key_Division(team, teams);
@@ -119,7 +120,12 @@ int Get_Division_Standing_Key(int team) {
            Net_Results(team, RESULTS_IN_CONFERENCE);
 }
 
-void Fill_Division_Standing_Place(int division, int place) {
+namespace {
+constexpr int KEY_NOT_TAKEN = LOWEST_STANDING_KEY - 1;
+
+// keys: each team's standings key once taken, else KEY_NOT_TAKEN; a rebuild takes each key
+// once, as nothing a key reads (records, finished games) changes while the rows are filled.
+void Fill_Place(int division, int place, int* keys) {
     if (division < 0 || division >= NUMBER_OF_DIVISIONS || place < 0 || place >= DIVISION_PLACES)
         return;
     if (place >= Count_Division_Teams(division)) {
@@ -133,7 +139,12 @@ void Fill_Division_Standing_Place(int division, int place) {
     for (int team = 0; team < teams; ++team) {
         if (Get_Team_Division(team) != division)
             continue;
-        int key = Is_Placed_Before(division, place, team) ? LOWEST_STANDING_KEY : Get_Division_Standing_Key(team);
+        int key = LOWEST_STANDING_KEY;
+        if (!Is_Placed_Before(division, place, team)) {
+            if (keys[team] == KEY_NOT_TAKEN)
+                keys[team] = Get_Division_Standing_Key(team);
+            key = keys[team];
+        }
         if (key > best_key || (key == best_key && (season + team) % 2 == 0)) {
             best_key = key;
             best_team = team;
@@ -142,17 +153,34 @@ void Fill_Division_Standing_Place(int division, int place) {
     Universe.division_standings[division][place] = static_cast<TNUM>(best_team);
 }
 
+void Clear_Keys(int (&keys)[MAX_LEAGUE_TEAMS]) {
+    for (int& key : keys)
+        key = KEY_NOT_TAKEN;
+}
+}  // namespace
+
+void Fill_Division_Standing_Place(int division, int place) {
+    Finished_Results_Scope results;
+    int keys[MAX_LEAGUE_TEAMS];
+    Clear_Keys(keys);
+    Fill_Place(division, place, keys);
+}
+
 void Rebuild_Division_Standings() {
+    Finished_Results_Scope results;
     Store_Weekly_Team_Ranks();
     for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
         for (int place = 0; place < DIVISION_PLACES; ++place)
             Universe.division_standings[division][place] = NO_TEAM;
+    int keys[MAX_LEAGUE_TEAMS];
+    Clear_Keys(keys);
     for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
         for (int place = 0; place < DIVISION_PLACES; ++place)
-            Fill_Division_Standing_Place(division, place);
+            Fill_Place(division, place, keys);
 }
 
 int Get_Team_Division_Race_Value(int team) {
+    Finished_Results_Scope results;
     if (!Is_Valid_Team(team))
         return LOWEST_STANDING_KEY;
     if (Get_Team_Current_Wins(team) + Get_Team_Current_Losses(team) + Get_Team_Current_Ties(team) == 0)
@@ -173,6 +201,7 @@ int Get_Team_Division_Race_Value(int team) {
 }
 
 void Store_Weekly_Team_Ranks() {
+    Finished_Results_Scope results;
     int teams = Get_Number_Of_Teams();
     int values[MAX_LEAGUE_TEAMS];
     bool ranked[MAX_LEAGUE_TEAMS] = {};
@@ -189,6 +218,7 @@ void Store_Weekly_Team_Ranks() {
 }
 
 TNUM Get_Wild_Card_Leader(int conference, int which) {
+    Finished_Results_Scope results;
     if (Count_League_Divisions(conference) < 3)
         return NO_TEAM;
     TNUM best = NO_TEAM;
@@ -212,6 +242,7 @@ TNUM Get_Wild_Card_Leader(int conference, int which) {
 }
 
 int Get_Team_Magic_Number(int team) {
+    Finished_Results_Scope results;
     int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     int conference = Get_Team_Conference(team);
     int division = Get_Team_Division(team);
@@ -232,12 +263,14 @@ int Get_Team_Magic_Number(int team) {
 }
 
 int Has_Clinched_Playoff_Spot(int team) {
+    Finished_Results_Scope results;
     if (Get_Team_Magic_Number(team) != 0)
         return 0;
     return Leads_Division(team) || team == Get_Wild_Card_Leader(Get_Team_Conference(team), 0);
 }
 
 int Is_Team_Playoff_Candidate(int team) {
+    Finished_Results_Scope results;
     if (Get_User_Preference(PREFERENCE_WEEK_INDEX) >= Get_Season_Calendar_Value(0))
         return 1;
     return Get_Team_Winning_Percentage(team) >= 450 && !Has_Clinched_Playoff_Spot(team) &&

@@ -9,6 +9,7 @@
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/preferences.h"
+#include "league/recomputations.h"
 #include "league/schedule.h"
 #include "league/standings.h"
 #include "league/structure.h"
@@ -150,6 +151,7 @@ void Swap_Playoff_Slots(int a, int b) {
 }
 
 void Seed_Playoffs() {
+    Finished_Results_Scope results;
     for (int slot = 0; slot < NUMBER_OF_PLAYOFF_SLOTS; ++slot) {
         Set_Playoff_Team(slot, NO_TEAM);
         Set_Playoff_Score(slot, 0);

@@ -14,6 +14,7 @@
 #include "league/game_record.h"
 #include "league/log.h"
 #include "league/preferences.h"
+#include "league/recomputations.h"
 #include "league/random.h"
 #include "league/schedule.h"
 #include "league/season_stats.h"
@@ -42,6 +43,11 @@ int Play_One_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
         Log_Message("Play_Todays_Games(): no game engine; %d at %d in week %d left open", visitor, home, week);
         return 0;
     }
+    if (Get_Calendar_PBP_Flag(visitor, week) != 0 || Get_Calendar_PBP_Flag(home, week) != 0)
+        return game_engine.play_game(home, visitor, week, game);
+    // An unwatched game asks the standings on late-season snaps (is the game decided?);
+    // nothing but this game's own record changes while it is played.
+    Finished_Results_Scope results;
     return game_engine.play_game(home, visitor, week, game);
 }
 

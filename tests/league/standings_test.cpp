@@ -184,3 +184,35 @@ TEST(Standings, MagicNumbersAndWildCards) {
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 17);
     EXPECT_EQ(Is_Team_Playoff_Candidate(5), 1) << "every team from the first playoff week on";
 }
+
+// The standings read each team's finished games from a table kept while a scope is open.
+// Inside one, the game being played may end (it then counts), and a change of the league's
+// size or games per season is seen; a finished game changed after the scope closed is seen
+// by the next question.
+TEST(Standings, FinishedResultsFollowTheGamesTheyAreTakenFrom) {
+    Build_Teams({0, 0, 0, 0});
+    played_games = 0;
+    Play(0, 1);
+    GAME_STRUCTURE& current = Universe.games[1];  // team 2 leads team 3, third quarter
+    current.visitor = 2;
+    current.home = 3;
+    current.score[0] = 14;
+    current.elapsed = 2700;
+    {
+        Finished_Results_Scope scope;
+        EXPECT_EQ(Count_Team_Results_Of_Kind(0, RESULT_WINS, RESULTS_ALL_GAMES), 1);
+        EXPECT_EQ(Count_Team_Results_Of_Kind(2, RESULT_WINS, RESULTS_ALL_GAMES), 0);
+        current.elapsed = 3600;  // the game ends inside the scope
+        EXPECT_EQ(Count_Team_Results_Of_Kind(2, RESULT_WINS, RESULTS_ALL_GAMES), 1);
+        EXPECT_EQ(Count_Team_Results_Of_Kind(3, RESULT_LOSSES, 2), 1);
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 0);  // no regular-season records to read
+        EXPECT_EQ(Count_Team_Results_Of_Kind(0, RESULT_WINS, RESULTS_ALL_GAMES), 0);
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
+        EXPECT_EQ(Count_Team_Results_Of_Kind(0, RESULT_WINS, RESULTS_ALL_GAMES), 1);
+    }
+    Universe.games[0].score[1] = 30;  // a finished game rewritten (a load, an edit) between scopes
+    EXPECT_EQ(Count_Team_Results_Of_Kind(0, RESULT_WINS, RESULTS_ALL_GAMES), 0);
+    EXPECT_EQ(Count_Team_Results_Of_Kind(1, RESULT_WINS, RESULTS_ALL_GAMES | RESULTS_AT_HOME), 1);
+    EXPECT_EQ(Count_Team_Results_Of_Kind(-1, RESULT_WINS, RESULTS_ALL_GAMES), 0);
+    EXPECT_EQ(Count_Team_Results_Of_Kind(MAX_LEAGUE_TEAMS, RESULT_WINS, RESULTS_ALL_GAMES), 0);
+}
