@@ -429,6 +429,7 @@ int Get_Standings_Caption_Font(DC_HANDLE dc) {
 }
 
 void Draw_Standings_Page(DC_HANDLE dc) {
+    Finished_Results_Scope results;  // the rows count each club's results several times
     Draw_News_Background(dc, "news\\standing.jpg");
     int conference = Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN);
     if (conference != 0 && conference != 1)

@@ -90,7 +90,8 @@ void Resize_Inside_Xvfb() {
         Resize_From_Outside(Get_Native_Window_Id(window), dragged.cx, dragged.cy);
         RECT frame{0, 0, 0, 0};
         int width = 0, height = 0;
-        for (int i = 0; i < 400; ++i) {
+        // Up to ten seconds: a loaded machine's X server answers late.
+        for (int i = 0; i < 2000; ++i) {
             Process_Pending_Messages();
             usleep(5000);
             Get_Window_Rect(window, &frame);
@@ -115,7 +116,7 @@ void Resize_Inside_Xvfb() {
     Get_Window_Rect(dialog, &before);
     // The toolkit may still be placing the new window: the request is made again until
     // the window takes it.
-    for (int i = 0; i < 800 && sizing_ends == 0; ++i) {
+    for (int i = 0; i < 2400 && sizing_ends == 0; ++i) {
         if (i % 200 == 0)
             Resize_From_Outside(Get_Native_Window_Id(dialog), before.right - before.left,
                                 before.bottom - before.top + 80);
