@@ -1,12 +1,15 @@
-// reviz-tool sim-games FILE --games N --seed S: plays N games between random pairs of the
-// league's teams, each from the loaded league state, and prints the league's averages per
-// team and game and the games played per second. The pairs come from a generator of the
-// tool's own, so that they do not move the game's draws; the game's generator is seeded
-// with S once. Each game is a regular-season game of the loaded week, played as a day's
-// games are (derived-statistic caches on, the league's play averages brought up to date
-// first); afterwards both teams, the season lines the game touched, the league block's
-// header and settings and the scratch game record are put back, so every game starts from
-// the same league. No files are written; only the games are timed.
+// reviz-tool sim-games FILE --games N --seed S [--week W]: plays N games between random
+// pairs of the league's teams, each from the same league state, and prints the week they
+// were played in, the league's averages per team and game and the games played per second.
+// The game's generator is seeded with S once: with --week W the league is first played on
+// from its loaded week to week W as the Play menu's spans play it (nothing printed, no
+// game files, no auto-save), drawing from that generator, and the games go on drawing from
+// it. The pairs come from a generator of the tool's own, also seeded with S, so that they
+// do not move the game's draws. Each game is a regular-season game of the week, played as
+// a day's games are (derived-statistic caches on, the league's play averages brought up to
+// date first); afterwards both teams, the season lines the game touched, the league
+// block's header and settings and the scratch game record are put back, so every game
+// starts from the same league. No files are written; only the games are timed.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include "engine/game_driver.h"
 #include "engine/game_files.h"
 #include "engine/game_over.h"
+#include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/random.h"
@@ -30,11 +34,13 @@
 #include "season/week_games.h"
 #include "tools/game_snapshot.h"
 #include "tools/game_totals.h"
+#include "tools/pair_games.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
 namespace {
 constexpr long MAX_GAMES = 10000000;
+constexpr long MAX_WEEK = 99;  // past any season's calendar: the league's own refuses it
 
 struct League_Sums {
     double points = 0, plays = 0, rush_att = 0, rush_yds = 0, pass_att = 0, comp = 0, pass_yds = 0, ints = 0;
@@ -73,7 +79,7 @@ double Ratio(double a, double b) {
     return b == 0 ? 0.0 : a / b;
 }
 
-void Print_Sums(const League_Sums& s, double seconds) {
+void Print_Sums(int week, const League_Sums& s, double seconds) {
     double team_games = 2.0 * s.games;
     double mean = Ratio(s.margin_sum, s.games);
     double variance = std::max(0.0, Ratio(s.margin_squares, s.games) - mean * mean);
@@ -98,16 +104,10 @@ void Print_Sums(const League_Sums& s, double seconds) {
         {"margin-sd", std::sqrt(variance)},
         {"overtime-pct", 100.0 * Ratio(s.overtime_games, s.games)},
     };
+    std::printf("week: %d\n", week);
     for (const auto& row : rows)
         std::printf("%s: %.2f\n", row.key, row.value);
     std::printf("games-per-second: %.1f\n", Ratio(s.games, seconds));
-}
-
-int Find_Free_Game_Record() {
-    for (int n = 0; n < NUMBER_OF_GAME_RECORDS; ++n)
-        if (!Is_Game_Index_Played(n))
-            return n;
-    return -1;
 }
 
 int Run_Sim_Games(const std::vector<std::string>& args) {
@@ -115,9 +115,11 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
     if (!Read_Tool_Args(args,
                         {{"--games", TOOL_NUMBER, 1, MAX_GAMES},
                          {"--seed", TOOL_NUMBER, 0, 0xFFFFFFFFl},
+                         {"--week", TOOL_NUMBER, 0, MAX_WEEK},
                          {"--keep-control", TOOL_SWITCH, 0, 0}},
                         Tool_Args_Rules(), &a)) {
-        Print_Tool_Args_Fault("sim-games", a, "unknown argument", {{"--games", "number of games"}, {"--seed", "seed"}});
+        Print_Tool_Args_Fault("sim-games", a, "unknown argument",
+                              {{"--games", "number of games"}, {"--seed", "seed"}, {"--week", "week"}});
         return 2;
     }
     std::string file = a.plain.empty() ? "" : a.plain[0];
@@ -125,7 +127,7 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
     Get_Tool_Number(a, "--games", &games);
     Get_Tool_Number(a, "--seed", &seed);
     if (file.empty() || games < 0 || seed < 0) {
-        std::fprintf(stderr, "usage: reviz-tool sim-games FILE --games N --seed S [--keep-control]\n");
+        std::fprintf(stderr, "usage: reviz-tool sim-games FILE --games N --seed S [--week W] [--keep-control]\n");
         return 2;
     }
     Set_Game_Files_Written(0);  // simulations write no game files
@@ -143,23 +145,28 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
     for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
         if (Is_Active_Team(team))
             teams.push_back(team);
-    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    if (teams.size() < 2 || week < 0 || week >= Get_Season_Calendar_Value(0)) {
+    int loaded_week = Get_Week_Index();
+    int first_playoff_week = Get_Season_Calendar_Value(0);
+    if (teams.size() < 2 || loaded_week < 0 || loaded_week >= first_playoff_week) {
         std::fprintf(stderr, "sim-games: the league needs two teams and a regular-season week\n");
         return 2;
     }
-    int record_index = Find_Free_Game_Record();
-    if (record_index < 0) {
+    long week = loaded_week;
+    if (Get_Tool_Number(a, "--week", &week) && (week < loaded_week || week >= first_playoff_week)) {
+        std::fprintf(stderr, "sim-games: week %ld is not a regular-season week from the loaded week %d on (%d..%d)\n",
+                     week, loaded_week, loaded_week, first_playoff_week - 1);
+        return 2;
+    }
+    Seed_Random_Number(static_cast<uint32_t>(seed));
+    if (!Play_League_To_Week(static_cast<int>(week))) {
+        std::fprintf(stderr, "sim-games: the league cannot go on from week %d to week %ld\n", Get_Week_Index(), week);
+        return 2;
+    }
+    GAME_STRUCTURE* record = Set_Up_Pair_Games();
+    if (!record) {
         std::fprintf(stderr, "sim-games: every game record holds a finished game\n");
         return 1;
     }
-    GAME_STRUCTURE* record = Get_Game_Record(record_index);
-    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
-    Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, record_index);
-    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, week + 1);
-    Enable_Derived_Stat_Caches();
-    Update_League_Play_Averages();
-    Seed_Random_Number(static_cast<uint32_t>(seed));
     std::mt19937 pairs(static_cast<uint32_t>(seed));
     std::uniform_int_distribution<size_t> pick(0, teams.size() - 1);
 
@@ -174,7 +181,7 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
         while (pair[1] == pair[0]);
         Take_Game_Snapshot(&saved, pair[1], pair[0]);
         auto start = std::chrono::steady_clock::now();
-        int finished = Play_Game(pair[1], pair[0], week, record);
+        int finished = Play_Game(pair[1], pair[0], static_cast<int>(week), record);
         played += std::chrono::steady_clock::now() - start;
         if (!finished) {
             std::fprintf(stderr, "sim-games: a game did not finish\n");
@@ -183,10 +190,11 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
         Add_Game(&sums, record);
         Restore_Game_Snapshot(saved, record);
     }
-    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
-    Print_Sums(sums, std::chrono::duration<double>(played).count());
+    End_Pair_Games();
+    Print_Sums(static_cast<int>(week), sums, std::chrono::duration<double>(played).count());
     return 0;
 }
 
-const Tool_Command sim_games_command("sim-games", "FILE --games N --seed S [--keep-control]", Run_Sim_Games);
+const Tool_Command sim_games_command("sim-games", "FILE --games N --seed S [--week W] [--keep-control]",
+                                     Run_Sim_Games);
 }  // namespace

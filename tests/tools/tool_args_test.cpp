@@ -20,7 +20,7 @@ const char* const LEAGUE_USAGE = "usage: reviz-tool make-league --year Y --seed 
 const char* const PLAY_GAME_USAGE =
     "usage: reviz-tool play-game FILE --home T --visitor T --seed S [--week W] [--record OUT] [--files] "
     "[--watch [--pbp]]\n";
-const char* const SIM_USAGE = "usage: reviz-tool sim-games FILE --games N --seed S [--keep-control]\n";
+const char* const SIM_USAGE = "usage: reviz-tool sim-games FILE --games N --seed S [--week W] [--keep-control]\n";
 const char* const SCHEDULE_USAGE = "usage: reviz-tool make-schedule FILE --year Y --seed S\n";
 const char* const SEASON_USAGE =
     "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]\n";
@@ -76,6 +76,7 @@ TEST(ToolArguments, EachCommandRefusesInItsOwnWords) {
         {"sim-games f --games", 2, "sim-games: missing value after --games\n"},
         {"sim-games f --games 0 --seed 1", 2, "sim-games: bad number of games 0\n"},
         {"sim-games f --games 5 --seed -1", 2, "sim-games: bad seed -1\n"},
+        {"sim-games f --games 5 --seed 1 --week -1", 2, "sim-games: bad week -1\n"},
         {"sim-games f --games 5", 2, SIM_USAGE},
         {"make-schedule f g", 2, schedule_unknown.c_str()},
         {"make-schedule f --year 1800 --seed 1", 2, schedule_bad_year.c_str()},
