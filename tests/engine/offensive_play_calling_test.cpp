@@ -252,6 +252,17 @@ TEST(OffensivePlayCalling, PlayEditedBetweenSnapsIsWeighedAnew) {
         Weight(game, CATEGORY_PASS, 7, 0);
     }
     EXPECT_EQ(log.Errors().size(), 2u);
+
+    // An edited route of the receiver the pass goes to moves its yards.
+    dive.carrier = 6;  // the fifth receiver: routes[4]
+    dive.routes[4] = 1;  // a quick out: 3 yards
+    Count_Offensive_Play_Call(game, 5);
+    int quick_out = Weight(game, CATEGORY_PASS, 3, 0);
+    ASSERT_GT(quick_out, 0);
+    dive.routes[4] = 7;  // a corner: 25 yards
+    Count_Offensive_Play_Call(game, 5);
+    EXPECT_EQ(Get_Play_Yardage(HOME, 0), 25);
+    EXPECT_LT(Weight(game, CATEGORY_PASS, 3, 0), quick_out);
 }
 
 TEST(OffensivePlayCalling, RunTendency) {
