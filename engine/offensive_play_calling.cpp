@@ -200,7 +200,7 @@ struct Snap_Facts {
     bool load_known[OFFENSIVE_PLAYS];
     int load[OFFENSIVE_PLAYS][2];
     // The eligible plays of the run, draw and pass categories, in play order.
-    int8_t listed[4][OFFENSIVE_PLAYS];
+    int8_t listed[3][OFFENSIVE_PLAYS];
     int listed_count[3];
     // Whether a field goal and a punt are wanted, once a call or a kicking play asks.
     bool kick_known, punt_known;
@@ -408,16 +408,24 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
         std::memset(snap_facts.load_known, 0, sizeof snap_facts.load_known);
         Gather_Play_Facts(game, &snap_facts);
-        // Without branches: a play of no list goes to a fourth one that nobody reads.
-        int counts[4] = {0, 0, 0, 0};
+        // The counts are kept apart (not in an array indexed by the list): each append
+        // would otherwise wait for the one before it through memory.
+        int runs = 0, draws = 0, passes = 0;
         for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
             const Play_Facts& f = snap_facts.plays[p];
-            int list = Category_List(f.category);
-            list = f.eligible && list >= 0 ? list : 3;
-            snap_facts.listed[list][counts[list]++] = static_cast<int8_t>(p);
+            if (!f.eligible)
+                continue;
+            int8_t play = static_cast<int8_t>(p);
+            if (f.category == CATEGORY_RUN)
+                snap_facts.listed[0][runs++] = play;
+            else if (f.category == CATEGORY_DRAW)
+                snap_facts.listed[1][draws++] = play;
+            else if (f.category == CATEGORY_PASS)
+                snap_facts.listed[2][passes++] = play;
         }
-        for (int list = 0; list < 3; ++list)
-            snap_facts.listed_count[list] = counts[list];
+        snap_facts.listed_count[0] = runs;
+        snap_facts.listed_count[1] = draws;
+        snap_facts.listed_count[2] = passes;
         snap_facts.valid = true;
     }
     return snap_facts;
