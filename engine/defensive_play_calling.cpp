@@ -9,8 +9,11 @@
 #include "engine/defensive_play_calling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 
 #include "engine/formations.h"
 #include "engine/game_clock.h"
@@ -167,6 +170,26 @@ int Rate_With_Focus(const Offensive_Play_Facts& o, int defense, int d, float foc
     return 1000;
 }
 
+// The values a defensive play of a listed formation has against each route depth and hole,
+// kept across games. They read nothing but the play's formation and its eleven roles (and
+// the constant formation tables), so the memo is keyed by exactly those: a play whose
+// formation or roles change is looked up under its new shape, and nothing else can make a
+// kept value stale. A play whose rating wrote to the log (a role outside the tables) is
+// not kept, so it logs again in every game as it always has.
+using Play_Shape = std::array<int32_t, 12>;  // the formation, then the roles
+
+Play_Shape Shape_Of(const DEFENSIVE_PLAY* play) {
+    Play_Shape shape;
+    shape[0] = play->formation;
+    std::memcpy(shape.data() + 1, play->roles, sizeof play->roles);
+    return shape;
+}
+
+// A league holds at most a few hundred distinct plays; a memo grown past this (a user
+// editing plays for a long session) starts over.
+constexpr size_t MOST_KEPT_SHAPES = 4096;
+std::map<Play_Shape, Rating_Memo> kept_ratings;
+
 int Rate_Facts(const Offensive_Play_Facts& o, int defense, int d, Rating_Memo* memo) {
     if (!Is_Valid_Defensive_Play(defense, d))
         return 0;
@@ -245,10 +268,24 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
         int formation = valid ? Get_Defensive_Play_Formation(defense, d) : 0;
         if (valid && Is_Defensive_Formation(formation)) {
             float focus = static_cast<float>(Get_Defensive_Formation_Pass_Focus(formation));
+            Play_Shape shape = Shape_Of(Get_Defensive_Play_Record(defense, d));
+            auto kept = kept_ratings.find(shape);
+            if (kept != kept_ratings.end())
+                memo = kept->second;
+            unsigned lines = Get_Log_Line_Count();
             Defensive_Play_Spots spots;
             Read_Defensive_Play_Spots(defense, d, &spots);
             for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
                 matchup[o][d] = Rate_With_Focus(plays[o], defense, d, focus, &memo, &spots);
+            if (Get_Log_Line_Count() == lines) {
+                if (kept != kept_ratings.end()) {
+                    kept->second = memo;
+                } else {
+                    if (kept_ratings.size() >= MOST_KEPT_SHAPES)
+                        kept_ratings.clear();
+                    kept_ratings.emplace(shape, memo);
+                }
+            }
         } else {
             for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
                 matchup[o][d] = Rate_Facts(plays[o], defense, d, &memo);

@@ -172,10 +172,14 @@ struct Snap_Key {
     int32_t watched, difficulty, week;
 };
 
-// The weights of a category and need asked for before in the snap.
+// The weights of a category and need, as the plays that weigh anything (in play order) and
+// the running total of the weights up to each: the plays of weight 0 add nothing to the
+// running total and are never picked, so they are left out of the list the pick walks.
 struct Weighed_Plays {
     int category, need;
-    int weights[OFFENSIVE_PLAYS];
+    int count;
+    int8_t plays[OFFENSIVE_PLAYS];
+    int totals[OFFENSIVE_PLAYS];
 };
 constexpr int WEIGHED_PER_SNAP = 8;
 // 4096 halved 0..12 times, and 0.
@@ -196,7 +200,7 @@ struct Snap_Facts {
     bool load_known[OFFENSIVE_PLAYS];
     int load[OFFENSIVE_PLAYS][2];
     // The eligible plays of the run, draw and pass categories, in play order.
-    int8_t listed[4][OFFENSIVE_PLAYS];
+    int8_t listed[3][OFFENSIVE_PLAYS];
     int listed_count[3];
     // Whether a field goal and a punt are wanted, once a call or a kicking play asks.
     bool kick_known, punt_known;
@@ -335,6 +339,10 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
     int punt_wanted = -1, field_goal_wanted = -1;
     int shift = Redundancy_Shift(game);
     Book_Facts& book = Get_Book_Facts(offense);
+    // Some fifty plays share the eleven men on the field: each man's position is read
+    // once (a read of his record, which the snap has often not touched yet).
+    int slot_position[FORMATION_SLOTS];
+    bool slot_read[FORMATION_SLOTS] = {};
     for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
         Play_Facts& f = facts->plays[p];
         Play_Record_Facts& r = book.plays[p];
@@ -372,8 +380,17 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
         f.match = Keep_If_Quiet(&r.has_match, &r.match,
                                 [&] { return Get_Team_Offensive_System_Match(offense, play->formation); });
         int carrier_slot = play->carrier - 1;
-        f.carrier = carrier_slot >= 0 && carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
-        f.position = Player_Position(offense, f.carrier);
+        if (carrier_slot >= 0 && carrier_slot < FORMATION_SLOTS) {
+            f.carrier = game->on_field[side][carrier_slot];
+            if (!slot_read[carrier_slot]) {
+                slot_position[carrier_slot] = Player_Position(offense, f.carrier);
+                slot_read[carrier_slot] = true;
+            }
+            f.position = slot_position[carrier_slot];
+        } else {
+            f.carrier = NO_PLAYER;
+            f.position = Player_Position(offense, f.carrier);
+        }
         f.second_back = two_backs && f.carrier == second_back;
         f.first_receiver = first_receiver != NO_PLAYER && f.carrier == first_receiver;
     }
@@ -391,16 +408,24 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
         std::memset(snap_facts.load_known, 0, sizeof snap_facts.load_known);
         Gather_Play_Facts(game, &snap_facts);
-        // Without branches: a play of no list goes to a fourth one that nobody reads.
-        int counts[4] = {0, 0, 0, 0};
+        // The counts are kept apart (not in an array indexed by the list): each append
+        // would otherwise wait for the one before it through memory.
+        int runs = 0, draws = 0, passes = 0;
         for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
             const Play_Facts& f = snap_facts.plays[p];
-            int list = Category_List(f.category);
-            list = f.eligible && list >= 0 ? list : 3;
-            snap_facts.listed[list][counts[list]++] = static_cast<int8_t>(p);
+            if (!f.eligible)
+                continue;
+            int8_t play = static_cast<int8_t>(p);
+            if (f.category == CATEGORY_RUN)
+                snap_facts.listed[0][runs++] = play;
+            else if (f.category == CATEGORY_DRAW)
+                snap_facts.listed[1][draws++] = play;
+            else if (f.category == CATEGORY_PASS)
+                snap_facts.listed[2][passes++] = play;
         }
-        for (int list = 0; list < 3; ++list)
-            snap_facts.listed_count[list] = counts[list];
+        snap_facts.listed_count[0] = runs;
+        snap_facts.listed_count[1] = draws;
+        snap_facts.listed_count[2] = passes;
         snap_facts.valid = true;
     }
     return snap_facts;
@@ -685,49 +710,65 @@ int Call_Predicted_Offensive_Play(GAME_STRUCTURE* game, unsigned log_lines) {
 }
 
 namespace {
-void Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, int category, int yards_needed,
-                      int weights[OFFENSIVE_PLAYS]) {
+// The weighing of a category and need, kept in the snap's facts when there is room (the
+// same weighing asked for again in the snap is not redone); else in *scratch.
+const Weighed_Plays& Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, int category, int yards_needed,
+                                      Weighed_Plays* scratch) {
     for (int k = 0; k < facts.weighed; ++k) {
         const Weighed_Plays& done = facts.weighed_plays[k];
-        if (done.category == category && done.need == yards_needed) {
-            std::copy(done.weights, done.weights + OFFENSIVE_PLAYS, weights);
-            return;
-        }
+        if (done.category == category && done.need == yards_needed)
+            return done;
     }
+    Weighed_Plays& out = facts.weighed < WEIGHED_PER_SNAP ? facts.weighed_plays[facts.weighed] : *scratch;
+    out.category = category;
+    out.need = yards_needed;
+    int count = 0;
+    int total = 0;
+    auto weigh = [&](int p) {
+        int w = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
+        if (w != 0) {
+            total += w;
+            out.plays[count] = static_cast<int8_t>(p);
+            out.totals[count++] = total;
+        }
+    };
     // Plays of another category or not eligible weigh 0 without reading anything.
     int list = Category_List(category);
     if (list >= 0) {
-        std::fill(weights, weights + OFFENSIVE_PLAYS, 0);
-        for (int k = 0; k < facts.listed_count[list]; ++k) {
-            int p = facts.listed[list][k];
-            weights[p] = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
-        }
+        for (int k = 0; k < facts.listed_count[list]; ++k)
+            weigh(facts.listed[list][k]);
     } else {
         for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
-            weights[p] = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
+            weigh(p);
     }
+    out.count = count;
     // A receiver's ratings made again while weighing end the snap's facts; what they
     // gave is not kept.
-    if (facts.valid && facts.weighed < WEIGHED_PER_SNAP) {
-        Weighed_Plays& done = facts.weighed_plays[facts.weighed++];
-        done.category = category;
-        done.need = yards_needed;
-        std::copy(weights, weights + OFFENSIVE_PLAYS, done.weights);
-    }
+    if (&out != scratch && facts.valid)
+        ++facts.weighed;
+    return out;
+}
+
+// Pick_By_Running_Total over the plays that weigh anything: the first whose running total
+// reaches the draw, else the last of positive weight, else play 0.
+int Pick_Weighed_Play(const Weighed_Plays& weighed, int draw) {
+    for (int k = 0; k < weighed.count; ++k)
+        if (draw <= weighed.totals[k])
+            return weighed.plays[k];
+    for (int k = weighed.count - 1; k >= 0; --k)
+        if (weighed.totals[k] > (k > 0 ? weighed.totals[k - 1] : 0))
+            return weighed.plays[k];
+    return 0;
 }
 
 // facts: the snap's facts when the caller has just had them checked, else null.
 int Find_Play_With(GAME_STRUCTURE* game, Snap_Facts* facts, int category, int yards_needed) {
-    int totals[OFFENSIVE_PLAYS];
-    if (facts)
-        Weigh_With_Facts(game, *facts, category, yards_needed, totals);
-    else
-        Weigh_Offensive_Plays(game, category, yards_needed, totals);
-    for (int p = 1; p < OFFENSIVE_PLAYS; ++p)
-        totals[p] += totals[p - 1];
-    int total = totals[OFFENSIVE_PLAYS - 1];
+    Weighed_Plays scratch;
+    const Weighed_Plays& weighed =
+        Weigh_With_Facts(game, facts ? *facts : Get_Snap_Facts(game), category, yards_needed, &scratch);
+    int total = weighed.count > 0 ? weighed.totals[weighed.count - 1] : 0;
     int draw = static_cast<int>(Get_Random_Fraction() * total);
-    int play = total > 0 ? Pick_By_Running_Total(totals, OFFENSIVE_PLAYS, draw) : First_Named_Play_From(game->offense, 0);
+    int play = total > 0 ? Pick_Weighed_Play(weighed, draw) : First_Named_Play_From(game->offense, 0);
     if (play == HARD_CODED_PUNT_PLAY)
         Log_Error("Find_Offensive_Play() returned HARD_CODED_PUNT_PLAY");
     else if (play == HARD_CODED_FIELD_GOAL_PLAY)
@@ -737,7 +778,11 @@ int Find_Play_With(GAME_STRUCTURE* game, Snap_Facts* facts, int category, int ya
 }  // namespace
 
 void Weigh_Offensive_Plays(GAME_STRUCTURE* game, int category, int yards_needed, int weights[OFFENSIVE_PLAYS]) {
-    Weigh_With_Facts(game, Get_Snap_Facts(game), category, yards_needed, weights);
+    Weighed_Plays scratch;
+    const Weighed_Plays& weighed = Weigh_With_Facts(game, Get_Snap_Facts(game), category, yards_needed, &scratch);
+    std::fill(weights, weights + OFFENSIVE_PLAYS, 0);
+    for (int k = 0; k < weighed.count; ++k)
+        weights[weighed.plays[k]] = weighed.totals[k] - (k > 0 ? weighed.totals[k - 1] : 0);
 }
 
 int Find_Offensive_Play(GAME_STRUCTURE* game, int category, int yards_needed) {

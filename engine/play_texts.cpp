@@ -64,6 +64,29 @@ void Write_Run_Sentence(const char* name, int result, int yards, char* out) {
     else
         Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s rushes %s for a %d-yard loss", name, direction, -yards);
 }
+// printf's %d of a minimum width, padded with spaces before it or with zeros after its
+// sign, written at p; returns the end. The clock, down and yard-line columns are written
+// at every snap, so they are put together by hand rather than formatted.
+char* Put_Int(char* p, int value, int width, bool zeros) {
+    char digits[12];
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    int length = n + (value < 0 ? 1 : 0);
+    if (!zeros)
+        for (; length < width; ++length)
+            *p++ = ' ';
+    if (value < 0)
+        *p++ = '-';
+    for (; length < width; ++length)
+        *p++ = '0';
+    while (n)
+        *p++ = digits[--n];
+    return p;
+}
 }  // namespace
 
 int Get_Play_Home_Bit(const GAME_PLAY* play) {
@@ -158,17 +181,22 @@ void Get_Game_Clock_String(const GAME_STRUCTURE* game, int extra_point, char* ou
     int left = Get_Time_Left_In_Period(game);
     if (extra_point && left == Get_Period_Length(game))
         left = 0;
-    Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%d:%02d", left / 60, left % 60);
+    char* p = Put_Int(out, left / 60, 0, false);
+    *p++ = ':';
+    *Put_Int(p, left % 60, 2, true) = '\0';
 }
 
 void Get_Down_Column(const GAME_STRUCTURE* game, char* out, int form) {
     int down = Get_Game_Down_Byte(game);
     const char* text = "----";
     if (down >= 0 && down <= 3) {
+        char* p = Put_Int(out, down + 1, 0, false);
+        *p++ = '-';
         if (game->to_go >= game->to_goal)
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%d-G", down + 1);
+            *p++ = 'G';
         else
-            Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%d-%d", down + 1, game->to_go);
+            p = Put_Int(p, game->to_go, 0, false);
+        *p = '\0';
         return;
     }
     if (down == DOWN_KICKOFF)
@@ -192,5 +220,16 @@ void Get_Yard_Line_Column(const GAME_STRUCTURE* game, char* out) {
     int team = to_goal < 50 ? Get_Game_Defense_Team(game) : Get_Game_Offense_Team(game);
     if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS)
         Get_Team_String(abbreviation, team, TEAM_ABBREVIATION);
-    Format_String_Bounded(out, TEXT_BUFFER_SIZE, "(%-3s %2d)", abbreviation, to_goal < 50 ? to_goal : 100 - to_goal);
+    // "(%-3s %2d)": the abbreviation is shorter than the buffer by far.
+    char* p = out;
+    *p++ = '(';
+    int length = 0;
+    for (const char* c = abbreviation; *c; ++c, ++length)
+        *p++ = *c;
+    for (; length < 3; ++length)
+        *p++ = ' ';
+    *p++ = ' ';
+    p = Put_Int(p, to_goal < 50 ? to_goal : 100 - to_goal, 2, false);
+    *p++ = ')';
+    *p = '\0';
 }

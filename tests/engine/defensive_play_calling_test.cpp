@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <set>
+#include <utility>
 
 #include "engine/defensive_play_calling.h"
 #include "engine/game_driver.h"
@@ -136,4 +137,44 @@ TEST(DefensivePlayCalling, AllPlaysWeighNothing) {
         calls.insert(Find_Defensive_Play(game));
     }
     EXPECT_EQ(calls, (std::set<int>{10, 20}));
+}
+
+// The ratings behind the table are kept from game to game by the shape of each defensive
+// play: a play whose roles or formation change is rated anew, and the table always equals
+// one worked out afresh from the play records.
+TEST(DefensivePlayCalling, MatchupTableFollowsChangedPlays) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    DEFENSIVE_PLAY& play = Get_Defensive_Playbook(DEFENSE)->plays[5];
+    const DEFENSIVE_PLAY original = play;
+    auto expect_fresh_table = [&](const char* what) {
+        Build_Play_Matchup_Table(game);
+        for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
+            int raw[OFFENSIVE_PLAYS];
+            int sum = 0;
+            for (int o = 0; o < OFFENSIVE_PLAYS; ++o) {
+                raw[o] = Rate_Defensive_Play_Against(game->offense, o, DEFENSE, d);
+                sum += o < STORED_OFFENSIVE_PLAYS ? raw[o] : 0;
+            }
+            int factor = Round_Mul_Div(54000000, 1, sum);
+            for (int o = 0; o < OFFENSIVE_PLAYS; ++o) {
+                int expected = o < STORED_OFFENSIVE_PLAYS ? Round_Mul_Div(raw[o], factor, 1000) : raw[o];
+                ASSERT_EQ(Get_Play_Matchup(o, d), expected) << what << ": offensive play " << o << ", defensive play " << d;
+            }
+        }
+    };
+    struct Change {
+        const char* what;
+        void (*apply)(DEFENSIVE_PLAY&);
+    } changes[] = {
+        {"as loaded", [](DEFENSIVE_PLAY&) {}},
+        {"a deep zone turned into a double team", [](DEFENSIVE_PLAY& p) { p.roles[10] = ROLE_DOUBLE_TEAM; }},
+        {"two roles swapped", [](DEFENSIVE_PLAY& p) { std::swap(p.roles[0], p.roles[9]); }},
+        {"lined up in the prevent", [](DEFENSIVE_PLAY& p) { p.formation = 36; }},
+        {"put back as loaded", [](DEFENSIVE_PLAY&) {}},
+    };
+    for (const Change& change : changes) {
+        play = original;
+        change.apply(play);
+        expect_fresh_table(change.what);
+    }
 }

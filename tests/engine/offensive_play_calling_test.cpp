@@ -109,6 +109,30 @@ TEST(OffensivePlayCalling, RunningTotalSkipsWeightZero) {
     Plant_Draws({TOP_DRAW});
     int play = Find_Offensive_Play(game, CATEGORY_RUN, 9);
     EXPECT_GT(Weight(game, CATEGORY_RUN, 9, play), 0);
+
+    // The call walks only the plays that weigh anything: at each end of every play's share
+    // of the running total it picks what the pick over all sixty weights picks.
+    for (int category : {CATEGORY_RUN, CATEGORY_PASS}) {
+        int totals[OFFENSIVE_PLAYS];
+        Weigh_Offensive_Plays(game, category, 9, totals);
+        for (int p = 1; p < OFFENSIVE_PLAYS; ++p)
+            totals[p] += totals[p - 1];
+        int total = totals[OFFENSIVE_PLAYS - 1];
+        ASSERT_GT(total, 0);
+        std::vector<uint32_t> words = {0, TOP_DRAW};
+        for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
+            uint64_t word = ((static_cast<uint64_t>(totals[p]) << 32) + static_cast<uint64_t>(total) - 1) / total;
+            for (uint64_t w : {word - 1, word, word + 1})
+                if (w <= TOP_DRAW)
+                    words.push_back(static_cast<uint32_t>(w));
+        }
+        for (uint32_t word : words) {
+            int draw = static_cast<int>(static_cast<double>(word) * (1.0 / 4294967296.0) * total);
+            Plant_Draws({word});
+            EXPECT_EQ(Find_Offensive_Play(game, category, 9), Pick_By_Running_Total(totals, OFFENSIVE_PLAYS, draw))
+                << "category " << category << ", draw " << draw << " of " << total;
+        }
+    }
 }
 
 TEST(OffensivePlayCalling, NothingToWeighKeepsANamedPlay) {
@@ -228,6 +252,17 @@ TEST(OffensivePlayCalling, PlayEditedBetweenSnapsIsWeighedAnew) {
         Weight(game, CATEGORY_PASS, 7, 0);
     }
     EXPECT_EQ(log.Errors().size(), 2u);
+
+    // An edited route of the receiver the pass goes to moves its yards.
+    dive.carrier = 6;  // the fifth receiver: routes[4]
+    dive.routes[4] = 1;  // a quick out: 3 yards
+    Count_Offensive_Play_Call(game, 5);
+    int quick_out = Weight(game, CATEGORY_PASS, 3, 0);
+    ASSERT_GT(quick_out, 0);
+    dive.routes[4] = 7;  // a corner: 25 yards
+    Count_Offensive_Play_Call(game, 5);
+    EXPECT_EQ(Get_Play_Yardage(HOME, 0), 25);
+    EXPECT_LT(Weight(game, CATEGORY_PASS, 3, 0), quick_out);
 }
 
 TEST(OffensivePlayCalling, RunTendency) {

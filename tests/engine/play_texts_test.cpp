@@ -183,6 +183,11 @@ TEST(PlayTexts, DownAndYardLineColumns) {
         {9, 0, 80, VISITOR, "KICK", "Free Kick", "(RIH 20)"},
         {11, 0, 2, VISITOR, "CONV", "Conversion", "(SA   2)"},
         {10, 0, 60, VISITOR, "----", "----", "(RIH 40)"},
+        // Out-of-range values a broken record may hold are printed as printf prints them.
+        {0, -3, 7, VISITOR, "1--3", "1--3", "(SA   7)"},
+        {0, 10, 0, VISITOR, "1-G", "1-G", "(SA   0)"},
+        {1, 12, 105, VISITOR, "2-12", "2-12", "(RIH -5)"},
+        {2, 100, 127, VISITOR, "3-100", "3-100", "(RIH -27)"},
     };
     for (const Case& c : cases) {
         game.situation = c.down;
