@@ -269,6 +269,37 @@ TEST(Salaries, DraftPickCostsFollowTheProjectedOrder) {
               cost_at(0) + Get_Rookie_Scale_Salary(0, 1) + Get_Rookie_Signing_Bonus(0, 1) / 4);
 }
 
+// While a hold lives the order is made once, however the ranks change; a club's own hold
+// inside the off-season's keeps it, and only the end of the outer one lets the next call
+// follow the standings again.
+TEST(Salaries, DraftPickCostsKeepTheOrderOnlyWhileHeld) {
+    Set_Up_Money_League(2);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
+    Set_Season_Calendar_Value(0, 18);
+    for (int slot = 0; slot < 31; ++slot)
+        Set_Playoff_Team(slot, NO_TEAM);
+    for (int round = 0; round < 7; ++round)
+        for (int team = 0; team < 2; ++team)
+            Set_Draft_Pick_Owner(0, round, team, team);
+    Set_Team_Yearly_Int(0, 0, YEARLY_WEEKLY_RANK, 1);  // team 0 picks first
+    int first = Get_Team_Draft_Pick_Costs(0);
+    int second = Get_Team_Draft_Pick_Costs(1);
+    ASSERT_NE(first, second);
+    {
+        Draft_Order_Hold offseason;
+        EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), first);
+        {
+            Draft_Order_Hold club;
+            Set_Team_Yearly_Int(0, 0, YEARLY_WEEKLY_RANK, 0);
+            Set_Team_Yearly_Int(1, 0, YEARLY_WEEKLY_RANK, 1);  // now team 1 would pick first
+            EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), first) << "held";
+        }
+        EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), first) << "still held by the outer hold";
+    }
+    EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), second) << "made anew once no hold is left";
+    EXPECT_EQ(Get_Team_Draft_Pick_Costs(1), first);
+}
+
 TEST(Salaries, ProspectsBonusByGradeAndRookieSalary) {
     Set_Up_Money_League(32);
     Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);
