@@ -14,7 +14,6 @@
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/trade_values.h"
 #include "league/game_date.h"
-#include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -80,12 +79,9 @@ int Value_Of(TNUM team, INDEX slot) {
     if (memo.table == needs_table && std::memcmp(&memo.record, record, sizeof(PLAYER_STRUCTURE)) == 0)
         return memo.value;
     std::memcpy(&memo.record, record, sizeof(PLAYER_STRUCTURE));
-    int draw = random_generator.next;
-    uint32_t first_word = random_generator.words[0];
-    unsigned log_lines = Get_Log_Line_Count();
+    Quiet_Check quiet;
     int value = Get_Player_Value(team, slot);
-    bool kept = random_generator.next == draw && random_generator.words[0] == first_word &&
-                Get_Log_Line_Count() == log_lines && std::memcmp(&memo.record, record, sizeof(PLAYER_STRUCTURE)) == 0;
+    bool kept = quiet.Quiet() && std::memcmp(&memo.record, record, sizeof(PLAYER_STRUCTURE)) == 0;
     memo.table = kept ? needs_table : 0;
     memo.value = value;
     return value;

@@ -177,6 +177,16 @@ int Get_Rating_Value(TNUM nTeam, INDEX nSlot, float fOverall) {
     return Float_To_Int_Saturated(v);
 }
 
+Quiet_Check::Quiet_Check()
+    : next_draw_(random_generator.next), first_word_(random_generator.words[0]), log_lines_(Get_Log_Line_Count()) {}
+
+// A reload of the generator rewrites every word, so a draw shows in the next index or,
+// after exactly a reload's worth of draws, in the first word.
+bool Quiet_Check::Quiet() const {
+    return random_generator.next == next_draw_ && random_generator.words[0] == first_word_ &&
+           Get_Log_Line_Count() == log_lines_;
+}
+
 namespace {
 constexpr int MAX_PROJECTION_YEARS = 30;
 
@@ -245,13 +255,10 @@ float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
         return memo.potential;
 
     std::memcpy(&memo.record, record, sizeof(PLAYER_STRUCTURE));
-    int draw = random_generator.next;
-    uint32_t first_word = random_generator.words[0];
-    unsigned log_lines = Get_Log_Line_Count();
+    Quiet_Check quiet;
     unsigned stats_reads = Count_Ratings_Read_From_Stats();
     float potential = Project_Potential(nTeam, nSlot);
-    memo.kept = random_generator.next == draw && random_generator.words[0] == first_word &&
-                Get_Log_Line_Count() == log_lines && Count_Ratings_Read_From_Stats() == stats_reads &&
+    memo.kept = quiet.Quiet() && Count_Ratings_Read_From_Stats() == stats_reads &&
                 std::memcmp(&memo.record, record, sizeof(PLAYER_STRUCTURE)) == 0;
     memo.calendar_year = calendar_year;
     memo.current_year = current_year;

@@ -9,6 +9,9 @@
 // Value 0 means "compute Get_Player_Value".
 int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue);
 int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue);
+// The same bonus for a player whose salary demand (with the same value) is already worked
+// out and nothing it reads has changed since; a prospect's does not depend on it.
+int Get_Player_Bonus_Demand_For_Salary(TNUM nTeam, INDEX nSlot, int nSalaryDemand);
 // Writes the bonus (vital 10) and salary (vital 11) the player asks for the contract
 // years in vital 12.
 void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue);
