@@ -87,6 +87,18 @@ int Value_Of(TNUM team, INDEX slot) {
     return value;
 }
 
+// The slots of the team's players at a position in roster order, in one walk: slot k is
+// the team's position player k, and the count is the team's count at the position.
+int Position_Slots(TNUM team, int position, INDEX slots[PLAYERS_PER_TEAM]) {
+    int n = 0;
+    if (!Is_Valid_Player_Team(team))
+        return 0;
+    for (int s = 0; s < PLAYERS_PER_TEAM && Get_Player_ID(team, static_cast<INDEX>(s)) != 0; ++s)
+        if (Get_Player_Vital_Stat(team, static_cast<INDEX>(s), VITAL_POSITION) == position)
+            slots[n++] = static_cast<INDEX>(s);
+    return n;
+}
+
 int Update_Need_Average(int kind, int position) {
     if (position < 0 || position >= NUMBER_OF_POSITIONS)
         return 0;
@@ -131,20 +143,22 @@ int Get_Team_Starter_Need(TNUM team, int position) {
 }
 
 int Get_Team_Depth_Need(TNUM team, int position) {
-    int n = Count_Team_Position_Players(team, position);
+    INDEX slots[PLAYERS_PER_TEAM];
+    int n = Position_Slots(team, position, slots);
     if (n < POSITION_MINIMUM_COUNT[position])
         return MAX_NEED;
     int w = (POSITION_FULL_COUNT[position] - POSITION_STARTERS[position]) * POSITION_NEED_WEIGHT[position];
     int64_t sum = 0;
     for (int k = POSITION_STARTERS[position]; k < n; ++k)
-        sum += std::max(50, Value_Of(team, Find_Team_Position_Player(team, position, k)));
+        sum += std::max(50, Value_Of(team, slots[k]));
     int s = static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
     int d = w > 0 ? Round_Mul_Div(s, 2000, w) : 0;
     return Clamp_Need(1700 - d);
 }
 
 int Get_Team_Future_Need(TNUM team, int position) {
-    int n = Count_Team_Position_Players(team, position);
+    INDEX slots[PLAYERS_PER_TEAM];
+    int n = Position_Slots(team, position, slots);
     if (n < POSITION_MINIMUM_COUNT[position])
         return SHORT_FUTURE_NEED;
     int w = (2 * POSITION_FULL_COUNT[position] - 1) * POSITION_NEED_WEIGHT[position];
@@ -152,7 +166,7 @@ int Get_Team_Future_Need(TNUM team, int position) {
     int limit = Get_Position_Age_Limit(position);
     int64_t sum = 0;
     for (int k = 0; k < n; ++k) {
-        INDEX slot = Find_Team_Position_Player(team, position, k);
+        INDEX slot = slots[k];
         int age = Get_Player_Age(team, slot);
         int worth;
         if (age >= limit) {
