@@ -204,10 +204,18 @@ void Sort_Roster_By_Unit(int team) {
     if (!Is_Team_Number(team))
         return;
     int players = Get_Number_Of_Players(static_cast<TNUM>(team));
-    for (int pass = 0; pass < players; ++pass)
+    // An exchange of neighbours, done once a pass finds them all in order (the passes
+    // after it would find the same).
+    for (int pass = 0; pass < players; ++pass) {
+        bool swapped = false;
         for (int s = 0; s + 1 < players; ++s)
-            if (Get_Unit_Of_Position(Position_Of(team, s)) > Get_Unit_Of_Position(Position_Of(team, s + 1)))
+            if (Get_Unit_Of_Position(Position_Of(team, s)) > Get_Unit_Of_Position(Position_Of(team, s + 1))) {
                 Swap_Slots(team, s, s + 1);
+                swapped = true;
+            }
+        if (!swapped)
+            break;
+    }
 }
 
 void Auto_Set_Unit_Depth_Chart(int team, int unit, int flag) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <unordered_set>
 
 #include <zlib.h>
 
@@ -341,22 +342,19 @@ int Sanity_Check_Player_IDs() {
     auto started = std::chrono::steady_clock::now();
 
     constexpr int MAX_IDS = TOTAL_NUMBER_OF_TEAMS * PLAYERS_PER_TEAM;
-    static int seen[MAX_IDS];
+    // Every week checks the whole league: the identifiers met so far are looked up in a
+    // set, not walked one by one.
+    std::unordered_set<int> seen;
+    seen.reserve(MAX_IDS);
     static int duplicates[MAX_IDS];
-    int seen_count = 0;
     int duplicate_count = 0;
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             if (!Is_Valid_Player(static_cast<TNUM>(t), static_cast<INDEX>(s)))
                 continue;
             int id = Record(t, s).vital_stats[VITAL_PLAYER_ID];
-            bool repeated = false;
-            for (int k = 0; k < seen_count && !repeated; ++k)
-                repeated = seen[k] == id;
-            if (repeated)
+            if (!seen.insert(id).second)
                 duplicates[duplicate_count++] = id;
-            else
-                seen[seen_count++] = id;
         }
     }
 

@@ -1,5 +1,7 @@
 #include "players/draft_picks.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -146,15 +148,31 @@ int Count_Draft_Pool_At_Position(int position) {
     return count;
 }
 
+void Count_Draft_Pool_By_Position(int counts[NUMBER_OF_POSITIONS]) {
+    std::fill(counts, counts + NUMBER_OF_POSITIONS, 0);
+    int size = Get_Draft_Pool_Size();
+    for (int n = 0; n < size; ++n) {
+        TNUM team = NO_TEAM;
+        INDEX slot = NO_PLAYER;
+        Get_Draft_Pool_Player(n, &team, &slot);
+        int p = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
+        if (p >= 0 && p < NUMBER_OF_POSITIONS)
+            ++counts[p];
+    }
+}
+
 void Choose_Draft_Pick(int team, TNUM* prospect_team, INDEX* prospect_slot) {
     *prospect_team = NO_TEAM;
     *prospect_slot = NO_PLAYER;
     int round = Round();
     int ratio[NUMBER_OF_POSITIONS];
+    // The pool stays as it is while a pick is chosen: counted once for every position.
+    int pool[NUMBER_OF_POSITIONS];
+    Count_Draft_Pool_By_Position(pool);
     for (int p = 0; p < NUMBER_OF_POSITIONS; ++p) {
         int league = Get_League_Position_Need(p, round);
         int r = league == 0 ? 0 : Round_Mul_Div(Get_Team_Position_Need(team, p, round), 1000, league);
-        int c = Count_Draft_Pool_At_Position(p);
+        int c = pool[p];
         if (c <= 1)
             r /= 8;
         else if (c <= DEPTH_T1[p])

@@ -4,6 +4,7 @@
 // the clock. The draft ends after the seventh round or when the pool runs dry, by setting
 // up the next season.
 #pragma once
+#include "league/player_names.h"
 #include "league/universe.h"
 
 // Needs of one team and of the league at a position in a round; 1000 is average.
@@ -11,6 +12,8 @@ int Get_Team_Position_Need(int team, int position, int round);
 int Get_League_Position_Need(int position, int round);
 // Prospects of a position (16 every defender, 17 every offensive lineman).
 int Count_Draft_Pool_At_Position(int position);
+// The pool's prospects of each position 0..14 in one pass (those of no position are left out).
+void Count_Draft_Pool_By_Position(int counts[NUMBER_OF_POSITIONS]);
 // The prospect the team would take now; NO_TEAM / NO_PLAYER when none scores.
 void Choose_Draft_Pick(int team, TNUM* prospect_team, INDEX* prospect_slot);
 // The rookie contract of a prospect at the pick on the clock: the years he asks, and the

@@ -7,15 +7,20 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "league/game_date.h"
+#include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
+#include "league/preferences.h"
 #include "league/random.h"
 #include "league/ratings.h"
 #include "league/season_stats.h"
 #include "players/aging.h"
 #include "players/player_creation.h"
+#include "players/ratings_from_stats.h"
 
 namespace {
 
@@ -172,13 +177,21 @@ int Get_Rating_Value(TNUM nTeam, INDEX nSlot, float fOverall) {
     return Float_To_Int_Saturated(v);
 }
 
+Quiet_Check::Quiet_Check()
+    : next_draw_(random_generator.next), first_word_(random_generator.words[0]), log_lines_(Get_Log_Line_Count()) {}
+
+// A reload of the generator rewrites every word, so a draw shows in the next index or,
+// after exactly a reload's worth of draws, in the first word.
+bool Quiet_Check::Quiet() const {
+    return random_generator.next == next_draw_ && random_generator.words[0] == first_word_ &&
+           Get_Log_Line_Count() == log_lines_;
+}
+
 namespace {
 constexpr int MAX_PROJECTION_YEARS = 30;
-}  // namespace
 
-float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
-    if (!Is_Valid_Player(nTeam, nSlot))
-        return 0.0f;
+// Ages a copy of the player's ratings to his growth end age and reads the overall there.
+float Project_Potential(TNUM nTeam, INDEX nSlot) {
     // Worked out wide: a damaged birth date can put the age at either end of the ints.
     long long span = (long long)Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE) - Get_Player_Age(nTeam, nSlot);
     // The growth end age is at most 30, so a player of any real age grows for fewer years
@@ -198,6 +211,62 @@ float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
         overall = Get_Player_Overall_Rating(nTeam, nSlot);
     }
     return static_cast<float>(Float_To_Int_Saturated(overall));
+}
+
+// The potentials already projected, one per roster slot. The projection reads nothing but
+// the player's own record, the date (calendar year, current year, day of the year) and the
+// league's aging adjustment and reversion; an entry keeps all of them as they were and
+// answers only while every one is unchanged, byte for byte. So any change to the player (a
+// rating, a vital, his birthday, another player moved into the slot), a new day or season,
+// or changed aging settings sends the next question back to the projection. A projection
+// that changed anything (a repair of the record), drew a number, wrote to the log or read a
+// rating from the statistics is not kept: its next question is projected again.
+struct Potential_Memo {
+    bool kept = false;
+    int calendar_year = 0;
+    int current_year = 0;
+    int day_of_year = 0;
+    int aging_adjustment = 0;
+    int reversion = 0;
+    float potential = 0.0f;
+    PLAYER_STRUCTURE record{};
+};
+constexpr int POTENTIAL_REVERSION_SHORT = 80;  // the reversion percent the aging reads
+
+std::vector<Potential_Memo>& Potential_Memos() {
+    static std::vector<Potential_Memo> memos(static_cast<size_t>(TOTAL_NUMBER_OF_TEAMS) * PLAYERS_PER_TEAM);
+    return memos;
+}
+}  // namespace
+
+float Get_Player_Potential(TNUM nTeam, INDEX nSlot) {
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return 0.0f;
+    const PLAYER_STRUCTURE* record = Get_Player_Record(nTeam, nSlot);
+    Potential_Memo& memo = Potential_Memos()[static_cast<size_t>(nTeam) * PLAYERS_PER_TEAM + static_cast<size_t>(nSlot)];
+    int calendar_year = Get_Calendar_Year();
+    int current_year = Get_Current_Year();
+    int day_of_year = Get_Day_Of_Year();
+    int aging_adjustment = Get_Universe_Stat(UNIVERSE_STAT_AGING_ADJUSTMENT);
+    int reversion = Get_Universe_Short(POTENTIAL_REVERSION_SHORT);
+    if (memo.kept && memo.calendar_year == calendar_year && memo.current_year == current_year &&
+        memo.day_of_year == day_of_year && memo.aging_adjustment == aging_adjustment && memo.reversion == reversion &&
+        std::memcmp(&memo.record, record, sizeof(PLAYER_STRUCTURE)) == 0)
+        return memo.potential;
+
+    std::memcpy(&memo.record, record, sizeof(PLAYER_STRUCTURE));
+    Quiet_Check quiet;
+    unsigned stats_reads = Count_Ratings_Read_From_Stats();
+    float potential = Project_Potential(nTeam, nSlot);
+    memo.kept = quiet.Quiet() && Count_Ratings_Read_From_Stats() == stats_reads &&
+                std::memcmp(&memo.record, record, sizeof(PLAYER_STRUCTURE)) == 0;
+    memo.calendar_year = calendar_year;
+    memo.current_year = current_year;
+    memo.day_of_year = day_of_year;
+    memo.aging_adjustment = aging_adjustment;
+    memo.reversion = reversion;
+    memo.potential = potential;
+    return potential;
 }
 
 int Get_League_Average_Passer_Rating() {

@@ -2,7 +2,24 @@
 // will have at his peak start), the worth of a season's statistics and his value, which
 // every trade, release, draft choice and salary demand starts from.
 #pragma once
+#include <cstdint>
+
 #include "league/universe.h"
+
+// Whether a piece of work since the check began drew no random number and wrote nothing to
+// the log. Work that was quiet and changed nothing it reads gives the same answer when done
+// again, so its answer may stand for the second doing; work that drew must be done again,
+// to draw again.
+class Quiet_Check {
+public:
+    Quiet_Check();
+    bool Quiet() const;
+
+private:
+    int next_draw_;
+    uint32_t first_word_;
+    unsigned log_lines_;
+};
 
 // The worth of an overall rating for the player's position; without a valid player the
 // bare curve. Worthless at 50 and below, steep above 70.

@@ -14,9 +14,16 @@ constexpr int RATING_ESTIMATE_CODE[NUMBER_OF_RATINGS] = {
     208, 209, 200, 201, 202, 203, 204, 227, 228, 229, 230, 206, 207, 231,
     232, 210, 211, 212, 215, 216, 217, 218, 219, 220, 221, 223, 222,
 };
+
+unsigned ratings_read_from_stats = 0;
 }  // namespace
 
+unsigned Count_Ratings_Read_From_Stats() {
+    return ratings_read_from_stats;
+}
+
 float Get_Player_Rating_From_Stats(TNUM nTeam, INDEX nSlot, int nRating) {
+    ++ratings_read_from_stats;
     if (nRating < 0 || nRating >= NUMBER_OF_RATINGS)
         return 0.0f;
     if (Get_Player_Position_Category(nTeam, nSlot) == CATEGORY_LINEMAN) {

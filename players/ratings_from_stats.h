@@ -5,5 +5,8 @@
 #include "league/universe.h"
 
 float Get_Player_Rating_From_Stats(TNUM nTeam, INDEX nSlot, int nRating);
+// Ratings read from statistics since the program started: a reader that keeps what it
+// worked out tells by it whether the answer leaned on the statistics as well.
+unsigned Count_Ratings_Read_From_Stats();
 void Set_Player_Ratings_From_Stats(TNUM nTeam, INDEX nSlot);
 void Set_All_Player_Ratings_From_Stats();

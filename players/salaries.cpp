@@ -232,19 +232,31 @@ int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
     return Floor_At_Minimum(nTeam, nSlot, u);
 }
 
-int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
-    int b;
-    if (Is_Draft_Pool_Player(nTeam)) {
-        b = Prospect_Bonus(nTeam, nSlot);
-    } else {
-        int s = Get_Player_Salary_Demand(nTeam, nSlot, nValue);
-        int l = s / 2 - Get_Player_Minimum_Salary(nTeam, nSlot);
-        int a = Get_Player_Age(nTeam, nSlot) - 10;
-        b = a != 0 ? Round_Mul_Div(l, 17, a) : 0;
-    }
+namespace {
+// A veteran's bonus from his salary demand s, before the league's adjustment.
+int Veteran_Bonus(TNUM team, INDEX slot, int s) {
+    int l = s / 2 - Get_Player_Minimum_Salary(team, slot);
+    int a = Get_Player_Age(team, slot) - 10;
+    return a != 0 ? Round_Mul_Div(l, 17, a) : 0;
+}
+
+int Adjusted_Bonus(int b) {
     b = Round_Mul_Div(b, 100 + Get_Universe_Stat(UNIVERSE_STAT_DEMAND_ADJUSTMENT), 100);
     b -= b % Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
     return b < 0 ? 0 : b;
+}
+}  // namespace
+
+int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
+    if (Is_Draft_Pool_Player(nTeam))
+        return Adjusted_Bonus(Prospect_Bonus(nTeam, nSlot));
+    return Adjusted_Bonus(Veteran_Bonus(nTeam, nSlot, Get_Player_Salary_Demand(nTeam, nSlot, nValue)));
+}
+
+int Get_Player_Bonus_Demand_For_Salary(TNUM nTeam, INDEX nSlot, int nSalaryDemand) {
+    if (Is_Draft_Pool_Player(nTeam))
+        return Adjusted_Bonus(Prospect_Bonus(nTeam, nSlot));
+    return Adjusted_Bonus(Veteran_Bonus(nTeam, nSlot, nSalaryDemand));
 }
 
 void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
@@ -262,8 +274,13 @@ void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
     } else {
         if (nValue == 0)
             nValue = Get_Player_Value(nTeam, nSlot);
-        bonus = Get_Player_Bonus_Demand(nTeam, nSlot, nValue);
-        salary = Get_Player_Salary_Demand(nTeam, nSlot, nValue);
+        // The bonus is worked out from the salary demand; the salary is that same demand,
+        // asked again only when working it out drew numbers (they are drawn again).
+        Quiet_Check quiet;
+        int demand = Get_Player_Salary_Demand(nTeam, nSlot, nValue);
+        bool quiet_demand = quiet.Quiet();
+        bonus = Get_Player_Bonus_Demand_For_Salary(nTeam, nSlot, demand);
+        salary = quiet_demand ? demand : Get_Player_Salary_Demand(nTeam, nSlot, nValue);
     }
     int k = bonus > held_bonus ? bonus : held_bonus;
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, k);

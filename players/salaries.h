@@ -9,6 +9,9 @@
 // Value 0 means "compute Get_Player_Value".
 int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue);
 int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue);
+// The same bonus for a player whose salary demand (with the same value) is already worked
+// out and nothing it reads has changed since; a prospect's does not depend on it.
+int Get_Player_Bonus_Demand_For_Salary(TNUM nTeam, INDEX nSlot, int nSalaryDemand);
 // Writes the bonus (vital 10) and salary (vital 11) the player asks for the contract
 // years in vital 12.
 void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue);
@@ -30,8 +33,10 @@ int Scale_To_League_Cap(int nAmount);
 // bonus), by the draft order made anew from the standings for each call.
 int Get_Team_Draft_Pick_Costs(TNUM nTeam);
 // While one lives, Get_Team_Draft_Pick_Costs makes the draft order only on its first call:
-// for one team's renewals, where nothing the order reads (results, ranks, playoffs, the
-// week) changes and making it again gives the same order. It draws nothing either way.
+// for the off-season's renewals (every club's, and each club's own), where nothing the
+// order reads (results, ranks, playoffs, the week) changes and making it again gives the
+// same order. Holds nest; the order is made anew once the last one ends. It draws nothing
+// either way.
 class Draft_Order_Hold {
 public:
     Draft_Order_Hold();

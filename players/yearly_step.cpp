@@ -324,8 +324,12 @@ int Check_Renew_Contract(TNUM nTeam, INDEX nSlot, int bEnd) {
     int needs[NEED_TABLE_SIZE];
     Get_Team_Needs(nTeam, needs);
     int years = Get_Contract_Length_Demand(nTeam, nSlot);
+    // The bonus is worked out from the salary demand just asked, unless asking it drew
+    // numbers: then the bonus asks it again, drawing them again.
+    Quiet_Check quiet;
     int salary = Get_Player_Salary_Demand(nTeam, nSlot, value);
-    int bonus = Get_Player_Bonus_Demand(nTeam, nSlot, value);
+    int bonus = quiet.Quiet() ? Get_Player_Bonus_Demand_For_Salary(nTeam, nSlot, salary)
+                              : Get_Player_Bonus_Demand(nTeam, nSlot, value);
 
     if (Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0) {
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, salary);

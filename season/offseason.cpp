@@ -1,6 +1,7 @@
 #include "season/offseason.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "frontoffice/depth_chart.h"
@@ -179,6 +180,11 @@ int Process_Offseason() {
     Write_Awards_Report();
     Write_Money_Report();
     Write_Standings_Report();
+    // Every club's renewals price the coming draft's picks by the draft order. The results,
+    // ranks and playoffs it is made from and the week stay as they are until the season
+    // moves on below, so it is made once for all the clubs' books, not once per club.
+    std::optional<Draft_Order_Hold> draft_order_hold;
+    draft_order_hold.emplace();
     Renew_Team_Contracts(FREE_AGENT_TEAM);
     if (observers.free_agents_renewed)
         observers.free_agents_renewed();
@@ -211,6 +217,7 @@ int Process_Offseason() {
     // Without a computer team the bar still ends full.
     if (computer_teams == 0)
         Step_Progress_Window(99);
+    draft_order_hold.reset();
 
     for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
         if (team < MAX_LEAGUE_TEAMS ? !Is_Active_Team(team) : team < FREE_AGENT_TEAM)

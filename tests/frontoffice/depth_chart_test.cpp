@@ -48,6 +48,27 @@ void Put_Offense(int team) {
 
 }  // namespace
 
+// Offense, defense, then the kickers; within a unit the roster keeps its order, whether it
+// came in order already or mixed.
+TEST(DepthChart, RosterSortedByUnitKeepsTheOrderWithinAUnit) {
+    struct Case {
+        const char* roster;
+        int positions[7];
+        int ids[7];
+    } cases[] = {
+        {"in order", {0, 1, 8, 9, POS_K, POS_P, POS_K}, {1, 2, 3, 4, 5, 6, 7}},
+        {"mixed", {POS_K, 8, 0, POS_P, 9, 1, 0}, {3, 6, 7, 2, 5, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        for (int s = 0; s < 7; ++s)
+            Put(0, s, 1 + s, c.positions[s], 70.0f);
+        Sort_Roster_By_Unit(0);
+        for (int s = 0; s < 7; ++s)
+            EXPECT_EQ(Id(0, s), c.ids[s]) << c.roster << " slot " << s;
+    }
+}
+
 TEST(DepthChart, CompatibilityAndSlotPositions) {
     Set_Up_Player_League(1);
     Put(0, 0, 1, POS_C, 60.0f, EXPANDED_LONG_SNAPPER);

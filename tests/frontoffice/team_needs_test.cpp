@@ -6,6 +6,7 @@
 #include "frontoffice/team_needs.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/ratings.h"
 #include "league/schedule.h"
 #include "tests/support/test_players.h"
 
@@ -108,5 +109,32 @@ TEST(TeamNeeds, TableAgainstTheLeagueAverages) {
             EXPECT_GT(ratio, 1000) << kind;
             EXPECT_EQ(needs[kind * NUMBER_OF_POSITIONS + POS_CB], Squeeze_Team_Need(ratio)) << kind;
         }
+    }
+}
+
+// A table keeps no player's value past its own making: after a change to the players the
+// next table is the one their raw needs make now.
+TEST(TeamNeeds, TheNextTableFollowsAChangedPlayer) {
+    Set_Up_Player_League(2);
+    for (int team = 0; team < 2; ++team)
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+            Fill_Position(team, position * 4, 4, position);
+    for (int n = 0; n < 45; ++n)
+        Set_User_Preference(PREFERENCE_STARTER_NEED_AVERAGE + n, 0);
+    int before[NEED_TABLE_SIZE];
+    Get_Team_Needs(0, before);
+    for (int slot = 0; slot < 4; ++slot)  // every quarterback, starter and backups alike
+        for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+            Set_Player_Rating(0, static_cast<INDEX>(slot), 90.0f, n);
+    int after[NEED_TABLE_SIZE];
+    Get_Team_Needs(0, after);
+    for (int kind = 0; kind < NEED_KINDS; ++kind) {
+        int raw = kind == NEED_STARTER ? Get_Team_Starter_Need(0, POS_QB)
+                  : kind == NEED_DEPTH ? Get_Team_Depth_Need(0, POS_QB)
+                                       : Get_Team_Future_Need(0, POS_QB);
+        int average = Get_User_Preference(PREFERENCE_STARTER_NEED_AVERAGE + kind * 15 + POS_QB);
+        int n = kind * NUMBER_OF_POSITIONS + POS_QB;
+        EXPECT_EQ(after[n], Squeeze_Team_Need((raw * 1000 + average / 2) / average)) << kind;
+        EXPECT_LT(after[n], before[n]) << kind;
     }
 }

@@ -268,3 +268,21 @@ TEST(DraftPicks, LoneProspectCutsTheNeedToAnEighth) {
         EXPECT_EQ(slot, quarterbacks == 1 ? 0 : 8) << quarterbacks << " quarterbacks";
     }
 }
+
+// The one-pass count the draft's choice reads agrees with the count of each position, and
+// leaves out a prospect of no position.
+TEST(DraftPicks, PoolCountedByPositionInOnePass) {
+    Set_Up_Draft(0);
+    const int positions[] = {POS_QB, POS_WR, POS_WR, POS_K, POS_DE, POS_S, POS_S, POS_S, 15};
+    int slot = 0;
+    for (int position : positions) {
+        Put_Prospect(slot, 900 + slot, position, 100);
+        ++slot;
+    }
+    int counts[NUMBER_OF_POSITIONS];
+    Count_Draft_Pool_By_Position(counts);
+    for (int p = 0; p < NUMBER_OF_POSITIONS; ++p)
+        EXPECT_EQ(counts[p], Count_Draft_Pool_At_Position(p)) << p;
+    EXPECT_EQ(counts[POS_S], 3);
+    EXPECT_EQ(counts[POS_WR], 2);
+}

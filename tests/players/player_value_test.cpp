@@ -3,7 +3,10 @@
 // the value of a player with his decline past the position's age.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "league/player.h"
 #include "league/player_names.h"
@@ -195,6 +198,49 @@ TEST(PlayerValue, PotentialOfABirthDateFarAheadGrowsThirtyYearsAtMost) {
         EXPECT_EQ(Rating(0, 0, n), 60.0f) << "ratings restored, " << n;
     Set_Age(0, 0, 0);
     EXPECT_EQ(far_ahead, Get_Player_Potential(0, 0));
+}
+
+// A potential once projected is answered again while the player and the date stand; each
+// change that moves the projection must reach the next answer, which then equals that of
+// the same player in a slot never asked before.
+TEST(PlayerValue, PotentialFollowsEveryChangeOfWhatItProjectsFrom) {
+    auto young = [](int slot) {
+        Put_Player(0, slot, 1, 10);
+        Set_Age(0, slot, 21);
+        Set_Growth(0, slot, 25, 30);
+        for (int n = 18; n <= 19; ++n)
+            Set_Player_Rating(0, static_cast<INDEX>(slot), 97.0f, n);  // regressed each year
+    };
+    struct Case {
+        const char* change;
+        void (*apply)();
+    } cases[] = {
+        {"a rating", [] { Set_Player_Rating(0, 0, 70.0f, 19); }},
+        {"the birth date", [] { Set_Age(0, 0, 24); }},
+        {"the growth rate", [] { Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE, 250); }},
+        {"the expanded position", [] { Get_Player_Record(0, 0)->expanded_position = 19; }},
+        {"the season", [] { Set_User_Preference(PREFERENCE_SEASON_INDEX, 2); }},
+        {"the reversion", [] { Set_Universe_Short(80, 100); }},
+    };
+    int fresh = 60;
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        young(0);
+        float before = Get_Player_Potential(0, 0);
+        uint32_t state[624];
+        std::copy(std::begin(random_generator.words), std::end(random_generator.words), state);
+        int next = random_generator.next;
+        EXPECT_EQ(Get_Player_Potential(0, 0), before) << "asked again: " << c.change;
+        EXPECT_EQ(random_generator.next, next) << "an answer kept draws nothing: " << c.change;
+        EXPECT_TRUE(std::equal(std::begin(state), std::end(state), random_generator.words));
+        c.apply();
+        float after = Get_Player_Potential(0, 0);
+        EXPECT_NE(after, before) << c.change;
+        // The same player, changed the same way, in a slot asked for the first time.
+        *Get_Player_Record(0, static_cast<INDEX>(fresh)) = *Get_Player_Record(0, 0);
+        EXPECT_EQ(after, Get_Player_Potential(0, static_cast<INDEX>(fresh))) << c.change;
+        ++fresh;
+    }
 }
 
 TEST(PlayerValue, StatisticsWorthByGroupAndCompression) {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
+#include "league/log.h"
 #include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/ratings.h"
@@ -269,6 +272,37 @@ TEST(Salaries, DraftPickCostsFollowTheProjectedOrder) {
               cost_at(0) + Get_Rookie_Scale_Salary(0, 1) + Get_Rookie_Signing_Bonus(0, 1) / 4);
 }
 
+// While a hold lives the order is made once, however the ranks change; a club's own hold
+// inside the off-season's keeps it, and only the end of the outer one lets the next call
+// follow the standings again.
+TEST(Salaries, DraftPickCostsKeepTheOrderOnlyWhileHeld) {
+    Set_Up_Money_League(2);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
+    Set_Season_Calendar_Value(0, 18);
+    for (int slot = 0; slot < 31; ++slot)
+        Set_Playoff_Team(slot, NO_TEAM);
+    for (int round = 0; round < 7; ++round)
+        for (int team = 0; team < 2; ++team)
+            Set_Draft_Pick_Owner(0, round, team, team);
+    Set_Team_Yearly_Int(0, 0, YEARLY_WEEKLY_RANK, 1);  // team 0 picks first
+    int first = Get_Team_Draft_Pick_Costs(0);
+    int second = Get_Team_Draft_Pick_Costs(1);
+    ASSERT_NE(first, second);
+    {
+        Draft_Order_Hold offseason;
+        EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), first);
+        {
+            Draft_Order_Hold club;
+            Set_Team_Yearly_Int(0, 0, YEARLY_WEEKLY_RANK, 0);
+            Set_Team_Yearly_Int(1, 0, YEARLY_WEEKLY_RANK, 1);  // now team 1 would pick first
+            EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), first) << "held";
+        }
+        EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), first) << "still held by the outer hold";
+    }
+    EXPECT_EQ(Get_Team_Draft_Pick_Costs(0), second) << "made anew once no hold is left";
+    EXPECT_EQ(Get_Team_Draft_Pick_Costs(1), first);
+}
+
 TEST(Salaries, ProspectsBonusByGradeAndRookieSalary) {
     Set_Up_Money_League(32);
     Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);
@@ -297,4 +331,53 @@ TEST(Salaries, ProspectsBonusByGradeAndRookieSalary) {
     Clear_Player(FIRST_DRAFT_POOL_TEAM, 0);
     Clear_Player(FIRST_DRAFT_POOL_TEAM + 1, 0);
     EXPECT_EQ(Update_Draft_Pool_Grades(), 0) << "an empty pool";
+}
+
+// The contract demand asks the salary demand once when working it out draws nothing, and
+// twice, with the draws of both, when it draws (a player of no position gets new ratings on
+// every look): either way the same bonus, salary and random state as the bonus demand and
+// the salary demand asked one after the other.
+TEST(Salaries, ContractDemandDrawsAsTheTwoDemandsDo) {
+    for (int position : {static_cast<int>(POS_WR), 15}) {
+        Set_Up_Money_League(2);
+        Seed_Random_Number(7);
+        Put_Veteran(0, 0, position);
+        Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 1);
+        Set_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS, 0);
+        const PLAYER_STRUCTURE player = *Get_Player_Record(0, 0);
+        const Random_Generator start = random_generator;
+
+        Get_Contract_Length_Demand(0, 0);  // the contract demand asks it first
+        int value = Get_Player_Value(0, 0);
+        int bonus = Get_Player_Bonus_Demand(0, 0, value);
+        int salary = Get_Player_Salary_Demand(0, 0, value);
+        const Random_Generator apart = random_generator;
+
+        *Get_Player_Record(0, 0) = player;
+        random_generator = start;
+        Compute_Contract_Demand(0, 0, 0);
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SIGNING_BONUS), bonus) << position;
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_SALARY), salary) << position;
+        EXPECT_EQ(random_generator.next, apart.next) << position;
+        EXPECT_TRUE(std::equal(std::begin(apart.words), std::end(apart.words), random_generator.words)) << position;
+        EXPECT_EQ(apart.next != start.next, position == 15) << "only the player of no position draws";
+    }
+}
+
+// A quiet check sees a draw, a whole reload's worth of draws and a line of the log.
+TEST(Salaries, QuietCheckSeesDrawsAndLogLines) {
+    Seed_Random_Number(3);
+    struct Case {
+        int draws;
+        bool log;
+        bool quiet;
+    } cases[] = {{0, false, true}, {1, false, false}, {624, false, false}, {0, true, false}};
+    for (const Case& c : cases) {
+        Quiet_Check check;
+        for (int n = 0; n < c.draws; ++n)
+            Get_Random_Number();
+        if (c.log)
+            Log_Message("a line");
+        EXPECT_EQ(check.Quiet(), c.quiet) << c.draws << " draws, log " << c.log;
+    }
 }
