@@ -32,6 +32,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <zlib.h>
@@ -323,7 +324,24 @@ void Fill_Sample(UNIVERSE_DATA* block) {
 }
 #endif
 
+// Name lists in the scratch folder, as a game folder has them. Without them every player an
+// input's steps make (a new season fills each empty roster) tried to open both lists, said
+// so and took the stand-in name: a folder search, an error line and a message per name,
+// about a fifth of a game day's or a file load's time. With them a pool is filled once per
+// hundred names, and the draws a refill makes are taken as in the game.
+void Write_Name_Lists() {
+    static const char* const FIRST[] = {"Adam", "Brent", "Carl", "Dion", "Earl", "Fred", "Glen", "Hank"};
+    static const char* const LAST[] = {"Abbott", "Barlow", "Chase", "Dunn", "Ellis", "Frye", "Grant", "Hale"};
+    for (auto [file, names] : {std::pair{"names/first.txt", FIRST}, std::pair{"names/last.txt", LAST}}) {
+        std::string text;
+        for (int n = 0; n < 200; ++n)
+            text += std::string(names[n % 8]) + (n >= 8 ? std::to_string(n) : "") + "\n";
+        Write_Fuzz_File(file, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }
+}
+
 void Make_Sample() {
+    dir->Run(Write_Name_Lists);
     sample.reset(new UNIVERSE_DATA());
     dir->Run([] { Fill_Sample(sample.get()); });
     // The sample as a load leaves it (teams in order, tables rebuilt), so that an
