@@ -7,7 +7,6 @@
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
-#include <string>
 
 #include "league/services.h"
 #include "platform/debug_output.h"
@@ -43,9 +42,13 @@ void Write_Log_Line(char* line, int n) {
         log_file_sink(line);
     else
         Append_Line_To_File(LOG_FILE_NAME, line);
-    std::string out(line, static_cast<size_t>(n));
-    out += '\n';
-    Write_Debugger_Output(out.c_str());
+    // The line and its line break, made on the stack: a string grown by the break was a
+    // heap copy per line, most of a logging step's time where lines come by the thousand.
+    char out[LOG_TEXT_SIZE + 1];
+    std::memcpy(out, line, static_cast<size_t>(n));
+    out[n] = '\n';
+    out[n + 1] = '\0';
+    Write_Debugger_Output(out);
 }
 
 void Remember_Error_Line(const char* line, int n) {
