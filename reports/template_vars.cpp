@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/game_over.h"
 #include "frontoffice/team_finance_model.h"
@@ -744,14 +746,22 @@ void Expand_Template_Variable(std::string* tag) {
     Strip_Template_Tag(tag, TAG_VARIABLE);
     TEMPLATE_PARAMS params;
     Parse_Tag_Parameters(tag, &params);
-    for (const Variable_Entry& entry : VARIABLES) {
-        if (*tag != entry.name)
-            continue;
-        std::string value;
-        if (entry.expand(params, &value))
-            *tag = entry.value == MARKUP ? std::move(value) : Html_Text(value);
+    // The names looked up in a table made once (the first entry of a name wins, as the
+    // walk down the list did): a page expands a variable in every cell of every row, and
+    // comparing each with the names one by one was a fifth of a page's time.
+    static const std::unordered_map<std::string_view, const Variable_Entry*> by_name = [] {
+        std::unordered_map<std::string_view, const Variable_Entry*> names;
+        for (const Variable_Entry& entry : VARIABLES)
+            names.emplace(entry.name, &entry);
+        return names;
+    }();
+    auto found = by_name.find(*tag);
+    if (found == by_name.end())
         return;
-    }
+    const Variable_Entry& entry = *found->second;
+    std::string value;
+    if (entry.expand(params, &value))
+        *tag = entry.value == MARKUP ? std::move(value) : Html_Text(value);
 }
 
 void Set_Template_Design_File(const char* name) {
