@@ -133,32 +133,36 @@ int Get_League_Position_Need(int position, int round) {
     return static_cast<int>((sum * 2 + teams) / (2 * teams));
 }
 
-int Count_Draft_Pool_At_Position(int position) {
-    int count = 0;
+namespace {
+// Calls visit(position) for each prospect of the draft pool, in pool order.
+template <typename Visit>
+void For_Each_Pool_Position(Visit visit) {
     int size = Get_Draft_Pool_Size();
     for (int n = 0; n < size; ++n) {
         TNUM team = NO_TEAM;
         INDEX slot = NO_PLAYER;
         Get_Draft_Pool_Player(n, &team, &slot);
-        int p = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
+        visit(Get_Player_Vital_Stat(team, slot, VITAL_POSITION));
+    }
+}
+}  // namespace
+
+int Count_Draft_Pool_At_Position(int position) {
+    int count = 0;
+    For_Each_Pool_Position([&](int p) {
         if (p == position || (position == ALL_DEFENDERS && p >= POS_DE && p <= POS_S) ||
             (position == ALL_LINEMEN && p >= POS_T && p <= POS_C))
             ++count;
-    }
+    });
     return count;
 }
 
 void Count_Draft_Pool_By_Position(int counts[NUMBER_OF_POSITIONS]) {
     std::fill(counts, counts + NUMBER_OF_POSITIONS, 0);
-    int size = Get_Draft_Pool_Size();
-    for (int n = 0; n < size; ++n) {
-        TNUM team = NO_TEAM;
-        INDEX slot = NO_PLAYER;
-        Get_Draft_Pool_Player(n, &team, &slot);
-        int p = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
+    For_Each_Pool_Position([&](int p) {
         if (p >= 0 && p < NUMBER_OF_POSITIONS)
             ++counts[p];
-    }
+    });
 }
 
 void Choose_Draft_Pick(int team, TNUM* prospect_team, INDEX* prospect_slot) {
