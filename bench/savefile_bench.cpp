@@ -114,19 +114,24 @@ void BM_Save_Level_1_League(benchmark::State& state) {
     Save_League_At_Level(state, AUTO_SAVE_NAME);
 }
 
+// Plain one-core zlib level 6 over a whole block, the figure the saves are held to.
+void Compress_Level_6(benchmark::State& state, const UNIVERSE_DATA* block) {
+    std::vector<Bytef> out(compressBound(sizeof(UNIVERSE_DATA)));
+    uLongf n = 0;
+    for (auto _ : state) {
+        n = out.size();
+        compress2(out.data(), &n, reinterpret_cast<const Bytef*>(block), sizeof(UNIVERSE_DATA), 6);
+    }
+    state.counters["file_bytes"] = static_cast<double>(n);
+}
+
 void BM_Zlib_Compress_Level_6_League(benchmark::State& state) {
     const Bench_Setup& setup = Setup();
     if (!setup.have_league) {
         state.SkipWithError("no league file: set REVIZ_BENCH_LEAGUE or build the game folder");
         return;
     }
-    std::vector<Bytef> out(compressBound(sizeof(UNIVERSE_DATA)));
-    uLongf n = 0;
-    for (auto _ : state) {
-        n = out.size();
-        compress2(out.data(), &n, reinterpret_cast<const Bytef*>(setup.league.get()), sizeof(UNIVERSE_DATA), 6);
-    }
-    state.counters["file_bytes"] = static_cast<double>(n);
+    Compress_Level_6(state, setup.league.get());
 }
 
 void BM_Load_Game_File(benchmark::State& state) {
@@ -139,14 +144,7 @@ void BM_Load_Game_File(benchmark::State& state) {
 }
 
 void BM_Zlib_Compress_Level_6(benchmark::State& state) {
-    const Bench_Setup& setup = Setup();
-    std::vector<Bytef> out(compressBound(sizeof(UNIVERSE_DATA)));
-    uLongf n = 0;
-    for (auto _ : state) {
-        n = out.size();
-        compress2(out.data(), &n, reinterpret_cast<const Bytef*>(setup.sample.get()), sizeof(UNIVERSE_DATA), 6);
-    }
-    state.counters["file_bytes"] = static_cast<double>(n);
+    Compress_Level_6(state, Setup().sample.get());
 }
 
 void BM_Zlib_Uncompress(benchmark::State& state) {

@@ -232,31 +232,24 @@ int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
     return Floor_At_Minimum(nTeam, nSlot, u);
 }
 
-namespace {
-// A veteran's bonus from his salary demand s, before the league's adjustment.
-int Veteran_Bonus(TNUM team, INDEX slot, int s) {
-    int l = s / 2 - Get_Player_Minimum_Salary(team, slot);
-    int a = Get_Player_Age(team, slot) - 10;
-    return a != 0 ? Round_Mul_Div(l, 17, a) : 0;
-}
-
-int Adjusted_Bonus(int b) {
-    b = Round_Mul_Div(b, 100 + Get_Universe_Stat(UNIVERSE_STAT_DEMAND_ADJUSTMENT), 100);
-    b -= b % Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
-    return b < 0 ? 0 : b;
-}
-}  // namespace
-
 int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
-    if (Is_Draft_Pool_Player(nTeam))
-        return Adjusted_Bonus(Prospect_Bonus(nTeam, nSlot));
-    return Adjusted_Bonus(Veteran_Bonus(nTeam, nSlot, Get_Player_Salary_Demand(nTeam, nSlot, nValue)));
+    // A prospect's bonus does not come from a salary demand, so none is asked for him.
+    int salary = Is_Draft_Pool_Player(nTeam) ? 0 : Get_Player_Salary_Demand(nTeam, nSlot, nValue);
+    return Get_Player_Bonus_Demand_For_Salary(nTeam, nSlot, salary);
 }
 
 int Get_Player_Bonus_Demand_For_Salary(TNUM nTeam, INDEX nSlot, int nSalaryDemand) {
-    if (Is_Draft_Pool_Player(nTeam))
-        return Adjusted_Bonus(Prospect_Bonus(nTeam, nSlot));
-    return Adjusted_Bonus(Veteran_Bonus(nTeam, nSlot, nSalaryDemand));
+    int b;
+    if (Is_Draft_Pool_Player(nTeam)) {
+        b = Prospect_Bonus(nTeam, nSlot);
+    } else {
+        int l = nSalaryDemand / 2 - Get_Player_Minimum_Salary(nTeam, nSlot);
+        int a = Get_Player_Age(nTeam, nSlot) - 10;
+        b = a != 0 ? Round_Mul_Div(l, 17, a) : 0;
+    }
+    b = Round_Mul_Div(b, 100 + Get_Universe_Stat(UNIVERSE_STAT_DEMAND_ADJUSTMENT), 100);
+    b -= b % Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
+    return b < 0 ? 0 : b;
 }
 
 void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
