@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <strings.h>
 
+#include <string>
+#include <unordered_set>
+
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/services.h"
@@ -25,6 +28,17 @@ constexpr const char* FRANCHISES[32] = {
     "Chargers",  "Rams",    "Dolphins", "Vikings", "Patriots", "Saints",  "Giants",   "Jets",
     "Raiders",   "Eagles",  "Steelers", "49ers",  "Seahawks", "Buccaneers", "Titans", "Redskins"};
 constexpr int PHOTO_PROGRESS_TEAMS = 35;
+constexpr char PHOTO_SOURCE_FOLDER[] = "Input/Stats/Players";
+
+// File names compared without regard to case, as the game's file layer finds them.
+std::string Lower_Case(const char* name) {
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+std::string Lower_Case(const std::string& name) { return Lower_Case(name.c_str()); }
 constexpr int LOGO_PROGRESS_STEPS = 5;
 
 // "Logos/Downloads/<abbreviation>-<logo year>.png"; 0 and an empty text for a team
@@ -46,6 +60,11 @@ int Logo_Target_Path(int team, char* out) {
 // step the open progress window twice.
 int Copy_Downloaded_Player_Photos() {
     Create_Game_Folder("Photos/Downloads");
+    // The downloaded files are listed once: a player whose file is not among them has
+    // nothing to copy, and looking for it would read the folder again for every player.
+    std::unordered_set<std::string> downloaded;
+    for (const FOUND_FILE& file : List_Folder_Files(PHOTO_SOURCE_FOLDER, "*"))
+        downloaded.insert(Lower_Case(file.name));
     int copied = 0;
     for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
         bool pseudo = team >= MAX_LEAGUE_TEAMS;
@@ -56,8 +75,9 @@ int Copy_Downloaded_Player_Photos() {
                 if (Get_Player_ID(t, s) == 0)
                     continue;
                 char source[DOWNLOADED_PATH_SIZE], target[DOWNLOADED_PATH_SIZE];
-                if (Get_Photo_Source_Path(t, s, source) && Get_Downloaded_Photo_Path(t, s, target) &&
-                    Copy_Game_File(source, target, true))
+                if (Get_Photo_Source_Path(t, s, source) &&
+                    downloaded.count(Lower_Case(source + sizeof PHOTO_SOURCE_FOLDER)) != 0 &&
+                    Get_Downloaded_Photo_Path(t, s, target) && Copy_Game_File(source, target, true))
                     ++copied;
             }
         }
@@ -107,7 +127,7 @@ int Get_Photo_Source_Path(TNUM nTeam, INDEX nSlot, char* out) {
     const char* id = Get_Player_Database_ID_Pointer(nTeam, nSlot);
     if (!id[0] || !Is_Plain_File_Name(id))
         return 0;
-    std::snprintf(out, DOWNLOADED_PATH_SIZE, "Input/Stats/Players/%s.dat", id);
+    std::snprintf(out, DOWNLOADED_PATH_SIZE, "%s/%s.dat", PHOTO_SOURCE_FOLDER, id);
     return 1;
 }
 

@@ -97,12 +97,14 @@ TEST(PictureCopies, PortraitsOfEveryTeamInUseAndThePseudoTeams) {
         {0, 0, 11, "abelzz01", true},   {0, 5, 12, "", false},          {1, 99, 13, "bakerz02", true},
         {2, 1, 14, "freeslot", false},  {36, 0, 15, "agentz01", true},  {37, 3, 16, "famezz01", true},
         {38, 0, 17, "prospe01", true},  {40, 99, 18, "prospe02", true}, {0, 7, 19, "nosource", false},
-        {0, 8, 20, "a/b", false},
+        {0, 8, 20, "a/b", false},       {0, 9, 21, "caseyz01", true},
     };
     for (const Player& p : players) {
         Put_Player(p.team, p.slot, p.id, 0);
         Set_Player_Database_ID(p.team, p.slot, p.key);
-        if (p.key[0] && std::string(p.key) != "nosource" && std::string(p.key) != "a/b")
+        if (p.id == 21)  // the download's name in other letters: found all the same
+            Put_File("Input/Stats/Players/CaseyZ01.DAT", Bytes(p.id));
+        else if (p.key[0] && std::string(p.key) != "nosource" && std::string(p.key) != "a/b")
             Put_File(std::string("Input/Stats/Players/") + p.key + ".dat", Bytes(p.id));
     }
     Set_Team_Stat(2, TEAM_CONTROL, -1);  // a free league slot
@@ -115,9 +117,9 @@ TEST(PictureCopies, PortraitsOfEveryTeamInUseAndThePseudoTeams) {
         std::string target = std::string("Photos/Downloads/") + p.key + ".jpg";
         EXPECT_EQ(Read_Whole_File(target), p.id == 13 ? "mine" : Bytes(p.id)) << p.key;
     }
-    EXPECT_EQ(Count_Files("Photos/Downloads"), 6);
+    EXPECT_EQ(Count_Files("Photos/Downloads"), 7);
     Copy_Downloaded_Player_Photos();
-    EXPECT_EQ(Count_Files("Photos/Downloads"), 6);
+    EXPECT_EQ(Count_Files("Photos/Downloads"), 7);
     EXPECT_TRUE(Get_Headless_Messages().empty());
     EXPECT_TRUE(log.Messages().empty());
     EXPECT_TRUE(log.Errors().empty());
