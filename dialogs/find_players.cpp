@@ -146,8 +146,6 @@ void Money_Line(char* out, size_t size, int team, int limit, bool full_stop) {
     }
 }
 
-bool Fantasy_Draft_Running() { return Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1; }
-
 void Open_Card(WINDOW_HANDLE dialog, bool from_button) {
     int team = 0, slot = 0;
     if (Get_Listview_Selected_Player(find_list.control, &team, &slot) < 0)

@@ -40,7 +40,6 @@ constexpr int FIRST_TRIMMED_SLOT = 97;
 constexpr int CROWDED_ROSTER = 93;
 constexpr int NO_FREE_AGENT = 255;
 constexpr int SMALLEST_CUT_ROSTER = 51;
-constexpr int FINANCE_CAP_ROOM = 90;
 constexpr int FINANCE_CASH_PER_MILLE = 98;
 constexpr int SMALLEST_BID = 500;
 constexpr int BIDDING_QUALITY = 70;

@@ -16,6 +16,10 @@
 #include "league/schedule.h"
 #include "league/structure.h"
 
+bool Fantasy_Draft_Running() {
+    return Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1;
+}
+
 namespace {
 constexpr int MIN_CASH = -100000000;
 constexpr int MAX_CASH = 1000000000;
@@ -67,9 +71,6 @@ int Sum_Drafted_To(int team, int vital_stat) {
     return Wrap(sum);
 }
 
-bool Fantasy_Draft_Running() {
-    return Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1;
-}
 
 int Get_Payroll(int team) {
     if (Fantasy_Draft_Running())
@@ -183,6 +184,34 @@ int Get_Team_Financial_Stat(int team, int code) {
         return value;
     }
     return Derived_Figure(team, code);
+}
+
+int64_t Sum_League_Cap_Room(int teams) {
+    // Each team's room is what Get_Team_Financial_Stat(team, 90) reads: the cap in
+    // thousands less the team's payroll.
+    const int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000;
+    const bool drafting = Fantasy_Draft_Running();
+    int64_t drafted[TOTAL_NUMBER_OF_TEAMS] = {};
+    if (drafting) {
+        // During a fantasy draft every payroll sums the players drafted to the team, wherever
+        // they stand: one walk over the block serves all the teams.
+        for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
+            TNUM tt = static_cast<TNUM>(t);
+            if (!Is_Valid_Player_Team(tt))
+                continue;
+            const PLAYER_STRUCTURE* players = Universe.teams[t].players;
+            for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+                const int32_t* vitals = players[s].vital_stats;
+                int to = vitals[VITAL_DESTINATION_TEAM];
+                if (vitals[VITAL_PLAYER_ID] != 0 && to >= 0 && to < TOTAL_NUMBER_OF_TEAMS)
+                    drafted[to] += Get_Player_Vital_Stat(tt, static_cast<INDEX>(s), VITAL_CAP_IMPACT);
+            }
+        }
+    }
+    int64_t room = 0;
+    for (int team = 0; team < teams && team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        room += Wrap(cap - (drafting ? Wrap(drafted[team]) : Get_Payroll(team)));
+    return room;
 }
 
 void Set_Team_Financial_Stat(int team, int index, int value) {

@@ -5,7 +5,9 @@
 // room and the economy move it, and a non-quarterback is kept below a tenth of the cap.
 #include "players/salaries.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "frontoffice/finances.h"
 #include "frontoffice/team_finance_model.h"
@@ -204,6 +206,10 @@ int Get_Position_Market_Salary(TNUM nTeam, INDEX nSlot) {
 }
 
 int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
+    return Salary_Demand_At_Revenue(nTeam, nSlot, nValue, Get_League_Revenue_Index());
+}
+
+int Salary_Demand_At_Revenue(TNUM nTeam, INDEX nSlot, int nValue, int revenue_index) {
     int m = Converted_Demand(nTeam, nSlot, nValue);
     int market;
     if (!Weighted_Market_Salary(nTeam, nSlot, &market))
@@ -221,7 +227,7 @@ int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
         if (f > 37)
             u = Round_Mul_Div(u, 1000 + Round_Mul_Div(f - 37, (difficulty + 1) * 1000, 185), 1000);
     }
-    u = Round_Mul_Div(u, Get_League_Revenue_Index() + 2000, 3000);
+    u = Round_Mul_Div(u, revenue_index + 2000, 3000);
     if (Get_User_Preference(PREFERENCE_OWNER_MODE) != 0)
         u = Round_Mul_Div(u, Economy_Index() + 1000, 2000);
     int cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
@@ -372,6 +378,15 @@ void Check_Corrupt_Salary_Data() {
                     "Reviz.\n\nWould you like Ruzoveri Reviz to automatically fix this data?",
                     "Fix salary data?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
+    // Each mended salary moves the league's revenue index, which the next demand reads. Only
+    // the payroll that counts the mended contract changes: the player's team's, or during a
+    // fantasy draft the team he was drafted to. So the teams' cap rooms are kept and that
+    // one is read again after each mend, instead of every payroll for every demand.
+    int teams = Get_Number_Of_Teams();
+    std::vector<int> room(static_cast<size_t>(std::max(teams, 0)));
+    int64_t room_sum = 0;
+    for (int t = 0; t < teams; ++t)
+        room_sum += room[static_cast<size_t>(t)] = Get_Team_Financial_Stat(t, FINANCE_CAP_ROOM);
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
         if (!Is_Active_Team(t))
             continue;
@@ -379,8 +394,17 @@ void Check_Corrupt_Salary_Data() {
         int players = Get_Number_Of_Players(team);
         for (int s = 0; s < players; ++s) {
             INDEX slot = static_cast<INDEX>(s);
-            if (Vital(team, slot, VITAL_SALARY) > limit)
-                Set_Player_Vital_Stat(team, slot, VITAL_SALARY, Get_Player_Salary_Demand(team, slot, 0));
+            if (Vital(team, slot, VITAL_SALARY) <= limit)
+                continue;
+            int revenue = League_Revenue_Index_Of_Room(room_sum, teams);
+            Set_Player_Vital_Stat(team, slot, VITAL_SALARY, Salary_Demand_At_Revenue(team, slot, 0, revenue));
+            int charged = Fantasy_Draft_Running() ? Vital(team, slot, VITAL_DESTINATION_TEAM) : t;
+            if (charged >= 0 && charged < teams) {
+                int& kept = room[static_cast<size_t>(charged)];
+                room_sum -= kept;
+                kept = Get_Team_Financial_Stat(charged, FINANCE_CAP_ROOM);
+                room_sum += kept;
+            }
         }
     }
     if (Message_Box("Fix negative team cash levels caused by corrupt salary data?", "Fix cash levels?",

@@ -8,6 +8,8 @@
 
 // Value 0 means "compute Get_Player_Value".
 int Get_Player_Salary_Demand(TNUM nTeam, INDEX nSlot, int nValue);
+// The same demand with the league's revenue index given (Get_League_Revenue_Index()).
+int Salary_Demand_At_Revenue(TNUM nTeam, INDEX nSlot, int nValue, int revenue_index);
 int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue);
 // The same bonus for a player whose salary demand (with the same value) is already worked
 // out and nothing it reads has changed since; a prospect's does not depend on it.

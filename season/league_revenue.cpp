@@ -9,18 +9,15 @@
 #include "league/structure.h"
 #include "league/team_finances.h"
 
-namespace {
-constexpr int FINANCE_CAP_ROOM = 90;
-}  // namespace
-
 int Get_League_Revenue_Index() {
     int teams = Get_Number_Of_Teams();
-    if (teams == 0)
+    return teams == 0 ? 0 : League_Revenue_Index_Of_Room(Sum_League_Cap_Room(teams), teams);
+}
+
+int League_Revenue_Index_Of_Room(int64_t room_sum, int teams) {
+    if (teams <= 0)
         return 0;
-    int64_t room = 0;
-    for (int team = 0; team < teams; ++team)
-        room += int64_t{Get_Team_Financial_Stat(team, FINANCE_CAP_ROOM)} * 1000;
-    int64_t average = room / teams;
+    int64_t average = room_sum * 1000 / teams;
     if (average > INT32_MAX)
         average = INT32_MAX;
     if (average < INT32_MIN)

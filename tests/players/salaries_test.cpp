@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "league/log.h"
 #include "league/player.h"
@@ -23,6 +26,7 @@
 #include "players/player_value.h"
 #include "players/salaries.h"
 #include "players/yearly_step.h"
+#include "season/league_revenue.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -246,6 +250,46 @@ TEST(Salaries, CorruptSalariesAreFixedOnlyWithConsent) {
     Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 66067);
     Check_Corrupt_Salary_Data();
     EXPECT_TRUE(Get_Headless_Messages().empty()) << "a salary at the limit is not corrupt";
+}
+
+// Each mended salary moves the league's revenue index, which the next demand reads: the
+// repair gives every player what asking for the demands one after another gives, also
+// during a fantasy draft, where a contract counts against the team the player was drafted to.
+TEST(Salaries, EachMendedSalaryReadsTheRevenueIndexTheMendsBeforeLeft) {
+    for (int fantasy : {0, 1}) {
+        Set_Up_Money_League(3);
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, 198000000);
+        Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, fantasy);
+        for (int t = 0; t < 3; ++t)
+            for (int s = 0; s < 6; ++s) {
+                Put_Veteran(t, s, 3 + s);
+                Set_Player_Vital_Stat(static_cast<TNUM>(t), static_cast<INDEX>(s), VITAL_SALARY, 1500 + 300 * s);
+                Set_Player_Vital_Stat(static_cast<TNUM>(t), static_cast<INDEX>(s), VITAL_DESTINATION_TEAM, (t + s) % 3);
+            }
+        const int corrupt[][2] = {{0, 0}, {0, 3}, {1, 1}, {2, 0}, {2, 4}};
+        for (const auto& c : corrupt)
+            Set_Player_Vital_Stat(static_cast<TNUM>(c[0]), static_cast<INDEX>(c[1]), VITAL_SALARY, 900000);
+        auto before = std::make_unique<UNIVERSE_DATA>(Universe);
+        int index_before = Get_League_Revenue_Index();
+        std::vector<int> expected;
+        for (const auto& c : corrupt) {
+            TNUM t = static_cast<TNUM>(c[0]);
+            INDEX s = static_cast<INDEX>(c[1]);
+            expected.push_back(Get_Player_Salary_Demand(t, s, 0));
+            Set_Player_Vital_Stat(t, s, VITAL_SALARY, expected.back());
+        }
+        EXPECT_NE(Get_League_Revenue_Index(), index_before) << "the mends move the index";
+        std::memcpy(&Universe, before.get(), sizeof(UNIVERSE_DATA));
+        Queue_Message_Box_Answer(IDYES);
+        Queue_Message_Box_Answer(IDNO);
+        Check_Corrupt_Salary_Data();
+        for (size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(Get_Player_Vital_Stat(static_cast<TNUM>(corrupt[k][0]), static_cast<INDEX>(corrupt[k][1]),
+                                            VITAL_SALARY),
+                      expected[k])
+                << "fantasy " << fantasy << ", mend " << k;
+        Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
+    }
 }
 
 TEST(Salaries, DraftPickCostsFollowTheProjectedOrder) {
