@@ -4,6 +4,8 @@
 // and bytes of any value (NUL included) pass through.
 #include "reports/template_engine.h"
 
+#include <array>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +43,7 @@ bool Starts_With(const std::string& text, const char* word) {
 
 // "%d": optional blanks, an optional sign and digits; anything else reads 0; the value is
 // clamped to the int range.
-int Read_Group_Value(const std::string& text, size_t from) {
+int Read_Group_Value(std::string_view text, size_t from) {
     size_t i = from;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
                                text[i] == '\v' || text[i] == '\f'))
@@ -147,9 +149,16 @@ int Get_Template_Tag_Type(const std::string& tag) {
     return TAG_PLAIN;
 }
 
-int Parse_Tag_Parameter_Key(const std::string& name) {
+int Parse_Tag_Parameter_Key(std::string_view name) {
+    // Compared by length first: most names differ there.
+    static const auto views = [] {
+        std::array<std::string_view, LAST_TEMPLATE_KEY + 1> names{};
+        for (int key = FIRST_TEMPLATE_KEY; key <= LAST_TEMPLATE_KEY; ++key)
+            names[static_cast<size_t>(key)] = KEY_NAMES[key];
+        return names;
+    }();
     for (int key = FIRST_TEMPLATE_KEY; key <= LAST_TEMPLATE_KEY; ++key)
-        if (name == KEY_NAMES[key])
+        if (name == views[static_cast<size_t>(key)])
             return key;
     return KEY_UNKNOWN;
 }
@@ -160,21 +169,22 @@ const char* Get_Tag_Parameter_Key_Name(int key) {
 
 void Parse_Tag_Parameters(std::string* text, TEMPLATE_PARAMS* params) {
     std::memset(params, 0, sizeof *params);
+    // Every variable of every row comes through here: the groups are read in place.
     for (int read = 0; read < TEMPLATE_PARAM_PAIRS && !text->empty() && text->back() == ']'; ++read) {
         size_t open = text->rfind('[');
         if (open == std::string::npos)
             return;
-        std::string group = text->substr(open + 1, text->size() - open - 2);
-        text->erase(open);
+        std::string_view group(text->data() + open + 1, text->size() - open - 2);
         TEMPLATE_PARAM_PAIR& pair = params->pairs[TEMPLATE_PARAM_PAIRS - 1 - read];
         size_t last_equal = group.rfind('=');
-        if (last_equal == std::string::npos) {
+        if (last_equal == std::string_view::npos) {
             pair.key = KEY_UNKNOWN;
             pair.value = 0;
-            continue;
+        } else {
+            pair.key = Parse_Tag_Parameter_Key(group.substr(0, last_equal));
+            pair.value = Read_Group_Value(group, group.find('=') + 1);
         }
-        pair.key = Parse_Tag_Parameter_Key(group.substr(0, last_equal));
-        pair.value = Read_Group_Value(group, group.find('=') + 1);
+        text->erase(open);
     }
 }
 
@@ -192,9 +202,15 @@ void Add_Tag_Parameter(std::string* tag, int value, int key) {
     bool closed = !tag->empty() && tag->back() == '>';
     if (closed)
         tag->pop_back();
-    char group[48];
-    std::snprintf(group, sizeof group, "[%s=%d]", name, value);
-    tag->append(group);
+    // "[NAME=value]", put together without a format: every variable of every row gets its
+    // row's values this way.
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    tag->push_back('[');
+    tag->append(name);
+    tag->push_back('=');
+    tag->append(digits, end);
+    tag->push_back(']');
     if (closed)
         tag->push_back('>');
 }

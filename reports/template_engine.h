@@ -7,6 +7,7 @@
 // a table's row values to the variable tags of its body, and the group further left wins.
 #pragma once
 #include <string>
+#include <string_view>
 
 // Tag kinds.
 constexpr int TAG_PLAIN = 0;
@@ -56,7 +57,7 @@ int Get_Template_Tag_Type(const std::string& tag);
 
 // "GAME" .. "PLAY" to their codes, anything else KEY_UNKNOWN; the name of a code 1..13, or
 // null.
-int Parse_Tag_Parameter_Key(const std::string& name);
+int Parse_Tag_Parameter_Key(std::string_view name);
 const char* Get_Tag_Parameter_Key_Name(int key);
 
 // Removes up to six trailing groups from text and fills the pairs: the last group of the
