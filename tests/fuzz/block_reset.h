@@ -2,6 +2,7 @@
 // cost of what the input (and the code it reached) wrote rather than the block's 23 MB.
 #pragma once
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -109,4 +110,72 @@ private:
     uintptr_t last_ = 0;
     size_t file_offset_ = 0;
     std::vector<uint64_t> entries_;
+};
+
+// For a target whose inputs seldom write the block (a template only reads the league): the
+// block's whole pages stay read-only between inputs, and the first write an input makes
+// lifts the protection (the fault handler notes it and the write goes ahead), so the next
+// reset copies the sample back and protects the block again. An input that writes nothing
+// costs no copy, one that writes costs a fault and the copy. Faults outside the block go
+// to the handler that was there before (the sanitizer's or the fuzzer's). The few bytes
+// of the block that share a page with other data are copied back every time.
+class Reset_After_Writes {
+public:
+    void Take(const UNIVERSE_DATA* sample) {
+        sample_ = sample;
+        const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const uintptr_t block = reinterpret_cast<uintptr_t>(&Universe);
+        first_ = (block + page - 1) / page * page;
+        last_ = (block + sizeof(UNIVERSE_DATA)) / page * page;
+        struct sigaction action {};
+        action.sa_sigaction = On_Fault;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        if (::sigaction(SIGSEGV, &action, &previous_) != 0)
+            std::abort();
+        written_ = true;  // the first reset copies and protects
+    }
+
+    void Reset() {
+        const uintptr_t block = reinterpret_cast<uintptr_t>(&Universe);
+        const auto* from = reinterpret_cast<const uint8_t*>(sample_);
+        if (written_) {
+            if (::mprotect(reinterpret_cast<void*>(first_), last_ - first_, PROT_READ | PROT_WRITE) != 0)
+                std::abort();
+            std::memcpy(&Universe, from, sizeof(UNIVERSE_DATA));
+            written_ = false;
+            if (::mprotect(reinterpret_cast<void*>(first_), last_ - first_, PROT_READ) != 0)
+                std::abort();
+            return;
+        }
+        std::memcpy(&Universe, from, first_ - block);
+        std::memcpy(reinterpret_cast<uint8_t*>(last_), from + (last_ - block), block + sizeof(UNIVERSE_DATA) - last_);
+    }
+
+private:
+    static void On_Fault(int signal, siginfo_t* info, void* context) {
+        const auto at = reinterpret_cast<uintptr_t>(info->si_addr);
+        if (at >= first_ && at < last_ && !written_) {
+            written_ = true;
+            if (::mprotect(reinterpret_cast<void*>(first_), last_ - first_, PROT_READ | PROT_WRITE) == 0)
+                return;  // the write is made again, now allowed
+        }
+        // Not a write to the protected block: as if this handler had never been there.
+        if (previous_.sa_flags & SA_SIGINFO) {
+            if (previous_.sa_sigaction != nullptr) {
+                previous_.sa_sigaction(signal, info, context);
+                return;
+            }
+        } else if (previous_.sa_handler != SIG_DFL && previous_.sa_handler != SIG_IGN) {
+            previous_.sa_handler(signal);
+            return;
+        }
+        ::signal(SIGSEGV, SIG_DFL);  // the fault comes again and ends the process
+    }
+
+    const UNIVERSE_DATA* sample_ = nullptr;
+    static inline uintptr_t first_ = 0;
+    static inline uintptr_t last_ = 0;
+    static inline volatile sig_atomic_t written_ = 0;
+    static inline struct sigaction previous_ {};
 };

@@ -19,16 +19,17 @@
 
 namespace {
 constexpr size_t MAX_TEMPLATE_BYTES = 4096;
-// Enough rows for every table of the fixture (the longest, a game's plays, has 256; the
-// player lists 228), few enough that a body repeated in every row of every level stays
-// small: a row costs its body's tags again, so the rows past what any table needs added
-// time and no coverage.
-constexpr long FUZZ_ROW_LIMIT = 1000;
+// Enough rows for the longest table of the fixture (a game's plays, 256; the player lists
+// have 228), few enough that a body repeated in every row of every level stays small: a
+// row costs its body's tags again, so the rows past what one table needs added time and no
+// coverage (a page's later tables are cut short instead; each is met in full on its own).
+constexpr long FUZZ_ROW_LIMIT = 300;
 
 Fuzz_Dir* dir;
 std::unique_ptr<UNIVERSE_DATA> sample;
-// The league is put back before each input at the cost of what the last one wrote.
-Block_Reset reset;
+// The league is put back before each input; a template reads it, so most inputs leave it as
+// it was and cost no copy.
+Reset_After_Writes reset;
 
 void Fill_Game(GAME_STRUCTURE& game, int visitor, int home, int plays, uint32_t seed) {
     game.visitor = static_cast<TNUM>(visitor);
