@@ -6,6 +6,8 @@
 #include "league/season_stats.h"
 
 #include <cassert>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "league/log.h"
@@ -55,6 +57,12 @@ int Clamp(int value, int lo, int hi) {
     return value < lo ? lo : (value > hi ? hi : value);
 }
 
+// A figure worked out in 64 bits, held within lo..hi: a damaged line's rates come near the
+// int range, and scaling them must not overflow.
+int Clamp_Wide(int64_t value, int lo, int hi) {
+    return static_cast<int>(value < lo ? lo : (value > hi ? hi : value));
+}
+
 // R(a x b / c): to the nearest, halves away from zero, 0 for a zero divisor.
 int R(int a, int b, int c) {
     return Round_Mul_Div(a, b, c);
@@ -79,7 +87,7 @@ int Completion_Percentage(const Passing_Line& p) {
 }
 
 int Completion_Component(const Passing_Line& p) {
-    return Clamp(5 * Completion_Percentage(p) - 1500, 0, 2375);
+    return Clamp_Wide(5 * int64_t{Completion_Percentage(p)} - 1500, 0, 2375);
 }
 
 int Yards_Per_Attempt(const Passing_Line& p) {
@@ -87,7 +95,8 @@ int Yards_Per_Attempt(const Passing_Line& p) {
 }
 
 int Yards_Component(const Passing_Line& p) {
-    return Clamp(R(Yards_Per_Attempt(p) - 300, 25, 10), 0, 2375);
+    int above = Clamp_Wide(int64_t{Yards_Per_Attempt(p)} - 300, INT_MIN, INT_MAX);
+    return Clamp(R(above, 25, 10), 0, 2375);
 }
 
 int Touchdown_Rate(const Passing_Line& p) {
@@ -97,8 +106,7 @@ int Touchdown_Rate(const Passing_Line& p) {
 int Touchdown_Component(const Passing_Line& p, bool passer) {
     if (!passer)
         return 0;
-    int value = 20 * Touchdown_Rate(p);
-    return Clamp(value, 0, 2375);
+    return Clamp_Wide(20 * int64_t{Touchdown_Rate(p)}, 0, 2375);
 }
 
 int Interception_Rate(const Passing_Line& p, bool passer) {
@@ -106,7 +114,7 @@ int Interception_Rate(const Passing_Line& p, bool passer) {
 }
 
 int Interception_Component(const Passing_Line& p, bool passer) {
-    return passer ? Clamp(2375 - 25 * Interception_Rate(p, passer), 0, 2375) : 0;
+    return passer ? Clamp_Wide(2375 - 25 * int64_t{Interception_Rate(p, passer)}, 0, 2375) : 0;
 }
 
 int Passer_Rating(const Passing_Line& p, bool passer) {
