@@ -50,9 +50,10 @@ TEST(SeasonStats, PasserRatingLimits) {
         {10, 10, 300, 10, 0, 1583},  // every component at its cap
         {0, 0, 0, 0, 0, 395},        // nothing thrown: the interception component alone
         {10, 0, 0, 0, 10, 0},        // every component at its floor
-        // Damaged lines: rates near the int range are held, not overflowed.
-        {1, 2000000000, 2000000000, 2000000000, -2000000000, 1583},
-        {1, -2000000000, -2000000000, -2000000000, 2000000000, 0},
+        // Damaged lines: the rates wrap as every ratio of the game does, and scaling them to
+        // components is held, not overflowed (the sanitizer build checks).
+        {1, 2000000000, 2000000000, 2000000000, -2000000000, 0},
+        {1, -2000000000, -2000000000, -2000000000, 2000000000, 1583},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Compute_Passer_Rating(c.attempts, c.completions, c.yards, c.touchdowns, c.interceptions), c.rating);
