@@ -214,6 +214,8 @@ bool Split_Answer(bool found, uint16_t location, TNUM* team, INDEX* slot) {
 
 } // namespace
 
+uint32_t player_id_table_changes = 0;
+
 const Player_ID_Table PLAYER_ID_TABLE{id_hash.key, id_hash.team, id_hash.slot, id_hash.index_key,
                                       id_hash.index_entry};
 
@@ -233,6 +235,7 @@ int Hash_Player_Name(const char* fullName) {
 }
 
 void Rebuild_Player_ID_Hash() {
+    ++player_id_table_changes;
     Clear_Locations(id_hash);
     Clear_Id_Keys();
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
@@ -265,6 +268,7 @@ void Rebuild_Player_Lookup_Tables() {
 }
 
 void Clear_Player_Lookup_Tables() {
+    ++player_id_table_changes;
     Clear_Locations(id_hash);
     Clear_Id_Keys();
     Clear_Locations(database_hash);
@@ -286,6 +290,7 @@ bool Look_Up_Player_ID(uint16_t* location, int nPlayerID) {
         Answer(location, id_hash.team[entry], id_hash.slot[entry]);
         return true;
     }
+    ++player_id_table_changes;
     id_hash.team[entry] = -1;
     id_hash.slot[entry] = -1;
     if (id_hash.fill >= PLAYER_HASH_REBUILD_FILL) {

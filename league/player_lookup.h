@@ -51,6 +51,10 @@ inline int Find_Player_ID_Entry(int nPlayerID) {
     }
     return -1;
 }
+// Counts the changes to the identifier table's entries (rebuilds, clears, mends): an answer
+// of Find_Player_By_ID kept while the count stays, and while its slot still holds the
+// identifier, is the answer a new lookup would give.
+extern uint32_t player_id_table_changes;
 // The full lookup: probes on, scans the league on a miss and mends the table.
 bool Look_Up_Player_ID(uint16_t* location, int nPlayerID);
 // location may be null. On failure it receives (NO_TEAM, NO_PLAYER). An identifier whose
