@@ -152,13 +152,51 @@ INDEX Get_Nth_Position_Player(TNUM team, int position, int n) {
     return NO_PLAYER;
 }
 
+namespace {
+// Each side's lineup places as last put on the field: the identifier the place named and
+// the roster slot it was found in. A place's slot holds while the place names the same
+// identifier, the slot still holds it and the identifier table has not changed since
+// (player_id_table_changes); a place found on no slot of the team is asked anew each time.
+struct Field_Places {
+    TNUM team = NO_TEAM;
+    uint32_t table_changes = 0;
+    int32_t id[NUMBER_OF_FORMATIONS][FORMATION_SLOTS] = {};
+    INDEX slot[NUMBER_OF_FORMATIONS][FORMATION_SLOTS] = {};
+};
+Field_Places field_places[2];
+
+INDEX Find_Field_Place_Player(Field_Places& places, TNUM team, int formation, int slot) {
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || !Is_Valid_Formation(formation) || !Is_Valid_Slot(slot))
+        return Get_Formation_Lineup_Player(team, formation, slot);
+    if (places.team != team || places.table_changes != player_id_table_changes) {
+        std::memset(places.id, 0, sizeof places.id);
+        places.team = team;
+        places.table_changes = player_id_table_changes;
+    }
+    int id = Universe.teams[team].depth_chart[formation][slot];
+    int32_t& kept_id = places.id[formation][slot];
+    INDEX kept_slot = places.slot[formation][slot];
+    if (id > 0 && kept_id == id && Universe.teams[team].players[kept_slot].vital_stats[0] == id)
+        return kept_slot;
+    INDEX player = Get_Formation_Lineup_Player(team, formation, slot);
+    // The lookup may have mended the table: what it found is kept from the table as it is now.
+    if (places.table_changes != player_id_table_changes) {
+        std::memset(places.id, 0, sizeof places.id);
+        places.table_changes = player_id_table_changes;
+    }
+    kept_id = player == NO_PLAYER ? 0 : id;
+    places.slot[formation][slot] = player;
+    return player;
+}
+}  // namespace
+
 void Put_Formation_Players_On_Field(GAME_STRUCTURE* game, int side) {
     if (!game || side < 0 || side > 1)
         return;
     TNUM team = static_cast<TNUM>(Side_Team(game, side));
     int formation = game->formation[side];
     for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-        INDEX player = Get_Formation_Lineup_Player(team, formation, slot);
+        INDEX player = Find_Field_Place_Player(field_places[side], team, formation, slot);
         game->on_field[side][slot] = player;
         if (player != NO_PLAYER)
             Set_Player_Vital_Stat(team, player, VITAL_WORK_MARK, 1);

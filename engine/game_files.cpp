@@ -296,8 +296,11 @@ void Format_Play_Header(char* out, GAME_STRUCTURE* game) {
     char team[TEAM_STRING_SIZE];
     char down_text[TEXT_BUFFER_SIZE];
     char yard_line[TEXT_BUFFER_SIZE];
-    char offense_play[TEXT_BUFFER_SIZE] = "";
-    char defense_play[TEXT_BUFFER_SIZE] = "";
+    // Only their first byte is set: a snap has no time for zeroing 4 KB it never reads.
+    char offense_play[TEXT_BUFFER_SIZE];
+    char defense_play[TEXT_BUFFER_SIZE];
+    offense_play[0] = '\0';
+    defense_play[0] = '\0';
     Get_Game_Clock_String(game, conversion_kick ? 1 : 0, clock);
     Get_Abbreviation(game->offense, team);
     Get_Down_Column(game, down_text, 1);

@@ -23,6 +23,9 @@ struct Hash_Locations {
 
 struct Id_Hash : Hash_Locations {
     int32_t key[PLAYER_HASH_SIZE];
+    // Where each key of 1 or more sits (see Find_Player_ID_Entry).
+    int32_t index_key[PLAYER_ID_INDEX_SIZE];
+    int16_t index_entry[PLAYER_ID_INDEX_SIZE];
 };
 
 template <int KeySize>
@@ -40,6 +43,23 @@ Id_Hash id_hash = [] {
     }
     return h;
 }();
+
+void Clear_Id_Keys() {
+    std::memset(id_hash.key, -1, sizeof id_hash.key);
+    std::memset(id_hash.index_key, 0, sizeof id_hash.index_key);
+}
+
+// A key entered into an empty entry of the identifier table.
+void Enter_Id_Key(int entry, int32_t key) {
+    id_hash.key[entry] = key;
+    if (key < 1)
+        return;
+    int i = Player_ID_Index_Start(key);
+    while (id_hash.index_key[i] != 0)
+        i = (i + 1) & (PLAYER_ID_INDEX_SIZE - 1);
+    id_hash.index_key[i] = key;
+    id_hash.index_entry[i] = static_cast<int16_t>(entry);
+}
 Text_Hash<DATABASE_ID_SIZE> database_hash;
 Text_Hash<FULL_NAME_SIZE> name_hash;
 
@@ -194,7 +214,10 @@ bool Split_Answer(bool found, uint16_t location, TNUM* team, INDEX* slot) {
 
 } // namespace
 
-const Player_ID_Table PLAYER_ID_TABLE{id_hash.key, id_hash.team, id_hash.slot};
+uint32_t player_id_table_changes = 0;
+
+const Player_ID_Table PLAYER_ID_TABLE{id_hash.key, id_hash.team, id_hash.slot, id_hash.index_key,
+                                      id_hash.index_entry};
 
 int Probe_Player_ID_Hash(int nPlayerID) {
     int entry = nPlayerID & 4095;
@@ -212,15 +235,17 @@ int Hash_Player_Name(const char* fullName) {
 }
 
 void Rebuild_Player_ID_Hash() {
+    ++player_id_table_changes;
     Clear_Locations(id_hash);
-    std::memset(id_hash.key, -1, sizeof id_hash.key);
+    Clear_Id_Keys();
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             int id = Universe.teams[t].players[s].vital_stats[VITAL_PLAYER_ID];
             if (id == 0)
                 continue;
             int entry = Probe_Player_ID_Hash(id);
-            id_hash.key[entry] = id;
+            if (id_hash.key[entry] != id)
+                Enter_Id_Key(entry, id);
             id_hash.team[entry] = static_cast<TNUM>(t);
             id_hash.slot[entry] = static_cast<INDEX>(s);
             ++id_hash.fill;
@@ -243,8 +268,9 @@ void Rebuild_Player_Lookup_Tables() {
 }
 
 void Clear_Player_Lookup_Tables() {
+    ++player_id_table_changes;
     Clear_Locations(id_hash);
-    std::memset(id_hash.key, -1, sizeof id_hash.key);
+    Clear_Id_Keys();
     Clear_Locations(database_hash);
     std::memset(database_hash.key, 0, sizeof database_hash.key);
     Clear_Locations(name_hash);
@@ -256,12 +282,15 @@ bool Look_Up_Player_ID(uint16_t* location, int nPlayerID) {
         Answer(location, NO_TEAM, NO_PLAYER);
         return false;
     }
-    int entry = Probe_Player_ID_Hash(nPlayerID);
+    int entry = Find_Player_ID_Entry(nPlayerID);
+    if (entry < 0)
+        entry = Probe_Player_ID_Hash(nPlayerID);
     if (id_hash.key[entry] == nPlayerID && Location_In_Block(id_hash, entry) &&
         Universe.teams[id_hash.team[entry]].players[id_hash.slot[entry]].vital_stats[VITAL_PLAYER_ID] == nPlayerID) {
         Answer(location, id_hash.team[entry], id_hash.slot[entry]);
         return true;
     }
+    ++player_id_table_changes;
     id_hash.team[entry] = -1;
     id_hash.slot[entry] = -1;
     if (id_hash.fill >= PLAYER_HASH_REBUILD_FILL) {
@@ -274,7 +303,7 @@ bool Look_Up_Player_ID(uint16_t* location, int nPlayerID) {
             if (Universe.teams[t].players[s].vital_stats[VITAL_PLAYER_ID] != nPlayerID)
                 continue;
             if (id_hash.key[entry] == -1) {
-                id_hash.key[entry] = nPlayerID;
+                Enter_Id_Key(entry, nPlayerID);
                 ++id_hash.fill;
             }
             id_hash.team[entry] = static_cast<TNUM>(t);

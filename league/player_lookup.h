@@ -23,23 +23,46 @@ void Rebuild_Player_Name_Hash();
 // The three in the order a load rebuilds them: names, database identifiers, identifiers.
 void Rebuild_Player_Lookup_Tables();
 
-// The identifier table's arrays, for the inline first look of Find_Player_By_ID.
+// The identifier table's arrays, for the inline first look of Find_Player_By_ID. The
+// table's own start entry (the identifier's low 12 bits) piles a league's identifiers into
+// runs thousands of entries long, so a second index finds the entry that holds an
+// identifier: open addressing over twice the table's size from a spread-out start, holding
+// exactly the identifiers of 1 or more that the table holds (index_key 0 is empty). The
+// table's entries are only ever cleared all at once, so a key's entry stays put until then.
+constexpr int PLAYER_ID_INDEX_SIZE = 2 * PLAYER_HASH_SIZE;
 struct Player_ID_Table {
     const int32_t* key;
     const TNUM* team;
     const INDEX* slot;
+    const int32_t* index_key;
+    const int16_t* index_entry;
 };
 extern const Player_ID_Table PLAYER_ID_TABLE;
+inline int Player_ID_Index_Start(int nPlayerID) {
+    return static_cast<int>((static_cast<uint32_t>(nPlayerID) * 2654435769u) >> 18);
+}
+// The table entry holding an identifier of 1 or more; -1 when the table does not hold it.
+inline int Find_Player_ID_Entry(int nPlayerID) {
+    int i = Player_ID_Index_Start(nPlayerID);
+    while (PLAYER_ID_TABLE.index_key[i] != 0) {
+        if (PLAYER_ID_TABLE.index_key[i] == nPlayerID)
+            return PLAYER_ID_TABLE.index_entry[i];
+        i = (i + 1) & (PLAYER_ID_INDEX_SIZE - 1);
+    }
+    return -1;
+}
+// Counts the changes to the identifier table's entries (rebuilds, clears, mends): an answer
+// of Find_Player_By_ID kept while the count stays, and while its slot still holds the
+// identifier, is the answer a new lookup would give.
+extern uint32_t player_id_table_changes;
 // The full lookup: probes on, scans the league on a miss and mends the table.
 bool Look_Up_Player_ID(uint16_t* location, int nPlayerID);
-// location may be null. On failure it receives (NO_TEAM, NO_PLAYER). An identifier found
-// by the probe, still naming the player at its entry, is answered inline.
+// location may be null. On failure it receives (NO_TEAM, NO_PLAYER). An identifier whose
+// table entry still names the player is answered inline.
 inline bool Find_Player_By_ID(uint16_t* location, int nPlayerID) {
     if (nPlayerID >= 1) {
-        int entry = nPlayerID & 4095;
-        while (PLAYER_ID_TABLE.key[entry] != -1 && PLAYER_ID_TABLE.key[entry] != nPlayerID)
-            entry = (entry + 1) & (PLAYER_HASH_SIZE - 1);
-        if (PLAYER_ID_TABLE.key[entry] == nPlayerID) {
+        int entry = Find_Player_ID_Entry(nPlayerID);
+        if (entry >= 0) {
             TNUM team = PLAYER_ID_TABLE.team[entry];
             INDEX slot = PLAYER_ID_TABLE.slot[entry];
             if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && slot >= 0 && slot < PLAYERS_PER_TEAM &&

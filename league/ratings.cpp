@@ -59,7 +59,16 @@ float Finish_Position_Overall(TNUM t, INDEX s, float v) {
 }
 
 float Raw_Position_Overall(TNUM t, INDEX s, int position) {
-    auto r = [t, s](int n) { return Get_Player_Rating(t, s, n); };
+    // Get_Player_Rating with the record found once: every rating read here is one of 2..26.
+    const float* row = Outside_Block(t, s) ? nullptr : Universe.teams[t].players[s].ratings;
+    auto r = [t, s, row](int n) {
+        if (row != nullptr) {
+            float value = row[n];
+            if (value >= MIN_RATING)
+                return value;
+        }
+        return Read_Player_Rating(t, s, n);
+    };
     switch (position) {
     case 0:
         return 0.39f * r(2) + 0.39f * r(4) + 0.17f * r(3) + 0.22f * r(5) + 0.09f * r(6) - 17.0f;

@@ -230,8 +230,12 @@ void Set_Team_Financial_Stat(int team, int index, int value) {
 
 // Ties share a rank: two teams level at the top are both 1.
 int Get_Team_Financial_Rank(int team, int code) {
-    int value = Get_Team_Financial_Stat(team, code);
     int teams = Get_Number_Of_Teams();
+    // Outside owner mode the four budget levels read 1000 for every team: all tie, each
+    // counting half a place (the injury check asks for the medical level at every snap).
+    if (Get_User_Preference(PREFERENCE_OWNER_MODE) != 1 && (code == 0 || code == 2 || code == 3 || code == 4))
+        return teams / 2;
+    int value = Get_Team_Financial_Stat(team, code);
     int sum = 0;
     for (int t = 0; t < teams; ++t) {
         int other = Get_Team_Financial_Stat(t, code);

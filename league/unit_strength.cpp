@@ -289,8 +289,14 @@ bool Starters_May_Make_Player(int team) {
         empty_seen = empty_seen || Get_Player_ID(t, s) == 0;
         if (!empty_seen)
             before_empty |= bit;
+        // The answer is settled once all three units stand before the first empty slot, or
+        // once past it a unit shows up that none of those players was in.
+        if (before_empty == 7)
+            return false;
+        if (empty_seen && (asked & ~before_empty) != 0)
+            return true;
     }
-    return empty_seen && (asked & ~before_empty) != 0;
+    return false;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/playbooks.h"
 #include "league/game_record.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/team.h"
@@ -188,6 +189,39 @@ TEST(Formations, LineupGoesOnTheField) {
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_WORK_MARK), 1);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_WORK_MARK), 0);
     EXPECT_EQ(Get_Player_Vital_Stat(1, 0, VITAL_WORK_MARK), 0);
+}
+
+TEST(Formations, FieldFollowsTheLineupTheRosterAndTheLookupTable) {
+    Set_Up_Roster({POS_QB, POS_RB, POS_WR});
+    GAME_STRUCTURE game{};
+    game.visitor = 1;
+    game.home = 0;
+    game.formation[1] = FORMATION_PRO_SET;
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
+        Set_Formation_Slot_Player(0, FORMATION_PRO_SET, slot, -1);
+    Set_Formation_Slot_Player(0, FORMATION_PRO_SET, 0, 1000);
+    Rebuild_Player_ID_Hash();
+    auto field = [&game] {
+        Put_Formation_Players_On_Field(&game, 1);
+        return game.on_field[1][0];
+    };
+    EXPECT_EQ(field(), 0);
+    Set_Formation_Slot_Player(0, FORMATION_PRO_SET, 0, 1002);
+    EXPECT_EQ(field(), 2) << "another identifier in the place";
+    Set_Player_Vital_Stat(0, 2, VITAL_PLAYER_ID, 0);
+    Put_Player(0, 5, 1002, POS_WR);
+    EXPECT_EQ(field(), 5) << "the player moved to another slot";
+    // A second holder of the identifier: the table names the one entered last.
+    Put_Player(0, 8, 1002, POS_WR);
+    EXPECT_EQ(field(), 5);
+    Rebuild_Player_ID_Hash();
+    EXPECT_EQ(field(), 8) << "the rebuilt table names the other holder";
+    Set_Player_Vital_Stat(0, 8, VITAL_PLAYER_ID, 0);
+    Set_Player_Vital_Stat(0, 5, VITAL_PLAYER_ID, 0);
+    EXPECT_EQ(field(), NO_PLAYER) << "nobody holds it any more";
+    game.home = 1;
+    game.visitor = 0;
+    EXPECT_EQ(field(), NO_PLAYER) << "the other team's lineup";
 }
 
 TEST(Formations, FormationsOfASnap) {

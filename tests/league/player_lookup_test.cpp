@@ -123,6 +123,34 @@ TEST(PlayerLookup, SharedStartEntriesProbeOn) {
     EXPECT_EQ(By_ID(4101), (Where{0, 1}));
 }
 
+TEST(PlayerLookup, CrowdedStartEntriesAreAnsweredFromTheTable) {
+    // Forty identifiers share one start entry and forty more the next ones; each has a
+    // second holder earlier in slot order, so an answer from a scan would name team 0.
+    Set_Up_Player_League(2);
+    std::vector<int> ids;
+    for (int k = 0; k < 40; ++k) {
+        ids.push_back(7 + 4096 * k);
+        ids.push_back(8 + k);
+    }
+    for (int n = 0; n < static_cast<int>(ids.size()); ++n) {
+        Put_Player(0, n, ids[n], 4);
+        Put_Player(1, n, ids[n], 4);
+    }
+    Rebuild_Player_ID_Hash();
+    int fill = Get_Player_ID_Hash_Fill();
+    for (int n = 0; n < static_cast<int>(ids.size()); ++n)
+        EXPECT_EQ(By_ID(ids[n]), (Where{1, n})) << ids[n];
+    EXPECT_EQ(Get_Player_ID_Hash_Fill(), fill);
+    // Emptied, the table learns each key from a scan and answers from then on.
+    Clear_Player_Lookup_Tables();
+    EXPECT_EQ(By_ID(ids[5]), (Where{0, 5}));
+    Set_Player_Vital_Stat(0, 5, VITAL_PLAYER_ID, 9999);
+    EXPECT_EQ(By_ID(ids[5]), (Where{1, 5})) << "the first holder renamed: a scan finds the other";
+    Put_Player(0, 4, ids[5], 4);
+    EXPECT_EQ(By_ID(ids[5]), (Where{1, 5})) << "now remembered";
+    EXPECT_EQ(Get_Player_ID_Hash_Fill(), 1);
+}
+
 TEST(PlayerLookup, StartEntriesOfTextKeys) {
     Set_Up_Player_League(1);
     Clear_Player_Lookup_Tables();

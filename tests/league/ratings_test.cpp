@@ -121,6 +121,16 @@ TEST(PlayerRatings, PositionOverallWorkedExamples) {
         EXPECT_NEAR(Get_Position_Overall_Rating(0, 0, c.position), c.overall, 2e-3)
             << "position " << c.position << " all " << c.every_rating;
     }
+    // A missing or low rating is repaired, and stored, before it counts.
+    Set_All_Ratings(0, 0, 70);
+    Get_Player_Record(0, 0)->expanded_position = 0;
+    Get_Player_Record(0, 0)->ratings[RATING_ACCURACY] = std::numeric_limits<float>::quiet_NaN();
+    Get_Player_Record(0, 0)->ratings[RATING_CONTROL] = 5.0f;
+    EXPECT_NEAR(Get_Position_Overall_Rating(0, 0, 0), (71.2f + 0.39f * 5 - 0.39f * 50 + 70) / 2, 2e-3);
+    EXPECT_EQ(Get_Player_Record(0, 0)->ratings[RATING_ACCURACY], 75.0f);
+    EXPECT_EQ(Get_Player_Record(0, 0)->ratings[RATING_CONTROL], 20.0f);
+    // No record: every rating reads 20.
+    EXPECT_NEAR(Get_Position_Overall_Rating(60, 0, 0), (1.26f * 20 - 17 + 70) / 2, 2e-3);
 }
 
 TEST(PlayerRatings, ExpandedPositionAndFullbackRules) {

@@ -152,6 +152,15 @@ TEST(TeamFinances, LeagueAverageAndRanks) {
     EXPECT_EQ(Get_Team_Financial_Rank(8, FINANCE_CASH), 1);
     EXPECT_EQ(Get_Team_Financial_Rank(9, FINANCE_CASH), 2);
     EXPECT_EQ(Get_Team_Financial_Rank(0, FINANCE_CASH), (2 * 3 + 27) / 2);
+    // A budget level ranks by the stored values in owner mode; outside it every team
+    // reads 1000 and all thirty tie.
+    for (int level : {0, 2, 3, 4}) {
+        Set_Team_Financial_Stat(3, level, 5000);
+        EXPECT_EQ(Get_Team_Financial_Rank(3, level), 0) << level;
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 0);
+        EXPECT_EQ(Get_Team_Financial_Rank(3, level), 15) << level;
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+    }
 
     Clear_Universe_Data();
     EXPECT_EQ(Get_Team_Financial_Stat(255, 40), 0) << "no teams";

@@ -359,3 +359,32 @@ TEST(UnitStrength, TableSetFrontsGetAFittingPlaybook) {
         EXPECT_TRUE(Get_Headless_Messages().empty()) << c.year;
     }
 }
+
+TEST(UnitStrength, StartersMayMakeAPlayerWhenAUnitStandsPastTheFirstEmptySlot) {
+    struct Case {
+        std::initializer_list<int> positions;  // from slot 0; -1 leaves the slot empty
+        bool full;                             // every other slot filled with a linebacker
+        bool may_make;
+    } cases[] = {
+        {{POS_QB, POS_LB, POS_K}, false, false},
+        {{POS_QB, POS_LB, -1, POS_K}, false, true},
+        {{POS_K, POS_LB, -1, POS_QB, POS_DE}, false, true},
+        {{POS_QB, POS_LB, POS_K, -1, POS_QB, POS_DE}, false, false},
+        {{POS_LB, -1}, false, true},  // an empty record reads as a quarterback
+        {{POS_QB, POS_LB}, true, false},
+        {{POS_LB, POS_QB, POS_CB, POS_RB, POS_DT, -1, POS_S, POS_P}, false, true},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        if (c.full)
+            for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+                Put_Player(0, slot, 500 + slot, POS_LB);
+        int slot = 0;
+        for (int position : c.positions) {
+            if (position >= 0)
+                Put_Player(0, slot, 100 + slot, position);
+            ++slot;
+        }
+        EXPECT_EQ(Starters_May_Make_Player(0), c.may_make) << *c.positions.begin() << " x" << c.positions.size();
+    }
+}
