@@ -365,8 +365,18 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
     for (int k = 1; k < PREDICTED_CALLS; ++k) {
         static const int NO_MATCHUPS[DEFENSIVE_PLAYS] = {};
         const int* row = predicted[k] >= 0 && predicted[k] < OFFENSIVE_PLAYS ? matchup[predicted[k]] : NO_MATCHUPS;
+        // Factors of 0..65535 (as they nearly always are) multiply and round within 32 bits,
+        // thirty at a time; any other goes through Mul_Div_1000.
+        uint32_t bits = 0;
         for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
-            g[d] = Mul_Div_1000(g[d], row[d]);
+            bits |= static_cast<uint32_t>(g[d]) | static_cast<uint32_t>(row[d]);
+        if (bits < 65536u) {
+            for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
+                g[d] = static_cast<int>((static_cast<uint32_t>(g[d]) * static_cast<uint32_t>(row[d]) + 500u) / 1000u);
+        } else {
+            for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
+                g[d] = Mul_Div_1000(g[d], row[d]);
+        }
     }
     // The situation's row of the fits, when it is a formation of the table.
     const int* fits = fit_in_use ? Get_Focus_Fits().fit[situation - FIRST_DEFENSIVE_FORMATION] : nullptr;

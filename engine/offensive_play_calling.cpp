@@ -223,6 +223,10 @@ struct Snap_Facts {
     // Whether a field goal and a punt are wanted, once a call or a kicking play asks.
     bool kick_known, punt_known;
     int kick, punt;
+    // A call of the snap found it no special snap (no try, kick, end of a half, overtime
+    // kick or kneel) without reading the kicker's range or logging: the special snaps read
+    // only the game, which the calls leave alone, so the later calls of the snap find the same.
+    bool no_special_snap;
 };
 
 // The list of the run, draw and pass categories; -1 for the others.
@@ -490,6 +494,7 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         snap_facts.team_games = -1;
         snap_facts.weighed = 0;
         snap_facts.kick_known = snap_facts.punt_known = false;
+        snap_facts.no_special_snap = false;
         std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
         std::memset(snap_facts.load_known, 0, sizeof snap_facts.load_known);
         std::memset(snap_facts.slot_load_known, 0, sizeof snap_facts.slot_load_known);
@@ -698,47 +703,59 @@ namespace {
 int Call_Play(GAME_STRUCTURE* game, const unsigned* trusted) {
     int down = Get_Game_Down_Byte(game);
     int to_goal = game->to_goal;
-    if (down == CONVERSION_ATTEMPT) {
-        if (!Choose_Two_Point_Conversion(game))
-            return HARD_CODED_FIELD_GOAL_PLAY;
-        int u = Random_Fraction_Below(100);
-        if (u < 6 * Team_Balance(game->offense))
-            return Find_Offensive_Play(game, CATEGORY_PASS, 3);
-        if (u % 10 == 8 || u % 10 == 9)
-            return Find_Offensive_Play(game, CATEGORY_DRAW, 2);
-        return Find_Offensive_Play(game, CATEGORY_RUN, 2);
-    }
-    if (down == DOWN_KICKOFF) {
-        if (Should_Kick_Onside(game))
-            return ONSIDE_KICK_PLAY;
-        return Should_Squib_Kick(game) ? SQUIB_KICK_PLAY : NORMAL_KICKOFF_PLAY;
-    }
-    if (down == DOWN_FREE_KICK)
-        return NORMAL_KICKOFF_PLAY;
-    if (Is_Scrimmage_Down(down) && Is_Overtime_Possession_Done(game) && to_goal <= Get_Field_Goal_Range(game) - 10)
-        return HARD_CODED_FIELD_GOAL_PLAY;
-
     int category;
     int need;
-    bool first_half = game->elapsed < HALF_LENGTH;
-    if (Is_Scrimmage_Down(down) && Is_Last_Play_Of_Half(game)) {
-        int range = Get_Field_Goal_Range(game);
-        if ((Offense_Trails_By(game) <= 3 || first_half) && to_goal <= range + 12)
-            return HARD_CODED_FIELD_GOAL_PLAY;
-        if (first_half || to_goal >= 50 || to_goal <= 2) {
-            category = CATEGORY_RUN;
-            need = game->to_go;
-        } else {
-            category = CATEGORY_PASS;
-            need = to_goal + 3;
+    bool skip_special = trusted && snap_facts.valid && snap_facts.no_special_snap && snap_facts.key.game == game &&
+                        Get_Log_Line_Count() == *trusted;
+    unsigned entry = Get_Log_Line_Count();
+    bool range_read = false;
+    if (!skip_special) {
+        if (down == CONVERSION_ATTEMPT) {
+            if (!Choose_Two_Point_Conversion(game))
+                return HARD_CODED_FIELD_GOAL_PLAY;
+            int u = Random_Fraction_Below(100);
+            if (u < 6 * Team_Balance(game->offense))
+                return Find_Offensive_Play(game, CATEGORY_PASS, 3);
+            if (u % 10 == 8 || u % 10 == 9)
+                return Find_Offensive_Play(game, CATEGORY_DRAW, 2);
+            return Find_Offensive_Play(game, CATEGORY_RUN, 2);
         }
-        return Find_Offensive_Play(game, category, std::min(need, to_goal + 5) - 1);
+        if (down == DOWN_KICKOFF) {
+            if (Should_Kick_Onside(game))
+                return ONSIDE_KICK_PLAY;
+            return Should_Squib_Kick(game) ? SQUIB_KICK_PLAY : NORMAL_KICKOFF_PLAY;
+        }
+        if (down == DOWN_FREE_KICK)
+            return NORMAL_KICKOFF_PLAY;
+        if (Is_Scrimmage_Down(down) && Is_Overtime_Possession_Done(game)) {
+            range_read = true;
+            if (to_goal <= Get_Field_Goal_Range(game) - 10)
+                return HARD_CODED_FIELD_GOAL_PLAY;
+        }
+
+        bool first_half = game->elapsed < HALF_LENGTH;
+        if (Is_Scrimmage_Down(down) && Is_Last_Play_Of_Half(game)) {
+            int range = Get_Field_Goal_Range(game);
+            if ((Offense_Trails_By(game) <= 3 || first_half) && to_goal <= range + 12)
+                return HARD_CODED_FIELD_GOAL_PLAY;
+            if (first_half || to_goal >= 50 || to_goal <= 2) {
+                category = CATEGORY_RUN;
+                need = game->to_go;
+            } else {
+                category = CATEGORY_PASS;
+                need = to_goal + 3;
+            }
+            return Find_Offensive_Play(game, category, std::min(need, to_goal + 5) - 1);
+        }
+        if (Should_Kneel(game))
+            return KNEEL_DOWN_PLAY;
     }
-    if (Should_Kneel(game))
-        return KNEEL_DOWN_PLAY;
+    bool special_quiet = !range_read && Get_Log_Line_Count() == entry;
 
     bool checked = trusted && snap_facts.valid && snap_facts.key.game == game && Get_Log_Line_Count() == *trusted;
     Snap_Facts& facts = checked ? snap_facts : Get_Snap_Facts(game);
+    if (special_quiet && facts.valid)
+        facts.no_special_snap = true;
     unsigned lines = Get_Log_Line_Count();
     if (facts.tendency < 0)
         facts.tendency = Evaluate_Offense_Tendency(game);
