@@ -294,30 +294,41 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
         // Many offensive plays share a route depth or a hole: each value is rated once. So
         // is the defensive play's pass focus, unless reading it logs (a formation outside
         // the defensive ones), when it is read for every offensive play as it always was.
-        Rating_Memo memo;
         bool valid = Is_Valid_Defensive_Play(defense, d);
         int formation = valid ? Get_Defensive_Play_Formation(defense, d) : 0;
         if (valid && Is_Defensive_Formation(formation)) {
             float focus = static_cast<float>(Get_Defensive_Formation_Pass_Focus(formation));
             Play_Shape shape = Shape_Of(Get_Defensive_Play_Record(defense, d));
+            // The kept values are rated into in place. Values rated while the log was
+            // written to are forgotten again (a new shape's entry is dropped, a kept one
+            // has its known marks put back), so they are rated, and logged, anew next time.
             auto kept = kept_ratings.find(shape);
-            if (kept != kept_ratings.end())
-                memo = kept->second;
+            bool added = kept == kept_ratings.end();
+            if (added) {
+                if (kept_ratings.size() >= MOST_KEPT_SHAPES)
+                    kept_ratings.clear();
+                kept = kept_ratings.emplace(shape, Rating_Memo{}).first;
+            }
+            Rating_Memo& in_place = kept->second;
+            bool had_pressure[Rating_Memo::DEPTHS][2];
+            bool had_run[2][Rating_Memo::HOLES];
+            std::memcpy(had_pressure, in_place.has_pressure, sizeof had_pressure);
+            std::memcpy(had_run, in_place.has_run, sizeof had_run);
             unsigned lines = Get_Log_Line_Count();
             Defensive_Play_Spots spots;
             Read_Defensive_Play_Spots(defense, d, &spots);
             for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
-                matchup[o][d] = Rate_With_Focus(plays[o], defense, d, focus, &memo, &spots);
-            if (Get_Log_Line_Count() == lines) {
-                if (kept != kept_ratings.end()) {
-                    kept->second = memo;
+                matchup[o][d] = Rate_With_Focus(plays[o], defense, d, focus, &in_place, &spots);
+            if (Get_Log_Line_Count() != lines) {
+                if (added) {
+                    kept_ratings.erase(kept);
                 } else {
-                    if (kept_ratings.size() >= MOST_KEPT_SHAPES)
-                        kept_ratings.clear();
-                    kept_ratings.emplace(shape, memo);
+                    std::memcpy(in_place.has_pressure, had_pressure, sizeof had_pressure);
+                    std::memcpy(in_place.has_run, had_run, sizeof had_run);
                 }
             }
         } else {
+            Rating_Memo memo;
             for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
                 matchup[o][d] = Rate_Facts(plays[o], defense, d, &memo);
         }
