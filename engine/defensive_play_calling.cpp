@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -73,6 +74,36 @@ int Late_Down_Formation(int distance) {
     if (distance >= 2)
         return FORMATION_5_2;
     return FORMATION_4_4;
+}
+
+// Round_Mul_Div(a, b, 1000) for the chooser's loops: with both factors non-negative (as
+// matchups and fits are) the rounding is a plain add and divide; any other pair goes
+// through the general one.
+inline int Mul_Div_1000(int a, int b) {
+    if ((a | b) < 0)
+        return Round_Mul_Div(a, b, 1000);
+    uint64_t q = (static_cast<uint64_t>(static_cast<uint32_t>(a)) * static_cast<uint32_t>(b) + 500u) / 1000u;
+    return static_cast<int>(static_cast<uint32_t>(q));
+}
+
+constexpr int LISTED_FORMATIONS = LAST_DEFENSIVE_FORMATION - FIRST_DEFENSIVE_FORMATION + 1;
+
+// Get_Formation_Pass_Focus_Match of two formations of the table, a constant of the table:
+// worked out once.
+struct Focus_Fits {
+    int fit[LISTED_FORMATIONS][LISTED_FORMATIONS];
+    Focus_Fits() {
+        for (int a = 0; a < LISTED_FORMATIONS; ++a)
+            for (int b = 0; b < LISTED_FORMATIONS; ++b) {
+                int gap = std::abs(DEFENSIVE_FORMATION_MATCH[a][2] - DEFENSIVE_FORMATION_MATCH[b][2]);
+                fit[a][b] = Round_Mul_Div(1000, std::max(0, 150 - gap), 150);
+            }
+    }
+};
+
+const Focus_Fits& Get_Focus_Fits() {
+    static const Focus_Fits fits;
+    return fits;
 }
 
 // With every weight 0 the draw may land on an empty slot; the defense then lines up in
@@ -263,30 +294,41 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
         // Many offensive plays share a route depth or a hole: each value is rated once. So
         // is the defensive play's pass focus, unless reading it logs (a formation outside
         // the defensive ones), when it is read for every offensive play as it always was.
-        Rating_Memo memo;
         bool valid = Is_Valid_Defensive_Play(defense, d);
         int formation = valid ? Get_Defensive_Play_Formation(defense, d) : 0;
         if (valid && Is_Defensive_Formation(formation)) {
             float focus = static_cast<float>(Get_Defensive_Formation_Pass_Focus(formation));
             Play_Shape shape = Shape_Of(Get_Defensive_Play_Record(defense, d));
+            // The kept values are rated into in place. Values rated while the log was
+            // written to are forgotten again (a new shape's entry is dropped, a kept one
+            // has its known marks put back), so they are rated, and logged, anew next time.
             auto kept = kept_ratings.find(shape);
-            if (kept != kept_ratings.end())
-                memo = kept->second;
+            bool added = kept == kept_ratings.end();
+            if (added) {
+                if (kept_ratings.size() >= MOST_KEPT_SHAPES)
+                    kept_ratings.clear();
+                kept = kept_ratings.emplace(shape, Rating_Memo{}).first;
+            }
+            Rating_Memo& in_place = kept->second;
+            bool had_pressure[Rating_Memo::DEPTHS][2];
+            bool had_run[2][Rating_Memo::HOLES];
+            std::memcpy(had_pressure, in_place.has_pressure, sizeof had_pressure);
+            std::memcpy(had_run, in_place.has_run, sizeof had_run);
             unsigned lines = Get_Log_Line_Count();
             Defensive_Play_Spots spots;
             Read_Defensive_Play_Spots(defense, d, &spots);
             for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
-                matchup[o][d] = Rate_With_Focus(plays[o], defense, d, focus, &memo, &spots);
-            if (Get_Log_Line_Count() == lines) {
-                if (kept != kept_ratings.end()) {
-                    kept->second = memo;
+                matchup[o][d] = Rate_With_Focus(plays[o], defense, d, focus, &in_place, &spots);
+            if (Get_Log_Line_Count() != lines) {
+                if (added) {
+                    kept_ratings.erase(kept);
                 } else {
-                    if (kept_ratings.size() >= MOST_KEPT_SHAPES)
-                        kept_ratings.clear();
-                    kept_ratings.emplace(shape, memo);
+                    std::memcpy(in_place.has_pressure, had_pressure, sizeof had_pressure);
+                    std::memcpy(in_place.has_run, had_run, sizeof had_run);
                 }
             }
         } else {
+            Rating_Memo memo;
             for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
                 matchup[o][d] = Rate_Facts(plays[o], defense, d, &memo);
         }
@@ -334,27 +376,45 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
     for (int k = 1; k < PREDICTED_CALLS; ++k) {
         static const int NO_MATCHUPS[DEFENSIVE_PLAYS] = {};
         const int* row = predicted[k] >= 0 && predicted[k] < OFFENSIVE_PLAYS ? matchup[predicted[k]] : NO_MATCHUPS;
+        // Factors of 0..65535 (as they nearly always are) multiply and round within 32 bits,
+        // thirty at a time; any other goes through Mul_Div_1000.
+        uint32_t bits = 0;
         for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
-            g[d] = Round_Mul_Div(g[d], row[d], 1000);
+            bits |= static_cast<uint32_t>(g[d]) | static_cast<uint32_t>(row[d]);
+        if (bits < 65536u) {
+            for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
+                g[d] = static_cast<int>((static_cast<uint32_t>(g[d]) * static_cast<uint32_t>(row[d]) + 500u) / 1000u);
+        } else {
+            for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
+                g[d] = Mul_Div_1000(g[d], row[d]);
+        }
     }
+    // The situation's row of the fits, when it is a formation of the table.
+    const int* fits = fit_in_use ? Get_Focus_Fits().fit[situation - FIRST_DEFENSIVE_FORMATION] : nullptr;
     int totals[DEFENSIVE_PLAYS];
     int total = 0;
     for (int d = 0; d < DEFENSIVE_PLAYS; ++d) {
-        int formation = Get_Defensive_Play_Record(defense, d)->formation;
+        const DEFENSIVE_PLAY* play = Get_Defensive_Play_Record(defense, d);
+        int formation = play->formation;
         // A formation of the table is read from it here; any other goes through the
         // readers, which log it.
-        bool listed = Is_Defensive_Formation(formation);
+        bool listed = formation >= FIRST_DEFENSIVE_FORMATION && formation <= LAST_DEFENSIVE_FORMATION;
         const int* row = listed ? DEFENSIVE_FORMATION_MATCH[formation - FIRST_DEFENSIVE_FORMATION] : nullptr;
-        // Get_Formation_Pass_Focus_Match with the situation's focus read once.
         int fit = 1000;
         if (fit_in_use) {
-            int gap = std::abs(situation_focus - (listed ? row[2] : Get_Defensive_Formation_Pass_Focus(formation)));
-            fit = Round_Mul_Div(1000, std::max(0, 150 - gap), 150);
+            if (listed) {
+                fit = fits[formation - FIRST_DEFENSIVE_FORMATION];
+            } else {
+                // Get_Formation_Pass_Focus_Match with the situation's focus read once.
+                int gap = std::abs(situation_focus - Get_Defensive_Formation_Pass_Focus(formation));
+                fit = Round_Mul_Div(1000, std::max(0, 150 - gap), 150);
+            }
         }
         int front_match = listed ? row[front == 1 ? 1 : 0] : Get_Defensive_Formation_System_Match(front, formation);
-        int w = Round_Mul_Div(fit, g[d], 1000);
-        w = Round_Mul_Div(front_match, w, 1000);
-        if (threat > 0 && Has_Double_Team_Role(defense, d))
+        int w = Mul_Div_1000(fit, g[d]);
+        w = Mul_Div_1000(front_match, w);
+        // Has_Double_Team_Role, read from the record in hand.
+        if (threat > 0 && std::find(play->roles, play->roles + 11, ROLE_DOUBLE_TEAM) != play->roles + 11)
             w *= threat + 1;
         total += w;
         totals[d] = total;

@@ -124,7 +124,7 @@ int Redundancy_Shift(const GAME_STRUCTURE* game) {
     return human ? -e : e;
 }
 
-int Redundancy_Modifier(int calls, int shift) {
+inline int Redundancy_Modifier(int calls, int shift) {
     // 20000 / (calls + 20) is asked for every play at every snap: the few counts a game
     // reaches are divided once.
     static int divided[64];
@@ -152,8 +152,13 @@ struct Play_Facts {
     int category;
     int yards;
     bool hail_mary;
-    int modifier;
     int match;
+    int8_t carrier_slot;  // 0..10, FORMATION_SLOTS for a play without a carrier slot
+    int modifier;         // only while the snap's modifiers are worked out as gathered
+};
+
+// The man in a carrier slot, as the plays he carries see him.
+struct Slot_Facts {
     INDEX carrier;
     int position;
     bool second_back;   // the second running back of a "2 Running Backs" set
@@ -194,17 +199,34 @@ struct Snap_Facts {
     int team_games = -1;    // the offense's games played, once a tight end needs them
     int weighed = 0;
     Weighed_Plays weighed_plays[WEIGHED_PER_SNAP];
+    // The carrier slots the eligible plays name, read as the first of them is met;
+    // FORMATION_SLOTS stands for the plays without one.
+    bool slot_read[FORMATION_SLOTS + 1];
+    Slot_Facts slots[FORMATION_SLOTS + 1];
+    // The repetition modifier's shift, and whether the modifiers were worked out while
+    // gathering (a negative shift, whose modifier may log) rather than as weighed.
+    int side;
+    int shift;
+    bool modifiers_gathered;
     uint16_t weight_known[OFFENSIVE_PLAYS];  // bit k: weight_of[p][k] is known
     int weight_of[OFFENSIVE_PLAYS][BASE_WEIGHTS];
-    // What the carrier's workload cut reads of him, the same for every base weight.
+    // What the carrier's workload cut reads of him, the same for every base weight and
+    // every play he carries: kept per carrier slot when reading it logged nothing, else
+    // per play (read again for each play, as the log has it).
     bool load_known[OFFENSIVE_PLAYS];
     int load[OFFENSIVE_PLAYS][2];
+    bool slot_load_known[FORMATION_SLOTS + 1];
+    int slot_load[FORMATION_SLOTS + 1][2];
     // The eligible plays of the run, draw and pass categories, in play order.
     int8_t listed[3][OFFENSIVE_PLAYS];
     int listed_count[3];
     // Whether a field goal and a punt are wanted, once a call or a kicking play asks.
     bool kick_known, punt_known;
     int kick, punt;
+    // A call of the snap found it no special snap (no try, kick, end of a half, overtime
+    // kick or kneel) without reading the kicker's range or logging: the special snaps read
+    // only the game, which the calls leave alone, so the later calls of the snap find the same.
+    bool no_special_snap;
 };
 
 // The list of the run, draw and pass categories; -1 for the others.
@@ -222,6 +244,10 @@ Snap_Facts snap_facts;
 // working-out wrote to the log (a broken record) is worked out again every time, so the
 // log reads as it always has.
 struct Play_Record_Facts {
+    // PLAY_UNREAD until every value below is kept (or the play is never called):
+    // PLAY_NEVER_CALLED for a play the caller never weighs (unnamed or built-in), PLAY_KEPT
+    // when all are kept and the snap only adds what changes with it.
+    int8_t state = 0;
     bool named;       // Is_Valid_Offensive_Play
     bool categorized;
     int category;
@@ -230,7 +256,15 @@ struct Play_Record_Facts {
     int hail_mary_name = -1;
     bool has_match;
     int match;
+    int8_t kick;          // KICK_NONE, KICK_PUNT or KICK_FIELD_GOAL: its formation
+    int8_t carrier_slot;  // the record's carrier slot, FORMATION_SLOTS for none
 };
+constexpr int8_t PLAY_UNREAD = 0;
+constexpr int8_t PLAY_NEVER_CALLED = 1;
+constexpr int8_t PLAY_KEPT = 2;
+constexpr int8_t KICK_NONE = 0;
+constexpr int8_t KICK_PUNT = 1;
+constexpr int8_t KICK_FIELD_GOAL = 2;
 
 struct Book_Facts {
     int team = -1;
@@ -339,13 +373,77 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
     int punt_wanted = -1, field_goal_wanted = -1;
     int shift = Redundancy_Shift(game);
     Book_Facts& book = Get_Book_Facts(offense);
-    // Some fifty plays share the eleven men on the field: each man's position is read
-    // once (a read of his record, which the snap has often not touched yet).
-    int slot_position[FORMATION_SLOTS];
-    bool slot_read[FORMATION_SLOTS] = {};
+    const int* calls = offensive_calls[side];
+    // Without a negative shift a modifier is never negative and never logs: it is worked
+    // out when a play is weighed, not for every play here.
+    bool modifiers_gathered = shift < 0;
+    facts->side = side;
+    facts->shift = shift;
+    facts->modifiers_gathered = modifiers_gathered;
+    // Some fifty plays share the eleven men on the field: each man is read once (his
+    // position is a read of his record, which the snap has often not touched yet).
+    std::memset(facts->slot_read, 0, sizeof facts->slot_read);
+    // The eligible plays of the run, draw and pass categories are listed as they are met.
+    // The counts are kept apart (not in an array indexed by the list): each append would
+    // otherwise wait for the one before it through memory.
+    int runs = 0, draws = 0, passes = 0;
+    // The carrier's slot, read the first time a play names it; and the play's list.
+    auto add_carrier = [&](Play_Facts& f, const Play_Record_Facts& r, int p) {
+        int carrier_slot = r.carrier_slot;
+        f.carrier_slot = static_cast<int8_t>(carrier_slot);
+        if (!facts->slot_read[carrier_slot]) {
+            Slot_Facts& slot = facts->slots[carrier_slot];
+            slot.carrier = carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
+            slot.position = Player_Position(offense, slot.carrier);
+            slot.second_back = two_backs && slot.carrier == second_back;
+            slot.first_receiver = first_receiver != NO_PLAYER && slot.carrier == first_receiver;
+            facts->slot_read[carrier_slot] = true;
+        }
+        int8_t play = static_cast<int8_t>(p);
+        if (f.category == CATEGORY_RUN)
+            facts->listed[0][runs++] = play;
+        else if (f.category == CATEGORY_DRAW)
+            facts->listed[1][draws++] = play;
+        else if (f.category == CATEGORY_PASS)
+            facts->listed[2][passes++] = play;
+    };
+    // Whether a kicking play is wanted, asked the first time one is met.
+    auto kick_wanted = [&](int kick) {
+        if (kick == KICK_PUNT) {
+            if (punt_wanted < 0)
+                punt_wanted = Snap_Punt(*facts, game);
+            return punt_wanted != 0;
+        }
+        if (kick == KICK_FIELD_GOAL) {
+            if (field_goal_wanted < 0)
+                field_goal_wanted = Snap_Kick_Field_Goal(*facts, game);
+            return field_goal_wanted != 0;
+        }
+        return true;
+    };
     for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
         Play_Facts& f = facts->plays[p];
         Play_Record_Facts& r = book.plays[p];
+        if (r.state == PLAY_NEVER_CALLED) {
+            f.eligible = false;
+            continue;
+        }
+        if (r.state == PLAY_KEPT) {
+            if (!kick_wanted(r.kick) || p == last_offensive_call) {
+                f.eligible = false;
+                continue;
+            }
+            f.eligible = true;
+            f.category = r.category;
+            f.yards = r.yards;
+            f.hail_mary = hail_mary_closed && r.hail_mary_name != 0;
+            if (modifiers_gathered)
+                f.modifier = Redundancy_Modifier(calls[p], shift);
+            f.match = r.match;
+            add_carrier(f, r, p);
+            continue;
+        }
+        // A play met for the first time with this book, or one whose values log.
         f = Play_Facts{};
         f.eligible = p != KNEEL_DOWN_PLAY && p != HARD_CODED_PUNT_PLAY && p != HARD_CODED_FIELD_GOAL_PLAY;
         if (f.eligible && !book.named_known[p]) {
@@ -353,47 +451,38 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
             book.named_known[p] = true;
         }
         f.eligible = f.eligible && r.named;
-        if (!f.eligible)
+        if (!f.eligible) {
+            r.state = PLAY_NEVER_CALLED;
             continue;
+        }
         f.category = Keep_If_Quiet(&r.categorized, &r.category, [&] { return Get_Play_Call_Category(offense, p); });
         const OFFENSIVE_PLAY* play = Get_Offensive_Play_Record(offense, p);
-        if (play->formation == FORMATION_PUNT) {
-            if (punt_wanted < 0)
-                punt_wanted = Snap_Punt(*facts, game);
-            f.eligible = punt_wanted != 0;
-        } else if (play->formation == FORMATION_FIELD_GOAL) {
-            if (field_goal_wanted < 0)
-                field_goal_wanted = Snap_Kick_Field_Goal(*facts, game);
-            f.eligible = field_goal_wanted != 0;
-        }
+        r.kick = play->formation == FORMATION_PUNT         ? KICK_PUNT
+                 : play->formation == FORMATION_FIELD_GOAL ? KICK_FIELD_GOAL
+                                                           : KICK_NONE;
+        r.carrier_slot = static_cast<int8_t>(
+            play->carrier - 1 >= 0 && play->carrier - 1 < FORMATION_SLOTS ? play->carrier - 1 : FORMATION_SLOTS);
+        f.eligible = kick_wanted(r.kick);
         if (!f.eligible || p == last_offensive_call) {
             f.eligible = false;
             continue;
         }
         f.yards = Keep_If_Quiet(&r.has_yards, &r.yards, [&] { return Get_Play_Yardage(offense, p); });
-        if (hail_mary_closed) {
-            if (r.hail_mary_name < 0)
-                r.hail_mary_name = Is_Hail_Mary(play->name);
-            f.hail_mary = r.hail_mary_name != 0;
-        }
-        f.modifier = Redundancy_Modifier(offensive_calls[side][p], shift);
+        // The name is read whether or not the Hail Mary is open now: reading it does nothing else.
+        if (r.hail_mary_name < 0)
+            r.hail_mary_name = Is_Hail_Mary(play->name);
+        f.hail_mary = hail_mary_closed && r.hail_mary_name != 0;
+        if (modifiers_gathered)
+            f.modifier = Redundancy_Modifier(calls[p], shift);
         f.match = Keep_If_Quiet(&r.has_match, &r.match,
                                 [&] { return Get_Team_Offensive_System_Match(offense, play->formation); });
-        int carrier_slot = play->carrier - 1;
-        if (carrier_slot >= 0 && carrier_slot < FORMATION_SLOTS) {
-            f.carrier = game->on_field[side][carrier_slot];
-            if (!slot_read[carrier_slot]) {
-                slot_position[carrier_slot] = Player_Position(offense, f.carrier);
-                slot_read[carrier_slot] = true;
-            }
-            f.position = slot_position[carrier_slot];
-        } else {
-            f.carrier = NO_PLAYER;
-            f.position = Player_Position(offense, f.carrier);
-        }
-        f.second_back = two_backs && f.carrier == second_back;
-        f.first_receiver = first_receiver != NO_PLAYER && f.carrier == first_receiver;
+        add_carrier(f, r, p);
+        if (r.categorized && r.has_yards && r.has_match)
+            r.state = PLAY_KEPT;
     }
+    facts->listed_count[0] = runs;
+    facts->listed_count[1] = draws;
+    facts->listed_count[2] = passes;
 }
 
 Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
@@ -405,27 +494,11 @@ Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
         snap_facts.team_games = -1;
         snap_facts.weighed = 0;
         snap_facts.kick_known = snap_facts.punt_known = false;
+        snap_facts.no_special_snap = false;
         std::memset(snap_facts.weight_known, 0, sizeof snap_facts.weight_known);
         std::memset(snap_facts.load_known, 0, sizeof snap_facts.load_known);
+        std::memset(snap_facts.slot_load_known, 0, sizeof snap_facts.slot_load_known);
         Gather_Play_Facts(game, &snap_facts);
-        // The counts are kept apart (not in an array indexed by the list): each append
-        // would otherwise wait for the one before it through memory.
-        int runs = 0, draws = 0, passes = 0;
-        for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
-            const Play_Facts& f = snap_facts.plays[p];
-            if (!f.eligible)
-                continue;
-            int8_t play = static_cast<int8_t>(p);
-            if (f.category == CATEGORY_RUN)
-                snap_facts.listed[0][runs++] = play;
-            else if (f.category == CATEGORY_DRAW)
-                snap_facts.listed[1][draws++] = play;
-            else if (f.category == CATEGORY_PASS)
-                snap_facts.listed[2][passes++] = play;
-        }
-        snap_facts.listed_count[0] = runs;
-        snap_facts.listed_count[1] = draws;
-        snap_facts.listed_count[2] = passes;
         snap_facts.valid = true;
     }
     return snap_facts;
@@ -472,57 +545,75 @@ __attribute__((noinline)) int Weigh_New_Base(GAME_STRUCTURE* game, Snap_Facts& f
     return w;
 }
 
+// The carrier's workload values for play p: read once for his slot in the snap, unless
+// reading them logs, when they are read once for each play as before. Read reads into
+// its two arguments.
+template <typename Read>
+const int* Carrier_Load(Snap_Facts& facts, int p, Read read) {
+    int slot = facts.plays[p].carrier_slot;
+    if (facts.slot_load_known[slot])
+        return facts.slot_load[slot];
+    if (facts.load_known[p])
+        return facts.load[p];
+    unsigned lines = Get_Log_Line_Count();
+    read(&facts.load[p][0], &facts.load[p][1]);
+    facts.load_known[p] = true;
+    if (Get_Log_Line_Count() == lines) {
+        facts.slot_load[slot][0] = facts.load[p][0];
+        facts.slot_load[slot][1] = facts.load[p][1];
+        facts.slot_load_known[slot] = true;
+    }
+    return facts.load[p];
+}
+
 int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int base) {
     const Play_Facts& f = facts.plays[p];
+    const Slot_Facts& slot = facts.slots[f.carrier_slot];
     TNUM offense = game->offense;
-    int w = Round_Mul_Div(base * f.modifier, f.modifier, 1000000);
+    int modifier =
+        facts.modifiers_gathered ? f.modifier : Redundancy_Modifier(offensive_calls[facts.side][p], facts.shift);
+    int w = Round_Mul_Div(base * modifier, modifier, 1000000);
     w = Round_Mul_Div(w, f.match, 1000);
-    if (f.second_back)
+    if (slot.second_back)
         w *= 2;
     if (category == CATEGORY_PASS) {
-        if (f.position == POS_FB) {
+        if (slot.position == POS_FB) {
             w = Round_Mul_Div(w, 35, 100);
-        } else if (f.position == POS_TE) {
+        } else if (slot.position == POS_TE) {
             w = Round_Mul_Div(w, 65, 100);
-            if (!facts.load_known[p]) {
+            const int* load = Carrier_Load(facts, p, [&](int* limit, int* yards_caught) {
                 if (facts.team_games < 0)
                     facts.team_games = Get_Team_Games_Played(offense);
-                facts.load[p][0] = 50 * (facts.team_games + 1);
-                facts.load[p][1] = Get_Player_Stat(offense, f.carrier, SEASON_CURRENT, SEASON_STAT_RECEIVING_YARDS);
-                facts.load_known[p] = true;
-            }
-            int limit = facts.load[p][0];
-            int yards_caught = facts.load[p][1];
+                *limit = 50 * (facts.team_games + 1);
+                *yards_caught = Get_Player_Stat(offense, slot.carrier, SEASON_CURRENT, SEASON_STAT_RECEIVING_YARDS);
+            });
+            int limit = load[0];
+            int yards_caught = load[1];
             if (yards_caught > limit)
                 w = Round_Mul_Div(w, limit, yards_caught);
         }
-        if (f.first_receiver) {
+        if (slot.first_receiver) {
             if (facts.threat < 0)
                 facts.threat = Get_Receiver_Threat(game);
             if (facts.threat > 0)
                 w = Round_Mul_Div(w, 8, facts.threat + 8);
         }
-    } else if (f.position == POS_FB) {
-        if (!facts.load_known[p]) {
-            facts.load[p][0] = Get_Player_Stat(offense, f.carrier, SEASON_PROJECTION, SEASON_STAT_RUSHES) + 10;
-            facts.load_known[p] = true;
-        }
-        w = Round_Mul_Div(w, facts.load[p][0], 35);
-    } else if (f.position == POS_RB) {
-        if (!facts.load_known[p]) {
-            Get_Play_Weight_Limit(offense, f.carrier, &facts.load[p][0], &facts.load[p][1]);
-            facts.load_known[p] = true;
-        }
-        int limit = facts.load[p][0];
-        int attempts = facts.load[p][1];
+    } else if (slot.position == POS_FB) {
+        const int* load = Carrier_Load(facts, p, [&](int* projected, int*) {
+            *projected = Get_Player_Stat(offense, slot.carrier, SEASON_PROJECTION, SEASON_STAT_RUSHES) + 10;
+        });
+        w = Round_Mul_Div(w, load[0], 35);
+    } else if (slot.position == POS_RB) {
+        const int* load = Carrier_Load(
+            facts, p, [&](int* limit, int* attempts) { Get_Play_Weight_Limit(offense, slot.carrier, limit, attempts); });
+        int limit = load[0];
+        int attempts = load[1];
         if (attempts > limit)
             w = Round_Mul_Div(w, limit, attempts);
-    } else if (f.position == POS_QB) {
-        if (!facts.load_known[p]) {
-            facts.load[p][0] = Quarterback_Run_Factor(game, offense, f.carrier);
-            facts.load_known[p] = true;
-        }
-        w = Round_Mul_Div(w, facts.load[p][0], 100);
+    } else if (slot.position == POS_QB) {
+        const int* load = Carrier_Load(
+            facts, p, [&](int* factor, int*) { *factor = Quarterback_Run_Factor(game, offense, slot.carrier); });
+        w = Round_Mul_Div(w, load[0], 100);
     }
     if (w < 0) {
         Log_Error("Negative nChance in Find_Offensive_Play()");
@@ -576,6 +667,7 @@ int Receiver_Overall(TNUM team, INDEX slot) {
     if (overall < 25.0f) {
         // Ratings made again change what the snap's calls read: its facts are gathered anew.
         snap_facts.valid = false;
+        std::memset(snap_facts.slot_load_known, 0, sizeof snap_facts.slot_load_known);
         Generate_Player_Ratings(team, slot);
         overall = Get_Position_Overall_Rating(team, slot, position);
     }
@@ -611,47 +703,59 @@ namespace {
 int Call_Play(GAME_STRUCTURE* game, const unsigned* trusted) {
     int down = Get_Game_Down_Byte(game);
     int to_goal = game->to_goal;
-    if (down == CONVERSION_ATTEMPT) {
-        if (!Choose_Two_Point_Conversion(game))
-            return HARD_CODED_FIELD_GOAL_PLAY;
-        int u = Random_Fraction_Below(100);
-        if (u < 6 * Team_Balance(game->offense))
-            return Find_Offensive_Play(game, CATEGORY_PASS, 3);
-        if (u % 10 == 8 || u % 10 == 9)
-            return Find_Offensive_Play(game, CATEGORY_DRAW, 2);
-        return Find_Offensive_Play(game, CATEGORY_RUN, 2);
-    }
-    if (down == DOWN_KICKOFF) {
-        if (Should_Kick_Onside(game))
-            return ONSIDE_KICK_PLAY;
-        return Should_Squib_Kick(game) ? SQUIB_KICK_PLAY : NORMAL_KICKOFF_PLAY;
-    }
-    if (down == DOWN_FREE_KICK)
-        return NORMAL_KICKOFF_PLAY;
-    if (Is_Scrimmage_Down(down) && Is_Overtime_Possession_Done(game) && to_goal <= Get_Field_Goal_Range(game) - 10)
-        return HARD_CODED_FIELD_GOAL_PLAY;
-
     int category;
     int need;
-    bool first_half = game->elapsed < HALF_LENGTH;
-    if (Is_Scrimmage_Down(down) && Is_Last_Play_Of_Half(game)) {
-        int range = Get_Field_Goal_Range(game);
-        if ((Offense_Trails_By(game) <= 3 || first_half) && to_goal <= range + 12)
-            return HARD_CODED_FIELD_GOAL_PLAY;
-        if (first_half || to_goal >= 50 || to_goal <= 2) {
-            category = CATEGORY_RUN;
-            need = game->to_go;
-        } else {
-            category = CATEGORY_PASS;
-            need = to_goal + 3;
+    bool skip_special = trusted && snap_facts.valid && snap_facts.no_special_snap && snap_facts.key.game == game &&
+                        Get_Log_Line_Count() == *trusted;
+    unsigned entry = Get_Log_Line_Count();
+    bool range_read = false;
+    if (!skip_special) {
+        if (down == CONVERSION_ATTEMPT) {
+            if (!Choose_Two_Point_Conversion(game))
+                return HARD_CODED_FIELD_GOAL_PLAY;
+            int u = Random_Fraction_Below(100);
+            if (u < 6 * Team_Balance(game->offense))
+                return Find_Offensive_Play(game, CATEGORY_PASS, 3);
+            if (u % 10 == 8 || u % 10 == 9)
+                return Find_Offensive_Play(game, CATEGORY_DRAW, 2);
+            return Find_Offensive_Play(game, CATEGORY_RUN, 2);
         }
-        return Find_Offensive_Play(game, category, std::min(need, to_goal + 5) - 1);
+        if (down == DOWN_KICKOFF) {
+            if (Should_Kick_Onside(game))
+                return ONSIDE_KICK_PLAY;
+            return Should_Squib_Kick(game) ? SQUIB_KICK_PLAY : NORMAL_KICKOFF_PLAY;
+        }
+        if (down == DOWN_FREE_KICK)
+            return NORMAL_KICKOFF_PLAY;
+        if (Is_Scrimmage_Down(down) && Is_Overtime_Possession_Done(game)) {
+            range_read = true;
+            if (to_goal <= Get_Field_Goal_Range(game) - 10)
+                return HARD_CODED_FIELD_GOAL_PLAY;
+        }
+
+        bool first_half = game->elapsed < HALF_LENGTH;
+        if (Is_Scrimmage_Down(down) && Is_Last_Play_Of_Half(game)) {
+            int range = Get_Field_Goal_Range(game);
+            if ((Offense_Trails_By(game) <= 3 || first_half) && to_goal <= range + 12)
+                return HARD_CODED_FIELD_GOAL_PLAY;
+            if (first_half || to_goal >= 50 || to_goal <= 2) {
+                category = CATEGORY_RUN;
+                need = game->to_go;
+            } else {
+                category = CATEGORY_PASS;
+                need = to_goal + 3;
+            }
+            return Find_Offensive_Play(game, category, std::min(need, to_goal + 5) - 1);
+        }
+        if (Should_Kneel(game))
+            return KNEEL_DOWN_PLAY;
     }
-    if (Should_Kneel(game))
-        return KNEEL_DOWN_PLAY;
+    bool special_quiet = !range_read && Get_Log_Line_Count() == entry;
 
     bool checked = trusted && snap_facts.valid && snap_facts.key.game == game && Get_Log_Line_Count() == *trusted;
     Snap_Facts& facts = checked ? snap_facts : Get_Snap_Facts(game);
+    if (special_quiet && facts.valid)
+        facts.no_special_snap = true;
     unsigned lines = Get_Log_Line_Count();
     if (facts.tendency < 0)
         facts.tendency = Evaluate_Offense_Tendency(game);

@@ -16,6 +16,7 @@
 #include "league/random.h"
 #include "league/services.h"
 #include "tests/support/game_snap.h"
+#include "tests/support/log_lines.h"
 
 namespace {
 constexpr int DEFENSE = SNAP_VISITOR;
@@ -177,4 +178,29 @@ TEST(DefensivePlayCalling, MatchupTableFollowsChangedPlays) {
         change.apply(play);
         expect_fresh_table(change.what);
     }
+}
+
+// A defensive play whose rating writes to the log (a role outside the tables) is not kept
+// with the ratings: every game's table rates it, and logs it, again; the play's kept
+// shape as loaded still gives the fresh values once it is put back.
+TEST(DefensivePlayCalling, RatingThatLogsIsRatedInEveryGame) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    DEFENSIVE_PLAY& play = Get_Defensive_Playbook(DEFENSE)->plays[5];
+    const DEFENSIVE_PLAY original = play;
+    Build_Play_Matchup_Table(game);
+    int as_loaded[OFFENSIVE_PLAYS];
+    for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
+        as_loaded[o] = Get_Play_Matchup(o, 5);
+    Logged_Lines log;
+    play.roles[3] = 40;  // no such role
+    Build_Play_Matchup_Table(game);
+    size_t first = log.Errors().size();
+    EXPECT_GT(first, 0u);
+    Build_Play_Matchup_Table(game);
+    EXPECT_EQ(log.Errors().size(), 2 * first);
+    play = original;
+    Build_Play_Matchup_Table(game);
+    EXPECT_EQ(log.Errors().size(), 2 * first);
+    for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
+        EXPECT_EQ(Get_Play_Matchup(o, 5), as_loaded[o]) << o;
 }

@@ -16,9 +16,11 @@
 #include "engine/playbooks.h"
 #include "engine/weighted_choice.h"
 #include "league/game_record.h"
+#include "league/player.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/schedule.h"
+#include "league/season_stats.h"
 #include "league/team.h"
 #include "tests/support/game_snap.h"
 #include "tests/support/log_lines.h"
@@ -350,4 +352,36 @@ TEST(OffensivePlayCalling, BrokenPlaybookAndSet) {
     EXPECT_EQ(Get_Offensive_Formation_System_Match(7, 3), OFFENSIVE_SET_MATCH[3][0]);
     EXPECT_EQ(Get_Offensive_Formation_System_Match(-2, 0), OFFENSIVE_SET_MATCH[0][0]);
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// A back's workload is read once a snap for all the plays he carries: every one of them
+// follows his attempts from one snap to the next.
+TEST(OffensivePlayCalling, CarrierWorkloadCutsEveryPlayHeCarries) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    constexpr int NEED = 3;
+    int before[OFFENSIVE_PLAYS];
+    Weigh_Offensive_Plays(game, CATEGORY_RUN, NEED, before);
+    // The running back on the field who carries the most of the runs that weigh anything.
+    const INDEX* on_field = game->on_field[Get_Offense_Side(game)];
+    std::vector<int> his;
+    INDEX back = NO_PLAYER;
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+        if (on_field[slot] == NO_PLAYER || Get_Player_Vital_Stat(HOME, on_field[slot], VITAL_POSITION) != POS_RB)
+            continue;
+        std::vector<int> plays;
+        for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
+            if (p != 5 && before[p] > 0 && Get_Offensive_Play_Ball_Carrier(HOME, p) == slot)
+                plays.push_back(p);
+        if (plays.size() > his.size()) {
+            his = plays;
+            back = on_field[slot];
+        }
+    }
+    ASSERT_GE(his.size(), 2u);
+    Set_Player_Stat(HOME, back, SEASON_CURRENT, SEASON_STAT_RUSHES, 5000);
+    Count_Offensive_Play_Call(game, 5);
+    int after[OFFENSIVE_PLAYS];
+    Weigh_Offensive_Plays(game, CATEGORY_RUN, NEED, after);
+    for (int p : his)
+        EXPECT_LT(after[p], before[p]) << "play " << p;
 }
