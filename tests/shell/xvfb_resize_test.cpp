@@ -172,6 +172,12 @@ void Start_Under_Window_Manager() {
         Show_Window(dialog, SW_SHOW);
         Pump_For(1000);
         Get_Window_Rect(dialog, &frame);
+        // On a busy machine the manager may not have framed the window yet (it still has
+        // its 1 x 1 start): wait until it has, for up to ten seconds more.
+        for (int waited = 0; waited < 10000 && frame.right - frame.left <= 1; waited += 100) {
+            Pump_For(100);
+            Get_Window_Rect(dialog, &frame);
+        }
         Destroy_Window(dialog);
         Pump_For(200);
     }
