@@ -169,15 +169,24 @@ TEST(Formations, LineupRosterAnswersAsTheLookupAfterPlayersAreMade) {
     EXPECT_EQ(roster.Find_Player(FORMATION_RETURNER, KICK_RETURNER), Find_Formation_Player(0, FORMATION_RETURNER, KICK_RETURNER));
 }
 
-TEST(Formations, LineupGoesOnTheField) {
-    Set_Up_Roster({POS_QB, POS_RB, POS_WR});
-    Put_Player(1, 0, 2000, POS_QB);
+namespace {
+// Team 0 at home in a game whose offense (side 1) lines up in the pro set, none of team 0's
+// pro-set places filled yet.
+GAME_STRUCTURE Pro_Set_Game_With_Empty_Places() {
     GAME_STRUCTURE game{};
     game.visitor = 1;
     game.home = 0;
     game.formation[1] = FORMATION_PRO_SET;
     for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
         Set_Formation_Slot_Player(0, FORMATION_PRO_SET, slot, -1);
+    return game;
+}
+}  // namespace
+
+TEST(Formations, LineupGoesOnTheField) {
+    Set_Up_Roster({POS_QB, POS_RB, POS_WR});
+    Put_Player(1, 0, 2000, POS_QB);
+    GAME_STRUCTURE game = Pro_Set_Game_With_Empty_Places();
     Set_Formation_Slot_Player(0, FORMATION_PRO_SET, 0, 1000);
     Set_Formation_Slot_Player(0, FORMATION_PRO_SET, 1, 1002);
     Set_Formation_Slot_Player(0, FORMATION_PRO_SET, 2, 2000);  // now on the other team
@@ -193,12 +202,7 @@ TEST(Formations, LineupGoesOnTheField) {
 
 TEST(Formations, FieldFollowsTheLineupTheRosterAndTheLookupTable) {
     Set_Up_Roster({POS_QB, POS_RB, POS_WR});
-    GAME_STRUCTURE game{};
-    game.visitor = 1;
-    game.home = 0;
-    game.formation[1] = FORMATION_PRO_SET;
-    for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
-        Set_Formation_Slot_Player(0, FORMATION_PRO_SET, slot, -1);
+    GAME_STRUCTURE game = Pro_Set_Game_With_Empty_Places();
     Set_Formation_Slot_Player(0, FORMATION_PRO_SET, 0, 1000);
     Rebuild_Player_ID_Hash();
     auto field = [&game] {
