@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "league/game_date.h"
@@ -31,14 +32,13 @@ constexpr int PHOTO_PROGRESS_TEAMS = 35;
 constexpr char PHOTO_SOURCE_FOLDER[] = "Input/Stats/Players";
 
 // File names compared without regard to case, as the game's file layer finds them.
-std::string Lower_Case(const char* name) {
+std::string Lower_Case(std::string_view name) {
     std::string lower(name);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return lower;
 }
-std::string Lower_Case(const std::string& name) { return Lower_Case(name.c_str()); }
 constexpr int LOGO_PROGRESS_STEPS = 5;
 
 // "Logos/Downloads/<abbreviation>-<logo year>.png"; 0 and an empty text for a team

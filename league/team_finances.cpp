@@ -21,6 +21,11 @@ bool Fantasy_Draft_Running() {
 }
 
 namespace {
+// Outside owner mode the four budget levels read 1000 for every team.
+bool Is_Flat_Budget_Level(int code) {
+    return Get_User_Preference(PREFERENCE_OWNER_MODE) != 1 && (code == 0 || code == 2 || code == 3 || code == 4);
+}
+
 constexpr int MIN_CASH = -100000000;
 constexpr int MAX_CASH = 1000000000;
 constexpr int PAYROLL_PLAYERS = 51;   // the cap counts the 51 largest figures
@@ -52,11 +57,11 @@ int Sum_Team_Slots(int team, int last_slot, const std::function<int(TNUM, INDEX)
     return Wrap(sum);
 }
 
-// During a fantasy draft a team's money follows the players it has drafted, wherever
-// they stand in the block. A salary demand sums every team's payroll this way, a walk over
-// the whole block per team: each team is checked once, then its slots are read in place.
-int Sum_Drafted_To(int team, int vital_stat) {
-    int64_t sum = 0;
+// During a fantasy draft a team's money follows the players drafted to it, wherever they
+// stand in the block: visit(destination, team, slot) for every player of the teams in use,
+// each team checked once and its slots read in place.
+template <class Visit>
+void For_Each_Player_Destination(Visit visit) {
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
         TNUM tt = static_cast<TNUM>(t);
         if (!Is_Valid_Player_Team(tt))
@@ -64,13 +69,20 @@ int Sum_Drafted_To(int team, int vital_stat) {
         const PLAYER_STRUCTURE* players = Universe.teams[t].players;
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             const int32_t* vitals = players[s].vital_stats;
-            if (vitals[VITAL_PLAYER_ID] != 0 && vitals[VITAL_DESTINATION_TEAM] == team)
-                sum += Get_Player_Vital_Stat(tt, static_cast<INDEX>(s), vital_stat);
+            if (vitals[VITAL_PLAYER_ID] != 0)
+                visit(vitals[VITAL_DESTINATION_TEAM], tt, static_cast<INDEX>(s));
         }
     }
-    return Wrap(sum);
 }
 
+int Sum_Drafted_To(int team, int vital_stat) {
+    int64_t sum = 0;
+    For_Each_Player_Destination([&](int to, TNUM t, INDEX s) {
+        if (to == team)
+            sum += Get_Player_Vital_Stat(t, s, vital_stat);
+    });
+    return Wrap(sum);
+}
 
 int Get_Payroll(int team) {
     if (Fantasy_Draft_Running())
@@ -158,12 +170,10 @@ int Derived_Figure(int team, int code) {
 }  // namespace
 
 int Get_Team_Financial_Stat(int team, int code) {
-    if (Get_User_Preference(PREFERENCE_OWNER_MODE) != 1) {
-        if (code == 0 || code == 2 || code == 3 || code == 4)
-            return 1000;
-        if (code == FINANCE_CASH)
-            return Get_Default_Team_Cash();
-    }
+    if (Is_Flat_Budget_Level(code))
+        return 1000;
+    if (Get_User_Preference(PREFERENCE_OWNER_MODE) != 1 && code == FINANCE_CASH)
+        return Get_Default_Team_Cash();
     if (team == LEAGUE_AVERAGE_TEAM || team == -1) {
         int teams = Get_Number_Of_Teams();
         if (teams == 0)
@@ -192,22 +202,11 @@ int64_t Sum_League_Cap_Room(int teams) {
     const int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP) / 1000;
     const bool drafting = Fantasy_Draft_Running();
     int64_t drafted[TOTAL_NUMBER_OF_TEAMS] = {};
-    if (drafting) {
-        // During a fantasy draft every payroll sums the players drafted to the team, wherever
-        // they stand: one walk over the block serves all the teams.
-        for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
-            TNUM tt = static_cast<TNUM>(t);
-            if (!Is_Valid_Player_Team(tt))
-                continue;
-            const PLAYER_STRUCTURE* players = Universe.teams[t].players;
-            for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-                const int32_t* vitals = players[s].vital_stats;
-                int to = vitals[VITAL_DESTINATION_TEAM];
-                if (vitals[VITAL_PLAYER_ID] != 0 && to >= 0 && to < TOTAL_NUMBER_OF_TEAMS)
-                    drafted[to] += Get_Player_Vital_Stat(tt, static_cast<INDEX>(s), VITAL_CAP_IMPACT);
-            }
-        }
-    }
+    if (drafting)  // one walk over the block serves every team's payroll
+        For_Each_Player_Destination([&drafted](int to, TNUM t, INDEX s) {
+            if (to >= 0 && to < TOTAL_NUMBER_OF_TEAMS)
+                drafted[to] += Get_Player_Vital_Stat(t, s, VITAL_CAP_IMPACT);
+        });
     int64_t room = 0;
     for (int team = 0; team < teams && team < TOTAL_NUMBER_OF_TEAMS; ++team)
         room += Wrap(cap - (drafting ? Wrap(drafted[team]) : Get_Payroll(team)));
@@ -231,9 +230,9 @@ void Set_Team_Financial_Stat(int team, int index, int value) {
 // Ties share a rank: two teams level at the top are both 1.
 int Get_Team_Financial_Rank(int team, int code) {
     int teams = Get_Number_Of_Teams();
-    // Outside owner mode the four budget levels read 1000 for every team: all tie, each
-    // counting half a place (the injury check asks for the medical level at every snap).
-    if (Get_User_Preference(PREFERENCE_OWNER_MODE) != 1 && (code == 0 || code == 2 || code == 3 || code == 4))
+    // A flat budget level is the same for every team: all tie, each counting half a place
+    // (the injury check asks for the medical level at every snap).
+    if (Is_Flat_Budget_Level(code))
         return teams / 2;
     int value = Get_Team_Financial_Stat(team, code);
     int sum = 0;
