@@ -38,6 +38,9 @@ run_one() {
     game_day) timeout=5 ;;
   esac
   mkdir -p "$corpus" "$crashes"
+  # Only what this run finds is counted: the folder keeps earlier runs' inputs for a look.
+  local stamp="$crashes/.started"
+  touch "$stamp"
   local started=$SECONDS
   # Fork mode goes on past a crash, a timeout or running out of memory, and counts them.
   "$build/tests/fuzz/fuzz_$name" -fork=1 -detect_leaks=0 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
@@ -51,8 +54,8 @@ run_one() {
   fi
   # A slow input is kept for a look but is no failure; crashes, leaks, timeouts and running
   # out of memory are. Timeouts are counted apart from the rest.
-  timeouts=$(find "$crashes" -type f -name 'timeout-*' | wc -l)
-  crashes_found=$(find "$crashes" -type f ! -name 'slow-unit-*' ! -name 'timeout-*' | wc -l)
+  timeouts=$(find "$crashes" -type f -name 'timeout-*' -newer "$stamp" | wc -l)
+  crashes_found=$(find "$crashes" -type f ! -name '.started' ! -name 'slow-unit-*' ! -name 'timeout-*' -newer "$stamp" | wc -l)
   printf 'target: %s\nruns: %s\nruns/s: %s\ncrashes: %s\ntimeouts: %s\n' "$name" "$runs" \
     "$((runs / (elapsed > 0 ? elapsed : 1)))" "$crashes_found" "$timeouts"
 }
