@@ -78,8 +78,8 @@ int Current_Year() {
     return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
 }
 
-// A league team's overall rating as last worked out, with everything that working it out
-// read: the year, the team's control, its two returners, the ID and position of every
+// A league team's overall rating and its six units as last worked out, with everything
+// that working them out read: the year, the team's control, its two returners, the ID and position of every
 // slot (the roster walks and the starters' walk read them all) and the ratings and
 // expanded position of each player rated. It is kept only for a team whose rating could
 // neither make a player nor choose a returner, and it serves while all of those read as
@@ -87,6 +87,7 @@ int Current_Year() {
 struct Kept_Overall {
     bool known = false;
     int overall = 0;
+    int unit[SESSION_UNITS] = {};
     int year = 0;
     int control = 0;
     INDEX returners[2] = {};
@@ -154,7 +155,11 @@ bool Is_Steady(int team) {
 // A team rated for keeping works out every unit afresh, so that every rating read is noted.
 template <typename Work>
 int Session_Unit(int team, int unit, Work work) {
-    if (!Is_Steady(team) || team == rating_team)
+    if (team == rating_team)
+        return work();
+    if (session.depth > 0 && Kept_Is_Current(team))
+        return kept[team].unit[unit];
+    if (!Is_Steady(team))
         return work();
     if (!(session.unit_known[team] & (1u << unit))) {
         session.unit[team][unit] = work();
@@ -539,14 +544,19 @@ int Get_Team_Starters_Rating(int team) {
 }
 
 namespace {
-int Rate_Overall_Rating(int team) {
-    int ro = Get_Team_Rushing_Offense_Rating(team);
-    int po = Get_Team_Passing_Offense_Rating(team);
-    int rd = Get_Team_Run_Defense_Rating(team);
-    int pd = Get_Team_Pass_Defense_Rating(team);
-    int st = Get_Team_Special_Teams_Rating(team);
-    int sr = Get_Team_Starters_Rating(team);
-    return (3 * (st + 3 * rd + 5 * po) + 13 * pd + 10 * ro) / 5 + 2 * sr;
+// The units in the order the overall asks for them: the starters, which may make a
+// player, come last.
+int Rate_Overall_Rating(int team, int unit[SESSION_UNITS]) {
+    unit[RUSHING_UNIT] = Get_Team_Rushing_Offense_Rating(team);
+    unit[PASSING_UNIT] = Get_Team_Passing_Offense_Rating(team);
+    unit[RUN_DEFENSE_UNIT] = Get_Team_Run_Defense_Rating(team);
+    unit[PASS_DEFENSE_UNIT] = Get_Team_Pass_Defense_Rating(team);
+    unit[SPECIAL_UNIT] = Get_Team_Special_Teams_Rating(team);
+    unit[STARTERS_UNIT] = Get_Team_Starters_Rating(team);
+    return (3 * (unit[SPECIAL_UNIT] + 3 * unit[RUN_DEFENSE_UNIT] + 5 * unit[PASSING_UNIT]) +
+            13 * unit[PASS_DEFENSE_UNIT] + 10 * unit[RUSHING_UNIT]) /
+               5 +
+           2 * unit[STARTERS_UNIT];
 }
 
 // Rating a team may make it a player (the starters) or choose and store a returner (the
@@ -564,11 +574,12 @@ bool May_Keep_Overall(int team) {
 }
 
 int Keep_Overall_Rating(int team) {
+    Kept_Overall& k = kept[team];
+    k.known = false;
     rating_team = team;
     std::fill(std::begin(rated), std::end(rated), false);
-    int overall = Rate_Overall_Rating(team);
+    int overall = Rate_Overall_Rating(team, k.unit);
     rating_team = -1;
-    Kept_Overall& k = kept[team];
     const TEAM_STRUCTURE& record = Universe.teams[team];
     k.overall = overall;
     k.year = Current_Year();
@@ -601,7 +612,8 @@ int Get_Team_Overall_Rating(int team) {
         return kept[team].overall;
     if (May_Keep_Overall(team))
         return Keep_Overall_Rating(team);
-    return Rate_Overall_Rating(team);
+    int unit[SESSION_UNITS];
+    return Rate_Overall_Rating(team, unit);
 }
 
 int Get_Team_Power_Rating(int team) {

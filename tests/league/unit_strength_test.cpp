@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/depth_charts.h"
 #include "engine/playbook_files.h"
@@ -423,18 +425,25 @@ TEST(UnitStrength, KeptOverallFollowsEveryFigureItReads) {
             }
             Set_Team_Returner(0, KICK_RETURNER, WR);
             Set_Team_Returner(0, PUNT_RETURNER, WR);
+            // In a session the units come from what was kept with the overall.
             auto overall = [in_session](int team) {
-                if (!in_session)
-                    return Get_Team_Overall_Rating(team);
-                Team_Rating_Session ratings;
-                int rank[2];
-                Get_Team_Power_Ranks(team, 1 - team, &rank[0], &rank[1]);
-                return Get_Team_Overall_Rating(team);
+                std::vector<int> figures;
+                std::unique_ptr<Team_Rating_Session> ratings;
+                if (in_session) {
+                    ratings = std::make_unique<Team_Rating_Session>();
+                    int rank[2];
+                    Get_Team_Power_Ranks(team, 1 - team, &rank[0], &rank[1]);
+                }
+                for (int code = UNIT_RATING_RUSHING_OFFENSE; code <= UNIT_RATING_SPECIAL_TEAMS; ++code)
+                    figures.push_back(Get_Team_Unit_Rating(team, code));
+                figures.push_back(Get_Team_Starters_Rating(team));
+                figures.push_back(Get_Team_Overall_Rating(team));
+                return figures;
             };
-            int before = overall(0);
+            std::vector<int> before = overall(0);
             EXPECT_EQ(overall(0), before) << c.change;
             c.apply();
-            int after = overall(0);
+            std::vector<int> after = overall(0);
             Universe.teams[1] = Universe.teams[0];
             EXPECT_EQ(after, overall(1)) << c.change << " in session " << in_session;
             EXPECT_NE(after, before) << c.change << " should matter";
