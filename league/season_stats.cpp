@@ -191,8 +191,15 @@ int Career_Catch_Rate(TNUM t, INDEX s) {
     return R(catches, 1000, targets);
 }
 
+// The reader has found the player; the stored figures of the current and previous
+// seasons are read from his record.
 int Compute_Derived_Stat(TNUM t, INDEX s, int season, int code) {
-    auto v = [t, s, season](int n) { return Get_Player_Stat(t, s, season, n); };
+    const PLAYER_STRUCTURE& record = Universe.teams[t].players[s];
+    bool in_record = season == SEASON_CURRENT || season == SEASON_PREVIOUS;
+    auto v = [t, s, season, &record, in_record](int n) {
+        return in_record && n >= 0 && n < NUMBER_OF_SEASON_STATS ? record.season_stats[season][n]
+                                                                   : Get_Player_Stat(t, s, season, n);
+    };
     // The position is read only by the codes that depend on it.
     auto passer = [t, s]() { return Get_Player_Vital_Stat(t, s, VITAL_POSITION) == POS_QB; };
     auto kicker = [t, s]() { return Get_Player_Category(t, s) == CATEGORY_KICKER; };

@@ -91,8 +91,7 @@ struct Kept_Overall {
     int year = 0;
     int control = 0;
     INDEX returners[2] = {};
-    int32_t ids[PLAYERS_PER_TEAM] = {};
-    int32_t positions[PLAYERS_PER_TEAM] = {};
+    int32_t id_and_position[PLAYERS_PER_TEAM][2] = {};  // the first two vital statistics
     int rated = 0;
     INDEX rated_slots[PLAYERS_PER_TEAM] = {};
     uint8_t expanded[PLAYERS_PER_TEAM] = {};
@@ -116,11 +115,10 @@ bool Reads_As_Kept(const Kept_Overall& k, int team) {
     const TEAM_STRUCTURE& record = Universe.teams[team];
     if (record.returners[0] != k.returners[0] || record.returners[1] != k.returners[1])
         return false;
-    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-        const int32_t* vitals = record.players[s].vital_stats;
-        if (vitals[VITAL_PLAYER_ID] != k.ids[s] || vitals[VITAL_POSITION] != k.positions[s])
+    static_assert(VITAL_PLAYER_ID == 0 && VITAL_POSITION == 1);
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (std::memcmp(record.players[s].vital_stats, k.id_and_position[s], sizeof k.id_and_position[s]) != 0)
             return false;
-    }
     for (int n = 0; n < k.rated; ++n) {
         const PLAYER_STRUCTURE& player = record.players[k.rated_slots[n]];
         if (player.expanded_position != k.expanded[n] ||
@@ -589,8 +587,7 @@ int Keep_Overall_Rating(int team) {
     k.rated = 0;
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
         const PLAYER_STRUCTURE& player = record.players[s];
-        k.ids[s] = player.vital_stats[VITAL_PLAYER_ID];
-        k.positions[s] = player.vital_stats[VITAL_POSITION];
+        std::memcpy(k.id_and_position[s], player.vital_stats, sizeof k.id_and_position[s]);
         if (!rated[s])
             continue;
         k.rated_slots[k.rated] = static_cast<INDEX>(s);
