@@ -60,6 +60,8 @@ int Side_Team(const GAME_STRUCTURE* game, int side) {
 }
 }  // namespace
 
+unsigned formation_roster_fills = 0;
+
 void Get_Formation_Coordinate(int formation, int slot, double* x, double* y) {
     double px = 0;
     double py = 0;
@@ -103,6 +105,7 @@ INDEX Find_Formation_Player(TNUM team, int position, int depth) {
     INDEX player = Get_Team_Uninjured_Position_Player(team, position, depth);
     if (player != NO_PLAYER)
         return player;
+    ++formation_roster_fills;
     Fill_Minimum_Positions(team);
     return Get_Team_Uninjured_Position_Player(team, position, depth);
 }
@@ -134,9 +137,13 @@ void Lineup_Roster::Read() {
 }
 
 INDEX Lineup_Roster::Find_Long_Way(int position, int depth) {
-    stale_ = true;
-    ++long_ways_;
-    return Find_Formation_Player(team_, position, depth);
+    unsigned fills = formation_roster_fills;
+    INDEX player = Find_Formation_Player(team_, position, depth);
+    if (formation_roster_fills != fills) {
+        stale_ = true;
+        ++fills_;
+    }
+    return player;
 }
 
 void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id) {
@@ -165,26 +172,15 @@ struct Field_Places {
 };
 Field_Places field_places[2];
 
-INDEX Find_Field_Place_Player(Field_Places& places, TNUM team, int formation, int slot) {
-    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || !Is_Valid_Formation(formation) || !Is_Valid_Slot(slot))
-        return Get_Formation_Lineup_Player(team, formation, slot);
-    if (places.team != team || places.table_changes != player_id_table_changes) {
-        std::memset(places.id, 0, sizeof places.id);
-        places.team = team;
-        places.table_changes = player_id_table_changes;
-    }
-    int id = Universe.teams[team].depth_chart[formation][slot];
-    int32_t& kept_id = places.id[formation][slot];
-    INDEX kept_slot = places.slot[formation][slot];
-    if (id > 0 && kept_id == id && Universe.teams[team].players[kept_slot].vital_stats[0] == id)
-        return kept_slot;
+// The long way of a place whose kept slot no longer holds: the lookup, which may mend the
+// table; what it found is kept from the table as it is now.
+INDEX Find_Field_Place_Anew(Field_Places& places, TNUM team, int formation, int slot, int id) {
     INDEX player = Get_Formation_Lineup_Player(team, formation, slot);
-    // The lookup may have mended the table: what it found is kept from the table as it is now.
     if (places.table_changes != player_id_table_changes) {
         std::memset(places.id, 0, sizeof places.id);
         places.table_changes = player_id_table_changes;
     }
-    kept_id = player == NO_PLAYER ? 0 : id;
+    places.id[formation][slot] = player == NO_PLAYER ? 0 : id;
     places.slot[formation][slot] = player;
     return player;
 }
@@ -195,11 +191,32 @@ void Put_Formation_Players_On_Field(GAME_STRUCTURE* game, int side) {
         return;
     TNUM team = static_cast<TNUM>(Side_Team(game, side));
     int formation = game->formation[side];
+    INDEX* field = game->on_field[side];
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || !Is_Valid_Formation(formation)) {
+        for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+            INDEX player = Get_Formation_Lineup_Player(team, formation, slot);
+            field[slot] = player;
+            if (player != NO_PLAYER)
+                Set_Player_Vital_Stat(team, player, VITAL_WORK_MARK, 1);
+        }
+        return;
+    }
+    Field_Places& places = field_places[side];
+    if (places.team != team || places.table_changes != player_id_table_changes) {
+        std::memset(places.id, 0, sizeof places.id);
+        places.team = team;
+        places.table_changes = player_id_table_changes;
+    }
+    TEAM_STRUCTURE& record = Universe.teams[team];
     for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-        INDEX player = Find_Field_Place_Player(field_places[side], team, formation, slot);
-        game->on_field[side][slot] = player;
+        int id = record.depth_chart[formation][slot];
+        INDEX player = places.slot[formation][slot];
+        if (!(id > 0 && places.id[formation][slot] == id && record.players[player].vital_stats[VITAL_PLAYER_ID] == id))
+            player = Find_Field_Place_Anew(places, team, formation, slot, id);
+        field[slot] = player;
+        // A slot found for the team is one of its roster's (0..99).
         if (player != NO_PLAYER)
-            Set_Player_Vital_Stat(team, player, VITAL_WORK_MARK, 1);
+            record.players[player].vital_stats[VITAL_WORK_MARK] = 1;
     }
 }
 

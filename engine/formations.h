@@ -60,11 +60,15 @@ INDEX Find_Formation_Player(TNUM team, int position, int depth);
 INDEX Find_Formation_Slot_Player(TNUM team, int formation, int slot, int resting);
 void Set_Formation_Slot_Player(TNUM team, int formation, int slot, int player_id);
 
+// How many times Find_Formation_Player has asked Fill_Minimum_Positions to fill a roster:
+// the only step of the long way that may add, move or change players.
+extern unsigned formation_roster_fills;
+
 // A team's healthy and uninjured players of every position in slot order, read from the
 // roster once for a whole lineup rebuild (some 500 formation places) instead of once per
 // place; it answers as Find_Formation_Player does. A place it cannot answer alone (a
 // returner, or a depth past the uninjured players though within the healthy ones) goes
-// the long way, which may add players, so the roster is read again before the next one.
+// the long way; when that filled the roster, the roster is read again before the next one.
 class Lineup_Roster {
 public:
     explicit Lineup_Roster(TNUM team) : team_(team) {}
@@ -87,15 +91,15 @@ public:
             ++depth;
         return Find_Player(position, depth);
     }
-    // How many places went the long way: the roster may have changed each time.
-    int Long_Ways() const { return long_ways_; }
+    // How many long ways filled the roster: it may have changed each time.
+    int Fills() const { return fills_; }
 
 private:
     void Read();
     INDEX Find_Long_Way(int position, int depth);
     TNUM team_;
     bool stale_ = true;
-    int long_ways_ = 0;
+    int fills_ = 0;
     int healthy_[NUMBER_OF_POSITIONS] = {};
     int uninjured_count_[NUMBER_OF_POSITIONS] = {};
     INDEX uninjured_[NUMBER_OF_POSITIONS][PLAYERS_PER_TEAM] = {};

@@ -65,16 +65,16 @@ bool Is_Team_Player(int team, int id) {
     return id > 0 && Find_Player_By_ID(&location, id) && Get_Location_Team(location) == team;
 }
 
-// The healthy player who fits a position best and is not in the formation yet; -1 when no
-// one has a value above 0.
-int Find_Lineup_Substitute(int team, int formation, int position) {
-    TNUM t = static_cast<TNUM>(team);
+// The healthy player who fits a position best and is not in the formation's lineup yet;
+// -1 when no one has a value above 0.
+int Find_Lineup_Substitute(int team, const int32_t* lineup, int position) {
+    const PLAYER_STRUCTURE* players = Universe.teams[team].players;
     int best = -1;
     int best_value = 0;
     for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-        INDEX s = static_cast<INDEX>(slot);
-        if (Get_Player_ID(t, s) == 0 || Get_Player_Vital_Stat(t, s, VITAL_WEEKS_OUT) > 0 ||
-            Is_Player_In_Formation(team, formation, slot))
+        int id = players[slot].vital_stats[VITAL_PLAYER_ID];
+        if (id == 0 || players[slot].vital_stats[VITAL_WEEKS_OUT] > 0 ||
+            (id > 0 && std::find(lineup, lineup + FORMATION_SLOTS, id) != lineup + FORMATION_SLOTS))
             continue;
         int value = Get_Depth_Value(team, slot, position, 0);
         if (value > best_value) {
@@ -240,10 +240,10 @@ int Set_Team_Formation_Lineups(int team, int resting) {
     Lineup_Roster roster(t);
     // Whether a roster slot's player is found on this team, asked once per slot while the
     // roster and the identifier table stay as they were: nothing changes either but a
-    // place that went the long way, or a table rebuilt after a logged fill.
+    // long way that filled the roster, or a table rebuilt after a logged fill.
     int8_t found[PLAYERS_PER_TEAM];
     std::fill(found, found + PLAYERS_PER_TEAM, -1);
-    int found_long_ways = roster.Long_Ways();
+    int found_fills = roster.Fills();
     unsigned found_lines = Get_Log_Line_Count();
     for (int formation = 0; formation < NUMBER_OF_FORMATIONS; ++formation) {
         int32_t* lineup = Universe.teams[team].depth_chart[formation];
@@ -256,23 +256,24 @@ int Set_Team_Formation_Lineups(int team, int resting) {
             lineup[slot] = player == NO_PLAYER ? -1 : Get_Player_ID(t, player);
         }
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-            if (roster.Long_Ways() != found_long_ways || Get_Log_Line_Count() != found_lines) {
+            if (roster.Fills() != found_fills || Get_Log_Line_Count() != found_lines) {
                 std::fill(found, found + PLAYERS_PER_TEAM, -1);
-                found_long_ways = roster.Long_Ways();
+                found_fills = roster.Fills();
                 found_lines = Get_Log_Line_Count();
             }
             INDEX player = from[slot];
+            int id = lineup[slot];
             bool on_team;
-            if (player >= 0 && player < PLAYERS_PER_TEAM && lineup[slot] == Get_Player_ID(t, player)) {
+            if (player >= 0 && player < PLAYERS_PER_TEAM && id == Get_Player_ID(t, player)) {
                 if (found[player] < 0)
-                    found[player] = Is_Team_Player(team, lineup[slot]) ? 1 : 0;
+                    found[player] = Is_Team_Player(team, id) ? 1 : 0;
                 on_team = found[player] == 1;
             } else {
-                on_team = Is_Team_Player(team, lineup[slot]);
+                on_team = Is_Team_Player(team, id);
             }
             if (on_team)
                 continue;
-            int substitute = Find_Lineup_Substitute(team, formation, Get_Formation_Slot_Position(formation, slot, 0));
+            int substitute = Find_Lineup_Substitute(team, lineup, Get_Formation_Slot_Position(formation, slot, 0));
             if (substitute < 0)
                 return 0;
             lineup[slot] = Get_Player_ID(t, static_cast<INDEX>(substitute));

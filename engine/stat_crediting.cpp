@@ -98,6 +98,14 @@ bool Passes_Group_Filter(int position, int filter) {
 }
 
 void Add_To_Team_Totals(int team, int category, int code, int amount) {
+    if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && category >= 0 && category < TOTALS_CATEGORIES && code >= 0 &&
+        code < TOTALS_STATS) {
+        // A stored total of a team record: both rows are added to in place.
+        auto& totals = Universe.teams[team].season_totals[category];
+        totals[0][code] += amount;
+        totals[TEAM_TOTALS_ALL_SEASONS][code] += amount;
+        return;
+    }
     for (int row : {0, TEAM_TOTALS_ALL_SEASONS})
         Set_Team_Totals_Stat(team, category, row, code, Get_Team_Totals_Stat(team, category, row, code) + amount);
 }
@@ -287,6 +295,16 @@ void Increment_Player_Stat(int team, int slot, int code, int amount) {
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
     Add_To_Current_Season_Line_Stat(t, s, code, amount);
+    // A filled slot's stored code is added to in place; the longest kicks (whose career
+    // figure is worked out on reading), an empty slot and the codes past the stored ones
+    // go through the readers and writers.
+    if (s >= 0 && s < PLAYERS_PER_TEAM && code >= 0 && code < NUMBER_OF_SEASON_STATS &&
+        code != SEASON_STAT_LONGEST_PUNT && code != SEASON_STAT_LONGEST_FIELD_GOAL && Is_Valid_Player(t, s)) {
+        auto& rows = Universe.teams[t].players[s].season_stats;
+        rows[SEASON_CURRENT][code] += amount;
+        rows[SEASON_CAREER][code] += amount;
+        return;
+    }
     Set_Player_Stat(t, s, SEASON_CURRENT, code, Get_Player_Stat(t, s, SEASON_CURRENT, code) + amount);
     Set_Player_Stat(t, s, SEASON_CAREER, code, Get_Player_Stat(t, s, SEASON_CAREER, code) + amount);
 }

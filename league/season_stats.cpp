@@ -161,8 +161,8 @@ int Career_Longest(TNUM t, INDEX s, int code) {
 int Stored_Stat(TNUM t, INDEX s, int season, int code) {
     if (season >= SEASON_FIRST_LINE)
         return Get_Season_Line_Stat(Get_Player_Season_Line(t, s, season - SEASON_FIRST_LINE), code);
-    if (season == SEASON_CAREER && Get_Position_Unit(t, s) == UNIT_SPECIAL_TEAMS &&
-        (code == SEASON_STAT_LONGEST_PUNT || code == SEASON_STAT_LONGEST_FIELD_GOAL))
+    if (season == SEASON_CAREER && (code == SEASON_STAT_LONGEST_PUNT || code == SEASON_STAT_LONGEST_FIELD_GOAL) &&
+        Get_Position_Unit(t, s) == UNIT_SPECIAL_TEAMS)
         return Career_Longest(t, s, code);
     // The reader has refused a negative row and sent the codes past the stored ones elsewhere.
     assert(season >= 0 && code >= 0 && code < NUMBER_OF_SEASON_STATS);
@@ -191,10 +191,18 @@ int Career_Catch_Rate(TNUM t, INDEX s) {
     return R(catches, 1000, targets);
 }
 
+// The reader has found the player; the stored figures of the current and previous
+// seasons are read from his record.
 int Compute_Derived_Stat(TNUM t, INDEX s, int season, int code) {
-    auto v = [t, s, season](int n) { return Get_Player_Stat(t, s, season, n); };
-    bool passer = Get_Player_Vital_Stat(t, s, VITAL_POSITION) == POS_QB;
-    bool kicker = Get_Player_Category(t, s) == CATEGORY_KICKER;
+    const PLAYER_STRUCTURE& record = Universe.teams[t].players[s];
+    bool in_record = season == SEASON_CURRENT || season == SEASON_PREVIOUS;
+    auto v = [t, s, season, &record, in_record](int n) {
+        return in_record && n >= 0 && n < NUMBER_OF_SEASON_STATS ? record.season_stats[season][n]
+                                                                   : Get_Player_Stat(t, s, season, n);
+    };
+    // The position is read only by the codes that depend on it.
+    auto passer = [t, s]() { return Get_Player_Vital_Stat(t, s, VITAL_POSITION) == POS_QB; };
+    auto kicker = [t, s]() { return Get_Player_Category(t, s) == CATEGORY_KICKER; };
     auto passing = [&v]() {
         return Passing_Line{v(SEASON_STAT_PASS_ATTEMPTS), v(SEASON_STAT_COMPLETIONS), v(SEASON_STAT_PASSING_YARDS),
                             v(SEASON_STAT_PASSING_TOUCHDOWNS), v(SEASON_STAT_INTERCEPTIONS_THROWN)};
@@ -202,17 +210,18 @@ int Compute_Derived_Stat(TNUM t, INDEX s, int season, int code) {
     auto H = [](int n) { return Get_Historical_Average_Stat(n, Current_Year()); };
 
     switch (code) {
-    case DERIVED_PASSER_RATING: return Passer_Rating(passing(), passer);
+    case DERIVED_PASSER_RATING: return Passer_Rating(passing(), passer());
     case DERIVED_COMPLETION_PERCENTAGE: return Completion_Percentage(passing());
     case DERIVED_COMPLETION_COMPONENT: return Completion_Component(passing());
     case DERIVED_YARDS_PER_ATTEMPT: return Yards_Per_Attempt(passing());
     case DERIVED_YARDS_PER_ATTEMPT_COMPONENT: return Yards_Component(passing());
     case DERIVED_TOUCHDOWN_RATE: return Touchdown_Rate(passing());
-    case DERIVED_TOUCHDOWN_COMPONENT: return Touchdown_Component(passing(), passer);
-    case DERIVED_INTERCEPTION_RATE: return Interception_Rate(passing(), passer);
-    case DERIVED_INTERCEPTION_COMPONENT: return Interception_Component(passing(), passer);
+    case DERIVED_TOUCHDOWN_COMPONENT: return Touchdown_Component(passing(), passer());
+    case DERIVED_INTERCEPTION_RATE: return Interception_Rate(passing(), passer());
+    case DERIVED_INTERCEPTION_COMPONENT: return Interception_Component(passing(), passer());
     case DERIVED_YARDS_PER_COMPLETION: return R(v(SEASON_STAT_PASSING_YARDS), 100, v(SEASON_STAT_COMPLETIONS));
-    case DERIVED_PASSING_YARDS_PER_GAME: return passer ? R(v(SEASON_STAT_PASSING_YARDS), 10, v(SEASON_STAT_GAMES)) : 0;
+    case DERIVED_PASSING_YARDS_PER_GAME:
+        return passer() ? R(v(SEASON_STAT_PASSING_YARDS), 10, v(SEASON_STAT_GAMES)) : 0;
     case DERIVED_TOUCHES: return v(SEASON_STAT_RUSHES) + v(SEASON_STAT_RECEPTIONS);
     case DERIVED_YARDS_PER_RUSH: return R(v(SEASON_STAT_RUSHING_YARDS), 100, v(SEASON_STAT_RUSHES));
     case DERIVED_YARDS_PER_RECEPTION: return R(v(SEASON_STAT_RECEIVING_YARDS), 10, v(SEASON_STAT_RECEPTIONS));
@@ -223,33 +232,37 @@ int Compute_Derived_Stat(TNUM t, INDEX s, int season, int code) {
     case DERIVED_PUNTING_AVERAGE: return R(v(SEASON_STAT_PUNT_YARDS), 10, v(SEASON_STAT_PUNTS));
     case DERIVED_KICK_RETURN_AVERAGE: return R(v(SEASON_STAT_KICK_RETURN_YARDS), 10, v(SEASON_STAT_KICK_RETURNS));
     case DERIVED_PUNT_RETURN_AVERAGE: return R(v(SEASON_STAT_PUNT_RETURN_YARDS), 10, v(SEASON_STAT_PUNT_RETURNS));
-    case DERIVED_PAT_PERCENTAGE: return kicker ? R(v(SEASON_STAT_PATS_MADE), 1000, v(SEASON_STAT_PAT_ATTEMPTS)) : 0;
+    case DERIVED_PAT_PERCENTAGE: return kicker() ? R(v(SEASON_STAT_PATS_MADE), 1000, v(SEASON_STAT_PAT_ATTEMPTS)) : 0;
     case DERIVED_FIELD_GOALS_MADE:
-        return kicker ? v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2) +
-                            v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4)
-                      : 0;
+        return kicker() ? v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2) +
+                              v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4)
+                        : 0;
     case DERIVED_FIELD_GOALS_ATTEMPTED:
-        return kicker ? v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2) +
-                            v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4)
-                      : 0;
+        return kicker() ? v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2) +
+                              v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4)
+                        : 0;
     case DERIVED_FIELD_GOAL_PERCENTAGE:
-        return kicker ? R(v(DERIVED_FIELD_GOALS_MADE), 1000, v(DERIVED_FIELD_GOALS_ATTEMPTED)) : 0;
+        return kicker() ? R(v(DERIVED_FIELD_GOALS_MADE), 1000, v(DERIVED_FIELD_GOALS_ATTEMPTED)) : 0;
     case DERIVED_FIELD_GOAL_PERCENTAGE_BAND_1:
-        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1)) : 0;
+        return kicker() ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1))
+                        : 0;
     case DERIVED_FIELD_GOAL_PERCENTAGE_BAND_2:
-        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2)) : 0;
+        return kicker() ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2))
+                        : 0;
     case DERIVED_FIELD_GOAL_PERCENTAGE_BAND_3:
-        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3)) : 0;
+        return kicker() ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3))
+                        : 0;
     case DERIVED_FIELD_GOAL_PERCENTAGE_BAND_4:
-        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4)) : 0;
+        return kicker() ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4), 1000, v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4))
+                        : 0;
     case DERIVED_FIELD_GOAL_PERCENTAGE_UNDER_40:
-        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2), 1000,
-                          v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2))
-                      : 0;
+        return kicker() ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_1) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_2), 1000,
+                            v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_1) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_2))
+                        : 0;
     case DERIVED_FIELD_GOAL_PERCENTAGE_40_PLUS:
-        return kicker ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4), 1000,
-                          v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4))
-                      : 0;
+        return kicker() ? R(v(SEASON_STAT_FIELD_GOALS_MADE_BAND_3) + v(SEASON_STAT_FIELD_GOALS_MADE_BAND_4), 1000,
+                            v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_3) + v(SEASON_STAT_FIELD_GOAL_ATTEMPTS_BAND_4))
+                        : 0;
     case DERIVED_YARDS_FROM_SCRIMMAGE:
         return Get_Player_Position_Category(t, s) == CATEGORY_SKILL
                    ? v(SEASON_STAT_RECEIVING_YARDS) + v(SEASON_STAT_RUSHING_YARDS)
@@ -294,14 +307,14 @@ int Compute_Derived_Stat(TNUM t, INDEX s, int season, int code) {
         return R(v(DERIVED_TACKLE_POINTS) + v(DERIVED_SACKS), 100, team_points + team_sacks);
     }
     case DERIVED_YARDS_PER_COMPLETION_INDEX:
-        return passer ? Clamp(R(v(DERIVED_YARDS_PER_COMPLETION), 3000, H(HISTORICAL_YARDS_PER_COMPLETION)) - 2000, 0,
-                              2000)
-                      : 0;
+        return passer() ? Clamp(R(v(DERIVED_YARDS_PER_COMPLETION), 3000, H(HISTORICAL_YARDS_PER_COMPLETION)) - 2000, 0,
+                                2000)
+                        : 0;
     case DERIVED_TOUCHDOWN_RATE_INDEX: return R(v(DERIVED_TOUCHDOWN_RATE), 1000, H(HISTORICAL_TOUCHDOWN_RATE));
     case DERIVED_COMPLETION_PERCENTAGE_INDEX:
-        return passer ? R(v(DERIVED_COMPLETION_PERCENTAGE), 1000, H(HISTORICAL_COMPLETION_PERCENTAGE)) : 0;
+        return passer() ? R(v(DERIVED_COMPLETION_PERCENTAGE), 1000, H(HISTORICAL_COMPLETION_PERCENTAGE)) : 0;
     case DERIVED_INTERCEPTION_AVOIDANCE_INDEX: {
-        if (!passer)
+        if (!passer())
             return 0;
         int x = R(v(DERIVED_INTERCEPTION_RATE), 1000, H(HISTORICAL_INTERCEPTION_RATE));
         return x > 2000 ? 0 : 2000 - x;

@@ -1,11 +1,13 @@
 // Team unit strength ratings, computed on demand from the players in the key places of
-// each unit; nothing is kept from one call to the next. A place without a player reads 20 for every rating and 39
-// as his overall, so a thin roster weakens its unit instead of failing.
+// each unit. A place without a player reads 20 for every rating and 39 as his overall, so
+// a thin roster weakens its unit instead of failing. A team's overall rating is kept from
+// one call to the next only while every figure it reads is as it was (see Kept_Overall).
 #include "league/unit_strength.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "engine/game_over.h"
 #include "league/game_date.h"
@@ -61,6 +63,7 @@ struct Roster_Index {
 
 struct Session_Memo {
     int depth = 0;
+    int8_t kept_current[MAX_LEAGUE_TEAMS];  // -1 not compared yet
     bool index_known[TOTAL_NUMBER_OF_TEAMS];
     Roster_Index index[TOTAL_NUMBER_OF_TEAMS];
     int8_t steady[TOTAL_NUMBER_OF_TEAMS];  // -1 not asked yet
@@ -71,16 +74,89 @@ struct Session_Memo {
 };
 Session_Memo session;
 
+int Current_Year() {
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
+}
+
+// A league team's overall rating and its six units as last worked out, with everything
+// that working them out read: the year, the team's control, its two returners, the ID and position of every
+// slot (the roster walks and the starters' walk read them all) and the ratings and
+// expanded position of each player rated. It is kept only for a team whose rating could
+// neither make a player nor choose a returner, and it serves while all of those read as
+// kept: a change to any of them, by whatever means, has the team rated anew.
+struct Kept_Overall {
+    bool known = false;
+    int overall = 0;
+    int unit[SESSION_UNITS] = {};
+    int year = 0;
+    int control = 0;
+    INDEX returners[2] = {};
+    int32_t id_and_position[PLAYERS_PER_TEAM][2] = {};  // the first two vital statistics
+    int rated = 0;
+    INDEX rated_slots[PLAYERS_PER_TEAM] = {};
+    uint8_t expanded[PLAYERS_PER_TEAM] = {};
+    float ratings[PLAYERS_PER_TEAM][NUMBER_OF_RATINGS] = {};
+};
+Kept_Overall kept[MAX_LEAGUE_TEAMS];
+
+// While a team's overall is worked out for keeping: the team, and the slots whose ratings
+// were read.
+int rating_team = -1;
+bool rated[PLAYERS_PER_TEAM];
+
+void Note_Rated(TNUM team, INDEX slot) {
+    if (team == rating_team && slot >= 0 && slot < PLAYERS_PER_TEAM)
+        rated[slot] = true;
+}
+
+bool Reads_As_Kept(const Kept_Overall& k, int team) {
+    if (!k.known || k.year != Current_Year() || k.control != Get_Team_Stat(team, TEAM_CONTROL))
+        return false;
+    const TEAM_STRUCTURE& record = Universe.teams[team];
+    if (record.returners[0] != k.returners[0] || record.returners[1] != k.returners[1])
+        return false;
+    static_assert(VITAL_PLAYER_ID == 0 && VITAL_POSITION == 1);
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+        if (std::memcmp(record.players[s].vital_stats, k.id_and_position[s], sizeof k.id_and_position[s]) != 0)
+            return false;
+    for (int n = 0; n < k.rated; ++n) {
+        const PLAYER_STRUCTURE& player = record.players[k.rated_slots[n]];
+        if (player.expanded_position != k.expanded[n] ||
+            std::memcmp(player.ratings, k.ratings[n], sizeof player.ratings) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether the team's kept overall serves; a session compares once for all its questions.
+bool Kept_Is_Current(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return false;
+    if (session.depth > 0 && session.kept_current[team] >= 0)
+        return session.kept_current[team] == 1;
+    bool current = Reads_As_Kept(kept[team], team);
+    if (session.depth > 0)
+        session.kept_current[team] = current ? 1 : 0;
+    return current;
+}
+
+// A team with a kept overall that serves is steady: it was kept only when its starters
+// rating could not make a player, and that depends only on the IDs and positions compared.
 bool Is_Steady(int team) {
     if (session.depth == 0 || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
         return false;
     if (session.steady[team] < 0)
-        session.steady[team] = Starters_May_Make_Player(team) ? 0 : 1;
+        session.steady[team] = Kept_Is_Current(team) || !Starters_May_Make_Player(team) ? 1 : 0;
     return session.steady[team] == 1;
 }
 
+// A team rated for keeping works out every unit afresh, so that every rating read is noted.
 template <typename Work>
 int Session_Unit(int team, int unit, Work work) {
+    if (team == rating_team)
+        return work();
+    if (session.depth > 0 && Kept_Is_Current(team))
+        return kept[team].unit[unit];
     if (!Is_Steady(team))
         return work();
     if (!(session.unit_known[team] & (1u << unit))) {
@@ -118,10 +194,14 @@ struct Unit_Reader {
         }
         return n >= 0 && n < index->count[position] ? index->slots[position][n] : NO_PLAYER;
     }
-    int R(INDEX p, int rating) const { return static_cast<int>(Get_Player_Rating(team, p, rating)); }
-    int Rush(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_BALL_CARRIER)); }
-    int Rec(INDEX p) const { return static_cast<int>(Get_Player_Rating(team, p, RATING_RECEIVER)); }
+    int R(INDEX p, int rating) const {
+        Note_Rated(team, p);
+        return static_cast<int>(Get_Player_Rating(team, p, rating));
+    }
+    int Rush(INDEX p) const { return R(p, RATING_BALL_CARRIER); }
+    int Rec(INDEX p) const { return R(p, RATING_RECEIVER); }
     float Overall(INDEX p) const {
+        Note_Rated(team, p);
         if (p < 0 || p >= PLAYERS_PER_TEAM || !Is_Steady(team))
             return Get_Position_Overall_Rating(team, p, Get_Player_Vital_Stat(team, p, VITAL_POSITION));
         if (!session.overall_known[team][p]) {
@@ -138,10 +218,6 @@ int Add_Half_Excess(int total, int blend) {
     if (blend <= 75)
         return total;
     return static_cast<int>(static_cast<float>(total) + 0.5f * static_cast<float>(blend - 75));
-}
-
-int Current_Year() {
-    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
 }
 
 bool Is_Rated_Team(int team) {
@@ -465,16 +541,76 @@ int Get_Team_Starters_Rating(int team) {
     return Session_Unit(team, STARTERS_UNIT, [team] { return Rate_Starters_Rating(team); });
 }
 
+namespace {
+// The units in the order the overall asks for them: the starters, which may make a
+// player, come last.
+int Rate_Overall_Rating(int team, int unit[SESSION_UNITS]) {
+    unit[RUSHING_UNIT] = Get_Team_Rushing_Offense_Rating(team);
+    unit[PASSING_UNIT] = Get_Team_Passing_Offense_Rating(team);
+    unit[RUN_DEFENSE_UNIT] = Get_Team_Run_Defense_Rating(team);
+    unit[PASS_DEFENSE_UNIT] = Get_Team_Pass_Defense_Rating(team);
+    unit[SPECIAL_UNIT] = Get_Team_Special_Teams_Rating(team);
+    unit[STARTERS_UNIT] = Get_Team_Starters_Rating(team);
+    return (3 * (unit[SPECIAL_UNIT] + 3 * unit[RUN_DEFENSE_UNIT] + 5 * unit[PASSING_UNIT]) +
+            13 * unit[PASS_DEFENSE_UNIT] + 10 * unit[RUSHING_UNIT]) /
+               5 +
+           2 * unit[STARTERS_UNIT];
+}
+
+// Rating a team may make it a player (the starters) or choose and store a returner (the
+// special teams, when one of the two is missing): such a team is rated each time.
+bool May_Keep_Overall(int team) {
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+        return false;
+    if (session.depth > 0 ? !Is_Steady(team) : Starters_May_Make_Player(team))
+        return false;
+    TNUM t = static_cast<TNUM>(team);
+    for (INDEX slot : Universe.teams[team].returners)
+        if (slot < 0 || slot >= PLAYERS_PER_TEAM || !Is_Valid_Player(t, slot) || !Is_Returner_Position(t, slot))
+            return false;
+    return true;
+}
+
+int Keep_Overall_Rating(int team) {
+    Kept_Overall& k = kept[team];
+    k.known = false;
+    rating_team = team;
+    std::fill(std::begin(rated), std::end(rated), false);
+    int overall = Rate_Overall_Rating(team, k.unit);
+    rating_team = -1;
+    const TEAM_STRUCTURE& record = Universe.teams[team];
+    k.overall = overall;
+    k.year = Current_Year();
+    k.control = Get_Team_Stat(team, TEAM_CONTROL);
+    k.returners[0] = record.returners[0];
+    k.returners[1] = record.returners[1];
+    k.rated = 0;
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        const PLAYER_STRUCTURE& player = record.players[s];
+        std::memcpy(k.id_and_position[s], player.vital_stats, sizeof k.id_and_position[s]);
+        if (!rated[s])
+            continue;
+        k.rated_slots[k.rated] = static_cast<INDEX>(s);
+        k.expanded[k.rated] = player.expanded_position;
+        std::memcpy(k.ratings[k.rated], player.ratings, sizeof player.ratings);
+        ++k.rated;
+    }
+    k.known = true;
+    if (session.depth > 0)
+        session.kept_current[team] = 1;
+    return overall;
+}
+}  // namespace
+
 int Get_Team_Overall_Rating(int team) {
     if (!Is_Rated_Team(team))
         return 0;
-    int ro = Get_Team_Rushing_Offense_Rating(team);
-    int po = Get_Team_Passing_Offense_Rating(team);
-    int rd = Get_Team_Run_Defense_Rating(team);
-    int pd = Get_Team_Pass_Defense_Rating(team);
-    int st = Get_Team_Special_Teams_Rating(team);
-    int sr = Get_Team_Starters_Rating(team);
-    return (3 * (st + 3 * rd + 5 * po) + 13 * pd + 10 * ro) / 5 + 2 * sr;
+    if (Kept_Is_Current(team))
+        return kept[team].overall;
+    if (May_Keep_Overall(team))
+        return Keep_Overall_Rating(team);
+    int unit[SESSION_UNITS];
+    return Rate_Overall_Rating(team, unit);
 }
 
 int Get_Team_Power_Rating(int team) {
@@ -487,6 +623,7 @@ Team_Rating_Session::Team_Rating_Session() {
     if (session.depth++ > 0)
         return;
     std::memset(session.steady, -1, sizeof session.steady);
+    std::memset(session.kept_current, -1, sizeof session.kept_current);
     std::memset(session.index_known, 0, sizeof session.index_known);
     std::memset(session.unit_known, 0, sizeof session.unit_known);
     std::memset(session.overall_known, 0, sizeof session.overall_known);

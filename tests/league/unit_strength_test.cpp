@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/depth_charts.h"
 #include "engine/playbook_files.h"
@@ -386,5 +388,65 @@ TEST(UnitStrength, StartersMayMakeAPlayerWhenAUnitStandsPastTheFirstEmptySlot) {
             ++slot;
         }
         EXPECT_EQ(Starters_May_Make_Player(0), c.may_make) << *c.positions.begin() << " x" << c.positions.size();
+    }
+}
+
+// A team's overall rating is kept between questions only while everything it reads is as
+// it was: after any one of those figures changes, the team rates as an identical team
+// rated from scratch (a copy in another slot), in a session or out of one.
+TEST(UnitStrength, KeptOverallFollowsEveryFigureItReads) {
+    // A player of each unit comes first, so that no emptied slot leaves a unit to be made.
+    const int positions[] = {POS_QB, POS_LB, POS_K,  POS_RB, POS_RB, POS_FB, POS_TE, POS_TE, POS_WR, POS_WR,
+                             POS_WR, POS_WR, POS_WR, POS_T,  POS_T,  POS_G,  POS_G,  POS_C,  POS_DE, POS_DE,
+                             POS_DT, POS_DT, POS_LB, POS_LB, POS_LB, POS_CB, POS_CB, POS_S,  POS_S,  POS_P,
+                             POS_WR, POS_RB};
+    constexpr int QB = 0, RUNNING_BACK = 3, WR = 8, TACKLE = 13, CORNER = 25, BACKUP_BACK = 31;
+    struct Case {
+        const char* change;
+        void (*apply)();
+    } cases[] = {
+        {"a starter's rating", [] { Rate(0, QB, {{RATING_ACCURACY, 99}}); }},
+        {"an expanded position", [] { Get_Player_Record(0, RUNNING_BACK)->expanded_position = 19; }},
+        {"a position", [] { Set_Player_Vital_Stat(0, TACKLE, VITAL_POSITION, POS_LB); }},
+        {"an emptied slot", [] { Set_Player_Vital_Stat(0, CORNER, VITAL_PLAYER_ID, 0); }},
+        {"a returner", [] { Set_Team_Returner(0, PUNT_RETURNER, BACKUP_BACK); }},
+        {"the year", [] { Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1980); }},
+    };
+    for (bool in_session : {false, true}) {
+        for (const Case& c : cases) {
+            Set_Up_Player_League(2);
+            Update_Team_Count_Cache();
+            Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+            int slot = 0;
+            for (int position : positions) {
+                Put_Player(0, slot, 100 + slot, position);
+                Rate_All(0, slot, 40.0f + static_cast<float>((slot * 17) % 55));
+                ++slot;
+            }
+            Set_Team_Returner(0, KICK_RETURNER, WR);
+            Set_Team_Returner(0, PUNT_RETURNER, WR);
+            // In a session the units come from what was kept with the overall.
+            auto overall = [in_session](int team) {
+                std::vector<int> figures;
+                std::unique_ptr<Team_Rating_Session> ratings;
+                if (in_session) {
+                    ratings = std::make_unique<Team_Rating_Session>();
+                    int rank[2];
+                    Get_Team_Power_Ranks(team, 1 - team, &rank[0], &rank[1]);
+                }
+                for (int code = UNIT_RATING_RUSHING_OFFENSE; code <= UNIT_RATING_SPECIAL_TEAMS; ++code)
+                    figures.push_back(Get_Team_Unit_Rating(team, code));
+                figures.push_back(Get_Team_Starters_Rating(team));
+                figures.push_back(Get_Team_Overall_Rating(team));
+                return figures;
+            };
+            std::vector<int> before = overall(0);
+            EXPECT_EQ(overall(0), before) << c.change;
+            c.apply();
+            std::vector<int> after = overall(0);
+            Universe.teams[1] = Universe.teams[0];
+            EXPECT_EQ(after, overall(1)) << c.change << " in session " << in_session;
+            EXPECT_NE(after, before) << c.change << " should matter";
+        }
     }
 }
