@@ -300,6 +300,7 @@ struct Book_Facts {
     Play_Facts facts[OFFENSIVE_PLAYS];
     int8_t listed[3][OFFENSIVE_PLAYS];
     int listed_count[3];
+    int8_t list_place[OFFENSIVE_PLAYS];  // a listed play's place in its list
     int8_t kick_plays[OFFENSIVE_PLAYS];  // the kept plays of a kicking formation, in play order
     int kick_play_count;
     int8_t kick_order[2];                // their kicks in the order the first of each comes
@@ -366,8 +367,10 @@ void Make_Book_Start(Book_Facts& book) {
         f.match = r.match;
         f.carrier_slot = r.carrier_slot;
         int list = Category_List(r.category);
-        if (list >= 0)
+        if (list >= 0) {
+            book.list_place[p] = static_cast<int8_t>(book.listed_count[list]);
             book.listed[list][book.listed_count[list]++] = static_cast<int8_t>(p);
+        }
         if (r.kick != KICK_NONE) {
             book.kick_plays[book.kick_play_count++] = static_cast<int8_t>(p);
             bool asked = false;
@@ -470,30 +473,44 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
         // kicks are asked in the order the plays would ask them (nothing else the plays
         // read does anything), then the plays the snap does not want are taken out.
         std::memcpy(facts->plays, book.facts, sizeof facts->plays);
+        std::memcpy(facts->listed, book.listed, sizeof facts->listed);
+        std::memcpy(facts->listed_count, book.listed_count, sizeof facts->listed_count);
         bool wanted[3] = {true, true, true};
         for (int k = 0; k < book.kick_kinds; ++k) {
             int kick = book.kick_order[k];
             wanted[kick] = (kick == KICK_PUNT ? Snap_Punt(*facts, game) : Snap_Kick_Field_Goal(*facts, game)) != 0;
         }
-        for (int k = 0; k < book.kick_play_count; ++k) {
+        // A play taken out leaves its list; from the last play back, so the places of the
+        // plays before it in its list stay as they are.
+        auto take_out = [&](int p) {
+            Play_Facts& f = facts->plays[p];
+            if (!f.eligible)
+                return;
+            f.eligible = false;
+            int list = Category_List(f.category);
+            if (list < 0)
+                return;
+            int place = book.list_place[p];
+            int8_t* plays = facts->listed[list];
+            int count = --facts->listed_count[list];
+            for (int k = place; k < count; ++k)
+                plays[k] = plays[k + 1];
+        };
+        int last = last_offensive_call >= 0 && last_offensive_call < OFFENSIVE_PLAYS ? last_offensive_call : -1;
+        for (int k = book.kick_play_count - 1; k >= 0; --k) {
             int p = book.kick_plays[k];
+            if (last > p) {
+                take_out(last);
+                last = -1;
+            }
             if (!wanted[book.plays[p].kick])
-                facts->plays[p].eligible = false;
+                take_out(p);
         }
-        if (last_offensive_call >= 0 && last_offensive_call < OFFENSIVE_PLAYS)
-            facts->plays[last_offensive_call].eligible = false;
+        if (last >= 0)
+            take_out(last);
         if (!hail_mary_closed)
             for (int k = 0; k < book.hail_mary_count; ++k)
                 facts->plays[book.hail_marys[k]].hail_mary = false;
-        for (int list = 0; list < 3; ++list) {
-            int n = 0;
-            for (int k = 0; k < book.listed_count[list]; ++k) {
-                int8_t p = book.listed[list][k];
-                facts->listed[list][n] = p;
-                n += facts->plays[p].eligible;
-            }
-            facts->listed_count[list] = n;
-        }
         // The men in the carrier slots of all the kept plays: reading them does nothing else.
         for (int s = 0; s <= FORMATION_SLOTS; ++s)
             if (book.slot_used[s])
@@ -625,10 +642,11 @@ int Weigh_New_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category,
 int Find_Play_With(GAME_STRUCTURE* game, Snap_Facts* facts, int category, int yards_needed);
 
 // The weight of play p for the requested category and need; 0 when it is not eligible.
+// listed: p comes from the snap's list of the category, so it is eligible and of it.
 inline __attribute__((always_inline)) int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p,
-                                                               int category, int need) {
+                                                               int category, int need, bool listed) {
     const Play_Facts& f = facts.plays[p];
-    if (!f.eligible || f.category != category)
+    if (!listed && (!f.eligible || f.category != category))
         return 0;
     if (f.yards > need && f.yards > game->to_goal + 5)
         return 0;
@@ -944,8 +962,8 @@ const Weighed_Plays& Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, i
     out.need = yards_needed;
     int count = 0;
     int total = 0;
-    auto weigh = [&](int p) {
-        int w = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
+    auto weigh = [&](int p, bool listed) {
+        int w = Weigh_Offensive_Play(game, facts, p, category, yards_needed, listed);
         if (w != 0) {
             total += w;
             out.plays[count] = static_cast<int8_t>(p);
@@ -956,10 +974,10 @@ const Weighed_Plays& Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, i
     int list = Category_List(category);
     if (list >= 0) {
         for (int k = 0; k < facts.listed_count[list]; ++k)
-            weigh(facts.listed[list][k]);
+            weigh(facts.listed[list][k], true);
     } else {
         for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
-            weigh(p);
+            weigh(p, false);
     }
     out.count = count;
     // A receiver's ratings made again while weighing end the snap's facts; what they
