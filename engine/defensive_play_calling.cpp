@@ -340,7 +340,7 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
             sum += matchup[o][d];
         int factor = Round_Mul_Div(54000000, 1, sum);
         for (int o = 0; o < STORED_OFFENSIVE_PLAYS; ++o)
-            matchup[o][d] = Round_Mul_Div(matchup[o][d], factor, 1000);
+            matchup[o][d] = Mul_Div_1000(matchup[o][d], factor);
     }
 }
 

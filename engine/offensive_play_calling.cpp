@@ -700,21 +700,32 @@ const int* Carrier_Load(Snap_Facts& facts, int p, Read read) {
     return facts.load[p];
 }
 
+// Round_Mul_Div for the weighing's factors: with both factors non-negative and the divisor
+// positive (as they nearly always are) the rounding is a plain add and divide; any other
+// goes through the general one.
+inline int Mul_Div_Rounded(int a, int b, int c) {
+    if ((a | b) < 0 || c <= 0)
+        return Round_Mul_Div(a, b, c);
+    uint64_t q = (static_cast<uint64_t>(a) * static_cast<uint64_t>(b) + static_cast<uint64_t>(c / 2)) /
+                 static_cast<uint64_t>(c);
+    return static_cast<int>(static_cast<uint32_t>(q));
+}
+
 int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int base) {
     const Play_Facts& f = facts.plays[p];
     const Slot_Facts& slot = facts.slots[f.carrier_slot];
     TNUM offense = game->offense;
     int modifier =
         facts.modifiers_gathered ? f.modifier : Redundancy_Modifier(offensive_calls[facts.side][p], facts.shift);
-    int w = Round_Mul_Div(base * modifier, modifier, 1000000);
-    w = Round_Mul_Div(w, f.match, 1000);
+    int w = Mul_Div_Rounded(base * modifier, modifier, 1000000);
+    w = Mul_Div_Rounded(w, f.match, 1000);
     if (slot.second_back)
         w *= 2;
     if (category == CATEGORY_PASS) {
         if (slot.position == POS_FB) {
-            w = Round_Mul_Div(w, 35, 100);
+            w = Mul_Div_Rounded(w, 35, 100);
         } else if (slot.position == POS_TE) {
-            w = Round_Mul_Div(w, 65, 100);
+            w = Mul_Div_Rounded(w, 65, 100);
             const int* load = Carrier_Load(facts, p, [&](int* limit, int* yards_caught) {
                 if (facts.team_games < 0)
                     facts.team_games = Get_Team_Games_Played(offense);
@@ -724,30 +735,30 @@ int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category
             int limit = load[0];
             int yards_caught = load[1];
             if (yards_caught > limit)
-                w = Round_Mul_Div(w, limit, yards_caught);
+                w = Mul_Div_Rounded(w, limit, yards_caught);
         }
         if (slot.first_receiver) {
             if (facts.threat < 0)
                 facts.threat = Get_Receiver_Threat(game);
             if (facts.threat > 0)
-                w = Round_Mul_Div(w, 8, facts.threat + 8);
+                w = Mul_Div_Rounded(w, 8, facts.threat + 8);
         }
     } else if (slot.position == POS_FB) {
         const int* load = Carrier_Load(facts, p, [&](int* projected, int*) {
             *projected = Get_Player_Stat(offense, slot.carrier, SEASON_PROJECTION, SEASON_STAT_RUSHES) + 10;
         });
-        w = Round_Mul_Div(w, load[0], 35);
+        w = Mul_Div_Rounded(w, load[0], 35);
     } else if (slot.position == POS_RB) {
         const int* load = Carrier_Load(
             facts, p, [&](int* limit, int* attempts) { Get_Play_Weight_Limit(offense, slot.carrier, limit, attempts); });
         int limit = load[0];
         int attempts = load[1];
         if (attempts > limit)
-            w = Round_Mul_Div(w, limit, attempts);
+            w = Mul_Div_Rounded(w, limit, attempts);
     } else if (slot.position == POS_QB) {
         const int* load = Carrier_Load(
             facts, p, [&](int* factor, int*) { *factor = Quarterback_Run_Factor(game, offense, slot.carrier); });
-        w = Round_Mul_Div(w, load[0], 100);
+        w = Mul_Div_Rounded(w, load[0], 100);
     }
     if (w < 0) {
         Log_Error("Negative nChance in Find_Offensive_Play()");
