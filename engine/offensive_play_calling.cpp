@@ -293,7 +293,7 @@ struct Book_Facts {
     bool named_known[OFFENSIVE_PLAYS];
     Play_Record_Facts plays[OFFENSIVE_PLAYS];
     // Once every play is kept or never called, a snap's facts start from these: each play's
-    // facts as a snap that wants every kick, has the Hail Mary open and no last call finds
+    // facts as a snap that wants every kick, has the Hail Mary closed and no last call finds
     // them, and the lists of the run, draw and pass plays; the snap only takes out what
     // it does not want.
     bool ready = false;
