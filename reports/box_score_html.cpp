@@ -540,11 +540,11 @@ void Write_Scoring_Plays_Header_Html(GAME_STRUCTURE* game) {
     out.Append("<TD width=\"6%%\" class=ltr>%s</TD></TR>\n", Html_Text(home).c_str());
 }
 
+namespace {
 // A text as the page shows it: escaped when it holds a character HTML gives a meaning to.
 std::string_view Html_View(const char* text, std::string& escaped) {
-    if (!std::strpbrk(text, "&<>\"")) {
+    if (!std::strpbrk(text, "&<>\""))
         return text;
-    }
     escaped = Html_Text(text);
     return escaped;
 }
@@ -562,6 +562,7 @@ std::string_view Decimal(int value, char (&digits)[12]) {
         *--p = '-';
     return {p, static_cast<size_t>(end - p)};
 }
+}  // namespace
 
 void Write_Play_Row_Html(GAME_STRUCTURE* game) {
     const GAME_PLAY* play = &game->current_play;
