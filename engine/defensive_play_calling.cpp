@@ -340,7 +340,7 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
             sum += matchup[o][d];
         int factor = Round_Mul_Div(54000000, 1, sum);
         for (int o = 0; o < STORED_OFFENSIVE_PLAYS; ++o)
-            matchup[o][d] = Round_Mul_Div(matchup[o][d], factor, 1000);
+            matchup[o][d] = Mul_Div_1000(matchup[o][d], factor);
     }
 }
 
@@ -413,9 +413,15 @@ int Find_Defensive_Play(GAME_STRUCTURE* game) {
         int front_match = listed ? row[front == 1 ? 1 : 0] : Get_Defensive_Formation_System_Match(front, formation);
         int w = Mul_Div_1000(fit, g[d]);
         w = Mul_Div_1000(front_match, w);
-        // Has_Double_Team_Role, read from the record in hand.
-        if (threat > 0 && std::find(play->roles, play->roles + 11, ROLE_DOUBLE_TEAM) != play->roles + 11)
-            w *= threat + 1;
+        // Has_Double_Team_Role, read from the record in hand: all eleven roles looked at
+        // together rather than one by one.
+        if (threat > 0) {
+            bool double_team = false;
+            for (int slot = 0; slot < 11; ++slot)
+                double_team |= play->roles[slot] == ROLE_DOUBLE_TEAM;
+            if (double_team)
+                w *= threat + 1;
+        }
         total += w;
         totals[d] = total;
     }

@@ -10,8 +10,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
@@ -42,10 +44,10 @@ const char* const RECAP_END = "</TBODY></TABLE></HTML>";
 // head for the line score (which runs to about 1,700 bytes with long names and logos).
 constexpr int PLAY_BY_PLAY_RESERVE = 20 + 23;
 constexpr int LINE_SCORE_RESERVE = 2600;
-const char* const PLAY_BY_PLAY_CUT = "<TR class=subhead1><TD colspan=7 class=lmc>The rest of the play-by-play did not fit "
-                                     "in this recap.</TD></TR>\n";
-const char* const HEAD_CUT = "<!-- The rest of the page head did not fit. -->";
-const char* const LINE_SCORE_CUT = "<P align=\"center\">The rest of the line score did not fit.</P>";
+constexpr std::string_view PLAY_BY_PLAY_CUT = "<TR class=subhead1><TD colspan=7 class=lmc>The rest of the play-by-play "
+                                             "did not fit in this recap.</TD></TR>\n";
+constexpr std::string_view HEAD_CUT = "<!-- The rest of the page head did not fit. -->";
+constexpr std::string_view LINE_SCORE_CUT = "<P align=\"center\">The rest of the line score did not fit.</P>";
 
 // A bounded text buffer of the work area. Its length is remembered between appends and
 // checked against the text's last bytes, so a buffer that a load replaced is measured
@@ -69,6 +71,10 @@ char* Buffer_Text(const HTML_BUFFER& b) {
 void Remember_Length(HTML_BUFFER& b, int length) {
     const char* text = Buffer_Text(b);
     b.known_length = length;
+    if (length >= static_cast<int>(sizeof b.tail)) {
+        std::memcpy(b.tail, text + length - sizeof b.tail, sizeof b.tail);
+        return;
+    }
     int from = std::max(0, length - static_cast<int>(sizeof b.tail));
     std::memset(b.tail, 0, sizeof b.tail);
     std::memcpy(b.tail, text + from, static_cast<size_t>(length - from));
@@ -78,7 +84,17 @@ int Get_Length(HTML_BUFFER& b) {
     char* text = Buffer_Text(b);
     text[b.size - 1] = '\0';
     int n = b.known_length;
-    if (n >= 0 && n < b.size && text[n] == '\0') {
+    if (n >= static_cast<int>(sizeof b.tail) && n < b.size && text[n] == '\0') {
+        // The whole tail at once: the same bytes, and none of them a terminator.
+        uint64_t kept;
+        uint64_t now;
+        std::memcpy(&kept, b.tail, sizeof kept);
+        std::memcpy(&now, text + n - sizeof now, sizeof now);
+        constexpr uint64_t ONES = 0x0101010101010101u;
+        constexpr uint64_t HIGHS = 0x8080808080808080u;
+        if (kept == now && ((now - ONES) & ~now & HIGHS) == 0)
+            return n;
+    } else if (n >= 0 && n < b.size && text[n] == '\0') {
         int from = std::max(0, n - static_cast<int>(sizeof b.tail));
         if (std::memcmp(b.tail, text + from, static_cast<size_t>(n - from)) == 0 &&
             std::memchr(text + from, '\0', static_cast<size_t>(n - from)) == nullptr)
@@ -89,9 +105,9 @@ int Get_Length(HTML_BUFFER& b) {
     return length;
 }
 
-bool Ends_With(const char* text, int length, const char* end) {
-    int n = static_cast<int>(std::strlen(end));
-    return length >= n && std::memcmp(text + length - n, end, static_cast<size_t>(n)) == 0;
+bool Ends_With(const char* text, int length, std::string_view end) {
+    int n = static_cast<int>(end.size());
+    return length >= n && std::memcmp(text + length - n, end.data(), end.size()) == 0;
 }
 
 void Put_Text(HTML_BUFFER& b, int at, const char* piece, int n) {
@@ -103,20 +119,20 @@ void Put_Text(HTML_BUFFER& b, int at, const char* piece, int n) {
 
 // An ordinary piece goes in while it fits before the reserve; the first that does not is
 // replaced by the cut marker, and nothing with the same marker follows it.
-void Append_Bounded(HTML_BUFFER& b, int reserve, const char* cut_marker, const char* piece) {
+void Append_Bounded(HTML_BUFFER& b, int reserve, std::string_view cut_marker, std::string_view piece) {
     int length = Get_Length(b);
     char* text = Buffer_Text(b);
     if (Ends_With(text, length, cut_marker))
         return;
-    int n = static_cast<int>(std::strlen(piece));
-    int marker = static_cast<int>(std::strlen(cut_marker));
+    int n = static_cast<int>(piece.size());
+    int marker = static_cast<int>(cut_marker.size());
     int room = b.size - 1 - reserve - marker;
     if (length + n <= room) {
-        Put_Text(b, length, piece, n);
+        Put_Text(b, length, piece.data(), n);
         return;
     }
     if (length + marker <= b.size - 1 - reserve)
-        Put_Text(b, length, cut_marker, marker);
+        Put_Text(b, length, cut_marker.data(), marker);
 }
 
 // The closing pieces use the reserve kept for them.
@@ -127,18 +143,57 @@ void Append_Closing(HTML_BUFFER& b, const char* piece) {
         Put_Text(b, length, piece, n);
 }
 
-void Format_Piece(char* out, const char* format, va_list args) {
-    Format_Text_V(out, FRAGMENT_SIZE, format, args);
+// The piece as a fragment holds it, and its length.
+std::string_view Format_Piece(char* out, const char* format, va_list args) {
+    int written = Format_Text_V(out, FRAGMENT_SIZE, format, args);
+    size_t n = written < 0 ? std::strlen(out) : static_cast<size_t>(std::min(written, FRAGMENT_SIZE - 1));
+    return {out, n};
 }
+
+// A piece put together from texts and numbers, cut where a fragment's format would cut
+// it: the rows written at every snap are not formatted.
+class Piece {
+public:
+    Piece& operator<<(std::string_view part) {
+        size_t room = FRAGMENT_SIZE - 1 - length_;
+        size_t n = std::min(part.size(), room);
+        std::memcpy(text_ + length_, part.data(), n);
+        length_ += n;
+        return *this;
+    }
+    Piece& operator<<(const char* part) {
+        return *this << std::string_view(part);
+    }
+    Piece& operator<<(int value) {
+        char digits[12];
+        char* end = digits + sizeof digits;
+        char* p = end;
+        unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        do {
+            *--p = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            *--p = '-';
+        return *this << std::string_view(p, static_cast<size_t>(end - p));
+    }
+    std::string_view Text() const {
+        return {text_, length_};
+    }
+
+private:
+    char text_[FRAGMENT_SIZE];
+    size_t length_ = 0;
+};
 
 void Head(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Head(const char* format, ...) {
     char piece[FRAGMENT_SIZE];
     va_list args;
     va_start(args, format);
-    Format_Piece(piece, format, args);
+    std::string_view text = Format_Piece(piece, format, args);
     va_end(args);
-    Append_Bounded(html_head, LINE_SCORE_RESERVE, HEAD_CUT, piece);
+    Append_Bounded(html_head, LINE_SCORE_RESERVE, HEAD_CUT, text);
 }
 
 void Line_Score(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -146,9 +201,9 @@ void Line_Score(const char* format, ...) {
     char piece[FRAGMENT_SIZE];
     va_list args;
     va_start(args, format);
-    Format_Piece(piece, format, args);
+    std::string_view text = Format_Piece(piece, format, args);
     va_end(args);
-    Append_Bounded(html_head, 0, LINE_SCORE_CUT, piece);
+    Append_Bounded(html_head, 0, LINE_SCORE_CUT, text);
 }
 
 void Recap(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -156,9 +211,18 @@ void Recap(const char* format, ...) {
     char piece[FRAGMENT_SIZE];
     va_list args;
     va_start(args, format);
-    Format_Piece(piece, format, args);
+    std::string_view text = Format_Piece(piece, format, args);
     va_end(args);
-    Append_Bounded(html_play_by_play, PLAY_BY_PLAY_RESERVE, PLAY_BY_PLAY_CUT, piece);
+    Append_Bounded(html_play_by_play, PLAY_BY_PLAY_RESERVE, PLAY_BY_PLAY_CUT, text);
+}
+
+void Recap_Piece(const Piece& piece) {
+    Append_Bounded(html_play_by_play, PLAY_BY_PLAY_RESERVE, PLAY_BY_PLAY_CUT, piece.Text());
+}
+
+// A piece without conversions, as its format would write it.
+void Recap_Text(std::string_view text) {
+    Append_Bounded(html_play_by_play, PLAY_BY_PLAY_RESERVE, PLAY_BY_PLAY_CUT, text);
 }
 
 TNUM Side_Team(const GAME_STRUCTURE* game, int side) {
@@ -286,68 +350,73 @@ void Write_Game_Header(GAME_STRUCTURE* game) {
     Head("<TR><TD align=\"center\">");
 }
 
+namespace {
+// The fixed parts of a snap's row, around its six cells.
+constexpr std::string_view ROW_START_VISITOR = "<TR class=none><TD width=\"5%\" class=lml>";
+constexpr std::string_view ROW_START_HOME = "<TR class=highlight><TD width=\"5%\" class=lml>";
+constexpr std::string_view BEFORE_TEAM = "</TD>\n<TD width=\"5%\" class=lmc>";
+constexpr std::string_view BEFORE_DOWN = "</TD><TD width=\"9%\" class=lmc>";
+constexpr std::string_view BEFORE_YARD_LINE = "</TD><TD width=\"9%\" class=lmc>";
+constexpr std::string_view BEFORE_CALL = "</TD><TD width=\"17%\" class=lmc>";
+constexpr std::string_view ROW_END = "</TD>";
+// The longest each cell can be: the clock's minutes and the down's distance are ints, the
+// ball's place is "(" the abbreviation, a blank, an int and ")".
+constexpr size_t LONGEST_INT = 11;
+constexpr size_t LONGEST_ROW = ROW_START_HOME.size() + (2 * LONGEST_INT + 1) + BEFORE_TEAM.size() + (TEAM_STRING_SIZE - 1) +
+                               BEFORE_DOWN.size() + (2 * LONGEST_INT + 1) + BEFORE_YARD_LINE.size() +
+                               (TEAM_STRING_SIZE + LONGEST_INT + 2) + 2 * (BEFORE_CALL.size() + PLAY_NAME_SIZE - 1) +
+                               ROW_END.size();
+// So a row is never cut, and each cell is written in place.
+static_assert(LONGEST_ROW < PLAY_HEADER_SIZE);
+}  // namespace
+
 void Format_Play_Header(char* out, GAME_STRUCTURE* game) {
     int offense_side = Get_Offense_Side(game);
     bool conversion_kick = game->formation[offense_side] == FORMATION_CONVERSION_KICK;
     int down = Get_Game_Down_Byte(game);
     bool kickoff = down == DOWN_KICKOFF || down == DOWN_FREE_KICK;
     int call = game->current_play.offensive_play;
-    char clock[TEXT_BUFFER_SIZE];
-    char team[TEAM_STRING_SIZE];
-    char down_text[TEXT_BUFFER_SIZE];
-    char yard_line[TEXT_BUFFER_SIZE];
-    // Only their first byte is set: a snap has no time for zeroing 4 KB it never reads.
-    char offense_play[TEXT_BUFFER_SIZE];
-    char defense_play[TEXT_BUFFER_SIZE];
-    offense_play[0] = '\0';
-    defense_play[0] = '\0';
-    Get_Game_Clock_String(game, conversion_kick ? 1 : 0, clock);
-    Get_Abbreviation(game->offense, team);
-    Get_Down_Column(game, down_text, 1);
-    Get_Yard_Line_Column(game, yard_line);
+    // Written at every snap, so the cells are put together piece by piece rather than
+    // formatted.
+    char* p = out;
+    auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    auto written = [&p] { p += std::strlen(p); };
+    // The calls are named from their playbook records, as far as a name buffer holds them.
+    auto put_name = [&put](const char* name) { put(std::string_view(name, strnlen(name, PLAY_NAME_SIZE - 1))); };
+    put(offense_side == 0 ? ROW_START_VISITOR : ROW_START_HOME);
+    Get_Game_Clock_String(game, conversion_kick ? 1 : 0, p);
+    written();
+    put(BEFORE_TEAM);
+    Get_Abbreviation(game->offense, p);
+    written();
+    put(BEFORE_DOWN);
+    Get_Down_Column(game, p, 1);
+    written();
+    put(BEFORE_YARD_LINE);
+    Get_Yard_Line_Column(game, p);
+    written();
+    put(BEFORE_CALL);
     if (conversion_kick)
-        safe_strncpy(offense_play, "Extra Point", TEXT_BUFFER_SIZE);
+        put("Extra Point");
     else if (!kickoff)
-        Get_Offensive_Play_Name(game->offense, call, offense_play);
+        put_name(Get_Offensive_Play_Record(game->offense, call)->name);
+    put(BEFORE_CALL);
     int type = Get_Offensive_Play_Type(game->offense, call);
     if (!conversion_kick && !kickoff && type != PLAY_PUNT && type != PLAY_FIELD_GOAL)
-        Get_Defensive_Play_Name(Get_Game_Defense_Team(game), game->current_play.defensive_play, defense_play);
-    // Written at every snap, so the cells are put together piece by piece rather than
-    // formatted; the row is the one snprintf would write, cut at the same place.
-    int n = 0;
-    auto put = [&](const char* text) {
-        size_t length = std::strlen(text);
-        if (n < PLAY_HEADER_SIZE - 1) {
-            size_t room = static_cast<size_t>(PLAY_HEADER_SIZE - 1 - n);
-            std::memcpy(out + n, text, std::min(length, room));
-        }
-        n += static_cast<int>(length);
-        out[std::min(n, PLAY_HEADER_SIZE - 1)] = '\0';
-    };
-    out[0] = '\0';
-    put("<TR class=");
-    put(offense_side == 0 ? "none" : "highlight");
-    put("><TD width=\"5%\" class=lml>");
-    put(clock);
-    put("</TD>\n");
-    auto add = [&](const char* before, const char* value) {
-        if (n < PLAY_HEADER_SIZE) {
-            put(before);
-            put(value);
-            put("</TD>");
-        }
-    };
-    add("<TD width=\"5%\" class=lmc>", team);
-    add("<TD width=\"9%\" class=lmc>", down_text);
-    add("<TD width=\"9%\" class=lmc>", yard_line);
-    add("<TD width=\"17%\" class=lmc>", offense_play);
-    add("<TD width=\"17%\" class=lmc>", defense_play);
+        put_name(Get_Defensive_Play_Record(Get_Game_Defense_Team(game), game->current_play.defensive_play)->name);
+    put(ROW_END);
+    *p = '\0';
 }
 
 void Write_Play_Line(GAME_STRUCTURE* game) {
     char sentence[TEXT_BUFFER_SIZE];
     Write_Play_Summary_Sentence(game, &game->current_play, sentence);
-    Recap("<TD width=\"38%%\" class=lmc>%s</TD></TR>\r", sentence);
+    Piece row;
+    row << "<TD width=\"38%\" class=lmc>" << sentence << "</TD></TR>\r";
+    Recap_Piece(row);
     int result = Get_Current_Play_Result(game);
     if (Is_Scoring_Result(result))
         Write_Play_Row_Html(game);
@@ -358,8 +427,10 @@ void Write_Play_Line(GAME_STRUCTURE* game) {
         char home[TEXT_BUFFER_SIZE];
         Get_Capitalised_Nickname(game->visitor, visitor);
         Get_Capitalised_Nickname(game->home, home);
-        Recap("<TR class=subhead0><TD colspan=7 align=center class=lmc><b>%s %d / %s %d</b></TD></TR>\n", visitor,
-              game->score[0], home, game->score[1]);
+        Piece line;
+        line << "<TR class=subhead0><TD colspan=7 align=center class=lmc><b>" << visitor << " " << game->score[0] << " / "
+             << home << " " << game->score[1] << "</b></TD></TR>\n";
+        Recap_Piece(line);
     }
 }
 
@@ -370,8 +441,10 @@ void Write_Injury_Line(int team, int slot) {
     Get_Position_Name(Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_POSITION), position);
     Get_Team_Short_Name(team, team_name);
     Get_Player_Full_Name(static_cast<TNUM>(team), static_cast<INDEX>(slot), player);
-    Recap("<TR class=subhead1><TD colspan=7 class=lmc>%s %s %s was injured on the play</TD></TR>\n", team_name, position,
-          player);
+    Piece line;
+    line << "<TR class=subhead1><TD colspan=7 class=lmc>" << team_name << " " << position << " " << player
+         << " was injured on the play</TD></TR>\n";
+    Recap_Piece(line);
 }
 
 void Write_Quarter_Header(GAME_STRUCTURE* game) {
@@ -394,15 +467,15 @@ void Write_Quarter_Header(GAME_STRUCTURE* game) {
         return;
     }
     if (d > 0)
-        Recap("%s", PERIOD_CLOSE);
+        Recap_Text(PERIOD_CLOSE);
     Recap("<TABLE class=table1 cellSpacing=0 cellPadding=0 align=\"center\" width=970><TBODY><TR class=header%d>\n", d % 2);
     Recap("<TD width=\"5%%\" class=ltc>%s</TD>\n", label);
-    Recap("<TD width=\"5%%\" class=ltc>Team</TD>");
-    Recap("<TD width=\"9%%\" class=ltc>Down</TD>");
-    Recap("<TD width=\"9%%\" class=ltc>Yardline</TD>");
-    Recap("<TD width=\"21%%\" class=ltc>Offensive Play</TD>");
-    Recap("<TD width=\"18%%\" class=ltc>Defensive Play</TD>");
-    Recap("<TD width=\"33%%\" class=ltr>Result</TD></TR>");
+    Recap_Text("<TD width=\"5%\" class=ltc>Team</TD>");
+    Recap_Text("<TD width=\"9%\" class=ltc>Down</TD>");
+    Recap_Text("<TD width=\"9%\" class=ltc>Yardline</TD>");
+    Recap_Text("<TD width=\"21%\" class=ltc>Offensive Play</TD>");
+    Recap_Text("<TD width=\"18%\" class=ltc>Defensive Play</TD>");
+    Recap_Text("<TD width=\"33%\" class=ltr>Result</TD></TR>");
 }
 
 void Write_Box_Score(GAME_STRUCTURE* game) {

@@ -240,9 +240,9 @@ Snap_Facts snap_facts;
 // What a play's facts read of its own record does not change from snap to snap: whether
 // it is named, its category and formation, its yards, whether it is the Hail Mary, and
 // its set match. They are kept per team for as long as the team's book, its use and its
-// set stay as they were; the book is compared byte for byte at every snap. A value whose
-// working-out wrote to the log (a broken record) is worked out again every time, so the
-// log reads as it always has.
+// set stay as they were; the parts of the book they read are compared at every snap. A
+// value whose working-out wrote to the log (a broken record) is worked out again every
+// time, so the log reads as it always has.
 struct Play_Record_Facts {
     // PLAY_UNREAD until every value below is kept (or the play is never called):
     // PLAY_NEVER_CALLED for a play the caller never weighs (unnamed or built-in), PLAY_KEPT
@@ -266,47 +266,124 @@ constexpr int8_t KICK_NONE = 0;
 constexpr int8_t KICK_PUNT = 1;
 constexpr int8_t KICK_FIELD_GOAL = 2;
 
+// The bytes of a stored play the kept values read: the name's first ten (whether it is
+// named, and whether it is "Hail Mary" and nothing more: a longer name has a tenth
+// character), and the formation, type, carrier, hole and routes (bytes 64..99). Card,
+// description and the rest are not read. Kept as four 16-byte pieces: 0..15, 64..79,
+// 80..95 and 84..99.
+typedef uint64_t Piece __attribute__((vector_size(16)));
+constexpr int READ_PIECES = 4;
+constexpr int READ_PIECE_AT[READ_PIECES] = {0, 64, 80, 84};
+static_assert(offsetof(OFFENSIVE_PLAY, formation) == 64 && offsetof(OFFENSIVE_PLAY, description) == 100,
+              "the pieces cover the formation through the routes");
+struct Read_Bytes {
+    Piece pieces[READ_PIECES];
+};
+
+inline Piece Load_Piece(const char* at) {
+    Piece piece;
+    std::memcpy(&piece, at, sizeof piece);
+    return piece;
+}
+
 struct Book_Facts {
     int team = -1;
     int in_use, set;
-    OFFENSIVE_PLAY book[STORED_OFFENSIVE_PLAYS];  // compared whole, in one go
+    Read_Bytes book[STORED_OFFENSIVE_PLAYS];  // what the kept values read of each stored play
     bool named_known[OFFENSIVE_PLAYS];
     Play_Record_Facts plays[OFFENSIVE_PLAYS];
+    // Once every play is kept or never called, a snap's facts start from these: each play's
+    // facts as a snap that wants every kick, has the Hail Mary closed and no last call finds
+    // them, and the lists of the run, draw and pass plays; the snap only takes out what
+    // it does not want.
+    bool ready = false;
+    Play_Facts facts[OFFENSIVE_PLAYS];
+    int8_t listed[3][OFFENSIVE_PLAYS];
+    int listed_count[3];
+    int8_t list_place[OFFENSIVE_PLAYS];  // a listed play's place in its list
+    int8_t kick_plays[OFFENSIVE_PLAYS];  // the kept plays of a kicking formation, in play order
+    int kick_play_count;
+    int8_t kick_order[2];                // their kicks in the order the first of each comes
+    int kick_kinds;
+    int8_t hail_marys[OFFENSIVE_PLAYS];  // the kept plays named "Hail Mary"
+    int hail_mary_count;
+    bool slot_used[FORMATION_SLOTS + 1];  // the carrier slots of the kept plays
 };
 
-// The two teams of a game.
-Book_Facts book_facts[2];
-int book_facts_next = 0;
+// Every team's book, and one more for a team outside the league's (read as no book).
+Book_Facts book_facts[TOTAL_NUMBER_OF_TEAMS + 1];
+
+// Whether the stored plays still read as they did when their bytes were kept.
+bool Same_Read_Bytes(const Read_Bytes* kept, const OFFENSIVE_PLAY* plays) {
+    Piece differs = {0, 0};
+    for (int p = 0; p < STORED_OFFENSIVE_PLAYS; ++p) {
+        const char* record = reinterpret_cast<const char*>(&plays[p]);
+        for (int k = 0; k < READ_PIECES; ++k)
+            differs |= Load_Piece(record + READ_PIECE_AT[k]) ^ kept[p].pieces[k];
+    }
+    return (differs[0] | differs[1]) == 0;
+}
 
 Book_Facts& Get_Book_Facts(int team) {
     // Is_Valid_Offensive_Play's test of the team.
     int in_use = team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && Is_Valid_Player_Team(static_cast<TNUM>(team));
     int set = team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? Get_Team_Stat(team, TEAM_OFFENSIVE_SET) : 0;
     const OFFENSIVE_PLAYBOOK* playbook = in_use ? Get_Offensive_Playbook(team) : nullptr;
-    Book_Facts* facts = nullptr;
-    for (Book_Facts& f : book_facts)
-        if (f.team == team)
-            facts = &f;
-    bool same = facts && facts->in_use == in_use && facts->set == set &&
-                (!playbook || std::memcmp(facts->book, playbook->plays, sizeof facts->book) == 0);
+    Book_Facts& facts = book_facts[team >= 0 && team < TOTAL_NUMBER_OF_TEAMS ? team : TOTAL_NUMBER_OF_TEAMS];
+    bool same = facts.team == team && facts.in_use == in_use && facts.set == set &&
+                (!playbook || Same_Read_Bytes(facts.book, playbook->plays));
     if (same)
-        return *facts;
-    if (!facts) {
-        facts = &book_facts[book_facts_next];
-        book_facts_next = 1 - book_facts_next;
-    }
-    facts->team = team;
-    facts->in_use = in_use;
-    facts->set = set;
-    if (playbook)
-        std::memcpy(facts->book, playbook->plays, sizeof facts->book);
-    else
-        std::memset(facts->book, 0, sizeof facts->book);
+        return facts;
+    facts.team = team;
+    facts.in_use = in_use;
+    facts.set = set;
+    for (int p = 0; p < STORED_OFFENSIVE_PLAYS; ++p)
+        for (int k = 0; k < READ_PIECES; ++k)
+            facts.book[p].pieces[k] =
+                playbook ? Load_Piece(reinterpret_cast<const char*>(&playbook->plays[p]) + READ_PIECE_AT[k]) : Piece{0, 0};
     for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
-        facts->named_known[p] = false;
-        facts->plays[p] = Play_Record_Facts{};
+        facts.named_known[p] = false;
+        facts.plays[p] = Play_Record_Facts{};
     }
-    return *facts;
+    facts.ready = false;
+    return facts;
+}
+
+// Makes the starting facts of a book whose every play is kept or never called.
+void Make_Book_Start(Book_Facts& book) {
+    book.listed_count[0] = book.listed_count[1] = book.listed_count[2] = 0;
+    book.kick_play_count = book.kick_kinds = book.hail_mary_count = 0;
+    std::memset(book.slot_used, 0, sizeof book.slot_used);
+    for (int p = 0; p < OFFENSIVE_PLAYS; ++p) {
+        const Play_Record_Facts& r = book.plays[p];
+        Play_Facts& f = book.facts[p];
+        f = Play_Facts{};
+        if (r.state != PLAY_KEPT)
+            continue;
+        f.eligible = true;
+        f.category = r.category;
+        f.yards = r.yards;
+        f.hail_mary = r.hail_mary_name != 0;
+        f.match = r.match;
+        f.carrier_slot = r.carrier_slot;
+        int list = Category_List(r.category);
+        if (list >= 0) {
+            book.list_place[p] = static_cast<int8_t>(book.listed_count[list]);
+            book.listed[list][book.listed_count[list]++] = static_cast<int8_t>(p);
+        }
+        if (r.kick != KICK_NONE) {
+            book.kick_plays[book.kick_play_count++] = static_cast<int8_t>(p);
+            bool asked = false;
+            for (int k = 0; k < book.kick_kinds; ++k)
+                asked = asked || book.kick_order[k] == r.kick;
+            if (!asked)
+                book.kick_order[book.kick_kinds++] = r.kick;
+        }
+        if (r.hail_mary_name != 0)
+            book.hail_marys[book.hail_mary_count++] = static_cast<int8_t>(p);
+        book.slot_used[r.carrier_slot] = true;
+    }
+    book.ready = true;
 }
 
 // A value is kept only when working it out logged nothing.
@@ -383,6 +460,63 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
     // Some fifty plays share the eleven men on the field: each man is read once (his
     // position is a read of his record, which the snap has often not touched yet).
     std::memset(facts->slot_read, 0, sizeof facts->slot_read);
+    auto read_slot = [&](int carrier_slot) {
+        Slot_Facts& slot = facts->slots[carrier_slot];
+        slot.carrier = carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
+        slot.position = Player_Position(offense, slot.carrier);
+        slot.second_back = two_backs && slot.carrier == second_back;
+        slot.first_receiver = first_receiver != NO_PLAYER && slot.carrier == first_receiver;
+        facts->slot_read[carrier_slot] = true;
+    };
+    if (book.ready && !modifiers_gathered) {
+        // Every play is kept or never called: the snap starts from the book's facts. The
+        // kicks are asked in the order the plays would ask them (nothing else the plays
+        // read does anything), then the plays the snap does not want are taken out.
+        std::memcpy(facts->plays, book.facts, sizeof facts->plays);
+        std::memcpy(facts->listed, book.listed, sizeof facts->listed);
+        std::memcpy(facts->listed_count, book.listed_count, sizeof facts->listed_count);
+        bool wanted[3] = {true, true, true};
+        for (int k = 0; k < book.kick_kinds; ++k) {
+            int kick = book.kick_order[k];
+            wanted[kick] = (kick == KICK_PUNT ? Snap_Punt(*facts, game) : Snap_Kick_Field_Goal(*facts, game)) != 0;
+        }
+        // A play taken out leaves its list; from the last play back, so the places of the
+        // plays before it in its list stay as they are.
+        auto take_out = [&](int p) {
+            Play_Facts& f = facts->plays[p];
+            if (!f.eligible)
+                return;
+            f.eligible = false;
+            int list = Category_List(f.category);
+            if (list < 0)
+                return;
+            int place = book.list_place[p];
+            int8_t* plays = facts->listed[list];
+            int count = --facts->listed_count[list];
+            for (int k = place; k < count; ++k)
+                plays[k] = plays[k + 1];
+        };
+        int last = last_offensive_call >= 0 && last_offensive_call < OFFENSIVE_PLAYS ? last_offensive_call : -1;
+        for (int k = book.kick_play_count - 1; k >= 0; --k) {
+            int p = book.kick_plays[k];
+            if (last > p) {
+                take_out(last);
+                last = -1;
+            }
+            if (!wanted[book.plays[p].kick])
+                take_out(p);
+        }
+        if (last >= 0)
+            take_out(last);
+        if (!hail_mary_closed)
+            for (int k = 0; k < book.hail_mary_count; ++k)
+                facts->plays[book.hail_marys[k]].hail_mary = false;
+        // The men in the carrier slots of all the kept plays: reading them does nothing else.
+        for (int s = 0; s <= FORMATION_SLOTS; ++s)
+            if (book.slot_used[s])
+                read_slot(s);
+        return;
+    }
     // The eligible plays of the run, draw and pass categories are listed as they are met.
     // The counts are kept apart (not in an array indexed by the list): each append would
     // otherwise wait for the one before it through memory.
@@ -391,14 +525,8 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
     auto add_carrier = [&](Play_Facts& f, const Play_Record_Facts& r, int p) {
         int carrier_slot = r.carrier_slot;
         f.carrier_slot = static_cast<int8_t>(carrier_slot);
-        if (!facts->slot_read[carrier_slot]) {
-            Slot_Facts& slot = facts->slots[carrier_slot];
-            slot.carrier = carrier_slot < FORMATION_SLOTS ? game->on_field[side][carrier_slot] : NO_PLAYER;
-            slot.position = Player_Position(offense, slot.carrier);
-            slot.second_back = two_backs && slot.carrier == second_back;
-            slot.first_receiver = first_receiver != NO_PLAYER && slot.carrier == first_receiver;
-            facts->slot_read[carrier_slot] = true;
-        }
+        if (!facts->slot_read[carrier_slot])
+            read_slot(carrier_slot);
         int8_t play = static_cast<int8_t>(p);
         if (f.category == CATEGORY_RUN)
             facts->listed[0][runs++] = play;
@@ -483,6 +611,11 @@ void Gather_Play_Facts(GAME_STRUCTURE* game, Snap_Facts* facts) {
     facts->listed_count[0] = runs;
     facts->listed_count[1] = draws;
     facts->listed_count[2] = passes;
+    bool all_settled = true;
+    for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
+        all_settled = all_settled && book.plays[p].state != PLAY_UNREAD;
+    if (all_settled)
+        Make_Book_Start(book);
 }
 
 Snap_Facts& Get_Snap_Facts(GAME_STRUCTURE* game) {
@@ -509,10 +642,11 @@ int Weigh_New_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category,
 int Find_Play_With(GAME_STRUCTURE* game, Snap_Facts* facts, int category, int yards_needed);
 
 // The weight of play p for the requested category and need; 0 when it is not eligible.
+// listed: p comes from the snap's list of the category, so it is eligible and of it.
 inline __attribute__((always_inline)) int Weigh_Offensive_Play(GAME_STRUCTURE* game, Snap_Facts& facts, int p,
-                                                               int category, int need) {
+                                                               int category, int need, bool listed) {
     const Play_Facts& f = facts.plays[p];
-    if (!f.eligible || f.category != category)
+    if (!listed && (!f.eligible || f.category != category))
         return 0;
     if (f.yards > need && f.yards > game->to_goal + 5)
         return 0;
@@ -566,21 +700,32 @@ const int* Carrier_Load(Snap_Facts& facts, int p, Read read) {
     return facts.load[p];
 }
 
+// Round_Mul_Div for the weighing's factors: with both factors non-negative and the divisor
+// positive (as they nearly always are) the rounding is a plain add and divide; any other
+// goes through the general one.
+inline int Mul_Div_Rounded(int a, int b, int c) {
+    if ((a | b) < 0 || c <= 0)
+        return Round_Mul_Div(a, b, c);
+    uint64_t q = (static_cast<uint64_t>(a) * static_cast<uint64_t>(b) + static_cast<uint64_t>(c / 2)) /
+                 static_cast<uint64_t>(c);
+    return static_cast<int>(static_cast<uint32_t>(q));
+}
+
 int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category, int base) {
     const Play_Facts& f = facts.plays[p];
     const Slot_Facts& slot = facts.slots[f.carrier_slot];
     TNUM offense = game->offense;
     int modifier =
         facts.modifiers_gathered ? f.modifier : Redundancy_Modifier(offensive_calls[facts.side][p], facts.shift);
-    int w = Round_Mul_Div(base * modifier, modifier, 1000000);
-    w = Round_Mul_Div(w, f.match, 1000);
+    int w = Mul_Div_Rounded(base * modifier, modifier, 1000000);
+    w = Mul_Div_Rounded(w, f.match, 1000);
     if (slot.second_back)
         w *= 2;
     if (category == CATEGORY_PASS) {
         if (slot.position == POS_FB) {
-            w = Round_Mul_Div(w, 35, 100);
+            w = Mul_Div_Rounded(w, 35, 100);
         } else if (slot.position == POS_TE) {
-            w = Round_Mul_Div(w, 65, 100);
+            w = Mul_Div_Rounded(w, 65, 100);
             const int* load = Carrier_Load(facts, p, [&](int* limit, int* yards_caught) {
                 if (facts.team_games < 0)
                     facts.team_games = Get_Team_Games_Played(offense);
@@ -590,30 +735,30 @@ int Weigh_From_Base(GAME_STRUCTURE* game, Snap_Facts& facts, int p, int category
             int limit = load[0];
             int yards_caught = load[1];
             if (yards_caught > limit)
-                w = Round_Mul_Div(w, limit, yards_caught);
+                w = Mul_Div_Rounded(w, limit, yards_caught);
         }
         if (slot.first_receiver) {
             if (facts.threat < 0)
                 facts.threat = Get_Receiver_Threat(game);
             if (facts.threat > 0)
-                w = Round_Mul_Div(w, 8, facts.threat + 8);
+                w = Mul_Div_Rounded(w, 8, facts.threat + 8);
         }
     } else if (slot.position == POS_FB) {
         const int* load = Carrier_Load(facts, p, [&](int* projected, int*) {
             *projected = Get_Player_Stat(offense, slot.carrier, SEASON_PROJECTION, SEASON_STAT_RUSHES) + 10;
         });
-        w = Round_Mul_Div(w, load[0], 35);
+        w = Mul_Div_Rounded(w, load[0], 35);
     } else if (slot.position == POS_RB) {
         const int* load = Carrier_Load(
             facts, p, [&](int* limit, int* attempts) { Get_Play_Weight_Limit(offense, slot.carrier, limit, attempts); });
         int limit = load[0];
         int attempts = load[1];
         if (attempts > limit)
-            w = Round_Mul_Div(w, limit, attempts);
+            w = Mul_Div_Rounded(w, limit, attempts);
     } else if (slot.position == POS_QB) {
         const int* load = Carrier_Load(
             facts, p, [&](int* factor, int*) { *factor = Quarterback_Run_Factor(game, offense, slot.carrier); });
-        w = Round_Mul_Div(w, load[0], 100);
+        w = Mul_Div_Rounded(w, load[0], 100);
     }
     if (w < 0) {
         Log_Error("Negative nChance in Find_Offensive_Play()");
@@ -828,8 +973,8 @@ const Weighed_Plays& Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, i
     out.need = yards_needed;
     int count = 0;
     int total = 0;
-    auto weigh = [&](int p) {
-        int w = Weigh_Offensive_Play(game, facts, p, category, yards_needed);
+    auto weigh = [&](int p, bool listed) {
+        int w = Weigh_Offensive_Play(game, facts, p, category, yards_needed, listed);
         if (w != 0) {
             total += w;
             out.plays[count] = static_cast<int8_t>(p);
@@ -840,10 +985,10 @@ const Weighed_Plays& Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, i
     int list = Category_List(category);
     if (list >= 0) {
         for (int k = 0; k < facts.listed_count[list]; ++k)
-            weigh(facts.listed[list][k]);
+            weigh(facts.listed[list][k], true);
     } else {
         for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
-            weigh(p);
+            weigh(p, false);
     }
     out.count = count;
     // A receiver's ratings made again while weighing end the snap's facts; what they

@@ -3,7 +3,10 @@
 // player who has since left the league is replaced by his side's city.
 #include "engine/play_texts.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <string_view>
 
 #include "engine/game_clock.h"
 #include "engine/game_driver.h"
@@ -32,9 +35,7 @@ void Get_Sentence_Team_City(int team, char* out) {
     }
     if (team < 0 || team > FREE_AGENT_TEAM)
         return;
-    char city[TEAM_STRING_SIZE];
-    Get_Team_String(city, team, TEAM_LOCATION);
-    safe_strncpy(out, city, TEXT_BUFFER_SIZE);
+    Get_Team_String(out, team, TEAM_LOCATION);
 }
 
 // A player by identifier gives his last name; anyone else the city of the side the
@@ -42,9 +43,7 @@ void Get_Sentence_Team_City(int team, char* out) {
 void Get_Sentence_Name(const GAME_STRUCTURE* game, const GAME_PLAY* play, int player_id, char* out) {
     uint16_t location;
     if (player_id > 0 && Find_Player_By_ID(&location, player_id)) {
-        char name[FULL_NAME_SIZE];
-        Get_Player_Last_Name(Get_Location_Team(location), Get_Location_Slot(location), name);
-        safe_strncpy(out, name, TEXT_BUFFER_SIZE);
+        Get_Player_Last_Name(Get_Location_Team(location), Get_Location_Slot(location), out);
         return;
     }
     int home_had_ball = Get_Play_Home_Bit(play);
@@ -53,16 +52,58 @@ void Get_Sentence_Name(const GAME_STRUCTURE* game, const GAME_PLAY* play, int pl
     Get_Sentence_Team_City(home_had_ball ? game->home : game->visitor, out);
 }
 
+// A sentence of texts and numbers (printf's %s and %d), cut to a text buffer: one is told
+// at every snap, so it is put together rather than formatted.
+class Sentence {
+public:
+    explicit Sentence(char* out) : out_(out) {}
+    ~Sentence() {
+        out_[length_] = '\0';
+    }
+    Sentence& operator<<(std::string_view part) {
+        size_t n = std::min(part.size(), static_cast<size_t>(TEXT_BUFFER_SIZE - 1) - length_);
+        std::memcpy(out_ + length_, part.data(), n);
+        length_ += n;
+        return *this;
+    }
+    Sentence& operator<<(const char* part) {
+        return *this << std::string_view(part);
+    }
+    Sentence& operator<<(int value) {
+        char digits[12];
+        char* end = digits + sizeof digits;
+        char* p = end;
+        unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        do {
+            *--p = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            *--p = '-';
+        return *this << std::string_view(p, static_cast<size_t>(end - p));
+    }
+
+private:
+    char* out_;
+    size_t length_ = 0;
+};
+
+template <typename... Parts>
+void Say(char* out, const Parts&... parts) {
+    Sentence sentence(out);
+    (sentence << ... << parts);
+}
+
 void Write_Run_Sentence(const char* name, int result, int yards, char* out) {
     const char* direction = result == RESULT_RUN_LEFT ? "left" : result == RESULT_RUN_MIDDLE ? "up the middle" : "right";
     if (yards > 1)
-        Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s rushes %s for %d yards", name, direction, yards);
+        Say(out, name, " rushes ", direction, " for ", yards, " yards");
     else if (yards == 1)
-        Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s rushes %s for 1 yard", name, direction);
+        Say(out, name, " rushes ", direction, " for 1 yard");
     else if (yards == 0)
-        Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s rushes %s for no gain", name, direction);
+        Say(out, name, " rushes ", direction, " for no gain");
     else
-        Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s rushes %s for a %d-yard loss", name, direction, -yards);
+        Say(out, name, " rushes ", direction, " for a ", -yards, "-yard loss");
 }
 // printf's %d of a minimum width, padded with spaces before it or with zeros after its
 // sign, written at p; returns the end. The clock, down and yard-line columns are written
@@ -111,69 +152,64 @@ void Write_Play_Summary_Sentence(const GAME_STRUCTURE* game, const GAME_PLAY* pl
     char n2[TEXT_BUFFER_SIZE];
     Get_Sentence_Name(game, play, play->player1, n1);
     Get_Sentence_Name(game, play, play->player2, n2);
-    const int size = TEXT_BUFFER_SIZE;
     switch (result) {
-    case RESULT_INCOMPLETE: Format_String_Bounded(out, size, "%s incomplete to %s", n2, n1); break;
-    case RESULT_COMPLETE: Format_String_Bounded(out, size, "%s %d-yard pass to %s", n2, y, n1); break;
-    case RESULT_INTERCEPTED: Format_String_Bounded(out, size, "Pass to %s intercepted by %s", n2, n1); break;
-    case RESULT_SACKED: Format_String_Bounded(out, size, "%s sacked by %s for %d-yard loss", n1, n2, -y); break;
-    case RESULT_KNOCKED_DOWN: Format_String_Bounded(out, size, "Pass to %s knocked down by %s", n2, n1); break;
+    case RESULT_INCOMPLETE: Say(out, n2, " incomplete to ", n1); break;
+    case RESULT_COMPLETE: Say(out, n2, " ", y, "-yard pass to ", n1); break;
+    case RESULT_INTERCEPTED: Say(out, "Pass to ", n2, " intercepted by ", n1); break;
+    case RESULT_SACKED: Say(out, n1, " sacked by ", n2, " for ", -y, "-yard loss"); break;
+    case RESULT_KNOCKED_DOWN: Say(out, "Pass to ", n2, " knocked down by ", n1); break;
     case RESULT_SACK_FUMBLE_LOST:
-    case RESULT_FUMBLE_LOST: Format_String_Bounded(out, size, "%s fumble recovered by %s", n2, n1); break;
-    case RESULT_TOUCHDOWN_PASS: Format_String_Bounded(out, size, "%s %d-yard TD pass to %s", n2, y, n1); break;
-    case RESULT_INTERCEPTION_TOUCHDOWN: Format_String_Bounded(out, size, "%s returns interception for a TD!", n1); break;
-    case RESULT_SAFETY: Format_String_Bounded(out, size, "%s tackled by %s for a safety", n1, n2); break;
+    case RESULT_FUMBLE_LOST: Say(out, n2, " fumble recovered by ", n1); break;
+    case RESULT_TOUCHDOWN_PASS: Say(out, n2, " ", y, "-yard TD pass to ", n1); break;
+    case RESULT_INTERCEPTION_TOUCHDOWN: Say(out, n1, " returns interception for a TD!"); break;
+    case RESULT_SAFETY: Say(out, n1, " tackled by ", n2, " for a safety"); break;
     case RESULT_RUN_LEFT:
     case RESULT_RUN_MIDDLE:
     case RESULT_RUN_RIGHT: Write_Run_Sentence(n1, result, y, out); break;
-    case RESULT_TOUCHDOWN_RUN: Format_String_Bounded(out, size, "%s %d-yard TD run!", n1, y); break;
-    case RESULT_FUMBLE_TOUCHDOWN: Format_String_Bounded(out, size, "%s fumble recovered by %s for TD", n2, n1); break;
-    case RESULT_FIELD_GOAL_GOOD: Format_String_Bounded(out, size, "%s kicks %d-yard FG", n1, y); break;
-    case RESULT_FIELD_GOAL_MISSED: Format_String_Bounded(out, size, "%s misses %d-yard FG", n1, y); break;
+    case RESULT_TOUCHDOWN_RUN: Say(out, n1, " ", y, "-yard TD run!"); break;
+    case RESULT_FUMBLE_TOUCHDOWN: Say(out, n2, " fumble recovered by ", n1, " for TD"); break;
+    case RESULT_FIELD_GOAL_GOOD: Say(out, n1, " kicks ", y, "-yard FG"); break;
+    case RESULT_FIELD_GOAL_MISSED: Say(out, n1, " misses ", y, "-yard FG"); break;
     case RESULT_PUNT_RETURNED:
         // A return of no yards is told as a fair catch, whatever happened on it.
         if (y2 != 0)
-            Format_String_Bounded(out, size, "%d-yard punt returned %d yards by %s", y, y2, n1);
+            Say(out, y, "-yard punt returned ", y2, " yards by ", n1);
         else
-            Format_String_Bounded(out, size, "%d-yard punt - Fair catch by %s", y, n1);
+            Say(out, y, "-yard punt - Fair catch by ", n1);
         break;
-    case RESULT_PUNT_TOUCHBACK: Format_String_Bounded(out, size, "Punt went into endzone for a touchback"); break;
-    case RESULT_PUNT_RETURN_TOUCHDOWN: Format_String_Bounded(out, size, "Punt returned by %s for a TD!", n1); break;
-    case RESULT_PUNT_RETURN_FUMBLE: Format_String_Bounded(out, size, "%s fumbles punt - %s recovers", n1, n2); break;
+    case RESULT_PUNT_TOUCHBACK: Say(out, "Punt went into endzone for a touchback"); break;
+    case RESULT_PUNT_RETURN_TOUCHDOWN: Say(out, "Punt returned by ", n1, " for a TD!"); break;
+    case RESULT_PUNT_RETURN_FUMBLE: Say(out, n1, " fumbles punt - ", n2, " recovers"); break;
     case RESULT_KICKOFF_RETURNED:
         // yards 2 is the yard line the return reached, counted from the kicking team's goal.
         if (y2 < 50)
-            Format_String_Bounded(out, size, "%s returns kickoff to opponent's %d!", n1, y2);
+            Say(out, n1, " returns kickoff to opponent's ", y2, "!");
         else
-            Format_String_Bounded(out, size, "%s returns kickoff %d yards to his %d", n1, y, 100 - y2);
+            Say(out, n1, " returns kickoff ", y, " yards to his ", 100 - y2);
         break;
-    case RESULT_KICKOFF_TOUCHBACK: Format_String_Bounded(out, size, "Kickoff downed in endzone for a touchback"); break;
-    case RESULT_KICKOFF_RETURN_TOUCHDOWN: Format_String_Bounded(out, size, "%s returned kickoff for a TD!", n1); break;
-    case RESULT_KICKOFF_RETURN_FUMBLE:
-        Format_String_Bounded(out, size, "Kickoff return fumbled by %s -- %s recovers", n1, n2);
-        break;
+    case RESULT_KICKOFF_TOUCHBACK: Say(out, "Kickoff downed in endzone for a touchback"); break;
+    case RESULT_KICKOFF_RETURN_TOUCHDOWN: Say(out, n1, " returned kickoff for a TD!"); break;
+    case RESULT_KICKOFF_RETURN_FUMBLE: Say(out, "Kickoff return fumbled by ", n1, " -- ", n2, " recovers"); break;
     case RESULT_ONSIDE_KICK_KEPT:
     case RESULT_ONSIDE_KICK_LOST: {
         // The team holding the ball now: the sentence is written right after the kick.
         char team[TEXT_BUFFER_SIZE];
         Get_Team_Short_Name(game->offense, team);
-        Format_String_Bounded(out, size, result == RESULT_ONSIDE_KICK_KEPT ? "Onside kick recovered by %s!"
-                                                                            : "Onside kick recovered by %s",
-                              team);
+        Say(out, "Onside kick recovered by ", team, result == RESULT_ONSIDE_KICK_KEPT ? "!" : "");
         break;
     }
-    case RESULT_EXTRA_POINT_GOOD: Format_String_Bounded(out, size, "%s kicked the extra point", n1); break;
-    case RESULT_EXTRA_POINT_MISSED: Format_String_Bounded(out, size, "%s missed the extra point", n1); break;
-    case RESULT_TWO_POINT_GOOD: Format_String_Bounded(out, size, "2-pt conversion successful (%s)", n1); break;
-    case RESULT_TWO_POINT_FAILED: Format_String_Bounded(out, size, "2-pt conversion failed (%s)", n1); break;
+    case RESULT_EXTRA_POINT_GOOD: Say(out, n1, " kicked the extra point"); break;
+    case RESULT_EXTRA_POINT_MISSED: Say(out, n1, " missed the extra point"); break;
+    case RESULT_TWO_POINT_GOOD: Say(out, "2-pt conversion successful (", n1, ")"); break;
+    case RESULT_TWO_POINT_FAILED: Say(out, "2-pt conversion failed (", n1, ")"); break;
     case RESULT_PENALTY: {
         char name[TEXT_BUFFER_SIZE];
         Get_Penalty_Name(y2, name);
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        Format_String_Bounded(out, size, "%s (%s): %d yards", name, n1, y);
+        Say(out, name, " (", n1, "): ", y, " yards");
         break;
     }
-    default: Format_String_Bounded(out, size, "UNHANDLED nResult (%d) in PLAY", result); break;
+    default: Say(out, "UNHANDLED nResult (", result, ") in PLAY"); break;
     }
 }
 

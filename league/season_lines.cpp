@@ -83,6 +83,14 @@ int Get_Player_Season_Line(TNUM nTeam, INDEX nSlot, int n) {
     return Is_Line_Index(line) ? line : -1;
 }
 
+void Get_Player_Season_Lines(TNUM nTeam, INDEX nSlot, int lines[MAX_PLAYER_SEASON_LINES]) {
+    const PLAYER_STRUCTURE* p = Get_Player_Record(nTeam, nSlot);
+    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n) {
+        int line = p != nullptr ? p->season_links[n] : -1;
+        lines[n] = Is_Line_Index(line) ? line : -1;
+    }
+}
+
 int Count_Player_Season_Lines(TNUM nTeam, INDEX nSlot) {
     int n = 0;
     while (n < MAX_PLAYER_SEASON_LINES && Get_Player_Season_Line(nTeam, nSlot, n) != -1)

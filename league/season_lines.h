@@ -15,6 +15,9 @@ int Get_Season_Line_Year(int nLine);
 TNUM Get_Season_Line_Team(int nLine);
 
 int Get_Player_Season_Line(TNUM nTeam, INDEX nSlot, int n);
+// Every link of a player at once, as Get_Player_Season_Line reads each (-1 where none),
+// for a loop over every line of every player.
+void Get_Player_Season_Lines(TNUM nTeam, INDEX nSlot, int lines[MAX_PLAYER_SEASON_LINES]);
 int Count_Player_Season_Lines(TNUM nTeam, INDEX nSlot);
 // How many of the player's 30 links name a line, wherever they stand (a damaged file may
 // leave gaps, which Count_Player_Season_Lines stops at).

@@ -44,13 +44,12 @@ int safe_strncpy(char* destination, const char* source, int size) {
     // A buffer without room for the terminator gets nothing written into it.
     if (size < 1)
         return source[0] ? -1 : 0;
-    int copied = 0;
-    while (source[copied] && copied < size - 1) {
-        destination[copied] = source[copied];
-        ++copied;
-    }
+    // The source is read no further than the byte after the last one that fits.
+    size_t length = strnlen(source, static_cast<size_t>(size));
+    size_t copied = length < static_cast<size_t>(size) ? length : static_cast<size_t>(size) - 1;
+    std::memmove(destination, source, copied);
     destination[copied] = '\0';
-    return source[copied] ? -1 : copied;
+    return length == copied ? static_cast<int>(copied) : -1;
 }
 
 int safe_strncat(char* destination, const char* source, int size) {

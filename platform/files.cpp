@@ -45,18 +45,27 @@ bool Exists(const std::string& path) {
 }
 
 // The entry of folder dir whose name equals part without regard to case; "" when none.
+// The entries are read in their order as readdir gives them, into a buffer on the stack:
+// the stream opendir makes takes 32 KB from the heap each time, and a page of every team's
+// logo looks for a missing file once or twice per team.
 std::string Find_Entry(const std::string& dir, const std::string& part) {
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d)
+    int folder = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
         return {};
     std::string found;
-    while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, part.c_str()) == 0) {
-            found = e->d_name;
-            break;
+    alignas(dirent64) char entries[4096];
+    ssize_t n;
+    while (found.empty() && (n = ::getdents64(folder, entries, sizeof entries)) > 0) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(entries + at);
+            if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+                found = e->d_name;
+                break;
+            }
+            at += e->d_reclen;
         }
     }
-    ::closedir(d);
+    ::close(folder);
     return found;
 }
 }  // namespace

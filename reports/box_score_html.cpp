@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "engine/game_driver.h"
 #include "engine/play_texts.h"
@@ -190,12 +193,25 @@ public:
     void Append_Formatted(const char* format, va_list args) {
         int at = std::min(length_, BOX_SCORE_APPEND_LIMIT);
         int room = BOX_SCORE_BUFFER_SIZE - at;
-        int written = std::vsnprintf(buffer_ + at, static_cast<size_t>(room), format, args);
+        int written = Format_Text_V(buffer_ + at, static_cast<size_t>(room), format, args);
         if (written < 0) {
             buffer_[at] = '\0';
             written = 0;
         }
         length_ = at + std::min(written, room - 1);
+    }
+    // One fragment of texts put one after another, as Append("%s%s...") would write them.
+    void Append_Parts(std::initializer_list<std::string_view> parts) {
+        int at = std::min(length_, BOX_SCORE_APPEND_LIMIT);
+        size_t room = static_cast<size_t>(BOX_SCORE_BUFFER_SIZE - 1 - at);
+        size_t n = 0;
+        for (std::string_view part : parts) {
+            size_t kept = std::min(part.size(), room - n);
+            std::memcpy(buffer_ + at + n, part.data(), kept);
+            n += kept;
+        }
+        buffer_[at + n] = '\0';
+        length_ = at + static_cast<int>(n);
     }
 
 private:
@@ -524,6 +540,30 @@ void Write_Scoring_Plays_Header_Html(GAME_STRUCTURE* game) {
     out.Append("<TD width=\"6%%\" class=ltr>%s</TD></TR>\n", Html_Text(home).c_str());
 }
 
+namespace {
+// A text as the page shows it: escaped when it holds a character HTML gives a meaning to.
+std::string_view Html_View(const char* text, std::string& escaped) {
+    if (!std::strpbrk(text, "&<>\""))
+        return text;
+    escaped = Html_Text(text);
+    return escaped;
+}
+
+// printf's %d.
+std::string_view Decimal(int value, char (&digits)[12]) {
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--p = '-';
+    return {p, static_cast<size_t>(end - p)};
+}
+}  // namespace
+
 void Write_Play_Row_Html(GAME_STRUCTURE* game) {
     const GAME_PLAY* play = &game->current_play;
     int result = Get_Play_Result(play->result_word);
@@ -539,15 +579,20 @@ void Write_Play_Row_Html(GAME_STRUCTURE* game) {
     Get_Abbreviation(game, side, abbreviation);
     Get_Game_Clock_String(game, 1, clock);
     Write_Play_Summary_Sentence(game, play, sentence);
+    // A row for every score: its fragments are put together rather than formatted.
+    std::string escaped_abbreviation;
+    std::string escaped_sentence;
+    char visitor_score[12];
+    char home_score[12];
     Box_Writer out;
-    out.Append("<TR class=%s>", side == 0 ? "none" : "highlight");
-    out.Append("<TD width=\"6%%\" class=lml>%s</TD>\n", Html_Text(abbreviation).c_str());
-    out.Append("<TD width=\"6%%\" class=lmc>%s</TD>", Get_Quarter_Label(game->elapsed));
-    out.Append("<TD width=\"6%%\" class=lmc>%s</TD>", clock);
-    out.Append("<TD width=\"20%%\" class=lmc>%s</TD>", Get_Play_Result_Name(result));
-    out.Append("<TD width=\"50%%\" class=lmc>%s</TD>", Html_Text(sentence).c_str());
-    out.Append("<TD width=\"6%%\" class=lmc>%d</TD>", game->score[0]);
-    out.Append("<TD width=\"6%%\" class=lmc>%d</TD></TR>", game->score[1]);
+    out.Append_Parts({side == 0 ? "<TR class=none>" : "<TR class=highlight>"});
+    out.Append_Parts({"<TD width=\"6%\" class=lml>", Html_View(abbreviation, escaped_abbreviation), "</TD>\n"});
+    out.Append_Parts({"<TD width=\"6%\" class=lmc>", Get_Quarter_Label(game->elapsed), "</TD>"});
+    out.Append_Parts({"<TD width=\"6%\" class=lmc>", clock, "</TD>"});
+    out.Append_Parts({"<TD width=\"20%\" class=lmc>", Get_Play_Result_Name(result), "</TD>"});
+    out.Append_Parts({"<TD width=\"50%\" class=lmc>", Html_View(sentence, escaped_sentence), "</TD>"});
+    out.Append_Parts({"<TD width=\"6%\" class=lmc>", Decimal(game->score[0], visitor_score), "</TD>"});
+    out.Append_Parts({"<TD width=\"6%\" class=lmc>", Decimal(game->score[1], home_score), "</TD></TR>"});
 }
 
 void Write_Team_Stats_Html(GAME_STRUCTURE* game) {

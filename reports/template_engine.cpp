@@ -4,11 +4,15 @@
 // and bytes of any value (NUL included) pass through.
 #include "reports/template_engine.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "league/log.h"
 #include "reports/template_tables.h"
@@ -35,11 +39,6 @@ struct Page_State {
 };
 Page_State page;
 long row_limit = MAX_TEMPLATE_PAGE_ROWS;
-
-bool Starts_With(const std::string& text, const char* word) {
-    size_t n = std::strlen(word);
-    return text.size() >= n && text.compare(0, n, word) == 0;
-}
 
 // "%d": optional blanks, an optional sign and digits; anything else reads 0; the value is
 // clamped to the int range.
@@ -68,6 +67,170 @@ int Read_Group_Value(std::string_view text, size_t from) {
     return static_cast<int>(value);
 }
 
+// A tag's own trailing groups, read once where a table repeats the tag in every row: how
+// many could be read (at most six), the pair of each (pairs[0] the last group) and how much
+// of the text is left before the last j of them (left[j]).
+struct Own_Groups {
+    int count = 0;
+    TEMPLATE_PARAM_PAIR pairs[TEMPLATE_PARAM_PAIRS];
+    size_t left[TEMPLATE_PARAM_PAIRS + 1];
+};
+
+// Reads the groups as Parse_Tag_Parameters does, from the end of the text: a group is a
+// "[" .. "]" run that ends the text left, up to six of them.
+void Read_Own_Groups(std::string_view text, Own_Groups* groups) {
+    size_t size = text.size();
+    groups->count = 0;
+    groups->left[0] = size;
+    while (groups->count < TEMPLATE_PARAM_PAIRS && size > 0 && text[size - 1] == ']') {
+        size_t open = size - 1;
+        while (open > 0 && text[open - 1] != '[')
+            --open;
+        if (open == 0)
+            return;  // no "[" before it
+        --open;
+        std::string_view group = text.substr(open + 1, size - open - 2);
+        TEMPLATE_PARAM_PAIR& pair = groups->pairs[groups->count];
+        size_t last_equal = group.rfind('=');
+        if (last_equal == std::string_view::npos) {
+            pair.key = KEY_UNKNOWN;
+            pair.value = 0;
+        } else {
+            pair.key = Parse_Tag_Parameter_Key(group.substr(0, last_equal));
+            pair.value = Read_Group_Value(group, group.find('=') + 1);
+        }
+        size = open;
+        groups->left[++groups->count] = size;
+    }
+}
+
+// The groups of a tag that had `extra` pairs (keys 1..13, at most six) appended to it, as
+// they are read back from the whole tag: the appended ones fill the last pairs, the tag's
+// own groups those before them. Returns the length of the name left in front.
+size_t Combine_Groups(const Own_Groups& own, const TEMPLATE_PARAM_PAIR* extra, int extras, TEMPLATE_PARAMS* params) {
+    std::memset(params, 0, sizeof *params);
+    for (int i = 0; i < extras; ++i)
+        params->pairs[TEMPLATE_PARAM_PAIRS - extras + i] = extra[i];
+    int own_read = std::min(own.count, TEMPLATE_PARAM_PAIRS - extras);
+    for (int j = 0; j < own_read; ++j)
+        params->pairs[TEMPLATE_PARAM_PAIRS - 1 - extras - j] = own.pairs[j];
+    return own.left[own_read];
+}
+
+bool Starts_With(std::string_view text, std::string_view word) {
+    return text.size() >= word.size() && text.compare(0, word.size(), word) == 0;
+}
+
+// The kind of a tag: its text as far as it goes in the template and its length as copied
+// (one more where the template ends inside it and a ">" closes it).
+int Tag_Type(std::string_view tag, size_t size) {
+    if (size <= 9)
+        return TAG_PLAIN;
+    if (Starts_With(tag, TABLE_END_WORD))
+        return TAG_TABLE_END;
+    if (Starts_With(tag, TABLE_WORD))
+        return TAG_TABLE;
+    if (Starts_With(tag, VARIABLE_WORD))
+        return TAG_VARIABLE;
+    return TAG_PLAIN;
+}
+
+// Where the body of a table that starts at `start` ends: after the first tag that starts
+// "</brx:table" (which need not be closed), or at the end of the text.
+size_t Table_Body_End(std::string_view text, size_t start) {
+    size_t at = start;
+    for (;;) {
+        size_t open = text.find('<', at);
+        if (open == std::string_view::npos)
+            return text.size();
+        size_t close = text.find('>', open + 1);
+        size_t after = close == std::string_view::npos ? text.size() : close + 1;
+        if (Starts_With(text.substr(open), TABLE_END_WORD))
+            return after;
+        at = after;
+    }
+}
+
+// A text read once into its pieces, which a table's rows then evaluate over and over: the
+// bytes that are written as they stand (plain tags among them), and the variable, table
+// and end tags. Every piece is a part of the text, which outlives it.
+struct Body;
+struct Piece {
+    int kind = TAG_PLAIN;
+    // Plain: what is written; a variable or table: the tag without its opening word and ">".
+    std::string_view text;
+    bool closed_here = true;  // plain: false when the text ends inside its last tag
+    long tags = 0;            // plain: the tags in it
+    Own_Groups groups;        // a variable or table
+    // A variable: what its name stands for, looked up for a number of appended pairs.
+    int looked_up_for = -1;
+    const Template_Variable_Ref* variable = nullptr;
+    // A table: its body, read into pieces when it first has rows.
+    std::string_view body_text;
+    std::unique_ptr<Body> body;
+};
+struct Body {
+    std::vector<Piece> pieces;
+};
+
+void Read_Pieces(std::string_view text, Body* body) {
+    // At most a piece for each tag and one for the text before it, and one for the end.
+    size_t tags = 0;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1))
+        ++tags;
+    body->pieces.reserve(2 * tags + 1);
+    auto plain = [body, text](size_t from, size_t to, long tags) {
+        if (!body->pieces.empty()) {
+            Piece& last = body->pieces.back();
+            if (last.kind == TAG_PLAIN && last.text.data() + last.text.size() == text.data() + from) {
+                last.text = std::string_view(last.text.data(), last.text.size() + (to - from));
+                last.tags += tags;
+                return &last;
+            }
+        }
+        Piece& piece = body->pieces.emplace_back();
+        piece.text = text.substr(from, to - from);
+        piece.tags = tags;
+        return &piece;
+    };
+    size_t pos = 0;
+    for (;;) {
+        size_t open = text.find('<', pos);
+        if (open == std::string_view::npos) {
+            if (pos < text.size())
+                plain(pos, text.size(), 0);
+            return;
+        }
+        size_t close = text.find('>', open + 1);
+        bool closed = close != std::string_view::npos;
+        size_t stop = closed ? close : text.size();  // where the tag's ">" is, or would be
+        size_t after = closed ? close + 1 : text.size();
+        size_t size = stop - open + 1;
+        int kind = Tag_Type(text.substr(open, after - open), size);
+        if (kind == TAG_PLAIN) {
+            plain(pos, after, 1)->closed_here = closed;
+            pos = after;
+            continue;
+        }
+        if (open > pos)
+            plain(pos, open, 0);
+        Piece& piece = body->pieces.emplace_back();
+        piece.kind = kind;
+        pos = after;
+        if (kind == TAG_TABLE_END)
+            continue;
+        size_t opening = kind == TAG_TABLE ? TABLE_STRIP : VARIABLE_STRIP;
+        if (size > opening)
+            piece.text = text.substr(open + opening, stop - open - opening);
+        Read_Own_Groups(piece.text, &piece.groups);
+        if (kind == TAG_TABLE) {
+            size_t end = Table_Body_End(text, after);
+            piece.body_text = text.substr(after, end - after);
+            pos = end;
+        }
+    }
+}
+
 // Where the text evaluated now came from: the top level of a page (page values go to every
 // variable and table tag) or a table body (the row's groups go to every variable tag).
 struct Append_Rule {
@@ -76,34 +239,26 @@ struct Append_Rule {
     int table_kind = 0;
     const TEMPLATE_PARAMS* table_params = nullptr;
     int row = 0;
-};
 
-void Evaluate_Text(const std::string& text, const Append_Rule& rule, std::string* out) {
-    std::string tag;
-    long pos = 0;
-    for (;;) {
-        long next = Copy_Template_Text_Until_Tag(text, &tag, out, pos);
-        if (next < 0)
-            return;
-        int kind = Get_Template_Tag_Type(tag);
-        if (rule.page_values != nullptr && (kind == TAG_VARIABLE || kind == TAG_TABLE)) {
-            for (int i = 0; i < rule.page_pairs; ++i)
-                Add_Tag_Parameter(&tag, rule.page_values->pairs[i].value, rule.page_values->pairs[i].key);
-        } else if (rule.table_params != nullptr && kind == TAG_VARIABLE) {
-            Add_Row_Parameters(&tag, rule.table_kind, *rule.table_params, rule.row);
+    // The pairs appended to a tag of the given kind, in order; returns how many.
+    int Extras(int kind, TEMPLATE_PARAM_PAIR* extra) const {
+        int n = 0;
+        if (page_values != nullptr && (kind == TAG_VARIABLE || kind == TAG_TABLE)) {
+            for (int i = 0; i < page_pairs; ++i)
+                if (Get_Tag_Parameter_Key_Name(page_values->pairs[i].key) != nullptr)
+                    extra[n++] = page_values->pairs[i];
+        } else if (table_params != nullptr && kind == TAG_VARIABLE) {
+            n = Get_Row_Parameters(table_kind, *table_params, row, extra);
         }
-        pos = Process_Template_Tag(text, &tag, out, next);
+        return n;
     }
-}
+};
+static_assert(MAX_ROW_PARAMETERS <= TEMPLATE_PARAM_PAIRS);
 
-void Evaluate_Table(const std::string& text, std::string* tag, std::string* out, long* pos) {
-    std::string name = *tag;
-    Strip_Template_Tag(&name, TAG_TABLE);
-    TEMPLATE_PARAMS params;
-    Parse_Tag_Parameters(&name, &params);
-    int kind = Get_Template_Table_Type(name);
-    std::string body;
-    *pos = Collect_Template_Table_Body(text, &body, *pos);
+void Evaluate_Pieces(Body* body, const Append_Rule& rule, std::string* out);
+
+void Evaluate_Table(int kind, const TEMPLATE_PARAMS& params, std::string_view body_text, std::unique_ptr<Body>* body,
+                    std::string* out) {
     if (page.depth >= MAX_TEMPLATE_TABLE_DEPTH) {
         if (!page.depth_logged)
             Log_Message("Template tables nest deeper than %d; the deeper tables are left out.",
@@ -114,6 +269,10 @@ void Evaluate_Table(const std::string& text, std::string* tag, std::string* out,
     if (page.rows >= row_limit)
         return;
     int rows = Get_Template_Table_Rows(kind, params);
+    if (rows > 0 && *body == nullptr) {
+        *body = std::make_unique<Body>();
+        Read_Pieces(body_text, body->get());
+    }
     ++page.depth;
     Append_Rule rule;
     rule.table_kind = kind;
@@ -127,9 +286,39 @@ void Evaluate_Table(const std::string& text, std::string* tag, std::string* out,
         }
         ++page.rows;
         rule.row = r;
-        Evaluate_Text(body, rule, out);
+        Evaluate_Pieces(body->get(), rule, out);
     }
     --page.depth;
+}
+
+void Evaluate_Pieces(Body* body, const Append_Rule& rule, std::string* out) {
+    for (Piece& piece : body->pieces) {
+        if (piece.kind == TAG_PLAIN) {
+            out->append(piece.text);
+            if (!piece.closed_here)
+                out->push_back('>');
+            page.tags += piece.tags;
+            continue;
+        }
+        if (piece.kind == TAG_TABLE_END) {
+            ++page.tags;
+            continue;
+        }
+        TEMPLATE_PARAM_PAIR extra[TEMPLATE_PARAM_PAIRS];
+        int extras = rule.Extras(piece.kind, extra);
+        ++page.tags;
+        TEMPLATE_PARAMS params;
+        std::string_view name = piece.text.substr(0, Combine_Groups(piece.groups, extra, extras, &params));
+        if (piece.kind == TAG_VARIABLE) {
+            if (piece.looked_up_for != extras) {
+                piece.variable = Find_Template_Variable(name);
+                piece.looked_up_for = extras;
+            }
+            Write_Template_Variable(piece.variable, name, params, out);
+        } else {
+            Evaluate_Table(Get_Template_Table_Type(name), params, piece.body_text, &piece.body, out);
+        }
+    }
 }
 }  // namespace
 
@@ -138,15 +327,7 @@ void Set_Template_Row_Limit(long rows) {
 }
 
 int Get_Template_Tag_Type(const std::string& tag) {
-    if (tag.size() <= 9)
-        return TAG_PLAIN;
-    if (Starts_With(tag, TABLE_END_WORD))
-        return TAG_TABLE_END;
-    if (Starts_With(tag, TABLE_WORD))
-        return TAG_TABLE;
-    if (Starts_With(tag, VARIABLE_WORD))
-        return TAG_VARIABLE;
-    return TAG_PLAIN;
+    return Tag_Type(tag, tag.size());
 }
 
 int Parse_Tag_Parameter_Key(std::string_view name) {
@@ -168,24 +349,9 @@ const char* Get_Tag_Parameter_Key_Name(int key) {
 }
 
 void Parse_Tag_Parameters(std::string* text, TEMPLATE_PARAMS* params) {
-    std::memset(params, 0, sizeof *params);
-    // Every variable of every row comes through here: the groups are read in place.
-    for (int read = 0; read < TEMPLATE_PARAM_PAIRS && !text->empty() && text->back() == ']'; ++read) {
-        size_t open = text->rfind('[');
-        if (open == std::string::npos)
-            return;
-        std::string_view group(text->data() + open + 1, text->size() - open - 2);
-        TEMPLATE_PARAM_PAIR& pair = params->pairs[TEMPLATE_PARAM_PAIRS - 1 - read];
-        size_t last_equal = group.rfind('=');
-        if (last_equal == std::string_view::npos) {
-            pair.key = KEY_UNKNOWN;
-            pair.value = 0;
-        } else {
-            pair.key = Parse_Tag_Parameter_Key(group.substr(0, last_equal));
-            pair.value = Read_Group_Value(group, group.find('=') + 1);
-        }
-        text->erase(open);
-    }
+    Own_Groups groups;
+    Read_Own_Groups(*text, &groups);
+    text->erase(Combine_Groups(groups, nullptr, 0, params));
 }
 
 int Get_Tag_Parameter(const TEMPLATE_PARAMS& params, int key) {
@@ -251,20 +417,7 @@ long Collect_Template_Table_Body(const std::string& text, std::string* body, lon
     if (start > text.size())
         start = text.size();
     // The body is one run of the text: found first, then copied once.
-    size_t at = start;
-    size_t end = text.size();
-    for (;;) {
-        size_t open = text.find('<', at);
-        if (open == std::string::npos)
-            break;
-        size_t close = text.find('>', open + 1);
-        size_t after = close == std::string::npos ? text.size() : close + 1;
-        if (text.compare(open, std::strlen(TABLE_END_WORD), TABLE_END_WORD) == 0) {
-            end = after;
-            break;
-        }
-        at = after;
-    }
+    size_t end = Table_Body_End(text, start);
     body->assign(text, start, end - start);
     return static_cast<long>(end);
 }
@@ -276,9 +429,17 @@ long Process_Template_Tag(const std::string& text, std::string* tag, std::string
         Expand_Template_Variable(tag);
         out->append(*tag);
         return pos;
-    case TAG_TABLE:
-        Evaluate_Table(text, tag, out, &pos);
+    case TAG_TABLE: {
+        std::string name = *tag;
+        Strip_Template_Tag(&name, TAG_TABLE);
+        TEMPLATE_PARAMS params;
+        Parse_Tag_Parameters(&name, &params);
+        std::string body_text;
+        pos = Collect_Template_Table_Body(text, &body_text, pos);
+        std::unique_ptr<Body> body;
+        Evaluate_Table(Get_Template_Table_Type(name), params, body_text, &body, out);
         return pos;
+    }
     case TAG_TABLE_END:
         return pos;
     default:
@@ -293,6 +454,9 @@ long Evaluate_Template(const std::string& text, const TEMPLATE_PARAMS& page_valu
     Append_Rule rule;
     rule.page_values = &page_values;
     rule.page_pairs = pairs < 0 ? 0 : pairs > TEMPLATE_PARAM_PAIRS ? TEMPLATE_PARAM_PAIRS : pairs;
-    Evaluate_Text(text, rule, out);
+    // The top level is read into pieces too, once; each table's body when it first has rows.
+    Body body;
+    Read_Pieces(text, &body);
+    Evaluate_Pieces(&body, rule, out);
     return page.tags;
 }

@@ -85,7 +85,7 @@ constexpr Column_Map DEFENSE_COLUMNS[] = {{2, 16}, {7, 17}, {143, 18}, {5, 19}, 
 constexpr Column_Map KICKING_COLUMNS[] = {{121, 21}, {122, 22}, {123, 23}, {120, 24}, {115, 25}};
 }  // namespace
 
-int Get_Template_Table_Type(const std::string& name) {
+int Get_Template_Table_Type(std::string_view name) {
     for (int k = 0; k < 10; ++k)
         if (name == TABLE_NAMES[k])
             return k + 1;
@@ -148,62 +148,68 @@ int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
     }
 }
 
-void Add_Row_Parameters(std::string* tag, int kind, const TEMPLATE_PARAMS& params, int row) {
+int Get_Row_Parameters(int kind, const TEMPLATE_PARAMS& params, int row, TEMPLATE_PARAM_PAIR* pairs) {
     int season_index = Get_Season_Number();
     switch (kind) {
     case TABLE_DIVISION_STANDING: {
         int division = Get_Tag_Parameter(params, KEY_DIVIS);
         int seasons_back = Get_Tag_Parameter(params, KEY_SEASON);
         int season = Clamp_To_Int(static_cast<long long>(season_index) - seasons_back);
-        Add_Tag_Parameter(tag, Get_Past_Division_Standing(division, row, season), KEY_TEAM);
-        Add_Tag_Parameter(tag, seasons_back, KEY_SEASON);
-        return;
+        pairs[0] = {KEY_TEAM, Get_Past_Division_Standing(division, row, season)};
+        pairs[1] = {KEY_SEASON, seasons_back};
+        return 2;
     }
     case TABLE_GAME_BY_GAME:
-        Add_Tag_Parameter(tag, row, KEY_WEEK);
-        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_TEAM), KEY_TEAM);
-        return;
+        pairs[0] = {KEY_WEEK, row};
+        pairs[1] = {KEY_TEAM, Get_Tag_Parameter(params, KEY_TEAM)};
+        return 2;
     case TABLE_PLAYERS:
     case TABLE_PLAYERS_BY_NAME: {
         // A nested player table may have rebuilt the list since the rows were counted.
         PLAYER_LIST_ENTRY entry{0, 0};
         if (row >= 0 && row < static_cast<int>(player_list.size()))
             entry = player_list[static_cast<size_t>(row)];
-        Add_Tag_Parameter(tag, entry.slot, KEY_PLAYER);
-        Add_Tag_Parameter(tag, entry.team, KEY_TEAM);
-        Add_Tag_Parameter(tag, 0, KEY_SEASON);
-        return;
+        pairs[0] = {KEY_PLAYER, entry.slot};
+        pairs[1] = {KEY_TEAM, entry.team};
+        pairs[2] = {KEY_SEASON, 0};
+        return 3;
     }
     case TABLE_LEADERS:
-        Add_Tag_Parameter(tag, row, KEY_COUNT);
-        return;
+        pairs[0] = {KEY_COUNT, row};
+        return 1;
     case TABLE_PLAYER_STATS: {
         int rows = Get_Template_Table_Rows(TABLE_PLAYER_STATS, params);
-        Add_Tag_Parameter(tag, row == rows - 1 ? 2 : row + 4, KEY_SEASON);
-        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_TEAM), KEY_TEAM);
-        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_PLAYER), KEY_PLAYER);
-        return;
+        pairs[0] = {KEY_SEASON, row == rows - 1 ? 2 : row + 4};
+        pairs[1] = {KEY_TEAM, Get_Tag_Parameter(params, KEY_TEAM)};
+        pairs[2] = {KEY_PLAYER, Get_Tag_Parameter(params, KEY_PLAYER)};
+        return 3;
     }
     case TABLE_WEEK_GAMES:
-        Add_Tag_Parameter(tag, Clamp_To_Int(static_cast<long long>(row) +
-                                            Get_First_Game_Of_Week(Get_Tag_Parameter(params, KEY_WEEK))),
-                          KEY_GAME);
-        return;
+        pairs[0] = {KEY_GAME, Clamp_To_Int(static_cast<long long>(row) +
+                                           Get_First_Game_Of_Week(Get_Tag_Parameter(params, KEY_WEEK)))};
+        return 1;
     case TABLE_TEAM_SUMMARY:
-        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_TEAM), KEY_TEAM);
-        Add_Tag_Parameter(tag, row, KEY_SEASON);
-        return;
+        pairs[0] = {KEY_TEAM, Get_Tag_Parameter(params, KEY_TEAM)};
+        pairs[1] = {KEY_SEASON, row};
+        return 2;
     case TABLE_PLAYOFF_GAME_BY_GAME:
-        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_TEAM), KEY_TEAM);
-        Add_Tag_Parameter(tag, row + Playoff_Base_Week(), KEY_WEEK);
-        return;
+        pairs[0] = {KEY_TEAM, Get_Tag_Parameter(params, KEY_TEAM)};
+        pairs[1] = {KEY_WEEK, row + Playoff_Base_Week()};
+        return 2;
     case TABLE_GAME_PLAYS:
-        Add_Tag_Parameter(tag, Get_Tag_Parameter(params, KEY_GAME), KEY_GAME);
-        Add_Tag_Parameter(tag, row, KEY_PLAY);
-        return;
+        pairs[0] = {KEY_GAME, Get_Tag_Parameter(params, KEY_GAME)};
+        pairs[1] = {KEY_PLAY, row};
+        return 2;
     default:
-        return;
+        return 0;
     }
+}
+
+void Add_Row_Parameters(std::string* tag, int kind, const TEMPLATE_PARAMS& params, int row) {
+    TEMPLATE_PARAM_PAIR pairs[MAX_ROW_PARAMETERS];
+    int n = Get_Row_Parameters(kind, params, row, pairs);
+    for (int i = 0; i < n; ++i)
+        Add_Tag_Parameter(tag, pairs[i].value, pairs[i].key);
 }
 
 void Build_Player_List(int team, int position, int letter) {

@@ -4,6 +4,7 @@
 // statistic columns at the end are shared by the player statistic variables.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/universe.h"
@@ -24,12 +25,16 @@ enum TEMPLATE_TABLE_KIND {
 };
 
 // Exact name, with case; TABLE_UNKNOWN for any other.
-int Get_Template_Table_Type(const std::string& name);
+int Get_Template_Table_Type(std::string_view name);
 // Rows of a table for its tag's groups; -1 for an unknown kind. The player lists and the
 // leaders record are built here, before the rows are evaluated.
 int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params);
 // Appends row r's groups to a variable tag of the body; kinds outside 1..10 add nothing.
 void Add_Row_Parameters(std::string* tag, int kind, const TEMPLATE_PARAMS& params, int row);
+// The same groups as pairs, in the order they are appended; returns how many (at most
+// MAX_ROW_PARAMETERS).
+constexpr int MAX_ROW_PARAMETERS = 3;
+int Get_Row_Parameters(int kind, const TEMPLATE_PARAMS& params, int row, TEMPLATE_PARAM_PAIR* pairs);
 
 // The one current player list: (team, slot) pairs, rebuilt by each player table.
 struct PLAYER_LIST_ENTRY {

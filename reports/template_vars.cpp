@@ -240,8 +240,12 @@ bool Var_Team_Offense_Leader(const TEMPLATE_PARAMS& p, std::string* v) {
             if (!Is_Valid_Player(nTeam, nSlot) ||
                 !Position_Shows_Stat_Column(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION), column))
                 continue;
+            // A row of every team's leader reads every line of every player: the links
+            // are read in one go.
+            int lines[MAX_PLAYER_SEASON_LINES];
+            Get_Player_Season_Lines(nTeam, nSlot, lines);
             for (int n = MAX_PLAYER_SEASON_LINES - 1; n >= 0; --n) {
-                int line = Get_Player_Season_Line(nTeam, nSlot, n);
+                int line = lines[n];
                 if (line == -1 || Get_Season_Line_Year(line) != year || Get_Season_Line_Team(line) != team)
                     continue;
                 int value = Get_Season_Line_Stat(line, stat);
@@ -742,26 +746,72 @@ bool Get_Template_Player(const TEMPLATE_PARAMS& params, TNUM* team, INDEX* slot)
     return true;
 }
 
-void Expand_Template_Variable(std::string* tag) {
-    Strip_Template_Tag(tag, TAG_VARIABLE);
-    TEMPLATE_PARAMS params;
-    Parse_Tag_Parameters(tag, &params);
-    // The names looked up in a table made once (the first entry of a name wins, as the
-    // walk down the list did): a page expands a variable in every cell of every row, and
-    // comparing each with the names one by one was a fifth of a page's time.
+namespace {
+// The names looked up in a table made once (the first entry of a name wins, as the walk
+// down the list did): a page expands a variable in every cell of every row, and comparing
+// each with the names one by one was a fifth of a page's time.
+const Variable_Entry* Find_Variable(std::string_view name) {
     static const std::unordered_map<std::string_view, const Variable_Entry*> by_name = [] {
         std::unordered_map<std::string_view, const Variable_Entry*> names;
         for (const Variable_Entry& entry : VARIABLES)
             names.emplace(entry.name, &entry);
         return names;
     }();
-    auto found = by_name.find(*tag);
-    if (found == by_name.end())
-        return;
-    const Variable_Entry& entry = *found->second;
+    auto found = by_name.find(name);
+    return found == by_name.end() ? nullptr : found->second;
+}
+
+void Append_Html_Text(std::string* out, std::string_view text) {
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char* reference = nullptr;
+        switch (text[i]) {
+        case '&': reference = "&amp;"; break;
+        case '<': reference = "&lt;"; break;
+        case '>': reference = "&gt;"; break;
+        case '"': reference = "&quot;"; break;
+        default: continue;
+        }
+        out->append(text.data() + from, i - from);
+        out->append(reference);
+        from = i + 1;
+    }
+    out->append(text.data() + from, text.size() - from);
+}
+}  // namespace
+
+void Expand_Template_Variable(std::string* tag) {
+    Strip_Template_Tag(tag, TAG_VARIABLE);
+    TEMPLATE_PARAMS params;
+    Parse_Tag_Parameters(tag, &params);
     std::string value;
-    if (entry.expand(params, &value))
-        *tag = entry.value == MARKUP ? std::move(value) : Html_Text(value);
+    if (Write_Template_Variable(Find_Template_Variable(*tag), *tag, params, &value))
+        *tag = std::move(value);
+}
+
+const Template_Variable_Ref* Find_Template_Variable(std::string_view name) {
+    return reinterpret_cast<const Template_Variable_Ref*>(Find_Variable(name));
+}
+
+bool Write_Template_Variable(const Template_Variable_Ref* variable, std::string_view name,
+                             const TEMPLATE_PARAMS& params, std::string* out) {
+    if (variable == nullptr) {
+        out->append(name);
+        return false;
+    }
+    const Variable_Entry& entry = *reinterpret_cast<const Variable_Entry*>(variable);
+    // One value buffer for every variable of a page: a variable never expands another.
+    static std::string value;
+    value.clear();
+    if (!entry.expand(params, &value)) {
+        out->append(name);
+        return false;
+    }
+    if (entry.value == MARKUP)
+        out->append(value);
+    else
+        Append_Html_Text(out, value);
+    return true;
 }
 
 void Set_Template_Design_File(const char* name) {
@@ -797,14 +847,6 @@ std::string Make_Html_Name_Safe(const std::string& name) {
 std::string Html_Text(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
+    Append_Html_Text(&out, text);
     return out;
 }

@@ -4,11 +4,22 @@
 // variables of games, plays, players and leaders.
 #pragma once
 #include <string>
+#include <string_view>
+
+#include "reports/template_engine.h"
 
 // Strips the variable tag, reads its groups and writes the value of the variable it names
 // over it; an unknown name, and a few variables for values outside their range, leave the
 // bare name (without its groups).
 void Expand_Template_Variable(std::string* tag);
+// The same in two steps, for an evaluator that has the name and groups apart: the variable
+// a name stands for (null for an unknown name), looked up once; then its value appended to
+// out, or, for an unknown variable or one that leaves no value, the bare name (returns
+// false then).
+struct Template_Variable_Ref;
+const Template_Variable_Ref* Find_Template_Variable(std::string_view name);
+bool Write_Template_Variable(const Template_Variable_Ref* variable, std::string_view name,
+                             const TEMPLATE_PARAMS& params, std::string* out);
 
 // While one is open (Evaluate_Template opens one around its page; they nest), each team's
 // logo is looked for once: evaluating a page writes no file, so the answer holds for the

@@ -341,6 +341,25 @@ TEST(GameFiles, BuffersKeepRoomForTheirEnds) {
     EXPECT_EQ(std::string(Get_Html_Play_By_Play()), recap + "</TBODY></TABLE><BR></TBODY></TABLE></HTML>");
 }
 
+// The play-by-play's length is remembered between appends; a page that a load put in
+// its place, shorter or longer, is measured again.
+TEST(GameFiles, AReplacedPlayByPlayIsMeasuredAgain) {
+    GAME_STRUCTURE* game = Set_Up_Game();
+    Write_Game_Header(game);
+    Write_Quarter_Header(game);
+    char* page = const_cast<char*>(Get_Html_Play_By_Play());
+    const std::string table = page;
+    // Shorter by three: its end lies among the last bytes the buffer remembers.
+    const std::string shorter = table.substr(0, table.size() - 3);
+    std::memcpy(page, shorter.c_str(), shorter.size() + 1);
+    Append_Play_By_Play_Html("<TR>next</TR>");
+    EXPECT_EQ(std::string(page), shorter + "<TR>next</TR>");
+    const std::string longer = shorter + "<TR>next</TR><TR>loaded</TR>";
+    std::memcpy(page, longer.c_str(), longer.size() + 1);
+    Append_Play_By_Play_Html("<TR>last</TR>");
+    EXPECT_EQ(std::string(page), longer + "<TR>last</TR>");
+}
+
 TEST(GameFiles, TheHeadKeepsRoomForTheLineScore) {
     Scoped_Work_Dir dir;
     GAME_STRUCTURE* game = Set_Up_Game();

@@ -267,6 +267,56 @@ TEST(OffensivePlayCalling, PlayEditedBetweenSnapsIsWeighedAnew) {
     EXPECT_LT(Weight(game, CATEGORY_PASS, 3, 0), quick_out);
 }
 
+// Once a punt and a field goal have both been wanted, every play of the book is settled
+// and a snap's facts start from what the book kept: the snap still leaves out the fakes
+// of a kick it does not want, the last call and a closed Hail Mary, and weighs what the
+// book weighed before it was settled.
+TEST(OffensivePlayCalling, SettledBookLeavesOutWhatTheSnapDoesNotWant) {
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    auto snap = [&](int down, int to_go, int to_goal) {
+        game->situation = down;
+        game->to_go = to_go;
+        game->to_goal = to_goal;
+        Clear_Play_Call_Counts();
+    };
+    auto weights = [&](int category, int need) {
+        std::vector<int> w(OFFENSIVE_PLAYS);
+        Weigh_Offensive_Plays(game, category, need, w.data());
+        return w;
+    };
+    // A byte past the end of a name is read by nothing, but the book is read anew when it
+    // changes (twice over, so a book settled before does not count): a first down settles
+    // only the plays it may call.
+    char* past_name = &Get_Offensive_Playbook(HOME)->plays[0].name[14];
+    ASSERT_EQ(std::strlen(Get_Offensive_Playbook(HOME)->plays[0].name), 11u);
+    std::vector<int> run, pass;
+    for (char c : {'x', 'y'}) {
+        *past_name = c;
+        snap(0, 10, 70);
+        run = weights(CATEGORY_RUN, 9);
+        pass = weights(CATEGORY_PASS, 9);
+    }
+    EXPECT_EQ(run[FAKE_PUNT_RUN_PLAY], 0);
+    EXPECT_EQ(pass[FAKE_FIELD_GOAL_PLAY], 0);
+    snap(3, 8, 60);
+    EXPECT_GT(weights(CATEGORY_RUN, 7)[FAKE_PUNT_RUN_PLAY], 0) << "fourth and 8 at midfield: a punt is wanted";
+    snap(3, 8, 12);
+    EXPECT_GT(weights(CATEGORY_PASS, 7)[FAKE_FIELD_GOAL_PLAY], 0) << "fourth and 8 at the 12: a field goal is wanted";
+
+    snap(0, 10, 70);
+    EXPECT_EQ(weights(CATEGORY_RUN, 9), run);
+    EXPECT_EQ(weights(CATEGORY_PASS, 9), pass);
+    Count_Offensive_Play_Call(game, 0);
+    EXPECT_EQ(weights(CATEGORY_RUN, 9)[0], 0) << "the last call";
+    snap(3, 8, 60);
+    EXPECT_GT(weights(CATEGORY_RUN, 7)[FAKE_PUNT_RUN_PLAY], 0);
+    EXPECT_EQ(weights(CATEGORY_PASS, 7)[FAKE_FIELD_GOAL_PLAY], 0);
+    snap(1, 29, 70);
+    EXPECT_EQ(weights(CATEGORY_PASS, 40)[HAIL_MARY_PLAY], 0);
+    snap(1, 30, 70);
+    EXPECT_GT(weights(CATEGORY_PASS, 40)[HAIL_MARY_PLAY], 0);
+}
+
 TEST(OffensivePlayCalling, RunTendency) {
     GAME_STRUCTURE* game = Set_Up_Snap({1, 3, 40, 3550});
     game->score[1] = 10;

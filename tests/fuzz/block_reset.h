@@ -133,7 +133,10 @@ public:
         sigemptyset(&action.sa_mask);
         if (::sigaction(SIGSEGV, &action, &previous_) != 0)
             std::abort();
-        written_ = true;  // the first reset copies and protects
+        // The block holds the sample now: protected at once, the first input costs no copy.
+        if (::mprotect(reinterpret_cast<void*>(first_), last_ - first_, PROT_READ) != 0)
+            std::abort();
+        written_ = false;
     }
 
     void Reset() {

@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Fill_Game(Universe.games[2], 1, 1, -5, 13);    // one team on both sides
             Fill_Game(Universe.games[299], 3, 0, 256, 17);
         });
-        sample = std::make_unique<UNIVERSE_DATA>();
+        // Copied over whole: not cleared first (23 MB).
+        sample = std::make_unique_for_overwrite<UNIVERSE_DATA>();
         std::memcpy(sample.get(), &Universe, sizeof(UNIVERSE_DATA));
         reset.Take(sample.get());
         Set_Template_Row_Limit(FUZZ_ROW_LIMIT);
@@ -87,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         size_t n = std::min(size - at, MAX_TEMPLATE_BYTES);
         std::string text(reinterpret_cast<const char*>(data + at), n);
-        std::string out;
+        // One page buffer for every input: a page of many rows grew a new one each time.
+        static std::string out;
+        out.clear();
         Evaluate_Template(text, page, used, &out);
     });
     return 0;

@@ -324,3 +324,26 @@ TEST(BoxScoreHtml, FragmentsPastTheLimitReplaceEachOther) {
     Append_Box_Score_Fragment("end");
     EXPECT_EQ(Box().substr(34488), "end");
 }
+
+// The scoring row's fragments follow the append rule one by one, and a text with a
+// character HTML gives a meaning to is escaped.
+TEST(BoxScoreHtml, ScoringRowPastTheLimitAndEscaped) {
+    GAME_STRUCTURE game = Set_Up_Game();
+    Set_Team_String("S&O", HOME, TEAM_ABBREVIATION);
+    game.elapsed = 900;
+    game.score[0] = -3;
+    game.score[1] = 1234567;
+    game.current_play = Play(1, RESULT_TOUCHDOWN_PASS, 203, 204, 20);
+    Write_Play_Row_Html(&game);
+    const std::string start = "<TR class=highlight><TD width=\"6%\" class=lml>S&amp;O</TD>\n";
+    const std::string end = "<TD width=\"6%\" class=lmc>-3</TD><TD width=\"6%\" class=lmc>1234567</TD></TR>";
+    ASSERT_GT(Box().size(), start.size() + end.size());
+    EXPECT_EQ(Box().substr(0, start.size()), start);
+    EXPECT_EQ(Box().substr(Box().size() - end.size()), end);
+
+    char* buffer = Get_Box_Score_Buffer();
+    std::memset(buffer, 'x', 34600);
+    buffer[34600] = '\0';
+    Write_Play_Row_Html(&game);
+    EXPECT_EQ(Box().substr(34480), "xxxxxxxx<TD width=\"6%\" class=lmc>1234567</TD></TR>");
+}

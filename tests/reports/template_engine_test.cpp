@@ -76,6 +76,13 @@ TEST_F(TemplateEngine, ExpandsSnippets) {
         {"<brx:var Year[SEASON=99999999999]>", {}, "-2147481623"},
         {"<brx:var Year[X=1][SEASON=1][SEASON=1][SEASON=1][SEASON=1][SEASON=1][SEASON=1]>", {}, "Year[X=1]"},
         {"<brx:var Year[SEASON]>", {}, "2124"},
+        // Page and row groups come after the tag's own, which fill the six pairs left over;
+        // an own group past them stays in the name.
+        {"<brx:var Year[X=1][X=2][X=3][X=4][X=5]>", {{KEY_SEASON, 1}}, "2023"},
+        {"<brx:var Year[X=1][X=2][X=3][X=4][X=5]>", {{KEY_SEASON, 1}, {KEY_TEAM, 0}}, "Year[X=1]"},
+        {"<brx:table tTeamSummary[TEAM=0]><brx:var Year[X=1][X=2][X=3][X=4]>,</brx:table>", {}, six_years},
+        {"<brx:table tTeamSummary[TEAM=0]><brx:var Year[X=1][X=2][X=3][X=4][X=5]>,</brx:table>", {},
+         Repeat("Year[X=1],", 6)},
         {"<brx:var Year]>", {}, "Year]"},
         {"<brx:var Year", {}, "2124"},
         {"<brx:table tNothing[TEAM=1]>body</brx:table>after", {}, "after"},
