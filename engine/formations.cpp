@@ -3,6 +3,7 @@
 // formation stores the chosen players' identifiers, and the snap puts them on the field.
 #include "engine/formations.h"
 
+#include <array>
 #include <cstring>
 
 #include "engine/playbooks.h"
@@ -137,6 +138,7 @@ void Lineup_Roster::Read() {
 }
 
 INDEX Lineup_Roster::Find_Long_Way(int position, int depth) {
+    ++long_ways_;
     unsigned fills = formation_roster_fills;
     INDEX player = Find_Formation_Player(team_, position, depth);
     if (formation_roster_fills != fills) {
@@ -157,6 +159,29 @@ INDEX Get_Nth_Position_Player(TNUM team, int position, int n) {
     if (n < Count_Team_Position_Players(team, position))
         return Find_Team_Position_Player(team, position, n);
     return NO_PLAYER;
+}
+
+int Get_Formation_Place_Twin(int formation) {
+    static const auto twins = [] {
+        std::array<int8_t, NUMBER_OF_FORMATIONS> first{};
+        for (int f = 0; f < NUMBER_OF_FORMATIONS; ++f) {
+            first[f] = static_cast<int8_t>(f);
+            for (int g = 0; g < f; ++g) {
+                if ((f < FIRST_KICKING_FORMATION) != (g < FIRST_KICKING_FORMATION))
+                    continue;
+                bool same = true;
+                for (int slot = 0; slot < FORMATION_SLOTS && same; ++slot)
+                    same = FORMATION_TABLE[f].slots[slot].position == FORMATION_TABLE[g].slots[slot].position &&
+                           FORMATION_TABLE[f].slots[slot].depth == FORMATION_TABLE[g].slots[slot].depth;
+                if (same) {
+                    first[f] = static_cast<int8_t>(g);
+                    break;
+                }
+            }
+        }
+        return first;
+    }();
+    return Is_Valid_Formation(formation) ? twins[formation] : formation;
 }
 
 namespace {

@@ -91,7 +91,9 @@ public:
             ++depth;
         return Find_Player(position, depth);
     }
-    // How many long ways filled the roster: it may have changed each time.
+    // How many places went the long way, and how many of those filled the roster: it may
+    // have changed each time.
+    int Long_Ways() const { return long_ways_; }
     int Fills() const { return fills_; }
 
 private:
@@ -99,6 +101,7 @@ private:
     INDEX Find_Long_Way(int position, int depth);
     TNUM team_;
     bool stale_ = true;
+    int long_ways_ = 0;
     int fills_ = 0;
     int healthy_[NUMBER_OF_POSITIONS] = {};
     int uninjured_count_[NUMBER_OF_POSITIONS] = {};
@@ -117,6 +120,10 @@ inline INDEX Get_Formation_Lineup_Player(TNUM team, int formation, int slot) {
     return Get_Location_Slot(location);
 }
 INDEX Get_Nth_Position_Player(TNUM team, int position, int n);
+// The first formation whose places ask slot by slot for the same positions and depths as
+// this one's, both kicking units or neither (a resting quarterback moves alike in both);
+// the formation itself when it is the first.
+int Get_Formation_Place_Twin(int formation);
 
 void Put_Formation_Players_On_Field(GAME_STRUCTURE* game, int side);
 void Set_Play_Formations(GAME_STRUCTURE* game);

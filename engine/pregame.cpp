@@ -21,6 +21,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/ratings.h"
 #include "league/roster.h"
 #include "league/schedule.h"
 #include "league/standings.h"
@@ -65,9 +66,42 @@ bool Is_Team_Player(int team, int id) {
     return id > 0 && Find_Player_By_ID(&location, id) && Get_Location_Team(location) == team;
 }
 
+// The depth values one lineup rebuild has asked for. A player's value at a position reads
+// only his own record (position, ratings, injury), the team's and the date, none of which
+// the rebuild changes but a long way that fills the roster or a player's ratings made anew;
+// either clears what is known, and a value whose asking made ratings anew is not kept.
+class Known_Depth_Values {
+public:
+    explicit Known_Depth_Values(int team) : team_(team) {}
+    int Get(int slot, int position, int fills) {
+        if (position < 0 || position >= NUMBER_OF_POSITIONS)
+            return Get_Depth_Value(team_, slot, position, 0);
+        if (fills != fills_ || regenerations_ != position_overall_regenerations) {
+            std::fill(&known_[0][0], &known_[0][0] + PLAYERS_PER_TEAM * NUMBER_OF_POSITIONS, false);
+            fills_ = fills;
+            regenerations_ = position_overall_regenerations;
+        }
+        if (known_[slot][position])
+            return value_[slot][position];
+        int value = Get_Depth_Value(team_, slot, position, 0);
+        if (regenerations_ == position_overall_regenerations) {
+            known_[slot][position] = true;
+            value_[slot][position] = value;
+        }
+        return value;
+    }
+
+private:
+    int team_;
+    int fills_ = -1;
+    unsigned regenerations_ = 0;
+    bool known_[PLAYERS_PER_TEAM][NUMBER_OF_POSITIONS];
+    int value_[PLAYERS_PER_TEAM][NUMBER_OF_POSITIONS];
+};
+
 // The healthy player who fits a position best and is not in the formation's lineup yet;
 // -1 when no one has a value above 0.
-int Find_Lineup_Substitute(int team, const int32_t* lineup, int position) {
+int Find_Lineup_Substitute(int team, const int32_t* lineup, int position, Known_Depth_Values& values, int fills) {
     const PLAYER_STRUCTURE* players = Universe.teams[team].players;
     int best = -1;
     int best_value = 0;
@@ -76,7 +110,7 @@ int Find_Lineup_Substitute(int team, const int32_t* lineup, int position) {
         if (id == 0 || players[slot].vital_stats[VITAL_WEEKS_OUT] > 0 ||
             (id > 0 && std::find(lineup, lineup + FORMATION_SLOTS, id) != lineup + FORMATION_SLOTS))
             continue;
-        int value = Get_Depth_Value(team, slot, position, 0);
+        int value = values.Get(slot, position, fills);
         if (value > best_value) {
             best = slot;
             best_value = value;
@@ -238,6 +272,15 @@ int Set_Team_Formation_Lineups(int team, int resting) {
         return 0;
     TNUM t = static_cast<TNUM>(team);
     Lineup_Roster roster(t);
+    // What a place's answer reads besides the roster lists, which change only when a long
+    // way fills the roster: the identifier table and, through the log, its rebuilds.
+    struct Stamp {
+        int fills;
+        unsigned lines;
+        uint32_t table_changes;
+        bool operator==(const Stamp&) const = default;
+    };
+    auto stamp = [&roster] { return Stamp{roster.Fills(), Get_Log_Line_Count(), player_id_table_changes}; };
     // Whether a roster slot's player is found on this team, asked once per slot while the
     // roster and the identifier table stay as they were: nothing changes either but a
     // long way that filled the roster, or a table rebuilt after a logged fill.
@@ -245,8 +288,24 @@ int Set_Team_Formation_Lineups(int team, int resting) {
     std::fill(found, found + PLAYERS_PER_TEAM, -1);
     int found_fills = roster.Fills();
     unsigned found_lines = Get_Log_Line_Count();
+    // A formation filled from the roster lists alone (no long way, no substitute, nothing
+    // changed while it was filled) gives the same lineup to a later formation asking for the
+    // same places, as long as the stamp still reads as it did when the first was begun.
+    bool plain[NUMBER_OF_FORMATIONS] = {};
+    Known_Depth_Values depth_values(team);
+    Stamp begun[NUMBER_OF_FORMATIONS];
     for (int formation = 0; formation < NUMBER_OF_FORMATIONS; ++formation) {
         int32_t* lineup = Universe.teams[team].depth_chart[formation];
+        int twin = Get_Formation_Place_Twin(formation);
+        Stamp now = stamp();
+        if (twin != formation && plain[twin] && begun[twin] == now) {
+            std::copy(Universe.teams[team].depth_chart[twin], Universe.teams[team].depth_chart[twin] + FORMATION_SLOTS,
+                      lineup);
+            continue;
+        }
+        begun[formation] = now;
+        int long_ways = roster.Long_Ways();
+        bool substituted = false;
         INDEX from[FORMATION_SLOTS];
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
             lineup[slot] = -1;
@@ -273,11 +332,14 @@ int Set_Team_Formation_Lineups(int team, int resting) {
             }
             if (on_team)
                 continue;
-            int substitute = Find_Lineup_Substitute(team, lineup, Get_Formation_Slot_Position(formation, slot, 0));
+            substituted = true;
+            int substitute = Find_Lineup_Substitute(team, lineup, Get_Formation_Slot_Position(formation, slot, 0),
+                                                    depth_values, roster.Fills());
             if (substitute < 0)
                 return 0;
             lineup[slot] = Get_Player_ID(t, static_cast<INDEX>(substitute));
         }
+        plain[formation] = !substituted && roster.Long_Ways() == long_ways && stamp() == now;
     }
     return 1;
 }

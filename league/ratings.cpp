@@ -196,9 +196,12 @@ float Compute_Player_Overall_Rating(TNUM nTeam, INDEX nSlot) {
     return Get_Position_Overall_Rating(nTeam, nSlot, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION));
 }
 
+unsigned position_overall_regenerations = 0;
+
 float Get_Position_Overall_Regenerated(TNUM nTeam, INDEX nSlot, int nPosition) {
     float overall = Get_Position_Overall_Rating(nTeam, nSlot, nPosition);
     if (overall < 25.0f) {
+        ++position_overall_regenerations;
         Generate_Player_Ratings(nTeam, nSlot);
         overall = Get_Position_Overall_Rating(nTeam, nSlot, nPosition);
     }

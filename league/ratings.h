@@ -40,6 +40,8 @@ float Compute_Player_Overall_Rating(TNUM nTeam, INDEX nSlot);
 // The overall at a position; a player whose overall reads below 25 has his ratings made anew
 // once first (a draw).
 float Get_Position_Overall_Regenerated(TNUM nTeam, INDEX nSlot, int nPosition);
+// How many times Get_Position_Overall_Regenerated has made a player's ratings anew.
+extern unsigned position_overall_regenerations;
 float Get_Player_Overall_Rating(TNUM nTeam, INDEX nSlot);
 void Set_Player_Overall_Rating(TNUM nTeam, INDEX nSlot, float fTarget);
 void Fill_Missing_Player_Ratings();

@@ -79,11 +79,12 @@ int Current_Year() {
 }
 
 // A league team's overall rating and its six units as last worked out, with everything
-// that working them out read: the year, the team's control, its two returners, the ID and position of every
-// slot (the roster walks and the starters' walk read them all) and the ratings and
-// expanded position of each player rated. It is kept only for a team whose rating could
-// neither make a player nor choose a returner, and it serves while all of those read as
-// kept: a change to any of them, by whatever means, has the team rated anew.
+// that working them out read: the year, the team's control, its two returners, the ID
+// and position of every slot (the roster walks and the starters' walk read them all) and
+// the ratings and expanded position of each player rated. It is kept only for a team
+// whose rating could neither make a player nor choose a returner, and it serves while all
+// of those read as kept: a change to any of them, by whatever means, has the team rated
+// anew.
 struct Kept_Overall {
     bool known = false;
     int overall = 0;

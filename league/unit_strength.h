@@ -18,7 +18,8 @@ int Get_Team_Passing_Offense_Rating(int team);
 int Get_Team_Rushing_Offense_Rating(int team);
 // 0 for team numbers of 36 or more.
 int Get_Team_Starters_Rating(int team);
-// 0 for a number that is neither a league team in use nor a pseudo-team.
+// 0 for a number that is neither a league team in use nor a pseudo-team. A league team's
+// figure is kept between calls while nothing that it reads has changed.
 int Get_Team_Overall_Rating(int team);
 int Get_Team_Power_Rating(int team);
 int Get_Team_Offense_Rating(int team);

@@ -166,7 +166,30 @@ TEST(Formations, LineupRosterAnswersAsTheLookupAfterPlayersAreMade) {
         for (int depth = 0; depth < 6; ++depth)
             EXPECT_EQ(roster.Find_Player(position, depth), Find_Formation_Player(0, position, depth))
                 << position << "/" << depth;
+    int fills = roster.Fills();
+    EXPECT_GE(fills, 1);
+    int long_ways = roster.Long_Ways();
     EXPECT_EQ(roster.Find_Player(FORMATION_RETURNER, KICK_RETURNER), Find_Formation_Player(0, FORMATION_RETURNER, KICK_RETURNER));
+    EXPECT_EQ(roster.Long_Ways(), long_ways + 1);
+    EXPECT_EQ(roster.Fills(), fills) << "finding a returner fills nothing";
+}
+
+TEST(Formations, PlaceTwinsAskForTheSamePlaces) {
+    const struct {
+        int formation;
+        int twin;
+    } cases[] = {{0, 0}, {1, 0}, {3, 0}, {2, 2}, {8, 4}, {23, 22}, {29, 22}, {26, 25}, {FORMATION_KICKOFF, FORMATION_KICKOFF}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Get_Formation_Place_Twin(c.formation), c.twin) << c.formation;
+    for (int f = 0; f < NUMBER_OF_FORMATIONS; ++f) {
+        int twin = Get_Formation_Place_Twin(f);
+        ASSERT_LE(twin, f);
+        EXPECT_EQ(twin < FIRST_KICKING_FORMATION, f < FIRST_KICKING_FORMATION) << f;
+        for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
+            for (int which : {0, 1})
+                EXPECT_EQ(Get_Formation_Slot_Position(twin, slot, which), Get_Formation_Slot_Position(f, slot, which))
+                    << f << "/" << slot;
+    }
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/pregame.h"
+#include "frontoffice/depth_chart.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/game_record.h"
 #include "league/player.h"
@@ -17,6 +18,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/ratings.h"
 #include "league/roster.h"
 #include "league/schedule.h"
 #include "league/season_stats.h"
@@ -362,4 +364,60 @@ TEST(Pregame, StartersPlayedFlagsAndRosters) {
         for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
             started += Get_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), SEASON_CURRENT, 1);
     EXPECT_EQ(started, 44) << "eleven on offense and eleven on defense for each team";
+}
+
+// Formations asking for the same places share their lineup, a repair included; a repair
+// asks each player's depth value once per rebuild, and the next rebuild follows what
+// changed: a better candidate, a starter back from injury.
+TEST(Pregame, RepairsFollowTheRosterFromRebuildToRebuild) {
+    Fixture_Options options;
+    options.teams = 2;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, WEEK);
+    constexpr int TEAM = 1;
+    constexpr int FB_PLACE = 2;  // of the 'I' formation and its twins
+    ASSERT_EQ(Get_Formation_Slot_Position(0, FB_PLACE, 0), POS_FB);
+    std::vector<INDEX> fullbacks;
+    for (int n = 0; n < Count_Team_Position_Players(TEAM, POS_FB); ++n)
+        fullbacks.push_back(Find_Team_Position_Player(TEAM, POS_FB, n));
+    ASSERT_FALSE(fullbacks.empty());
+    for (INDEX fb : fullbacks)
+        Set_Player_Vital_Stat(TEAM, fb, VITAL_WEEKS_OUT, 3);
+    const auto& chart = Universe.teams[TEAM].depth_chart;
+    auto twins_agree = [&chart] {
+        for (int f : {1, 3})
+            for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
+                if (chart[f][slot] != chart[0][slot])
+                    return false;
+        return true;
+    };
+    auto fb_place = [&chart] { return Player_Slot(TEAM, chart[0][FB_PLACE]); };
+
+    ASSERT_EQ(Set_Team_Formation_Lineups(TEAM, 0), 1);
+    EXPECT_TRUE(twins_agree()) << "a repaired formation";
+    int first = fb_place();
+    ASSERT_GE(first, 0);
+    EXPECT_NE(Get_Player_Vital_Stat(TEAM, static_cast<INDEX>(first), VITAL_POSITION), POS_FB);
+
+    // A running back outside the formation with the best ratings takes the place next time.
+    INDEX better = NO_PLAYER;
+    for (int n = 0; n < Count_Team_Position_Players(TEAM, POS_RB) && better == NO_PLAYER; ++n) {
+        INDEX rb = Find_Team_Position_Player(TEAM, POS_RB, n);
+        if (rb != first && !Is_Player_In_Formation(TEAM, 0, rb) &&
+            Get_Player_Vital_Stat(TEAM, rb, VITAL_WEEKS_OUT) == 0)
+            better = rb;
+    }
+    ASSERT_NE(better, NO_PLAYER);
+    for (int r = 2; r < NUMBER_OF_RATINGS; ++r)
+        Set_Player_Rating(TEAM, better, 99.0f, r);
+    ASSERT_GT(Get_Depth_Value(TEAM, better, POS_FB, 0), Get_Depth_Value(TEAM, first, POS_FB, 0));
+    ASSERT_EQ(Set_Team_Formation_Lineups(TEAM, 0), 1);
+    EXPECT_EQ(fb_place(), better);
+    EXPECT_TRUE(twins_agree());
+
+    // The fullback back from injury starts again, in all three.
+    Set_Player_Vital_Stat(TEAM, fullbacks[0], VITAL_WEEKS_OUT, 0);
+    ASSERT_EQ(Set_Team_Formation_Lineups(TEAM, 0), 1);
+    EXPECT_EQ(fb_place(), fullbacks[0]);
+    EXPECT_TRUE(twins_agree()) << "plain formations";
 }

@@ -1,7 +1,8 @@
 // Game statistics crediting: game lines that follow two players who trade roster slots,
-// playoff statistics kept out of the season rows, an injured player's game, the draw of
-// the player credited with an event and the rates it is weighted by, the game score of a
-// passer, and a rush credited to the carrier and the linemen of its side.
+// playoff statistics kept out of the season rows and the figures those rows add to, an
+// injured player's game, the draw of the player credited with an event and the rates it
+// is weighted by, the game score of a passer, and a rush credited to the carrier and the
+// linemen of its side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +133,27 @@ TEST(StatCrediting, BadTeamIsLoggedAndCreditsNothing) {
         Set_Team_Stat(FREED, TEAM_CONTROL, CONTROL_COMPUTER);
         EXPECT_EQ(Get_Player_Stat(FREED, 1, SEASON_CURRENT, 4), sacks) << c.what;
         EXPECT_EQ(Totals(SNAP_HOME, TOTALS_DEFENSE + TOTALS_OPPONENTS, 4), allowed) << c.what;
+    }
+}
+
+// A statistic adds to what the season rows read: a player's stored figures, but nothing
+// for an emptied slot whose record still holds an earlier player's figures.
+TEST(StatCrediting, SeasonRowsAddToWhatTheyRead) {
+    struct Case {
+        const char* what;
+        bool filled;
+        int current, career;
+    } cases[] = {{"a player", true, 7 + 3, 20 + 3}, {"an emptied slot", false, 3, 3}};
+    for (const Case& c : cases) {
+        Set_Up_Player_League(1);
+        Put_Player(0, 4, 44, POS_LB);
+        Get_Player_Record(0, 4)->season_stats[SEASON_CURRENT][SEASON_STAT_SACKS] = 7;
+        Get_Player_Record(0, 4)->season_stats[SEASON_CAREER][SEASON_STAT_SACKS] = 20;
+        if (!c.filled)
+            Set_Player_Vital_Stat(0, 4, VITAL_PLAYER_ID, 0);
+        Increment_Player_Stat(0, 4, SEASON_STAT_SACKS, 3);
+        EXPECT_EQ(Get_Player_Record(0, 4)->season_stats[SEASON_CURRENT][SEASON_STAT_SACKS], c.current) << c.what;
+        EXPECT_EQ(Get_Player_Record(0, 4)->season_stats[SEASON_CAREER][SEASON_STAT_SACKS], c.career) << c.what;
     }
 }
 
