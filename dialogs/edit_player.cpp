@@ -510,13 +510,13 @@ void Show_Edit_Player_Ratings(WINDOW_HANDLE dialog) {
     TNUM team = edit_team;
     INDEX slot = edit_slot;
     int position = Position();
-    char text[96], name[64];
+    char text[96], name[TEXT_BUFFER_SIZE];
     for (int i = 0; i < 5; ++i) {
         int rating = position >= 0 && position < NUMBER_OF_POSITIONS ? Get_Position_Key_Rating(position, i) : -1;
         text[0] = '\0';
         if (rating >= 0) {
             Get_Player_Rating_Name(rating, name);
-            std::snprintf(text, sizeof text, "%s: %d", name, static_cast<int>(Get_Player_Rating(team, slot, rating)));
+            std::snprintf(text, sizeof text, "%.63s: %d", name, static_cast<int>(Get_Player_Rating(team, slot, rating)));
         }
         Set_Dlg_Item_Text(dialog, EP_FIRST_KEY_RATING_ID + i, text);
     }

@@ -107,7 +107,7 @@ bool Check_Card_Player_Present() {
 void Show_Edit_Ratings(WINDOW_HANDLE dialog) {
     TNUM team = Card_Team();
     INDEX slot = Card_Slot();
-    char text[64];
+    char text[TEXT_BUFFER_SIZE];
     for (int i = 0; i < RATING_FIELDS; ++i) {
         Get_Player_Rating_Name(i + 1, text);
         Set_Dlg_Item_Text(dialog, EDIT_RATINGS_LABEL_IDS[i], text);
