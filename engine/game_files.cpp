@@ -152,38 +152,12 @@ std::string_view Format_Piece(char* out, const char* format, va_list args) {
 
 // A piece put together from texts and numbers, cut where a fragment's format would cut
 // it: the rows written at every snap are not formatted.
-class Piece {
+class Piece : public Text_Builder {
 public:
-    Piece& operator<<(std::string_view part) {
-        size_t room = FRAGMENT_SIZE - 1 - length_;
-        size_t n = std::min(part.size(), room);
-        std::memcpy(text_ + length_, part.data(), n);
-        length_ += n;
-        return *this;
-    }
-    Piece& operator<<(const char* part) {
-        return *this << std::string_view(part);
-    }
-    Piece& operator<<(int value) {
-        char digits[12];
-        char* end = digits + sizeof digits;
-        char* p = end;
-        unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-        do {
-            *--p = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude);
-        if (value < 0)
-            *--p = '-';
-        return *this << std::string_view(p, static_cast<size_t>(end - p));
-    }
-    std::string_view Text() const {
-        return {text_, length_};
-    }
+    Piece() : Text_Builder(text_, FRAGMENT_SIZE) {}
 
 private:
     char text_[FRAGMENT_SIZE];
-    size_t length_ = 0;
 };
 
 void Head(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -54,38 +54,15 @@ void Get_Sentence_Name(const GAME_STRUCTURE* game, const GAME_PLAY* play, int pl
 
 // A sentence of texts and numbers (printf's %s and %d), cut to a text buffer: one is told
 // at every snap, so it is put together rather than formatted.
-class Sentence {
+class Sentence : public Text_Builder {
 public:
-    explicit Sentence(char* out) : out_(out) {}
+    explicit Sentence(char* out) : Text_Builder(out, TEXT_BUFFER_SIZE), out_(out) {}
     ~Sentence() {
-        out_[length_] = '\0';
-    }
-    Sentence& operator<<(std::string_view part) {
-        size_t n = std::min(part.size(), static_cast<size_t>(TEXT_BUFFER_SIZE - 1) - length_);
-        std::memcpy(out_ + length_, part.data(), n);
-        length_ += n;
-        return *this;
-    }
-    Sentence& operator<<(const char* part) {
-        return *this << std::string_view(part);
-    }
-    Sentence& operator<<(int value) {
-        char digits[12];
-        char* end = digits + sizeof digits;
-        char* p = end;
-        unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-        do {
-            *--p = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude);
-        if (value < 0)
-            *--p = '-';
-        return *this << std::string_view(p, static_cast<size_t>(end - p));
+        out_[Text().size()] = '\0';
     }
 
 private:
     char* out_;
-    size_t length_ = 0;
 };
 
 template <typename... Parts>

@@ -35,6 +35,19 @@ void Prefix_Blanks(char* text, int width, int blanks_per_missing) {
 }
 }  // namespace
 
+std::string_view Decimal_Text(int value, char (&digits)[12]) {
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--p = '-';
+    return {p, static_cast<size_t>(end - p)};
+}
+
 int safe_strncpy(char* destination, const char* source, int size) {
     if (!destination || !source) {
         Log_Message("Null pointer in safe_strncpy(0x%08X,0x%08X,%d)", Address_For_Log(destination),

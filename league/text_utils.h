@@ -5,11 +5,45 @@
 #pragma once
 #include <cstdarg>
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 constexpr int TEXT_BUFFER_SIZE = 2048;
 
 // The shared string table; numbers outside the table give "".
 const char* Get_String_Table_Text(int number);
+
+// printf's %d of value, written into the end of digits.
+std::string_view Decimal_Text(int value, char (&digits)[12]);
+
+// Texts and numbers (printf's %s and %d) put together in a buffer of `size` bytes and cut
+// where a text formatted into it would be cut; the texts written at every snap are put
+// together this way rather than formatted. The caller terminates the text if it must.
+class Text_Builder {
+public:
+    Text_Builder(char* out, size_t size) : out_(out), room_(size - 1) {}
+    Text_Builder& operator<<(std::string_view part) {
+        size_t n = part.size() < room_ - length_ ? part.size() : room_ - length_;
+        std::memcpy(out_ + length_, part.data(), n);
+        length_ += n;
+        return *this;
+    }
+    Text_Builder& operator<<(const char* part) {
+        return *this << std::string_view(part);
+    }
+    Text_Builder& operator<<(int value) {
+        char digits[12];
+        return *this << Decimal_Text(value, digits);
+    }
+    std::string_view Text() const {
+        return {out_, length_};
+    }
+
+private:
+    char* out_;
+    size_t room_;
+    size_t length_ = 0;
+};
 
 // Bounded strings.
 int safe_strncpy(char* destination, const char* source, int size);

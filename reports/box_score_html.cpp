@@ -549,19 +549,6 @@ std::string_view Html_View(const char* text, std::string& escaped) {
     return escaped;
 }
 
-// printf's %d.
-std::string_view Decimal(int value, char (&digits)[12]) {
-    char* end = digits + sizeof digits;
-    char* p = end;
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (value < 0)
-        *--p = '-';
-    return {p, static_cast<size_t>(end - p)};
-}
 }  // namespace
 
 void Write_Play_Row_Html(GAME_STRUCTURE* game) {
@@ -591,8 +578,8 @@ void Write_Play_Row_Html(GAME_STRUCTURE* game) {
     out.Append_Parts({"<TD width=\"6%\" class=lmc>", clock, "</TD>"});
     out.Append_Parts({"<TD width=\"20%\" class=lmc>", Get_Play_Result_Name(result), "</TD>"});
     out.Append_Parts({"<TD width=\"50%\" class=lmc>", Html_View(sentence, escaped_sentence), "</TD>"});
-    out.Append_Parts({"<TD width=\"6%\" class=lmc>", Decimal(game->score[0], visitor_score), "</TD>"});
-    out.Append_Parts({"<TD width=\"6%\" class=lmc>", Decimal(game->score[1], home_score), "</TD></TR>"});
+    out.Append_Parts({"<TD width=\"6%\" class=lmc>", Decimal_Text(game->score[0], visitor_score), "</TD>"});
+    out.Append_Parts({"<TD width=\"6%\" class=lmc>", Decimal_Text(game->score[1], home_score), "</TD></TR>"});
 }
 
 void Write_Team_Stats_Html(GAME_STRUCTURE* game) {
