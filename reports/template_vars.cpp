@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string_view>
 #include <unordered_map>
 
@@ -692,26 +693,33 @@ std::string Get_Team_Ref_Link(int team, int season, int type) {
 }
 
 namespace {
-// The logos found during the open page memos; a team outside the block is looked for each
-// time (its lookup logs).
+// The logos found during the open page memos, by team; a team outside the block reads its
+// name again each time (reading it logs), and its file is memoed by that name.
 struct Logo_Memo {
     int depth = 0;
     bool known[TOTAL_NUMBER_OF_TEAMS] = {};
     std::string image[TOTAL_NUMBER_OF_TEAMS];
+    std::map<std::string, std::string, std::less<>> by_name;
 };
 Logo_Memo logo_memo;
+
+std::string Logo_Image(const char* file) {
+    return std::string("<img src=\"..\\") + Html_Text(file) + "\" border=\"0\">";
+}
 
 std::string Look_Up_Team_Logo_Image(int team) {
     char file[TEAM_LOGO_PATH_SIZE] = "";
     Get_Team_Logo_File(file, team);
-    return std::string("<img src=\"..\\") + Html_Text(file) + "\" border=\"0\">";
+    return Logo_Image(file);
 }
 }  // namespace
 
 Template_Page_Memo::Template_Page_Memo() {
-    if (logo_memo.depth++ == 0)
+    if (logo_memo.depth++ == 0) {
         for (bool& known : logo_memo.known)
             known = false;
+        logo_memo.by_name.clear();
+    }
 }
 
 Template_Page_Memo::~Template_Page_Memo() {
@@ -719,8 +727,19 @@ Template_Page_Memo::~Template_Page_Memo() {
 }
 
 std::string Get_Team_Logo_Image(int team) {
-    if (logo_memo.depth == 0 || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
+    if (logo_memo.depth == 0)
         return Look_Up_Team_Logo_Image(team);
+    if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS) {
+        char name[TEAM_LOGO_NAME_SIZE] = "";
+        Get_Team_Logo_Name(name, team);
+        auto known = logo_memo.by_name.find(std::string_view(name));
+        if (known == logo_memo.by_name.end()) {
+            char file[TEAM_LOGO_PATH_SIZE] = "";
+            Find_Logo_File(file, name);
+            known = logo_memo.by_name.emplace(name, Logo_Image(file)).first;
+        }
+        return known->second;
+    }
     if (!logo_memo.known[team]) {
         logo_memo.image[team] = Look_Up_Team_Logo_Image(team);
         logo_memo.known[team] = true;

@@ -51,17 +51,22 @@ int Get_Shared_Logo_Names(const char** names, int size) {
     return count;
 }
 
-void Get_Team_Logo_File(char* buffer, int team) {
+void Get_Team_Logo_Name(char* buffer, int team) {
     if (!buffer)
         return;
     char city[32] = "";
     char nickname[32] = "";
     Get_Team_String(city, team, 1);
     Get_Team_String(nickname, team, 2);
-    const char* name = Get_Logo_Name(city, nickname);
+    safe_strncpy(buffer, Get_Logo_Name(city, nickname), TEAM_LOGO_NAME_SIZE);
+}
+
+void Find_Logo_File(char* buffer, const char* name) {
+    if (!buffer)
+        return;
     // A city name from the league file never leads out of the logos folder. GIF logos
     // are not looked for: they cannot be drawn.
-    if (Is_Plain_File_Name(name)) {
+    if (name && Is_Plain_File_Name(name)) {
         for (const char* ext : {"png", "jpg"}) {
             std::snprintf(buffer, TEAM_LOGO_PATH_SIZE, "logos\\%s.%s", name, ext);
             if (Game_File_Exists(buffer))
@@ -69,6 +74,14 @@ void Get_Team_Logo_File(char* buffer, int team) {
         }
     }
     safe_strncpy(buffer, FILLER_LOGO_FILE, TEAM_LOGO_PATH_SIZE);
+}
+
+void Get_Team_Logo_File(char* buffer, int team) {
+    if (!buffer)
+        return;
+    char name[TEAM_LOGO_NAME_SIZE] = "";
+    Get_Team_Logo_Name(name, team);
+    Find_Logo_File(buffer, name);
 }
 
 void Get_Team_Table_Abbreviation(int row, char* destination) {

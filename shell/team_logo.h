@@ -9,6 +9,11 @@ constexpr const char* FILLER_LOGO_FILE = "logos\\LOGO_filler.png";
 // the cities that held two clubs told apart), else the filler logo. buffer holds
 // TEAM_LOGO_PATH_SIZE bytes.
 void Get_Team_Logo_File(char* buffer, int team);
+// The two steps of it: the club's logo name (its city, or the name of a shared city; a team
+// outside the league reads as its strings do), and the file of a logo name.
+constexpr int TEAM_LOGO_NAME_SIZE = 32;
+void Get_Team_Logo_Name(char* buffer, int team);
+void Find_Logo_File(char* buffer, const char* name);
 // The logo name of a club: its city, or the name that tells apart two clubs of one city.
 // Returns city itself or a fixed string.
 const char* Get_Logo_Name(const char* city, const char* nickname);

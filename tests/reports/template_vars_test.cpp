@@ -23,6 +23,7 @@
 #include "league/team_totals.h"
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
+#include "shell/team_logo.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
@@ -134,6 +135,26 @@ TEST_F(TemplateVars, ALogoAddedBetweenPagesShowsOnTheNext) {
     Write_Whole_File(dir.File("logos/Green Bay.png"), "png");
     const std::string own = "<img src=\"..\\logos\\Green Bay.png\" border=\"0\">";
     EXPECT_EQ(Expand(twice), own + "|" + own);
+}
+
+// A team outside the league is read again at each of its tags (each read logs), though its
+// logo is looked for once a page; the next page looks again.
+TEST_F(TemplateVars, ATeamOutsideTheLeagueLogsAtEveryLogoTag) {
+    Logged_Lines log;
+    const std::string twice = "<brx:var TeamLogo[TEAM=77]>|<brx:var TeamLogo[TEAM=77]>";
+    const std::string filler = "<img src=\"..\\logos\\LOGO_filler.png\" border=\"0\">";
+    EXPECT_EQ(Expand(twice), filler + "|" + filler);
+    size_t once = log.Errors().size() / 2;
+    ASSERT_GT(once, 0u);
+    EXPECT_EQ(log.Errors().size(), 2 * once);
+    char name[TEAM_LOGO_NAME_SIZE] = "";
+    Get_Team_Logo_Name(name, 77);
+    log.Clear();
+    std::filesystem::create_directories("logos");
+    Write_Whole_File((std::string("logos/") + name + ".jpg").c_str(), "jpg");
+    const std::string own = std::string("<img src=\"..\\logos\\") + name + ".jpg\" border=\"0\">";
+    EXPECT_EQ(Expand(twice), own + "|" + own);
+    EXPECT_EQ(log.Errors().size(), 2 * once);
 }
 
 TEST_F(TemplateVars, NamesInLinksNeverLeaveTheirFolder) {
