@@ -9,6 +9,7 @@
 #include <ctime>
 #include <map>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/game_over.h"
@@ -224,11 +225,33 @@ bool Var_Team_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     return true;
 }
 
+struct Kept_Leader {
+    bool known = false;
+    std::string name;
+};
+Kept_Leader* Page_Offense_Leader(int stat, int team, int seasons_back, long long year);
+void Find_Team_Offense_Leader(int stat, int team, int seasons_back, long long year, std::string* v);
+
 bool Var_Team_Offense_Leader(const TEMPLATE_PARAMS& p, std::string* v) {
     int stat = Key(p, KEY_STAT);
     int team = Key(p, KEY_TEAM);
     int seasons_back = Key(p, KEY_SEASON);
     long long year = static_cast<long long>(Get_Template_Current_Year()) - seasons_back;
+    // A team page names a leader in every row: the whole league is read once a page for each.
+    Kept_Leader* kept = Page_Offense_Leader(stat, team, seasons_back, year);
+    if (kept && kept->known) {
+        *v = kept->name;
+        return true;
+    }
+    Find_Team_Offense_Leader(stat, team, seasons_back, year, v);
+    if (kept) {
+        kept->name = *v;
+        kept->known = true;
+    }
+    return true;
+}
+
+void Find_Team_Offense_Leader(int stat, int team, int seasons_back, long long year, std::string* v) {
     int column = Get_Stat_Column(0, stat);
     int best = 0;
     TNUM best_team = NO_TEAM;
@@ -260,12 +283,11 @@ bool Var_Team_Offense_Leader(const TEMPLATE_PARAMS& p, std::string* v) {
     }
     if (best_slot == NO_PLAYER) {
         *v = seasons_back != 0 ? "Retired" : "No leader";
-        return true;
+        return;
     }
     char name[FULL_NAME_SIZE] = "";
     Get_Player_Full_Name(best_team, best_slot, name);
     *v = name;
-    return true;
 }
 
 // ---- schedule and playoffs ----
@@ -693,15 +715,24 @@ std::string Get_Team_Ref_Link(int team, int season, int type) {
 }
 
 namespace {
-// The logos found during the open page memos, by team; a team outside the block reads its
-// name again each time (reading it logs), and its file is memoed by that name.
+// What the open page memos keep. The logos by team; a team outside the block reads its name
+// again each time (reading it logs), and its file is memoed by that name.
 struct Logo_Memo {
     int depth = 0;
     bool known[TOTAL_NUMBER_OF_TEAMS] = {};
     std::string image[TOTAL_NUMBER_OF_TEAMS];
     std::map<std::string, std::string, std::less<>> by_name;
+    // The team offense leaders found during the open page memos, by stat, team, seasons back
+    // and year. A page writes no season line, roster or position, which is all a leader reads.
+    std::map<std::tuple<int, int, int, long long>, Kept_Leader> leaders;
 };
 Logo_Memo logo_memo;
+
+Kept_Leader* Page_Offense_Leader(int stat, int team, int seasons_back, long long year) {
+    if (logo_memo.depth == 0)
+        return nullptr;
+    return &logo_memo.leaders[std::make_tuple(stat, team, seasons_back, year)];
+}
 
 std::string Logo_Image(const char* file) {
     return std::string("<img src=\"..\\") + Html_Text(file) + "\" border=\"0\">";
@@ -719,6 +750,7 @@ Template_Page_Memo::Template_Page_Memo() {
         for (bool& known : logo_memo.known)
             known = false;
         logo_memo.by_name.clear();
+        logo_memo.leaders.clear();
     }
 }
 

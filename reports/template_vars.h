@@ -24,6 +24,7 @@ bool Write_Template_Variable(const Template_Variable_Ref* variable, std::string_
 // While one is open (Evaluate_Template opens one around its page; they nest), each team's
 // logo is looked for once: evaluating a page writes no file, so the answer holds for the
 // whole page, and a row of every team's logo no longer searches the logos folder each time.
+// So is each team offense leader: a page writes no season line, roster or position.
 class Template_Page_Memo {
 public:
     Template_Page_Memo();

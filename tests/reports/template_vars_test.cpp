@@ -574,6 +574,9 @@ TEST_F(TemplateVars, Players) {
         {"<brx:var TableStatCaption[POS=14]>", "<td align=\"center\">Games</td><td align=\"center\">Yds/Punt</td>"},
         {"<brx:var TeamOffenseLeader[TEAM=0][STAT=5][SEASON=1]>", "Ada Quill"},
         {"<brx:var TeamOffenseLeader[TEAM=0][STAT=5][SEASON=0]>", "No leader"},
+        {"<brx:var TeamOffenseLeader[TEAM=0][STAT=5][SEASON=1]>|<brx:var TeamOffenseLeader[TEAM=0][STAT=5][SEASON=0]>|"
+         "<brx:var TeamOffenseLeader[TEAM=0][STAT=5][SEASON=1]>",
+         "Ada Quill|No leader|Ada Quill"},
     });
     // The season's leader has left the league: nobody else played for the team that year.
     Remove_Player_Slot(0, 0);
