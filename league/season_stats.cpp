@@ -64,6 +64,7 @@ struct Row_Memo {
     uint32_t era = 0;
     uint32_t reading = 0;       // the ratings read by the working under way so far
     bool unsure = false;        // a working since the record was last compared was not kept
+    int depth = 0;              // workings under way
     PLAYER_STRUCTURE record{};  // the record the kept values were worked out from
     uint32_t entry_era[MEMO_CODES] = {};
     int kept[MEMO_CODES] = {};  // the codes kept in this era
@@ -90,9 +91,10 @@ void Drop_Row_Memo() {
 }
 
 // Whether the player's record is what the kept values were worked out from; if not, they
-// are all dropped. A value is kept only when the record held all the while it was worked
-// out; a working that was not kept leaves the memo unsure, and the record is compared
-// again before a rating is set.
+// are all dropped. The record is compared when the outermost working of a read ends: the
+// values kept during it stay only if it held all the while (a reader's repair in place
+// leaves what it repaired as every later read sees it). An outermost working that was not
+// kept leaves the memo unsure, and the record is compared again before a rating is set.
 bool Row_Memo_Record_Holds() {
     if (std::memcmp(&row_memo.record, &Memo_Player(), sizeof(PLAYER_STRUCTURE)) == 0)
         return true;
@@ -400,22 +402,25 @@ int Work_Out_Code_In_Memo(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
     int next_draw = random_generator.next;
     uint32_t first_word = random_generator.words[0];
     unsigned log_lines = Get_Log_Line_Count();
+    ++row_memo.depth;
     int value = Work_Out_Code(nTeam, nSlot, nSeason, nStat);
+    bool outermost = --row_memo.depth == 0;
     uint32_t read = row_memo.reading;
     row_memo.reading = caller_reading | read;
+    bool record_held = !outermost || Row_Memo_Record_Holds();
     if (!memo_row)
         return value;
     // A reload of the generator rewrites every word, so a draw shows in the next index or
     // in the first word.
-    if (row_memo.era == era && random_generator.next == next_draw && random_generator.words[0] == first_word &&
-        Get_Log_Line_Count() == log_lines && Row_Memo_Record_Holds()) {
+    if (record_held && row_memo.era == era && random_generator.next == next_draw &&
+        random_generator.words[0] == first_word && Get_Log_Line_Count() == log_lines) {
         if (row_memo.entry_era[nStat] != row_memo.era)
             row_memo.kept[row_memo.kept_count++] = nStat;
         row_memo.entry_era[nStat] = row_memo.era;
         row_memo.reads[nStat] = read;
         row_memo.value[nStat] = value;
         row_memo.kept_reads |= read;
-    } else {
+    } else if (outermost) {
         row_memo.unsure = true;
     }
     return value;
@@ -465,6 +470,7 @@ Projection_Row_Memo::Projection_Row_Memo(TNUM nTeam, INDEX nSlot) {
     row_memo.team = nTeam;
     row_memo.slot = nSlot;
     row_memo.reading = 0;
+    row_memo.depth = 0;
     Drop_Row_Memo();
 }
 
