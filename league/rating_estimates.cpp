@@ -1,8 +1,10 @@
 // Ratings and values estimated from statistics. Every estimate reads the same player's
 // statistics of one row through Get_Player_Stat (so nested estimates are scouted and
 // clamped like any other), his vital statistics and ratings, and the league's averages of
-// the season year. The size score and the fullback and returner grade are shared with the
-// old-file fullback conversion.
+// the season year. Every read of a rating, or of a figure made from ratings, is noted with
+// Note_Ratings_Read: a value kept while ratings are set knows by it what it read. The size
+// score and the fullback and returner grade are shared with the old-file fullback
+// conversion.
 #include "league/rating_estimates.h"
 
 #include "league/game_date.h"
@@ -442,6 +444,7 @@ V Depth_Level(TNUM team, INDEX slot, int position) {
 }
 
 V Value_Per_Cap_Dollar(TNUM team, INDEX slot) {
+    Note_Ratings_Read(ALL_RATINGS_READ);
     float overall = Get_Player_Overall_Rating(team, slot);
     float potential = Get_Player_Potential(team, slot);
     V a = Trunc(overall - 50.0f > 0.0f ? overall - 50.0f : 0.0f);
@@ -456,6 +459,7 @@ V Return_Value(const Estimate_Reader& r, int rating, int record_code) {
         return 0;
     if (r.season != SEASON_PROJECTION)
         return r[record_code];
+    Note_Ratings_Read(1u << rating);
     float v = (Get_Player_Rating(r.team, r.slot, rating) - 50.0f) * 15.0f;
     return v < 0.0f ? 0 : Trunc(v);
 }
@@ -548,8 +552,10 @@ V Estimate_Code(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bool& final) {
     case 223: return kicker ? r[221] / 2 + 10 : punter ? 70 : early_20();
     case 224: return 0;
     case ESTIMATE_OVERALL:
+        Note_Ratings_Read(ALL_RATINGS_READ);
         return Clamp(Get_Scouted_Rating(nTeam, nSlot, To_Int(Trunc(Get_Player_Overall_Rating(nTeam, nSlot)))), 20, 99);
     case ESTIMATE_PEAK: {
+        Note_Ratings_Read(ALL_RATINGS_READ);
         V x = Clamp(Get_Scouted_Rating(nTeam, nSlot, To_Int(Trunc(Get_Player_Potential(nTeam, nSlot)))), 20, 99);
         V y = r.R3(ESTIMATE_OVERALL);
         return Min(Max(x, y), y + Max(0, 4 * (25 - r.Age())));
@@ -567,6 +573,7 @@ V Estimate_Code(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, bool& final) {
     final = false;
     switch (nStat) {
     case ESTIMATE_DRAFT_GRADE:
+        Note_Ratings_Read(ALL_RATINGS_READ);
         return Min(100, (Trunc(Get_Player_Overall_Rating(nTeam, nSlot)) + Trunc(Get_Player_Potential(nTeam, nSlot))) / 2);
     case ESTIMATE_KICK_RETURN_RECORD: {
         if (!Is_Returner_Position(nTeam, nSlot))
@@ -612,6 +619,7 @@ int Get_Player_Size_Score(TNUM nTeam, INDEX nSlot) {
 }
 
 int Get_Player_Return_Grade(TNUM nTeam, INDEX nSlot) {
+    Note_Ratings_Read(1u << RATING_RUN_BLOCKING | 1u << RATING_RECEIVING);
     V blocking = Trunc(Get_Player_Rating(nTeam, nSlot, RATING_RUN_BLOCKING));
     V receiving = Trunc(Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING));
     V g = (blocking - 70) * 3 + Get_Player_Size_Score(nTeam, nSlot);

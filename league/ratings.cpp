@@ -172,7 +172,7 @@ float Read_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating) {
     }
 }
 
-void Set_Player_Rating(TNUM nTeam, INDEX nSlot, float fValue, int nRating) {
+void Write_Player_Rating(TNUM nTeam, INDEX nSlot, float fValue, int nRating) {
     if (Outside_Block(nTeam, nSlot))
         return;
     // Past rating 26 lie the college name and the next record: never write there.

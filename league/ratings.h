@@ -2,6 +2,8 @@
 // composites computed from them, and the overall rating of a player at a position. The
 // reader repairs missing and low values in place, so a read can change the saved data.
 #pragma once
+#include <cmath>
+
 #include "league/universe.h"
 
 constexpr int NUMBER_OF_RATINGS = 27;
@@ -31,7 +33,19 @@ inline float Get_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating) {
     }
     return Read_Player_Rating(nTeam, nSlot, nRating);
 }
-void Set_Player_Rating(TNUM nTeam, INDEX nSlot, float fValue, int nRating);
+// The full writer: refuses a rating past the 27 and a slot outside the block, and logs a
+// value far off the scale before it stores it.
+void Write_Player_Rating(TNUM nTeam, INDEX nSlot, float fValue, int nRating);
+// A value on the scale for a slot of the block is stored in place; anything else goes
+// through the full writer.
+inline void Set_Player_Rating(TNUM nTeam, INDEX nSlot, float fValue, int nRating) {
+    if (static_cast<uint8_t>(nTeam) < TOTAL_NUMBER_OF_TEAMS && static_cast<uint8_t>(nSlot) < PLAYERS_PER_TEAM &&
+        nRating >= 0 && nRating < NUMBER_OF_RATINGS && std::fabs(fValue) <= 1000.0f) {
+        Universe.teams[nTeam].players[nSlot].ratings[nRating] = fValue;
+        return;
+    }
+    Write_Player_Rating(nTeam, nSlot, fValue, nRating);
+}
 float Get_Default_Player_Rating(int nRating);
 int Get_Rating_Category(int nRating);
 

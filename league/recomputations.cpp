@@ -98,6 +98,63 @@ std::vector<Slot> League_Players() {
     return players;
 }
 
+// The players the league's means are taken over for any rating, in the order the means
+// visit them: the first target count of each position on each league team, team by
+// team, position by position, in roster order. A rating's mean takes those of the
+// positions it applies to.
+struct Starter {
+    TNUM team;
+    INDEX slot;
+    int position;
+};
+std::vector<Starter> Rated_Starters() {
+    std::vector<Starter> starters;
+    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team) {
+        TNUM t = static_cast<TNUM>(team);
+        if (!Is_Valid_Player_Team(t))
+            continue;
+        int positions[PLAYERS_PER_TEAM];
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            INDEX s = static_cast<INDEX>(slot);
+            positions[slot] = Is_Valid_Player(t, s) ? Get_Player_Vital_Stat(t, s, VITAL_POSITION) : -1;
+        }
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+            int wanted = Get_Target_Position_Count(position);
+            for (int slot = 0; slot < PLAYERS_PER_TEAM && wanted > 0; ++slot) {
+                if (positions[slot] != position)
+                    continue;
+                starters.push_back({t, static_cast<INDEX>(slot), position});
+                --wanted;
+            }
+        }
+    }
+    return starters;
+}
+
+// Get_League_Rating_Mean and Get_League_Rating_Deviation over the starters read once.
+float Starters_Mean(const std::vector<Starter>& starters, int rating) {
+    double sum = 0.0;
+    int count = 0;
+    for (const Starter& p : starters)
+        if (Rating_Applies_To_Position(p.position, rating)) {
+            sum += Get_Player_Rating(p.team, p.slot, rating);
+            ++count;
+        }
+    return count == 0 ? 0.0f : static_cast<float>(sum / count);
+}
+
+float Starters_Deviation(const std::vector<Starter>& starters, int rating, float mean) {
+    double sum = 0.0;
+    int count = 0;
+    for (const Starter& p : starters)
+        if (Rating_Applies_To_Position(p.position, rating)) {
+            float value = Get_Player_Rating(p.team, p.slot, rating);
+            sum += value > mean ? value - mean : mean - value;
+            ++count;
+        }
+    return count == 0 ? 0.0f : static_cast<float>(sum / count);
+}
+
 // Every player of teams 0..40, in roster order.
 std::vector<Slot> All_Players() {
     std::vector<Slot> players;
@@ -169,16 +226,18 @@ float Get_League_Rating_Deviation(int rating) {
 void Recenter_League_Ratings() {
     // The starters the means are taken over are the first of each position in roster order.
     Auto_Set_All_Depth_Charts(1);
-    // Only ratings change below, so who plays where is read once.
+    // Only ratings change below, so who plays where is read once; the mean the spread is
+    // taken around is the one it is scaled around (nothing changes in between).
     const std::vector<Slot> league = League_Players();
     const std::vector<Slot> everyone = All_Players();
+    const std::vector<Starter> starters = Rated_Starters();
     for (int rating = FIRST_RECENTERED_RATING; rating < NUMBER_OF_RATINGS; ++rating) {
         const Rating_Target& target = RATING_TARGETS[rating];
-        float shift = target.mean - Get_League_Rating_Mean(rating);
+        float shift = target.mean - Starters_Mean(starters, rating);
         Change_Rating(league, rating, [&](float value) { return value + shift; });
-        float spread = Get_League_Rating_Deviation(rating);
+        float mean = Starters_Mean(starters, rating);
+        float spread = Starters_Deviation(starters, rating, mean);
         if (spread > 0.0f) {
-            float mean = Get_League_Rating_Mean(rating);
             float factor = target.deviation / spread;
             Change_Rating(league, rating, [&](float value) { return (value - mean) * factor + mean; });
         }

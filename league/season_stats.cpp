@@ -15,6 +15,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/ratings.h"
 #include "league/rating_estimates.h"
 #include "league/season_lines.h"
 #include "league/services.h"
@@ -51,6 +52,54 @@ int* Cache_Entry(TNUM t, INDEX s, int code) {
         row_mark[t][s] = cache_mark;
     }
     return derived ? &derived_cache[t][s][code - 100] : &estimate_cache[t][s][code - 200];
+}
+
+// The open Projection_Row_Memo: codes below MEMO_CODES of one player's projection row. An
+// entry is kept while its era is the memo's; dropping every entry moves the era on.
+constexpr int MEMO_CODES = 310;
+struct Row_Memo {
+    bool open = false;
+    TNUM team = 0;
+    INDEX slot = 0;
+    uint32_t era = 0;
+    uint32_t reading = 0;       // the ratings read by the working under way so far
+    bool unsure = false;        // a working since the record was last compared was not kept
+    int depth = 0;              // workings under way
+    PLAYER_STRUCTURE record{};  // the record the kept values were worked out from
+    uint32_t entry_era[MEMO_CODES] = {};
+    int kept[MEMO_CODES] = {};  // the codes kept in this era
+    int kept_count = 0;
+    uint32_t kept_reads = 0;    // every rating a kept value read
+    uint32_t reads[MEMO_CODES] = {};
+    int value[MEMO_CODES] = {};
+};
+Row_Memo row_memo;
+
+const PLAYER_STRUCTURE& Memo_Player() {
+    return Universe.teams[row_memo.team].players[row_memo.slot];
+}
+
+void Drop_Row_Memo() {
+    std::memcpy(&row_memo.record, &Memo_Player(), sizeof(PLAYER_STRUCTURE));
+    row_memo.kept_count = 0;
+    row_memo.kept_reads = 0;
+    row_memo.unsure = false;
+    if (++row_memo.era == 0) {
+        std::memset(row_memo.entry_era, 0, sizeof row_memo.entry_era);
+        row_memo.era = 1;
+    }
+}
+
+// Whether the player's record is what the kept values were worked out from; if not, they
+// are all dropped. The record is compared when the outermost working of a read ends: the
+// values kept during it stay only if it held all the while (a reader's repair in place
+// leaves what it repaired as every later read sees it). An outermost working that was not
+// kept leaves the memo unsure, and the record is compared again before a rating is set.
+bool Row_Memo_Record_Holds() {
+    if (std::memcmp(&row_memo.record, &Memo_Player(), sizeof(PLAYER_STRUCTURE)) == 0)
+        return true;
+    Drop_Row_Memo();
+    return false;
 }
 
 int Clamp(int value, int lo, int hi) {
@@ -328,6 +377,55 @@ bool Is_Estimate_Code(int code) {
     return (code >= 200 && code <= 233) || (code >= 299 && code <= 305);
 }
 
+int Work_Out_Code(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
+    if (!Is_Estimate_Code(nStat))
+        return Compute_Derived_Stat(nTeam, nSlot, nSeason, nStat);
+    bool final_step = true;
+    int value = Get_Rating_Estimate_Stat(nTeam, nSlot, nSeason, nStat, &final_step);
+    if (final_step && nStat <= 233 && nStat != ESTIMATE_OVERALL && nStat != ESTIMATE_PEAK)
+        value = Clamp(Get_Scouted_Rating(nTeam, nSlot, value), 20, 99);
+    return value;
+}
+
+// A code worked out while a Projection_Row_Memo is open: what it reads is noted apart and
+// then added to its caller's, and a value of the memo's row is kept if it may be.
+int Work_Out_Code_In_Memo(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
+    bool memo_row = nSeason == SEASON_PROJECTION && nTeam == row_memo.team && nSlot == row_memo.slot &&
+                    nStat < MEMO_CODES;
+    if (memo_row && row_memo.entry_era[nStat] == row_memo.era) {
+        row_memo.reading |= row_memo.reads[nStat];
+        return row_memo.value[nStat];
+    }
+    uint32_t caller_reading = row_memo.reading;
+    row_memo.reading = 0;
+    uint32_t era = row_memo.era;
+    int next_draw = random_generator.next;
+    uint32_t first_word = random_generator.words[0];
+    unsigned log_lines = Get_Log_Line_Count();
+    ++row_memo.depth;
+    int value = Work_Out_Code(nTeam, nSlot, nSeason, nStat);
+    bool outermost = --row_memo.depth == 0;
+    uint32_t read = row_memo.reading;
+    row_memo.reading = caller_reading | read;
+    bool record_held = !outermost || Row_Memo_Record_Holds();
+    if (!memo_row)
+        return value;
+    // A reload of the generator rewrites every word, so a draw shows in the next index or
+    // in the first word.
+    if (record_held && row_memo.era == era && random_generator.next == next_draw &&
+        random_generator.words[0] == first_word && Get_Log_Line_Count() == log_lines) {
+        if (row_memo.entry_era[nStat] != row_memo.era)
+            row_memo.kept[row_memo.kept_count++] = nStat;
+        row_memo.entry_era[nStat] = row_memo.era;
+        row_memo.reads[nStat] = read;
+        row_memo.value[nStat] = value;
+        row_memo.kept_reads |= read;
+    } else if (outermost) {
+        row_memo.unsure = true;
+    }
+    return value;
+}
+
 } // namespace
 
 int Read_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
@@ -340,28 +438,75 @@ int Read_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
     if (nStat < NUMBER_OF_SEASON_STATS)
         return Stored_Stat(nTeam, nSlot, nSeason, nStat);
     // The card ratings come from the ratings alone, whatever the row.
-    if (nStat >= FIRST_CARD_STAT && nStat <= LAST_CARD_STAT)
+    if (nStat >= FIRST_CARD_STAT && nStat <= LAST_CARD_STAT) {
+        Note_Ratings_Read(ALL_RATINGS_READ);
         return Get_Player_Card_Stat(nTeam, nSlot, nStat);
+    }
 
     bool cached_row = caches_enabled && nSeason == SEASON_PROJECTION;
     int* cache = cached_row ? Cache_Entry(nTeam, nSlot, nStat) : nullptr;
     if (cache != nullptr && *cache != 0)
         return *cache;
 
-    int value;
-    if (Is_Estimate_Code(nStat)) {
-        bool final_step = true;
-        value = Get_Rating_Estimate_Stat(nTeam, nSlot, nSeason, nStat, &final_step);
-        if (final_step && nStat <= 233 && nStat != ESTIMATE_OVERALL && nStat != ESTIMATE_PEAK)
-            value = Clamp(Get_Scouted_Rating(nTeam, nSlot, value), 20, 99);
-    } else {
-        value = Compute_Derived_Stat(nTeam, nSlot, nSeason, nStat);
-    }
+    int value = row_memo.open ? Work_Out_Code_In_Memo(nTeam, nSlot, nSeason, nStat)
+                              : Work_Out_Code(nTeam, nSlot, nSeason, nStat);
 
     // 147..154 are looked up above but never kept: they are always computed afresh.
     if (cache != nullptr && (nStat <= 146 || nStat >= 200))
         *cache = value;
     return value;
+}
+
+void Note_Ratings_Read(uint32_t ratings) {
+    row_memo.reading |= ratings;
+}
+
+Projection_Row_Memo::Projection_Row_Memo(TNUM nTeam, INDEX nSlot) {
+    assert(!row_memo.open);
+    // Only a slot of the block keeps values (any other reads as no player).
+    row_memo.open = nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS && nSlot >= 0 && nSlot < PLAYERS_PER_TEAM;
+    if (!row_memo.open)
+        return;
+    row_memo.team = nTeam;
+    row_memo.slot = nSlot;
+    row_memo.reading = 0;
+    row_memo.depth = 0;
+    Drop_Row_Memo();
+}
+
+Projection_Row_Memo::~Projection_Row_Memo() {
+    row_memo.open = false;
+}
+
+void Projection_Row_Memo::Rating_Set(int nRating) {
+    if (!row_memo.open)
+        return;
+    if (nRating < 0 || nRating >= NUMBER_OF_RATINGS) {
+        Drop_Row_Memo();
+        return;
+    }
+    // The last working of the row (the one that read this rating) found the record as the
+    // kept values were worked out from, unless the memo is unsure; then anything else of
+    // the record that changed drops every value.
+    row_memo.record.ratings[nRating] = Memo_Player().ratings[nRating];
+    if (row_memo.unsure && !Row_Memo_Record_Holds())
+        return;
+    row_memo.unsure = false;
+    uint32_t bit = 1u << nRating;
+    if (!(row_memo.kept_reads & bit))
+        return;
+    int left = 0;
+    row_memo.kept_reads = 0;
+    for (int k = 0; k < row_memo.kept_count; ++k) {
+        int code = row_memo.kept[k];
+        if (row_memo.reads[code] & bit) {
+            row_memo.entry_era[code] = 0;
+        } else {
+            row_memo.kept[left++] = code;
+            row_memo.kept_reads |= row_memo.reads[code];
+        }
+    }
+    row_memo.kept_count = left;
 }
 
 void Set_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, int nValue) {

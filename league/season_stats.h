@@ -38,6 +38,25 @@ int Compute_Passer_Rating(int attempts, int completions, int yards, int touchdow
 int Get_Historical_Average_Stat(int nStat, int year);
 int Get_Historical_Year_Factor(int year);
 
+// While open, one player's projection row keeps the derived and estimated codes it works
+// out: the estimates read one another many times over while his ratings are read from his
+// statistics. A kept value notes which of his ratings its working read, and answers while
+// none of those was set again, his record is otherwise byte for byte what it was, and only
+// if its working drew no number and wrote no log line. One is open at a time.
+class Projection_Row_Memo {
+public:
+    Projection_Row_Memo(TNUM nTeam, INDEX nSlot);
+    ~Projection_Row_Memo();
+    Projection_Row_Memo(const Projection_Row_Memo&) = delete;
+    Projection_Row_Memo& operator=(const Projection_Row_Memo&) = delete;
+    // The player's rating nRating was set: the values that read it are worked out again.
+    void Rating_Set(int nRating);
+};
+// Every read of a rating (or of a figure made from ratings) by the derived and estimated
+// codes is noted here, a bit per rating: a kept value must know what it read.
+void Note_Ratings_Read(uint32_t ratings);
+constexpr uint32_t ALL_RATINGS_READ = ~0u;
+
 void Enable_Derived_Stat_Caches();
 void Disable_Derived_Stat_Caches();
 bool Derived_Stat_Caches_Enabled();

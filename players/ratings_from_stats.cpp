@@ -36,8 +36,13 @@ float Get_Player_Rating_From_Stats(TNUM nTeam, INDEX nSlot, int nRating) {
 }
 
 void Set_Player_Ratings_From_Stats(TNUM nTeam, INDEX nSlot) {
-    for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+    // The estimates read one another over and over: each is worked out once, and again only
+    // after a rating it read was set.
+    Projection_Row_Memo memo(nTeam, nSlot);
+    for (int n = 0; n < NUMBER_OF_RATINGS; ++n) {
         Set_Player_Rating(nTeam, nSlot, Get_Player_Rating_From_Stats(nTeam, nSlot, n), n);
+        memo.Rating_Set(n);
+    }
 }
 
 void Set_All_Player_Ratings_From_Stats() {

@@ -77,9 +77,10 @@ int Converted_Demand(TNUM team, INDEX slot, int value) {
         e = p2 <= INT32_MAX ? Round_Mul_Div(e, static_cast<int>(o2), static_cast<int>(p2))
                             : static_cast<int>(static_cast<double>(e) * static_cast<double>(o2) / static_cast<double>(p2));
     }
-    int service = 100 * Vital(team, slot, VITAL_EXPERIENCE);
+    // Worked out wide: a damaged league's value or service can take the sum past the int range.
+    int64_t service = int64_t{100} * Vital(team, slot, VITAL_EXPERIENCE);
     if (e < service)
-        e = e + (e + service) / 2;
+        e = static_cast<int>(std::clamp<int64_t>(e + (e + service) / 2, INT32_MIN, INT32_MAX));
     int week = Get_Week_Index();
     if (team == FREE_AGENT_TEAM && week <= Get_Season_Calendar_Value(LAST_CALENDAR_MARK))
         e = Round_Mul_Div(e, 5, week + 7);

@@ -3,6 +3,7 @@
 // the built-in league.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,44 @@ TEST(RatingEstimates, WorkedCases) {
     EXPECT_EQ(Estimate(VETERAN, ESTIMATE_PEAK), veteran_overall);
     EXPECT_LE(Estimate(YOUNGSTER, ESTIMATE_PEAK), Estimate(YOUNGSTER, ESTIMATE_OVERALL) + 16);
     EXPECT_GE(Estimate(YOUNGSTER, ESTIMATE_PEAK), Estimate(YOUNGSTER, ESTIMATE_OVERALL));
+}
+
+// The pass over a player's ratings keeps the estimates it works out; one that read a rating
+// the pass has set since (a return grade reads receiving and run blocking) is worked out
+// again. It sets what reading and setting each rating in turn sets.
+TEST(RatingEstimates, RatingsPassSetsWhatEachReadInTurnSets) {
+    Set_Up_Estimate_League();
+    struct Case {
+        int position;
+        float start;  // every rating before the pass
+        std::vector<std::pair<int, int>> projection;
+    } cases[] = {
+        {10, 99.0f, {{0, 16}, {1, 14}, {2, 90}, {3, 30}, {4, 3}, {6, 2}, {7, 1}}},  // a linebacker who returns nothing
+        {11, 25.0f, {{0, 16}, {1, 16}, {2, 60}, {6, 12}, {7, 4}, {14, 3}, {15, 40}}},
+        {2, 99.0f, {{0, 16}, {1, 9}, {7, 60}, {8, 240}, {10, 20}, {11, 160}}},  // a fullback: blocking reads the grade
+        {3, 30.0f, {{0, 15}, {1, 15}, {10, 50}, {11, 600}, {12, 6}}},
+        {4, 99.0f, {{0, 16}, {1, 16}, {10, 90}, {11, 1300}, {12, 9}, {14, 20}, {15, 480}}},
+        {0, 99.0f, {{0, 16}, {1, 16}, {2, 520}, {3, 340}, {4, 11}, {5, 4100}, {6, 30}, {7, 40}, {8, 150}}},
+        {5, 99.0f, {{0, 16}, {1, 16}, {5, 70}, {6, 75}}},
+        {13, 99.0f, {{0, 16}, {10, 30}, {11, 28}, {12, 9}, {13, 8}, {14, 6}, {15, 4}, {18, 52}}},
+    };
+    for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+        const Case& c = cases[k];
+        INDEX slot = static_cast<INDEX>(k);
+        Put_Player(0, slot, k + 1, c.position);
+        Set_Projection(k, c.projection);
+        for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+            Set_Player_Rating(0, slot, c.start, n);
+        const PLAYER_STRUCTURE before = *Get_Player_Record(0, slot);
+        for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+            Set_Player_Rating(0, slot, Get_Player_Rating_From_Stats(0, slot, n), n);
+        const PLAYER_STRUCTURE in_turn = *Get_Player_Record(0, slot);
+        *Get_Player_Record(0, slot) = before;
+        Set_Player_Ratings_From_Stats(0, slot);
+        for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
+            EXPECT_EQ(Get_Player_Record(0, slot)->ratings[n], in_turn.ratings[n]) << "position " << c.position
+                                                                                  << ", rating " << n;
+    }
 }
 
 TEST(RatingEstimates, DepthLevelFollowsRosterOrder) {

@@ -104,6 +104,11 @@ TEST(Salaries, FreeAgentDemandByWeekAndDifficulty) {
     // A value near the int range (a damaged league's header) is averaged with the market
     // without overflowing.
     EXPECT_GT(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 2000000000), 0);
+    // So is one far below zero, raised toward the service figure, and a service of
+    // centuries.
+    EXPECT_GT(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, -2000000000), 0);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_EXPERIENCE, 30000000);
+    EXPECT_GT(Get_Player_Salary_Demand(FREE_AGENT_TEAM, 0, 10000), 0);
 }
 
 TEST(Salaries, HoldoutAsksMoreOfALosingTeam) {
