@@ -984,8 +984,44 @@ const Weighed_Plays& Weigh_With_Facts(GAME_STRUCTURE* game, Snap_Facts& facts, i
     // Plays of another category or not eligible weigh 0 without reading anything.
     int list = Category_List(category);
     if (list >= 0) {
-        for (int k = 0; k < facts.listed_count[list]; ++k)
-            weigh(facts.listed[list][k], true);
+        // The listed plays are eligible and of the category: Weigh_Offensive_Play with what
+        // it reads of the need and the field worked out once for the call. Weighing a new
+        // base leaves the list, the field and the weights already known as they are.
+        const int8_t* listed = facts.listed[list];
+        int listed_count = facts.listed_count[list];
+        int need = yards_needed;
+        int reach = std::max(need, game->to_goal + 5);  // a play of more yards is cut
+        // The distance from the need is divided by 3 past 10 yards, by 2 past 4: as a multiply
+        // and shift (exact for any distance below 2^31).
+        uint64_t shrink_by = need > 10 ? 0xAAAAAAABu : 1u;
+        int shrink_shift = need > 10 ? 33 : need > 4 ? 1 : 0;
+        int twice = 2 * need;
+        int half = std::max(1, (need + 1) / 2);
+        // n / half as a multiply by 2^40 / half rounded up and a shift: exact for n and half
+        // below 2^20 (the error n * (inverse * half - 2^40) stays below 2^40); any other n
+        // is divided.
+        uint64_t half_inverse = ((uint64_t{1} << 40) + static_cast<uint64_t>(half) - 1) / static_cast<uint64_t>(half);
+        int inverse_below = half < (1 << 20) ? 1 << 20 : 0;
+        for (int i = 0; i < listed_count; ++i) {
+            int p = listed[i];
+            const Play_Facts& f = facts.plays[p];
+            int yards = f.yards;
+            if (yards > reach)
+                continue;
+            int n = static_cast<int>((static_cast<uint64_t>(std::abs(yards - need)) * shrink_by) >> shrink_shift);
+            if (need < yards && yards < twice)
+                n = n < inverse_below ? static_cast<int>((static_cast<uint64_t>(n) * half_inverse) >> 40) : n / half;
+            // 4096 halved n times; past 12 halvings (and for the Hail Mary) nothing is left.
+            int k = f.hail_mary ? BASE_WEIGHTS - 1 : std::min(n, BASE_WEIGHTS - 1);
+            int w = (facts.weight_known[p] >> k) & 1
+                        ? facts.weight_of[p][k]
+                        : Weigh_New_Base(game, facts, p, category, k == BASE_WEIGHTS - 1 ? 0 : BASE_WEIGHT >> k, k);
+            if (w != 0) {
+                total += w;
+                out.plays[count] = static_cast<int8_t>(p);
+                out.totals[count++] = total;
+            }
+        }
     } else {
         for (int p = 0; p < OFFENSIVE_PLAYS; ++p)
             weigh(p, false);

@@ -148,6 +148,40 @@ TEST(OffensivePlayCalling, NothingToWeighKeepsANamedPlay) {
 
 // A try for two (from the 15, where draws are in reach): the balance decides the
 // category by one random fraction u in 0..99.
+// A play's base weight is halved once for each step its yards lie off the need: a step is
+// a yard up to a need of 4, two yards up to 10, three beyond, and a play that overshoots
+// the need by less than the need has its steps divided by half the need (rounded up). Two
+// needs of the same number of steps weigh the play alike; one step more halves it.
+TEST(OffensivePlayCalling, DistanceFromTheNeedHalvesTheBase) {
+    constexpr int DIVE = 0;    // 3 yards
+    constexpr int SWEEP = 14;  // 10 yards
+    constexpr int DRAW = 7;    // 9 yards
+    struct Case {
+        int play, category, need, same_as;  // same_as: a need of as many steps
+    } cases[] = {
+        {DIVE, CATEGORY_RUN, 2, 4},     // 1 step either way: 3 < 2 x 2, and 1 / 1 stays 1
+        {DIVE, CATEGORY_RUN, 5, 4},     // 2 yards off at a need of 5: 1 step
+        {DIVE, CATEGORY_RUN, 7, 1},     // 4 yards off: 2 steps
+        {DIVE, CATEGORY_RUN, 14, 12},   // 11 and 9 yards off: 3 steps
+        {SWEEP, CATEGORY_RUN, 6, 10},   // 4 off is 2 steps, divided by 3: none
+        {SWEEP, CATEGORY_RUN, 8, 10},   // 2 off is 1 step, divided by 4: none
+        {SWEEP, CATEGORY_RUN, 12, 10},  // 2 off at a need past 10: no step
+        {SWEEP, CATEGORY_RUN, 16, 5},   // 6 off past 10 and 5 off at 5 (10 is not below 2 x 5): 2 steps
+        {DRAW, CATEGORY_DRAW, 5, 9},    // 4 off is 2 steps, divided by 3 (half of 5 rounded up): none
+    };
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    for (const Case& c : cases)
+        EXPECT_EQ(Weight(game, c.category, c.need, c.play), Weight(game, c.category, c.same_as, c.play))
+            << "play " << c.play << ", need " << c.need;
+    // One step more, half the weight (give or take the rounding).
+    int exact = Weight(game, CATEGORY_RUN, 3, DIVE);
+    int one_off = Weight(game, CATEGORY_RUN, 4, DIVE);
+    ASSERT_GT(exact, 0);
+    EXPECT_NEAR(one_off, exact / 2, 2);
+    EXPECT_NEAR(Weight(game, CATEGORY_RUN, 1, DIVE), exact / 4, 2);
+    EXPECT_NEAR(Weight(game, CATEGORY_RUN, 4, SWEEP), Weight(game, CATEGORY_RUN, 10, SWEEP) / 64, 2);
+}
+
 TEST(OffensivePlayCalling, TwoPointTryByBalance) {
     struct Case {
         int balance, u;
