@@ -160,6 +160,9 @@ struct Formation_Depths {
     int8_t deepest[2][NUMBER_OF_POSITIONS];
     bool listed;  // every place is a position of the lists at a depth of 0 or more
     bool rests;   // a quarterback place goes one deeper when the team rests
+    // Each place's position and depth, not resting and resting, when the formation is listed.
+    int8_t position[FORMATION_SLOTS];
+    int8_t depth[2][FORMATION_SLOTS];
 };
 
 const Formation_Depths& Get_Formation_Depths(int formation) {
@@ -179,8 +182,10 @@ const Formation_Depths& Get_Formation_Depths(int formation) {
                 }
                 bool moves = f < FIRST_KICKING_FORMATION && position == POS_QB;
                 e.rests = e.rests || moves;
+                e.position[slot] = static_cast<int8_t>(position);
                 for (int resting = 0; resting < 2; ++resting) {
                     int asked = depth + (resting && moves ? 1 : 0);
+                    e.depth[resting][slot] = static_cast<int8_t>(asked);
                     e.deepest[resting][position] = static_cast<int8_t>(std::max<int>(e.deepest[resting][position], asked));
                 }
             }
@@ -242,11 +247,7 @@ bool Is_Kept_Lineup(int formation, int resting, const Kept_Lineups& kept, const 
         found_lines = Get_Log_Line_Count();
     }
     for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-        int position = Get_Formation_Slot_Position(formation, slot, 0);
-        int depth = Get_Formation_Slot_Position(formation, slot, 1);
-        if (rest && formation < FIRST_KICKING_FORMATION && position == POS_QB)
-            ++depth;
-        INDEX player = roster.Uninjured(position, depth);
+        INDEX player = roster.Uninjured(depths.position[slot], depths.depth[rest][slot]);
         if (found[player] < 0) {
             if (!Is_Team_Player_In_Place(team, lineup[slot]))
                 return false;
@@ -467,8 +468,15 @@ int Set_Team_Formation_Lineups(int team, int resting) {
         INDEX from[FORMATION_SLOTS];
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
             lineup[slot] = -1;
+        // A place the uninjured lists hold is read from them, as the roster's own answer would be.
+        const Formation_Depths& places = Get_Formation_Depths(formation);
+        int rest = resting ? 1 : 0;
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-            INDEX player = roster.Find_Slot_Player(formation, slot, resting);
+            INDEX player;
+            if (places.listed && places.depth[rest][slot] < roster.Uninjured_Count(places.position[slot]))
+                player = roster.Uninjured(places.position[slot], places.depth[rest][slot]);
+            else
+                player = roster.Find_Slot_Player(formation, slot, resting);
             from[slot] = player;
             lineup[slot] = player == NO_PLAYER ? -1 : Get_Player_ID(t, player);
         }
