@@ -95,6 +95,13 @@ public:
     // have changed each time.
     int Long_Ways() const { return long_ways_; }
     int Fills() const { return fills_; }
+    // A position's uninjured players as the lists hold them now (read first when stale).
+    int Uninjured_Count(int position) {
+        if (stale_)
+            Read();
+        return uninjured_count_[position];
+    }
+    INDEX Uninjured(int position, int depth) const { return uninjured_[position][depth]; }
 
 private:
     void Read();

@@ -5,6 +5,8 @@
 #include "engine/pregame.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdlib>
 
 #include "engine/formations.h"
@@ -66,10 +68,12 @@ bool Is_Team_Player(int team, int id) {
     return id > 0 && Find_Player_By_ID(&location, id) && Get_Location_Team(location) == team;
 }
 
-// The depth values one lineup rebuild has asked for. A player's value at a position reads
-// only his own record (position, ratings, injury), the team's and the date, none of which
-// the rebuild changes but a long way that fills the roster or a player's ratings made anew;
-// either clears what is known, and a value whose asking made ratings anew is not kept.
+// The depth values one lineup rebuild has asked for, and the roster slots a substitute may
+// come from: filled and uninjured, in slot order. A player's value at a position reads only
+// his own record (position, ratings, injury), the team's and the date, none of which the
+// rebuild changes but a long way that fills the roster or a player's ratings made anew;
+// a fill clears both, ratings made anew clear the values, and a value whose asking made
+// ratings anew is not kept.
 class Known_Depth_Values {
 public:
     explicit Known_Depth_Values(int team) : team_(team) {}
@@ -90,33 +94,169 @@ public:
         }
         return value;
     }
+    // The candidates' roster slots and identifiers; returns their number.
+    int Candidates(int fills, const uint8_t** slots, const int32_t** ids) {
+        if (fills != candidate_fills_) {
+            const PLAYER_STRUCTURE* players = Universe.teams[team_].players;
+            candidates_ = 0;
+            for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+                int id = players[slot].vital_stats[VITAL_PLAYER_ID];
+                if (id == 0 || players[slot].vital_stats[VITAL_WEEKS_OUT] > 0)
+                    continue;
+                candidate_slot_[candidates_] = static_cast<uint8_t>(slot);
+                candidate_id_[candidates_] = id;
+                ++candidates_;
+            }
+            candidate_fills_ = fills;
+        }
+        *slots = candidate_slot_;
+        *ids = candidate_id_;
+        return candidates_;
+    }
 
 private:
     int team_;
     int fills_ = -1;
     unsigned regenerations_ = 0;
+    int candidate_fills_ = -1;
+    int candidates_ = 0;
     bool known_[PLAYERS_PER_TEAM][NUMBER_OF_POSITIONS];
     int value_[PLAYERS_PER_TEAM][NUMBER_OF_POSITIONS];
+    uint8_t candidate_slot_[PLAYERS_PER_TEAM];
+    int32_t candidate_id_[PLAYERS_PER_TEAM];
 };
 
 // The healthy player who fits a position best and is not in the formation's lineup yet;
 // -1 when no one has a value above 0.
-int Find_Lineup_Substitute(int team, const int32_t* lineup, int position, Known_Depth_Values& values, int fills) {
-    const PLAYER_STRUCTURE* players = Universe.teams[team].players;
+int Find_Lineup_Substitute(const int32_t* lineup, int position, Known_Depth_Values& values, int fills) {
+    // A player is looked for in the lineup only when his identifier's low bits are among its.
+    uint64_t in_lineup = 0;
+    for (int k = 0; k < FORMATION_SLOTS; ++k)
+        if (lineup[k] > 0)
+            in_lineup |= uint64_t{1} << (lineup[k] & 63);
+    const uint8_t* slots;
+    const int32_t* ids;
+    int candidates = values.Candidates(fills, &slots, &ids);
     int best = -1;
     int best_value = 0;
-    for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-        int id = players[slot].vital_stats[VITAL_PLAYER_ID];
-        if (id == 0 || players[slot].vital_stats[VITAL_WEEKS_OUT] > 0 ||
-            (id > 0 && std::find(lineup, lineup + FORMATION_SLOTS, id) != lineup + FORMATION_SLOTS))
+    for (int n = 0; n < candidates; ++n) {
+        int id = ids[n];
+        if (id > 0 && (in_lineup >> (id & 63) & 1) &&
+            std::find(lineup, lineup + FORMATION_SLOTS, id) != lineup + FORMATION_SLOTS)
             continue;
-        int value = values.Get(slot, position, fills);
+        int value = values.Get(slots[n], position, fills);
         if (value > best_value) {
-            best = slot;
+            best = slots[n];
             best_value = value;
         }
     }
     return best;
+}
+
+// A formation's places summed up per position: the deepest depth asked (-1 for none), with
+// the quarterback not resting and resting. A formation with a place the roster lists do not
+// answer (a returner) is never kept from one rebuild to the next.
+struct Formation_Depths {
+    int8_t deepest[2][NUMBER_OF_POSITIONS];
+    bool listed;  // every place is a position of the lists at a depth of 0 or more
+    bool rests;   // a quarterback place goes one deeper when the team rests
+    // Each place's position and depth, not resting and resting, when the formation is listed.
+    int8_t position[FORMATION_SLOTS];
+    int8_t depth[2][FORMATION_SLOTS];
+};
+
+const Formation_Depths& Get_Formation_Depths(int formation) {
+    static const auto table = [] {
+        std::array<Formation_Depths, NUMBER_OF_FORMATIONS> depths{};
+        for (int f = 0; f < NUMBER_OF_FORMATIONS; ++f) {
+            Formation_Depths& e = depths[f];
+            std::fill(&e.deepest[0][0], &e.deepest[0][0] + 2 * NUMBER_OF_POSITIONS, int8_t{-1});
+            e.listed = true;
+            e.rests = false;
+            for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+                int position = Get_Formation_Slot_Position(f, slot, 0);
+                int depth = Get_Formation_Slot_Position(f, slot, 1);
+                if (position < 0 || position >= NUMBER_OF_POSITIONS || depth < 0 || depth >= PLAYERS_PER_TEAM - 1) {
+                    e.listed = false;
+                    continue;
+                }
+                bool moves = f < FIRST_KICKING_FORMATION && position == POS_QB;
+                e.rests = e.rests || moves;
+                e.position[slot] = static_cast<int8_t>(position);
+                for (int resting = 0; resting < 2; ++resting) {
+                    int asked = depth + (resting && moves ? 1 : 0);
+                    e.depth[resting][slot] = static_cast<int8_t>(asked);
+                    e.deepest[resting][position] = static_cast<int8_t>(std::max<int>(e.deepest[resting][position], asked));
+                }
+            }
+        }
+        return depths;
+    }();
+    return table[formation];
+}
+
+// What a team's last lineup rebuild left, when it filled every place and no long way filled
+// the roster: whether each formation was filled from the roster lists alone (plain), the
+// lineup it was given, the resting flag, and the identifiers the lists held. A plain lineup
+// is the identifiers at its places, so the next rebuild keeps it as long as the lineup still
+// reads as it was left, the resting flag moves none of its places, the lists hold the same
+// identifiers down to its deepest place at each position, and each of those players is still
+// found on the team (asked of the identifier table without mending it). A roster change, an
+// injury, a hand-made lineup or a table that no longer finds a player sends the formation
+// the ordinary way; a rebuild that failed or filled the roster keeps nothing.
+struct Kept_Lineups {
+    bool valid = false;
+    int resting = 0;
+    bool plain[NUMBER_OF_FORMATIONS] = {};
+    int32_t lineup[NUMBER_OF_FORMATIONS][FORMATION_SLOTS] = {};
+    int count[NUMBER_OF_POSITIONS] = {};
+    int32_t id[NUMBER_OF_POSITIONS][PLAYERS_PER_TEAM] = {};
+};
+Kept_Lineups kept_lineups[TOTAL_NUMBER_OF_TEAMS];
+
+// Is_Team_Player's answer when the identifier table answers it in place, without the long
+// lookup; false also when only the long lookup could tell.
+bool Is_Team_Player_In_Place(int team, int id) {
+    if (id < 1)
+        return false;
+    int entry = Find_Player_ID_Entry(id);
+    if (entry < 0)
+        return false;
+    TNUM t = PLAYER_ID_TABLE.team[entry];
+    INDEX s = PLAYER_ID_TABLE.slot[entry];
+    return t == team && s >= 0 && s < PLAYERS_PER_TEAM && Universe.teams[t].players[s].vital_stats[VITAL_PLAYER_ID] == id;
+}
+
+// Whether a formation keeps the plain lineup the last rebuild left (see Kept_Lineups). The
+// players it asks about are marked found on the team, as the ordinary way would mark them.
+bool Is_Kept_Lineup(int formation, int resting, const Kept_Lineups& kept, const int* same_depth, Lineup_Roster& roster,
+                    TNUM team, int8_t* found, int& found_fills, unsigned& found_lines) {
+    const Formation_Depths& depths = Get_Formation_Depths(formation);
+    int rest = resting ? 1 : 0;
+    if (!depths.listed || (depths.rests && rest != (kept.resting ? 1 : 0)))
+        return false;
+    for (int position = 0; position < NUMBER_OF_POSITIONS; ++position)
+        if (depths.deepest[rest][position] >= same_depth[position])
+            return false;
+    const int32_t* lineup = Universe.teams[team].depth_chart[formation];
+    if (!std::equal(lineup, lineup + FORMATION_SLOTS, kept.lineup[formation]))
+        return false;
+    if (roster.Fills() != found_fills || Get_Log_Line_Count() != found_lines) {
+        std::fill(found, found + PLAYERS_PER_TEAM, -1);
+        found_fills = roster.Fills();
+        found_lines = Get_Log_Line_Count();
+    }
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+        INDEX player = roster.Uninjured(depths.position[slot], depths.depth[rest][slot]);
+        if (found[player] < 0) {
+            if (!Is_Team_Player_In_Place(team, lineup[slot]))
+                return false;
+            found[player] = 1;
+        } else if (found[player] == 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Credit_Lineup_Starters(GAME_STRUCTURE* game, int team, int formation) {
@@ -294,6 +434,19 @@ int Set_Team_Formation_Lineups(int team, int resting) {
     bool plain[NUMBER_OF_FORMATIONS] = {};
     Known_Depth_Values depth_values(team);
     Stamp begun[NUMBER_OF_FORMATIONS];
+    Kept_Lineups& kept = kept_lineups[team];
+    // How deep each position's list holds the identifiers the last rebuild left.
+    int same_depth[NUMBER_OF_POSITIONS] = {};
+    bool keeping = kept.valid;
+    if (keeping) {
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+            int count = std::min(roster.Uninjured_Count(position), kept.count[position]);
+            int depth = 0;
+            while (depth < count && Get_Player_ID(t, roster.Uninjured(position, depth)) == kept.id[position][depth])
+                ++depth;
+            same_depth[position] = depth;
+        }
+    }
     for (int formation = 0; formation < NUMBER_OF_FORMATIONS; ++formation) {
         int32_t* lineup = Universe.teams[team].depth_chart[formation];
         int twin = Get_Formation_Place_Twin(formation);
@@ -304,13 +457,26 @@ int Set_Team_Formation_Lineups(int team, int resting) {
             continue;
         }
         begun[formation] = now;
+        keeping = keeping && roster.Fills() == 0;
+        if (keeping && kept.plain[formation] &&
+            Is_Kept_Lineup(formation, resting, kept, same_depth, roster, t, found, found_fills, found_lines)) {
+            plain[formation] = true;
+            continue;
+        }
         int long_ways = roster.Long_Ways();
         bool substituted = false;
         INDEX from[FORMATION_SLOTS];
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot)
             lineup[slot] = -1;
+        // A place the uninjured lists hold is read from them, as the roster's own answer would be.
+        const Formation_Depths& places = Get_Formation_Depths(formation);
+        int rest = resting ? 1 : 0;
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-            INDEX player = roster.Find_Slot_Player(formation, slot, resting);
+            INDEX player;
+            if (places.listed && places.depth[rest][slot] < roster.Uninjured_Count(places.position[slot]))
+                player = roster.Uninjured(places.position[slot], places.depth[rest][slot]);
+            else
+                player = roster.Find_Slot_Player(formation, slot, resting);
             from[slot] = player;
             lineup[slot] = player == NO_PLAYER ? -1 : Get_Player_ID(t, player);
         }
@@ -333,13 +499,27 @@ int Set_Team_Formation_Lineups(int team, int resting) {
             if (on_team)
                 continue;
             substituted = true;
-            int substitute = Find_Lineup_Substitute(team, lineup, Get_Formation_Slot_Position(formation, slot, 0),
+            int substitute = Find_Lineup_Substitute(lineup, Get_Formation_Slot_Position(formation, slot, 0),
                                                     depth_values, roster.Fills());
-            if (substitute < 0)
+            if (substitute < 0) {
+                kept.valid = false;
                 return 0;
+            }
             lineup[slot] = Get_Player_ID(t, static_cast<INDEX>(substitute));
         }
         plain[formation] = !substituted && roster.Long_Ways() == long_ways && stamp() == now;
+    }
+    kept.valid = roster.Fills() == 0;
+    if (kept.valid) {
+        kept.resting = resting;
+        std::copy(plain, plain + NUMBER_OF_FORMATIONS, kept.plain);
+        std::memcpy(kept.lineup, Universe.teams[team].depth_chart, sizeof kept.lineup);
+        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
+            int count = roster.Uninjured_Count(position);
+            kept.count[position] = count;
+            for (int depth = 0; depth < count; ++depth)
+                kept.id[position][depth] = Get_Player_ID(t, roster.Uninjured(position, depth));
+        }
     }
     return 1;
 }

@@ -421,3 +421,43 @@ TEST(Pregame, RepairsFollowTheRosterFromRebuildToRebuild) {
     EXPECT_EQ(fb_place(), fullbacks[0]);
     EXPECT_TRUE(twins_agree()) << "plain formations";
 }
+
+// A rebuild keeps what the last one left where nothing a lineup reads has changed; after each
+// change every place must still get the player the place-by-place lookup names.
+TEST(Pregame, RebuildsFollowEachChangeSinceTheLast) {
+    constexpr int TEAM = 1;
+    auto nth = [](int position, int n) { return Find_Team_Position_Player(TEAM, position, n); };
+    struct Case {
+        const char* what;
+        int resting;
+        void (*change)(INDEX (*)(int, int));
+    } cases[] = {
+        {"nothing changed", 0, [](INDEX (*)(int, int)) {}},
+        {"a starter hurt", 0, [](INDEX (*n)(int, int)) { Set_Player_Vital_Stat(TEAM, n(POS_QB, 0), VITAL_WEEKS_OUT, 2); }},
+        {"a backup hurt", 0, [](INDEX (*n)(int, int)) { Set_Player_Vital_Stat(TEAM, n(POS_LB, 3), VITAL_WEEKS_OUT, 2); }},
+        {"the team rests", 1, [](INDEX (*)(int, int)) {}},
+        {"a lineup set by hand", 0,
+         [](INDEX (*n)(int, int)) {
+             Universe.teams[TEAM].depth_chart[FORMATION_4_3][0] = Get_Player_ID(TEAM, n(POS_K, 0));
+         }},
+        {"a player with a new identifier", 0,
+         [](INDEX (*n)(int, int)) { Set_Player_Vital_Stat(TEAM, n(POS_WR, 0), VITAL_PLAYER_ID, 987654); }},
+    };
+    for (const Case& c : cases) {
+        Fixture_Options options;
+        options.teams = 2;
+        ASSERT_TRUE(Build_Fixture_League(options));
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, WEEK);
+        ASSERT_EQ(Set_Team_Formation_Lineups(TEAM, 0), 1);
+        c.change(+nth);
+        ASSERT_EQ(Set_Team_Formation_Lineups(TEAM, c.resting), 1) << c.what;
+        for (int f = 0; f < NUMBER_OF_FORMATIONS; ++f)
+            for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+                INDEX p = Find_Formation_Slot_Player(TEAM, f, slot, c.resting);
+                if (p != NO_PLAYER)
+                    EXPECT_EQ(Universe.teams[TEAM].depth_chart[f][slot], Get_Player_ID(TEAM, p))
+                        << c.what << ": " << f << "/" << slot;
+            }
+    }
+}
+
