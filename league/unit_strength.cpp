@@ -110,31 +110,6 @@ void Note_Rated(TNUM team, INDEX slot) {
         rated[slot] = true;
 }
 
-// Whether two runs of bytes of a size known here are alike, as memcmp's zero tells, with
-// the words compared in place: the comparison of every rated player's ratings is the
-// costliest part of the check, and a library call for each cost as much again.
-template <size_t Size>
-bool Same_Bytes(const void* a, const void* b) {
-    static_assert(Size % 4 == 0);
-    const char* x = static_cast<const char*>(a);
-    const char* y = static_cast<const char*>(b);
-    uint64_t differ = 0;
-    size_t at = 0;
-    for (; at + 8 <= Size; at += 8) {
-        uint64_t u, v;
-        std::memcpy(&u, x + at, 8);
-        std::memcpy(&v, y + at, 8);
-        differ |= u ^ v;
-    }
-    if (at < Size) {
-        uint32_t u, v;
-        std::memcpy(&u, x + at, 4);
-        std::memcpy(&v, y + at, 4);
-        differ |= u ^ v;
-    }
-    return differ == 0;
-}
-
 bool Reads_As_Kept(const Kept_Overall& k, int team) {
     if (!k.known || k.year != Current_Year() || k.control != Get_Team_Stat(team, TEAM_CONTROL))
         return false;
@@ -148,7 +123,7 @@ bool Reads_As_Kept(const Kept_Overall& k, int team) {
     for (int n = 0; n < k.rated; ++n) {
         const PLAYER_STRUCTURE& player = record.players[k.rated_slots[n]];
         if (player.expanded_position != k.expanded[n] ||
-            !Same_Bytes<sizeof player.ratings>(player.ratings, k.ratings[n]))
+            std::memcmp(player.ratings, k.ratings[n], sizeof player.ratings) != 0)
             return false;
     }
     return true;
