@@ -33,7 +33,8 @@ Side_Players Defense(const GAME_STRUCTURE* game) {
     return {Get_Game_Defense_Team(game), game->on_field[Get_Defense_Side(game)]};
 }
 
-float Rating(const Side_Players& side, int slot, int rating) {
+// Read for every man of a unit, a dozen times a snap: put in place like the reader.
+[[gnu::always_inline]] inline float Rating(const Side_Players& side, int slot, int rating) {
     return Play_Rating(side.team, side.slots[slot], rating);
 }
 
