@@ -12,6 +12,7 @@
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/playbooks.h"
+#include "engine/record_reads.h"
 #include "engine/weighted_choice.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -135,7 +136,7 @@ int Trunc(float x) {
 }
 
 int Estimate_Skill_Rate(TNUM team, INDEX slot) {
-    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
+    auto r = [team, slot](int rating) { return Play_Rating(team, slot, rating); };
     float f = 0.1f * (r(RATING_SPEED) + r(RATING_QUICKNESS) + r(RATING_POWER) + r(RATING_VISION) + r(RATING_HANDS) +
                       r(RATING_RED_ZONE)) +
               0.4f * r(RATING_RECEIVING);
@@ -144,7 +145,7 @@ int Estimate_Skill_Rate(TNUM team, INDEX slot) {
 }
 
 int Estimate_Defense_Rate(TNUM team, INDEX slot, int position, int code) {
-    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
+    auto r = [team, slot](int rating) { return Play_Rating(team, slot, rating); };
     switch (code) {
     case SEASON_STAT_SOLO_TACKLES: {
         int t = Trunc(r(RATING_TACKLING));
@@ -195,8 +196,7 @@ int Estimate_Defense_Rate(TNUM team, INDEX slot, int position, int code) {
 
 // A tackle or assist follows the gain: linemen make them at the line, the secondary
 // downfield; a linebacker is rarely the one to catch a long run.
-int Apply_Gain_Rule(const GAME_STRUCTURE* game, int position, int weight) {
-    int gain = game->gain;
+int Apply_Gain_Rule(int gain, bool run, int position, int weight) {
     if (gain > 5) {
         if (position == POS_DE || position == POS_DT)
             return gain > 9 ? 0 : weight / 2;
@@ -208,7 +208,7 @@ int Apply_Gain_Rule(const GAME_STRUCTURE* game, int position, int weight) {
             return weight / 3;
         return weight;
     }
-    if (gain < 3 && Is_Run_Play(game->offense, game->current_play.offensive_play)) {
+    if (gain < 3 && run) {
         switch (position) {
         case POS_DT: return weight + weight / 2;
         case POS_DE: return weight + weight / 3;
@@ -222,8 +222,7 @@ int Apply_Gain_Rule(const GAME_STRUCTURE* game, int position, int weight) {
 
 // A sack goes to a man the called play sends after the passer; a defender in coverage
 // never gets one, however well he rushes.
-int Apply_Sack_Rule(const GAME_STRUCTURE* game, int field_slot, int position, int weight) {
-    int role = Get_Defensive_Play_Role(Get_Game_Defense_Team(game), game->current_play.defensive_play, field_slot);
+int Apply_Sack_Rule(int role, int position, int weight) {
     if (Is_Coverage_Role(role))
         return 0;
     if (position == POS_LB)
@@ -235,31 +234,80 @@ int Apply_Sack_Rule(const GAME_STRUCTURE* game, int field_slot, int position, in
     return Is_Rush_Role(role) ? weight * 3 : weight;
 }
 
-int Event_Player_Weight(GAME_STRUCTURE* game, TNUM team, int field_slot, INDEX slot, int type, int code) {
-    if (slot < 0 || slot >= PLAYERS_PER_TEAM || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS ||
-        !Is_Valid_Player_Team(team) || Get_Player_ID(team, slot) == 0)
-        return 0;
-    if (code == -1)
-        return 1000;
-    int position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
-    if (Event_Group(position) != type)
-        return 0;
-    int weight = Estimate_Player_Stat_Frequency(team, slot, code);
-    if (type != EVENT_DEFENSE)
-        return weight;
-    if (code == SEASON_STAT_SACKS)
-        return Apply_Sack_Rule(game, field_slot, position, weight);
-    if (code == SEASON_STAT_SOLO_TACKLES) {
-        int tackles = Get_Player_Stat(team, slot, SEASON_CURRENT, DERIVED_TACKLES);
-        int games = Get_Player_Stat(team, slot, SEASON_CURRENT, SEASON_STAT_GAMES);
-        if (tackles > 9 * games)
-            weight = Round_Mul_Div(weight, 9 * games, tackles);
-        return Apply_Gain_Rule(game, position, weight);
+int Estimate_Rate(TNUM t, INDEX s, int position, int code) {
+    int group = Get_Position_Category(position);
+    int rate = -1;
+    if (group == CATEGORY_SKILL && position != POS_QB && code == SEASON_STAT_RECEIVING_YARDS) {
+        rate = Estimate_Skill_Rate(t, s);
+    } else if (group == CATEGORY_LINEMAN && code == SEASON_STAT_SACKS_ALLOWED) {
+        rate = std::max(1, Trunc(105.0f - Play_Rating(t, s, RATING_PASS_BLOCKING)));
+    } else if (group == CATEGORY_LINEMAN && (code == SEASON_STAT_PENALTIES || code == SEASON_STAT_PENALTY_YARDS)) {
+        rate = std::max(1, Trunc(105.0f - Play_Rating(t, s, RATING_DISCIPLINE)));
+    } else if (group == CATEGORY_DEFENDER) {
+        rate = Estimate_Defense_Rate(t, s, position, code);
     }
-    if (code == SEASON_STAT_ASSISTED_TACKLES)
-        return Apply_Gain_Rule(game, position, weight);
-    return weight;
+    if (rate == -1)
+        Log_Error("Unhandled stat in Estimate_Player_Stat_Frequency(TNUM nTeam, INDEX nPlayer, int nStat)");
+    return rate;
 }
+
+// The weights of the eleven men of one side for one statistic. What they all read (the
+// team's validity, the called plays, the gain) is read once for the eleven.
+class Event_Weigher {
+public:
+    Event_Weigher(const GAME_STRUCTURE* game, TNUM team, int type, int code)
+        : game_(game), team_(team), type_(type), code_(code),
+          team_valid_(team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && Is_Valid_Player_Team(team)) {}
+
+    int Weight(int field_slot, INDEX slot) {
+        if (!team_valid_ || slot < 0 || slot >= PLAYERS_PER_TEAM)
+            return 0;
+        const PLAYER_STRUCTURE& player = Universe.teams[team_].players[slot];
+        if (player.vital_stats[VITAL_PLAYER_ID] == 0)
+            return 0;
+        if (code_ == -1)
+            return 1000;
+        int position = player.vital_stats[VITAL_POSITION];
+        if (Event_Group(position) != type_)
+            return 0;
+        int weight = Estimate_Rate(team_, slot, position, code_);
+        if (type_ != EVENT_DEFENSE)
+            return weight;
+        if (code_ == SEASON_STAT_SACKS)
+            return Apply_Sack_Rule(
+                Get_Defensive_Play_Role(Get_Game_Defense_Team(game_), game_->current_play.defensive_play, field_slot),
+                position, weight);
+        if (code_ == SEASON_STAT_SOLO_TACKLES) {
+            // The season's tackles as the derived figure reads them from the record.
+            const int32_t* season = player.season_stats[SEASON_CURRENT];
+            int tackles = season[SEASON_STAT_SOLO_TACKLES] + season[SEASON_STAT_ASSISTED_TACKLES];
+            int games = season[SEASON_STAT_GAMES];
+            if (tackles > 9 * games)
+                weight = Round_Mul_Div(weight, 9 * games, tackles);
+            return Apply_Gain_Rule(game_->gain, Short_Run(), position, weight);
+        }
+        if (code_ == SEASON_STAT_ASSISTED_TACKLES)
+            return Apply_Gain_Rule(game_->gain, Short_Run(), position, weight);
+        return weight;
+    }
+
+private:
+    // Whether the called play is a run, asked only when a short gain needs it.
+    bool Short_Run() {
+        if (game_->gain >= 3)
+            return false;
+        if (run_ < 0)
+            run_ = Is_Run_Play(game_->offense, game_->current_play.offensive_play) ? 1 : 0;
+        return run_ == 1;
+    }
+
+    const GAME_STRUCTURE* game_;
+    TNUM team_;
+    int type_;
+    int code_;
+    bool team_valid_;
+    int run_ = -1;
+};
 
 int16_t* Find_Game_Line(GAME_STRUCTURE* game, int team, int slot) {
     if (slot < 0 || slot >= GAME_ROSTER_PLACES)
@@ -320,7 +368,7 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
         return;
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
-    int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
+    int position = Play_Vital_Stat(t, s, VITAL_POSITION);
     if (!Passes_Group_Filter(position, filter))
         return;
     // The plays credit the stored codes only, the ones with a column in both tables.
@@ -328,7 +376,7 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
     int side = team == game->home ? 1 : 0;
     int opponent = side == 1 ? game->visitor : game->home;
     // A player hurt on this snap still played the game, but is credited nothing more.
-    bool credited = Get_Player_Vital_Stat(t, s, VITAL_WEEKS_OUT) <= 0 || code == SEASON_STAT_GAMES;
+    bool credited = Play_Vital_Stat(t, s, VITAL_WEEKS_OUT) <= 0 || code == SEASON_STAT_GAMES;
     if (credited)
         Increment_Player_Stat(team, slot, code, amount);
     if (Get_Position_Category(position) == CATEGORY_LINEMAN)
@@ -345,7 +393,7 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
 
 void Credit_Kicking_Stat(GAME_STRUCTURE* game, int team, int slot, int code, int amount) {
     bool stand_in = game && team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && slot >= 0 && slot < PLAYERS_PER_TEAM &&
-                    Get_Position_Category(Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot),
+                    Get_Position_Category(Play_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot),
                                                                 VITAL_POSITION)) != CATEGORY_KICKER;
     if (!stand_in) {
         Credit_Player_Game_Stat(game, team, slot, CREDIT_KICKERS, code, amount);
@@ -416,21 +464,7 @@ void Credit_Kneel_Rush(GAME_STRUCTURE* game, int carrier, int yards, int run_sid
 int Estimate_Player_Stat_Frequency(int team, int slot, int code) {
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
-    int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
-    int group = Get_Position_Category(position);
-    int rate = -1;
-    if (group == CATEGORY_SKILL && position != POS_QB && code == SEASON_STAT_RECEIVING_YARDS) {
-        rate = Estimate_Skill_Rate(t, s);
-    } else if (group == CATEGORY_LINEMAN && code == SEASON_STAT_SACKS_ALLOWED) {
-        rate = std::max(1, Trunc(105.0f - Get_Player_Rating(t, s, RATING_PASS_BLOCKING)));
-    } else if (group == CATEGORY_LINEMAN && (code == SEASON_STAT_PENALTIES || code == SEASON_STAT_PENALTY_YARDS)) {
-        rate = std::max(1, Trunc(105.0f - Get_Player_Rating(t, s, RATING_DISCIPLINE)));
-    } else if (group == CATEGORY_DEFENDER) {
-        rate = Estimate_Defense_Rate(t, s, position, code);
-    }
-    if (rate == -1)
-        Log_Error("Unhandled stat in Estimate_Player_Stat_Frequency(TNUM nTeam, INDEX nPlayer, int nStat)");
-    return rate;
+    return Estimate_Rate(t, s, Play_Vital_Stat(t, s, VITAL_POSITION), code);
 }
 
 INDEX Choose_Game_Event_Player(GAME_STRUCTURE* game, int type, int code, int penalty) {
@@ -444,8 +478,9 @@ INDEX Choose_Side_Event_Player(GAME_STRUCTURE* game, int side, int type, int cod
     const INDEX* field = game->on_field[side];
     int totals[FORMATION_SLOTS];
     int total = 0;
+    Event_Weigher weigher(game, team, type, code);
     for (int k = 0; k < FORMATION_SLOTS; ++k) {
-        total += Event_Player_Weight(game, team, k, field[k], type, code);
+        total += weigher.Weight(k, field[k]);
         totals[k] = total;
     }
     int chosen;
@@ -496,7 +531,7 @@ int Get_Player_Game_Score(const GAME_STRUCTURE* game, int side, int slot) {
     INDEX found = NO_PLAYER;
     if (id <= 0 || !Get_Player_ID_Team_And_Slot(&team, &found, id))
         return 0;
-    int position = team == NO_TEAM || found == NO_PLAYER ? POS_QB : Get_Player_Vital_Stat(team, found, VITAL_POSITION);
+    int position = team == NO_TEAM || found == NO_PLAYER ? POS_QB : Play_Vital_Stat(team, found, VITAL_POSITION);
     if (position < 0 || position >= NUMBER_OF_POSITIONS)
         return 0;
     int score = 0;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/formations.h"
 #include "engine/game_driver.h"
+#include "engine/playbooks.h"
 #include "engine/stat_crediting.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -196,6 +198,55 @@ TEST(StatCrediting, ChoiceOfTheEventPlayer) {
     Seed_Random_Number(2);
     for (int n = 0; n < 200; ++n)
         EXPECT_NE(Choose_Game_Event_Player(game, EVENT_DEFENSE, 2, 0), tackle);
+}
+
+// Eleven safeties of one tackling rating weigh 56 each for a tackle. A man with more than
+// nine tackles a game this season, solo and assisted together, weighs in proportion less
+// (36 in 2 games: half as much), and the draw at the running total's edge finds him so. A short
+// run is never a corner's tackle, while a short pass may be. A draw falls to the first man
+// whose running total reaches it.
+TEST(StatCrediting, TackleWeightsFollowTheSeasonAndThePlay) {
+    auto defense_of = [](GAME_STRUCTURE* game, int corner_slot) {
+        for (int k = 0; k < FORMATION_SLOTS; ++k) {
+            INDEX p = game->on_field[0][k];
+            Set_Player_Vital_Stat(SNAP_VISITOR, p, VITAL_POSITION, k == corner_slot ? POS_CB : POS_S);
+            Set_Player_Rating(SNAP_VISITOR, p, 80.0f, RATING_TACKLING);
+            for (int code : {SEASON_STAT_SOLO_TACKLES, SEASON_STAT_ASSISTED_TACKLES, SEASON_STAT_GAMES})
+                Set_Player_Stat(SNAP_VISITOR, p, SEASON_CURRENT, code, 0);
+        }
+        return game->on_field[0];
+    };
+    GAME_STRUCTURE* game = Set_Up_Snap({});
+    game->gain = 4;
+    const INDEX* field = defense_of(game, -1);
+    Set_Player_Stat(SNAP_VISITOR, field[5], SEASON_CURRENT, SEASON_STAT_GAMES, 2);
+    Set_Player_Stat(SNAP_VISITOR, field[5], SEASON_CURRENT, SEASON_STAT_SOLO_TACKLES, 18);
+    Set_Player_Stat(SNAP_VISITOR, field[5], SEASON_CURRENT, SEASON_STAT_ASSISTED_TACKLES, 18);
+    Plant_Draws({Draw_For(5 * 56 + 28, 10 * 56 + 28)});
+    EXPECT_EQ(Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0), field[5]);
+    Plant_Draws({Draw_For(5 * 56 + 29, 10 * 56 + 28)});
+    EXPECT_EQ(Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0), field[6]);
+
+    int run = -1, pass = -1;
+    for (int call = 0; call < 40 && (run < 0 || pass < 0); ++call) {
+        if (run < 0 && Is_Run_Play(SNAP_HOME, call))
+            run = call;
+        if (pass < 0 && Is_Pass_Play(SNAP_HOME, call))
+            pass = call;
+    }
+    ASSERT_GE(run, 0);
+    ASSERT_GE(pass, 0);
+    // The safeties weigh half on a short run, the corner nothing: just past the middle of
+    // the run's total is the man behind him. On the pass all weigh alike and it is his.
+    for (int call : {run, pass}) {
+        game = Set_Up_Snap_With_Call({}, call);
+        game->gain = 1;
+        field = defense_of(game, 5);
+        Plant_Draws({Draw_For(141, 280)});
+        EXPECT_EQ(Choose_Game_Event_Player(game, EVENT_DEFENSE, SEASON_STAT_SOLO_TACKLES, 0),
+                  field[call == run ? 6 : 5])
+            << call;
+    }
 }
 
 TEST(StatCrediting, ExpectedRates) {
