@@ -22,7 +22,6 @@
 #include "engine/play_matchups.h"
 #include "engine/playbook_predicates.h"
 #include "engine/playbooks.h"
-#include "engine/record_reads.h"
 #include "engine/running.h"
 #include "engine/stat_crediting.h"
 #include "engine/unit_factors.h"
@@ -66,11 +65,11 @@ int Defense_ID(const GAME_STRUCTURE* game, INDEX slot) {
 }
 
 float Rating(TNUM team, INDEX slot, int rating) {
-    return Play_Rating(team, slot, rating);
+    return Get_Player_Rating(team, slot, rating);
 }
 
 int Position(TNUM team, INDEX slot) {
-    return Play_Vital_Stat(team, slot, VITAL_POSITION);
+    return Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
 }
 
 void Add_Runoff(GAME_STRUCTURE* game, int seconds) {
@@ -425,8 +424,8 @@ int Get_Receiver_Depth(GAME_STRUCTURE* game, INDEX receiver) {
 int Compute_Pass_Outcome(GAME_STRUCTURE* game, INDEX receiver, float c, float distance, int primary) {
     TNUM offense = game->offense;
     INDEX passer = Quarterback(game);
-    auto q = [offense, passer](int rating) { return Play_Rating(offense, passer, rating); };
-    auto r = [offense, receiver](int rating) { return Play_Rating(offense, receiver, rating); };
+    auto q = [offense, passer](int rating) { return Get_Player_Rating(offense, passer, rating); };
+    auto r = [offense, receiver](int rating) { return Get_Player_Rating(offense, receiver, rating); };
     int call = Call(game);
     int defense_call = game->current_play.defensive_play;
     float coverage = Get_Play_Coverage_Factor(game, call, defense_call);

@@ -16,7 +16,6 @@
 #include "engine/passing.h"
 #include "engine/play_ball_carrier.h"
 #include "engine/playbooks.h"
-#include "engine/record_reads.h"
 #include "engine/running.h"
 #include "engine/stat_crediting.h"
 #include "engine/unit_factors.h"
@@ -185,7 +184,7 @@ int Check_For_Penalty(GAME_STRUCTURE* game) {
     bool on_defense = p.gain > 0;
     TNUM penalised = on_defense ? defense : offense;
     game->current_play.player1 = Get_Event_Player_ID(penalised, p.offender);
-    int position = Play_Vital_Stat(penalised, p.offender, VITAL_POSITION);
+    int position = Get_Player_Vital_Stat(penalised, p.offender, VITAL_POSITION);
     if (on_defense) {
         // Half the distance to the goal at most; interference at the goal line puts the
         // ball at the 1.

@@ -3,9 +3,7 @@
 // player who has since left the league is replaced by his side's city.
 #include "engine/play_texts.h"
 
-#include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <string_view>
 
 #include "engine/game_clock.h"

@@ -22,7 +22,6 @@
 #include "engine/play_matchups.h"
 #include "engine/playbook_predicates.h"
 #include "engine/playbooks.h"
-#include "engine/record_reads.h"
 #include "engine/run_direction.h"
 #include "engine/stat_crediting.h"
 #include "engine/unit_factors.h"
@@ -72,7 +71,7 @@ void Clear_Turnover(GAME_STRUCTURE* game) {
 }
 
 bool Is_Quarterback(TNUM team, INDEX slot) {
-    return Play_Vital_Stat(team, slot, VITAL_POSITION) == POS_QB;
+    return Get_Player_Vital_Stat(team, slot, VITAL_POSITION) == POS_QB;
 }
 
 bool Fumble_Allowed(const GAME_STRUCTURE* game) {
@@ -133,7 +132,7 @@ void Run_Handoff_Fumble(GAME_STRUCTURE* game, INDEX carrier, int side) {
     game->current_play.player1 = recoverer_id;
     game->current_play.player2 = carrier_id;
 
-    int m = static_cast<int>(Play_Rating(defense, recoverer, RATING_SPEED)) / 6;
+    int m = static_cast<int>(Get_Player_Rating(defense, recoverer, RATING_SPEED)) / 6;
     int a = Get_Random_Int(m);
     int b = Get_Random_Int(m);
     int back = std::clamp(a * b - Get_Random_Int(50), 0, 110);
@@ -146,7 +145,7 @@ void Run_Handoff_Fumble(GAME_STRUCTURE* game, INDEX carrier, int side) {
 // matchup and the league's calibration.
 float Base_Run_Tenths(GAME_STRUCTURE* game, INDEX carrier, int nominal) {
     TNUM offense = game->offense;
-    auto r = [offense, carrier](int rating) { return Play_Rating(offense, carrier, rating); };
+    auto r = [offense, carrier](int rating) { return Get_Player_Rating(offense, carrier, rating); };
     float c = (0.2f * r(RATING_POWER) + 0.25f * r(RATING_SPEED) + 0.25f * r(RATING_QUICKNESS) +
                0.3f * r(RATING_VISION) + 100.0f) / 185.0f - 1.0f;
     int year = game->year;
@@ -216,7 +215,7 @@ int Has_Dropback(const GAME_STRUCTURE* game) {
 int Decide_QB_Scramble(GAME_STRUCTURE* game) {
     TNUM offense = game->offense;
     INDEX quarterback = game->on_field[Get_Offense_Side(game)][0];
-    auto r = [offense, quarterback](int rating) { return Play_Rating(offense, quarterback, rating); };
+    auto r = [offense, quarterback](int rating) { return Get_Player_Rating(offense, quarterback, rating); };
     float c = 0.2f * r(RATING_POWER) + 0.2f * r(RATING_SPEED) + 0.25f * r(RATING_QUICKNESS) + 0.25f * r(RATING_VISION) +
               0.1f * r(RATING_HANDS);
     if (quarterback != NO_PLAYER && Is_Quarterback(offense, quarterback))
@@ -280,7 +279,7 @@ void Run_Rushing_Play(GAME_STRUCTURE* game, int scramble) {
 
     Clear_Turnover(game);
     Add_Runoff(game, 6 + Get_Random_Int(5));
-    auto r = [offense, carrier](int rating) { return Play_Rating(offense, carrier, rating); };
+    auto r = [offense, carrier](int rating) { return Get_Player_Rating(offense, carrier, rating); };
     float speed = r(RATING_SPEED), power = r(RATING_POWER), red_zone = r(RATING_RED_ZONE), quickness = r(RATING_QUICKNESS);
     bool quarterback = Is_Quarterback(offense, carrier);
 
@@ -457,7 +456,7 @@ int Get_Hole_Blocking(GAME_STRUCTURE* game) {
         double distance = std::fabs(x - hole_x);
         if (distance > 2.0 || std::fabs(y) >= 1.0)
             continue;
-        float blocking = Play_Rating(offense, game->on_field[side][slot], RATING_RUN_BLOCKING);
+        float blocking = Get_Player_Rating(offense, game->on_field[side][slot], RATING_RUN_BLOCKING);
         double chance = static_cast<int>(blocking - 50.0f) * (2.0 - distance);
         if (Get_Random_Int(100) < chance)
             return slot;
@@ -465,7 +464,7 @@ int Get_Hole_Blocking(GAME_STRUCTURE* game) {
     for (int receiver = 0; receiver < PLAY_RECEIVERS; ++receiver) {
         if (Get_Offensive_Play_Route(offense, Call(game), receiver) != ROUTE_LEAD_BLOCK)
             continue;
-        float blocking = Play_Rating(offense, game->on_field[side][receiver + 1], RATING_RUN_BLOCKING);
+        float blocking = Get_Player_Rating(offense, game->on_field[side][receiver + 1], RATING_RUN_BLOCKING);
         float edge = blocking - 40.0f;
         if (Get_Random_Int(5000) < edge * edge)
             return receiver + 1;

@@ -12,7 +12,6 @@
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/playbooks.h"
-#include "engine/record_reads.h"
 #include "engine/weighted_choice.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -136,7 +135,7 @@ int Trunc(float x) {
 }
 
 int Estimate_Skill_Rate(TNUM team, INDEX slot) {
-    auto r = [team, slot](int rating) { return Play_Rating(team, slot, rating); };
+    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
     float f = 0.1f * (r(RATING_SPEED) + r(RATING_QUICKNESS) + r(RATING_POWER) + r(RATING_VISION) + r(RATING_HANDS) +
                       r(RATING_RED_ZONE)) +
               0.4f * r(RATING_RECEIVING);
@@ -145,7 +144,7 @@ int Estimate_Skill_Rate(TNUM team, INDEX slot) {
 }
 
 int Estimate_Defense_Rate(TNUM team, INDEX slot, int position, int code) {
-    auto r = [team, slot](int rating) { return Play_Rating(team, slot, rating); };
+    auto r = [team, slot](int rating) { return Get_Player_Rating(team, slot, rating); };
     switch (code) {
     case SEASON_STAT_SOLO_TACKLES: {
         int t = Trunc(r(RATING_TACKLING));
@@ -240,9 +239,9 @@ int Estimate_Rate(TNUM t, INDEX s, int position, int code) {
     if (group == CATEGORY_SKILL && position != POS_QB && code == SEASON_STAT_RECEIVING_YARDS) {
         rate = Estimate_Skill_Rate(t, s);
     } else if (group == CATEGORY_LINEMAN && code == SEASON_STAT_SACKS_ALLOWED) {
-        rate = std::max(1, Trunc(105.0f - Play_Rating(t, s, RATING_PASS_BLOCKING)));
+        rate = std::max(1, Trunc(105.0f - Get_Player_Rating(t, s, RATING_PASS_BLOCKING)));
     } else if (group == CATEGORY_LINEMAN && (code == SEASON_STAT_PENALTIES || code == SEASON_STAT_PENALTY_YARDS)) {
-        rate = std::max(1, Trunc(105.0f - Play_Rating(t, s, RATING_DISCIPLINE)));
+        rate = std::max(1, Trunc(105.0f - Get_Player_Rating(t, s, RATING_DISCIPLINE)));
     } else if (group == CATEGORY_DEFENDER) {
         rate = Estimate_Defense_Rate(t, s, position, code);
     }
@@ -368,7 +367,7 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
         return;
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
-    int position = Play_Vital_Stat(t, s, VITAL_POSITION);
+    int position = Get_Player_Vital_Stat(t, s, VITAL_POSITION);
     if (!Passes_Group_Filter(position, filter))
         return;
     // The plays credit the stored codes only, the ones with a column in both tables.
@@ -376,7 +375,7 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
     int side = team == game->home ? 1 : 0;
     int opponent = side == 1 ? game->visitor : game->home;
     // A player hurt on this snap still played the game, but is credited nothing more.
-    bool credited = Play_Vital_Stat(t, s, VITAL_WEEKS_OUT) <= 0 || code == SEASON_STAT_GAMES;
+    bool credited = Get_Player_Vital_Stat(t, s, VITAL_WEEKS_OUT) <= 0 || code == SEASON_STAT_GAMES;
     if (credited)
         Increment_Player_Stat(team, slot, code, amount);
     if (Get_Position_Category(position) == CATEGORY_LINEMAN)
@@ -393,7 +392,7 @@ void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filte
 
 void Credit_Kicking_Stat(GAME_STRUCTURE* game, int team, int slot, int code, int amount) {
     bool stand_in = game && team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && slot >= 0 && slot < PLAYERS_PER_TEAM &&
-                    Get_Position_Category(Play_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot),
+                    Get_Position_Category(Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot),
                                                                 VITAL_POSITION)) != CATEGORY_KICKER;
     if (!stand_in) {
         Credit_Player_Game_Stat(game, team, slot, CREDIT_KICKERS, code, amount);
@@ -464,7 +463,7 @@ void Credit_Kneel_Rush(GAME_STRUCTURE* game, int carrier, int yards, int run_sid
 int Estimate_Player_Stat_Frequency(int team, int slot, int code) {
     TNUM t = static_cast<TNUM>(team);
     INDEX s = static_cast<INDEX>(slot);
-    return Estimate_Rate(t, s, Play_Vital_Stat(t, s, VITAL_POSITION), code);
+    return Estimate_Rate(t, s, Get_Player_Vital_Stat(t, s, VITAL_POSITION), code);
 }
 
 INDEX Choose_Game_Event_Player(GAME_STRUCTURE* game, int type, int code, int penalty) {
@@ -531,7 +530,7 @@ int Get_Player_Game_Score(const GAME_STRUCTURE* game, int side, int slot) {
     INDEX found = NO_PLAYER;
     if (id <= 0 || !Get_Player_ID_Team_And_Slot(&team, &found, id))
         return 0;
-    int position = team == NO_TEAM || found == NO_PLAYER ? POS_QB : Play_Vital_Stat(team, found, VITAL_POSITION);
+    int position = team == NO_TEAM || found == NO_PLAYER ? POS_QB : Get_Player_Vital_Stat(team, found, VITAL_POSITION);
     if (position < 0 || position >= NUMBER_OF_POSITIONS)
         return 0;
     int score = 0;

@@ -9,7 +9,6 @@
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/game_weather.h"
-#include "engine/record_reads.h"
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -35,7 +34,7 @@ Side_Players Defense(const GAME_STRUCTURE* game) {
 
 // Read for every man of a unit, a dozen times a snap: put in place like the reader.
 [[gnu::always_inline]] inline float Rating(const Side_Players& side, int slot, int rating) {
-    return Play_Rating(side.team, side.slots[slot], rating);
+    return Get_Player_Rating(side.team, side.slots[slot], rating);
 }
 
 float Above_Fifty(float r) {
@@ -76,7 +75,7 @@ float Get_Ball_Carrier_Factor(const GAME_STRUCTURE* game) {
     Side_Players side = Offense(game);
     float x = 0.98f;
     for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-        int position = Play_Vital_Stat(side.team, side.slots[slot], VITAL_POSITION);
+        int position = Get_Player_Vital_Stat(side.team, side.slots[slot], VITAL_POSITION);
         if (side.slots[slot] == NO_PLAYER || (position != POS_QB && position != POS_RB && position != POS_FB))
             continue;
         float c = 0.2f * Rating(side, slot, RATING_POWER) + 0.2f * Rating(side, slot, RATING_SPEED) +
@@ -215,7 +214,7 @@ float Get_Run_Weather_Factor(const GAME_STRUCTURE* game) {
 }
 
 int Get_Fumble_Chance(const GAME_STRUCTURE* game, int slot) {
-    int hands = std::min(100, static_cast<int>(Play_Rating(game->offense, static_cast<INDEX>(slot), RATING_HANDS)));
+    int hands = std::min(100, static_cast<int>(Get_Player_Rating(game->offense, static_cast<INDEX>(slot), RATING_HANDS)));
     float force = Get_Fumble_Force_Factor(game);
     float weather = Get_Run_Weather_Factor(game);
     return static_cast<int>(force * (std::sqrt(static_cast<float>(102 - hands)) / 5.5f + 1.0f) * 0.5f *

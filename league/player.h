@@ -54,7 +54,8 @@ PLAYER_STRUCTURE* Get_Player_Record(TNUM nTeam, INDEX nSlot);
 // record that does not exist.
 int Read_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat);
 // A plain vital statistic of an existing record is read in place; the rest as above.
-inline int Get_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
+// Always put in place, as Get_Player_Rating is.
+[[gnu::always_inline]] inline int Get_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
     if (static_cast<uint8_t>(nTeam) < TOTAL_NUMBER_OF_TEAMS && static_cast<uint8_t>(nSlot) < PLAYERS_PER_TEAM &&
         nStat >= 0 && nStat < NUMBER_OF_VITAL_STATS && nStat != VITAL_GROWTH_RATE && nStat != VITAL_GROWTH_END_AGE)
         return Universe.teams[nTeam].players[nSlot].vital_stats[nStat];

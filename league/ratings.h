@@ -23,8 +23,9 @@ enum RATING_CODE {
 // durability above 120, computes the composites, and reads 20 for no record.
 float Read_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating);
 // A stored rating of 20 or more (other than health and durability) needs no repair and is
-// read in place; anything else goes through the full reader.
-inline float Get_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating) {
+// read in place; anything else goes through the full reader. Always put in place: a game
+// reads thousands, and a call out of line costs as much as the read.
+[[gnu::always_inline]] inline float Get_Player_Rating(TNUM nTeam, INDEX nSlot, int nRating) {
     if (static_cast<uint8_t>(nTeam) < TOTAL_NUMBER_OF_TEAMS && static_cast<uint8_t>(nSlot) < PLAYERS_PER_TEAM &&
         nRating > RATING_DURABILITY && nRating < NUMBER_OF_RATINGS) {
         float value = Universe.teams[nTeam].players[nSlot].ratings[nRating];

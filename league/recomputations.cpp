@@ -53,35 +53,6 @@ bool Opponent_Passes_Filter(int team, int opponent, int filter) {
 }  // namespace
 
 namespace {
-// Calls visit(rating value) for the players whose rating the league's mean is
-// taken over: on each league team, the first target count of each position it applies to,
-// team by team, position by position, in roster order. A team's positions are read once
-// (the mean is taken several times for every rating of a recentering).
-template <typename Visit>
-void For_Each_Rated_Starter(int rating, Visit visit) {
-    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team) {
-        TNUM t = static_cast<TNUM>(team);
-        if (!Is_Valid_Player_Team(t))
-            continue;
-        int positions[PLAYERS_PER_TEAM];
-        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            INDEX s = static_cast<INDEX>(slot);
-            positions[slot] = Is_Valid_Player(t, s) ? Get_Player_Vital_Stat(t, s, VITAL_POSITION) : -1;
-        }
-        for (int position = 0; position < NUMBER_OF_POSITIONS; ++position) {
-            if (!Rating_Applies_To_Position(position, rating))
-                continue;
-            int wanted = Get_Target_Position_Count(position);
-            for (int slot = 0; slot < PLAYERS_PER_TEAM && wanted > 0; ++slot) {
-                if (positions[slot] != position)
-                    continue;
-                visit(Get_Player_Rating(t, static_cast<INDEX>(slot), rating));
-                --wanted;
-            }
-        }
-    }
-}
-
 // A player's place: team and slot.
 struct Slot {
     TNUM team;
@@ -203,24 +174,12 @@ bool Rating_Applies_To_Position(int position, int rating) {
 }
 
 float Get_League_Rating_Mean(int rating) {
-    double sum = 0.0;
-    int count = 0;
-    For_Each_Rated_Starter(rating, [&](float value) {
-        sum += value;
-        ++count;
-    });
-    return count == 0 ? 0.0f : static_cast<float>(sum / count);
+    return Starters_Mean(Rated_Starters(), rating);
 }
 
 float Get_League_Rating_Deviation(int rating) {
-    float mean = Get_League_Rating_Mean(rating);
-    double sum = 0.0;
-    int count = 0;
-    For_Each_Rated_Starter(rating, [&](float value) {
-        sum += value > mean ? value - mean : mean - value;
-        ++count;
-    });
-    return count == 0 ? 0.0f : static_cast<float>(sum / count);
+    const std::vector<Starter> starters = Rated_Starters();
+    return Starters_Deviation(starters, rating, Starters_Mean(starters, rating));
 }
 
 void Recenter_League_Ratings() {
