@@ -3,6 +3,8 @@
 // the offer unsound before any roster is read by it.
 #include "frontoffice/trading_rules.h"
 
+#include <cstdint>
+
 #include <cstdio>
 
 #include "frontoffice/trade_values.h"
@@ -21,10 +23,11 @@ namespace {
 constexpr int MAX_ROSTER = 100;
 constexpr int MIN_ROSTER = 51;
 
+// The sums are 64-bit: a damaged league's figures near the int limit must not wrap.
 struct Side_Totals {
-    int players = 0;     // players the side gives
-    int cap_impact = 0;  // their cap impact, thousands
-    int salary = 0;      // their salaries, thousands
+    int players = 0;         // players the side gives
+    int64_t cap_impact = 0;  // their cap impact, thousands
+    int64_t salary = 0;      // their salaries, thousands
 };
 
 Side_Totals Sum_Side(const TRADE_OFFER* offer, int side) {

@@ -178,6 +178,12 @@ TEST(TradingRules, DebtRuleOnlyInOwnerMode) {
     Set_User_Preference(PREFERENCE_USER_TEAM, 1);
     Set_Team_Financial_Stat(0, FINANCE_CASH, -5);
     EXPECT_EQ(Check_Trade_Debt_Rule(&more), 1) << "not the user's offer";
+    // A damaged league's salaries near the int limit: two of them are still more than one.
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+    Set_Player_Vital_Stat(1, 3, VITAL_SALARY, 1500000000);
+    Set_Player_Vital_Stat(1, 4, VITAL_SALARY, 1500000000);
+    TRADE_OFFER huge = Offer({0}, {3, 4});
+    EXPECT_EQ(Check_Trade_Debt_Rule(&huge), 0);
 }
 
 TEST(TradingRules, ItemLists) {
