@@ -717,7 +717,7 @@ std::string Get_Team_Ref_Link(int team, int season, int type) {
 namespace {
 // What the open page memos keep. The logos by team; a team outside the block reads its name
 // again each time (reading it logs), and its file is memoed by that name.
-struct Logo_Memo {
+struct Page_Memo {
     int depth = 0;
     bool known[TOTAL_NUMBER_OF_TEAMS] = {};
     std::string image[TOTAL_NUMBER_OF_TEAMS];
@@ -726,12 +726,12 @@ struct Logo_Memo {
     // and year. A page writes no season line, roster or position, which is all a leader reads.
     std::map<std::tuple<int, int, int, long long>, Kept_Leader> leaders;
 };
-Logo_Memo logo_memo;
+Page_Memo page_memo;
 
 Kept_Leader* Page_Offense_Leader(int stat, int team, int seasons_back, long long year) {
-    if (logo_memo.depth == 0)
+    if (page_memo.depth == 0)
         return nullptr;
-    return &logo_memo.leaders[std::make_tuple(stat, team, seasons_back, year)];
+    return &page_memo.leaders[std::make_tuple(stat, team, seasons_back, year)];
 }
 
 std::string Logo_Image(const char* file) {
@@ -746,37 +746,37 @@ std::string Look_Up_Team_Logo_Image(int team) {
 }  // namespace
 
 Template_Page_Memo::Template_Page_Memo() {
-    if (logo_memo.depth++ == 0) {
-        for (bool& known : logo_memo.known)
+    if (page_memo.depth++ == 0) {
+        for (bool& known : page_memo.known)
             known = false;
-        logo_memo.by_name.clear();
-        logo_memo.leaders.clear();
+        page_memo.by_name.clear();
+        page_memo.leaders.clear();
     }
 }
 
 Template_Page_Memo::~Template_Page_Memo() {
-    --logo_memo.depth;
+    --page_memo.depth;
 }
 
 std::string Get_Team_Logo_Image(int team) {
-    if (logo_memo.depth == 0)
+    if (page_memo.depth == 0)
         return Look_Up_Team_Logo_Image(team);
     if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS) {
         char name[TEAM_LOGO_NAME_SIZE] = "";
         Get_Team_Logo_Name(name, team);
-        auto known = logo_memo.by_name.find(std::string_view(name));
-        if (known == logo_memo.by_name.end()) {
+        auto known = page_memo.by_name.find(std::string_view(name));
+        if (known == page_memo.by_name.end()) {
             char file[TEAM_LOGO_PATH_SIZE] = "";
             Find_Logo_File(file, name);
-            known = logo_memo.by_name.emplace(name, Logo_Image(file)).first;
+            known = page_memo.by_name.emplace(name, Logo_Image(file)).first;
         }
         return known->second;
     }
-    if (!logo_memo.known[team]) {
-        logo_memo.image[team] = Look_Up_Team_Logo_Image(team);
-        logo_memo.known[team] = true;
+    if (!page_memo.known[team]) {
+        page_memo.image[team] = Look_Up_Team_Logo_Image(team);
+        page_memo.known[team] = true;
     }
-    return logo_memo.image[team];
+    return page_memo.image[team];
 }
 
 std::string Get_League_Part_Name(int league) {
