@@ -4,7 +4,6 @@
 #include "frontoffice/trading_rules.h"
 
 #include <cstdint>
-
 #include <cstdio>
 
 #include "frontoffice/trade_values.h"
