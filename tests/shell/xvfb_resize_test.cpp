@@ -164,22 +164,25 @@ void Start_Under_Window_Manager() {
         990, "Sizable", 200, 120, nullptr, 0, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, items, 1};
     RECT frames[2]{};
     for (RECT& frame : frames) {
-        WINDOW_HANDLE dialog = Create_Dialog_Param(&sizable, window, Quiet_Dialog, 0);
-        ASSERT_NE(dialog, nullptr);
-        if (&frame != &frames[0])
-            Move_Window(dialog, frames[0].left, frames[0].top, frames[0].right - frames[0].left,
-                        frames[0].bottom - frames[0].top, true);
-        Show_Window(dialog, SW_SHOW);
-        Pump_For(1000);
-        Get_Window_Rect(dialog, &frame);
         // On a busy machine the manager may not have framed the window yet (it still has
-        // its 1 x 1 start): wait until it has, for up to ten seconds more.
-        for (int waited = 0; waited < 10000 && frame.right - frame.left <= 1; waited += 100) {
-            Pump_For(100);
+        // its 1 x 1 start): wait until it has, for up to ten seconds more. In a fresh-clone
+        // run one first opening still had it then: such a window is opened once more.
+        for (int opening = 0; opening < 2 && frame.right - frame.left <= 1; ++opening) {
+            WINDOW_HANDLE dialog = Create_Dialog_Param(&sizable, window, Quiet_Dialog, 0);
+            ASSERT_NE(dialog, nullptr);
+            if (&frame != &frames[0])
+                Move_Window(dialog, frames[0].left, frames[0].top, frames[0].right - frames[0].left,
+                            frames[0].bottom - frames[0].top, true);
+            Show_Window(dialog, SW_SHOW);
+            Pump_For(1000);
             Get_Window_Rect(dialog, &frame);
+            for (int waited = 0; waited < 10000 && frame.right - frame.left <= 1; waited += 100) {
+                Pump_For(100);
+                Get_Window_Rect(dialog, &frame);
+            }
+            Destroy_Window(dialog);
+            Pump_For(200);
         }
-        Destroy_Window(dialog);
-        Pump_For(200);
     }
     std::printf("DIALOG %d %d %d %d AGAIN %d %d %d %d\n", frames[0].left, frames[0].top, frames[0].right,
                 frames[0].bottom, frames[1].left, frames[1].top, frames[1].right, frames[1].bottom);
