@@ -220,6 +220,35 @@ void Check_Team_Defensive_Playbook(int team) {
         league_services.check_defensive_playbook(team);
 }
 
+bool Window_Is_Up() {
+    return league_services.main_window_is_up && league_services.main_window_is_up();
+}
+
+void Window_Redraw() {
+    if (league_services.redraw_main_window)
+        league_services.redraw_main_window();
+}
+
+void Window_Set_Title() {
+    if (league_services.set_main_window_title)
+        league_services.set_main_window_title();
+}
+
+void Window_Build_Play_Menu() {
+    if (league_services.build_play_menu)
+        league_services.build_play_menu();
+}
+
+void Window_Build_Game_Menu(int on) {
+    if (league_services.build_game_menu)
+        league_services.build_game_menu(on);
+}
+
+void Window_Enable_Menus(int on) {
+    if (league_services.enable_all_menus)
+        league_services.enable_all_menus(on);
+}
+
 void Queue_Message_Box_Answer(int answer) {
     scripted_answers.push_back(answer);
 }

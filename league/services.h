@@ -68,10 +68,22 @@ void Install_Shell_Services(const Shell_Services& services);
 // The program, reviz-tool and the test programs install them first thing
 // (Install_Game_Services, shell/game_services.h). Not installed, a skin path stays as
 // given, the owner's name is not stored (0) and no playbook is checked.
+//
+// The same way the league code reaches the main window's frame: its caption, menus and a
+// repaint after a step that changed what the pages show. Install_Game_Services installs the
+// shell's own functions, which do nothing while no main window is up; not installed (a
+// program of the league code alone) they are not called.
 struct League_Services {
     int (*get_skin_file_path)(char* name, int size) = nullptr;
     int (*store_fame_file_owner_name)(const char* text) = nullptr;
     void (*check_defensive_playbook)(int team) = nullptr;
+    // The main window's frame.
+    bool (*main_window_is_up)() = nullptr;
+    void (*redraw_main_window)() = nullptr;
+    void (*set_main_window_title)() = nullptr;
+    void (*build_play_menu)() = nullptr;
+    void (*build_game_menu)(int on) = nullptr;
+    void (*enable_all_menus)(int on) = nullptr;
 };
 void Install_League_Services(const League_Services& services);
 // Rewrites name in place to the skin's path of it; 0 when it does not fit.
@@ -80,6 +92,13 @@ int Resolve_Skin_File_Path(char* name, int size);
 int Store_Career_Owner_Name(const char* text);
 // Offers the default playbook of the team's front when its defensive playbook fits badly.
 void Check_Team_Defensive_Playbook(int team);
+// The main window's frame, through the services above.
+bool Window_Is_Up();
+void Window_Redraw();
+void Window_Set_Title();
+void Window_Build_Play_Menu();
+void Window_Build_Game_Menu(int on);
+void Window_Enable_Menus(int on);
 
 // Headless message boxes: answers queued here are taken first, one per box; with none
 // queued the box takes its default button. Every box shown is remembered.
