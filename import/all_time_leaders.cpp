@@ -7,13 +7,13 @@
 #include <strings.h>
 
 #include "import/player_search.h"
-#include "import/text_lines.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/recomputations.h"
 #include "league/season_lines.h"
 #include "league/services.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
 #include "platform/files.h"

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <strings.h>
 
-#include "import/text_lines.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
@@ -18,6 +17,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
 #include "platform/files.h"

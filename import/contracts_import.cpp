@@ -11,7 +11,6 @@
 
 #include "import/player_search.h"
 #include "import/roster_import.h"
-#include "import/text_lines.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
@@ -20,6 +19,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team_finances.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "players/injuries.h"

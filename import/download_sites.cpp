@@ -7,7 +7,7 @@
 #include <string>
 #include <strings.h>
 
-#include "import/text_lines.h"
+#include "league/text_lines.h"
 #include "platform/files.h"
 
 namespace {

@@ -12,7 +12,6 @@
 
 #include "import/roster_import.h"
 #include "import/season_import.h"
-#include "import/text_lines.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -24,6 +23,7 @@
 #include "league/stat_codes.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "players/aging.h"

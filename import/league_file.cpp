@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "import/text_lines.h"
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/structure.h"
+#include "league/text_lines.h"
 #include "platform/files.h"
 
 void Load_League_File() {

@@ -6,11 +6,11 @@
 
 #include "engine/default_playbooks.h"
 #include "engine/playbook_files.h"
-#include "import/text_lines.h"
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
 

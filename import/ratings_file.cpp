@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "import/roster_output.h"
-#include "import/text_lines.h"
 #include "league/game_date.h"
 #include "league/load_ranges.h"
 #include "league/log.h"
@@ -19,6 +18,7 @@
 #include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/services.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "league/user_message_dialog.h"
 #include "platform/files.h"

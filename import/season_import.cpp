@@ -16,7 +16,6 @@
 
 #include "import/player_search.h"
 #include "import/roster_import.h"
-#include "import/text_lines.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
@@ -29,6 +28,7 @@
 #include "league/services.h"
 #include "league/stat_codes.h"
 #include "league/structure.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "players/line_reader.h"

@@ -6,11 +6,9 @@
 
 #include <cerrno>
 #include <cstdarg>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -397,16 +395,4 @@ void Run_Season_Simulator(int seasons) {
     Redraw_Main_Window();
     Write_Simulator_Report(0);
     Write_Simulator_Report(1);
-}
-
-void Log_Timing_Line(const char* text) {
-    using namespace std::chrono;
-    auto now = system_clock::now();
-    std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    int millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    int within_hour = (local.tm_min * 60 + local.tm_sec) * 1000 + millisecond;
-    Append_Formatted_Line(LOG_FILE_NAME, "%d,%s,%d,%d:%02d.%03d", Get_Current_Year(), text, within_hour, local.tm_min,
-                          local.tm_sec, millisecond);
 }

@@ -1,7 +1,7 @@
 // The season simulator: the rest of the current season played many times from the same
 // starting state, every team's results added to "Simulator.dat" (which survives between
 // runs until the user clears it) and reported as averages in "Simulator.txt" and
-// "Simulator.csv"; and the timing line of the log that the season cycle writes.
+// "Simulator.csv".
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +78,3 @@ int Read_Leading_Count(const char* text);
 // Sum / divisor rounded to the nearest whole number, halves toward +infinity; 0 for a zero
 // divisor.
 int64_t Round_Simulator_Average(int64_t sum, int64_t divisor);
-
-// Appends "year,text,milliseconds within the hour,minute:second.millisecond" to the log.
-void Log_Timing_Line(const char* text);

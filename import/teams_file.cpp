@@ -11,12 +11,12 @@
 #include "frontoffice/finances.h"
 #include "frontoffice/team_finance_model.h"
 #include "frontoffice/team_finance_setup.h"
-#include "import/text_lines.h"
 #include "league/cities.h"
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team_finances.h"
+#include "league/text_lines.h"
 #include "platform/files.h"
 
 namespace {

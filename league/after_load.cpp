@@ -25,7 +25,6 @@
 #include "players/draft_setup.h"
 #include "players/rating_repairs.h"
 #include "season/all_time_leaders.h"
-#include "setup/new_game.h"
 
 namespace {
 constexpr int SHORT_SEASON_LINE_SWITCH = 5;
@@ -52,7 +51,7 @@ void Forget_Team_Count() {
 
 // Files of 2180..3600 predate the new-game defaults: the settings added since take them.
 void Apply_New_Game_Defaults_To_Old_File() {
-    Set_New_Game_Defaults();
+    Apply_New_Game_Defaults();
 }
 
 // Lookup of players by full name, database identifier and player identifier.

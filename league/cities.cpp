@@ -10,13 +10,13 @@
 #include <cstring>
 #include <strings.h>
 
-#include "import/text_lines.h"
 #include "league/load_ranges.h"
 #include "league/log.h"
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
 #include "platform/files.h"

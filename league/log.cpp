@@ -3,11 +3,13 @@
 #include "league/log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
 
+#include "league/game_date.h"
 #include "league/services.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
@@ -157,4 +159,16 @@ long Count_Stream_Chars(FILE* stream) {
 void Reset_Error_Log_State() {
     prompting_switch = true;
     std::memset(ERROR_HISTORY, 0, sizeof ERROR_HISTORY);
+}
+
+void Log_Timing_Line(const char* text) {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    int millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    int within_hour = (local.tm_min * 60 + local.tm_sec) * 1000 + millisecond;
+    Append_Formatted_Line(LOG_FILE_NAME, "%d,%s,%d,%d:%02d.%03d", Get_Current_Year(), text, within_hour, local.tm_min,
+                          local.tm_sec, millisecond);
 }

@@ -30,5 +30,8 @@ int Append_Formatted_Line(const char* path, const char* format, ...) __attribute
 int Count_File_Lines(const char* path);
 long Count_Stream_Chars(FILE* stream);
 
+// Appends "year,text,milliseconds within the hour,minute:second.millisecond" to the log.
+void Log_Timing_Line(const char* text);
+
 // Start of a run: the log starts empty; the debugger question is asked again.
 void Reset_Error_Log_State();

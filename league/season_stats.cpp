@@ -10,18 +10,18 @@
 #include <cstdint>
 #include <cstring>
 
+#include "league/card_ratings.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
-#include "league/ratings.h"
 #include "league/rating_estimates.h"
+#include "league/ratings.h"
 #include "league/season_lines.h"
 #include "league/services.h"
 #include "league/team_totals.h"
 #include "players/scouting.h"
-#include "reports/card_ratings.h"
 
 namespace {
 

@@ -203,6 +203,10 @@ void Install_League_Services(const League_Services& services) {
     league_services = services;
 }
 
+const League_Services& Get_League_Services() {
+    return league_services;
+}
+
 int Resolve_Skin_File_Path(char* name, int size) {
     if (league_services.get_skin_file_path)
         return league_services.get_skin_file_path(name, size);
@@ -247,6 +251,79 @@ void Window_Build_Game_Menu(int on) {
 void Window_Enable_Menus(int on) {
     if (league_services.enable_all_menus)
         league_services.enable_all_menus(on);
+}
+
+void Window_Create_Status_Bar() {
+    if (league_services.create_status_bar)
+        league_services.create_status_bar();
+}
+
+void Window_Destroy_Status_Bar() {
+    if (league_services.destroy_status_bar)
+        league_services.destroy_status_bar();
+}
+
+void Window_Restart_News_Ticker() {
+    if (league_services.restart_news_ticker)
+        league_services.restart_news_ticker();
+}
+
+void Window_Stop_News_Ticker() {
+    if (league_services.stop_news_ticker)
+        league_services.stop_news_ticker();
+}
+
+void Window_Show_Dialog(int dialog_id) {
+    if (league_services.show_dialog)
+        league_services.show_dialog(dialog_id);
+}
+
+void Window_Refresh_Draft_List() {
+    if (league_services.refresh_draft_list)
+        league_services.refresh_draft_list();
+}
+
+int Window_Open_Contract_Offer(int team, int slot) {
+    if (league_services.open_contract_offer)
+        return league_services.open_contract_offer(team, slot);
+    return 0;
+}
+
+void Apply_New_Game_Defaults() {
+    if (league_services.set_new_game_defaults)
+        league_services.set_new_game_defaults();
+}
+
+int Copy_Downloaded_Photos() {
+    if (league_services.copy_downloaded_player_photos)
+        return league_services.copy_downloaded_player_photos();
+    return 0;
+}
+
+int Copy_Downloaded_Logos() {
+    if (league_services.copy_downloaded_team_logos)
+        return league_services.copy_downloaded_team_logos();
+    return 0;
+}
+
+void Load_Draft_Class_File() {
+    if (league_services.load_draft_class_database)
+        league_services.load_draft_class_database();
+}
+
+void Load_Season_Ratings_File(int year) {
+    if (league_services.load_season_ratings_file)
+        league_services.load_season_ratings_file(year);
+}
+
+void Write_Season_Reports() {
+    if (league_services.write_season_reports)
+        league_services.write_season_reports();
+}
+
+void Induct_Into_Hall_Of_Fame(int team, int slot, int votes) {
+    if (league_services.induct_hall_of_fame_player)
+        league_services.induct_hall_of_fame_player(team, slot, votes);
 }
 
 void Queue_Message_Box_Answer(int answer) {

@@ -73,6 +73,10 @@ void Install_Shell_Services(const Shell_Services& services);
 // repaint after a step that changed what the pages show. Install_Game_Services installs the
 // shell's own functions, which do nothing while no main window is up; not installed (a
 // program of the league code alone) they are not called.
+//
+// So do the new game's defaults, the files the season cycle reads and writes (downloaded
+// pictures, the draft class, the season's ratings, the season reports) and the hall of
+// fame's induction: not installed, none of them is done.
 struct League_Services {
     int (*get_skin_file_path)(char* name, int size) = nullptr;
     int (*store_fame_file_owner_name)(const char* text) = nullptr;
@@ -84,8 +88,26 @@ struct League_Services {
     void (*build_play_menu)() = nullptr;
     void (*build_game_menu)(int on) = nullptr;
     void (*enable_all_menus)(int on) = nullptr;
+    // The main window's bars, the news ticker on them, its dialogs and the draft list.
+    void (*create_status_bar)() = nullptr;
+    void (*destroy_status_bar)() = nullptr;
+    void (*restart_news_ticker)() = nullptr;
+    void (*stop_news_ticker)() = nullptr;
+    void (*show_dialog)(int dialog_id) = nullptr;
+    void (*refresh_draft_list)() = nullptr;
+    int (*open_contract_offer)(int team, int slot) = nullptr;
+    // The new game's defaults, the files a season reads and writes, the hall of fame.
+    void (*set_new_game_defaults)() = nullptr;
+    int (*copy_downloaded_player_photos)() = nullptr;
+    int (*copy_downloaded_team_logos)() = nullptr;
+    void (*load_draft_class_database)() = nullptr;
+    void (*load_season_ratings_file)(int year) = nullptr;
+    void (*write_season_reports)() = nullptr;
+    void (*induct_hall_of_fame_player)(int team, int slot, int votes) = nullptr;
 };
 void Install_League_Services(const League_Services& services);
+// The services installed now.
+const League_Services& Get_League_Services();
 // Rewrites name in place to the skin's path of it; 0 when it does not fit.
 int Resolve_Skin_File_Path(char* name, int size);
 // Stores the owner's name in the career file; 1 when written.
@@ -99,6 +121,34 @@ void Window_Set_Title();
 void Window_Build_Play_Menu();
 void Window_Build_Game_Menu(int on);
 void Window_Enable_Menus(int on);
+void Window_Create_Status_Bar();
+void Window_Destroy_Status_Bar();
+void Window_Restart_News_Ticker();
+void Window_Stop_News_Ticker();
+// Opens the dialog over the main window.
+void Window_Show_Dialog(int dialog_id);
+// The open draft list refilled.
+void Window_Refresh_Draft_List();
+// The user's contract talks with (team, slot), answered as the offer dialog answers: 0
+// declined (always, headless), 1 agreed, 2 off to the trading block.
+int Window_Open_Contract_Offer(int team, int slot);
+
+// The new game's display settings and names (a file from before them takes them on load).
+void Apply_New_Game_Defaults();
+// The downloaded pictures copied into the game's folders: the number copied (headless: 0).
+int Copy_Downloaded_Photos();
+int Copy_Downloaded_Logos();
+// The draft class file of the coming season into the draft pool.
+void Load_Draft_Class_File();
+// The season's player ratings file read into the players.
+void Load_Season_Ratings_File(int year);
+// The end-of-season text reports: awards, money, standings.
+void Write_Season_Reports();
+// The retiring player into the hall of fame with his vote share.
+void Induct_Into_Hall_Of_Fame(int team, int slot, int votes);
+
+// The main window's message that the fantasy draft's next pick is due.
+constexpr unsigned FANTASY_DRAFT_NEXT_PICK = 0x0400;
 
 // Headless message boxes: answers queued here are taken first, one per box; with none
 // queued the box takes its default button. Every box shown is remembered.

@@ -10,7 +10,6 @@
 
 #include "engine/default_playbooks.h"
 #include "frontoffice/team_finance_model.h"
-#include "import/downloaded_images.h"
 #include "league/column_preferences.h"
 #include "league/game_date.h"
 #include "league/player.h"
@@ -252,8 +251,8 @@ void Repair_Expanded_Positions() {
 
 void Copy_Downloaded_Pictures() {
     Open_Progress_Window("Downloading Player Photos and Team Logos", 75);
-    Copy_Downloaded_Player_Photos();
-    Copy_Downloaded_Team_Logos();
+    Copy_Downloaded_Photos();
+    Copy_Downloaded_Logos();
     Close_Progress_Window();
 }
 

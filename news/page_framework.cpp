@@ -1,12 +1,10 @@
-// The champions page and the title levels. A page shown with no title to celebrate
+// The champions page. A page shown with no title to celebrate
 // (a tool, a stale saved page) draws the league champion's picture.
 #include "news/page_framework.h"
 
 #include <cstdio>
 
-#include "frontoffice/team_finance_model.h"
 #include "league/preferences.h"
-#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/universe.h"
@@ -18,30 +16,6 @@ constexpr int CHAMPIONS_YEAR_FONT = 11;
 constexpr RECT CHAMPIONS_YEAR_RECT = {190, 95, 570, 155};
 constexpr int OFF_SEASON_WEEK = 100;
 }  // namespace
-
-int Get_Team_Title_Level(int team) {
-    int outcome = Get_Team_Season_Outcome(team);
-    if (outcome == 8 || outcome == 7)
-        return outcome;
-    return Get_Team_Division_Standing(team) == 0 ? 5 : 0;
-}
-
-int Get_Best_User_Team() {
-    if (Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN))
-        return NO_TEAM;
-    int best = NO_TEAM, best_level = 0;
-    int teams = Get_Number_Of_Teams();
-    for (int team = 0; team < teams && team < MAX_LEAGUE_TEAMS; ++team) {
-        if (!Is_Active_Team(team) || !Is_Human_Team(team))
-            continue;
-        int level = Get_Team_Title_Level(team);
-        if (level > best_level) {
-            best_level = level;
-            best = team;
-        }
-    }
-    return best;
-}
 
 void Play_Champions_Sound() {
     int team = Get_Best_User_Team();

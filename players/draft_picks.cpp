@@ -11,7 +11,6 @@
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/free_agents.h"
 #include "frontoffice/trade_values.h"
-#include "import/season_simulator.h"
 #include "league/game_date.h"
 #include "league/log.h"
 #include "league/player.h"
@@ -35,9 +34,6 @@
 #include "players/salaries.h"
 #include "players/yearly_step.h"
 #include "season/new_season.h"
-#include "shell/main_window_geometry.h"
-#include "shell/menus.h"
-#include "shell/status_bars.h"
 
 namespace {
 
@@ -86,7 +82,7 @@ bool Draft_Page_Is_Current() { return Get_User_Preference(PREFERENCE_NEWS_PAGE) 
 // follows the draft.
 void Repaint_Draft_Page() {
     if (Draft_Page_Is_Current())
-        Redraw_Main_Window();
+        Window_Redraw();
 }
 
 void Prompt_User_Draft_Pick(int owner) {
@@ -337,24 +333,24 @@ void Begin_College_Draft() {
 void Start_College_Draft() {
     Log_Timing_Line("Off-Season Finished");
     Set_Draft_Order();
-    Build_Play_Menu();
+    Window_Build_Play_Menu();
     // Both bars go for the draft (the ticker stops with the news bar): the timeline's
     // off-season steps have no place while the picks are made. The new season brings
     // them back.
-    Destroy_Status_Bar();
+    Window_Destroy_Status_Bar();
     Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);
     Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
     Start_College_Draft_File();
     Read_Draft_Strategy_File();
-    Build_Play_Menu();
+    Window_Build_Play_Menu();
     Begin_College_Draft();
-    Build_Play_Menu();
+    Window_Build_Play_Menu();
 }
 
 void Continue_College_Draft() {
-    Build_Play_Menu();
+    Window_Build_Play_Menu();
     Begin_College_Draft();
-    Build_Play_Menu();
+    Window_Build_Play_Menu();
 }
 
 void End_College_Draft() {

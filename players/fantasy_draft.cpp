@@ -10,7 +10,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "dialogs/player_list.h"
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/free_agents.h"
 #include "frontoffice/team_finance_model.h"
@@ -32,11 +31,8 @@
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
-#include "platform/messages.h"
 #include "players/player_value.h"
 #include "players/salaries.h"
-#include "shell/captions.h"
-#include "shell/main_window_geometry.h"
 
 namespace {
 
@@ -76,8 +72,8 @@ long long Round_Div(long long numerator, long long denominator) {
 }
 
 void Refresh_Window() {
-    Set_Main_Window_Title();
-    Redraw_Main_Window();
+    Window_Set_Title();
+    Window_Redraw();
 }
 
 const char* Position_Abbreviation(int position) {
@@ -136,7 +132,7 @@ void Close_Fantasy_Draft() {
     Clear_Fantasy_Draft_Picks();
     Set_Fantasy_Draft_Menu(0);
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 0);
-    Set_Main_Window_Title();
+    Window_Set_Title();
 }
 
 void Finish_Fantasy_Draft() {
@@ -146,7 +142,7 @@ void Finish_Fantasy_Draft() {
     Implement_Draft_Teams();
     Repair_Contract_Values();
     Close_Fantasy_Draft();
-    Redraw_Main_Window();
+    Window_Redraw();
 }
 
 // The pick after this one; past the last round the draft has nowhere to go.
@@ -214,7 +210,7 @@ void Start_Fantasy_Draft(int first_round_mode, int later_round_mode) {
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, FANTASY_DRAFT_RUNNING);
     Set_User_Preference(PREFERENCE_DRAFT_DIALOG_POSITIONS, 15);
     Set_User_Preference(PREFERENCE_DRAFT_DIALOG_TEAMS, Get_Number_Of_Teams());
-    Set_Main_Window_Title();
+    Window_Set_Title();
     std::memset(Get_Fantasy_Draft_State(), 0, sizeof(FANTASY_DRAFT_STATE));
     Set_Fantasy_Draft_Order(first_round_mode, later_round_mode);
 }
@@ -239,7 +235,7 @@ void Continue_Fantasy_Draft() {
         // An order entry naming no team (a damaged state): its turn passes.
         Log_Message("Fantasy draft: no team picks at round %d, pick %d", state->round + 1, state->pick + 1);
         Advance_Pick(state);
-        Post_Main_Window_Message(WM_USER);
+        Post_Main_Window_Message(FANTASY_DRAFT_NEXT_PICK);
         return;
     }
     if (Is_Computer_Team(team) || running == FANTASY_DRAFT_COMPUTER_ENDS) {
@@ -254,7 +250,7 @@ void Continue_Fantasy_Draft() {
     }
     if (running == FANTASY_DRAFT_RUNNING) {
         Set_User_Preference(PREFERENCE_USER_TEAM, team);
-        Refresh_Draft_List();
+        Window_Refresh_Draft_List();
         char caption[64], name[TEXT_BUFFER_SIZE];
         std::snprintf(caption, sizeof caption, "Round %d / Pick %d", state->round + 1, state->pick + 1);
         Get_Team_Full_Name(team, name);
@@ -296,7 +292,7 @@ void Record_Fantasy_Draft_Pick(int player_team, int player_slot, int drafting_te
             Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT_COUNTER, 0);
     }
     Advance_Pick(state);
-    Post_Main_Window_Message(WM_USER);
+    Post_Main_Window_Message(FANTASY_DRAFT_NEXT_PICK);
 }
 
 void End_Fantasy_Draft() {

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "dialogs/contract_offer.h"
-#include "dialogs/hall_of_fame_induction.h"
 #include "frontoffice/finances.h"
 #include "frontoffice/team_finance_model.h"
 #include "frontoffice/team_needs.h"
@@ -287,7 +285,7 @@ int Consider_For_Hall_Of_Fame(TNUM nTeam, INDEX nSlot) {
     if (c > 95)
         c = 95 + (c - 95) / 2;
     int id = Get_Player_ID(nTeam, nSlot);
-    Induct_Hall_Of_Fame_Player(nTeam, nSlot, c < 100 ? c : 100);
+    Induct_Into_Hall_Of_Fame(nTeam, nSlot, c < 100 ? c : 100);
     for (int k = 0; k < PLAYERS_PER_TEAM; ++k)
         if (Get_Player_ID(HALL_OF_FAME_TEAM, static_cast<INDEX>(k)) == id)
             return 1;
@@ -351,7 +349,7 @@ int Check_Renew_Contract(TNUM nTeam, INDEX nSlot, int bEnd) {
         }
         Set_Contract_Years(nTeam, nSlot, years);
         Compute_Contract_Demand(nTeam, nSlot, value);
-        int agreed = Open_Contract_Offer(nullptr, nTeam, nSlot);
+        int agreed = Window_Open_Contract_Offer(nTeam, nSlot);
         if (agreed == 0)
             Release_Player_To_Free_Agents(nTeam, nSlot);
         return agreed;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/playbooks.h"
+#include "league/card_ratings.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -17,7 +18,6 @@
 #include "league/text_utils.h"
 #include "news/play_diagrams.h"
 #include "platform/files.h"
-#include "reports/card_ratings.h"
 #include "reports/card_sheets.h"
 #include "reports/play_cards.h"
 #include "shell/image_cache.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/playbooks.h"
+#include "league/card_ratings.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -16,7 +17,6 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
-#include "reports/card_ratings.h"
 #include "reports/play_cards.h"
 #include "setup/stat_dialogs.h"
 #include "shell/team_logo.h"

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "league/card_ratings.h"
 #include "league/log.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -22,7 +23,6 @@
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
-#include "reports/card_ratings.h"
 #include "reports/template_vars.h"
 #include "shell/open_with_shell.h"
 

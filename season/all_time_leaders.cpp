@@ -1,6 +1,6 @@
-// The all-time leader lists. Every category value comes from the leaders page's own
-// reading of a player (Get_Leader_Stat_Value), so the lists, the page and the reports
-// agree on groups and qualification minimums.
+// The all-time leader lists. Every category value comes from the leader categories' reading
+// of a player (Get_Leader_Stat_Value), the one the leaders page and the reports use too, so
+// they agree on groups and qualification minimums.
 #include "season/all_time_leaders.h"
 
 #include <strings.h>
@@ -14,8 +14,8 @@
 #include "league/player_lookup.h"
 #include "league/season_stats.h"
 #include "league/standings.h"
-#include "news/leaders_page.h"
 #include "players/predicted_stats.h"
+#include "season/leader_categories.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/trade_values.h"
-#include "import/text_lines.h"
 #include "league/cities.h"
 #include "league/game_date.h"
 #include "league/log.h"
@@ -23,15 +22,14 @@
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_tables.h"
 #include "league/text_utils.h"
 #include "league/user_message_dialog.h"
-#include "platform/app.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
 #include "season/playoffs.h"
-#include "setup/team_record.h"
-#include "shell/dialog_dispatch.h"
+#include "season/team_record.h"
 
 namespace {
 
@@ -347,8 +345,8 @@ void Add_Expansion_Teams(int year) {
                 MB_ICONQUESTION, "&View My Team", "&Exclude My Team", "&Proceed with Expansion Draft");
             if (answer == USER_MESSAGE_FIRST) {
                 Set_User_Preference(PREFERENCE_VIEWED_TEAM, Get_Nth_Human_Team(0));
-                if (Get_Main_Window() != nullptr)
-                    Show_Dialog(Get_Main_Window(), OFFENSE_DIALOG);
+                if (Window_Is_Up())
+                    Window_Show_Dialog(OFFENSE_DIALOG);
             } else if (answer == USER_MESSAGE_SECOND) {
                 exclude_user_team = true;
             }

@@ -9,8 +9,6 @@
 #include "frontoffice/roster_moves.h"
 #include "frontoffice/team_finance_model.h"
 #include "frontoffice/team_needs.h"
-#include "import/downloaded_images.h"
-#include "import/ratings_file.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
@@ -36,9 +34,6 @@
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "season/season_rules.h"
-#include "shell/captions.h"
-#include "shell/menus.h"
-#include "shell/status_bars.h"
 
 namespace {
 constexpr int NO_DRAFT_RUNNING = 7;
@@ -116,10 +111,10 @@ void Clear_Team_Yearly_Records() {
 void Start_Season(int flag) {
     Log_Message("Start_Season()");
     Set_Current_Week(0);
-    Set_Main_Window_Title();
+    Window_Set_Title();
     Open_Progress_Window("Processing Off-Season", 20);
     if (flag)
-        Copy_Downloaded_Team_Logos();
+        Copy_Downloaded_Logos();
     else
         Step_Progress_Window(5);
     Set_User_Preference(PREFERENCE_DRAFT_ROUND, NO_DRAFT_RUNNING);
@@ -136,7 +131,7 @@ void Start_Season(int flag) {
         Seed_Playoffs();
     Step_Progress_Window(1);
     Show_News_Page(STANDINGS_PAGE);
-    Set_Main_Window_Title();
+    Window_Set_Title();
     Erase_Orphan_Season_Lines();
     Step_Progress_Window(2);
     Auto_Sign_Free_Agents();
@@ -186,17 +181,14 @@ void Setup_New_Season() {
     Close_Progress_Window();
     for (int week = 0; week < OFF_SEASON_HEALING_WEEKS; ++week)
         Advance_All_Injuries();
-    if (reload_ratings) {
-        char name[128];
-        Get_Season_Ratings_Path(year, name, sizeof name);
-        Load_Player_Ratings_File(0, name);
-    }
+    if (reload_ratings)
+        Load_Season_Ratings_File(year);
     Set_Computer_Team_Prices(1);
     Run_Free_Agent_Bidding(0);
     Apply_Season_Rules();
     Start_Season(1);
-    Create_Status_Bar();
-    Build_Play_Menu();
+    Window_Create_Status_Bar();
+    Window_Build_Play_Menu();
 }
 
 void Record_Season_Outcomes() {

@@ -29,11 +29,8 @@
 #include "players/predicted_stats.h"
 #include "players/salaries.h"
 #include "players/yearly_step.h"
-#include "reports/season_reports.h"
 #include "season/league_events.h"
 #include "season/season_driver.h"
-#include "shell/captions.h"
-#include "shell/menus.h"
 
 namespace {
 
@@ -177,9 +174,7 @@ int Process_Offseason() {
         Update_Depth_Need_Average(position);
         Update_Future_Need_Average(position);
     }
-    Write_Awards_Report();
-    Write_Money_Report();
-    Write_Standings_Report();
+    Write_Season_Reports();
     // Every club's renewals price the coming draft's picks by the draft order. The results,
     // ranks and playoffs it is made from and the week stay as they are until the season
     // moves on below, so it is made once for all the clubs' books, not once per club.
@@ -242,7 +237,7 @@ int Process_Offseason() {
     Add_Expansion_Teams(year + 1);
     Set_User_Preference(PREFERENCE_SEASON_INDEX, Get_User_Preference(PREFERENCE_SEASON_INDEX) + 1);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, OFFSEASON);
-    Set_Main_Window_Title();
+    Window_Set_Title();
     Rebuild_Player_Name_Hash();
     Rebuild_Database_ID_Hash();
     Rebuild_Player_ID_Hash();
@@ -257,7 +252,7 @@ int Process_Offseason() {
     }
     if (begin)
         Start_College_Draft();
-    Build_Play_Menu();
+    Window_Build_Play_Menu();
     for (int week = 0; week < HEALING_WEEKS; ++week)
         Advance_All_Injuries();
     return 0;

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "import/text_lines.h"
 #include "league/schedule.h"
 #include "league/structure.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "season/schedule_builder.h"

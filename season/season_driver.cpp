@@ -20,8 +20,6 @@
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/roster_moves.h"
 #include "frontoffice/team_finance_model.h"
-#include "import/season_simulator.h"
-#include "news/page_framework.h"
 #include "players/college_draft.h"
 #include "players/draft_class.h"
 #include "players/draft_setup.h"
@@ -30,11 +28,8 @@
 #include "season/all_time_leaders.h"
 #include "season/offseason.h"
 #include "season/playoffs.h"
+#include "season/season_titles.h"
 #include "season/week_games.h"
-#include "shell/captions.h"
-#include "shell/main_window_geometry.h"
-#include "shell/menus.h"
-#include "shell/news_ticker.h"
 
 namespace {
 constexpr int CONFERENCE_CHAMPION_SLOT = 28;
@@ -55,7 +50,7 @@ bool College_Draft_Under_Way() {
 
 void Advance_Week() {
     Set_Current_Week(Week() + 1);
-    Set_Main_Window_Title();
+    Window_Set_Title();
 }
 
 bool Running() {
@@ -98,7 +93,7 @@ void Schedule_Next_Playoff_Round() {
 
 void Run_Week_Loop() {
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
-    Set_Main_Window_Title();
+    Window_Set_Title();
     if (Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY) == 0)
         Auto_Set_Computer_Depth_Charts(0);
     while (Running() && Week() < Target_Week()) {
@@ -123,7 +118,7 @@ void Run_Week_Loop() {
                 Get_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS), Get_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS));
     Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 0);
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
-    Set_Main_Window_Title();
+    Window_Set_Title();
 }
 
 void Report_Span_Injuries() {
@@ -140,7 +135,7 @@ void Report_Span_Injuries() {
 void End_Span() {
     Auto_Set_Computer_Depth_Charts(0);
     Report_Span_Injuries();
-    Build_Play_Menu();
+    Window_Build_Play_Menu();
     if (Week() >= Get_Season_Calendar_Value(0)) {
         Update_All_Time_Leaders(3);
         // A draft under way keeps the prospects it has left: a new class now would
@@ -156,9 +151,9 @@ void End_Span() {
         Clear_All_Suspensions();
     }
     Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
-    Redraw_Main_Window();
-    Build_Play_Menu();
-    Restart_News_Ticker();
+    Window_Redraw();
+    Window_Build_Play_Menu();
+    Window_Restart_News_Ticker();
     Set_Universe_Short(SHORT_SPAN_GUARD, 0);
     Set_Universe_Short(SHORT_TARGET_WEEK, 0);
     Set_User_Preference(PREFERENCE_SCOUTING_FACTOR, 0);
@@ -205,8 +200,8 @@ void Play_Weeks(int n) {
         Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     int target = Week() + n;
     Set_Universe_Short(SHORT_TARGET_WEEK, target);
-    Build_Game_Menu(0);
-    Stop_News_Ticker();
+    Window_Build_Game_Menu(0);
+    Window_Stop_News_Ticker();
     if (Get_User_Preference(PREFERENCE_AUTO_SAVE) != 0 && Week() % 4 < n &&
         Save_Game(AUTO_SAVE_NAME, nullptr) != 0)
         Message_Box_Printf("Auto Save", "Ruzoveri Reviz could not auto-save the game file!");
@@ -253,7 +248,7 @@ void Play_Multiple_Seasons(int n) {
 }
 
 void Refresh_Main_Views() {
-    Redraw_Main_Window();
-    Build_Play_Menu();
-    Restart_News_Ticker();
+    Window_Redraw();
+    Window_Build_Play_Menu();
+    Window_Restart_News_Ticker();
 }

@@ -27,7 +27,6 @@
 #include "league/player.h"
 #include "season/playoffs.h"
 #include "season/score_ticker.h"
-#include "shell/main_window_geometry.h"
 
 namespace {
 constexpr int SHORT_TARGET_WEEK = 8;
@@ -77,7 +76,7 @@ void Close_Game(GAME_STRUCTURE* game, int week, int games_today) {
     if (Get_Week_Index() < Get_Playoff_Base_Week())
         Seed_Playoffs();
     Set_Ticker_Game_Score(game, games_today);
-    Redraw_Main_Window();
+    Window_Redraw();
     if (game_engine.draw_scoreboard != nullptr)
         game_engine.draw_scoreboard(game);
     Pump_Messages();

@@ -1,19 +1,58 @@
 // Installing the higher folders' services into the league code.
 #include "shell/game_services.h"
 
+#include "dialogs/contract_offer.h"
+#include "dialogs/hall_of_fame_induction.h"
+#include "dialogs/player_list.h"
 #include "dialogs/playbook_check.h"
+#include "import/downloaded_images.h"
+#include "import/draft_class_file.h"
+#include "import/ratings_file.h"
 #include "league/services.h"
 #include "news/fame_file.h"
 #include "platform/app.h"
+#include "platform/messages.h"
+#include "reports/season_reports.h"
+#include "setup/new_game.h"
 #include "shell/captions.h"
+#include "shell/dialog_dispatch.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
+#include "shell/news_ticker.h"
 #include "shell/skins.h"
+#include "shell/status_bars.h"
 
 namespace {
 
 bool Main_Window_Is_Up() {
     return Get_Main_Window() != nullptr;
+}
+
+static_assert(FANTASY_DRAFT_NEXT_PICK == WM_USER);
+
+void Show_Main_Window_Dialog(int dialog_id) {
+    Show_Dialog(Get_Main_Window(), dialog_id);
+}
+
+// The league's own offer, made with no owner window.
+int Open_League_Contract_Offer(int team, int slot) {
+    return Open_Contract_Offer(nullptr, static_cast<TNUM>(team), static_cast<INDEX>(slot));
+}
+
+void Load_Season_Ratings(int year) {
+    char name[128];
+    Get_Season_Ratings_Path(year, name, sizeof name);
+    Load_Player_Ratings_File(0, name);
+}
+
+void Write_End_Of_Season_Reports() {
+    Write_Awards_Report();
+    Write_Money_Report();
+    Write_Standings_Report();
+}
+
+void Induct_Player(int team, int slot, int votes) {
+    Induct_Hall_Of_Fame_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot), votes);
 }
 
 }  // namespace
@@ -29,5 +68,19 @@ void Install_Game_Services() {
     services.build_play_menu = Build_Play_Menu;
     services.build_game_menu = Build_Game_Menu;
     services.enable_all_menus = Enable_All_Menus;
+    services.create_status_bar = Create_Status_Bar;
+    services.destroy_status_bar = Destroy_Status_Bar;
+    services.restart_news_ticker = Restart_News_Ticker;
+    services.stop_news_ticker = Stop_News_Ticker;
+    services.show_dialog = Show_Main_Window_Dialog;
+    services.refresh_draft_list = Refresh_Draft_List;
+    services.open_contract_offer = Open_League_Contract_Offer;
+    services.set_new_game_defaults = Set_New_Game_Defaults;
+    services.copy_downloaded_player_photos = Copy_Downloaded_Player_Photos;
+    services.copy_downloaded_team_logos = Copy_Downloaded_Team_Logos;
+    services.load_draft_class_database = Load_Draft_Class_Database;
+    services.load_season_ratings_file = Load_Season_Ratings;
+    services.write_season_reports = Write_End_Of_Season_Reports;
+    services.induct_hall_of_fame_player = Induct_Player;
     Install_League_Services(services);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/card_ratings.h"
+#include "league/card_ratings.h"
 #include "reports/card_sheets.h"
 #include "reports/play_cards.h"
 #include "tools/art_files.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "import/text_lines.h"
 #include "league/cities.h"
 #include "league/preferences.h"
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "platform/message_codes.h"
 #include "season/league_events.h"

@@ -10,7 +10,6 @@
 
 #include "dialogs/difficulty_combo.h"
 #include "dialogs/new_game_dialog.h"
-#include "import/text_lines.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/random.h"
@@ -18,6 +17,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "news/fame_file.h"
 #include "platform/dialog.h"

@@ -15,13 +15,12 @@
 
 #include "engine/default_playbooks.h"
 #include "frontoffice/depth_chart.h"
-#include "frontoffice/free_agent_pool.h"
 #include "frontoffice/finances.h"
+#include "frontoffice/free_agent_pool.h"
 #include "frontoffice/team_finance_model.h"
 #include "frontoffice/team_finance_setup.h"
 #include "import/league_file.h"
 #include "import/teams_file.h"
-#include "import/text_lines.h"
 #include "league/cities.h"
 #include "league/load_ranges.h"
 #include "league/log.h"
@@ -33,6 +32,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
+#include "league/text_lines.h"
 #include "league/unit_strength.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
@@ -46,8 +46,8 @@
 #include "players/salaries.h"
 #include "season/schedule_builder.h"
 #include "season/season_rules.h"
+#include "season/team_record.h"
 #include "setup/new_game.h"
-#include "setup/team_record.h"
 #include "shell/main_window_geometry.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include <set>
 #include <sstream>
 
-#include "import/text_lines.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -27,6 +26,7 @@
 #include "league/stat_codes.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
 #include "players/name_pools.h"

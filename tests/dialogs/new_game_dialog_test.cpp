@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "import/text_lines.h"
 #include "league/cities.h"
 #include "league/log.h"
 #include "league/player.h"
@@ -27,6 +26,7 @@
 #include "league/stat_codes.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "news/fame_file.h"
 #include "platform/dialog.h"

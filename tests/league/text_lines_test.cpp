@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "import/text_lines.h"
 #include "league/preferences.h"
 #include "league/team.h"
+#include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
 #include "tests/support/log_lines.h"

@@ -21,7 +21,7 @@
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "players/name_pools.h"
-#include "setup/team_record.h"
+#include "season/team_record.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
 

@@ -4,7 +4,7 @@
 // stadium reaches and the income of its city; a big rich city with an excellent stadium
 // is worth more than an int can hold on the way, so the value is figured in 64 bits and
 // held to MAX_STADIUM_VALUE.
-#include "setup/team_record.h"
+#include "season/team_record.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,16 +1,15 @@
 // Card ratings: the floor value of each position in the stored rating range, the value of
 // a strong passer and a strong runner, the grade's thresholds, slot-0 rule and caps, the
-// statistics reader's codes 400..412, ratings too large for the sums, and the helmet path.
+// statistics reader's codes 400..412 and ratings too large for the sums.
 #include <gtest/gtest.h>
 
+#include "league/card_ratings.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/season_stats.h"
 #include "league/team.h"
-#include "reports/card_ratings.h"
-#include "reports/team_table.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
 
@@ -132,18 +131,4 @@ TEST(CardRatings, StatisticsReaderServesCodes400To412) {
     EXPECT_EQ(Get_Player_Stat(0, 0, 0, CARD_PASS_RUSH), 810);
     EXPECT_GT(Get_Player_Stat(0, 1, 0, CARD_VALUE), 1600);
     EXPECT_TRUE(log.Errors().empty());
-}
-
-TEST(CardRatings, HelmetOfAFormerFranchise) {
-    Set_Up_Player_League(1);
-    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1980);
-    Set_Team_String("BAL", 0, TEAM_ABBREVIATION);
-    char path[TEAM_HELMET_PATH_SIZE];
-    Get_Team_Helmet_Image_Path(path, 0, 0);
-    EXPECT_STREQ(path, "Ridoziza//Helmets//Helmet-13.png");
-    Get_Team_Helmet_Image_Path(path, 0, 1);
-    EXPECT_STREQ(path, "Ridoziza//Helmets//Helmet-13a.png");
-    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 1984);
-    Get_Team_Helmet_Image_Path(path, 0, 0);
-    EXPECT_STREQ(path, "Ridoziza//Helmets//Helmet-2.png");
 }

@@ -2,7 +2,7 @@
 // editors, so a line may end in CR LF and may be longer than any buffer: both are taken in
 // stride. A team name is tried as a full name first, then by its nickname, which is the
 // word that survives relocations.
-#include "import/text_lines.h"
+#include "league/text_lines.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Card ratings. An attribute is a weighted rating truncated to a whole number; its excess
 // over 500 in tens feeds the card value, so ratings of the stored range give each
 // position its floor value. Sums are taken in 64-bit integers with rounded divisions.
-#include "reports/card_ratings.h"
+#include "league/card_ratings.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,0 +1,125 @@
+// The leader categories: the statistic each reads, the position groups that can lead it and
+// its qualification minimum. The leaders page, the all-time lists and the reports read a
+// player's value through them.
+#include "season/leader_categories.h"
+
+#include <cstring>
+
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/season_stats.h"
+#include "league/structure.h"
+#include "season/schedule_builder.h"
+
+namespace {
+
+enum LEADER_GROUP : unsigned {
+    GROUP_QB = 1,
+    GROUP_SKILL = 2,
+    GROUP_LINE = 4,
+    GROUP_DEFENCE = 8,
+    GROUP_KICKERS = 16,
+    GROUP_ALL = 31,
+};
+
+struct LEADER_CATEGORY {
+    const char* caption;
+    int code;          // statistic read; unused for the cap impact
+    unsigned groups;   // LEADER_GROUP bits that can lead it
+    int minimum_code;  // qualification statistic, -1 for none
+    int minimum;       // its full-season minimum
+};
+
+const LEADER_CATEGORY LEADER_CATEGORIES[LEADER_CATEGORY_COUNT] = {
+    {"Passing Attempts", 2, GROUP_QB, -1, 0},
+    {"Completions", 3, GROUP_QB, -1, 0},
+    {"Pass Yards", 5, GROUP_QB, -1, 0},
+    {"Completion %", 101, GROUP_QB, 2, 224},
+    {"Pass TDs", 6, GROUP_QB, -1, 0},
+    {"Yards/Attempt", 103, GROUP_QB, 2, 224},
+    {"QB Rating", 100, GROUP_QB, 2, 224},
+    {"Passing/Game", 110, GROUP_QB, 0, 8},
+    {"Kick Return Avg.", 118, GROUP_SKILL | GROUP_DEFENCE, 14, 16},
+    {"Kick Return TDs", 16, GROUP_SKILL | GROUP_DEFENCE, -1, 0},
+    {"Rushes", 7, GROUP_SKILL, -1, 0},
+    {"Rush Yards", 8, GROUP_SKILL, -1, 0},
+    {"Rushing TDs", 9, GROUP_SKILL, -1, 0},
+    {"Yards/Rush", 112, GROUP_SKILL, 7, 112},
+    {"Receptions", 10, GROUP_SKILL, -1, 0},
+    {"Receiving Yards", 11, GROUP_SKILL, -1, 0},
+    {"Receiving TDs", 12, GROUP_SKILL, -1, 0},
+    {"Yards/Recept", 113, GROUP_SKILL, 10, 32},
+    {"Catch Rate", 148, GROUP_SKILL | GROUP_DEFENCE, 10, 32},
+    {"Punt Return Avg.", 119, GROUP_SKILL | GROUP_DEFENCE, 17, 16},
+    {"Punt Return TDs", 19, GROUP_SKILL | GROUP_DEFENCE, -1, 0},
+    {"Tackles (Solo + Asst)", 147, GROUP_DEFENCE, -1, 0},
+    {"Passes Defended", 6, GROUP_DEFENCE, -1, 0},
+    {"Fumbles Forced", 5, GROUP_DEFENCE, -1, 0},
+    {"Sacks", 143, GROUP_DEFENCE, -1, 0},
+    {"Interceptions", 7, GROUP_DEFENCE, -1, 0},
+    {"Field Goals", 121, GROUP_KICKERS, -1, 0},
+    {"Field Goal %", 123, GROUP_KICKERS, 122, 16},
+    {"Punt Average", 115, GROUP_KICKERS, 2, 16},
+    {"Cap Impact", 0, GROUP_ALL, -1, 0},
+};
+
+// The quarterback is a group of his own; the other offensive skill positions, the line,
+// the defence and the kickers follow the position categories.
+unsigned Get_Leader_Group(int position) {
+    if (position == 0)
+        return GROUP_QB;
+    switch (Get_Position_Category(position)) {
+    case 0: return GROUP_SKILL;
+    case 1: return GROUP_LINE;
+    case 2: return GROUP_DEFENCE;
+    case 3: return GROUP_KICKERS;
+    default: return 0;
+    }
+}
+}  // namespace
+
+bool Meets_Leader_Minimum(int team, int slot, int selector, int category) {
+    if (category < 0 || category >= LEADER_CATEGORY_COUNT)
+        return false;
+    const LEADER_CATEGORY& entry = LEADER_CATEGORIES[category];
+    if (entry.minimum_code < 0)
+        return true;
+    int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
+    if (games > 16) {
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 16);
+        games = 16;
+    }
+    int minimum = (entry.minimum * games + 8) / 16;
+    if (selector == SEASON_CURRENT)
+        minimum = (minimum * Get_Season_Progress() + 500) / 1000;
+    return Get_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), selector, entry.minimum_code) >= minimum;
+}
+
+int Get_Leader_Stat_Value(int team, int slot, int category, int selector) {
+    if (category < 0 || category >= LEADER_CATEGORY_COUNT || !Is_Valid_Team(team))
+        return 0;
+    TNUM nTeam = static_cast<TNUM>(team);
+    INDEX nSlot = static_cast<INDEX>(slot);
+    if (!Is_Valid_Player(nTeam, nSlot))
+        return 0;
+    int position = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    if (position < 0 || position > 14)
+        return 0;
+    const LEADER_CATEGORY& entry = LEADER_CATEGORIES[category];
+    if (!(entry.groups & Get_Leader_Group(position)))
+        return 0;
+    if (!Meets_Leader_Minimum(team, slot, selector, category))
+        return 0;
+    if (category == LEADER_CATEGORY_CAP_IMPACT)
+        return Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT);
+    return Get_Player_Stat(nTeam, nSlot, selector, entry.code);
+}
+
+void Get_Leader_Category_Caption(char* text, int category) {
+    if (category < 0 || category >= LEADER_CATEGORY_COUNT) {
+        text[0] = 0;
+        return;
+    }
+    std::strcpy(text, LEADER_CATEGORIES[category].caption);
+}

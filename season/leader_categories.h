@@ -1,0 +1,18 @@
+// The leader categories (0..29): what a player's value in each is, who can lead it and the
+// minimum that qualifies him.
+#pragma once
+
+constexpr int LEADER_CATEGORY_COUNT = 30;
+constexpr int LEADER_CATEGORY_CAP_IMPACT = 29;
+
+// The player's value in a category (0..29) for a season selector (0 this season, 1 last
+// season, 2 career), 0 when he cannot lead it: a pseudo-team other than 36..40 or an
+// inactive team, no player, a position group the category does not take, or below the
+// category's qualification minimum.
+int Get_Leader_Stat_Value(int team, int slot, int category, int selector);
+// True for a category without a minimum, else when the player's qualification statistic
+// reaches the full-season minimum scaled to the league's games (and, this season, to the
+// share of the regular season played).
+bool Meets_Leader_Minimum(int team, int slot, int selector, int category);
+// The table caption of a category; empty outside 0..29.
+void Get_Leader_Category_Caption(char* text, int category);
