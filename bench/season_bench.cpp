@@ -18,6 +18,7 @@
 #include "season/season_driver.h"
 #include "season/season_rules.h"
 #include "season/week_games.h"
+#include "shell/game_services.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -40,6 +41,7 @@ void BM_Season_2019(benchmark::State& state) {
         state.SkipWithError("no game engine installed");
         return;
     }
+    Install_Game_Services();
     Set_Game_Files_Written(0);
     int games = 0;
     for (auto _ : state) {
@@ -79,6 +81,7 @@ void BM_Season_Into_The_Next_2019(benchmark::State& state) {
         state.SkipWithError("no game engine installed");
         return;
     }
+    Install_Game_Services();
     Set_Game_Files_Written(0);
     for (auto _ : state) {
         state.PauseTiming();

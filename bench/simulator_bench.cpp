@@ -12,6 +12,7 @@
 #include "league/random.h"
 #include "league/savefile.h"
 #include "season/week_games.h"
+#include "shell/game_services.h"
 
 namespace {
 constexpr const char* BUILT_IN_LEAGUE = "Databases/Universe-2019.dat";
@@ -21,6 +22,7 @@ void BM_Simulated_Season_2019(benchmark::State& state) {
         state.SkipWithError("no game engine installed");
         return;
     }
+    Install_Game_Services();
     Set_Game_Files_Written(0);
     if (!Load_Game(BUILT_IN_LEAGUE)) {
         state.SkipWithError("no built-in league here: run in the built game folder");

@@ -37,6 +37,7 @@
 
 #include <zlib.h>
 
+#include "import/downloaded_images.h"
 #include "league/after_load.h"
 #include "league/log.h"
 #include "league/load_ranges.h"
@@ -47,6 +48,7 @@
 #include "platform/message_codes.h"
 #include "players/name_pools.h"
 #include "season/season_driver.h"
+#include "setup/new_game.h"
 #include "engine/game_files.h"
 #include "league/preferences.h"
 #include "league/structure.h"
@@ -359,11 +361,22 @@ void Make_Sample() {
         std::memcpy(sample.get(), &Universe, sizeof(UNIVERSE_DATA));
     });
 }
+
+// The upper folders' work the after-load steps ask for: the defaults a file from before them
+// takes, the downloaded pictures. The window's and the career file's services stay out.
+League_Services Load_Services() {
+    League_Services services;
+    services.set_new_game_defaults = Set_New_Game_Defaults;
+    services.copy_downloaded_player_photos = Copy_Downloaded_Player_Photos;
+    services.copy_downloaded_team_logos = Copy_Downloaded_Team_Logos;
+    return services;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!dir) {
         dir = new Fuzz_Dir();
+        Install_League_Services(Load_Services());
         Make_Sample();
 #ifdef FUZZ_AFTER_LOAD
         Install_Shell_Services(FUZZ_SERVICES);
