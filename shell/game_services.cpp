@@ -4,8 +4,11 @@
 #include "dialogs/playbook_check.h"
 #include "league/services.h"
 #include "news/fame_file.h"
+#include "news/game_view.h"
 #include "platform/app.h"
+#include "setup/game_matchup.h"
 #include "shell/captions.h"
+#include "shell/games_page.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 #include "shell/skins.h"
@@ -29,5 +32,13 @@ void Install_Game_Services() {
     services.build_play_menu = Build_Play_Menu;
     services.build_game_menu = Build_Game_Menu;
     services.enable_all_menus = Enable_All_Menus;
+    services.draw_game_scoreboard = Paint_Game_Scoreboard;
+    services.repaint_watched_game = Repaint_Watched_Game;
+    services.animate_watched_play = Animate_Watched_Play;
+    services.clear_watched_play = Clear_Watched_Play;
+    services.quit_requested = Is_Quit_Requested;
+    services.wait_for_next_message = Wait_For_Next_Message;
+    services.clear_games_page_tables = Clear_Games_Page_Tables;
+    services.game_matchup_dialog = Game_Matchup_Dialog;
     Install_League_Services(services);
 }

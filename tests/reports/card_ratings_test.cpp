@@ -3,6 +3,7 @@
 // statistics reader's codes 400..412, ratings too large for the sums, and the helmet path.
 #include <gtest/gtest.h>
 
+#include "engine/team_table.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -10,7 +11,6 @@
 #include "league/season_stats.h"
 #include "league/team.h"
 #include "reports/card_ratings.h"
-#include "reports/team_table.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
 
