@@ -6,6 +6,7 @@
 
 #include "dialogs/player_card.h"
 #include "dialogs/player_card_texts.h"
+#include "engine/team_logo.h"
 #include "import/download_sites.h"
 #include "import/downloaded_images.h"
 #include "league/player.h"

@@ -5,9 +5,9 @@
 
 #include "engine/game_driver.h"
 #include "engine/playbooks.h"
+#include "engine/scoreboard.h"
 #include "league/game_record.h"
 #include "league/random.h"
-#include "news/scoreboard.h"
 
 namespace {
 int R(int n) { return Get_Random_Int(n); }

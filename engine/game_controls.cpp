@@ -11,11 +11,11 @@
 #include "engine/watched_game.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
+#include "league/services.h"
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/user_message_dialog.h"
 #include "platform/message_codes.h"
-#include "shell/main_window_geometry.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void Auto_Call_Plays() {
         game->current_play.defensive_play = static_cast<int8_t>(defense_call);
     else
         Set_User_Preference(PREFERENCE_DEFENSE_GROUP, defense_call / 10);
-    Redraw_Main_Window();
+    Window_Redraw();
 }
 
 int Ask_Timeout_Team(const GAME_STRUCTURE* game) {

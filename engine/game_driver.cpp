@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/box_score_html.h"
 #include "engine/commentary_emitters.h"
 #include "engine/commentary_events.h"
 #include "engine/defensive_play_calling.h"
@@ -21,6 +22,7 @@
 #include "engine/passing.h"
 #include "engine/penalties.h"
 #include "engine/playbooks.h"
+#include "engine/point_spreads.h"
 #include "engine/pregame.h"
 #include "engine/running.h"
 #include "engine/situational_decisions.h"
@@ -39,17 +41,6 @@
 #include "league/team.h"
 #include "league/unit_strength.h"
 #include "league/text_utils.h"
-#include "news/point_spreads.h"
-#include "news/scoreboard_panel.h"
-#include "platform/app.h"
-#include "reports/box_score_html.h"
-#include "setup/game_matchup.h"
-#include "platform/menu.h"
-#include "platform/window.h"
-#include "shell/back_buffer.h"
-#include "shell/games_page.h"
-#include "shell/main_window_geometry.h"
-#include "shell/menus.h"
 
 namespace {
 constexpr int GAMES_PAGE = 40086;
@@ -57,8 +48,6 @@ constexpr int END_OF_PERIOD_EVENT = 52;
 constexpr int SCHEDULE_TEAMS = 37;
 
 int snaps_run = 0;
-
-void Repaint_Watched_Game();
 
 bool Is_Span_Running() {
     return Get_User_Preference(PREFERENCE_SPAN_RUNNING) != 0 &&
@@ -84,8 +73,8 @@ bool Is_Kickoff_Snap(const GAME_STRUCTURE* game) {
 // computer's when the side lets it call, or when the snap is a kick.
 void Take_Watched_Calls(GAME_STRUCTURE* game, int offense_call, int defense_call) {
     Disable_Derived_Stat_Caches();
-    Build_Game_Menu(0);
-    Clear_Games_Page_Tables();
+    Window_Build_Game_Menu(0);
+    Clear_Games_Page_Caches();
     if (!Is_Games_Page_Shown())
         Show_News_Page(GAMES_PAGE);
     Set_User_Preference(PREFERENCE_OFFENSE_SELECTION, -1);
@@ -106,10 +95,10 @@ void Take_Watched_Calls(GAME_STRUCTURE* game, int offense_call, int defense_call
         play.defensive_play = static_cast<int8_t>(defense_call);
     else
         Set_User_Preference(PREFERENCE_DEFENSE_GROUP, defense_call / 10);
-    Repaint_Watched_Game();
+    Window_Repaint_Now();
     // One message at a time, sleeping until it comes; a quit ends the wait.
-    while (Wait_For_Play_Calls(game) && !Is_Quit_Requested()) {
-        Wait_For_Next_Message();
+    while (Wait_For_Play_Calls(game) && !Window_Quit_Requested()) {
+        Window_Wait_For_Message();
         Pump_Messages();
     }
     if (play.offensive_play < 0)
@@ -118,40 +107,14 @@ void Take_Watched_Calls(GAME_STRUCTURE* game, int offense_call, int defense_call
         play.defensive_play = static_cast<int8_t>(defense_call);
 }
 
-// The whole games page drawn again at once (its diagrams and wind arrow draw random
-// numbers: only a watched game repaints from here).
-void Repaint_Watched_Game() {
-    if (WINDOW_HANDLE window = Get_Main_Window()) {
-        Redraw_Main_Window();
-        Update_Window(window);
-    }
-}
-
 // The snap's commentary revealed line by line, the menus grey meanwhile; then the wait for
 // the continue and the panel emptied.
 void Animate_Watched_Play() {
-    WINDOW_HANDLE window = Get_Main_Window();
-    if (!window)
+    if (!Window_Is_Up())
         return;
-    int delay = Get_Animation_Delay();
-    Enable_All_Menus(0);
-    DC_HANDLE dc = Get_Main_Window_DC();
-    for (int frame = 0; frame <= 10; ++frame) {
-        if (Draw_PBP_Panel(dc, frame, 0)) {
-            Update_Window(window);
-            Run_Messages_For(delay);
-        }
-    }
-    Update_Window(window);
-    if (dc)
-        Release_Main_Window_DC();
-    Enable_All_Menus(1);
-    Draw_Menu_Bar(window);
+    Animate_Play_Commentary(Get_Animation_Delay());
     Wait_For_Continue_Click();
-    DC_HANDLE end_dc = Get_Main_Window_DC();
-    Draw_PBP_Panel(end_dc, -1, 1);
-    if (end_dc)
-        Release_Main_Window_DC();
+    Clear_Play_Commentary();
 }
 
 void Dispatch_Play(GAME_STRUCTURE* game) {
@@ -265,8 +228,8 @@ int Play_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
     Check_Team_Returners(visitor);
     if (!resuming) {
         if ((Is_Human_Team(home) || Is_Human_Team(visitor)) &&
-            Get_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES) != 1 && Get_Main_Window())
-            Game_Matchup_Dialog(game);
+            Get_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES) != 1 && Window_Is_Up())
+            Window_Game_Matchup_Dialog(game);
         Record_Game_Rosters(game);
         Prepare_Game(game);
         Write_Game_Header(game);
@@ -307,7 +270,7 @@ int Run_Game(GAME_STRUCTURE* game) {
     Draw_Game_Scoreboard(game);
     Set_Current_Game(nullptr);
     // The watched game's controls leave the Play menu.
-    Build_Game_Menu(0);
+    Window_Build_Game_Menu(0);
     return 1;
 }
 
@@ -333,13 +296,13 @@ void Run_Play_Loop(GAME_STRUCTURE* game) {
         Count_Defensive_Play_Call(game, game->current_play.defensive_play);
         bool watched = Is_Watched_Game(game) != 0;
         if (watched)
-            Repaint_Watched_Game();
+            Window_Repaint_Now();
         Run_One_Play(game);
         int target = Get_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD);
         if (target > 0) {
             if (Get_Game_Period(game) >= target || Is_Game_Over(game))
                 Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, 0);
-            Repaint_Watched_Game();
+            Window_Repaint_Now();
         }
         if (Is_Watched_Game(game) && !Is_Fast_Forward())
             Animate_Watched_Play();
@@ -418,7 +381,7 @@ void Finish_Game(GAME_STRUCTURE* game, int week) {
 }
 
 int Wait_For_Play_Calls(GAME_STRUCTURE* game) {
-    if (!Get_Main_Window() || !Get_User_Preference(PREFERENCE_SPAN_RUNNING) || !Is_Watched_Game(game) ||
+    if (!Window_Is_Up() || !Get_User_Preference(PREFERENCE_SPAN_RUNNING) || !Is_Watched_Game(game) ||
         Is_Fast_Forward() || !Is_Games_Page_Shown())
         return 0;
     const GAME_PLAY& play = game->current_play;
@@ -429,8 +392,8 @@ int Wait_For_Play_Calls(GAME_STRUCTURE* game) {
 
 void Wait_For_Continue_Click() {
     Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 1);
-    while (Get_Main_Window() && Is_Waiting_For_Continue() && !Is_Quit_Requested()) {
-        Wait_For_Next_Message();
+    while (Window_Is_Up() && Is_Waiting_For_Continue() && !Window_Quit_Requested()) {
+        Window_Wait_For_Message();
         Pump_Messages();
     }
 }

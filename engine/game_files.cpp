@@ -15,10 +15,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/box_score_html.h"
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
 #include "engine/playbooks.h"
 #include "engine/play_texts.h"
+#include "engine/scoreboard.h"
+#include "engine/team_logo.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
@@ -28,10 +31,7 @@
 #include "league/schedule.h"
 #include "league/team.h"
 #include "league/text_utils.h"
-#include "news/scoreboard.h"
 #include "platform/files.h"
-#include "reports/box_score_html.h"
-#include "shell/team_logo.h"
 
 namespace {
 constexpr int FORMATION_CONVERSION_KICK = 43;

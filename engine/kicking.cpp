@@ -26,6 +26,7 @@
 #include "league/random.h"
 #include "league/ratings.h"
 #include "league/season_stats.h"
+#include "league/services.h"
 
 namespace {
 enum {

@@ -21,6 +21,7 @@
 #include "engine/playbook_predicates.h"
 #include "engine/playbooks.h"
 #include "engine/situational_decisions.h"
+#include "engine/team_table.h"
 #include "engine/weighted_choice.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -36,7 +37,6 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "players/player_creation.h"
-#include "reports/team_table.h"
 
 namespace {
 constexpr int SIDES = 2;

@@ -22,7 +22,6 @@
 #include "league/team.h"
 #include "league/unit_strength.h"
 #include "platform/message_codes.h"
-#include "shell/main_window_geometry.h"
 
 namespace {
 constexpr int DECIDED_MARGIN = 16;
@@ -98,7 +97,7 @@ int Ask_Two_Point_Conversion(const GAME_STRUCTURE* game) {
                  !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
     if (Is_Watched_Game(game) && human) {
         // The touchdown is on the screen before the question covers it.
-        Redraw_Main_Window();
+        Window_Redraw();
         return Message_Box("Go For Two?", "Point After Touchdown", MB_YESNO | MB_ICONINFORMATION | MB_TASKMODAL) == IDYES;
     }
     return Choose_Two_Point_Conversion(game);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "engine/team_logo.h"
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/services.h"
@@ -19,7 +20,6 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
-#include "shell/skins.h"
 
 namespace {
 // The clubs of 2019 in the order of their homes, then nicknames.

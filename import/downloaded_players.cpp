@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/team_logo.h"
 #include "import/download_pages.h"
-#include "shell/skins.h"
 #include "import/football_download.h"
 #include "import/roster_import.h"
 #include "league/log.h"

@@ -9,8 +9,8 @@
 #include <strings.h>
 #include <vector>
 
+#include "engine/team_logo.h"
 #include "import/download_pages.h"
-#include "shell/skins.h"
 #include "import/download_sites.h"
 #include "import/roster_import.h"
 #include "league/log.h"

@@ -324,6 +324,43 @@ void Write_Season_Reports() {
 void Induct_Into_Hall_Of_Fame(int team, int slot, int votes) {
     if (league_services.induct_hall_of_fame_player)
         league_services.induct_hall_of_fame_player(team, slot, votes);
+void Draw_Game_Scoreboard(GAME_STRUCTURE* game) {
+    if (league_services.draw_game_scoreboard)
+        league_services.draw_game_scoreboard(game);
+}
+
+void Window_Repaint_Now() {
+    if (league_services.repaint_watched_game)
+        league_services.repaint_watched_game();
+}
+
+void Animate_Play_Commentary(int delay) {
+    if (league_services.animate_watched_play)
+        league_services.animate_watched_play(delay);
+}
+
+void Clear_Play_Commentary() {
+    if (league_services.clear_watched_play)
+        league_services.clear_watched_play();
+}
+
+bool Window_Quit_Requested() {
+    return league_services.quit_requested && league_services.quit_requested();
+}
+
+void Window_Wait_For_Message() {
+    if (league_services.wait_for_next_message)
+        league_services.wait_for_next_message();
+}
+
+void Clear_Games_Page_Caches() {
+    if (league_services.clear_games_page_tables)
+        league_services.clear_games_page_tables();
+}
+
+void Window_Game_Matchup_Dialog(GAME_STRUCTURE* game) {
+    if (league_services.game_matchup_dialog)
+        league_services.game_matchup_dialog(game);
 }
 
 void Queue_Message_Box_Answer(int answer) {

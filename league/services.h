@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct GAME_STRUCTURE;
+
 // Start-up switches (bits).
 constexpr uint32_t IS_NOT_RANDOM = 0x1;
 constexpr uint32_t SHOW_SYSTEM_ERRORS = 0x4;
@@ -104,6 +106,17 @@ struct League_Services {
     void (*load_season_ratings_file)(int year) = nullptr;
     void (*write_season_reports)() = nullptr;
     void (*induct_hall_of_fame_player)(int team, int slot, int votes) = nullptr;
+    // The game being played on the main window: the scoreboard box, the watched game's
+    // repaints, its snaps' reveal, the wait for the next message, the games page's lineup
+    // caches and the matchup dialog before a human team's game.
+    void (*draw_game_scoreboard)(GAME_STRUCTURE* game) = nullptr;
+    void (*repaint_watched_game)() = nullptr;
+    void (*animate_watched_play)(int delay) = nullptr;
+    void (*clear_watched_play)() = nullptr;
+    bool (*quit_requested)() = nullptr;
+    void (*wait_for_next_message)() = nullptr;
+    void (*clear_games_page_tables)() = nullptr;
+    void (*game_matchup_dialog)(GAME_STRUCTURE* game) = nullptr;
 };
 void Install_League_Services(const League_Services& services);
 // The services installed now.
@@ -149,6 +162,19 @@ void Induct_Into_Hall_Of_Fame(int team, int slot, int votes);
 
 // The main window's message that the fantasy draft's next pick is due.
 constexpr unsigned FANTASY_DRAFT_NEXT_PICK = 0x0400;
+// The game being played, through the services above; not installed, nothing is drawn,
+// no quit is asked for and no message is waited for.
+void Draw_Game_Scoreboard(GAME_STRUCTURE* game);
+// The whole page drawn again at once (the games page's diagrams and wind arrow draw random
+// numbers: the engine repaints only for a watched game).
+void Window_Repaint_Now();
+// The snap's commentary revealed frame by frame, delay milliseconds apart.
+void Animate_Play_Commentary(int delay);
+void Clear_Play_Commentary();
+bool Window_Quit_Requested();
+void Window_Wait_For_Message();
+void Clear_Games_Page_Caches();
+void Window_Game_Matchup_Dialog(GAME_STRUCTURE* game);
 
 // Headless message boxes: answers queued here are taken first, one per box; with none
 // queued the box takes its default button. Every box shown is remembered.

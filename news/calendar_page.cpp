@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/game_over.h"
+#include "engine/point_spreads.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
@@ -18,7 +19,6 @@
 #include "league/text_utils.h"
 #include "league/viewed_team.h"
 #include "news/page_drawing.h"
-#include "news/point_spreads.h"
 #include "shell/draw_primitives.h"
 #include "shell/news_page.h"
 #include "shell/skins.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/point_spreads.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/player.h"
@@ -22,7 +23,6 @@
 #include "league/unit_strength.h"
 #include "engine/game_over.h"
 #include "news/page_drawing.h"
-#include "news/point_spreads.h"
 #include "platform/app.h"
 #include "players/college_draft.h"
 #include "players/scouting.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/playbooks.h"
+#include "engine/team_logo.h"
 #include "league/card_ratings.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -21,7 +22,6 @@
 #include "reports/card_sheets.h"
 #include "reports/play_cards.h"
 #include "shell/image_cache.h"
-#include "shell/team_logo.h"
 
 namespace {
 constexpr int W = CARD_PICTURE_WIDTH;

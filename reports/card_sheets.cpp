@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/playbooks.h"
+#include "engine/team_logo.h"
 #include "league/card_ratings.h"
 #include "league/log.h"
 #include "league/player.h"
@@ -19,7 +20,6 @@
 #include "platform/files.h"
 #include "reports/play_cards.h"
 #include "setup/stat_dialogs.h"
-#include "shell/team_logo.h"
 
 namespace {
 constexpr int FIRST_PLAYER_CARD = 1;

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/game_over.h"
+#include "engine/team_logo.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -30,7 +31,6 @@
 #include "league/text_utils.h"
 #include "reports/template_tables.h"
 #include "reports/template_var_parts.h"
-#include "shell/team_logo.h"
 
 namespace {
 std::string design_file = "default.css";
@@ -811,24 +811,6 @@ const Variable_Entry* Find_Variable(std::string_view name) {
     auto found = by_name.find(name);
     return found == by_name.end() ? nullptr : found->second;
 }
-
-void Append_Html_Text(std::string* out, std::string_view text) {
-    size_t from = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char* reference = nullptr;
-        switch (text[i]) {
-        case '&': reference = "&amp;"; break;
-        case '<': reference = "&lt;"; break;
-        case '>': reference = "&gt;"; break;
-        case '"': reference = "&quot;"; break;
-        default: continue;
-        }
-        out->append(text.data() + from, i - from);
-        out->append(reference);
-        from = i + 1;
-    }
-    out->append(text.data() + from, text.size() - from);
-}
 }  // namespace
 
 void Expand_Template_Variable(std::string* tag) {
@@ -895,9 +877,3 @@ std::string Make_Html_Name_Safe(const std::string& name) {
     return safe;
 }
 
-std::string Html_Text(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    Append_Html_Text(&out, text);
-    return out;
-}

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/html_text.h"
 #include "reports/template_engine.h"
 
 // Strips the variable tag, reads its groups and writes the value of the variable it names
@@ -45,6 +46,3 @@ std::string Format_Template_Date(int year, int month, int day);
 // The name part of every page link, option value and page file name: "/", "\", '"', "#",
 // "?", "%", ":", "*", "<", ">", "|" and bytes below 32 become "_"; every other byte stays.
 std::string Make_Html_Name_Safe(const std::string& name);
-// A text as it is written into a page: "&", "<", ">" and '"' as their character
-// references, every other byte as it stands (the pages are windows-1252).
-std::string Html_Text(const std::string& text);

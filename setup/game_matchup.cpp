@@ -10,6 +10,8 @@
 #include <initializer_list>
 
 #include "engine/game_driver.h"
+#include "engine/point_spreads.h"
+#include "engine/team_logo.h"
 #include "import/downloaded_images.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
@@ -18,7 +20,6 @@
 #include "league/game_date.h"
 #include "league/team.h"
 #include "league/unit_strength.h"
-#include "news/point_spreads.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
@@ -31,7 +32,6 @@
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
 #include "shell/skins.h"
-#include "shell/team_logo.h"
 
 namespace {
 constexpr int MATCHUP_AT_TEXT = 1408;

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "engine/team_logo.h"
 #include "league/structure.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/status_bars.h"
-#include "shell/team_logo.h"
 
 namespace {
 constexpr int LOGO_RIGHT_MARGIN = 8;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "engine/team_table.h"
 #include "league/log.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -20,7 +21,6 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "reports/team_table.h"
 #include "shell/image_cache.h"
 #include "shell/skins.h"
 

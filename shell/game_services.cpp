@@ -3,19 +3,22 @@
 
 #include "dialogs/contract_offer.h"
 #include "dialogs/hall_of_fame_induction.h"
-#include "dialogs/player_list.h"
 #include "dialogs/playbook_check.h"
+#include "dialogs/player_list.h"
 #include "import/downloaded_images.h"
 #include "import/draft_class_file.h"
 #include "import/ratings_file.h"
 #include "league/services.h"
 #include "news/fame_file.h"
+#include "news/game_view.h"
 #include "platform/app.h"
 #include "platform/messages.h"
 #include "reports/season_reports.h"
+#include "setup/game_matchup.h"
 #include "setup/new_game.h"
 #include "shell/captions.h"
 #include "shell/dialog_dispatch.h"
+#include "shell/games_page.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 #include "shell/news_ticker.h"
@@ -82,5 +85,13 @@ void Install_Game_Services() {
     services.load_season_ratings_file = Load_Season_Ratings;
     services.write_season_reports = Write_End_Of_Season_Reports;
     services.induct_hall_of_fame_player = Induct_Player;
+    services.draw_game_scoreboard = Paint_Game_Scoreboard;
+    services.repaint_watched_game = Repaint_Watched_Game;
+    services.animate_watched_play = Animate_Watched_Play;
+    services.clear_watched_play = Clear_Watched_Play;
+    services.quit_requested = Is_Quit_Requested;
+    services.wait_for_next_message = Wait_For_Next_Message;
+    services.clear_games_page_tables = Clear_Games_Page_Tables;
+    services.game_matchup_dialog = Game_Matchup_Dialog;
     Install_League_Services(services);
 }

@@ -3,7 +3,7 @@
 // stale. Until a league is loaded every paint draws the start page.
 #include "shell/news_page.h"
 
-#include "engine/game_view.h"
+#include "news/game_view.h"
 #include "news/games_page.h"
 #include "league/preferences.h"
 #include "league/savefile.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "engine/team_logo.h"
 #include "league/preferences.h"
 #include "league/text_utils.h"
 
@@ -31,11 +32,6 @@ bool Is_Earth_Skin() { return Skin_Is("earth"); }
 bool Is_Fire_Skin() { return Skin_Is("fire"); }
 bool Is_Ice_Or_Fire_Skin() { return Skin_Is("ice") || Skin_Is("fire"); }
 bool Is_Robotic_Skin() { return Skin_Is("robotic"); }
-
-bool Is_Plain_File_Name(const char* name) {
-    return name && *name && !std::strchr(name, '/') && !std::strchr(name, '\\') && !std::strstr(name, "..") &&
-           !std::strchr(name, ':');
-}
 
 void Get_Skin_Folder_Name(char* out, int size) {
     char name[SKIN_NAME_SIZE];

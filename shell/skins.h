@@ -25,10 +25,6 @@ void Get_Skin_Folder_Name(char* out, int size);
 int Get_Skin_File_Path(char* name, int size);
 COLORREF Get_Skin_Background_Colour();
 
-// True when a name from saved or typed text is safe inside a folder: no separator, no
-// "..", not empty.
-bool Is_Plain_File_Name(const char* name);
-
 // Page colour pairs: light text on dark art, or dark text with the dark-text preference.
 enum PAGE_COLOUR {
     PAGE_HIGHLIGHT,

@@ -2,11 +2,11 @@
 // drawn at: what make-art writes plus the committed help pages.
 #include "tools/art_files.h"
 
+#include "engine/team_logo.h"
 #include "league/player_names.h"
 #include "league/text_tables.h"
 #include "league/text_utils.h"
 #include "shell/help_pages.h"
-#include "shell/team_logo.h"
 #include "tools/art_parts.h"
 
 std::vector<ART_FILE> Art_Files(const std::filesystem::path& game_folder, bool* ok) {

@@ -11,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "shell/team_logo.h"
+#include "engine/team_logo.h"
 #include "tools/art_parts.h"
 
 namespace {

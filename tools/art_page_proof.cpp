@@ -1,7 +1,7 @@
 #include "tools/art_page_proof.h"
 
-#include "engine/game_view.h"
 #include "league/preferences.h"
+#include "news/game_view.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/team_logo.h"
 #include "import/downloaded_images.h"
 #include "league/game_date.h"
 #include "league/savefile.h"
 #include "league/structure.h"
-#include "shell/team_logo.h"
 #include "tools/art_parts.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/point_spreads.h"
 #include "league/savefile.h"
 #include "league/structure.h"
-#include "news/point_spreads.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 

@@ -10,10 +10,10 @@
 #include "engine/default_playbooks.h"
 #include "engine/offensive_play_calling.h"
 #include "engine/playbooks.h"
+#include "engine/team_table.h"
 #include "league/preferences.h"
 #include "league/structure.h"
 #include "league/team.h"
-#include "reports/team_table.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 

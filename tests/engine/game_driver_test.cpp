@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/default_playbooks.h"
@@ -23,6 +24,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "platform/message_codes.h"
+#include "shell/game_services.h"
 #include "shell/menus.h"
 #include "tests/support/game_league.h"
 #include "tests/support/game_snap.h"
@@ -299,4 +301,47 @@ TEST(GameDriver, WatchedGameWithAHumanSide) {
     }
     EXPECT_EQ(asked, home_tries);
     EXPECT_GT(events, 0) << "a watched game records its commentary";
+}
+
+// A watched game on a main window: the window side reveals each snap's commentary, the
+// engine then waits for the continue click message by message and has the panel emptied;
+// a quit ends every wait. The matchup dialog opens before a human team's game only.
+TEST(GameDriver, WatchedGameOnAWindowWaitsForEachContinue) {
+    static std::string window_calls;
+    struct Case {
+        const char* what;
+        bool human_home, quit;
+    } cases[] = {{"computer teams", false, false}, {"human home team", true, false}, {"quit", false, true}};
+    for (const Case& c : cases) {
+        Set_Up_Game_League(5, WEEK);
+        Set_Calendar_PBP_Flag(HOME, WEEK, 1);
+        Set_User_Preference(PREFERENCE_NEWS_PAGE, 40086);
+        Set_User_Preference(PREFERENCE_ANIMATION_SPEED, 7);
+        if (c.human_home) {
+            Set_Team_Stat(HOME, TEAM_CONTROL, CONTROL_HUMAN);
+            Set_User_Preference(PREFERENCE_COMPUTER_CALLS_OFFENSE, 1);
+            Set_User_Preference(PREFERENCE_COMPUTER_CALLS_DEFENSE, 1);
+        }
+        Clear_Headless_Messages();
+        League_Services services;
+        services.main_window_is_up = [] { return true; };
+        services.animate_watched_play = [](int delay) { window_calls += delay == 14 ? 'A' : '?'; };
+        services.wait_for_next_message = [] {
+            window_calls += 'W';
+            Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 0);
+        };
+        services.clear_watched_play = [] { window_calls += 'C'; };
+        services.game_matchup_dialog = [](GAME_STRUCTURE*) { window_calls += 'M'; };
+        if (c.quit)
+            services.quit_requested = [] { return true; };
+        window_calls.clear();
+        Install_League_Services(services);
+        bool finished = Play_Game(HOME, VISITOR, WEEK, Get_Game_Record(0)) == 1;
+        Install_Game_Services();
+        ASSERT_TRUE(finished) << c.what;
+        std::string expected = c.human_home ? "M" : "";
+        for (int n = 0; n < Get_Snaps_Run(); ++n)
+            expected += c.quit ? "AC" : "AWC";
+        EXPECT_EQ(window_calls, expected) << c.what;
+    }
 }

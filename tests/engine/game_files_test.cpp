@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/box_score_html.h"
 #include "engine/game_driver.h"
 #include "engine/game_files.h"
 #include "engine/game_over.h"
@@ -26,7 +27,6 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
-#include "reports/box_score_html.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 

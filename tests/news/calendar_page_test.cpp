@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/point_spreads.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/load_repairs.h"
@@ -22,7 +23,6 @@
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
 #include "news/calendar_page.h"
-#include "news/point_spreads.h"
 #include "tools/fixture_league.h"
 
 namespace {

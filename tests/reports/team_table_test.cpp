@@ -2,9 +2,9 @@
 // moved takes that franchise's row while the season is of those years.
 #include <gtest/gtest.h>
 
+#include "engine/team_table.h"
 #include "league/preferences.h"
 #include "league/team.h"
-#include "reports/team_table.h"
 #include "tests/support/test_players.h"
 
 TEST(TeamTable, HelmetOfAFormerFranchise) {

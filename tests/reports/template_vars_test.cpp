@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/game_driver.h"
+#include "engine/team_logo.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/player.h"
@@ -23,7 +24,6 @@
 #include "league/team_totals.h"
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
-#include "shell/team_logo.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/game_view.h"
 #include "league/preferences.h"
 #include "league/team.h"
+#include "news/game_view.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/draw_primitives.h"
@@ -90,7 +90,7 @@ TEST(GameViewDrawing, ScoreboardRowsInTheSkinsColours) {
         Set_Skin_Name(c.skin);
         Set_User_Preference(PREFERENCE_DARK_TEXT, c.dark_text);
         Set_User_Preference(PREFERENCE_NEWS_PAGE, c.page);
-        Painted p = Paint(c.top, [&](DC_HANDLE) { Draw_Game_Scoreboard(&game); });
+        Painted p = Paint(c.top, [&](DC_HANDLE) { Paint_Game_Scoreboard(&game); });
         std::string what = std::string(c.skin) + " on page " + std::to_string(c.page);
         EXPECT_EQ(p.corner, 0x000000u) << what << ": no background picture, a black box";
         EXPECT_EQ(p.beside, GREY) << what;
@@ -102,11 +102,11 @@ TEST(GameViewDrawing, ScoreboardRowsInTheSkinsColours) {
     // No box on the games page, and no scoreboard for a game that is not between two
     // different league teams.
     Set_User_Preference(PREFERENCE_NEWS_PAGE, 40086);
-    Painted other_page = Paint(25, [&](DC_HANDLE) { Draw_Game_Scoreboard(&game); });
+    Painted other_page = Paint(25, [&](DC_HANDLE) { Paint_Game_Scoreboard(&game); });
     EXPECT_EQ(other_page.corner, GREY);
     Set_User_Preference(PREFERENCE_NEWS_PAGE, 40030);
     game.home = 0;
-    Painted same_team = Paint(25, [&](DC_HANDLE) { Draw_Game_Scoreboard(&game); });
+    Painted same_team = Paint(25, [&](DC_HANDLE) { Paint_Game_Scoreboard(&game); });
     EXPECT_EQ(same_team.corner, GREY);
     Set_User_Preference(PREFERENCE_DARK_TEXT, 0);
 }

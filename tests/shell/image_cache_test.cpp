@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/team_logo.h"
+#include "engine/team_table.h"
 #include "league/preferences.h"
 #include "league/team.h"
 #include "platform/files.h"
 #include "platform/images.h"
-#include "reports/team_table.h"
 #include "shell/back_buffer.h"
 #include "shell/corner_logo.h"
 #include "shell/image_cache.h"
 #include "shell/news_page.h"
 #include "shell/status_bars.h"
-#include "shell/team_logo.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
 

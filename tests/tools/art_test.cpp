@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/team_logo.h"
 #include "platform/images.h"
 #include "platform/sound.h"
 #include "shell/help_pages.h"
-#include "shell/team_logo.h"
 #include "tests/support/contrast.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"

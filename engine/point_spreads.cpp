@@ -1,7 +1,7 @@
 // Point spreads. The home field is worth 2.7 points; large spreads bend toward at most
 // 29.5. Results are taken to a multiple of 5 tenths by truncating division, so spreads
 // below -2 lean up to 4 tenths toward zero.
-#include "news/point_spreads.h"
+#include "engine/point_spreads.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // The model-team table: one of six model teams for each team number 0..31.
-#include "reports/team_table.h"
+#include "engine/team_table.h"
 
 #include <cstdio>
 
+#include "engine/team_logo.h"
 #include "league/team.h"
 #include "league/text_utils.h"
-#include "shell/team_logo.h"
 
 namespace {
 enum Model { PATRIOTS, VIKINGS, COLTS, SAINTS, NINERS, REDSKINS };

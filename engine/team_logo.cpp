@@ -1,5 +1,5 @@
 // Team logo file names and the team table index.
-#include "shell/team_logo.h"
+#include "engine/team_logo.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -10,7 +10,6 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
-#include "shell/skins.h"
 
 namespace {
 struct SHARED_CITY {
@@ -32,6 +31,11 @@ constexpr const char* TEAM_TABLE[TEAM_TABLE_SIZE] = {
     "NYJ", "OAK", "PHI", "PIT", "SD",  "SF",  "SEA", "TB",  "TEN", "WAS"};
 
 }  // namespace
+
+bool Is_Plain_File_Name(const char* name) {
+    return name && *name && !std::strchr(name, '/') && !std::strchr(name, '\\') && !std::strstr(name, "..") &&
+           !std::strchr(name, ':');
+}
 
 const char* Get_Logo_Name(const char* city, const char* nickname) {
     for (const SHARED_CITY& s : SHARED_CITIES) {

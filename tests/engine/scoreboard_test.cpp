@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "engine/scoreboard.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/text_utils.h"
-#include "news/scoreboard.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/box_score_html.h"
 #include "engine/game_driver.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/team.h"
 #include "league/text_utils.h"
-#include "reports/box_score_html.h"
 #include "tests/support/test_players.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // record: the team tables from the per-side statistics and totals, the player rows from
 // the game lines and from the recorded plays, which are walked once per side. Averages
 // and percentages are in tenths or whole percent, 0 when there is nothing to divide by.
-#include "reports/box_score_html.h"
+#include "engine/box_score_html.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/game_driver.h"
+#include "engine/html_text.h"
 #include "engine/play_texts.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -21,7 +22,6 @@
 #include "league/season_stats.h"
 #include "league/team.h"
 #include "league/text_utils.h"
-#include "reports/template_vars.h"
 
 namespace {
 constexpr int MODE_OFFENSE = 0;

@@ -1,7 +1,7 @@
 // Scoreboard arithmetic. Quarter scores are summed from the recorded plays by the clock at
 // each snap; a try snapped on the very second a quarter ended belongs to the quarter of
 // its touchdown.
-#include "news/scoreboard.h"
+#include "engine/scoreboard.h"
 
 #include <algorithm>
 #include <cstring>

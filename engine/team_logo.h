@@ -1,5 +1,6 @@
 // Team pictures: the logo file of a club's city and the built-in team table whose row
-// numbers name the helmet pictures.
+// numbers name the helmet pictures; and the check that a name read from a file stays
+// inside its folder.
 #pragma once
 
 constexpr int TEAM_LOGO_PATH_SIZE = 64;
@@ -24,3 +25,7 @@ constexpr int TEAM_TABLE_SIZE = 32;
 void Get_Team_Table_Abbreviation(int row, char* destination);
 // Row 0..31 of the team table for an abbreviation, as of the current season.
 int Get_Team_Table_Index(const char* abbreviation);
+
+// True when a name from saved or typed text is safe inside a folder: no separator, no
+// "..", not empty.
+bool Is_Plain_File_Name(const char* name);
