@@ -48,7 +48,6 @@ constexpr int EP_FIRST_STAT_LABEL_ID = 1500;  // 1500..1519: their labels
 constexpr int EP_FIRST_KEY_RATING_ID = 1277;  // 1277..1281
 constexpr int EP_OVERALL_ID = 1449;
 constexpr int EP_PEAK_ID = 1448;
-constexpr int PREFERENCE_EDIT_PLAYER_ROW = 40;
 
 // The label of statistic code 0..19 for a player of that position (0..14); "" where the
 // position keeps no such figure (shown 0, hidden and saved 0).

@@ -29,9 +29,6 @@ constexpr int ORDER_ROUND_ID = 1046;
 constexpr int ORDER_PLAYER_ID = 1048;
 constexpr int ORDER_POSITION_SORT_ID = 1098;
 constexpr int FANTASY_BOARD_ROUNDS = 65;
-constexpr int PREFERENCE_BOARD_SORT = 85;
-constexpr int PREFERENCE_BOARD_TEAM = 86;
-constexpr int PREFERENCE_BOARD_POSITION = 87;
 
 // 1, 4, 2 or 3 for the checked first-round button (1 when none is); 7, 6, 5 or 1 for the
 // later rounds' (7 when none is).

@@ -25,15 +25,6 @@ constexpr int FIND_ANY_PLAYER = 15;
 extern const int FIND_KEY_RATING_IDS[5];
 extern const int FIND_KEY_LABEL_IDS[5];
 
-// Preferences that keep the criteria.
-constexpr int PREFERENCE_FIND_OVERALL = 62;
-constexpr int PREFERENCE_FIND_POSITION = 63;
-constexpr int PREFERENCE_FIND_MAX_AGE = 64;
-constexpr int PREFERENCE_FIND_KEY_RATINGS = 65;  // 65..69
-constexpr int PREFERENCE_FIND_SALARY = 70;
-constexpr int PREFERENCE_FIND_PEAK = 71;
-constexpr int PREFERENCE_FIND_DEPTH_CHARTS_SET = 18;
-
 // The dialog's player list (kept for the whole run).
 LISTVIEW* Get_Find_Players_List();
 void Search_Players(LISTVIEW* list);

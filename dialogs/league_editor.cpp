@@ -40,7 +40,6 @@
 #include "shell/help_pages.h"
 
 namespace {
-constexpr int PREFERENCE_REAL_SCHEDULES = 97;
 constexpr int CONFERENCE_TEXT_LENGTH = 15;
 constexpr int DIVISION_TEXT_LENGTH = 11;
 constexpr int TEAM_TEXT_LENGTH = 31;

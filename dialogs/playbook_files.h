@@ -8,9 +8,6 @@
 
 #include "platform/window.h"
 
-constexpr int PLAYBOOK_SIDE_PREFERENCE = 170;
-constexpr int PLAYBOOK_FOLDER_PREFERENCE = 171;
-constexpr int PLAYBOOK_PLAY_PREFERENCE = 172;
 constexpr int PLAYBOOK_FILE_LIST_ID = 1444;
 constexpr int PLAYBOOK_GROUP_BOX_ID = 1438;
 constexpr int PLAYBOOK_NAME_EDIT_ID = 1082;

@@ -54,8 +54,6 @@ namespace {
 constexpr int PREVIOUS_BUTTON = 1090, NEXT_BUTTON = 1088, RELEASE_BUTTON = 1044, ACTION_BUTTON = 1216;
 constexpr int HELP_BUTTON = 9, DONE_BUTTON = 1;
 constexpr int CARD_WIDTH = 588, CARD_HEIGHT = 419;
-constexpr int PAGE_PREFERENCE = 6;
-constexpr int CURSOR_PREFERENCE = 95;
 constexpr int TRADES_DIALOG = 111, CHANGE_POSITION_DIALOG = 137, EDIT_PLAYER_DIALOG = 150;
 constexpr int BUTTON_FONT = 2, HEADER_FONT = 10, BLOCK_FONT = 4, NOTE_FONT = 1, EVALUATION_FONT = 2;
 constexpr int INFO_EDGES[5] = {145, 255, 486, 554, 580};
@@ -199,7 +197,7 @@ void Wash_Text_Grounds(DC_HANDLE dc, TNUM team, INDEX slot) {
         if (!Is_Ice_Or_Fire_Skin())
             return;
         CARD_STAT_LAYOUT layout;
-        Get_Card_Stat_Layout(team, slot, Get_User_Preference(PAGE_PREFERENCE) ? CARD_STAT_ROWS : 0, &layout);
+        Get_Card_Stat_Layout(team, slot, Get_User_Preference(PREFERENCE_CARD_STAT_PAGE) ? CARD_STAT_ROWS : 0, &layout);
         for (int i = 0; i < layout.row_count; ++i) {
             int y = CARD_STAT_FIRST_ROW_Y + CARD_STAT_ROW_STEP * i;
             if (Get_Card_Stat_Row_Color(team, slot, layout.rows[i]) == Get_Card_Accent_B_Colour())
@@ -212,7 +210,7 @@ void Wash_Text_Grounds(DC_HANDLE dc, TNUM team, INDEX slot) {
     Wash_Card_Rect(dc, 130, 31, 476, 183, CARD_FAINT_WASH_ALPHA);        // information block
     Wash_Card_Rect(dc, 476, 31, CARD_WIDTH, 199);   // key ratings and the ratings note
     CARD_STAT_LAYOUT layout;
-    Get_Card_Stat_Layout(team, slot, Get_User_Preference(PAGE_PREFERENCE) ? CARD_STAT_ROWS : 0, &layout);
+    Get_Card_Stat_Layout(team, slot, Get_User_Preference(PREFERENCE_CARD_STAT_PAGE) ? CARD_STAT_ROWS : 0, &layout);
     if (layout.hint)
         Wash_Card_Rect(dc, 130, 183, 476, 199);
     for (int i = 0; i < layout.row_count; ++i) {
@@ -362,7 +360,7 @@ void Handle_Player_Card_Click(WINDOW_HANDLE window, bool click, int x, int y) {
         area = 3;
     if (!click) {
         Set_Mouse_Cursor(area ? 1 : 0);
-        Set_User_Preference(CURSOR_PREFERENCE, area ? 1 : 0);
+        Set_User_Preference(PREFERENCE_HOVER_CODE, area ? 1 : 0);
         return;
     }
     switch (area) {
@@ -374,7 +372,7 @@ void Handle_Player_Card_Click(WINDOW_HANDLE window, bool click, int x, int y) {
         Open_Player_Page(window, team, slot);
         break;
     case 3:
-        Set_User_Preference(PAGE_PREFERENCE, Get_User_Preference(PAGE_PREFERENCE) ? 0 : CARD_STAT_ROWS);
+        Set_User_Preference(PREFERENCE_CARD_STAT_PAGE, Get_User_Preference(PREFERENCE_CARD_STAT_PAGE) ? 0 : CARD_STAT_ROWS);
         Refresh(window);
         break;
     }
@@ -432,7 +430,7 @@ void Move_To(WINDOW_HANDLE window, int team, int slot) {
 }
 
 void Step(WINDOW_HANDLE window, int direction) {
-    Set_User_Preference(PAGE_PREFERENCE, 0);
+    Set_User_Preference(PREFERENCE_CARD_STAT_PAGE, 0);
     int team = Card_Team(), slot = Card_Slot();
     if (owner_list) {
         WINDOW_HANDLE control = owner_list->control;
@@ -573,7 +571,7 @@ bool Fit_Player_Evaluation(DC_HANDLE dc, char* text) {
 
 void Draw_Player_Card_Stats(DC_HANDLE dc, TNUM nTeam, INDEX nSlot) {
     int kind = Get_Card_Stat_Kind(nTeam, nSlot);
-    int page = Get_User_Preference(PAGE_PREFERENCE) ? CARD_STAT_ROWS : 0;
+    int page = Get_User_Preference(PREFERENCE_CARD_STAT_PAGE) ? CARD_STAT_ROWS : 0;
     CARD_STAT_LAYOUT layout;
     Get_Card_Stat_Layout(nTeam, nSlot, page, &layout);
     Set_Background_Mode(dc, TRANSPARENT);
@@ -630,7 +628,7 @@ LRESULT Player_Card_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam
         button_font = Get_App_Font(BUTTON_FONT);
         for (const DIALOG_ITEM& item : CARD_ITEMS)
             Send_Dlg_Item_Message(dialog, item.id, WM_SETFONT, (WPARAM)button_font, 1);
-        Set_User_Preference(PAGE_PREFERENCE, 0);
+        Set_User_Preference(PREFERENCE_CARD_STAT_PAGE, 0);
         RECT client = Enlarged(0, 0, CARD_WIDTH, CARD_HEIGHT), frame, inside;
         Get_Window_Rect(dialog, &frame);
         Get_Client_Rect(dialog, &inside);

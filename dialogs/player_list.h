@@ -37,7 +37,6 @@ constexpr int GROUP_UNDRAFTED = 4001;
 constexpr int GROUP_FREE_AGENTS = 5000;
 constexpr int GROUP_DRAFT_POOL = 6000;
 
-constexpr int PREFERENCE_LIST_POSITION = 87;
 constexpr int ANY_POSITION_FILTER = 15;
 constexpr int MINIMUM_ROSTER = 51;
 

@@ -17,7 +17,6 @@ constexpr int BLOCK_GET_OFFERS_ID = 1372;
 constexpr int BLOCK_OFFERS_ID = 1371;
 constexpr int BLOCK_STATUS_ID = 1376;
 constexpr int BLOCK_OFFER_ENTRIES = 36;
-constexpr int PREFERENCE_BLOCK_WANTED = 99;
 constexpr int WANTED_ANY_PLAYERS = 15;
 constexpr int WANTED_PROSPECTS = 16;
 constexpr int WANTED_VETERANS = 17;

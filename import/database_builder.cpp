@@ -65,11 +65,7 @@ int Mean_Payroll_Permille() {
 }
 
 constexpr int ENGINE_SHORTS[4] = {420, 625, 1120, 2350};
-constexpr int PREFERENCE_ENGINE_TUNING = 87;
 constexpr int ENGINE_TUNING = 15;
-constexpr int FIND_PLAYERS_FIRST = 64;
-constexpr int FIND_PLAYERS_LAST = 69;
-constexpr int FIND_PLAYERS_SALARY = 70;
 constexpr int NO_DRAFT_RUNNING = 7;
 constexpr int STANDINGS_PAGE = 40030;
 constexpr int CURRENT_SEASON = 2020;
@@ -122,9 +118,9 @@ void Reset_Database_Settings() {
     Reset_Draft_Pick_Ownership();
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 0);
-    for (int n = FIND_PLAYERS_FIRST; n <= FIND_PLAYERS_LAST; ++n)
+    for (int n = PREFERENCE_FIND_MAX_AGE; n < PREFERENCE_FIND_SALARY; ++n)  // the age limit and the key ratings
         Set_User_Preference(n, 50);
-    Set_User_Preference(FIND_PLAYERS_SALARY, 20000);
+    Set_User_Preference(PREFERENCE_FIND_SALARY, 20000);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
     Set_User_Preference(PREFERENCE_FIRST_NAME_LINES, Count_File_Lines(FIRST_NAME_FILE));
     Set_User_Preference(PREFERENCE_LAST_NAME_LINES, Count_File_Lines(LAST_NAME_FILE));

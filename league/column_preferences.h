@@ -2,6 +2,7 @@
 // reopens as the user left it, also after a saved league is loaded: the list kind being
 // shown, the fifteen built-in column sets, and the stored choice with its repair.
 #pragma once
+#include "league/preferences.h"
 
 // List kinds: 0 a club's statistics, 1 the free agents, 2 the college draft pool (the
 // sortable list dialog), 3 Find Players.
@@ -15,8 +16,6 @@ constexpr int MAX_LIST_COLUMNS = 18;
 
 // Preference slots of list kind k: 240 + 20k the count, 241 + 20k the sort value,
 // 242 + 20k .. 259 + 20k the column identifiers (-1 for an empty slot).
-constexpr int PREFERENCE_LIST_COLUMNS = 240;
-constexpr int PREFERENCE_LIST_STRIDE = 20;
 inline int List_Column_Count_Preference(int kind) { return PREFERENCE_LIST_COLUMNS + PREFERENCE_LIST_STRIDE * kind; }
 inline int List_Sort_Preference(int kind) { return List_Column_Count_Preference(kind) + 1; }
 inline int List_Column_Preference(int kind, int slot) { return List_Column_Count_Preference(kind) + 2 + slot; }

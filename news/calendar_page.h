@@ -6,7 +6,6 @@
 struct GAME_STRUCTURE;
 
 constexpr int CALENDAR_STAT_KINDS = 20;
-constexpr int CALENDAR_COLUMN_PREFERENCE = 119;  // 119..123
 
 void Paint_Calendar_News_Page(DC_HANDLE dc);
 // 1 when the week holds a game or is a bye week before the playoffs.

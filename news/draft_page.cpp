@@ -32,8 +32,8 @@ constexpr RECT NEXT_YEAR = {627, 0, 768, 27};
 constexpr RECT PREVIOUS_ROUND = {2, 31, 141, 58};
 constexpr RECT NEXT_ROUND = {627, 31, 768, 58};
 
-int Year_Shown() { return Get_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE); }
-int Round_Shown() { return Get_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE); }
+int Year_Shown() { return Get_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR); }
+int Round_Shown() { return Get_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND); }
 int Season_Year() { return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX); }
 int Overall_Pick(int row) { return Get_Number_Of_Teams() * (Round_Shown() - 1) + row + 1; }
 bool Draft_Running() { return Get_User_Preference(PREFERENCE_DRAFT_ROUND) < DRAFT_ROUNDS; }
@@ -72,10 +72,10 @@ void Prepare_Draft_Page() {
     // The page opens on the running draft's round, and on next year's class once the pool
     // holds it.
     if (College_Draft_In_Progress())
-        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, Get_User_Preference(PREFERENCE_DRAFT_ROUND) + 1);
-    else if (Get_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE) == 0)
-        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, 1);
-    Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, Season_Year() + (Get_Draft_Pool_Size() > 100 ? 1 : 0));
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND, Get_User_Preference(PREFERENCE_DRAFT_ROUND) + 1);
+    else if (Get_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND) == 0)
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND, 1);
+    Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Season_Year() + (Get_Draft_Pool_Size() > 100 ? 1 : 0));
 }
 
 int Get_Current_Draft_Year() {
@@ -172,10 +172,10 @@ void Paint_Draft_News_Page(DC_HANDLE dc) {
     Draw_News_Background(dc, "News\\Draft.jpg");
     // A round outside the draft's (a damaged saved game) shows the first.
     if (Round_Shown() < 1 || Round_Shown() > DRAFT_ROUNDS)
-        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, 1);
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND, 1);
     int current = Get_Current_Draft_Year();
     if (Year_Shown() > current)
-        Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, current);
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, current);
     bool ice_fire = Is_Ice_Or_Fire_Skin();
     char title[64];
     std::snprintf(title, sizeof title, "%d Draft: Round %d", Year_Shown(), Round_Shown());
@@ -219,13 +219,13 @@ void Draft_Page_Click(int x, int y) {
     int year = Year_Shown(), round = Round_Shown();
     int changed = 0;
     if (Is_Inside_Rect(PREVIOUS_YEAR, x, y) && year > Season_Year() - 25)
-        changed = (Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, year - 1), 1);
+        changed = (Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, year - 1), 1);
     else if (Is_Inside_Rect(NEXT_YEAR, x, y) && year < Get_Current_Draft_Year())
-        changed = (Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, year + 1), 1);
+        changed = (Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, year + 1), 1);
     else if (Is_Inside_Rect(PREVIOUS_ROUND, x, y) && round >= 2)
-        changed = (Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, round - 1), 1);
+        changed = (Set_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND, round - 1), 1);
     else if (Is_Inside_Rect(NEXT_ROUND, x, y) && round <= 6)
-        changed = (Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, round + 1), 1);
+        changed = (Set_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND, round + 1), 1);
     if (changed) {
         Play_Sound("button.wav");
         Redraw_Main_Window();

@@ -3,9 +3,6 @@
 #pragma once
 #include "platform/gdi.h"
 
-constexpr int DRAFT_PAGE_ROUND_PREFERENCE = 38;
-constexpr int DRAFT_PAGE_YEAR_PREFERENCE = 39;
-
 // Entering the page: the running draft's round (or round 1 when none was shown yet) and
 // the coming draft's year.
 void Prepare_Draft_Page();

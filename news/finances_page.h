@@ -4,7 +4,6 @@
 #include "platform/gdi.h"
 
 constexpr int FINANCE_KINDS = 50;
-constexpr int FINANCE_COLUMN_PREFERENCE = 105;  // 105..112
 constexpr int FINANCE_LEAGUE_ROW = 255;
 
 void Draw_Finance_Page(DC_HANDLE dc);

@@ -420,7 +420,7 @@ bool All_Time_Entry_Known(int list, int entry) {
 }
 
 void Choose_Heading(int preference) {
-    Set_User_Preference(44, preference);
+    Set_User_Preference(PREFERENCE_CHOSEN_COLUMN, preference);
     int old = Get_User_Preference(preference);
     Set_User_Preference(preference, EMPTY_HEADING);
     Redraw_Main_Window();

@@ -7,9 +7,6 @@
 
 constexpr int LEADER_LISTS = 4;
 constexpr int LEADER_LIST_ENTRIES = 10;
-constexpr int LEADER_CATEGORY_PREFERENCE = 113;  // 113..116
-constexpr int LEADERS_VIEW_PREFERENCE = 117;     // 0, 1 a conference, 2 both, 3 all-time
-constexpr int LEADERS_SCOPE_PREFERENCE = 118;    // bytes: scope, expanded list, all-time kind
 constexpr int ALL_TIME_ENTRIES = 21;
 
 struct LEADER_ENTRY {

@@ -41,7 +41,6 @@ constexpr int TABLE_FONT = 5;
 constexpr int TITLE_FONT = 12;
 constexpr int EMPTY_KIND = 48;
 constexpr int SUMMED_RECORDS = 288;
-constexpr int CHOSEN_COLUMN = 44;
 constexpr int COLUMN_LEFTS[10] = {15, 130, 169, 208, 247, 300, 384, 468, 552, 636};
 constexpr int COLUMN_WIDTHS[10] = {115, 39, 39, 39, 39, 84, 84, 84, 84, 84};
 constexpr RECT TITLE_BAND = {0, 12, 768, 66};
@@ -558,7 +557,7 @@ void Handle_Standings_Page_Click(int x, int y) {
     for (int k = 0; k < 5; ++k)
         if (Is_Inside_Rect(Caption_Button(k, true), x, y)) {
             int preference = STANDINGS_COLUMN_PREFERENCE + k;
-            Set_User_Preference(CHOSEN_COLUMN, preference);
+            Set_User_Preference(PREFERENCE_CHOSEN_COLUMN, preference);
             int old = Get_User_Preference(preference);
             Set_User_Preference(preference, EMPTY_KIND);
             Redraw_Main_Window();

@@ -5,7 +5,6 @@
 #include "platform/gdi.h"
 
 constexpr int STANDINGS_KINDS = 48;
-constexpr int STANDINGS_COLUMN_PREFERENCE = 100;  // 100..104
 
 void Draw_Standings_Page(DC_HANDLE dc);
 // Text of a table cell (column 0..9) of a division's row; 0 when the row holds no team.

@@ -39,7 +39,6 @@ namespace {
 
 constexpr int STRATEGY_SHORT = 65;  // header shorts 65..79
 constexpr int DRAFT_PAGE = 40070;
-constexpr int DRAFT_PAGE_ROUND = 38;  // the round the draft page shows, 1..7
 constexpr int DRAFT_RECORDS = 300;
 constexpr int NO_RECORD = 128;
 constexpr int FINANCE_CASH_PER_MILLE = 98;
@@ -277,7 +276,7 @@ void Advance_Draft_Pick() {
         if (round < DRAFT_ROUNDS - 1) {
             Write_College_Draft_Round_Header(round + 1);
             if (Draft_Page_Is_Current())
-                Set_User_Preference(DRAFT_PAGE_ROUND, round + 2);
+                Set_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND, round + 2);
         }
         ++round;
         pick = 0;

@@ -41,8 +41,6 @@ constexpr int POSITION_WEIGHT[15] = {1200, 1100, 1000, 1000, 1100, 1100, 1100, 1
 constexpr int POSITION_SLOTS[15] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
 constexpr int LAST_SEASON_REVENUE = 83;
 constexpr int MAX_MOVE_PASSES = 4100;
-constexpr int PREFERENCE_DRAFT_DIALOG_POSITIONS = 87;
-constexpr int PREFERENCE_DRAFT_DIALOG_TEAMS = 86;
 
 int last_result = 0;
 int last_moved = 0;
@@ -208,8 +206,8 @@ bool All_Players_At_Destination() {
 
 void Start_Fantasy_Draft(int first_round_mode, int later_round_mode) {
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, FANTASY_DRAFT_RUNNING);
-    Set_User_Preference(PREFERENCE_DRAFT_DIALOG_POSITIONS, 15);
-    Set_User_Preference(PREFERENCE_DRAFT_DIALOG_TEAMS, Get_Number_Of_Teams());
+    Set_User_Preference(PREFERENCE_BOARD_POSITION, 15);
+    Set_User_Preference(PREFERENCE_BOARD_TEAM, Get_Number_Of_Teams());
     Window_Set_Title();
     std::memset(Get_Fantasy_Draft_State(), 0, sizeof(FANTASY_DRAFT_STATE));
     Set_Fantasy_Draft_Order(first_round_mode, later_round_mode);

@@ -5,11 +5,6 @@
 
 #include "league/universe.h"
 
-// The Options dialog's "Automatic Text Output" boxes: standings alone governs its report,
-// awards both the awards and the money reports.
-constexpr int PREFERENCE_STANDINGS_REPORT = 79;
-constexpr int PREFERENCE_AWARDS_REPORT = 80;
-
 // Each does nothing when its box is off.
 void Write_Awards_Report();
 void Write_Money_Report();

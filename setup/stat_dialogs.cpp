@@ -27,7 +27,6 @@ constexpr int LEADERS_BUTTONS = 30;
 constexpr int FINANCES_BUTTONS = 50;
 constexpr int CALENDAR_BUTTONS = 20;
 constexpr int TEAM_SCOUTING_LABEL = 1438;
-constexpr int LAST_HOVER_CODE = 95;
 constexpr int SALARY_CAP_ROOM = 17;
 
 const char* const STANDINGS_TEXTS[STANDINGS_BUTTONS] = {
@@ -187,7 +186,7 @@ LRESULT Choose_Stat_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam
             return 1;
         }
         if (id >= FIRST_STAT_BUTTON && id <= LAST_STAT_BUTTON) {
-            Set_User_Preference(Get_User_Preference(CHOOSE_STAT_PREFERENCE), id - FIRST_STAT_BUTTON);
+            Set_User_Preference(Get_User_Preference(PREFERENCE_CHOSEN_COLUMN), id - FIRST_STAT_BUTTON);
             End_Dialog(dialog, 1);
             return 1;
         }
@@ -213,7 +212,7 @@ void Choose_Other_Team(WINDOW_HANDLE dialog) {
     Refresh_Status_Bars();
     End_Dialog(dialog, 1);
     if (Get_User_Preference(PREFERENCE_NEWS_PAGE) == NEWS_PAGE_CALENDAR) {
-        Set_User_Preference(LAST_HOVER_CODE, 0);
+        Set_User_Preference(PREFERENCE_HOVER_CODE, 0);
         Redraw_Main_Window();
     }
 }

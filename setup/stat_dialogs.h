@@ -1,10 +1,9 @@
 // The small dialogs the pages open: Choose Stat (143 standings, 144 leaders, 145
 // finances, 163 calendar), which stores the chosen statistic in the preference named by
-// USER_PREFERENCE 44, and Other Team (131), which changes the viewed team.
+// PREFERENCE_CHOSEN_COLUMN, and Other Team (131), which changes the viewed team.
 #pragma once
 #include "platform/window.h"
 
-constexpr int CHOOSE_STAT_PREFERENCE = 44;
 constexpr int FIRST_STAT_BUTTON = 1242;
 constexpr int LAST_STAT_BUTTON = 1292;
 

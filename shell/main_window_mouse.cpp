@@ -44,9 +44,6 @@ constexpr PAGE_TAB PAGE_TABS[] = {
 constexpr RECT TAB_STRIP = {27, 466, 553, 493};
 constexpr RECT FINANCE_TITLE = {0, 13, 596, 65};
 constexpr RECT CALENDAR_TITLE = {0, 12, 768, 66};
-constexpr int COLUMN_BEING_CHOSEN = 44;
-constexpr int FINANCES_VIEW = 42;
-constexpr int LAST_HOVER_CODE = 95;
 
 bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
@@ -67,7 +64,7 @@ void Full_Redraw() { Redraw_Main_Window(); }
 // A page column's statistic chosen in a dialog; the old choice comes back on cancel.
 void Choose_Column(WINDOW_HANDLE window, int preference, int placeholder, int dialog, bool manager_notes) {
     Play_Sound("button.wav");
-    Set_User_Preference(COLUMN_BEING_CHOSEN, preference);
+    Set_User_Preference(PREFERENCE_CHOSEN_COLUMN, preference);
     int old = Get_User_Preference(preference);
     Set_User_Preference(preference, placeholder);
     Full_Redraw();
@@ -117,7 +114,7 @@ void Page_Click(WINDOW_HANDLE window, int page, int x, int y) {
     case NEWS_PAGE_FINANCES:
         if (Inside(FINANCE_TITLE, x, y)) {
             Play_Sound("button.wav");
-            Set_User_Preference(FINANCES_VIEW, Get_User_Preference(FINANCES_VIEW) ? 0 : 1);
+            Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN) ? 0 : 1);
             Full_Redraw();
             return;
         }
@@ -224,7 +221,7 @@ void Main_Window_Mouse(WINDOW_HANDLE window, unsigned message, int x, int y) {
             code = 1;
         if (code >= 0 && code <= 4)
             Set_Mouse_Cursor(code);
-        Set_User_Preference(LAST_HOVER_CODE, code);
+        Set_User_Preference(PREFERENCE_HOVER_CODE, code);
         return;
     }
     if (message != WM_LBUTTONDOWN)

@@ -129,9 +129,8 @@ void Draw_Startup_Page(DC_HANDLE dc) {
     Draw_Skin_Background(dc, "News\\Startup.jpg");
 }
 
-// The page table's drawing column.
-// Not built yet: the games page's own drawing; until
-// then it shows its background.
+// The page table's drawing column: each news page draws itself (the games page as well);
+// any other command shows the startup page.
 void Draw_Page_Contents(DC_HANDLE dc, int page) {
     switch (page) {
     case NEWS_PAGE_CHAMPIONS: Draw_Champions_Page(dc); return;

@@ -21,8 +21,6 @@
 #include "shell/timeline.h"
 
 namespace {
-// The last hover code over the status bar.
-constexpr int TIMELINE_HOVER_CODE = 95;
 constexpr int STATUS_BAR_ID = 1;
 constexpr int NEWS_BAR_ID = 2;
 // The control places itself; the news bar then sits this much lower, flush with the edge.
@@ -164,7 +162,7 @@ LRESULT Status_Bar_Proc(WINDOW_HANDLE bar, unsigned message, WPARAM wparam, LPAR
         int code = Is_Timeline_Hot_Spot(X_From_LParam(point), Y_From_LParam(point));
         if (code >= 0 && code <= 4)
             Set_Mouse_Cursor(code);
-        Set_User_Preference(TIMELINE_HOVER_CODE, code);
+        Set_User_Preference(PREFERENCE_HOVER_CODE, code);
         return Pass_On(bar, message, wparam, point);
     }
     case WM_LBUTTONDOWN: {

@@ -33,27 +33,27 @@ protected:
         options.teams = 32;
         ASSERT_TRUE(Build_Fixture_League(options));  // 2019, with a draft pool
         Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
-        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, 1);
-        Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, 2019);
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND, 1);
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, 2019);
     }
 };
 
 TEST_F(Draft_Page, ButtonsStepWithinTheirLimits) {
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 30);  // 2049
-    Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, 2026);
+    Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, 2026);
     Draft_Page_Click(10, 10);
-    EXPECT_EQ(Get_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE), 2025);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR), 2025);
     Draft_Page_Click(10, 10);  // 25 seasons back is as far as it goes
-    EXPECT_EQ(Get_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE), 2024);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR), 2024);
     Draft_Page_Click(10, 10);
-    EXPECT_EQ(Get_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE), 2024);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR), 2024);
     for (int expected : {2, 3, 4, 5, 6, 7, 7}) {
         Draft_Page_Click(700, 40);
-        EXPECT_EQ(Get_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE), expected);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND), expected);
     }
     for (int i = 0; i < 8; ++i)
         Draft_Page_Click(10, 40);
-    EXPECT_EQ(Get_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND), 1);
     EXPECT_EQ(Draft_Page_Hit_Test(700, 10), 1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(Draft_Page, DraftedPlayersAndTheComingDraftsOwners) {
     }
     ASSERT_GT(Get_Draft_Pool_Size(), 100);
     ASSERT_EQ(Get_Current_Draft_Year(), 2020);
-    Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, 2020);
+    Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, 2020);
     int m = Get_Draft_Order_Team(0), other = (m + 1) % 32;
     char full[2048], m_abbreviation[64];
     Get_Team_Full_Name(m, full);
@@ -103,13 +103,13 @@ TEST_F(Draft_Page, DraftedPlayersAndTheComingDraftsOwners) {
     Set_Draft_Pick_Owner(0, 0, m, 0x80 | other);
     EXPECT_EQ(Row(0), "  1) Forfeited (by " + std::string(full) + ")");
     // A past year's pick whose player is gone.
-    Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, 2019);
+    Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, 2019);
     EXPECT_EQ(Row(5), "  6) Player no longer in league");
 }
 
 TEST_F(Draft_Page, ComingDraftRowsAreEmptyBeforeThePoolIsFilled) {
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);  // the pool is this season's draft
-    Set_User_Preference(DRAFT_PAGE_YEAR_PREFERENCE, 2019);
+    Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, 2019);
     EXPECT_EQ(Get_Current_Draft_Year(), 2019);
     for (int team = 38; team <= 40; ++team)
         for (int slot = 0; slot < 100; ++slot)

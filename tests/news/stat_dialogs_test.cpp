@@ -31,7 +31,7 @@ protected:
         options.teams = 8;
         options.rosters = false;
         ASSERT_TRUE(Build_Fixture_League(options));
-        Set_User_Preference(CHOOSE_STAT_PREFERENCE, TARGET);
+        Set_User_Preference(PREFERENCE_CHOSEN_COLUMN, TARGET);
         Set_User_Preference(TARGET, -7);
     }
     void TearDown() override {

@@ -209,7 +209,7 @@ TEST(DraftPicks, TheDraftPageFollowsThePicks) {
         Put_Prospect(1, 901, POS_LB, 140);
         Set_Team_Stat(1, TEAM_CONTROL, c.human_on_the_clock ? CONTROL_HUMAN : CONTROL_COMPUTER);
         Set_User_Preference(PREFERENCE_NEWS_PAGE, c.page);
-        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, 2);
+        Set_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND, 2);
         Set_Last_Drawn_Page(c.page);
         Clear_Headless_Messages();
         if (c.human_on_the_clock) {
@@ -220,7 +220,7 @@ TEST(DraftPicks, TheDraftPageFollowsThePicks) {
             Make_Next_Draft_Pick();
             EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), 2);
         }
-        EXPECT_EQ(Get_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE), c.round_shown) << c.page << " " << c.human_on_the_clock;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PAGE_ROUND), c.round_shown) << c.page << " " << c.human_on_the_clock;
         EXPECT_EQ(Get_Last_Drawn_Page(), c.drawn_page) << c.page << " " << c.human_on_the_clock;
     }
     Clear_Headless_Messages();
