@@ -1,13 +1,8 @@
-// The machine's facts for the log header: uname and os-release for the system, Qt for
-// the toolkit and the screen.
+// The system's facts for the log header: uname and os-release.
 #include "platform/system_info.h"
 
 #include <sys/utsname.h>
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QtGlobal>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -44,27 +39,4 @@ SYSTEM_VERSION Get_System_Version() {
     }
     Read_Distribution_Name(v.service_pack, (int)sizeof v.service_pack);
     return v;
-}
-
-uint32_t Get_Toolkit_Version() {
-    int major = 0, minor = 0;
-    if (std::sscanf(qVersion(), "%d.%d", &major, &minor) != 2)
-        return 0;
-    return ((uint32_t)(minor & 0xFFFF) << 16) | (uint32_t)(major & 0xFFFF);
-}
-
-SCREEN_CAPABILITIES Get_Screen_Capabilities() {
-    SCREEN_CAPABILITIES c{};
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return c;
-    c.width_mm = (int)std::lround(screen->physicalSize().width());
-    c.height_mm = (int)std::lround(screen->physicalSize().height());
-    c.width = screen->geometry().width();
-    c.height = screen->geometry().height();
-    c.bits_per_pixel = screen->depth();
-    c.dpi_x = (int)std::lround(screen->logicalDotsPerInchX());
-    c.dpi_y = (int)std::lround(screen->logicalDotsPerInchY());
-    c.refresh_rate = (int)std::lround(screen->refreshRate());
-    return c;
 }

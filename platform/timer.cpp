@@ -3,7 +3,6 @@
 
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <utility>
 
@@ -77,9 +76,4 @@ void Kill_Window_Timers(WINDOW_HANDLE window) {
 int Get_Timer_Delay(WINDOW_HANDLE window, uintptr_t id) {
     auto it = Timers().find({(uintptr_t)window, id});
     return it == Timers().end() ? -1 : (int)it->second.delay;
-}
-
-uint32_t Get_Tick_Count() {
-    auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/clock.h"
 #include "platform/window.h"
 
 using TIMER_PROC = void (*)(WINDOW_HANDLE window, unsigned message, uintptr_t id, uint32_t tick);
@@ -15,6 +16,3 @@ bool Kill_Timer(WINDOW_HANDLE window, uintptr_t id);
 void Kill_Window_Timers(WINDOW_HANDLE window);
 // The delay timer id of the window runs with, in milliseconds; -1 when it is not set.
 int Get_Timer_Delay(WINDOW_HANDLE window, uintptr_t id);
-
-// Milliseconds on a steady clock, wrapping at 2^32.
-uint32_t Get_Tick_Count();

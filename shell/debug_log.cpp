@@ -10,6 +10,7 @@
 #include "league/text_utils.h"
 #include "platform/crash.h"
 #include "platform/files.h"
+#include "platform/screen_info.h"
 #include "platform/system_info.h"
 #include "platform/timer.h"
 
