@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "league/preferences.h"
-#include "platform/gdi.h"
 #include "platform/images.h"
+#include "platform/window/gdi.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/draw_primitives.h"

@@ -10,7 +10,7 @@
 #include "league/season_stats.h"
 #include "league/services.h"
 #include "league/structure.h"
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 #include "players/fantasy_draft.h"
 #include "season/all_time_leaders.h"
 

@@ -13,7 +13,7 @@
 #include "league/random.h"
 #include "league/savefile.h"
 #include "league/team.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 #include "season/season_driver.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"

@@ -14,7 +14,7 @@
 #include "league/team.h"
 #include "league/universe.h"
 #include "news/play_calling.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"

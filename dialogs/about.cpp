@@ -10,9 +10,9 @@
 
 #include "dialogs/message_dialog.h"
 #include "league/text_utils.h"
-#include "platform/app.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
 #include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"

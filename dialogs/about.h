@@ -1,6 +1,6 @@
 // The About dialog (103), opened from the Help menu.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int ABOUT_DIALOG_ID = 103;
 

@@ -1,7 +1,7 @@
 // The Advanced Tools dialog (175): the league's maintenance commands in one column of
 // buttons, from reloading playbooks to building season databases.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int ADVANCED_TOOLS_DIALOG_ID = 175;
 

@@ -2,7 +2,7 @@
 // statistics edited, renamed, added and erased in Commissioner Mode. The city being
 // edited is the league's edited-city preference.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int CITY_EDITOR_DIALOG_ID = 160;
 constexpr int RENAME_CITY_DIALOG_ID = 161;

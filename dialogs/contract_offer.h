@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "league/universe.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int CONTRACT_OFFER_DIALOG_ID = 132;
 constexpr int OFFER_RIGHT_PANEL_ID = 1361;

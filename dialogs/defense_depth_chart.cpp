@@ -8,9 +8,9 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/viewed_team.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/messages.h"
+#include "platform/window/dialog.h"
+#include "platform/window/messages.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_table.h"
 

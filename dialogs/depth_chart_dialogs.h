@@ -3,7 +3,7 @@
 // the layout that lets the lists take a larger window. Each dialog's file holds its
 // template and procedure and hands its unit's parts to this.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 // A resizable depth chart's layout, kept for the run: each control's rectangle at the
 // first opening and how it follows the window, and the window's last rectangle.

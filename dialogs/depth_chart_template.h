@@ -4,8 +4,8 @@
 #pragma once
 #include "dialogs/depth_chart_dialogs.h"
 #include "dialogs/depth_charts.h"
-#include "platform/dialog.h"
-#include "platform/messages.h"
+#include "platform/window/dialog.h"
+#include "platform/window/messages.h"
 #include "shell/dialog_table.h"
 
 constexpr unsigned DEPTH_LIST_STYLE = LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP;

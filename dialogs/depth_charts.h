@@ -4,7 +4,7 @@
 // after the viewed team changed. The depth chart is the order of the roster: the offense
 // from slot 0, then the defense, then kickers and punters.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 struct DEPTH_LAYOUT;
 

@@ -2,7 +2,7 @@
 #include "dialogs/difficulty_combo.h"
 
 #include "league/preferences.h"
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 
 void Fill_Difficulty_Combo(WINDOW_HANDLE dialog) {
     static const char* const LEVELS[] = {"Fan", "Coach", "Head Coach", "Brixo"};

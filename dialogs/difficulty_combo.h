@@ -1,6 +1,6 @@
 // The difficulty combo (control 1008) of the Options and New Game dialogs.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int DIFFICULTY_COMBO = 1008;
 

@@ -4,8 +4,8 @@
 // controls and the matchup bar picture. They stay working so their templates keep a
 // procedure; the render tool and the tests reach them.
 #pragma once
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 
 constexpr int DID_YOU_KNOW_DIALOG_ID = 156;
 constexpr int VECTOR_TESTER_DIALOG_ID = 184;

@@ -4,7 +4,7 @@
 // player, derives his ratings from his statistics and opens Edit Ratings.
 #pragma once
 #include "league/universe.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int EDIT_PLAYER_DIALOG_ID = 150;
 constexpr int EP_ADD_LINE_ID = 4;

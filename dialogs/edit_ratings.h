@@ -1,7 +1,7 @@
 // Edit Ratings (dialog 200): the Commissioner's editor of the 26 float ratings of the card's
 // player (Health is neither shown nor changed), opened from Edit Player.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int EDIT_RATINGS_DIALOG_ID = 200;
 constexpr int EDIT_RATINGS_FIRST_FIELD_ID = 1133;  // 1133..1158: ratings 1..26

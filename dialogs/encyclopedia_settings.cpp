@@ -7,10 +7,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/app.h"
-#include "platform/dialog.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
 #include "reports/encyclopedia_export.h"
 #include "reports/export_settings.h"
 #include "shell/dialog_common.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int START_FANTASY_DRAFT_DIALOG_ID = 165;
 constexpr int FANTASY_DRAFT_ORDER_DIALOG_ID = 169;

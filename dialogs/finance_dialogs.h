@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int EXPENSES_DIALOG_ID = 116;
 constexpr int CONCESSIONS_DIALOG_ID = 133;

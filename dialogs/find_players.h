@@ -3,7 +3,7 @@
 // matches fill a player list of the Find Players kind, and a panel tells about the
 // selected player and the money of the club concerned.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "shell/listview.h"
 
 constexpr int FIND_PLAYERS_DIALOG_ID = 140;

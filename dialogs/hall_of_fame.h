@@ -1,7 +1,7 @@
 // The players' hall of fame (dialog 139): the members inducted before this year, in slot
 // order, with their position, year and share of the votes; each opens his player card.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int HALL_OF_FAME_DIALOG_ID = 139;
 constexpr int HALL_LIST_ID = 1210;

@@ -2,7 +2,7 @@
 // time (names, home city, division, fan loyalty, cash, record, control). Most of it is
 // editable only in Commissioner Mode, the structure only between seasons.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int LEAGUE_EDITOR_DIALOG_ID = 159;
 

@@ -12,10 +12,10 @@
 
 #include "league/log.h"
 #include "league/services.h"
-#include "platform/app.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/system_message_box.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
+#include "platform/window/system_message_box.h"
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/dialog_dispatch.h"

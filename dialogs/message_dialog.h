@@ -2,7 +2,7 @@
 // application font 17. Before the main window's back buffer exists the system's box shows
 // the same text.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int MESSAGE_DIALOG_ID = 41008;
 constexpr int MESSAGE_BUTTON_1 = 41009;

@@ -4,7 +4,7 @@
 // Play sets the game up in week 0.
 #pragma once
 #include "league/universe.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int NEW_GAME_DIALOG_ID = 105;
 constexpr int NEW_GAME_FIRST_YEAR = 1951;

@@ -9,9 +9,9 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/viewed_team.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/messages.h"
+#include "platform/window/dialog.h"
+#include "platform/window/messages.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_table.h"
 

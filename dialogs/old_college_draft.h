@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "league/universe.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 struct DIALOG_TEMPLATE;
 

@@ -3,7 +3,7 @@
 // mean and replay mode, the skin and the automatic text reports. Everything is written
 // back on "Done" only, except the skin, which changes at once.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int OPTIONS_DIALOG_ID = 147;
 

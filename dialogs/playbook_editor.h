@@ -3,7 +3,7 @@
 // the play's fields as combo boxes, its texts and its accumulated results. Preferences
 // 170..172 (side, folder, play in folder) are its whole navigation state.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int PLAYBOOK_EDITOR_DIALOG_ID = 185;
 constexpr int EDITOR_FOLDER_COMBO = 1426;

@@ -15,9 +15,9 @@
 #include "league/structure.h"
 #include "league/text_utils.h"
 #include "league/viewed_team.h"
-#include "platform/dialog.h"
 #include "platform/files.h"
-#include "platform/messages.h"
+#include "platform/window/dialog.h"
+#include "platform/window/messages.h"
 #include "shell/dialog_common.h"
 
 namespace {

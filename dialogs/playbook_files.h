@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int PLAYBOOK_FILE_LIST_ID = 1444;
 constexpr int PLAYBOOK_GROUP_BOX_ID = 1438;

@@ -2,8 +2,8 @@
 // Every screen that lists players opens it through Show_Player_Card.
 #pragma once
 #include "league/universe.h"
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 
 constexpr int PLAYER_CARD_DIALOG_ID = 127;
 

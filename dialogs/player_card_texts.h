@@ -3,7 +3,7 @@
 // is read from the league on each call; nothing is written but a repaired 40-yard time.
 #pragma once
 #include "league/universe.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 // Every card text fits this buffer.
 constexpr int CARD_TEXT_SIZE = 2048;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 struct LISTVIEW;
 

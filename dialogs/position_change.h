@@ -2,7 +2,7 @@
 // card): the five kinds of position, the per-mille factors that rescale his ratings for
 // the new position, and the change itself, which cannot be undone but by another change.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int CHANGE_POSITION_DIALOG_ID = 137;
 constexpr int CHANGE_POSITION_CURRENT_ID = 1361;

@@ -12,7 +12,7 @@
 #include "league/services.h"
 #include "league/team_finances.h"
 #include "league/text_utils.h"
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 
 void Format_Salary_Cap_Room(char* out, size_t size) {
     int team = Get_Trade_User_Team();

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int ROSTER_COUNT_ID = 1384;
 constexpr int SALARY_CAP_ROOM_ID = 1386;

@@ -5,9 +5,9 @@
 
 #include "import/season_simulator.h"
 #include "league/services.h"
-#include "platform/app.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"

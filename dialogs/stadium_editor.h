@@ -1,6 +1,6 @@
 // The Stadium Editor (146): one team's stadium at a time, edited in Commissioner Mode.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int STADIUM_EDITOR_DIALOG_ID = 146;
 constexpr int STADIUM_HELP_ID = 9;

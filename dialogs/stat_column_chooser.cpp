@@ -8,8 +8,8 @@
 
 #include "dialogs/message_dialog.h"
 #include "league/column_preferences.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window/dialog.h"
 #include "shell/app_cursors.h"
 #include "shell/app_fonts.h"
 #include "shell/column_sets.h"

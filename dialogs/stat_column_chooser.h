@@ -1,7 +1,7 @@
 // The Stat Column Chooser (dialog 172): the user ticks the columns a player list shows, or
 // loads one of the built-in sets; each change reaches the list at once.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "shell/listview.h"
 
 constexpr int CHOOSER_LIST_ID = 1436;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frontoffice/team_needs.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int TRADE_HINT_LIST_ID = 1030;
 constexpr int TRADE_HINT_FACE_ID = 1392;

@@ -2,7 +2,7 @@
 // remark chosen from the offer's score, with "&Sign Deal" / "&Just Kidding" for an
 // accepted offer and "Hint" / "OK" otherwise.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int TRADE_OFFER_RESPONSE_DIALOG_ID = 138;
 constexpr int TRADE_REMARK_GROUPS = 6;

@@ -2,7 +2,7 @@
 // its legality, the partner's answer, and in Owner Mode the cash on each side.
 #pragma once
 #include "frontoffice/trade_offer.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int TRADES_DIALOG_ID = 111;
 constexpr int TRADES_USER_NAME_ID = 1121;

@@ -2,7 +2,7 @@
 // wants back, and every other club answers with its best offer.
 #pragma once
 #include "frontoffice/trade_offer.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "shell/listview.h"
 
 constexpr int TRADING_BLOCK_DIALOG_ID = 173;

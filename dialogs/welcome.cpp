@@ -7,9 +7,9 @@
 #include <initializer_list>
 
 #include "league/text_utils.h"
-#include "platform/app.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
 #include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"

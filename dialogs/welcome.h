@@ -1,7 +1,7 @@
 // The welcome dialog (110) shown at start-up over the start page: start a new game,
 // resume a saved one, or leave.
 #pragma once
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 
 constexpr int WELCOME_NEW_GAME = 1031;
 constexpr int WELCOME_RESUME = 1034;

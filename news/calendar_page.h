@@ -1,7 +1,7 @@
 // The calendar page: the viewed team's season week by week, with its results or kickoff
 // times and five statistic columns the user picks from 20 kinds.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 struct GAME_STRUCTURE;
 

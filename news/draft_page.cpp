@@ -14,7 +14,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "news/page_drawing.h"
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "players/college_draft.h"
 #include "players/draft_class.h"
 #include "players/draft_picks.h"

@@ -1,7 +1,7 @@
 // The draft page: one round of one year's college draft, pick by pick: who took whom,
 // forfeited picks, and for the coming draft who owns each pick.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 // Entering the page: the running draft's round (or round 1 when none was shown yet) and
 // the coming draft's year.

@@ -1,7 +1,7 @@
 // The career hall of fame page and the retirement that enters a career into it: the ten
 // best careers of each difficulty, ranked by the Brixo rating of the user's best team.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 struct FAME_FILE;
 

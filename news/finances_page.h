@@ -1,7 +1,7 @@
 // The finances page: the teams of one conference with eight columns the user picks from
 // 50 kinds of history, money, staff and unit grades, and the league average.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int FINANCE_KINDS = 50;
 constexpr int FINANCE_LEAGUE_ROW = 255;

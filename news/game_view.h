@@ -3,7 +3,7 @@
 // reveal of its snaps' commentary. The engine reaches them through its services.
 #pragma once
 #include "league/universe.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 void Paint_Game_Scoreboard(GAME_STRUCTURE* game);
 // The season caption in the same box, for the news-page painter; dc stays the caller's.

@@ -5,7 +5,7 @@
 // watched the lower part is the play-calling view (news/play_calling.h).
 #pragma once
 #include "league/universe.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int LINEUP_ROWS = 17;
 constexpr int LINEUP_ENTRIES = 2 * LINEUP_ROWS;

@@ -17,7 +17,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "news/page_drawing.h"
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/main_window_geometry.h"
 #include "shell/page_space.h"

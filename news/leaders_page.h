@@ -2,7 +2,7 @@
 // league, this season, last season or careers, and the all-time lists.
 #pragma once
 
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 #include "season/leader_categories.h"
 
 constexpr int LEADER_LISTS = 4;

@@ -2,7 +2,7 @@
 // the dark-text option turns dark), the skin's background picture, and text in an
 // application font inside a rectangle of the 768 x 507 page space.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 // Black with dark text, else white.
 COLORREF Get_News_Plain_Colour();

@@ -1,7 +1,7 @@
 // The news page framework's own pages and queries: the champions page that celebrates
 // the user's best title of the season, and the title levels it reads.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 #include "season/season_titles.h"
 
 // The celebration sound of the best user team's level, when sound is on.

@@ -5,7 +5,7 @@
 // have called; the lineup columns show the players on the field.
 #pragma once
 #include "league/universe.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int PLAY_CALL_BOXES = 60;
 // Box marks: paint, keep, paint again.

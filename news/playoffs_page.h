@@ -1,7 +1,7 @@
 // The playoffs page: the bracket as a tree of boxes from the first round to the champion,
 // the provisional seeding during the season, and the numbered title game.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 void Draw_Playoffs_Page(DC_HANDLE dc);
 // Line 0 or 1 of a slot (a filled entry slot has one line: both are the same).

@@ -23,7 +23,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "news/games_page.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "shell/app_fonts.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/draw_primitives.h"

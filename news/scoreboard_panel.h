@@ -4,7 +4,7 @@
 // snap's commentary is revealed line by line. Everything describes the shown game.
 #pragma once
 #include "league/universe.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 // line 0..10 reveals up to that line (10 the summary and the continue prompt); -1 redraws
 // up to the last revealed line. reset 1 forgets the revealed lines. 1 when line `line`

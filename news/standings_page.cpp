@@ -23,7 +23,7 @@
 #include "league/unit_strength.h"
 #include "engine/game_over.h"
 #include "news/page_drawing.h"
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "players/college_draft.h"
 #include "players/scouting.h"
 #include "shell/app_fonts.h"

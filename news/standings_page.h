@@ -2,7 +2,7 @@
 // and winning percentage and five columns the user picks from 48 kinds, under them the
 // league average. The cell texts also serve the text standings report.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int STANDINGS_KINDS = 48;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "league/universe.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int CARD_SHEET_CARDS = 54;
 constexpr int CARD_PICTURE_WIDTH = 822;

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "reports/template_engine.h"
 
 // The run's counts: teams, conferences with teams, seasons with pages, the week index and

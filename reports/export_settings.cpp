@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "league/services.h"
-#include "platform/dialog.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
+#include "platform/window/dialog.h"
 
 namespace {
 constexpr int FOLDER_EDIT = 1409;

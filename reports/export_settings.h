@@ -5,7 +5,7 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int EXPORT_FOLDER_SIZE = 2048;
 constexpr int EXPORT_FOLDER_MAX_LENGTH = 100;   // the longest folder the settings accept

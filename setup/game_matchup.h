@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "league/universe.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int GAME_MATCHUP_DIALOG_ID = 181;
 constexpr int MATCHUP_PLAY_BUTTON = 1391;

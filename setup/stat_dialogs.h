@@ -2,7 +2,7 @@
 // finances, 163 calendar), which stores the chosen statistic in the preference named by
 // PREFERENCE_CHOSEN_COLUMN, and Other Team (131), which changes the viewed team.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int FIRST_STAT_BUTTON = 1242;
 constexpr int LAST_STAT_BUTTON = 1292;

@@ -2,7 +2,7 @@
 // one, so a cursor that did not load shows as the arrow.
 #include "shell/app_cursors.h"
 
-#include "platform/cursor.h"
+#include "platform/window/cursor.h"
 
 namespace {
 constexpr int CURSOR_CODES = 5;

@@ -3,7 +3,7 @@
 // again when it changes. Get_App_Font / Release_App_Font count uses only to report an
 // extra release; a font is never freed by its count.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int APP_FONT_COUNT = 36;
 

@@ -2,7 +2,7 @@
 // pages are drawn and from which the window is painted in one blit. Its size is fixed
 // between creation and destruction, whatever the window does meanwhile.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 // 1, or 0 when the bitmap or the context cannot be made (nothing is left half made).
 int Create_Main_Window_Back_Buffer();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "league/preferences.h"
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 #include "shell/app_cursors.h"
 
 void Set_Listview_Column_Set(LISTVIEW* list, int set) {

@@ -2,7 +2,7 @@
 // (the timeline bar of shell/timeline.h draws in the status bar under it); the page
 // painter leaves it out while a game is watched.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 void Draw_Corner_Team_Logo(DC_HANDLE dc);
 void Get_Corner_Logo_Rect(RECT* rect);

@@ -8,11 +8,11 @@
 #include "league/log.h"
 #include "league/services.h"
 #include "league/text_utils.h"
+#include "platform/clock.h"
 #include "platform/crash.h"
 #include "platform/files.h"
-#include "platform/screen_info.h"
 #include "platform/system_info.h"
-#include "platform/timer.h"
+#include "platform/window/screen_info.h"
 
 #ifndef REVIZ_BUILD_TAG
 #define REVIZ_BUILD_TAG "    "

@@ -13,8 +13,8 @@
 #include "league/structure.h"
 #include "league/text_utils.h"
 #include "league/viewed_team.h"
-#include "platform/cursor.h"
-#include "platform/dialog.h"
+#include "platform/window/cursor.h"
+#include "platform/window/dialog.h"
 #include "shell/dialog_table.h"
 
 int DIALOG_SCALE = 0;

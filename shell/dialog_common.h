@@ -3,7 +3,7 @@
 // period lists, list-box tab stops scaled to the dialog size measured at start-up, the
 // owner-drawn size grip, and repainting a window or one child's part of it.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 // The dialog scale in per mille (0 until the welcome dialog measures it) and the
 // number of teams the last team selector listed.

@@ -3,8 +3,8 @@
 #include "shell/dialog_dispatch.h"
 
 #include "league/services.h"
-#include "platform/app.h"
-#include "platform/dialog.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
 #include "shell/dialog_table.h"
 #include "shell/games_page.h"
 #include "shell/news_page.h"

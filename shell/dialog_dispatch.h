@@ -2,7 +2,7 @@
 // runs the dialog over its owner (the main window when none is given) and then has the
 // page under it drawn afresh; Show_Dialog first brings the status bars up to date.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 // The identifier (143, 144, 145 or 163) the choose-stat dialog was last asked for with.
 extern int CHOOSE_STAT_REQUEST;

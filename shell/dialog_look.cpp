@@ -18,9 +18,9 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
-#include "platform/app.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
 #include "shell/image_cache.h"
 #include "shell/skins.h"
 

@@ -3,7 +3,7 @@
 // white), owner-drawn team lists with the user's helmet, the layout of dialogs whose
 // list grows with the window, and the question asked before a player is released.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 struct DIALOG_BRUSH {
     BRUSH_HANDLE brush;

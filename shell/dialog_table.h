@@ -4,7 +4,7 @@
 // named here is declared below; a dialog not written yet has a seam in place of both
 // (dialog_seams.cpp), which logs "dialog %d not built" and shows nothing.
 #pragma once
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 
 struct DIALOG_TABLE_ENTRY {
     int id;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 struct DIB_SECTION_DC {
     uint8_t* bits;            // top row

@@ -2,8 +2,8 @@
 // largest application font that fits, shadowed text, filled rectangles and ellipses,
 // outlines, and the blurred random noise texture under play diagrams and buttons.
 #pragma once
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 
 // Application fonts tried by the fitting, largest first.
 constexpr int FITTING_FONT_COUNT = 10;

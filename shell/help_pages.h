@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int REMINDER_COUNTDOWN_SLOT = 235;
 constexpr int REMINDER_OFF_SLOT = 236;

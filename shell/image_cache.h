@@ -9,8 +9,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 
 constexpr int IMAGE_CACHE_SIZE = 40;
 constexpr int BACKGROUND_SLOT_COUNT = 2;

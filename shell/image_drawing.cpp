@@ -6,7 +6,7 @@
 
 #include "league/log.h"
 #include "league/random.h"
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 #include "shell/back_buffer.h"
 #include "engine/game_view.h"
 #include "league/game_record.h"

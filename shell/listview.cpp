@@ -7,8 +7,8 @@
 
 #include "league/log.h"
 #include "league/player.h"
-#include "platform/cursor.h"
-#include "platform/menu.h"
+#include "platform/window/cursor.h"
+#include "platform/window/menu.h"
 #include "shell/column_sets.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/listview.h"

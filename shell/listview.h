@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int LISTVIEW_COLUMN_IDS = 113;    // column identifiers 0..112
 constexpr int LISTVIEW_MAX_COLUMNS = 18;    // columns a list shows at most

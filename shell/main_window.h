@@ -3,7 +3,7 @@
 // to the news pages; moves and resizes keep fonts, back buffer and bars in step; the mouse
 // goes to Main_Window_Mouse (page space, cursor, tab strip, the pages' click areas).
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 LRESULT Main_Window_Proc(WINDOW_HANDLE window, unsigned message, WPARAM wparam, LPARAM lparam);
 // x and y in client pixels.

@@ -3,9 +3,9 @@
 // knows as the main window. Without one (tools, tests) sizes may be reported by hand
 // instead; with neither there is no main window and the page space is used unscaled.
 #pragma once
-#include "platform/app.h"
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/app.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 void Set_Main_Window_Geometry(const RECT& outer, int client_width, int client_height);
 void Clear_Main_Window_Geometry();
 bool Main_Window_Exists();

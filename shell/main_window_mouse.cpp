@@ -8,7 +8,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/universe.h"
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "shell/app_cursors.h"
 #include "news/calendar_page.h"
 #include "news/draft_page.h"

@@ -8,7 +8,7 @@
 #include "league/preferences.h"
 #include "league/structure.h"
 #include "league/team.h"
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "players/college_draft.h"
 #include "players/draft_class.h"
 

@@ -2,7 +2,7 @@
 // the league: the Play menu (season steps, the game menu while a watched game runs, Stop
 // while unwatched games are simulated), the fantasy-draft texts and the page help item.
 #pragma once
-#include "platform/menu.h"
+#include "platform/window/menu.h"
 
 constexpr int PLAY_MENU_POSITION = 5;
 constexpr int MAX_MENU_ITEMS = 16;

@@ -10,7 +10,7 @@
 #include "league/services.h"
 #include "league/user_message_dialog.h"
 #include "platform/message_codes.h"
-#include "platform/system_message_box.h"
+#include "platform/window/system_message_box.h"
 #include "shell/back_buffer.h"
 
 namespace {

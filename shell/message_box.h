@@ -3,7 +3,7 @@
 // already open, the system's box shows the same text. Message_Box itself is the one in
 // league/services.h; this is the window side it is switched to.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 // Message_Box on a window: IDOK, IDCANCEL, IDYES or IDNO as the flags' button set allows.
 // Button sets other than OK, OK/Cancel, Yes/No/Cancel and Yes/No show the text with OK.

@@ -16,7 +16,7 @@
 #include "news/page_framework.h"
 #include "news/playoffs_page.h"
 #include "news/standings_page.h"
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "platform/files.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"

@@ -2,7 +2,7 @@
 // page's menu command), painting it through the back buffer, and the start page. The
 // other pages draw only their background until their own drawing is written.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int NEWS_PAGE_STANDINGS = 40030;
 constexpr int NEWS_PAGE_LEADERS = 40032;

@@ -15,7 +15,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_totals.h"
-#include "platform/timer.h"
+#include "platform/window/timer.h"
 #include "reports/league_leaders.h"
 #include "shell/status_bars.h"
 

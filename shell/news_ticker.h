@@ -4,8 +4,8 @@
 // at game start and when the main views are refreshed, and stopped while a span runs and
 // when the news bar goes.
 #pragma once
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 
 constexpr int TICKER_MESSAGES = 6;
 constexpr int TICKER_MESSAGE_SIZE = 20480;

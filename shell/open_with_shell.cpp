@@ -1,7 +1,7 @@
 // Open_With_Shell on the platform's shell open.
 #include "shell/open_with_shell.h"
 
-#include "platform/shell_open.h"
+#include "platform/window/shell_open.h"
 
 int Open_With_Shell(WINDOW_HANDLE window, const char* target) {
     (void)window;

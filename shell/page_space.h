@@ -2,7 +2,7 @@
 // area (the main window's client area less the status bars while a news page shows),
 // enlarged when the page area is larger and never shrunk, so a small window clips.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int DESIGN_WIDTH = 768;
 constexpr int DESIGN_HEIGHT = 507;

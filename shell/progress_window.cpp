@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "league/random.h"
-#include "platform/app.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
 #include "shell/app_fonts.h"
 #include "shell/dialog_look.h"
 

@@ -3,7 +3,7 @@
 // for a second while one is shown is ignored, so nested work shares the outer window.
 // Open_Progress_Window and its fellows in league/services.h are switched to these.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int PROGRESS_DIALOG_ID = 189;
 constexpr int PROGRESS_TEXT_ID = 1435;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/app.h"
-#include "platform/dialog.h"
-#include "platform/gdi.h"
-#include "platform/messages.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
+#include "platform/window/gdi.h"
+#include "platform/window/messages.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 

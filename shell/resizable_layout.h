@@ -2,7 +2,7 @@
 // the right that follow the width, lists that grow, and the size and place kept for the
 // rest of the run. The table lives as long as the program; the dialog fills its lists.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr int RESIZABLE_LAYOUT_SIZE = 225;
 constexpr int LAYOUT_MOVING_COUNT = 0;

@@ -2,7 +2,7 @@
 // The skin name travels with the saved league; a name that could lead a path out of the
 // skins folder is drawn as "ice" (the stored name is kept).
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 constexpr int SKIN_PATH_SIZE = 260;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 constexpr const char* MAIN_WINDOW_CLASS = "Ruzoveri Reviz";
 constexpr const char* INSTALL_RECORD_KEY = "SOFTWARE\\Valtenna\\RuzoveriReviz\\2019";

@@ -4,7 +4,7 @@
 // controls of the main window, subclassed so that the game draws them and they stay
 // docked at the bottom whatever moves them.
 #pragma once
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 // Made when a game is started or resumed and when a season is set up; a bar already
 // there is replaced. Nothing without a main window.

@@ -4,8 +4,8 @@
 // after a confirmation. The texts are worked out apart from the drawing so that tools and
 // tests read them.
 #pragma once
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 
 constexpr int TIMELINE_SLOT_COUNT = 5;
 constexpr int TIMELINE_SLOT_WIDTH = 134;

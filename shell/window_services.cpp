@@ -1,8 +1,8 @@
 // The real window services.
 #include "shell/window_services.h"
 
-#include "platform/app.h"
-#include "platform/window.h"
+#include "platform/window/app.h"
+#include "platform/window/window.h"
 #include "shell/menus.h"
 #include "shell/message_box.h"
 #include "shell/news_page.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 struct ART_COLOUR {
     int red, green, blue, alpha = 255;

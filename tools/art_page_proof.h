@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 // Draws `page` on skin `skin` into a back buffer for a client of width x height (the news
 // page leaves the status bars' height, as the window does) and hands the buffer's bitmap

@@ -11,7 +11,7 @@
 #include "league/structure.h"
 #include "news/matchup_grades.h"
 #include "news/play_diagrams.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 #include "platform/images.h"
 #include "shell/app_fonts.h"
 #include "league/preferences.h"

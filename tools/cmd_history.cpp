@@ -15,7 +15,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 #include "players/fantasy_draft.h"
 #include "news/leaders_page.h"
 #include "season/all_time_leaders.h"

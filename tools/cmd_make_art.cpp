@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "league/preferences.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 #include "shell/skins.h"
 #include "tools/art_files.h"
 #include "tools/art_parts.h"

@@ -1,7 +1,7 @@
 #include "tools/offscreen_main_window.h"
 
-#include "platform/app.h"
-#include "platform/window.h"
+#include "platform/window/app.h"
+#include "platform/window/window.h"
 #include "shell/back_buffer.h"
 #include "shell/dialog_look.h"
 #include "shell/image_cache.h"

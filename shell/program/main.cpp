@@ -1,6 +1,6 @@
 // The game program: the toolkit, the services league code calls, then the shell's
 // start-up, loop and shutdown. It runs in its game folder.
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "shell/game_services.h"
 #include "shell/startup.h"
 

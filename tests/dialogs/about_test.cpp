@@ -9,15 +9,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "platform/gdi.h"
-#include "platform/window_record.h"
-#include "platform/window.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window_record.h"
+#include "platform/window/window.h"
 
 #include "dialogs/about.h"
 #include "league/services.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/shell_open.h"
+#include "platform/window/dialog.h"
+#include "platform/window/shell_open.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/help_pages.h"

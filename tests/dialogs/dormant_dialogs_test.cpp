@@ -13,10 +13,10 @@
 
 #include "league/preferences.h"
 #include "league/universe.h"
-#include "platform/dialog.h"
 #include "platform/images.h"
 #include "platform/message_codes.h"
-#include "platform/shell_open.h"
+#include "platform/window/dialog.h"
+#include "platform/window/shell_open.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/draw_primitives.h"

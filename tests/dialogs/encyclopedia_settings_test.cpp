@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "league/services.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/responder.h"
-#include "platform/shell_open.h"
+#include "platform/window/dialog.h"
+#include "platform/window/responder.h"
+#include "platform/window/shell_open.h"
 #include "shell/dialog_dispatch.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"

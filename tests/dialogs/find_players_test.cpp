@@ -24,7 +24,7 @@
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "league/text_utils.h"
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 #include "platform/message_codes.h"
 #include "players/fantasy_draft.h"
 #include "shell/dialog_dispatch.h"

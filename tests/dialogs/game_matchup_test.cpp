@@ -15,7 +15,7 @@
 #include "league/structure.h"
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 #include "platform/message_codes.h"
 #include "setup/game_matchup.h"
 #include "shell/dialog_look.h"

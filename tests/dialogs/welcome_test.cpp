@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/dialog.h"
-#include "platform/shell_open.h"
+#include "platform/window/dialog.h"
+#include "platform/window/shell_open.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_dispatch.h"
 #include "tests/platform/window_fixture.h"

@@ -24,7 +24,7 @@
 #include "news/fame_page.h"
 #include "platform/images.h"
 #include "platform/message_codes.h"
-#include "platform/shell_open.h"
+#include "platform/window/shell_open.h"
 #include "players/draft_class.h"
 #include "players/name_pools.h"
 #include "players/player_creation.h"

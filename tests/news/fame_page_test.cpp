@@ -17,7 +17,7 @@
 #include "news/fame_file.h"
 #include "news/fame_page.h"
 #include "platform/message_codes.h"
-#include "platform/responder.h"
+#include "platform/window/responder.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"

@@ -11,8 +11,8 @@
 
 #include <QToolButton>
 
-#include "platform/dialog.h"
-#include "platform/window_record.h"
+#include "platform/window/dialog.h"
+#include "platform/window/window_record.h"
 #include "platform/message_codes.h"
 #include "tests/platform/window_fixture.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/timer.h"
+#include "platform/window/dialog.h"
+#include "platform/window/timer.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

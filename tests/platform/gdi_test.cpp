@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 namespace {
 // A memory context over a w x h bitmap filled with one colour.

@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/menu.h"
 #include "platform/message_codes.h"
-#include "platform/timer.h"
-#include "platform/window_record.h"
+#include "platform/window/dialog.h"
+#include "platform/window/menu.h"
+#include "platform/window/timer.h"
+#include "platform/window/window_record.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

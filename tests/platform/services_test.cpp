@@ -11,14 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/clipboard.h"
 #include "platform/crash.h"
-#include "platform/cursor.h"
 #include "platform/message_codes.h"
 #include "platform/settings.h"
-#include "platform/shell_open.h"
 #include "platform/sound.h"
-#include "platform/system_message_box.h"
+#include "platform/window/clipboard.h"
+#include "platform/window/cursor.h"
+#include "platform/window/shell_open.h"
+#include "platform/window/system_message_box.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 

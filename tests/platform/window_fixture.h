@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "platform/app.h"
-#include "platform/responder.h"
-#include "platform/window.h"
+#include "platform/window/app.h"
+#include "platform/window/responder.h"
+#include "platform/window/window.h"
 
 class Window_Test : public ::testing::Test {
 protected:

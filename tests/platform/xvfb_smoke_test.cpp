@@ -13,9 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/app.h"
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/app.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

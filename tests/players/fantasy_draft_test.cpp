@@ -17,7 +17,7 @@
 #include "league/team_finances.h"
 #include "frontoffice/trade_values.h"
 #include "platform/message_codes.h"
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 #include "players/fantasy_draft.h"
 #include "tests/support/planted_draws.h"
 #include "tests/support/temp_dir.h"

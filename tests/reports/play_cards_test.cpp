@@ -10,7 +10,7 @@
 #include "engine/playbooks.h"
 #include "league/services.h"
 #include "league/team.h"
-#include "platform/shell_open.h"
+#include "platform/window/shell_open.h"
 #include "reports/play_cards.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"

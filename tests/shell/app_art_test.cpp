@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/app.h"
-#include "platform/cursor.h"
+#include "platform/window/app.h"
+#include "platform/window/cursor.h"
 #include "shell/app_cursors.h"
 
 namespace {

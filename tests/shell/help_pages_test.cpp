@@ -10,9 +10,9 @@
 
 #include "league/services.h"
 #include "news/fame_file.h"
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/shell_open.h"
+#include "platform/window/shell_open.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/help_pages.h"

@@ -15,7 +15,7 @@
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"

@@ -10,7 +10,7 @@
 
 #include "league/preferences.h"
 #include "league/savefile.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
 #include "shell/timeline.h"

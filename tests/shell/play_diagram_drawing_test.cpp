@@ -13,7 +13,7 @@
 #include "league/preferences.h"
 #include "league/team.h"
 #include "news/play_diagrams.h"
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 #include "shell/app_fonts.h"
 #include "shell/draw_primitives.h"
 #include "tests/support/game_league.h"

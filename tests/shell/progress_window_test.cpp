@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/dialog.h"
-#include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/window/dialog.h"
+#include "platform/window/gdi.h"
+#include "platform/window/window.h"
 #include "shell/dialog_look.h"
 #include "shell/progress_window.h"
 #include "tests/platform/window_fixture.h"

@@ -2,7 +2,7 @@
 // rightward moves, a stretching list and right-column controls sharing the height change.
 #include <gtest/gtest.h>
 
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 #include "shell/dialog_look.h"
 #include "shell/resizable_layout.h"
 #include "tests/platform/window_fixture.h"

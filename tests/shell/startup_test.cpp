@@ -17,11 +17,11 @@
 #include "news/fame_file.h"
 #include <cstdint>
 #include <vector>
-#include "platform/app.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/responder.h"
 #include "platform/settings.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
+#include "platform/window/responder.h"
 #include "shell/status_bars.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"

@@ -10,12 +10,12 @@
 
 #include "league/preferences.h"
 #include "league/universe.h"
-#include "platform/app.h"
+#include "platform/window/app.h"
 #include "season/score_ticker.h"
 #include "season/season_driver.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_ticker.h"
-#include "platform/timer.h"
+#include "platform/window/timer.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
 

@@ -3,9 +3,9 @@
 // full-size background.
 #include <gtest/gtest.h>
 
-#include "platform/app.h"
 #include "platform/images.h"
-#include "platform/window.h"
+#include "platform/window/app.h"
+#include "platform/window/window.h"
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"

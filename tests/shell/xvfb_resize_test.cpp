@@ -22,10 +22,10 @@
 
 #include "league/services.h"
 #include "news/fame_file.h"
-#include "platform/app.h"
-#include "platform/dialog.h"
 #include "platform/settings.h"
-#include "platform/window.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
+#include "platform/window/window.h"
 #include "shell/startup.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"

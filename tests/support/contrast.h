@@ -1,7 +1,7 @@
 // How the readability tests measure a text against what lies under it: the relative
 // luminance of sRGB colours and the contrast ratio of two luminances (1:1 to 21:1).
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 double Relative_Luminance(double red, double green, double blue);
 double Colour_Luminance(COLORREF colour);

@@ -5,9 +5,9 @@
 #include <QToolButton>
 
 #include "league/team.h"
-#include "platform/dialog.h"
 #include "platform/message_codes.h"
-#include "platform/window_record.h"
+#include "platform/window/dialog.h"
+#include "platform/window/window_record.h"
 #include "shell/dialog_common.h"
 
 namespace dialog_driver {

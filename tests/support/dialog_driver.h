@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace dialog_driver {
 // A button's click as the dialog receives it.

@@ -2,7 +2,7 @@
 // window would report it), the image caches set up, the back buffer made, and the
 // page-related preferences at their defaults; everything is taken down afterwards.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/window/gdi.h"
 
 class Scoped_Main_Window {
 public:
