@@ -321,11 +321,6 @@ void Write_Season_Reports() {
         league_services.write_season_reports();
 }
 
-void Induct_Into_Hall_Of_Fame(int team, int slot, int votes) {
-    if (league_services.induct_hall_of_fame_player)
-        league_services.induct_hall_of_fame_player(team, slot, votes);
-}
-
 void Draw_Game_Scoreboard(GAME_STRUCTURE* game) {
     if (league_services.draw_game_scoreboard)
         league_services.draw_game_scoreboard(game);

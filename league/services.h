@@ -76,9 +76,9 @@ void Install_Shell_Services(const Shell_Services& services);
 // shell's own functions, which do nothing while no main window is up; not installed (a
 // program of the league code alone) they are not called.
 //
-// So do the new game's defaults, the files the season cycle reads and writes (downloaded
-// pictures, the draft class, the season's ratings, the season reports) and the hall of
-// fame's induction: not installed, none of them is done.
+// So do the new game's defaults and the files the season cycle reads and writes (downloaded
+// pictures, the draft class, the season's ratings, the season reports): not installed, none
+// of them is done.
 struct League_Services {
     int (*get_skin_file_path)(char* name, int size) = nullptr;
     int (*store_fame_file_owner_name)(const char* text) = nullptr;
@@ -98,14 +98,13 @@ struct League_Services {
     void (*show_dialog)(int dialog_id) = nullptr;
     void (*refresh_draft_list)() = nullptr;
     int (*open_contract_offer)(int team, int slot) = nullptr;
-    // The new game's defaults, the files a season reads and writes, the hall of fame.
+    // The new game's defaults and the files a season reads and writes.
     void (*set_new_game_defaults)() = nullptr;
     int (*copy_downloaded_player_photos)() = nullptr;
     int (*copy_downloaded_team_logos)() = nullptr;
     void (*load_draft_class_database)() = nullptr;
     void (*load_season_ratings_file)(int year) = nullptr;
     void (*write_season_reports)() = nullptr;
-    void (*induct_hall_of_fame_player)(int team, int slot, int votes) = nullptr;
     // The game being played on the main window: the scoreboard box, the watched game's
     // repaints, its snaps' reveal, the wait for the next message, the games page's lineup
     // caches and the matchup dialog before a human team's game.
@@ -157,8 +156,6 @@ void Load_Draft_Class_File();
 void Load_Season_Ratings_File(int year);
 // The end-of-season text reports: awards, money, standings.
 void Write_Season_Reports();
-// The retiring player into the hall of fame with his vote share.
-void Induct_Into_Hall_Of_Fame(int team, int slot, int votes);
 
 // The main window's message that the fantasy draft's next pick is due.
 constexpr unsigned FANTASY_DRAFT_NEXT_PICK = 0x0400;

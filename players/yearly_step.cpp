@@ -26,6 +26,7 @@
 #include "league/services.h"
 #include "league/standings.h"
 #include "players/aging.h"
+#include "players/hall_of_fame_induction.h"
 #include "players/player_creation.h"
 #include "players/player_value.h"
 #include "players/salaries.h"
@@ -285,7 +286,7 @@ int Consider_For_Hall_Of_Fame(TNUM nTeam, INDEX nSlot) {
     if (c > 95)
         c = 95 + (c - 95) / 2;
     int id = Get_Player_ID(nTeam, nSlot);
-    Induct_Into_Hall_Of_Fame(nTeam, nSlot, c < 100 ? c : 100);
+    Induct_Hall_Of_Fame_Player(nTeam, nSlot, c < 100 ? c : 100);
     for (int k = 0; k < PLAYERS_PER_TEAM; ++k)
         if (Get_Player_ID(HALL_OF_FAME_TEAM, static_cast<INDEX>(k)) == id)
             return 1;

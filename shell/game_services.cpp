@@ -2,7 +2,6 @@
 #include "shell/game_services.h"
 
 #include "dialogs/contract_offer.h"
-#include "dialogs/hall_of_fame_induction.h"
 #include "dialogs/playbook_check.h"
 #include "dialogs/player_list.h"
 #include "import/downloaded_images.h"
@@ -54,10 +53,6 @@ void Write_End_Of_Season_Reports() {
     Write_Standings_Report();
 }
 
-void Induct_Player(int team, int slot, int votes) {
-    Induct_Hall_Of_Fame_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot), votes);
-}
-
 }  // namespace
 
 void Install_Game_Services() {
@@ -84,7 +79,6 @@ void Install_Game_Services() {
     services.load_draft_class_database = Load_Draft_Class_Database;
     services.load_season_ratings_file = Load_Season_Ratings;
     services.write_season_reports = Write_End_Of_Season_Reports;
-    services.induct_hall_of_fame_player = Induct_Player;
     services.draw_game_scoreboard = Paint_Game_Scoreboard;
     services.repaint_watched_game = Repaint_Watched_Game;
     services.animate_watched_play = Animate_Watched_Play;

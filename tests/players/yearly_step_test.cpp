@@ -3,7 +3,7 @@
 // age and value, and the hall-of-fame vote and induction.
 #include <gtest/gtest.h>
 
-#include "dialogs/hall_of_fame_induction.h"
+#include "players/hall_of_fame_induction.h"
 #include "frontoffice/free_agent_pool.h"
 #include "league/player.h"
 #include "league/player_lookup.h"

@@ -1,4 +1,4 @@
-#include "dialogs/hall_of_fame_induction.h"
+#include "players/hall_of_fame_induction.h"
 
 #include "league/game_date.h"
 #include "league/player.h"
