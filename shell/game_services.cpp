@@ -6,8 +6,11 @@
 #include "news/fame_file.h"
 #include "platform/app.h"
 #include "shell/captions.h"
+#include "shell/corner_logo.h"
+#include "shell/draw_services.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
+#include "shell/news_page.h"
 #include "shell/skins.h"
 
 namespace {
@@ -30,4 +33,9 @@ void Install_Game_Services() {
     services.build_game_menu = Build_Game_Menu;
     services.enable_all_menus = Enable_All_Menus;
     Install_League_Services(services);
+
+    Draw_Services draw;
+    draw.news_page_active = Is_News_Page_Active;
+    draw.draw_over_page_background = Draw_Page_Corner_Logo;
+    Install_Draw_Services(draw);
 }
