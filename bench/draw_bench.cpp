@@ -18,11 +18,12 @@
 #include "shell/app_fonts.h"
 #include "shell/back_buffer.h"
 #include "shell/draw_primitives.h"
+#include "shell/game_services.h"
 #include "shell/image_cache.h"
-#include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
 #include "shell/page_space.h"
 #include "shell/path_rendering.h"
+#include "shell/window_geometry.h"
 
 namespace {
 constexpr int OUTER_WIDTH = 1920;
@@ -39,6 +40,7 @@ const char* const TEXTS[] = {"Standings", "New England", "Miami", "Buffalo", "12
 struct Page_Setup {
     std::string folder;
     Page_Setup() {
+        Install_Game_Services();
         Start_Headless_Drawing();
         folder = (std::filesystem::temp_directory_path() / ("reviz-bench-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(folder);

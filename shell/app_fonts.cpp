@@ -8,8 +8,8 @@
 #include "league/log.h"
 #include "shell/back_buffer.h"
 #include "shell/image_cache.h"
-#include "shell/main_window_geometry.h"
 #include "shell/page_space.h"
+#include "shell/window_geometry.h"
 
 const APP_FONT_ROW APP_FONT_TABLE[APP_FONT_COUNT] = {
     {10, 700, "Arial", true},

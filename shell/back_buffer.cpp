@@ -2,7 +2,6 @@
 #include "shell/back_buffer.h"
 
 #include "league/log.h"
-#include "shell/news_page.h"
 #include "shell/page_space.h"
 
 namespace {
@@ -13,6 +12,7 @@ int saved_level = 0;
 int back_width = 0;
 int back_height = 0;
 int use_count = 0;
+int last_drawn_page = -1;
 }  // namespace
 
 int Create_Main_Window_Back_Buffer() {
@@ -86,3 +86,6 @@ void Release_Main_Window_DC() {
 }
 
 int Get_Main_Window_DC_Count() { return use_count; }
+
+int Get_Last_Drawn_Page() { return last_drawn_page; }
+void Set_Last_Drawn_Page(int page) { last_drawn_page = page; }

@@ -13,3 +13,7 @@ void Get_Main_Window_Dimensions(RECT* rect);
 DC_HANDLE Get_Main_Window_DC();
 void Release_Main_Window_DC();
 int Get_Main_Window_DC_Count();
+
+// The page whose picture is in the back buffer; -1 draws the next paint whole.
+int Get_Last_Drawn_Page();
+void Set_Last_Drawn_Page(int page);

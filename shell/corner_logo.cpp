@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "engine/game_view.h"
 #include "engine/team_logo.h"
+#include "league/game_record.h"
 #include "league/structure.h"
 #include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
@@ -43,6 +45,11 @@ void Draw_Corner_Team_Logo(DC_HANDLE dc) {
     int bottom = client_height - Get_Status_Bars_Height();
     corner_logo_rect = {right - e->width, bottom - e->height, right, bottom};
     Blit_Cache_Entry(dc, e, 255, corner_logo_rect.left, corner_logo_rect.top, -1, -1, 0, 0, -1, -1);
+}
+
+void Draw_Page_Corner_Logo(DC_HANDLE dc) {
+    if (Get_Status_Bars_Height() > 0 && !Is_Watched_Game(Get_Current_Game()))
+        Draw_Corner_Team_Logo(dc);
 }
 
 void Get_Corner_Logo_Rect(RECT* rect) {

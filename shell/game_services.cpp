@@ -16,10 +16,13 @@
 #include "setup/game_matchup.h"
 #include "setup/new_game.h"
 #include "shell/captions.h"
+#include "shell/corner_logo.h"
 #include "shell/dialog_dispatch.h"
+#include "shell/draw_services.h"
 #include "shell/games_page.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
+#include "shell/news_page.h"
 #include "shell/news_ticker.h"
 #include "shell/skins.h"
 #include "shell/status_bars.h"
@@ -88,4 +91,9 @@ void Install_Game_Services() {
     services.clear_games_page_tables = Clear_Games_Page_Tables;
     services.game_matchup_dialog = Game_Matchup_Dialog;
     Install_League_Services(services);
+
+    Draw_Services draw;
+    draw.news_page_active = Is_News_Page_Active;
+    draw.draw_over_page_background = Draw_Page_Corner_Logo;
+    Install_Draw_Services(draw);
 }

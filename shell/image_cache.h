@@ -75,7 +75,9 @@ int Draw_Centered_Cached_Image(DC_HANDLE dc, const char* image_name, int x, int 
 int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* image_name, int x, int y, int width, int height,
                           int keep_aspect);
 
-// Backgrounds.
+// Backgrounds. The page background is the picture named last (a skin file's path).
+const char* Get_Page_Background_Name();
+void Set_Page_Background_Name(const char* name);
 int Draw_Page_Background(DC_HANDLE dc);
 int Draw_Background_Image(DC_HANDLE dc, const char* name, int alpha, int left, int top, int right, int bottom);
 // A full-window background stretched over a dialog's or child window's client area.

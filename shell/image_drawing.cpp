@@ -6,22 +6,20 @@
 
 #include "league/log.h"
 #include "league/random.h"
+#include "league/text_utils.h"
 #include "platform/window/dialog.h"
 #include "shell/back_buffer.h"
-#include "engine/game_view.h"
-#include "league/game_record.h"
-#include "shell/corner_logo.h"
 #include "shell/draw_primitives.h"
+#include "shell/draw_services.h"
 #include "shell/image_cache.h"
-#include "shell/news_page.h"
 #include "shell/page_space.h"
 #include "shell/skins.h"
-#include "shell/status_bars.h"
 
 void Empty_Cache_Entry(IMAGE_CACHE_ENTRY* entry);
 
 namespace {
 constexpr COLORREF MISSING_BACKGROUND = RGB(128, 0, 0);
+char background_name[IMAGE_NAME_SIZE] = "";
 
 // The general cache's entry for an image, read from its file again when it is not held:
 // another name, a name beginning with "0", or no kept rows (so an image cached without
@@ -124,6 +122,11 @@ int Draw_Cached_Image_Fit(DC_HANDLE dc, const char* image_name, int x, int y, in
     return height;
 }
 
+const char* Get_Page_Background_Name() { return background_name; }
+void Set_Page_Background_Name(const char* name) {
+    safe_strncpy(background_name, name ? name : "", (int)sizeof background_name);
+}
+
 int Draw_Page_Background(DC_HANDLE dc) {
     char image_name[IMAGE_NAME_SIZE];
     std::snprintf(image_name, sizeof image_name, "%s:B", Get_Page_Background_Name());
@@ -140,8 +143,7 @@ int Draw_Page_Background(DC_HANDLE dc) {
             result = 0;
         }
     }
-    if (Get_Status_Bars_Height() > 0 && !Is_Watched_Game(Get_Current_Game()))
-        Draw_Corner_Team_Logo(dc);
+    Draw_Over_Page_Background(dc);
     return result;
 }
 

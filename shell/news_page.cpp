@@ -33,10 +33,6 @@ constexpr float WIDESCREEN_RATIO = 1.6662723f;
 // Painting straight into the window: every paint draws.
 constexpr int NO_BUFFER_PAGE = -128;
 
-
-int last_drawn_page = -1;
-char background_name[IMAGE_NAME_SIZE] = "";
-
 // Draws a skin picture as the page background; 0 when it was not there.
 int Draw_Skin_Background(DC_HANDLE dc, const char* picture) {
     char path[SKIN_PATH_SIZE];
@@ -75,14 +71,6 @@ int Is_News_Page_Command(int id) {
 }
 
 int Is_News_Page_Active() { return Is_News_Page_Command(Get_User_Preference(PREFERENCE_NEWS_PAGE)); }
-
-int Get_Last_Drawn_Page() { return last_drawn_page; }
-void Set_Last_Drawn_Page(int page) { last_drawn_page = page; }
-
-const char* Get_Page_Background_Name() { return background_name; }
-void Set_Page_Background_Name(const char* name) {
-    safe_strncpy(background_name, name ? name : "", (int)sizeof background_name);
-}
 
 const char* Get_News_Page_Picture(int page) {
     switch (page) {
@@ -158,7 +146,7 @@ void Draw_News_Page(DC_HANDLE dc, const RECT* paint_rect) {
         return;
     Fit_Back_Buffer();
     DC_HANDLE target = Get_Main_Window_DC();
-    int last = last_drawn_page;
+    int last = Get_Last_Drawn_Page();
     if (!target) {
         target = dc;
         last = NO_BUFFER_PAGE;
@@ -168,7 +156,7 @@ void Draw_News_Page(DC_HANDLE dc, const RECT* paint_rect) {
         int drawn = Is_Game_Loaded() ? page : 0;
         Draw_Page_Contents(target, drawn);
         Draw_Game_View_Panel(target);
-        last_drawn_page = drawn;
+        Set_Last_Drawn_Page(drawn);
     }
     if (target != dc) {
         RECT r = paint_rect ? *paint_rect : RECT{0, 0, 0, 0};

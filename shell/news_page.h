@@ -3,6 +3,8 @@
 // other pages draw only their background until their own drawing is written.
 #pragma once
 #include "platform/window/gdi.h"
+// The last drawn page is kept with the back buffer.
+#include "shell/back_buffer.h"
 
 constexpr int NEWS_PAGE_STANDINGS = 40030;
 constexpr int NEWS_PAGE_LEADERS = 40032;
@@ -16,11 +18,6 @@ constexpr int NEWS_PAGE_GAMES = 40086;
 
 int Is_News_Page_Active();
 int Is_News_Page_Command(int id);
-// The page whose picture is in the back buffer; -1 draws the next paint whole.
-int Get_Last_Drawn_Page();
-void Set_Last_Drawn_Page(int page);
-const char* Get_Page_Background_Name();
-void Set_Page_Background_Name(const char* name);
 
 // Makes the page current and repaints everything (the league's Show_News_Page).
 void Display_News_Page(int page);

@@ -4,14 +4,14 @@
 #include "league/log.h"
 #include "league/preferences.h"
 #include "league/random.h"
-#include "shell/main_window_geometry.h"
-#include "shell/news_page.h"
+#include "shell/draw_services.h"
+#include "shell/window_geometry.h"
 
 RECT Get_Page_Area() {
     int width = 0, height = 0;
     if (Main_Window_Exists())
         Get_Main_Window_Client_Size(&width, &height);
-    if (Is_News_Page_Active())
+    if (Draw_News_Page_Active())
         height -= Get_User_Preference(PREFERENCE_NEWS_BAR) ? STATUS_BAR_HEIGHT + NEWS_BAR_HEIGHT
                                                             : STATUS_BAR_HEIGHT;
     return {0, 0, width, height < 0 ? 0 : height};

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/app_fonts.h"
-#include "shell/main_window_geometry.h"
+#include "shell/window_geometry.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
 

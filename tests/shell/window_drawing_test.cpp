@@ -8,8 +8,8 @@
 #include "platform/window/window.h"
 #include "shell/draw_primitives.h"
 #include "shell/image_cache.h"
-#include "shell/main_window_geometry.h"
 #include "shell/page_space.h"
+#include "shell/window_geometry.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
 

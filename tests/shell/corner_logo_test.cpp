@@ -1,0 +1,56 @@
+// The selected team's logo over the page background, as the shell has the page painter
+// draw it: there while the status bars show, left out without them.
+#include "shell/corner_logo.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "league/preferences.h"
+#include "league/team.h"
+#include "platform/files.h"
+#include "platform/images.h"
+#include "shell/back_buffer.h"
+#include "shell/image_cache.h"
+#include "shell/status_bars.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+void Write_Png(const char* path, int w, int h, COLORREF c) {
+    int stride = Padded_Row_Size(w, 3);
+    std::vector<uint8_t> rows((size_t)stride * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &rows[(size_t)y * stride + 3 * x];
+            p[0] = (uint8_t)Get_Blue_Value(c);
+            p[1] = (uint8_t)Get_Green_Value(c);
+            p[2] = (uint8_t)Get_Red_Value(c);
+        }
+    ASSERT_TRUE(Write_PNG_File(path, rows.data(), w, h, stride, 3));
+}
+}  // namespace
+
+TEST(CornerLogo, DrawnOverThePageBackgroundOnlyWhileTheBarsShow) {
+    Logged_Lines log;
+    Scoped_Main_Window window(300, 200);
+    Create_Game_Folder("logos");
+    Write_Png("sky.png", 30, 20, RGB(40, 80, 200));
+    Write_Png("logos/LOGO_filler.png", 10, 6, RGB(250, 0, 0));
+    Set_Team_String("Denver", 0, 1);
+    Set_Team_String("Broncos", 0, 2);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+    Set_Page_Background_Name("sky.png");
+    struct Case {
+        int bars_height;
+        COLORREF corner;
+    } cases[] = {{36, RGB(250, 0, 0)}, {0, RGB(40, 80, 200)}};
+    for (const Case& c : cases) {
+        Set_Status_Bars_Height(c.bars_height);
+        DC_HANDLE dc = Get_Main_Window_DC();
+        ASSERT_EQ(Draw_Page_Background(dc), 1);
+        // The logo's lower right pixel, 8 pixels in from the right, just above the bars.
+        EXPECT_EQ(Pixel_At(dc, 300 - 8 - 1, 200 - c.bars_height - 1), c.corner) << c.bars_height;
+        Release_Main_Window_DC();
+    }
+}
