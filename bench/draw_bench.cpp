@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/path_rendering.h"
+#include "draw/window_geometry.h"
 #include "league/preferences.h"
 #include "platform/images.h"
 #include "platform/window/gdi.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
-#include "shell/draw_primitives.h"
 #include "shell/game_services.h"
-#include "shell/image_cache.h"
 #include "shell/news_page.h"
-#include "shell/page_space.h"
-#include "shell/path_rendering.h"
-#include "shell/window_geometry.h"
 
 namespace {
 constexpr int OUTER_WIDTH = 1920;

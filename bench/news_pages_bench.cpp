@@ -9,16 +9,16 @@
 #include <cstdlib>
 
 #include "bench/bench_game_folder.h"
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
 #include "league/team.h"
 #include "platform/window/gdi.h"
 #include "season/season_driver.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
 #include "shell/game_services.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
 

@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
+#include "draw/skins.h"
 #include "engine/default_playbooks.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
@@ -15,11 +19,7 @@
 #include "league/universe.h"
 #include "news/play_calling.h"
 #include "platform/window/gdi.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
-#include "shell/skins.h"
 #include "tools/fixture_league.h"
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include "bench/bench_game_folder.h"
 #include "dialogs/player_card.h"
+#include "draw/app_fonts.h"
+#include "draw/skins.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
@@ -21,9 +23,7 @@
 #include "platform/window/responder.h"
 #include "platform/window/window.h"
 #include "season/season_driver.h"
-#include "shell/app_fonts.h"
 #include "shell/game_services.h"
-#include "shell/skins.h"
 #include "tools/offscreen_main_window.h"
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include "bench/bench_game_folder.h"
 #include "dialogs/player_list.h"
+#include "draw/app_fonts.h"
+#include "draw/image_cache.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/structure.h"
@@ -20,11 +22,9 @@
 #include "platform/window/dialog.h"
 #include "platform/window/gdi.h"
 #include "platform/window/responder.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/game_services.h"
-#include "shell/image_cache.h"
 #include "shell/listview.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <initializer_list>
 
 #include "dialogs/message_dialog.h"
+#include "draw/app_fonts.h"
 #include "league/text_utils.h"
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"

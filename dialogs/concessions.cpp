@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "dialogs/finance_dialogs.h"
+#include "draw/image_cache.h"
+#include "draw/skins.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/game_date.h"
 #include "league/preferences.h"
@@ -14,8 +16,6 @@
 #include "shell/dialog_common.h"
 #include "shell/dialog_table.h"
 #include "shell/help_pages.h"
-#include "shell/image_cache.h"
-#include "shell/skins.h"
 #include "shell/sound_effects.h"
 
 namespace {

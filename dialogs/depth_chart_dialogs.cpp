@@ -9,6 +9,7 @@
 #include "dialogs/depth_charts.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/player_card.h"
+#include "draw/image_cache.h"
 #include "engine/team_table.h"
 #include "frontoffice/depth_chart.h"
 #include "league/player.h"
@@ -27,7 +28,6 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/help_pages.h"
-#include "shell/image_cache.h"
 
 namespace {
 constexpr int HELP = 9;

@@ -6,6 +6,11 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/path_rendering.h"
+#include "draw/skins.h"
+#include "draw/vector_paths.h"
 #include "league/game_date.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
@@ -15,12 +20,7 @@
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
-#include "shell/draw_primitives.h"
 #include "shell/help_pages.h"
-#include "shell/image_cache.h"
-#include "shell/path_rendering.h"
-#include "shell/skins.h"
-#include "shell/vector_paths.h"
 
 namespace {
 const char* const HINTS[DID_YOU_KNOW_HINT_COUNT] = {

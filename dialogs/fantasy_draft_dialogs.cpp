@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dialogs/player_card.h"
+#include "draw/app_fonts.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/player_names.h"
@@ -17,7 +18,6 @@
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "players/fantasy_draft.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"

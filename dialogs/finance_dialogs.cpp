@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "dialogs/message_dialog.h"
+#include "draw/app_fonts.h"
 #include "league/preferences.h"
 #include "league/text_utils.h"
 #include "league/viewed_team.h"
@@ -15,7 +16,6 @@
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "setup/stat_dialogs.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 

@@ -10,18 +10,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/page_space.h"
 #include "league/log.h"
 #include "league/services.h"
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/system_message_box.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
-#include "shell/page_space.h"
 
 namespace {
 constexpr int MESSAGE_TEXT_SIZE = 8192;

@@ -15,6 +15,7 @@
 
 #include "dialogs/difficulty_combo.h"
 #include "dialogs/message_dialog.h"
+#include "draw/app_fonts.h"
 #include "import/football_download.h"
 #include "league/game_date.h"
 #include "league/preferences.h"
@@ -24,7 +25,6 @@
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
-#include "shell/app_fonts.h"
 #include "shell/debug_log.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"

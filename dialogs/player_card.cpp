@@ -6,19 +6,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/image_cache.h"
 #include "league/player.h"
 #include "league/player_names.h"
+#include "league/preferences.h"
+#include "league/services.h"
 #include "league/structure.h"
 #include "league/text_utils.h"
+#include "platform/message_codes.h"
 #include "players/injuries.h"
 #include "players/salaries.h"
 #include "players/scouting.h"
 #include "season/season_driver.h"
-#include "league/preferences.h"
-#include "league/services.h"
-#include "platform/message_codes.h"
 #include "shell/dialog_dispatch.h"
-#include "shell/image_cache.h"
 #include "shell/listview.h"
 
 LRESULT Show_Player_Card(WINDOW_HANDLE owner, int team, int slot, LISTVIEW* owner_list) {

@@ -6,6 +6,7 @@
 
 #include "dialogs/player_card.h"
 #include "dialogs/player_card_texts.h"
+#include "draw/skins.h"
 #include "engine/team_logo.h"
 #include "import/download_sites.h"
 #include "import/downloaded_images.h"
@@ -19,7 +20,6 @@
 #include "reports/encyclopedia_export.h"
 #include "reports/export_settings.h"
 #include "reports/template_engine.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr int NO_NAME_SEARCH = 256;  // vital 18: his pictures go by identifier only

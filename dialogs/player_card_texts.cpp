@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "draw/skins.h"
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -19,7 +20,6 @@
 #include "league/text_utils.h"
 #include "players/injuries.h"
 #include "players/player_lines.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr int LAST_LEAGUE_TEAM = MAX_LEAGUE_TEAMS - 1;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "dialogs/message_dialog.h"
+#include "draw/app_fonts.h"
 #include "league/services.h"
 #include "league/structure.h"
 #include "platform/message_codes.h"
@@ -16,7 +17,6 @@
 #include "platform/window/dialog.h"
 #include "platform/window/shell_open.h"
 #include "reports/player_stats_list.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"

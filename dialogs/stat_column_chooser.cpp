@@ -7,11 +7,11 @@
 #include <initializer_list>
 
 #include "dialogs/message_dialog.h"
+#include "draw/app_fonts.h"
 #include "league/column_preferences.h"
 #include "platform/message_codes.h"
 #include "platform/window/dialog.h"
 #include "shell/app_cursors.h"
-#include "shell/app_fonts.h"
 #include "shell/column_sets.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "dialogs/trade_support.h"
+#include "draw/app_fonts.h"
+#include "draw/image_cache.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/structure.h"
@@ -12,11 +14,9 @@
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/gdi.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
-#include "shell/image_cache.h"
 
 namespace {
 constexpr int OK = 1;

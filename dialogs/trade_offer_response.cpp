@@ -7,6 +7,9 @@
 #include <initializer_list>
 
 #include "dialogs/message_dialog.h"
+#include "draw/app_fonts.h"
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
 #include "frontoffice/trade_evaluation.h"
 #include "league/random.h"
 #include "league/text_utils.h"
@@ -14,13 +17,10 @@
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/gdi.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
-#include "shell/draw_primitives.h"
-#include "shell/image_cache.h"
 
 namespace {
 // Texts that stand in two places of the table.

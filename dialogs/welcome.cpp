@@ -6,18 +6,18 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "draw/app_fonts.h"
+#include "draw/image_cache.h"
+#include "draw/skins.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
 #include "shell/help_pages.h"
-#include "shell/image_cache.h"
 #include "shell/open_with_shell.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr int BUTTON_FONT = 17;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "draw/draw_primitives.h"
+#include "draw/skins.h"
 #include "engine/game_over.h"
 #include "engine/point_spreads.h"
 #include "league/game_date.h"
@@ -19,9 +21,7 @@
 #include "league/text_utils.h"
 #include "league/viewed_team.h"
 #include "news/page_drawing.h"
-#include "shell/draw_primitives.h"
 #include "shell/news_page.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr int LAST_WEEK = 21;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "dialogs/player_card.h"
+#include "draw/skins.h"
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -20,7 +21,6 @@
 #include "players/draft_picks.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/main_window_geometry.h"
-#include "shell/skins.h"
 #include "shell/sound_effects.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "draw/skins.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/services.h"
@@ -17,7 +18,6 @@
 #include "news/fame_file.h"
 #include "news/page_drawing.h"
 #include "platform/message_codes.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr char DASH[] = "\x96";

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "draw/draw_primitives.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "frontoffice/team_finance_model.h"
 #include "league/position_units.h"
 #include "league/preferences.h"
@@ -19,9 +22,6 @@
 #include "news/page_drawing.h"
 #include "news/standings_page.h"
 #include "players/scouting.h"
-#include "shell/draw_primitives.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr char DASH[] = "\x96";

@@ -5,6 +5,12 @@
 
 #include <cstdio>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "league/preferences.h"
 #include "league/text_utils.h"
 #include "news/scoreboard_panel.h"
@@ -12,16 +18,10 @@
 #include "platform/window/gdi.h"
 #include "platform/window/menu.h"
 #include "platform/window/window.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
 #include "shell/captions.h"
-#include "shell/draw_primitives.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 #include "shell/news_page.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr int PAGE_STANDINGS = 40030;

@@ -7,6 +7,11 @@
 #include <cstring>
 
 #include "dialogs/player_card.h"
+#include "draw/app_fonts.h"
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "engine/formations.h"
 #include "engine/game_controls.h"
 #include "engine/game_files.h"
@@ -27,19 +32,14 @@
 #include "league/team.h"
 #include "league/text_tables.h"
 #include "league/text_utils.h"
+#include "news/page_drawing.h"
 #include "news/play_calling.h"
 #include "news/scoreboard_panel.h"
 #include "platform/window/shell_open.h"
 #include "platform/window/window.h"
-#include "shell/app_fonts.h"
-#include "shell/draw_primitives.h"
 #include "shell/games_page.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
-#include "news/page_drawing.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr unsigned ONE_LINE_CENTRED = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;

@@ -5,23 +5,23 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dialogs/player_card.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/season_lines.h"
 #include "league/season_stats.h"
 #include "league/structure.h"
-#include "season/schedule_builder.h"
-#include "dialogs/player_card.h"
-#include "league/player_lookup.h"
-#include "league/season_lines.h"
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "news/page_drawing.h"
 #include "platform/window/app.h"
+#include "season/schedule_builder.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/main_window_geometry.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 #include "shell/sound_effects.h"
 
 // ---- The page -------------------------------------------------------------------------

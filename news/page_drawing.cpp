@@ -1,12 +1,12 @@
 #include "news/page_drawing.h"
 
+#include "draw/app_fonts.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "league/preferences.h"
 #include "league/text_utils.h"
-#include "shell/app_fonts.h"
-#include "shell/image_cache.h"
 #include "shell/news_page.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 
 namespace {
 bool Dark_Text() { return Get_User_Preference(PREFERENCE_DARK_TEXT) != 0; }

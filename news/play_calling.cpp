@@ -7,6 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/log_debug.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "engine/defensive_play_calling.h"
 #include "engine/formations.h"
 #include "engine/game_controls.h"
@@ -26,21 +33,14 @@
 #include "league/text_utils.h"
 #include "news/games_page.h"
 #include "news/matchup_grades.h"
+#include "news/page_drawing.h"
 #include "news/play_diagrams.h"
 #include "news/scoreboard_panel.h"
 #include "platform/window/cursor.h"
 #include "platform/window/window.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
-#include "shell/draw_primitives.h"
 #include "shell/games_page.h"
-#include "shell/image_cache.h"
-#include "shell/log_debug.h"
 #include "shell/main_window.h"
 #include "shell/main_window_geometry.h"
-#include "news/page_drawing.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr unsigned ONE_LINE_CENTRED = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;

@@ -6,6 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/app_fonts.h"
+#include "draw/draw_primitives.h"
+#include "draw/log_debug.h"
+#include "draw/page_space.h"
+#include "draw/path_rendering.h"
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/playbook_predicates.h"
@@ -15,11 +20,6 @@
 #include "league/structure.h"
 #include "news/play_calling.h"
 #include "news/route_shapes.h"
-#include "shell/app_fonts.h"
-#include "shell/draw_primitives.h"
-#include "shell/log_debug.h"
-#include "shell/page_space.h"
-#include "shell/path_rendering.h"
 
 namespace {
 constexpr int DOWN_CONVERSION = 11;

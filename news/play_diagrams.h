@@ -2,8 +2,8 @@
 // formation, every route or assignment, its name and, for a human-run team, the key that
 // calls it. Kinds: 0 offensive play, 1 defensive play, 2 special-teams (kickoff) play.
 #pragma once
+#include "draw/vector_paths.h"
 #include "platform/window/gdi.h"
-#include "shell/vector_paths.h"
 
 constexpr int DIAGRAM_OFFENSE = 0;
 constexpr int DIAGRAM_DEFENSE = 1;

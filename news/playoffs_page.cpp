@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
@@ -16,11 +20,7 @@
 #include "news/page_drawing.h"
 #include "season/season_driver.h"
 #include "setup/super_bowls.h"
-#include "shell/draw_primitives.h"
-#include "shell/image_cache.h"
 #include "shell/news_page.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr int SLOTS = NUMBER_OF_PLAYOFF_SLOTS;

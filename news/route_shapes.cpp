@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/log_debug.h"
 #include "engine/formations.h"
 #include "engine/playbook_predicates.h"
 #include "league/log.h"
 #include "league/services.h"
-#include "shell/log_debug.h"
 
 namespace {
 constexpr int QUARTERBACK_SLOT = 0;

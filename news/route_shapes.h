@@ -3,8 +3,8 @@
 // the field, 0 at the ball; y toward the defense) and flags that choose a straight line
 // or a half-ellipse, arrow heads, a hitch ring, a block bar, and a wavy or dotted line.
 #pragma once
+#include "draw/vector_paths.h"
 #include "engine/playbooks.h"
-#include "shell/vector_paths.h"
 
 // Flags beyond the route table's own (engine/playbooks.h).
 constexpr int SEGMENT_NO_LINE = SEGMENT_ALT_SEGMENT;

@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/app_fonts.h"
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/path_rendering.h"
+#include "draw/skins.h"
 #include "engine/commentary_text.h"
 #include "engine/game_controls.h"
 #include "engine/game_over.h"
@@ -23,16 +29,10 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "news/games_page.h"
-#include "platform/window/window.h"
-#include "shell/app_fonts.h"
-#include "shell/dialog_dispatch.h"
-#include "shell/draw_primitives.h"
-#include "shell/image_cache.h"
-#include "shell/main_window_geometry.h"
 #include "news/page_drawing.h"
-#include "shell/page_space.h"
-#include "shell/path_rendering.h"
-#include "shell/skins.h"
+#include "platform/window/window.h"
+#include "shell/dialog_dispatch.h"
+#include "shell/main_window_geometry.h"
 
 namespace {
 constexpr unsigned ONE_LINE_CENTRED = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;

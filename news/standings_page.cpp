@@ -6,6 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/app_fonts.h"
+#include "draw/draw_primitives.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
+#include "engine/game_over.h"
 #include "engine/point_spreads.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -21,18 +26,13 @@
 #include "league/team_totals.h"
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
-#include "engine/game_over.h"
 #include "news/page_drawing.h"
 #include "platform/window/app.h"
 #include "players/college_draft.h"
 #include "players/scouting.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_dispatch.h"
-#include "shell/draw_primitives.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 #include "shell/sound_effects.h"
 
 namespace {

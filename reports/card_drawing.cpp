@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/image_cache.h"
 #include "engine/playbooks.h"
 #include "engine/team_logo.h"
 #include "league/card_ratings.h"
@@ -21,7 +22,6 @@
 #include "platform/files.h"
 #include "reports/card_sheets.h"
 #include "reports/play_cards.h"
-#include "shell/image_cache.h"
 
 namespace {
 constexpr int W = CARD_PICTURE_WIDTH;

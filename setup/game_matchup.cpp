@@ -9,29 +9,29 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "draw/app_fonts.h"
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/skins.h"
 #include "engine/game_driver.h"
 #include "engine/point_spreads.h"
 #include "engine/team_logo.h"
 #include "import/downloaded_images.h"
+#include "league/game_date.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/structure.h"
-#include "league/text_utils.h"
-#include "league/game_date.h"
 #include "league/team.h"
+#include "league/text_utils.h"
 #include "league/unit_strength.h"
+#include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
-#include "platform/message_codes.h"
 #include "platform/window/messages.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
-#include "shell/draw_primitives.h"
-#include "shell/image_cache.h"
-#include "shell/skins.h"
 
 namespace {
 constexpr int MATCHUP_AT_TEXT = 1408;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "dialogs/message_dialog.h"
+#include "draw/app_fonts.h"
 #include "league/preferences.h"
 #include "league/structure.h"
 #include "league/team.h"
@@ -13,7 +14,6 @@
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "draw/image_cache.h"
 #include "engine/game_view.h"
 #include "engine/team_logo.h"
 #include "league/game_record.h"
 #include "league/structure.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/status_bars.h"
 

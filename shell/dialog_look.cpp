@@ -10,6 +10,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include "draw/image_cache.h"
+#include "draw/skins.h"
 #include "engine/team_table.h"
 #include "league/log.h"
 #include "league/player_names.h"
@@ -21,8 +23,6 @@
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
-#include "shell/image_cache.h"
-#include "shell/skins.h"
 
 DIALOG_BRUSH DIALOG_BRUSHES[2] = {};
 

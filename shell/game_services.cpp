@@ -4,6 +4,8 @@
 #include "dialogs/contract_offer.h"
 #include "dialogs/playbook_check.h"
 #include "dialogs/player_list.h"
+#include "draw/draw_services.h"
+#include "draw/skins.h"
 #include "import/downloaded_images.h"
 #include "import/draft_class_file.h"
 #include "import/ratings_file.h"
@@ -18,13 +20,11 @@
 #include "shell/captions.h"
 #include "shell/corner_logo.h"
 #include "shell/dialog_dispatch.h"
-#include "shell/draw_services.h"
 #include "shell/games_page.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 #include "shell/news_page.h"
 #include "shell/news_ticker.h"
-#include "shell/skins.h"
 #include "shell/status_bars.h"
 
 namespace {

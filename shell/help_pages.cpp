@@ -19,21 +19,21 @@
 #include <strings.h>
 
 #include "dialogs/message_dialog.h"
+#include "draw/app_fonts.h"
+#include "league/column_preferences.h"
 #include "league/services.h"
 #include "league/text_utils.h"
 #include "news/fame_file.h"
-#include "platform/window/app.h"
-#include "platform/window/dialog.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
+#include "platform/window/dialog.h"
 #include "platform/window/shell_open.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
 #include "shell/message_box.h"
 #include "shell/open_with_shell.h"
-#include "league/column_preferences.h"
 
 // The maker's pages are pages of our own in the game folder: nothing is fetched from the
 // network.

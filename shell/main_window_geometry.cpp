@@ -1,8 +1,8 @@
 // The two operations on the main window that the page space owns.
 #include "shell/main_window_geometry.h"
 
-#include "shell/back_buffer.h"
-#include "shell/page_space.h"
+#include "draw/back_buffer.h"
+#include "draw/page_space.h"
 #include "shell/status_bars.h"
 
 // The timeline bar is a window of its own: it is drawn again with the page, so it shows

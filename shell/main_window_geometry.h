@@ -1,10 +1,10 @@
-// The main window's sizes (shell/window_geometry.h) and the two operations on the window
+// The main window's sizes (draw/window_geometry.h) and the two operations on the window
 // that the page space owns.
 #pragma once
+#include "draw/window_geometry.h"
 #include "platform/window/app.h"
 #include "platform/window/gdi.h"
 #include "platform/window/window.h"
-#include "shell/window_geometry.h"
 
 // Marks the page as not drawn and repaints the main window whole at once.
 void Redraw_Main_Window();

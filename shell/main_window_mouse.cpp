@@ -1,6 +1,8 @@
 // The main window's mouse: the point in page space, the cursor for what lies under it,
 // the tab strip along the bottom of every page, the corner logo, and the click areas the
 // finances, calendar and career pages leave to the shell.
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "engine/game_view.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
@@ -8,8 +10,6 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/universe.h"
-#include "platform/window/app.h"
-#include "shell/app_cursors.h"
 #include "news/calendar_page.h"
 #include "news/draft_page.h"
 #include "news/fame_page.h"
@@ -18,14 +18,14 @@
 #include "news/play_calling.h"
 #include "news/playoffs_page.h"
 #include "news/standings_page.h"
+#include "platform/window/app.h"
 #include "players/fantasy_draft.h"
+#include "shell/app_cursors.h"
 #include "shell/corner_logo.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/main_window.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 #include "shell/sound_effects.h"
 #include "shell/status_bars.h"
 

@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "dialogs/message_dialog.h"
+#include "draw/back_buffer.h"
 #include "league/services.h"
 #include "league/user_message_dialog.h"
 #include "platform/message_codes.h"
 #include "platform/window/system_message_box.h"
-#include "shell/back_buffer.h"
 
 namespace {
 bool message_dialog_open = false;

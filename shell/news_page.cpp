@@ -3,8 +3,10 @@
 // stale. Until a league is loaded every paint draws the start page.
 #include "shell/news_page.h"
 
-#include "news/game_view.h"
-#include "news/games_page.h"
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/text_utils.h"
@@ -12,17 +14,15 @@
 #include "news/draft_page.h"
 #include "news/fame_page.h"
 #include "news/finances_page.h"
+#include "news/game_view.h"
+#include "news/games_page.h"
 #include "news/leaders_page.h"
 #include "news/page_framework.h"
 #include "news/playoffs_page.h"
 #include "news/standings_page.h"
-#include "platform/window/app.h"
 #include "platform/files.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
+#include "platform/window/app.h"
 #include "shell/menus.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 #include "shell/status_bars.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include "platform/window/gdi.h"
 // The last drawn page is kept with the back buffer.
-#include "shell/back_buffer.h"
+#include "draw/back_buffer.h"
 
 constexpr int NEWS_PAGE_STANDINGS = 40030;
 constexpr int NEWS_PAGE_LEADERS = 40032;

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "draw/app_fonts.h"
 #include "league/random.h"
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_look.h"
 
 namespace {

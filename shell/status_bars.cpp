@@ -3,6 +3,10 @@
 // Mouse positions over the status bar reach the timeline with x in page units.
 #include "shell/status_bars.h"
 
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/random.h"
@@ -12,12 +16,8 @@
 #include "season/score_ticker.h"
 #include "season/season_driver.h"
 #include "shell/app_cursors.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
 #include "shell/news_page.h"
 #include "shell/news_ticker.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 #include "shell/timeline.h"
 
 namespace {

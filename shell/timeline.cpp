@@ -7,6 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/app_fonts.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/path_rendering.h"
+#include "draw/skins.h"
 #include "engine/game_view.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -27,14 +32,9 @@
 #include "players/draft_class.h"
 #include "season/offseason.h"
 #include "season/season_driver.h"
-#include "shell/app_fonts.h"
 #include "shell/dialog_dispatch.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
-#include "shell/page_space.h"
-#include "shell/path_rendering.h"
-#include "shell/skins.h"
 #include "shell/status_bars.h"
 
 namespace {

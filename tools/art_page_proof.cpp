@@ -1,14 +1,14 @@
 #include "tools/art_page_proof.h"
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "league/preferences.h"
 #include "news/game_view.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 #include "shell/status_bars.h"
 
 bool Draw_News_Page_Proof(int page, const char* skin, int width, int height,

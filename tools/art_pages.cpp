@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/skins.h"
+#include "draw/skins.h"
 #include "tools/art_layout.h"
 #include "tools/art_parts.h"
 

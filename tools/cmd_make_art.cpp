@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "draw/skins.h"
 #include "league/preferences.h"
 #include "platform/window/gdi.h"
-#include "shell/skins.h"
 #include "tools/art_files.h"
 #include "tools/art_parts.h"
 #include "tools/tool_commands.h"

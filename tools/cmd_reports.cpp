@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "league/savefile.h"
-#include "platform/files.h"
+#include "draw/image_cache.h"
 #include "league/preferences.h"
+#include "league/savefile.h"
 #include "league/structure.h"
+#include "platform/files.h"
 #include "platform/window/gdi.h"
 #include "platform/window/shell_open.h"
 #include "reports/card_sheets.h"
 #include "reports/play_cards.h"
 #include "reports/player_stats_list.h"
 #include "reports/season_reports.h"
-#include "shell/image_cache.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 

@@ -1,10 +1,10 @@
 #include "tools/offscreen_main_window.h"
 
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
 #include "platform/window/app.h"
 #include "platform/window/window.h"
-#include "shell/back_buffer.h"
 #include "shell/dialog_look.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
 #include "league/preferences.h"
 #include "league/universe.h"
 #include "platform/images.h"
@@ -19,8 +21,6 @@
 #include "platform/window/shell_open.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
-#include "shell/draw_primitives.h"
-#include "shell/image_cache.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/temp_dir.h"
 

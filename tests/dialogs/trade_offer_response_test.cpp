@@ -9,13 +9,13 @@
 #include <string>
 
 #include "dialogs/trade_offer_response.h"
+#include "draw/draw_primitives.h"
 #include "frontoffice/trade_evaluation.h"
 #include "league/random.h"
 #include "platform/message_codes.h"
 #include "platform/window/dialog.h"
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
-#include "shell/draw_primitives.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
 

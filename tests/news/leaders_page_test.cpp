@@ -72,14 +72,14 @@ TEST_F(Leader_Values, MinimumFollowsTheSeasonLength) {
 #include <filesystem>
 #include <string>
 
+#include "draw/page_space.h"
 #include "league/player_lookup.h"
 #include "league/season_lines.h"
 #include "league/standings.h"
-#include "platform/window/dialog.h"
 #include "platform/message_codes.h"
+#include "platform/window/dialog.h"
 #include "platform/window/messages.h"
 #include "tests/platform/window_fixture.h"
-#include "shell/page_space.h"
 #include "tools/art_page_proof.h"
 
 namespace {

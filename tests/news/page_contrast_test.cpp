@@ -19,10 +19,10 @@
 #include <utility>
 #include <vector>
 
+#include "draw/page_space.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "news/fame_file.h"
-#include "shell/page_space.h"
 #include "tests/support/contrast.h"
 #include "tools/art_page_proof.h"
 

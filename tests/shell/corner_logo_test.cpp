@@ -6,12 +6,12 @@
 
 #include <vector>
 
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
 #include "league/preferences.h"
 #include "league/team.h"
 #include "platform/files.h"
 #include "platform/images.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
 #include "shell/status_bars.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"

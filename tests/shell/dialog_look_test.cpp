@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "draw/skins.h"
 #include "engine/team_logo.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -24,7 +25,6 @@
 #include "platform/window/dialog.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
-#include "shell/skins.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/temp_dir.h"

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <string>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/draw_primitives.h"
+#include "draw/page_space.h"
 #include "league/preferences.h"
 #include "league/team.h"
 #include "news/game_view.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
-#include "shell/draw_primitives.h"
-#include "shell/page_space.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_players.h"
 

@@ -8,17 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "platform/window/gdi.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
-#include "shell/timeline.h"
 #include "players/draft_class.h"
-#include "tools/fixture_league.h"
+#include "shell/timeline.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
+#include "tools/fixture_league.h"
 
 namespace {
 // A flat picture of the skin "ice".

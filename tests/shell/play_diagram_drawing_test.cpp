@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "draw/app_fonts.h"
+#include "draw/draw_primitives.h"
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/playbooks.h"
@@ -14,8 +16,6 @@
 #include "league/team.h"
 #include "news/play_diagrams.h"
 #include "platform/window/gdi.h"
-#include "shell/app_fonts.h"
-#include "shell/draw_primitives.h"
 #include "tests/support/game_league.h"
 #include "tests/support/shell_window.h"
 

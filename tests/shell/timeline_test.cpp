@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "draw/page_space.h"
 #include "engine/game_driver.h"
 #include "league/game_record.h"
 #include "league/player.h"
@@ -19,8 +20,8 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/universe.h"
-#include "platform/window/app.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/responder.h"
 #include "players/college_draft.h"
@@ -28,7 +29,6 @@
 #include "players/draft_picks.h"
 #include "season/season_driver.h"
 #include "shell/news_ticker.h"
-#include "shell/page_space.h"
 #include "shell/status_bars.h"
 #include "shell/timeline.h"
 #include "tests/platform/window_fixture.h"

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
 #include "league/preferences.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
 #include "shell/status_bars.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "shell/back_buffer.h"
-#include "shell/path_rendering.h"
+#include "draw/back_buffer.h"
+#include "draw/path_rendering.h"
 #include "tests/support/shell_window.h"
 
 namespace {

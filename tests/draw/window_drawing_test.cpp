@@ -3,13 +3,13 @@
 // full-size background.
 #include <gtest/gtest.h>
 
+#include "draw/draw_primitives.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/window_geometry.h"
 #include "platform/images.h"
 #include "platform/window/app.h"
 #include "platform/window/window.h"
-#include "shell/draw_primitives.h"
-#include "shell/image_cache.h"
-#include "shell/page_space.h"
-#include "shell/window_geometry.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
 

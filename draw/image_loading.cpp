@@ -5,12 +5,12 @@
 #include <cstring>
 #include <strings.h>
 
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
 #include "league/log.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "platform/images.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
 
 bool Image_Caches_Valid();
 void Empty_Cache_Entry(IMAGE_CACHE_ENTRY* entry);

@@ -1,6 +1,6 @@
 // The built-in logo pattern picture: a small JPEG that tiles, decoded in place of a file
 // when "ValtennaLogoPattern.jpg" is asked for.
-#include "shell/image_cache.h"
+#include "draw/image_cache.h"
 
 const uint8_t LOGO_PATTERN_JPEG[] = {
     0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46, 0x00, 0x01,

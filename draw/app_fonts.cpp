@@ -1,15 +1,15 @@
 // Building, handing out and rebuilding the application fonts.
-#include "shell/app_fonts.h"
+#include "draw/app_fonts.h"
 
 #include <cstdint>
 #include <cstring>
 #include <strings.h>
 
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/window_geometry.h"
 #include "league/log.h"
-#include "shell/back_buffer.h"
-#include "shell/image_cache.h"
-#include "shell/page_space.h"
-#include "shell/window_geometry.h"
 
 const APP_FONT_ROW APP_FONT_TABLE[APP_FONT_COUNT] = {
     {10, 700, "Arial", true},

@@ -2,7 +2,7 @@
 // in order and the compiler can use vector instructions; the scale pair is the 8-bit
 // stack blur's own table, so every byte comes out as the classic one-pixel-at-a-time
 // stack does it.
-#include "shell/stack_blur.h"
+#include "draw/stack_blur.h"
 
 #include <agg_renderer_base.h>  // before the blur header, which needs it
 #include <agg_blur.h>

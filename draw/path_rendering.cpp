@@ -1,7 +1,7 @@
 // The path renderer on Anti-Grain Geometry: scanline rasteriser, solid and radial
 // gradient spans, strokes with caps and joins, per-path compositing on premultiplied
 // blue-green-red-alpha pixels, and the stack-blurred shadow.
-#include "shell/path_rendering.h"
+#include "draw/path_rendering.h"
 
 #include <agg_conv_curve.h>
 #include <agg_conv_stroke.h>
@@ -20,12 +20,12 @@
 #include <cstring>
 #include <vector>
 
+#include "draw/back_buffer.h"
+#include "draw/dib_section.h"
+#include "draw/log_debug.h"
+#include "draw/stack_blur.h"
 #include "league/log.h"
 #include "league/services.h"
-#include "shell/back_buffer.h"
-#include "shell/dib_section.h"
-#include "shell/log_debug.h"
-#include "shell/stack_blur.h"
 
 namespace {
 using Blender = agg::comp_op_adaptor_rgba_pre<agg::rgba8, agg::order_bgra>;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/app_fonts.h"
-#include "shell/window_geometry.h"
+#include "draw/app_fonts.h"
+#include "draw/window_geometry.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
 

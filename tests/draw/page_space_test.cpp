@@ -2,10 +2,10 @@
 // from the client while a news page shows, and text placed in page space.
 #include <gtest/gtest.h>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/page_space.h"
 #include "league/preferences.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
-#include "shell/page_space.h"
 #include "tests/support/shell_window.h"
 
 TEST(PageSpace, EnlargesOnlyAboveTheDesignSize) {

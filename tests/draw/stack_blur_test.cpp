@@ -14,7 +14,7 @@
 #include <random>
 #include <vector>
 
-#include "shell/stack_blur.h"
+#include "draw/stack_blur.h"
 
 namespace {
 void Reference_Blur(uint8_t* bits, int width, int height, int stride, int channels, unsigned rx, unsigned ry) {

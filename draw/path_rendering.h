@@ -2,8 +2,8 @@
 // rasterised anti-aliased into a transparent memory bitmap, an optional blurred drop
 // shadow, and the result blended onto the target.
 #pragma once
+#include "draw/vector_paths.h"
 #include "platform/window/gdi.h"
-#include "shell/vector_paths.h"
 
 // A null dc draws into the main window's back buffer. The record's points are moved to
 // pixel coordinates and its bounds filled in: render a record once. Returns 0.

@@ -4,16 +4,16 @@
 #include <cstring>
 #include <strings.h>
 
+#include "draw/back_buffer.h"
+#include "draw/draw_primitives.h"
+#include "draw/draw_services.h"
+#include "draw/image_cache.h"
+#include "draw/page_space.h"
+#include "draw/skins.h"
 #include "league/log.h"
 #include "league/random.h"
 #include "league/text_utils.h"
 #include "platform/window/dialog.h"
-#include "shell/back_buffer.h"
-#include "shell/draw_primitives.h"
-#include "shell/draw_services.h"
-#include "shell/image_cache.h"
-#include "shell/page_space.h"
-#include "shell/skins.h"
 
 void Empty_Cache_Entry(IMAGE_CACHE_ENTRY* entry);
 

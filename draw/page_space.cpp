@@ -1,11 +1,11 @@
 // Page space to pixels and back, and text placed in page space.
-#include "shell/page_space.h"
+#include "draw/page_space.h"
 
+#include "draw/draw_services.h"
+#include "draw/window_geometry.h"
 #include "league/log.h"
 #include "league/preferences.h"
 #include "league/random.h"
-#include "shell/draw_services.h"
-#include "shell/window_geometry.h"
 
 RECT Get_Page_Area() {
     int width = 0, height = 0;

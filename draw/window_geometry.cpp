@@ -1,5 +1,5 @@
 // The main window's handle and sizes.
-#include "shell/window_geometry.h"
+#include "draw/window_geometry.h"
 
 namespace {
 bool reported = false;

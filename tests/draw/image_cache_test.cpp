@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "draw/back_buffer.h"
+#include "draw/image_cache.h"
 #include "engine/team_logo.h"
 #include "engine/team_table.h"
 #include "league/preferences.h"
 #include "league/team.h"
 #include "platform/files.h"
 #include "platform/images.h"
-#include "shell/back_buffer.h"
 #include "shell/corner_logo.h"
-#include "shell/image_cache.h"
 #include "shell/news_page.h"
 #include "shell/status_bars.h"
 #include "tests/support/log_lines.h"

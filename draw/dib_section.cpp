@@ -1,10 +1,10 @@
 // Making, releasing and blurring memory bitmaps.
-#include "shell/dib_section.h"
+#include "draw/dib_section.h"
 
 #include <cstring>
 
+#include "draw/stack_blur.h"
 #include "league/log.h"
-#include "shell/stack_blur.h"
 
 int SimpleCreateDIBSectionDC(DC_HANDLE reference, DIB_SECTION_DC* record, int bytes_per_pixel, int width,
                              int height) {

@@ -1,8 +1,8 @@
 // The back buffer's bitmap, context and use count.
-#include "shell/back_buffer.h"
+#include "draw/back_buffer.h"
 
+#include "draw/page_space.h"
 #include "league/log.h"
-#include "shell/page_space.h"
 
 namespace {
 DC_HANDLE back_dc = nullptr;

@@ -1,13 +1,13 @@
 // Fitted and shadowed text, filled shapes and outlines, and the noise texture.
-#include "shell/draw_primitives.h"
+#include "draw/draw_primitives.h"
 
 #include <vector>
 
+#include "draw/app_fonts.h"
+#include "draw/dib_section.h"
+#include "draw/page_space.h"
 #include "league/log.h"
 #include "league/random.h"
-#include "shell/app_fonts.h"
-#include "shell/dib_section.h"
-#include "shell/page_space.h"
 
 const int FITTING_FONTS[FITTING_FONT_COUNT] = {15, 11, 9, 7, 6, 5, 4, 3, 2, 1};
 

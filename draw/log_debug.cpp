@@ -1,5 +1,5 @@
 // Switch-guarded debug lines.
-#include "shell/log_debug.h"
+#include "draw/log_debug.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Skin names, skin paths and colours.
-#include "shell/skins.h"
+#include "draw/skins.h"
 
 #include <cstdio>
 #include <cstring>

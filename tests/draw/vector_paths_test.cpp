@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/vector_paths.h"
+#include "draw/vector_paths.h"
 #include "tests/support/log_lines.h"
 
 namespace {

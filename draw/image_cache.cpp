@@ -1,11 +1,11 @@
 // The cache records, entry choice and the blit that draws a cached image.
-#include "shell/image_cache.h"
+#include "draw/image_cache.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
-#include "shell/back_buffer.h"
+#include "draw/back_buffer.h"
 
 IMAGE_CACHE_ENTRY IMAGE_CACHE[IMAGE_CACHE_SIZE];
 IMAGE_CACHE_ENTRY BACKGROUND_SLOTS[BACKGROUND_SLOT_COUNT];

@@ -1,5 +1,5 @@
 // The drawing code's hooks into the application.
-#include "shell/draw_services.h"
+#include "draw/draw_services.h"
 
 namespace {
 Draw_Services installed;

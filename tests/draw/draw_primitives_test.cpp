@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "draw/app_fonts.h"
+#include "draw/back_buffer.h"
+#include "draw/draw_primitives.h"
 #include "league/random.h"
-#include "shell/app_fonts.h"
-#include "shell/back_buffer.h"
-#include "shell/draw_primitives.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
 

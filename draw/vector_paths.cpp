@@ -1,6 +1,6 @@
 // Path bookkeeping: slots and their styles, the pending shape, style copies, and the
 // dot and squiggle constructions bent along a finished line.
-#include "shell/vector_paths.h"
+#include "draw/vector_paths.h"
 
 #include <agg_conv_curve.h>
 #include <agg_conv_transform.h>
@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "draw/log_debug.h"
 #include "league/log.h"
 #include "league/services.h"
-#include "shell/log_debug.h"
 
 namespace {
 constexpr double MAX_BENT_LENGTH = 10000;

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "draw/skins.h"
 #include "league/preferences.h"
-#include "shell/skins.h"
 
 TEST(Skins, NamesAndColours) {
     struct Case {
