@@ -81,12 +81,10 @@ struct Layering {
             layer_members[library.layer].insert(library.name);
             by_name[library.name] = &library;
         }
+        // A layer's name stands for its folders (the platform layer's one folder is named as
+        // the layer).
         auto expand = [&](const std::string& dep) {
-            if (layer_members.count(dep) && !by_name.count(dep))
-                return layer_members[dep];
-            if (layer_members.count(dep) && by_name.count(dep) && by_name[dep]->layer != dep)
-                return layer_members[dep];
-            return std::set<std::string>{dep};
+            return layer_members.count(dep) ? layer_members[dep] : std::set<std::string>{dep};
         };
         for (const Folder_Library& library : libraries) {
             std::set<std::string>& may = allowed[library.name];
