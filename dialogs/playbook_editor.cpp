@@ -11,6 +11,8 @@
 
 #include "dialogs/play_editing_rules.h"
 #include "dialogs/playbook_files.h"
+#include "draw/play_diagrams.h"
+#include "draw/route_shapes.h"
 #include "engine/formations.h"
 #include "engine/playbook_files.h"
 #include "engine/playbook_predicates.h"
@@ -24,8 +26,6 @@
 #include "league/viewed_team.h"
 #include "news/matchup_grades.h"
 #include "news/play_calling.h"
-#include "news/play_diagrams.h"
-#include "news/route_shapes.h"
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"

@@ -15,6 +15,10 @@ constexpr int GAME_FILE_NAME_SIZE = 64;
 
 int Is_Fast_Forward();
 int Get_Play_Call_State();
+// The play lit in the view: the offensive (flag 0) or defensive (flag 1) play under the
+// mouse, or the called play once both calls are made; -1 none.
+int Get_Highlighted_Play(int defense);
+int Is_Play_Highlighted(int play);
 // Seconds of an overtime period of the game.
 int Get_Overtime_Length(const GAME_STRUCTURE* game);
 // out: GAME_FILE_NAME_SIZE bytes.

@@ -25,7 +25,6 @@
 #include "players/injuries.h"
 #include "players/line_reader.h"
 #include "players/salaries.h"
-#include "setup/new_game.h"
 
 namespace {
 constexpr int FIRST_SALARIES_YEAR = 2017;

@@ -44,12 +44,11 @@
 #include "players/predicted_stats.h"
 #include "players/rating_repairs.h"
 #include "players/ratings_from_stats.h"
+#include "players/salaries.h"
 #include "reports/ratings_export.h"
 #include "season/all_time_leaders.h"
 #include "season/schedule_builder.h"
 #include "season/season_rules.h"
-#include "setup/new_game.h"
-#include "shell/main_window_geometry.h"
 
 namespace {
 // The clubs' mean payroll as a share of the cap, per mille (0 without a cap or clubs).
@@ -218,7 +217,7 @@ void Build_Database_From_Stats() {
     if (!ratings_read && year == CURRENT_SEASON)
         Rate_Current_Rookies();
     // Steps 19 to 21: the season, the builder's settings and every team's play.
-    Set_New_Game_Defaults();
+    Apply_New_Game_Defaults();
     Make_Season_Schedule();
     Set_User_Preference(PREFERENCE_AUTO_SAVE, 1);
     Set_User_Preference(PREFERENCE_AUTO_FILL_ROSTERS, 1);
@@ -252,10 +251,10 @@ void Build_Database_From_Stats() {
     // Step 24: a new game's set-up, its draft class made with fixed growth.
     int fixed_growth = Get_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH);
     Set_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH, 1);
-    Start_Game(0);
+    Start_New_Game(0);
     Set_Universe_Stat(UNIVERSE_STAT_FIXED_GROWTH, fixed_growth);
     Set_User_Preference(PREFERENCE_NEWS_PAGE, STANDINGS_PAGE);
-    Redraw_Main_Window();
+    Window_Redraw();
 }
 
 int Build_Historical_Database(int nYear) {

@@ -30,8 +30,6 @@
 #include "players/name_pools.h"
 #include "season/new_season.h"
 #include "season/season_driver.h"
-#include "shell/captions.h"
-#include "shell/main_window_geometry.h"
 
 namespace {
 constexpr int FINANCE_REVENUE = 82;
@@ -389,10 +387,10 @@ void Run_Season_Simulator(int seasons) {
     }
     simulated_season = -1;
     seasons_to_simulate = 0;
-    Set_Main_Window_Title();
+    Window_Set_Title();
     Close_Progress_Window();
     saved.reset();
-    Redraw_Main_Window();
+    Window_Redraw();
     Write_Simulator_Report(0);
     Write_Simulator_Report(1);
 }

@@ -253,6 +253,11 @@ void Window_Enable_Menus(int on) {
         league_services.enable_all_menus(on);
 }
 
+void Window_Set_Timeline_Switch(int on) {
+    if (league_services.set_timeline_switch)
+        league_services.set_timeline_switch(on);
+}
+
 void Window_Create_Status_Bar() {
     if (league_services.create_status_bar)
         league_services.create_status_bar();
@@ -292,6 +297,11 @@ int Window_Open_Contract_Offer(int team, int slot) {
 void Apply_New_Game_Defaults() {
     if (league_services.set_new_game_defaults)
         league_services.set_new_game_defaults();
+}
+
+void Start_New_Game(int download) {
+    if (league_services.start_game)
+        league_services.start_game(download);
 }
 
 int Copy_Downloaded_Photos() {

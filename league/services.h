@@ -90,6 +90,8 @@ struct League_Services {
     void (*build_play_menu)() = nullptr;
     void (*build_game_menu)(int on) = nullptr;
     void (*enable_all_menus)(int on) = nullptr;
+    // The timeline bar's switch: off, the bar shows the league busy and takes no click.
+    void (*set_timeline_switch)(int on) = nullptr;
     // The main window's bars, the news ticker on them, its dialogs and the draft list.
     void (*create_status_bar)() = nullptr;
     void (*destroy_status_bar)() = nullptr;
@@ -100,6 +102,7 @@ struct League_Services {
     int (*open_contract_offer)(int team, int slot) = nullptr;
     // The new game's defaults and the files a season reads and writes.
     void (*set_new_game_defaults)() = nullptr;
+    void (*start_game)(int download) = nullptr;
     int (*copy_downloaded_player_photos)() = nullptr;
     int (*copy_downloaded_team_logos)() = nullptr;
     void (*load_draft_class_database)() = nullptr;
@@ -133,6 +136,7 @@ void Window_Set_Title();
 void Window_Build_Play_Menu();
 void Window_Build_Game_Menu(int on);
 void Window_Enable_Menus(int on);
+void Window_Set_Timeline_Switch(int on);
 void Window_Create_Status_Bar();
 void Window_Destroy_Status_Bar();
 void Window_Restart_News_Ticker();
@@ -147,6 +151,9 @@ int Window_Open_Contract_Offer(int team, int slot);
 
 // The new game's display settings and names (a file from before them takes them on load).
 void Apply_New_Game_Defaults();
+// A loaded season database set up as a new game in week 0 of its first season (download:
+// the downloaded pictures copied first).
+void Start_New_Game(int download);
 // The downloaded pictures copied into the game's folders: the number copied (headless: 0).
 int Copy_Downloaded_Photos();
 int Copy_Downloaded_Logos();

@@ -19,3 +19,10 @@ int Get_Viewed_Team() {
         Set_User_Preference(PREFERENCE_USER_TEAM, viewed);
     return viewed;
 }
+
+void Set_Viewed_Team(int team) {
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, team);
+    if (Is_Active_Team(team) && !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN) &&
+        Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN)
+        Set_User_Preference(PREFERENCE_USER_TEAM, team);
+}

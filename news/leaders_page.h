@@ -19,10 +19,6 @@ struct LEADER_ENTRY {
 // first (lower team, then lower slot) ahead, and 0 never enters.
 void Compute_Leader_Lists();
 const LEADER_ENTRY& Get_Leader_Entry(int list, int place);
-// For the reports: categories 0..29 as Get_Leader_Stat_Value, 31 rushing plus receiving
-// yards, 32 rushing plus receiving touchdowns; selector -2 is the best season of the
-// player's lines before this season, its year in *year (no group or minimum applies).
-int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year);
 void Format_Leader_Value(int value, int category, char* text, int size);
 struct ALL_TIME_LEADER_ENTRY;
 // The team column of an all-time season or game entry: the club's abbreviation, or "-" for

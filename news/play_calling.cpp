@@ -13,6 +13,7 @@
 #include "draw/image_cache.h"
 #include "draw/log_debug.h"
 #include "draw/page_space.h"
+#include "draw/play_diagrams.h"
 #include "draw/skins.h"
 #include "engine/defensive_play_calling.h"
 #include "engine/formations.h"
@@ -34,7 +35,6 @@
 #include "news/games_page.h"
 #include "news/matchup_grades.h"
 #include "news/page_drawing.h"
-#include "news/play_diagrams.h"
 #include "news/scoreboard_panel.h"
 #include "platform/window/cursor.h"
 #include "platform/window/window.h"
@@ -177,26 +177,6 @@ void Draw_Grades(DC_HANDLE dc, int team, int play, int y, int short_layout_x0, i
 void Clear_Box_Marks() { std::fill(std::begin(box_marks), std::end(box_marks), BOX_PAINT); }
 int Get_Box_Mark(int play) { return play >= 0 && play < PLAY_CALL_BOXES ? box_marks[play] : BOX_PAINT; }
 void Reset_Playbook_Question() { playbook_question_asked = 0; }
-
-int Get_Highlighted_Play(int defense) {
-    switch (Get_Play_Call_State()) {
-    case CALL_STATE_WAITING_FOR_OFFENSE:
-    case CALL_STATE_WAITING_FOR_KICKOFF:
-        return Get_User_Preference(PREFERENCE_OFFENSE_SELECTION);
-    case CALL_STATE_WAITING_FOR_DEFENSE:
-        return Get_User_Preference(PREFERENCE_DEFENSE_SELECTION);
-    case CALL_STATE_CALLED: {
-        const GAME_STRUCTURE* game = Running_Game();
-        return defense ? game->current_play.defensive_play : game->current_play.offensive_play;
-    }
-    default:
-        return -1;
-    }
-}
-
-int Is_Play_Highlighted(int play) {
-    return play >= 0 && (play == Get_Highlighted_Play(0) || play == Get_Highlighted_Play(1));
-}
 
 int Select_Play_Call(int k) {
     GAME_STRUCTURE* game = Calling_Game();

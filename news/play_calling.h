@@ -32,10 +32,6 @@ void Draw_Called_Plays(DC_HANDLE dc);
 void Redraw_Play_Call_Area();
 void Draw_Watched_Lineups(DC_HANDLE dc, const GAME_STRUCTURE* game);
 
-// The play lit in the view: the offensive (flag 0) or defensive (flag 1) play under the
-// mouse, or the called play once both calls are made; -1 none.
-int Get_Highlighted_Play(int defense);
-int Is_Play_Highlighted(int play);
 int Is_Highlighted_Ball_Carrier(const GAME_STRUCTURE* game, int defense, int position, int rank);
 int Is_In_Highlighted_Formation(const GAME_STRUCTURE* game, int defense, int position, int rank);
 int Get_Lineup_Rating(int team, int slot, int position, int rank);

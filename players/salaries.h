@@ -54,3 +54,8 @@ void Repair_Contract_Values();
 void Recompute_Player_Contract_Fields(TNUM nTeam, INDEX nSlot);
 void Recompute_All_Contract_Fields();
 void Rescale_Salaries_To_Cap();
+// Scales the team's salaries and bonuses, pass after pass, until its payroll stands within
+// 0.2% of the target (dollars); the first pass's ratio, per mille (0 without a payroll).
+int Scale_Team_Salaries(int team, int64_t target);
+// Every player's contract fields afresh, and each team's payroll aimed at 92..97% of the cap.
+void Recalculate_Contracts();

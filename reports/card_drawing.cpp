@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/image_cache.h"
+#include "draw/play_diagrams.h"
 #include "engine/playbooks.h"
 #include "engine/team_logo.h"
 #include "league/card_ratings.h"
@@ -18,7 +19,6 @@
 #include "league/team.h"
 #include "league/text_tables.h"
 #include "league/text_utils.h"
-#include "news/play_diagrams.h"
 #include "platform/files.h"
 #include "reports/card_sheets.h"
 #include "reports/play_cards.h"

@@ -17,9 +17,9 @@
 #include "league/services.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "league/viewed_team.h"
 #include "platform/files.h"
 #include "reports/play_cards.h"
-#include "setup/stat_dialogs.h"
 
 namespace {
 constexpr int FIRST_PLAYER_CARD = 1;

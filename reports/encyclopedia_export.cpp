@@ -25,9 +25,6 @@
 #include "reports/export_settings.h"
 #include "reports/template_var_parts.h"
 #include "reports/template_vars.h"
-#include "shell/main_window_geometry.h"
-#include "shell/menus.h"
-#include "shell/timeline.h"
 
 const char* const ENCYCLOPEDIA_TEMPLATES[13] = {
     "index.template",         "SeasonSummary.template",    "SeasonDetail.template",      "TeamSummary.template",
@@ -435,9 +432,9 @@ int Export_Html_Encyclopedia(WINDOW_HANDLE owner, const char* design) {
     if (owner)
         End_Dialog(owner, 0);
     // The window shows the timeline switched off and the menus grey while the export runs.
-    Set_Timeline_Switch(0);
-    Enable_All_Menus(0);
-    Redraw_Main_Window();
+    Window_Set_Timeline_Switch(0);
+    Window_Enable_Menus(0);
+    Window_Redraw();
     Open_Progress_Window("Exporting universe...", last_result.progress_total);
     Create_Html_Output_Folders();
     Copy_Html_Support_Files();
@@ -458,9 +455,9 @@ int Export_Html_Encyclopedia(WINDOW_HANDLE owner, const char* design) {
         nullptr, [](void*) { Step_Progress_Window(1); });
     Close_Progress_Window();
     Pump_Messages();
-    Set_Timeline_Switch(1);
-    Enable_All_Menus(1);
-    Redraw_Main_Window();
+    Window_Set_Timeline_Switch(1);
+    Window_Enable_Menus(1);
+    Window_Redraw();
     if (last_result.failed > 0)
         Message_Box_Printf("HTML Encyclopedia", "%d pages could not be written into \"%s\".", last_result.failed,
                            Get_Export_Folder());

@@ -13,8 +13,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_totals.h"
-#include "news/leaders_page.h"
-#include "shell/news_ticker.h"
+#include "season/leader_categories.h"
 
 namespace {
 constexpr int FREE_AGENT_CONFERENCE = 2;
@@ -82,18 +81,17 @@ void Compute_League_Leaders(LEADERS_RECORD* record, int conference, int category
     }
 }
 
-void Compute_Team_Leaders(LEADERS_RECORD* record, int kind) {
+void Compute_Team_Leaders(LEADERS_RECORD* record, int kind, int season_row) {
     Clear_Record(record);
     if (kind != TEAM_LEADERS_OFFENSE && kind != TEAM_LEADERS_DEFENSE)
         return;
     if (kind == TEAM_LEADERS_DEFENSE)
         for (int k = 0; k < LEADERS_RECORD_ENTRIES; ++k)
             record->values[k] = TEAM_LEADERS_DEFENSE_START;
-    int row = Get_News_Ticker_Season_Row();
     for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team) {
         if (!Is_Active_Team(team))
             continue;
-        int value = Get_Team_Totals_Stat(team, kind, row, DERIVED_YARDS_FROM_SCRIMMAGE);
+        int value = Get_Team_Totals_Stat(team, kind, season_row, DERIVED_YARDS_FROM_SCRIMMAGE);
         for (int k = 0; k < LEADERS_RECORD_ENTRIES; ++k) {
             bool before = kind == TEAM_LEADERS_OFFENSE ? record->values[k] < value : record->values[k] > value;
             if (before) {

@@ -34,7 +34,7 @@ static_assert(offsetof(LEADERS_RECORD, years) == 60);
 // season's; a player whose lines do not reach back that far is passed over). Equal values keep the player met first ahead; values
 // of 0 or below never enter.
 void Compute_League_Leaders(LEADERS_RECORD* record, int conference, int category, int season_row);
-// The ten leading league teams by yards from scrimmage in the ticker's season: kind 0 the
-// offenses, most first; kind 4 the defenses, fewest first. Any other kind leaves the
-// record cleared.
-void Compute_Team_Leaders(LEADERS_RECORD* record, int kind);
+// The ten leading league teams by yards from scrimmage in the season of season_row (0 this
+// season, 1 the last): kind 0 the offenses, most first; kind 4 the defenses, fewest first.
+// Any other kind leaves the record cleared.
+void Compute_Team_Leaders(LEADERS_RECORD* record, int kind, int season_row);

@@ -23,8 +23,8 @@
 #include "league/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
+#include "platform/window/shell_open.h"
 #include "reports/template_vars.h"
-#include "shell/open_with_shell.h"
 
 namespace {
 const char* const CARD_PLAY_TYPE_NAMES[CARD_PLAY_TYPES] = {"Inside Run", "Outside Run", "Short Pass", "Long Pass"};
@@ -346,7 +346,7 @@ std::string Write_Deck_Csv(int team) {
     for (int k = 0; k < CARD_PLAY_TYPES; ++k)
         Append_Formatted_Line(path, "%s,%d,%d%%,[%d%%]", CARD_PLAY_TYPE_NAMES[k], types[k], Percent(types[k], type_total),
                               TYPE_IDEALS[k]);
-    Open_With_Shell(nullptr, path);
+    Open_With_Desktop(path);
     return name;
 }
 

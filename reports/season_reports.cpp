@@ -29,9 +29,9 @@
 #include "league/team_finances.h"
 #include "league/text_tables.h"
 #include "league/text_utils.h"
-#include "news/standings_page.h"
 #include "platform/files.h"
 #include "players/player_value.h"
+#include "season/standings_stats.h"
 
 namespace {
 constexpr int AWARD_SLOTS = 24;

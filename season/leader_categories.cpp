@@ -8,11 +8,17 @@
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/season_lines.h"
 #include "league/season_stats.h"
 #include "league/structure.h"
 #include "season/schedule_builder.h"
 
 namespace {
+constexpr int BEST_SEASON = -2;
+// Statistic codes of the best-season search; 0 where a season sum means nothing.
+constexpr int BEST_SEASON_CODES[33] = {2,   3,  5,   101, 6,  103, 0,   110, 118, 0,   7,   8,   9,   112, 10,  11, 12,
+                                       113, 148, 119, 0,  147, 6,  5,  143, 7,   121, 123, 115, 0,   0,   130, 132};
+
 
 enum LEADER_GROUP : unsigned {
     GROUP_QB = 1,
@@ -122,4 +128,46 @@ void Get_Leader_Category_Caption(char* text, int category) {
         return;
     }
     std::strcpy(text, LEADER_CATEGORIES[category].caption);
+}
+
+int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year) {
+    if (year)
+        *year = 0;
+    if (selector != BEST_SEASON) {
+        if (category >= 0 && category < 30)
+            return Get_Leader_Stat_Value(team, slot, category, selector);
+        if (category == 31)
+            return Get_Leader_Stat_Value(team, slot, 11, selector) + Get_Leader_Stat_Value(team, slot, 15, selector);
+        if (category == 32)
+            return Get_Leader_Stat_Value(team, slot, 12, selector) + Get_Leader_Stat_Value(team, slot, 16, selector);
+        return 0;
+    }
+    if (category < 0 || category > 32 || !Is_Valid_Team(team))
+        return 0;
+    TNUM t = static_cast<TNUM>(team);
+    INDEX s = static_cast<INDEX>(slot);
+    if (!Is_Valid_Player(t, s) || BEST_SEASON_CODES[category] == 0)
+        return 0;
+    int code = BEST_SEASON_CODES[category];
+    int lines = Count_Player_Season_Lines(t, s);
+    int first = 0;
+    for (int n = 0; n < lines; ++n) {
+        int y = Get_Season_Line_Year(Get_Player_Season_Line(t, s, n));
+        if (y > 0 && (first == 0 || y < first))
+            first = y;
+    }
+    int last = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX) - 1;
+    int best = 0;
+    for (int y = first; first > 0 && y <= last; ++y) {
+        int sum = 0;
+        for (int n = 0; n < lines; ++n)
+            if (Get_Season_Line_Year(Get_Player_Season_Line(t, s, n)) == y)
+                sum += Get_Player_Stat(t, s, SEASON_FIRST_LINE + n, code);
+        if (sum > best) {
+            best = sum;
+            if (year)
+                *year = y;
+        }
+    }
+    return best;
 }

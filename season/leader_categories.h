@@ -14,5 +14,9 @@ int Get_Leader_Stat_Value(int team, int slot, int category, int selector);
 // reaches the full-season minimum scaled to the league's games (and, this season, to the
 // share of the regular season played).
 bool Meets_Leader_Minimum(int team, int slot, int selector, int category);
+// For the reports: categories 0..29 as Get_Leader_Stat_Value, 31 rushing plus receiving
+// yards, 32 rushing plus receiving touchdowns; selector -2 is the best season of the
+// player's lines before this season, its year in *year (no group or minimum applies).
+int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year);
 // The table caption of a category; empty outside 0..29.
 void Get_Leader_Category_Caption(char* text, int category);

@@ -35,7 +35,6 @@
 namespace {
 constexpr int FINANCE_COLUMN_YEAR = 1966;
 constexpr int CONTRACT_RECALCULATION_LAST_YEAR = 2014;
-constexpr int SCALING_PASSES = 20;
 constexpr int DIVISIONS_PER_CONFERENCE = 4;
 
 // Set_New_Game_Defaults' fixed values, in its order (index, value); 112 depends on the year.
@@ -44,32 +43,6 @@ constexpr int GAME_DEFAULTS[][2] = {
     {109, 48}, {110, 49}, {111, 2},  {113, 2},  {114, 11}, {115, 15}, {116, 24}, {118, 0},  {119, 18},
     {120, 2},  {121, 3},  {122, 4},  {123, 5},  {48, 1},   {27, 1},   {30, 0},
 };
-
-// a * b / c to the nearest, halves away from zero, over 64 bits; 0 for a zero divisor.
-int64_t Round_Mul_Div_64(int64_t a, int64_t b, int64_t c) {
-    if (c == 0)
-        return 0;
-    int64_t product = a * b;
-    bool negative = (product < 0) != (c < 0);
-    int64_t magnitude = (product < 0 ? -product : product);
-    int64_t divisor = c < 0 ? -c : c;
-    int64_t quotient = (magnitude + divisor / 2) / divisor;
-    return negative ? -quotient : quotient;
-}
-
-int64_t Payroll_Dollars(int team) {
-    return int64_t{Get_Team_Financial_Stat(team, FINANCE_PAYROLL)} * 1000;
-}
-
-int Clamp_Int(int64_t value) {
-    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
-}
-
-// Floor division, so a negative payroll's share rounds toward minus infinity.
-int64_t Floor_Div(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 bool Is_League_Or_Pseudo_Team(int team) {
     return (team >= 0 && team < Get_Number_Of_Teams()) || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS);
@@ -99,51 +72,6 @@ void Set_New_Game_Defaults() {
     char name[TEXT_BUFFER_SIZE];
     Format_Saved_Game_Name(name);
     Set_Universe_Name(name);
-}
-
-int Scale_Team_Salaries(int team, int64_t target) {
-    int64_t payroll = Payroll_Dollars(team);
-    if (payroll == 0)
-        return 0;
-    int first = Clamp_Int(Round_Mul_Div_64(target, 1000, payroll));
-    TNUM t = static_cast<TNUM>(team);
-    for (int pass = 0; pass < SCALING_PASSES && payroll != 0; ++pass) {
-        int64_t n = Round_Mul_Div_64(target, 1000, payroll);
-        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            INDEX slot = static_cast<INDEX>(s);
-            if (Get_Player_Vital_Stat(t, slot, VITAL_PLAYER_ID) == 0)
-                continue;
-            int experience = Get_Player_Vital_Stat(t, slot, VITAL_EXPERIENCE);
-            int minimum = Get_Minimum_Salary(experience < 0 ? 0 : experience);
-            int salary = Get_Player_Vital_Stat(t, slot, VITAL_SALARY);
-            // A player on the minimum stays there; nobody is scaled below it.
-            if (salary == minimum)
-                continue;
-            int64_t scaled = Round_Mul_Div_64(salary, n, 1000);
-            Set_Player_Vital_Stat(t, slot, VITAL_SALARY, Clamp_Int(scaled > minimum ? scaled : minimum));
-            int bonus = Get_Player_Vital_Stat(t, slot, VITAL_SIGNING_BONUS);
-            Set_Player_Vital_Stat(t, slot, VITAL_SIGNING_BONUS, Clamp_Int(Round_Mul_Div_64(bonus, n, 1000)));
-        }
-        payroll = Payroll_Dollars(team);
-        if (n >= 998 && n <= 1002)
-            break;
-    }
-    return first;
-}
-
-void Recalculate_Contracts() {
-    Recompute_All_Contract_Fields();
-    int64_t cap = Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP);
-    if (cap == 0)
-        return;
-    int teams = Get_Number_Of_Teams();
-    for (int team = 0; team < teams; ++team) {
-        // 92% of the cap, more only for a payroll far above it, 97% at most.
-        int64_t share = Floor_Div(9 * Payroll_Dollars(team) + cap / 2, cap);
-        int64_t percent = 80 + share;
-        percent = percent < 92 ? 92 : percent > 97 ? 97 : percent;
-        Scale_Team_Salaries(team, (percent * cap + 50) / 100);
-    }
 }
 
 void Start_Game(int download) {

@@ -7,11 +7,6 @@
 void Set_New_Game_Defaults();
 // download: copy the downloaded player photos and team logos first.
 void Start_Game(int download);
-// Scales the team's salaries and bonuses, pass after pass, until its payroll stands within
-// 0.2% of the target (dollars); the first pass's ratio, per mille (0 without a payroll).
-int Scale_Team_Salaries(int team, int64_t target);
-// Every player's contract fields afresh, and each team's payroll aimed at 92..97% of the cap.
-void Recalculate_Contracts();
 
 // The New Game dialog's choices into the league: the active teams computer-run, the chosen
 // club human-run, the difficulty and the general manager's name. dialog is the dialog.

@@ -163,13 +163,6 @@ void Set_Stat_Button_Fonts(WINDOW_HANDLE dialog) {
     Release_App_Font(font);
 }
 
-void Set_Viewed_Team(int team) {
-    Set_User_Preference(PREFERENCE_VIEWED_TEAM, team);
-    if (Is_Active_Team(team) && !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN) &&
-        Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN)
-        Set_User_Preference(PREFERENCE_USER_TEAM, team);
-}
-
 LRESULT Choose_Stat_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG:

@@ -9,8 +9,5 @@ constexpr int LAST_STAT_BUTTON = 1292;
 
 // The stat buttons 1242..1292 that the dialog has take the dialog font.
 void Set_Stat_Button_Fonts(WINDOW_HANDLE dialog);
-// The viewed team for every screen; a human-run league team (while not every team is
-// computer-run) becomes the user's team as well.
-void Set_Viewed_Team(int team);
 // The caption of button k of a Choose Stat dialog; null when it has no such button.
 const char* Get_Stat_Button_Text(int dialog_id, int k);

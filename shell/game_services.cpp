@@ -26,6 +26,7 @@
 #include "shell/news_page.h"
 #include "shell/news_ticker.h"
 #include "shell/status_bars.h"
+#include "shell/timeline.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void Install_Game_Services() {
     services.build_play_menu = Build_Play_Menu;
     services.build_game_menu = Build_Game_Menu;
     services.enable_all_menus = Enable_All_Menus;
+    services.set_timeline_switch = Set_Timeline_Switch;
     services.create_status_bar = Create_Status_Bar;
     services.destroy_status_bar = Destroy_Status_Bar;
     services.restart_news_ticker = Restart_News_Ticker;
@@ -77,6 +79,7 @@ void Install_Game_Services() {
     services.refresh_draft_list = Refresh_Draft_List;
     services.open_contract_offer = Open_League_Contract_Offer;
     services.set_new_game_defaults = Set_New_Game_Defaults;
+    services.start_game = Start_Game;
     services.copy_downloaded_player_photos = Copy_Downloaded_Player_Photos;
     services.copy_downloaded_team_logos = Copy_Downloaded_Team_Logos;
     services.load_draft_class_database = Load_Draft_Class_Database;

@@ -79,7 +79,7 @@ void Build_Leaders_List(int category, char* list) {
 
 void Build_Teams_List(int kind, char* list) {
     LEADERS_RECORD record;
-    Compute_Team_Leaders(&record, kind);
+    Compute_Team_Leaders(&record, kind, season_row);
     int teams = 0;
     for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
         teams += Is_Active_Team(team) ? 1 : 0;

@@ -13,6 +13,7 @@
 
 #include "dialogs/play_editing_rules.h"
 #include "dialogs/playbook_files.h"
+#include "draw/route_shapes.h"
 #include "engine/default_playbooks.h"
 #include "engine/formations.h"
 #include "engine/playbooks.h"
@@ -27,7 +28,6 @@
 #include "league/text_utils.h"
 #include "news/matchup_grades.h"
 #include "news/play_calling.h"
-#include "news/route_shapes.h"
 #include "platform/message_codes.h"
 #include "platform/window/dialog.h"
 #include "platform/window/gdi.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "draw/route_shapes.h"
 #include "engine/formations.h"
 #include "engine/playbooks.h"
-#include "news/route_shapes.h"
 #include "tests/support/log_lines.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "league/preferences.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/viewed_team.h"
 #include "platform/message_codes.h"
 #include "platform/window/dialog.h"
 #include "platform/window/gdi.h"

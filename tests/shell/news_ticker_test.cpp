@@ -168,7 +168,7 @@ TEST_F(News_Ticker, SeasonShownAndTheLeadersRecord) {
     Compute_League_Leaders(&record, 1, 15, 1);
     for (int k = 0; k < 10 && record.values[k] > 0; ++k)
         EXPECT_EQ(Get_Team_Stat(record.teams[k], TEAM_DIVISION) / 4, 1);
-    Compute_Team_Leaders(&record, 2);
+    Compute_Team_Leaders(&record, 2, 1);
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(record.teams[k] | record.values[k], 0);
 }

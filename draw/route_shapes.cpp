@@ -1,7 +1,7 @@
 // Route and assignment shapes. Receivers' routes and defenders' assignments come from
 // the engine's route and role tables; run paths, lead blocks and the linemen's blocks
 // are worked out here from the play's hole and type.
-#include "news/route_shapes.h"
+#include "draw/route_shapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Play diagrams. Each diagram draws two path records: the field with its line of
 // scrimmage, then the routes and the players; the field's noise draws random numbers, so
 // every paint of a diagram consumes some.
-#include "news/play_diagrams.h"
+#include "draw/play_diagrams.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,15 +11,15 @@
 #include "draw/log_debug.h"
 #include "draw/page_space.h"
 #include "draw/path_rendering.h"
+#include "draw/route_shapes.h"
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/playbook_predicates.h"
 #include "engine/playbooks.h"
+#include "engine/watched_game.h"
 #include "league/game_record.h"
 #include "league/services.h"
 #include "league/structure.h"
-#include "news/play_calling.h"
-#include "news/route_shapes.h"
 
 namespace {
 constexpr int DOWN_CONVERSION = 11;
