@@ -12,7 +12,7 @@
 #include "import/all_time_leaders.h"
 #include "import/built_ratings.h"
 #include "import/contracts_import.h"
-#include "import/draft_class_file.h"
+#include "players/draft_class_file.h"
 #include "import/historical_report.h"
 #include "import/league_file.h"
 #include "import/playbook_import.h"

@@ -20,6 +20,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "platform/files.h"
+#include "players/player_photos.h"
 
 namespace {
 // The clubs of 2019 in the order of their homes, then nicknames.
@@ -29,7 +30,6 @@ constexpr const char* FRANCHISES[32] = {
     "Chargers",  "Rams",    "Dolphins", "Vikings", "Patriots", "Saints",  "Giants",   "Jets",
     "Raiders",   "Eagles",  "Steelers", "49ers",  "Seahawks", "Buccaneers", "Titans", "Redskins"};
 constexpr int PHOTO_PROGRESS_TEAMS = 35;
-constexpr char PHOTO_SOURCE_FOLDER[] = "Input/Stats/Players";
 
 // File names compared without regard to case, as the game's file layer finds them.
 std::string Lower_Case(std::string_view name) {
@@ -112,24 +112,6 @@ int Copy_Downloaded_Team_Logos() {
 }
 
 int Get_Logo_Year() { return std::min(Get_Current_Year(), 2020); }
-
-int Get_Downloaded_Photo_Path(TNUM nTeam, INDEX nSlot, char* out) {
-    out[0] = '\0';
-    const char* id = Get_Player_Database_ID_Pointer(nTeam, nSlot);
-    if (!id[0] || !Is_Plain_File_Name(id))
-        return 0;
-    std::snprintf(out, DOWNLOADED_PATH_SIZE, "Photos/Downloads/%s.jpg", id);
-    return 1;
-}
-
-int Get_Photo_Source_Path(TNUM nTeam, INDEX nSlot, char* out) {
-    out[0] = '\0';
-    const char* id = Get_Player_Database_ID_Pointer(nTeam, nSlot);
-    if (!id[0] || !Is_Plain_File_Name(id))
-        return 0;
-    std::snprintf(out, DOWNLOADED_PATH_SIZE, "%s/%s.dat", PHOTO_SOURCE_FOLDER, id);
-    return 1;
-}
 
 int Get_Downloaded_Logo_Path(int team, char* out) {
     if (!Logo_Target_Path(team, out))

@@ -2,6 +2,7 @@
 // the names the copies go by.
 #pragma once
 #include "league/universe.h"
+#include "players/player_photos.h"
 
 // "Input/Stats/Players/<identifier>.dat" to "Photos/Downloads/<identifier>.jpg" for every
 // player of the teams in use and the pseudo-teams; progress 2 steps after each of the
@@ -12,14 +13,8 @@ int Copy_Downloaded_Player_Photos();
 // fifth team, 5 at most. The number of logos copied.
 int Copy_Downloaded_Team_Logos();
 
-constexpr int DOWNLOADED_PATH_SIZE = 64;
 // The season whose logos are used: the current year, at most 2020.
 int Get_Logo_Year();
-// 1 and "Photos/Downloads/<identifier>.jpg"; 0 and an empty text for a player without a
-// database identifier (or one that is no plain file name). No look at the disk.
-int Get_Downloaded_Photo_Path(TNUM nTeam, INDEX nSlot, char* out);
-// 1 and "Input/Stats/Players/<identifier>.dat"; 0 and an empty text as above.
-int Get_Photo_Source_Path(TNUM nTeam, INDEX nSlot, char* out);
 // Writes "Logos/Downloads/<abbreviation>-<logo year>.png" (empty for a team without a
 // usable abbreviation); 1 when that file opens.
 int Get_Downloaded_Logo_Path(int team, char* out);

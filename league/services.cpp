@@ -316,11 +316,6 @@ int Copy_Downloaded_Logos() {
     return 0;
 }
 
-void Load_Draft_Class_File() {
-    if (league_services.load_draft_class_database)
-        league_services.load_draft_class_database();
-}
-
 void Load_Season_Ratings_File(int year) {
     if (league_services.load_season_ratings_file)
         league_services.load_season_ratings_file(year);

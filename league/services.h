@@ -76,9 +76,9 @@ void Install_Shell_Services(const Shell_Services& services);
 // shell's own functions, which do nothing while no main window is up; not installed (a
 // program of the league code alone) they are not called.
 //
-// So do the new game's defaults and the files the season cycle reads and writes (downloaded
-// pictures, the draft class, the season's ratings, the season reports): not installed, none
-// of them is done.
+// So do the new game's set-up and its defaults and the files the season cycle reads and
+// writes (downloaded pictures, the season's ratings, the season reports): not installed,
+// none of them is done.
 struct League_Services {
     int (*get_skin_file_path)(char* name, int size) = nullptr;
     int (*store_fame_file_owner_name)(const char* text) = nullptr;
@@ -105,7 +105,6 @@ struct League_Services {
     void (*start_game)(int download) = nullptr;
     int (*copy_downloaded_player_photos)() = nullptr;
     int (*copy_downloaded_team_logos)() = nullptr;
-    void (*load_draft_class_database)() = nullptr;
     void (*load_season_ratings_file)(int year) = nullptr;
     void (*write_season_reports)() = nullptr;
     // The game being played on the main window: the scoreboard box, the watched game's
@@ -157,8 +156,6 @@ void Start_New_Game(int download);
 // The downloaded pictures copied into the game's folders: the number copied (headless: 0).
 int Copy_Downloaded_Photos();
 int Copy_Downloaded_Logos();
-// The draft class file of the coming season into the draft pool.
-void Load_Draft_Class_File();
 // The season's player ratings file read into the players.
 void Load_Season_Ratings_File(int year);
 // The end-of-season text reports: awards, money, standings.

@@ -5,10 +5,10 @@
 
 #include "league/game_date.h"
 #include "league/preferences.h"
-#include "league/services.h"
 #include "league/structure.h"
 #include "league/universe.h"
 #include "players/draft_class.h"
+#include "players/draft_class_file.h"
 
 namespace {
 constexpr int FIRST_GENERATED_CLASS_YEAR = 2020;
@@ -31,7 +31,7 @@ void Reset_Draft_Pick_Ownership() {
 void Setup_College_Draft() {
     Clear_Draft_Pool();
     if (Get_Current_Year() < FIRST_GENERATED_CLASS_YEAR)
-        Load_Draft_Class_File();
+        Load_Draft_Class_Database();
     Create_Draft_Class();
     Rank_Draft_Class();
     Sort_Draft_Pool(false, Get_User_Preference(PREFERENCE_DRAFT_LIST_ORDER));

@@ -7,7 +7,6 @@
 #include "draw/draw_services.h"
 #include "draw/skins.h"
 #include "import/downloaded_images.h"
-#include "import/draft_class_file.h"
 #include "import/ratings_file.h"
 #include "league/services.h"
 #include "news/fame_file.h"
@@ -82,7 +81,6 @@ void Install_Game_Services() {
     services.start_game = Start_Game;
     services.copy_downloaded_player_photos = Copy_Downloaded_Player_Photos;
     services.copy_downloaded_team_logos = Copy_Downloaded_Team_Logos;
-    services.load_draft_class_database = Load_Draft_Class_Database;
     services.load_season_ratings_file = Load_Season_Ratings;
     services.write_season_reports = Write_End_Of_Season_Reports;
     services.draw_game_scoreboard = Paint_Game_Scoreboard;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "import/draft_class_file.h"
+#include "players/draft_class_file.h"
 #include "import/ratings_file.h"
 #include "league/game_date.h"
 #include "league/log.h"

@@ -10,7 +10,7 @@
 #include "engine/default_playbooks.h"
 #include "engine/playbook_files.h"
 #include "engine/playbooks.h"
-#include "import/draft_class_file.h"
+#include "players/draft_class_file.h"
 #include "import/league_file.h"
 #include "league/cities.h"
 #include "league/log.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "import/draft_class_file.h"
+#include "players/draft_class_file.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"

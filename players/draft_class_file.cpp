@@ -3,8 +3,7 @@
 // another league's database, so each rookie drops the season-line links of that league
 // and takes a new identity in this one; his college seasons are invented again. His
 // downloaded portrait, when there is one, is copied into the photo folder first.
-#include "import/draft_class_file.h"
-#include "import/downloaded_images.h"
+#include "players/draft_class_file.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "league/universe.h"
 #include "platform/files.h"
 #include "players/player_creation.h"
+#include "players/player_photos.h"
 #include "players/player_value.h"
 #include "players/season_history.h"
 
