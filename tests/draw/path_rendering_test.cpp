@@ -7,19 +7,13 @@
 
 #include "draw/back_buffer.h"
 #include "draw/path_rendering.h"
+#include "tests/support/path_record.h"
 #include "tests/support/shell_window.h"
 
 namespace {
 constexpr COLORREF WHITE = RGB(255, 255, 255);
 
-struct Record {
-    PATH_RECORD r;
-    Record() { Start_Path_Record(&r); }
-    ~Record() {
-        Free_Path_Record(&r);
-        Release_Path_Vertices(&r);
-    }
-};
+using Record = Test_Path_Record;
 
 void Clear(DC_HANDLE dc) {
     RECT all;

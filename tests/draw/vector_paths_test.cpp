@@ -8,16 +8,10 @@
 
 #include "draw/vector_paths.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/path_record.h"
 
 namespace {
-struct Record {
-    PATH_RECORD r;
-    Record() { Start_Path_Record(&r); }
-    ~Record() {
-        Free_Path_Record(&r);
-        Release_Path_Vertices(&r);
-    }
-};
+using Record = Test_Path_Record;
 
 void Stroked_Line(PATH_RECORD* r, double x0, double y0, double x1, double y1, double width) {
     Set_Path_Flags(r, PATH_STROKED);

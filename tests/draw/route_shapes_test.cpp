@@ -13,6 +13,7 @@
 #include "engine/formations.h"
 #include "engine/playbooks.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/path_record.h"
 
 namespace {
 constexpr int ROUTE_GO = 9;
@@ -25,13 +26,7 @@ struct Vertex {
     double x, y;
 };
 
-struct Record {
-    PATH_RECORD r;
-    Record() { Start_Path_Record(&r); }
-    ~Record() {
-        Free_Path_Record(&r);
-        Release_Path_Vertices(&r);
-    }
+struct Record : Test_Path_Record {
     // Every point, with the pending shape placed.
     std::vector<Vertex> Points() {
         start_new_path(&r, -1);
