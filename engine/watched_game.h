@@ -1,5 +1,6 @@
 // Watched-game queries: whether a fast-forward is under way, which calls the running
-// game waits for, overtime length and the HTML files of the game the games page shows.
+// game waits for and which play is lit meanwhile, overtime length and the HTML files of the
+// game the games page shows.
 // Whether a game is watched, and the runoff and route questions, are the game view's.
 #pragma once
 #include "league/universe.h"

@@ -1,5 +1,5 @@
 // The leader categories (0..29): what a player's value in each is, who can lead it and the
-// minimum that qualifies him.
+// minimum that qualifies him; for the reports also two sums and a player's best season.
 #pragma once
 
 constexpr int LEADER_CATEGORY_COUNT = 30;
