@@ -48,9 +48,16 @@ void Clear_Radio_Group(Window_Record* r) {
     }
 }
 
-void Paint_Coloured_Background(QWidget* w, QPainter& p, const Control_Colours& colours) {
-    QColor fill = colours.has_brush ? Qt_Colour(colours.brush_colour) : w->palette().color(QPalette::Window);
-    p.fillRect(w->rect(), fill);
+// A check box or radio button over the colours its dialog asks for (WM_CTLCOLORSTATIC): the
+// background filled, then the control drawn with the asked text colour.
+void Paint_Button_Control(QWidget* w, WINDOW_HANDLE handle, QStyleOptionButton& option,
+                          QStyle::ControlElement element) {
+    Control_Colours colours = Ask_Control_Colours(handle, WM_CTLCOLORSTATIC);
+    QPainter p(w);
+    p.fillRect(w->rect(), colours.has_brush ? Qt_Colour(colours.brush_colour) : w->palette().color(QPalette::Window));
+    if (colours.text_set)
+        option.palette.setColor(QPalette::WindowText, Qt_Colour(colours.text_colour));
+    w->style()->drawControl(element, &option, &p, w);
 }
 
 class Check_Box : public QCheckBox {
@@ -66,14 +73,9 @@ protected:
             QCheckBox::nextCheckState();
     }
     void paintEvent(QPaintEvent*) override {
-        Control_Colours colours = Ask_Control_Colours(handle, WM_CTLCOLORSTATIC);
-        QPainter p(this);
-        Paint_Coloured_Background(this, p, colours);
         QStyleOptionButton option;
         initStyleOption(&option);
-        if (colours.text_set)
-            option.palette.setColor(QPalette::WindowText, Qt_Colour(colours.text_colour));
-        style()->drawControl(QStyle::CE_CheckBox, &option, &p, this);
+        Paint_Button_Control(this, handle, option, QStyle::CE_CheckBox);
     }
 };
 
@@ -91,14 +93,9 @@ protected:
         setChecked(true);
     }
     void paintEvent(QPaintEvent*) override {
-        Control_Colours colours = Ask_Control_Colours(handle, WM_CTLCOLORSTATIC);
-        QPainter p(this);
-        Paint_Coloured_Background(this, p, colours);
         QStyleOptionButton option;
         initStyleOption(&option);
-        if (colours.text_set)
-            option.palette.setColor(QPalette::WindowText, Qt_Colour(colours.text_colour));
-        style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
+        Paint_Button_Control(this, handle, option, QStyle::CE_RadioButton);
     }
 };
 
