@@ -33,9 +33,6 @@ constexpr COLORREF FIELD[3] = {RGB(0, 115, 54), RGB(15, 89, 10), RGB(100, 55, 14
 constexpr COLORREF FIELD_HIGHLIGHTED[3] = {RGB(50, 165, 104), RGB(65, 139, 60), RGB(150, 105, 64)};
 constexpr COLORREF CAPTION[3] = {RGB(255, 255, 255), RGB(255, 249, 69), RGB(255, 255, 255)};
 
-// The diagram being drawn is highlighted: its zones light up as well.
-int drawing_highlighted = 0;
-
 void Add_Player_Circle(PATH_RECORD* r, double x, double y, int slot) {
     start_new_path(r, 0);
     Set_Path_Flags(r, PATH_FILLED | PATH_STROKED);
@@ -150,7 +147,7 @@ void Draw_Defense_Players(PATH_RECORD* r, int team, int play) {
 }
 
 void Draw_Zone_Areas(PATH_RECORD* r, int team, int play) {
-    bool lit = drawing_highlighted || Is_Play_Highlighted(play);
+    bool lit = Is_Play_Highlighted(play);
     for (int i = 0; i < FORMATION_SLOTS; ++i) {
         start_new_path(r, 0);
         Set_Path_Flags(r, PATH_FILLED | PATH_STROKED);
@@ -201,7 +198,6 @@ void Draw_Play_Diagram(DC_HANDLE dc, const RECT* rect, int team, int play, int f
         Copy_Enlarged_Rectangle(&px, rect);
     COLORREF field = highlighted ? FIELD_HIGHLIGHTED[kind] : FIELD[kind];
     if (Is_Valid_Diagram_Play(team, play, kind)) {
-        drawing_highlighted = highlighted;
         PATH_RECORD record;
         Init_Diagram_Path(&record, kind, team, play);
         Draw_Noise_Around_Colour(&px, dc, field, 1.5, 1.5);
@@ -222,7 +218,6 @@ void Draw_Play_Diagram(DC_HANDLE dc, const RECT* rect, int team, int play, int f
         }
         Render_Record(dc, &record, px);
         Draw_Rectangle_Outline(&px, dc, OUTLINE);
-        drawing_highlighted = 0;
         char caption[PLAY_NAME_SIZE];
         Get_Diagram_Caption(team, play, kind, caption);
         if (caption[0] && caption_font) {
