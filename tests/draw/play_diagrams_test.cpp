@@ -1,5 +1,6 @@
 // Play diagrams drawn: an empty playbook slot leaves the box untouched, a human-run team's
-// diagrams carry the calling key and a computer-run team's do not, zones lit only for the
+// diagrams carry the calling key and a computer-run team's do not, the key and the caption
+// whole in a box given in pixels on a small and a large window, zones lit only for the
 // highlighted play, the field the right way up, the field goal reads "Extra Point" only
 // during a conversion, and kicking formations move the field window.
 #include <gtest/gtest.h>
@@ -62,6 +63,11 @@ struct Canvas {
     }
 };
 
+int Red(COLORREF c) { return c & 0xFF; }
+int Green(COLORREF c) { return c >> 8 & 0xFF; }
+int Blue(COLORREF c) { return c >> 16 & 0xFF; }
+bool Is_White(COLORREF c) { return Red(c) > 240 && Green(c) > 240 && Blue(c) > 240; }
+bool Is_Black(COLORREF c) { return Red(c) < 90 && Green(c) < 90 && Blue(c) < 90; }
 
 class PlayDiagramDrawing : public ::testing::Test {
 protected:
@@ -120,6 +126,47 @@ TEST_F(PlayDiagramDrawing, LongNameStaysInsideTheBoxClearOfTheKey) {
             EXPECT_EQ(canvas.Count(WHITE, RECT{101, 187, 110, 200}), 0);
             EXPECT_EQ(canvas.Count(WHITE, RECT{190, 187, 200, 200}), 0);
         }
+    }
+}
+
+// The playbook editor hands its diagram a box in pixels, while the fonts follow the
+// window's size. The key label stays in the box's corner with its digit whole, and the
+// caption shows whole (as tall as the same words drawn free), on the smallest window and on
+// a large one. (The label was enlarged again, out of the box, and the caption cut.)
+TEST_F(PlayDiagramDrawing, KeyAndCaptionWholeInABoxOfPixels) {
+    std::snprintf(Get_Offensive_Playbook(0)->plays[0].name, PLAY_NAME_SIZE, "%s", "Play Right");
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    for (auto [width, height] : {std::pair{1024, 676}, std::pair{1600, 1000}}) {
+        Scoped_Main_Window window(width, height, false);
+        Free_App_Fonts(1);
+        Load_App_Fonts();
+        Canvas free_text;
+        FONT_HANDLE font = Get_App_Font(5);
+        FONT_HANDLE previous = Select_Font(free_text.dc, font);
+        Set_Text_Colour(free_text.dc, RGB(255, 255, 255));
+        Set_Background_Mode(free_text.dc, TRANSPARENT);
+        RECT room{0, 50, 300, 150};
+        Draw_Text(free_text.dc, "Play Right", -1, &room, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        Select_Font(free_text.dc, previous);
+        Release_App_Font(font);
+        RECT words = free_text.Extent(box, Is_White);
+
+        Canvas canvas;
+        Draw_Play_Diagram(canvas.dc, &box, 0, 0, 5, DIAGRAM_OFFENSE, 0, 0);
+        RECT label = canvas.Extent(RECT{200, 150, 300, 200}, [](COLORREF c) { return c == KEY_GREY; });
+        ASSERT_GE(label.right, label.left) << width << ": no key label in the box's corner";
+        EXPECT_GE(label.right, 297) << width;
+        EXPECT_GE(label.bottom, 196) << width;
+        RECT digit = canvas.Extent(label, Is_Black);
+        ASSERT_GE(digit.right, digit.left) << width << ": no digit on the label";
+        EXPECT_GT(digit.top, label.top) << width << ": the digit is cut at the top";
+        EXPECT_LT(digit.bottom, label.bottom) << width << ": the digit is cut at the bottom";
+        EXPECT_GT(digit.left, label.left) << width;
+        EXPECT_LT(digit.right, label.right) << width;
+        RECT caption = canvas.Extent(RECT{1, 150, label.left, 200}, Is_White);
+        ASSERT_GE(caption.right, caption.left) << width;
+        EXPECT_EQ(caption.bottom - caption.top, words.bottom - words.top) << width << ": the caption is cut";
+        EXPECT_LT(caption.bottom, 199) << width << ": the caption runs over the box's outline";
     }
 }
 
