@@ -3,6 +3,7 @@
 // every paint of a diagram consumes some.
 #include "draw/play_diagrams.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -33,9 +34,6 @@ constexpr COLORREF FIELD[3] = {RGB(0, 115, 54), RGB(15, 89, 10), RGB(100, 55, 14
 constexpr COLORREF FIELD_HIGHLIGHTED[3] = {RGB(50, 165, 104), RGB(65, 139, 60), RGB(150, 105, 64)};
 constexpr COLORREF CAPTION[3] = {RGB(255, 255, 255), RGB(255, 249, 69), RGB(255, 255, 255)};
 
-// The diagram being drawn is highlighted: its zones light up as well.
-int drawing_highlighted = 0;
-
 void Add_Player_Circle(PATH_RECORD* r, double x, double y, int slot) {
     start_new_path(r, 0);
     Set_Path_Flags(r, PATH_FILLED | PATH_STROKED);
@@ -60,13 +58,36 @@ void Render_Record(DC_HANDLE dc, PATH_RECORD* r, const RECT& px) {
     Free_Path_Record(r);
 }
 
-void Draw_Text_In(DC_HANDLE dc, const char* text, const RECT* rect, unsigned format, int enlarge) {
-    if (enlarge) {
-        Draw_Scaled_Text(dc, text, rect, format, 1);
-    } else {
-        RECT r = *rect;
-        Draw_Text(dc, text, -1, &r, format);
-    }
+// A key label in a box of pixels: grey, its text black and centred. Where the label's font
+// (which follows the window's size) stands taller or wider than the box, as in a box the
+// caller gave in pixels, the label grows about its bottom-right corner to hold the text.
+// Returns the pixels the label took.
+RECT Draw_Key_Label_In_Pixels(DC_HANDLE dc, RECT box, const char* text) {
+    FONT_HANDLE font = Get_App_Font(0);
+    FONT_HANDLE previous = Select_Font(dc, font);
+    SIZE extent{0, 0};
+    TEXT_METRICS metrics{};
+    Get_Text_Extent(dc, text, -1, &extent);
+    Get_Text_Metrics(dc, &metrics);
+    // A digit or capital stands about the ascent less the descent.
+    box.left = std::min(box.left, box.right - (extent.cx + 2));
+    box.top = std::min(box.top, box.bottom - (metrics.ascent - metrics.descent + 2));
+    Fill_Rectangle(dc, box.left, box.top, box.right, box.bottom, RGB(170, 170, 170));
+    Set_Text_Colour(dc, RGB(0, 0, 0));
+    Set_Background_Mode(dc, TRANSPARENT);
+    RECT r = box;
+    Draw_Text(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    Select_Font(dc, previous);
+    Release_App_Font(font);
+    return box;
+}
+
+// A rectangle of the diagram's own space (page space when enlarging) in pixels.
+RECT In_Pixels(const RECT& r, int enlarge) {
+    RECT px = r;
+    if (enlarge)
+        Copy_Enlarged_Rectangle(&px, &r);
+    return px;
 }
 }  // namespace
 
@@ -150,7 +171,7 @@ void Draw_Defense_Players(PATH_RECORD* r, int team, int play) {
 }
 
 void Draw_Zone_Areas(PATH_RECORD* r, int team, int play) {
-    bool lit = drawing_highlighted || Is_Play_Highlighted(play);
+    bool lit = Is_Play_Highlighted(play);
     for (int i = 0; i < FORMATION_SLOTS; ++i) {
         start_new_path(r, 0);
         Set_Path_Flags(r, PATH_FILLED | PATH_STROKED);
@@ -173,18 +194,9 @@ void Draw_Kick_Path(PATH_RECORD* r) {
 }
 
 void Draw_Key_Label(DC_HANDLE dc, const RECT* page_rect, const char* text) {
-    if (!dc || !page_rect)
+    if (!dc || !page_rect || !text)
         return;
-    FONT_HANDLE font = Get_App_Font(0);
-    FONT_HANDLE previous = Select_Font(dc, font);
-    RECT px;
-    Copy_Enlarged_Rectangle(&px, page_rect);
-    Fill_Rectangle(dc, px.left, px.top, px.right, px.bottom, RGB(170, 170, 170));
-    Set_Text_Colour(dc, RGB(0, 0, 0));
-    Set_Background_Mode(dc, TRANSPARENT);
-    Draw_Scaled_Text(dc, text, page_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1);
-    Select_Font(dc, previous);
-    Release_App_Font(font);
+    Draw_Key_Label_In_Pixels(dc, In_Pixels(*page_rect, 1), text);
 }
 
 void Draw_Play_Diagram(DC_HANDLE dc, const RECT* rect, int team, int play, int font, int kind, int highlighted,
@@ -196,12 +208,9 @@ void Draw_Play_Diagram(DC_HANDLE dc, const RECT* rect, int team, int play, int f
     FONT_HANDLE previous_font = caption_font ? Select_Font(dc, caption_font) : nullptr;
     int level = Save_DC(dc);
     Set_Background_Mode(dc, TRANSPARENT);
-    RECT px = *rect;
-    if (enlarge)
-        Copy_Enlarged_Rectangle(&px, rect);
+    RECT px = In_Pixels(*rect, enlarge);
     COLORREF field = highlighted ? FIELD_HIGHLIGHTED[kind] : FIELD[kind];
     if (Is_Valid_Diagram_Play(team, play, kind)) {
-        drawing_highlighted = highlighted;
         PATH_RECORD record;
         Init_Diagram_Path(&record, kind, team, play);
         Draw_Noise_Around_Colour(&px, dc, field, 1.5, 1.5);
@@ -222,23 +231,33 @@ void Draw_Play_Diagram(DC_HANDLE dc, const RECT* rect, int team, int play, int f
         }
         Render_Record(dc, &record, px);
         Draw_Rectangle_Outline(&px, dc, OUTLINE);
-        drawing_highlighted = 0;
         char caption[PLAY_NAME_SIZE];
         Get_Diagram_Caption(team, play, kind, caption);
         if (caption[0] && caption_font) {
-            // A name too long for the box ends in "..." inside it, clear of the key digit
-            // (the text stays centred on the box).
-            bool keyed = team >= 0 && Is_Human_Team(team);
-            int inset = keyed ? 10 : 0;
-            RECT text_rect{rect->left + inset, rect->bottom - 13, rect->right - inset, rect->bottom};
-            Set_Text_Colour(dc, CAPTION[kind]);
-            Draw_Text_In(dc, caption, &text_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, enlarge);
-            if (keyed) {
+            // The caption's strip and the key label lie in the rectangle's own space. The
+            // caption's font follows the window's size while a rectangle in pixels does
+            // not, so a strip lower than the caption grows to its height, above the box's
+            // outline. A name too long for the box ends in "..." inside it, clear of the
+            // key digit on both sides (the text stays centred on the box).
+            RECT strip = In_Pixels(RECT{rect->left, rect->bottom - 13, rect->right, rect->bottom}, enlarge);
+            TEXT_METRICS metrics{};
+            Get_Text_Metrics(dc, &metrics);
+            if (strip.bottom - strip.top < metrics.height) {
+                strip.bottom = px.bottom - 1;
+                strip.top = strip.bottom - metrics.height;
+            }
+            if (team >= 0 && Is_Human_Team(team)) {
                 char key[8];
                 std::snprintf(key, sizeof key, "%d", (play + 1) % 10);
-                RECT key_rect{rect->right - 9, rect->bottom - 10, rect->right - 1, rect->bottom - 2};
-                Draw_Key_Label(dc, &key_rect, key);
+                RECT label = Draw_Key_Label_In_Pixels(
+                    dc, In_Pixels(RECT{rect->right - 9, rect->bottom - 10, rect->right - 1, rect->bottom - 2}, enlarge),
+                    key);
+                int inset = px.right - label.left + 1;
+                strip.left += inset;
+                strip.right -= inset;
             }
+            Set_Text_Colour(dc, CAPTION[kind]);
+            Draw_Text(dc, caption, -1, &strip, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
         }
     }
     Restore_DC(dc, level);

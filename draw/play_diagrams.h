@@ -19,7 +19,8 @@ void Draw_Offense_Players(PATH_RECORD* record, int formation);
 void Draw_Defense_Players(PATH_RECORD* record, int team, int play);
 void Draw_Zone_Areas(PATH_RECORD* record, int team, int play);
 void Draw_Kick_Path(PATH_RECORD* record);
-// A small grey key label with black text in a page rectangle.
+// A small grey key label with black text in a page rectangle (grown about its bottom-right
+// corner when the text stands larger).
 void Draw_Key_Label(DC_HANDLE dc, const RECT* page_rect, const char* text);
 // The caption of a play: "Extra Point" for the field goal during a conversion attempt.
 void Get_Diagram_Caption(int team, int play, int kind, char* out);

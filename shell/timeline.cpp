@@ -1,7 +1,7 @@
 // The timeline bar. The left picture holds the record label, page button and week text;
 // the right picture is stretched over the rest, which the five slots share evenly. The
-// slots are laid out in bar pixels and hit-tested in page units, the unit the bar's mouse
-// handling passes, so a slot's edges are converted before the test.
+// buttons and slots are drawn in bar pixels and hit-tested in page units, the unit the
+// bar's mouse handling passes, so their edges are converted before the test.
 #include "shell/timeline.h"
 
 #include <cstdio>
@@ -49,8 +49,6 @@ constexpr int SLOT_FONT = 5;
 constexpr COLORREF NORMAL_TEXT = 0x00FFFF;
 constexpr COLORREF GREY_TEXT = 0xB4B4B4;
 constexpr COLORREF DONE_TEXT = 0x00A0A0;
-// Where the advance button's arrow begins in the bar's left picture.
-constexpr int CURRENT_TEXT_CLEAR_RIGHT = 312;
 constexpr unsigned CENTRED = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 const char* const OFFSEASON_STEPS[5] = {"Renew Contracts", "Free Agents", "College Draft", "Begin Season", ""};
 
@@ -112,16 +110,26 @@ void Read_Marks(int marks[4]) {
         marks[i] = Get_User_Preference(PREFERENCE_TIMELINE + i);
 }
 
-// A slot's edges in page units, as the bar's mouse handling converts x.
-void Slot_Page_Edges(int slot, int* left, int* right) {
+// Whether a point (x in page units, as the bar's mouse handling converts it; y in bar
+// pixels) lies on a box drawn at the bar pixels left..right, top..bottom.
+bool On_Drawn_Box(int x, int y, int left, int top, int right, int bottom) {
     int width = 0;
     Get_Main_Window_Client_Size(&width, nullptr);
-    *left = slot_x[slot];
-    *right = slot_x[slot] + TIMELINE_SLOT_WIDTH;
     if (width > DESIGN_WIDTH) {
-        *left = Round_Mul_Div(*left, DESIGN_WIDTH, width);
-        *right = Round_Mul_Div(*right, DESIGN_WIDTH, width);
+        left = Round_Mul_Div(left, DESIGN_WIDTH, width);
+        right = Round_Mul_Div(right, DESIGN_WIDTH, width);
     }
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+bool On_Page_Button(int x, int y) {
+    return On_Drawn_Box(x, y, TIMELINE_PAGE_BUTTON_LEFT, TIMELINE_BUTTON_TOP, TIMELINE_PAGE_BUTTON_RIGHT,
+                        TIMELINE_BUTTON_BOTTOM);
+}
+
+bool On_Advance_Button(int x, int y) {
+    return On_Drawn_Box(x, y, TIMELINE_ADVANCE_BUTTON_LEFT, TIMELINE_BUTTON_TOP, TIMELINE_ADVANCE_BUTTON_RIGHT,
+                        TIMELINE_BUTTON_BOTTOM);
 }
 
 // The college draft is under way: its picks are made through the draft's own commands,
@@ -145,20 +153,13 @@ bool Is_Slot_Playable(int slot) {
     return w < wq + 5;
 }
 
+// On a narrow bar the slots overlap; each is drawn over the one before, so the later
+// slot takes a click where both lie.
 int Hit_Slot(int x, int y) {
-    if (y < 8 || y > 58)
-        return -1;
-    for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
-        int left, right;
-        Slot_Page_Edges(i, &left, &right);
-        if (x >= left && x <= right)
+    for (int i = TIMELINE_SLOT_COUNT - 1; i >= 0; --i)
+        if (On_Drawn_Box(x, y, slot_x[i], 8, slot_x[i] + TIMELINE_SLOT_WIDTH, 58))
             return i;
-    }
     return -1;
-}
-
-bool In(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
 }
 
 int Ask(const char* question, const char* caption) { return Message_Box(question, caption, MB_YESNO); }
@@ -170,8 +171,8 @@ void Play_With_Simulate_All(int n) {
 }
 
 // A bar text centred between left and right in the largest of a few fonts that keeps it
-// inside (the current-week text stays clear of the advance button's arrow at the right
-// of the button picture; a slot's text stays inside its box).
+// inside (the current-week text inside the advance button, right of its arrow; a slot's
+// text inside its box).
 void Draw_Bar_Text(DC_HANDLE dc, const char* text, int left, int right, int top, int bottom) {
     static const int FONTS[] = {SLOT_FONT, 4, 3, 2, 1, 0};
     constexpr int LAST = (int)(sizeof FONTS / sizeof FONTS[0]) - 1;
@@ -393,7 +394,8 @@ void Draw_Timeline(DC_HANDLE dc) {
     char text[TIMELINE_TEXT_SIZE];
     Format_Current_Week_Text(text);
     Set_Text_Colour(dc, colour);
-    Draw_Bar_Text(dc, text, 125, CURRENT_TEXT_CLEAR_RIGHT, 8, 31);
+    Draw_Bar_Text(dc, text, TIMELINE_WEEK_TEXT.left, TIMELINE_WEEK_TEXT.right, TIMELINE_WEEK_TEXT.top,
+                  TIMELINE_WEEK_TEXT.bottom);
     for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
         int done = 0;
         Format_Timeline_Slot_Text(i, text, &done);
@@ -408,9 +410,9 @@ void Draw_Timeline(DC_HANDLE dc) {
 int Is_Timeline_Hot_Spot(int x, int y) {
     if (!Bar_Is_Idle())
         return 0;
-    if (In(x, y, 0, 8, 58, 33))
+    if (On_Page_Button(x, y))
         return 1;
-    if (In(x, y, 93, 8, 253, 33) && Week() < First_Playoff_Week() + 4)
+    if (On_Advance_Button(x, y) && Week() < First_Playoff_Week() + 4)
         return 1;
     int slot = Hit_Slot(x, y);
     return slot >= 0 && Is_Slot_Playable(slot) ? 1 : 0;
@@ -421,13 +423,13 @@ void Handle_Timeline_Click(int x, int y) {
     if (!Bar_Is_Idle())
         return;
     int wq = First_Playoff_Week(), k = Week();
-    if (In(x, y, 0, 8, 58, 33)) {
+    if (On_Page_Button(x, y)) {
         int page = k < wq ? PAGE_CALENDAR : k < wq + 4 ? PAGE_PLAYOFFS : PAGE_STANDINGS;
         if (Get_User_Preference(PREFERENCE_NEWS_PAGE) != page)
             Show_News_Page(page);
         return;
     }
-    if (In(x, y, 93, 8, 253, 33)) {
+    if (On_Advance_Button(x, y)) {
         if (k < wq + 4)
             Play_Weeks(1);
         return;

@@ -11,6 +11,18 @@ constexpr int TIMELINE_SLOT_COUNT = 5;
 constexpr int TIMELINE_SLOT_WIDTH = 134;
 constexpr int TIMELINE_TEXT_SIZE = 96;
 
+// The bar's left picture is drawn at its own size on a bar of any width, so its two
+// buttons are hit where the picture draws them, in bar pixels (the art is drawn from these
+// figures): the page button round the record label, and the advance button holding its
+// arrow and, right of the arrow, the current-week text.
+constexpr int TIMELINE_PAGE_BUTTON_LEFT = 0;
+constexpr int TIMELINE_PAGE_BUTTON_RIGHT = 77;
+constexpr int TIMELINE_ADVANCE_BUTTON_LEFT = 86;
+constexpr int TIMELINE_ADVANCE_BUTTON_RIGHT = 376;
+constexpr int TIMELINE_BUTTON_TOP = 8;
+constexpr int TIMELINE_BUTTON_BOTTOM = 33;
+constexpr RECT TIMELINE_WEEK_TEXT{125, 8, 370, 31};
+
 // Draws the bar's two background pictures and sets the slots' left edges (bar pixels).
 void Layout_Timeline_Slots(DC_HANDLE dc, WINDOW_HANDLE bar);
 // The same for a bar of the given client rectangle (a tool's picture of the bar).
@@ -19,7 +31,7 @@ int Get_Timeline_Slot_X(int slot);
 void Set_Timeline_Slot_X(int slot, int x);
 void Draw_Timeline(DC_HANDLE dc);
 void Draw_Timeline_Team_Label(DC_HANDLE dc);
-// x in page units (as the bar converts it), y in bar pixels.
+// x in page units (as the bar's mouse handling converts it), y in bar pixels.
 int Is_Timeline_Hot_Spot(int x, int y);
 void Handle_Timeline_Click(int x, int y);
 // Asks and plays from week a up to week b.

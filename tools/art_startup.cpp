@@ -1,6 +1,7 @@
 // The start-up pictures, the welcome picture and the status and news bars.
 #include <cmath>
 
+#include "shell/timeline.h"
 #include "tools/art_parts.h"
 
 namespace {
@@ -95,18 +96,20 @@ void Bars(const ART_SKIN& skin, const std::filesystem::path& folder, ART_OUTPUT&
     }
     ART_COLOUR top = Mix(skin.panel, skin.accent, 0.35), bottom = Shade(skin.panel, 0.6);
     {
-        // Left of the status bar: record plate (5..75), page button (0..77 of a 1024-pixel
-        // client), advance button (124..337) holding the week text (125..370).
+        // Left of the status bar, where the timeline hits its buttons: the page button round
+        // the record plate (5..75), and the advance button with its arrow at the left end,
+        // clear of the week text's rectangle.
         Art_Canvas c(380, 36);
         c.Vertical_Gradient(0, 0, 380, 36, top, bottom);
         c.Rect(0, 0, 380, 1, Mix(skin.light, skin.accent, 0.5));
         c.Rounded_Rect(5, 4, 75, 32, 5, Shade(skin.panel, 0.7));
         c.Rounded_Frame(5, 4, 75, 32, 5, 1.2, Mix(skin.accent, skin.light, 0.3));
-        c.Rounded_Frame(1, 2, 77, 34, 6, 1, ART_COLOUR{255, 255, 255, 50});
-        c.Vertical_Gradient(124, 4, 337, 32, Mix(skin.accent, skin.panel, 0.3), Mix(skin.accent, skin.panel, 0.7));
-        c.Rounded_Frame(124, 4, 337, 32, 5, 1.2, Mix(skin.light, skin.accent, 0.4));
-        // An arrow at the advance button's right end.
-        c.Polygon({{320, 11}, {332, 18}, {320, 25}}, Mix(skin.light, skin.accent, 0.3));
+        c.Rounded_Frame(TIMELINE_PAGE_BUTTON_LEFT + 1, 2, TIMELINE_PAGE_BUTTON_RIGHT, 34, 6, 1,
+                        ART_COLOUR{255, 255, 255, 50});
+        const int left = TIMELINE_ADVANCE_BUTTON_LEFT, right = TIMELINE_ADVANCE_BUTTON_RIGHT;
+        c.Vertical_Gradient(left, 4, right, 32, Mix(skin.accent, skin.panel, 0.3), Mix(skin.accent, skin.panel, 0.7));
+        c.Rounded_Frame(left, 4, right, 32, 5, 1.2, Mix(skin.light, skin.accent, 0.4));
+        c.Polygon({{left + 11.0, 11}, {left + 24.0, 18}, {left + 11.0, 25}}, Mix(skin.light, skin.accent, 0.3));
         out.Saved(c.Save_PNG(folder / "news/bottombarleft.png"));
     }
     {

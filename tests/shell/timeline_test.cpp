@@ -1,12 +1,15 @@
 // The timeline bar: its texts late in the season, in the playoffs and in the off-season,
 // the questions its slots ask, its refusals while a span runs or the college draft is
-// under way (when the bars themselves are gone), and the slot hit test in the page units
-// the bar's mouse handling passes, on narrow and wide windows.
+// under way (when the bars themselves are gone), the buttons and slots hit where the bar
+// draws them though the mouse comes in page units, on narrow and wide windows, and the
+// current-week text in its place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "draw/app_fonts.h"
+#include "draw/draw_primitives.h"
 #include "draw/page_space.h"
 #include "engine/game_driver.h"
 #include "league/game_record.h"
@@ -179,6 +182,83 @@ TEST_F(Timeline, SlotMiddlesHitTheirSlots) {
         // Right of the last slot nothing is hit.
         EXPECT_EQ(Is_Timeline_Hot_Spot(DESIGN_WIDTH, 30), 0) << width;
     }
+}
+
+// The bar's left picture is drawn at its own size, so its buttons keep their bar pixels on
+// any window while the mouse reaches the timeline in page units. At each width a click on
+// what shows of each slot asks for the weeks up to that slot, one on the left end of the
+// advance button plays a week, and the page button lights up; between the two buttons
+// nothing does. (The page-unit buttons of before lay under the first slot on a wide
+// window, and under the left end of the drawn advance button.)
+TEST_F(Timeline, ClicksReachWhatTheBarDrawsThere) {
+    int week = 3;
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
+    for (int width : {768, 1024, 1536, 1920}) {
+        Scoped_Main_Window window(width, 676, false);
+        int share = (width - 380) / 5;
+        for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i)
+            Set_Timeline_Slot_X(i, 380 + (share - TIMELINE_SLOT_WIDTH) / 2 + i * share);
+        // A bar pixel as the bar's mouse handling hands it on.
+        auto page = [width](int pixel) { return width > DESIGN_WIDTH ? Round_Mul_Div(pixel, DESIGN_WIDTH, width) : pixel; };
+        for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
+            // On a narrow bar the next slot is drawn over this one's right part.
+            int left = Get_Timeline_Slot_X(i), right = left + TIMELINE_SLOT_WIDTH;
+            if (i + 1 < TIMELINE_SLOT_COUNT)
+                right = std::min(right, Get_Timeline_Slot_X(i + 1));
+            Clear_Headless_Messages();
+            Queue_Message_Box_Answer(IDNO);
+            Handle_Timeline_Click(page((left + right) / 2), 20);
+            ASSERT_EQ(Get_Headless_Messages().size(), 1u) << width << " slot " << i;
+            EXPECT_EQ(Get_Headless_Messages()[0].text,
+                      i == 0 ? "Simulate every game in week " + std::to_string(week + 1) + "?"
+                             : "Simulate the next " + std::to_string(i + 1) + " weeks?")
+                << width << " slot " << i;
+        }
+        Clear_Headless_Messages();
+        EXPECT_EQ(Is_Timeline_Hot_Spot(page(40), 20), 1) << width;
+        EXPECT_EQ(Is_Timeline_Hot_Spot(page((TIMELINE_PAGE_BUTTON_RIGHT + TIMELINE_ADVANCE_BUTTON_LEFT) / 2), 20), 0)
+            << width;
+        EXPECT_EQ(Is_Timeline_Hot_Spot(page(TIMELINE_ADVANCE_BUTTON_RIGHT - 3), 20), 1) << width;
+        Handle_Timeline_Click(page(TIMELINE_ADVANCE_BUTTON_LEFT + 4), 20);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), ++week) << width;
+        for (const Headless_Message& m : Get_Headless_Messages())
+            EXPECT_NE(m.caption, "Confirm") << width << ": " << m.text;
+        Clear_Headless_Messages();
+    }
+}
+
+// The current-week text is centred in its rectangle inside the advance button, right of the
+// button's arrow.
+TEST_F(Timeline, CurrentWeekTextIsCentredInItsRectangle) {
+    Scoped_Main_Window window(1536, 900, false);
+    Load_App_Fonts();
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE bitmap = Create_Bitmap(1536, 36);
+    BITMAP_HANDLE first = Select_Bitmap(dc, bitmap);
+    Fill_Rectangle(dc, 0, 0, 1535, 35, RGB(0, 0, 0));
+    for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i)
+        Set_Timeline_Slot_X(i, 600 + i * 180);
+    for (const char* text : {"week", "off-season"}) {
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, text[0] == 'w' ? 3 : W + 4);
+        Fill_Rectangle(dc, 0, 0, 1535, 35, RGB(0, 0, 0));
+        Draw_Timeline(dc);
+        int low = 1536, high = -1;
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 600; ++x) {
+                COLORREF c = Pixel_At(dc, x, y);  // the text is yellow
+                if ((c & 0xFF) > 150 && (c >> 8 & 0xFF) > 150 && (c >> 16 & 0xFF) < 60) {
+                    low = std::min(low, x);
+                    high = std::max(high, x);
+                }
+            }
+        ASSERT_LE(low, high) << text;
+        EXPECT_GE(low, TIMELINE_WEEK_TEXT.left) << text;
+        EXPECT_LE(high, TIMELINE_WEEK_TEXT.right) << text;
+        EXPECT_NEAR((low + high) / 2.0, (TIMELINE_WEEK_TEXT.left + TIMELINE_WEEK_TEXT.right) / 2.0, 3) << text;
+    }
+    Select_Bitmap(dc, first);
+    Delete_Bitmap(bitmap);
+    Delete_DC(dc);
 }
 
 // While the draft is under way "College Draft" and "Begin Season" neither light up nor

@@ -19,6 +19,7 @@
 #include "platform/images.h"
 #include "platform/sound.h"
 #include "shell/help_pages.h"
+#include "shell/timeline.h"
 #include "tests/support/contrast.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
@@ -198,6 +199,34 @@ TEST_F(ArtTest, WatchedGameHasNoTabStrip) {
         ASSERT_TRUE(Decode_Picture(first->Path() / "skins" / skin / "news/games.jpg", true, &games));
         EXPECT_LT(Luminance_Spread(pbp, 27, 466, 553, 500), 0.01) << skin;
         EXPECT_GT(Luminance_Spread(games, 27, 466, 553, 493), 0.03) << skin;
+    }
+}
+
+// The status bar's left picture: the advance button spans the current-week text's
+// rectangle, which holds nothing but the button's own shading (each row one colour), and
+// the button's arrow lies left of the text.
+TEST_F(ArtTest, WeekTextRectangleIsClearOfTheAdvanceArrow) {
+    ASSERT_EQ(run->status, 0);
+    for (const char* skin : {"ice", "earth", "fire"}) {
+        IMAGE_ROWS rows;
+        ASSERT_TRUE(Decode_Picture(first->Path() / "skins" / skin / "news/bottombarleft.png", false, &rows));
+        auto pixel = [&rows](int x, int y) {
+            const uint8_t* p = rows.data.data() + y * rows.stride + x * rows.bytes_per_pixel;
+            return std::vector<uint8_t>(p, p + rows.bytes_per_pixel);
+        };
+        const RECT& text = TIMELINE_WEEK_TEXT;
+        int odd = 0;
+        for (int y = text.top; y < text.bottom; ++y)
+            for (int x = text.left; x < text.right; ++x)
+                odd += pixel(x, y) != pixel(text.left, y);
+        EXPECT_EQ(odd, 0) << skin;
+        // The button begins where the timeline hits it.
+        EXPECT_NE(pixel(TIMELINE_ADVANCE_BUTTON_LEFT - 2, 18), pixel(text.left, 18)) << skin;
+        EXPECT_EQ(pixel(TIMELINE_ADVANCE_BUTTON_LEFT + 4, 18), pixel(text.left, 18)) << skin;
+        int arrow = 0;
+        for (int x = TIMELINE_ADVANCE_BUTTON_LEFT + 4; x < text.left; ++x)
+            arrow += pixel(x, 18) != pixel(text.left, 18);
+        EXPECT_GT(arrow, 6) << skin;
     }
 }
 
