@@ -252,7 +252,7 @@ const char* const PBP_TEMPLATES[NUMBER_OF_PBP_EVENT_TYPES * PBP_TEMPLATE_VARIANT
     "$PLAYER1 has a man on him.",
 
     // Type 10, receiver open.
-    // variants 0..16: the receiver open (the caught-pass line names no player)
+    // variants 0..16: the receiver open (both pass emitters name the receiver as $PLAYER0)
     "$PLAYER0 gets open $LOCATION.",
     "A receiver is open $LOCATION.",
     "There's a man open $LOCATION.",
