@@ -1252,8 +1252,8 @@ const char* const PBP_TEMPLATES[NUMBER_OF_PBP_EVENT_TYPES * PBP_TEMPLATE_VARIANT
     // variants 16..17: tied at the end of regulation
     "We're tied at the end of regulation.",
     "The end of regulation, and it's all even.",
-    // variants 18..19: won on the last play: the scores do not hold its points yet, so the side with the ball is named
-    "$OFFENSIVECITY wins on the final play. I don't believe it!",
+    // variants 18..19: won on the last play
+    "$WINNERCITY wins on the final play. I don't believe it!",
     "They win it on the last play of the game! What a finish!",
 
     // Type 53, kneel-down.
