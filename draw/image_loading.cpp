@@ -1,6 +1,7 @@
 // Loading image files into cache entries: the format by the name's extension, the
 // decoders of the platform, the tint, kept rows and the one-time stretch of backgrounds.
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -100,8 +101,11 @@ int Load_JPEG_Into_Entry(IMAGE_CACHE_ENTRY* entry, FILE* file, bool built_in, co
     IMAGE_ROWS rows;
     IMAGE_RESULT result = built_in ? Decode_JPEG_Memory(LOGO_PATTERN_JPEG, (size_t)LOGO_PATTERN_JPEG_SIZE, &rows)
                                    : Decode_JPEG_File(file, &rows);
-    if (result == IMAGE_NO_MEMORY)
-        Log_Error("Unable to allocate %d bytes in Load_File_Into_Bitmap_Cache()", rows.stride);
+    if (result == IMAGE_NO_MEMORY) {
+        long long bytes = (long long)rows.stride * rows.height;
+        Log_Error("Unable to allocate %d bytes in Load_File_Into_Bitmap_Cache()",
+                  bytes > INT_MAX ? INT_MAX : (int)bytes);
+    }
     if (result != IMAGE_OK)
         return 0;
     return Store_Rows(entry, rows, flags);

@@ -171,6 +171,9 @@ void Comment_Pass_Result(GAME_STRUCTURE* game, INDEX receiver, INDEX tackler, in
     } else {
         Comment_Blocker(game);
     }
+    // The receiver-open line names the receiver here as well: several of its phrases begin
+    // with him ("$PLAYER0 gets open downfield."), and without a player they would read
+    // " gets open downfield.".
     if (R100() < 40 && !Is_Screen(game))
         Add(game, EVENT_OPEN, depth, 0, receiver_id);
     Add(game, EVENT_THROW, depth, 0, receiver_id, Quarterback_ID(game));

@@ -252,7 +252,7 @@ const char* const PBP_TEMPLATES[NUMBER_OF_PBP_EVENT_TYPES * PBP_TEMPLATE_VARIANT
     "$PLAYER1 has a man on him.",
 
     // Type 10, receiver open.
-    // variants 0..16: the receiver open (the caught-pass line names no player)
+    // variants 0..16: the receiver open (both pass emitters name the receiver as $PLAYER0)
     "$PLAYER0 gets open $LOCATION.",
     "A receiver is open $LOCATION.",
     "There's a man open $LOCATION.",
@@ -1252,8 +1252,8 @@ const char* const PBP_TEMPLATES[NUMBER_OF_PBP_EVENT_TYPES * PBP_TEMPLATE_VARIANT
     // variants 16..17: tied at the end of regulation
     "We're tied at the end of regulation.",
     "The end of regulation, and it's all even.",
-    // variants 18..19: won on the last play: the scores do not hold its points yet, so the side with the ball is named
-    "$OFFENSIVECITY wins on the final play. I don't believe it!",
+    // variants 18..19: won on the last play
+    "$WINNERCITY wins on the final play. I don't believe it!",
     "They win it on the last play of the game! What a finish!",
 
     // Type 53, kneel-down.

@@ -17,6 +17,7 @@
 #include "engine/playbook_predicates.h"
 #include "engine/playbooks.h"
 #include "engine/run_direction.h"
+#include "engine/scoreboard.h"
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
@@ -234,11 +235,15 @@ void Format_Location(GAME_STRUCTURE* game, const EVENT_VIEW& v, char* out) {
     Get_Run_Direction_Phrase(std::max(0, Mod(v.r, 9)), out, Mod(v.r, 2));
 }
 
-// The leading side, -1 when the score is tied.
+// The leading side, -1 when the score is tied, by the scores the current play leaves: the
+// score variables belong to the end-of-period line, said before the play's points reach the
+// game's scores.
 int Get_Leading_Side(const GAME_STRUCTURE* game) {
-    if (game->score[0] == game->score[1])
+    int points[2];
+    Get_Scores_After_Play(game, points);
+    if (points[0] == points[1])
         return -1;
-    return game->score[0] > game->score[1] ? 0 : 1;
+    return points[0] > points[1] ? 0 : 1;
 }
 
 void Get_Side_Last_Name(const GAME_STRUCTURE* game, int side, int formation_slot, char* out) {
@@ -347,8 +352,14 @@ int Get_PBP_Variable_Text(GAME_STRUCTURE* game, int slot, int variable, char* ou
             Get_Team_City_Name(out, leader);
         return 1;
     }
-    case VAR_WINNERSCORE: Number_To_Words(out, std::max(game->score[0], game->score[1])); return 1;
-    case VAR_DIFFERENCE: Number_To_Words(out, std::abs(game->score[0] - game->score[1])); return 1;
+    case VAR_WINNERSCORE:
+    case VAR_DIFFERENCE: {
+        int points[2];
+        Get_Scores_After_Play(game, points);
+        Number_To_Words(out, variable == VAR_WINNERSCORE ? std::max(points[0], points[1])
+                                                         : std::abs(points[0] - points[1]));
+        return 1;
+    }
     default: safe_strncpy(out, "<ERROR>", PBP_TEXT_SIZE); return 1;
     }
 }

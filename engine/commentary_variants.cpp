@@ -76,11 +76,21 @@ int Field_Goal_Result_Variant(const GAME_STRUCTURE* game, int result, int defaul
     return default_variant;
 }
 
+// Judged on the scores the period's last play leaves (its points are not in the game's
+// scores yet), so a score on that play is heard in the line. The draw at the half is made
+// as the scores before the play ask for it (none when they were level), so that the same
+// draws are taken as before; a half that the last play leaves unlevel after a level score
+// takes its phrase from the event's own drawn variant instead.
 int End_Of_Period_Variant(const GAME_STRUCTURE* game, int default_variant) {
-    bool tied = game->score[0] == game->score[1];
+    int after[2];
+    Get_Scores_After_Play(game, after);
+    bool tied = after[0] == after[1];
     switch (Get_Game_Period(game)) {
     case 1: return R(3);
-    case 2: return tied ? 9 : R(6) + 3;
+    case 2: {
+        int pick = game->score[0] == game->score[1] ? default_variant % 6 : R(6);
+        return tied ? 9 : pick + 3;
+    }
     case 3: return R(3) + 10;
     case 4:
         if (tied)
@@ -189,9 +199,8 @@ int Choose_PBP_Variant(GAME_STRUCTURE* game, int type, int default_variant, int 
 }
 
 int Play_Points_Change_Leader(const GAME_STRUCTURE* game) {
-    int points[2] = {game->score[0], game->score[1]};
-    uint32_t word = game->current_play.result_word;
-    Add_Play_Result_Points(static_cast<int>((word >> 24) & 1u), Get_Play_Result(word), points);
+    int points[2];
+    Get_Scores_After_Play(game, points);
     if (game->score[0] >= game->score[1])
         return points[1] > points[0] ? 1 : 0;
     return points[0] > points[1] ? 1 : 0;

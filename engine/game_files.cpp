@@ -226,7 +226,7 @@ void Get_Line_Score_Logo(int team, char* out) {
         return;
     }
     char logo[TEAM_LOGO_PATH_SIZE];
-    Get_Team_Logo_File(logo, team);
+    Get_Team_Logo_File(logo, team, LOGO_FOR_PAGES);
     safe_strncpy(out, logo, TEXT_BUFFER_SIZE);
 }
 

@@ -28,6 +28,13 @@ void Add_Play_Result_Points(int home_had_ball, int result, int points[2]) {
     }
 }
 
+void Get_Scores_After_Play(const GAME_STRUCTURE* game, int points[2]) {
+    points[0] = game->score[0];
+    points[1] = game->score[1];
+    uint32_t word = game->current_play.result_word;
+    Add_Play_Result_Points(Get_Home_Bit(word), Get_Result(word), points);
+}
+
 int Get_Quarter_Score(const GAME_STRUCTURE* game, int period, int side) {
     if (side < 0 || side > 1)
         return 0;

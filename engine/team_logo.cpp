@@ -2,7 +2,6 @@
 #include "engine/team_logo.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <cstring>
 #include <strings.h>
 
@@ -65,14 +64,16 @@ void Get_Team_Logo_Name(char* buffer, int team) {
     safe_strncpy(buffer, Get_Logo_Name(city, nickname), TEAM_LOGO_NAME_SIZE);
 }
 
-void Find_Logo_File(char* buffer, const char* name) {
+void Find_Logo_File(char* buffer, const char* name, LOGO_USE use) {
     if (!buffer)
         return;
-    // A city name from the league file never leads out of the logos folder. GIF logos
-    // are not looked for: they cannot be drawn.
+    // A city name from the league file never leads out of the logos folder. A GIF logo is
+    // taken only for a page a browser shows: the game's own drawing cannot decode it.
     if (name && Is_Plain_File_Name(name)) {
-        for (const char* ext : {"png", "jpg"}) {
-            std::snprintf(buffer, TEAM_LOGO_PATH_SIZE, "logos\\%s.%s", name, ext);
+        static const char* const EXTENSIONS[] = {"png", "jpg", "gif"};
+        int tried = use == LOGO_FOR_PAGES ? 3 : 2;
+        for (int k = 0; k < tried; ++k) {
+            std::snprintf(buffer, TEAM_LOGO_PATH_SIZE, "logos\\%s.%s", name, EXTENSIONS[k]);
             if (Game_File_Exists(buffer))
                 return;
         }
@@ -80,12 +81,12 @@ void Find_Logo_File(char* buffer, const char* name) {
     safe_strncpy(buffer, FILLER_LOGO_FILE, TEAM_LOGO_PATH_SIZE);
 }
 
-void Get_Team_Logo_File(char* buffer, int team) {
+void Get_Team_Logo_File(char* buffer, int team, LOGO_USE use) {
     if (!buffer)
         return;
     char name[TEAM_LOGO_NAME_SIZE] = "";
     Get_Team_Logo_Name(name, team);
-    Find_Logo_File(buffer, name);
+    Find_Logo_File(buffer, name, use);
 }
 
 void Get_Team_Table_Abbreviation(int row, char* destination) {

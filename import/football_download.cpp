@@ -13,6 +13,7 @@
 #include "import/download_pages.h"
 #include "import/download_sites.h"
 #include "import/roster_import.h"
+#include "league/game_date.h"
 #include "league/log.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -20,7 +21,9 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "league/user_message_dialog.h"
 #include "platform/files.h"
+#include "platform/message_codes.h"
 #include "players/injuries.h"
 #include "players/line_reader.h"
 
@@ -120,7 +123,37 @@ bool Find_Player_Then(const char* file_name, FILE* file, char* line, const char*
     std::snprintf(name, sizeof name, "%s %s", first, last);
     return Find_Line_Containing(file_name, line, file, name) && Find_Line_Containing(file_name, line, file, text);
 }
+// The sites of a run: the file's, or the tool's override; false, and the user told, when
+// either is missing.
+bool Take_Download_Sites() {
+    Read_Download_Sites(&sites_in_use);
+    if (!override_statistics.empty())
+        safe_strncpy(sites_in_use.statistics, override_statistics.c_str(), SITE_BASE_SIZE);
+    if (!override_contracts.empty())
+        safe_strncpy(sites_in_use.contracts, override_contracts.c_str(), SITE_BASE_SIZE);
+    if (!sites_in_use.statistics[0] || !sites_in_use.contracts[0]) {
+        Message_Box_Printf("Download Sites", "No download sites are set in \"%s\".", DOWNLOAD_SITES_FILE);
+        return false;
+    }
+    return true;
+}
 }  // namespace
+
+void Download_Football_Data_Dialog() {
+    int year = Get_Season_Year();
+    char text[160], first[48];
+    std::snprintf(text, sizeof text,
+                  "This will: download missing player pages, parse downloaded data, create a %d roster file.", year);
+    std::snprintf(first, sizeof first, "Create %d Roster File", year);
+    int answer = User_Message_Dialog("Download Football Data", text, MB_ICONQUESTION, first, "Download All Data",
+                                     "Cancel");
+    if (answer == USER_MESSAGE_FIRST) {
+        if (Take_Download_Sites())
+            Download_Season_Data(year);
+    } else if (answer == USER_MESSAGE_SECOND) {
+        Download_All_Football_Data();
+    }
+}
 
 void Set_Download_Site_Override(const char* statistics, const char* contracts) {
     override_statistics = statistics ? statistics : "";
@@ -150,15 +183,8 @@ void Download_All_Football_Data() {
                            DOWNLOAD_SEASON);
         return;
     }
-    Read_Download_Sites(&sites_in_use);
-    if (!override_statistics.empty())
-        safe_strncpy(sites_in_use.statistics, override_statistics.c_str(), SITE_BASE_SIZE);
-    if (!override_contracts.empty())
-        safe_strncpy(sites_in_use.contracts, override_contracts.c_str(), SITE_BASE_SIZE);
-    if (!sites_in_use.statistics[0] || !sites_in_use.contracts[0]) {
-        Message_Box_Printf("Download Sites", "No download sites are set in \"%s\".", DOWNLOAD_SITES_FILE);
+    if (!Take_Download_Sites())
         return;
-    }
     Download_Counts() = DOWNLOAD_COUNTS{};
     Create_Download_Folders();
     Write_Import_Csv_Headers();

@@ -6,6 +6,9 @@
 // The command behind the test build's special-tool buttons (Options, Advanced Tools) and
 // command 40075. Needs a 32-team league starting in 2020 before its first season.
 void Download_All_Football_Data();
+// "Download Football Data": asks whether to make the season's rosters file (the season's
+// download, for the season year) or to download all data, or neither. No command opens it.
+void Download_Football_Data_Dialog();
 // The site bases a tool run uses instead of "Input/Downloads/Sites.txt" (null or "": the
 // file's); also the bases of the steps called on their own.
 void Set_Download_Site_Override(const char* statistics, const char* contracts);

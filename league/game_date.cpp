@@ -4,6 +4,7 @@
 #include "league/game_date.h"
 
 #include "league/preferences.h"
+#include "league/services.h"
 #include "league/standings.h"
 
 namespace {
@@ -84,7 +85,9 @@ int Get_First_Playoff_Week() {
     return week < 3 ? 2 : week;
 }
 
-// The main window's title follows the date once the shell is up; headless there is none.
+// The main window's title names the date, so it follows every move of the week (headless
+// there is no title to set).
 void Set_Current_Week(int week) {
     Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
+    Window_Set_Title();
 }

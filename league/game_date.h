@@ -20,6 +20,7 @@ int Get_Weeks_To_Calendar_Mark();
 int Get_Week_Index();
 int Get_Season_Number();
 int Get_First_Playoff_Week();
+// Stores the week index and sets the main window's title for the new date.
 void Set_Current_Week(int week);
 
 // Month 0..11 and day 0..30 of a day of the year (taken modulo 365).

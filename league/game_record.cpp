@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "engine/game_over.h"
-#include "league/game_date.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/schedule.h"
@@ -202,15 +201,10 @@ int Get_Game_Top_Player(const GAME_STRUCTURE* game, int statistic, int category,
     return game->player_ids[side][best_place];
 }
 
+// A week's games, playoff weeks as well: the teams whose schedule entry of the week names a
+// game record, halved. A playoff round has as many games as the seeding gives it (none to
+// six in the first round), so no fixed count holds in every era.
 int Get_Number_Of_Games_In_Week(int week) {
-    int w = Get_First_Playoff_Week();
-    if (week >= w) {
-        if (week <= w + 1)
-            return 4;
-        if (week == w + 2)
-            return 2;
-        return week == w + 3 ? 1 : 0;
-    }
     int teams = Get_Number_Of_Teams();
     int scheduled = 0;
     for (int team = 0; team < teams; ++team) {
@@ -221,18 +215,11 @@ int Get_Number_Of_Games_In_Week(int week) {
     return scheduled / 2;
 }
 
+// The lowest game record the week's schedule entries name: a week's games take records in
+// a row as they are played.
 int Get_First_Game_Of_Week(int week) {
     if (week == 0)
         return 0;
-    int w = Get_First_Playoff_Week();
-    if (week >= w) {
-        int first = Get_First_Game_Of_Week(w - 1) + Get_Number_Of_Games_In_Week(w - 1);
-        if (week >= w + 3)
-            return first + 10;
-        if (week == w + 2)
-            return first + 8;
-        return week == w + 1 ? first + 4 : first;
-    }
     int teams = Get_Number_Of_Teams();
     int first = NO_WEEK_GAMES;
     bool valid_week = week >= 0 && week < WEEKS_PER_SCHEDULE;
@@ -250,9 +237,8 @@ GAME_STRUCTURE* Find_Team_Game_In_Week(int week, int team) {
 }
 
 int Get_Team_Game_Index_In_Week(int week, int team) {
-    // The record the team's schedule entry names is its game of the week. The record ranges of
-    // the playoff weeks count four games in the first round, which a league of seven seeds a
-    // conference overruns (six games), so they are only the fallback.
+    // The record the team's schedule entry names is its game of the week; the week's range of
+    // records is the fallback.
     if (week >= 0 && week < WEEKS_PER_SCHEDULE && Is_League_Team_Number(team)) {
         int record = Get_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD);
         const GAME_STRUCTURE* game =

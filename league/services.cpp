@@ -110,10 +110,13 @@ void Show_System_Error(int error_code, const char* caption, const char* format, 
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
+    // The text, two line breaks and the system's text of the code, cut at 2,047 characters;
+    // a message, not an error line: what failed is the user's file or address.
     char full[4096];
     std::snprintf(full, sizeof full, "%s\n\n%s", text, std::strerror(error_code));
-    Log_Error("%s: %s", caption, full);
-    Message_Box(full, caption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    full[2047] = 0;
+    Log_Message("%s", full);
+    Message_Box(full, caption, MB_OK | MB_ICONINFORMATION);
 }
 
 int Open_Progress_Window(const char* caption, int total_steps) {

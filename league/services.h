@@ -20,6 +20,8 @@ extern uint32_t COMMAND_LINE_FLAGS;
 
 int Message_Box(const char* text, const char* caption, unsigned type);
 void Message_Box_Printf(const char* caption, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The formatted text, two line breaks and the system's text for the error code, cut at
+// 2,047 characters: logged as a message and shown in an information box.
 void Show_System_Error(int error_code, const char* caption, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 

@@ -7,14 +7,13 @@
 
 int Get_Viewed_Team() {
     int viewed = Get_User_Preference(PREFERENCE_VIEWED_TEAM);
-    if (!Is_Valid_Team(viewed)) {
-        int user = Get_User_Preference(PREFERENCE_USER_TEAM);
-        if (Is_Active_Team(user) || user == FREE_AGENT_TEAM || user == HALL_OF_FAME_TEAM)
-            viewed = user;
-        else
-            viewed = 0;
-        Set_User_Preference(PREFERENCE_VIEWED_TEAM, viewed);
-    }
+    if (Is_Valid_Team(viewed))
+        return viewed;
+    // Only the fallback may name the user's team: a valid viewed team (another human team
+    // looked at in the bracket, say) is shown without becoming the user's own.
+    int user = Get_User_Preference(PREFERENCE_USER_TEAM);
+    viewed = Is_Valid_Team(user) ? user : 0;
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, viewed);
     if (Is_Human_Team(viewed))
         Set_User_Preference(PREFERENCE_USER_TEAM, viewed);
     return viewed;

@@ -4,8 +4,9 @@
 #include "platform/images.h"
 
 #include <csetjmp>
-#include <memory>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
@@ -18,6 +19,22 @@ constexpr long long MAX_DECODED_PIXELS = 64LL * 1024 * 1024;
 bool Size_Is_Sane(long long width, long long height) {
     return width >= 1 && height >= 1 && width <= MAX_DECODED_SIDE && height <= MAX_DECODED_SIDE &&
            width * height <= MAX_DECODED_PIXELS;
+}
+
+size_t allocation_limit = 0;
+
+// A picture's buffer, zeroed; false when the memory cannot be had (a large picture on a
+// machine short of memory), which fails the load rather than ending the program.
+bool Allocate_Bytes(std::vector<uint8_t>& buffer, size_t bytes) {
+    if (allocation_limit != 0 && bytes > allocation_limit)
+        return false;
+    try {
+        buffer.assign(bytes, 0);
+    } catch (const std::bad_alloc&) {
+        buffer.clear();
+        return false;
+    }
+    return true;
 }
 
 // ---- PNG --------------------------------------------------------------------------
@@ -83,8 +100,12 @@ IMAGE_RESULT Decode_JPEG(JPEG_STATE& s, IMAGE_ROWS* out) {
     out->height = height;
     out->bytes_per_pixel = 3;
     out->stride = Padded_Row_Size(width, 3);
-    out->data.assign((size_t)out->stride * height, 0);
-    s.line.resize((size_t)width * (cmyk ? 4 : 3));
+    if (!Allocate_Bytes(out->data, (size_t)out->stride * height) ||
+        !Allocate_Bytes(s.line, (size_t)width * (cmyk ? 4 : 3))) {
+        out->data.clear();
+        jpeg_destroy_decompress(&s.cinfo);
+        return IMAGE_NO_MEMORY;
+    }
     while (s.cinfo.output_scanline < s.cinfo.output_height) {
         int y = (int)s.cinfo.output_scanline;
         JSAMPROW row = s.line.data();
@@ -275,7 +296,9 @@ IMAGE_RESULT Read_BMP(FILE* file, IMAGE_ROWS* out) {
     long file_size = std::ftell(file);
     if (offset < 14 + 40 || file_size < 0 || (long long)offset + block > file_size)
         return IMAGE_CORRUPT;
-    std::vector<uint8_t> source((size_t)block);
+    std::vector<uint8_t> source;
+    if (!Allocate_Bytes(source, (size_t)block))
+        return IMAGE_NO_MEMORY;
     if (std::fseek(file, (long)offset, SEEK_SET) != 0 ||
         std::fread(source.data(), 1, source.size(), file) != source.size())
         return IMAGE_CORRUPT;
@@ -287,7 +310,8 @@ IMAGE_RESULT Read_BMP(FILE* file, IMAGE_ROWS* out) {
         out->data = std::move(source);
         return IMAGE_OK;
     }
-    out->data.assign((size_t)out->stride * height, 0);
+    if (!Allocate_Bytes(out->data, (size_t)out->stride * height))
+        return IMAGE_NO_MEMORY;
     for (int y = 0; y < height; ++y) {
         const uint8_t* s = source.data() + (size_t)y * source_stride;
         uint8_t* d = out->data.data() + (size_t)y * out->stride;
@@ -409,4 +433,8 @@ bool Write_BMP_File(const char* path, const uint8_t* rows, int width, int height
         return false;
     bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
     return (std::fclose(f) == 0) && ok;
+}
+
+void Set_Image_Allocation_Limit(size_t bytes) {
+    allocation_limit = bytes;
 }

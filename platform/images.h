@@ -15,7 +15,7 @@ enum IMAGE_RESULT {
     IMAGE_CORRUPT,            // a decoder error, a damaged or truncated file
     IMAGE_UNSUPPORTED,        // a kind of image the game does not draw (greyscale JPEG, 8-bit BMP)
     IMAGE_TOO_LARGE,          // beyond the size limits
-    IMAGE_NO_MEMORY,
+    IMAGE_NO_MEMORY,          // the picture's buffers could not be allocated
 };
 
 struct IMAGE_INFO {
@@ -54,6 +54,10 @@ IMAGE_RESULT Decode_JPEG_Memory(const uint8_t* data, size_t size, IMAGE_ROWS* ou
 // inside the file; the result is 3-byte rows.
 constexpr int BMP_MAX_SIDE = 2048;
 IMAGE_RESULT Read_BMP(FILE* file, IMAGE_ROWS* out);
+
+// For tests: a decoded picture's buffer above this many bytes is refused as on a machine
+// short of memory (0, the default: only a failed allocation is).
+void Set_Image_Allocation_Limit(size_t bytes);
 
 // Colour bytes of 4-byte pixels multiplied by their alpha (value x alpha / 255).
 void Premultiply_Rows(uint8_t* rows, int width, int height, int stride);

@@ -120,14 +120,10 @@ int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
             lines = Count_Player_Card_Season_Lines(static_cast<TNUM>(team), static_cast<INDEX>(slot));
         return lines + 1;
     }
-    case TABLE_WEEK_GAMES: {
-        int w = Get_Tag_Parameter(params, KEY_WEEK);
-        if (w < base)
-            return Get_Number_Of_Games_In_Week(w);
-        if (w <= base + 1)
-            return 4;
-        return w == base + 2 ? 2 : 1;
-    }
+    case TABLE_WEEK_GAMES:
+        // The games the week's schedule names, playoff rounds as well: their number follows
+        // the seeding, so no fixed count a round holds in every era.
+        return Get_Number_Of_Games_In_Week(Get_Tag_Parameter(params, KEY_WEEK));
     case TABLE_TEAM_SUMMARY:
         return std::max(Clamp_To_Int(static_cast<long long>(season_index) + 1), 0);
     case TABLE_PLAYERS_BY_NAME:

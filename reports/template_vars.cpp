@@ -740,7 +740,7 @@ std::string Logo_Image(const char* file) {
 
 std::string Look_Up_Team_Logo_Image(int team) {
     char file[TEAM_LOGO_PATH_SIZE] = "";
-    Get_Team_Logo_File(file, team);
+    Get_Team_Logo_File(file, team, LOGO_FOR_PAGES);
     return Logo_Image(file);
 }
 }  // namespace
@@ -767,7 +767,7 @@ std::string Get_Team_Logo_Image(int team) {
         auto known = page_memo.by_name.find(std::string_view(name));
         if (known == page_memo.by_name.end()) {
             char file[TEAM_LOGO_PATH_SIZE] = "";
-            Find_Logo_File(file, name);
+            Find_Logo_File(file, name, LOGO_FOR_PAGES);
             known = page_memo.by_name.emplace(name, Logo_Image(file)).first;
         }
         return known->second;

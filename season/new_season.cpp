@@ -111,7 +111,6 @@ void Clear_Team_Yearly_Records() {
 void Start_Season(int flag) {
     Log_Message("Start_Season()");
     Set_Current_Week(0);
-    Window_Set_Title();
     Open_Progress_Window("Processing Off-Season", 20);
     if (flag)
         Copy_Downloaded_Logos();

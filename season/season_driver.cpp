@@ -50,7 +50,6 @@ bool College_Draft_Under_Way() {
 
 void Advance_Week() {
     Set_Current_Week(Week() + 1);
-    Window_Set_Title();
 }
 
 bool Running() {

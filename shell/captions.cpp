@@ -58,11 +58,16 @@ void Format_Main_Window_Title(char* buffer) {
     }
 }
 
+// Without a main window there is no title: the date's text is not even made, as making it
+// asks whether a college draft is under way, and that question ends a draft whose pool is
+// empty (a league block just cleared, say).
 void Set_Main_Window_Title() {
+    WINDOW_HANDLE window = Get_Main_Window();
+    if (!window)
+        return;
     char caption[CAPTION_SIZE];
     Format_Main_Window_Title(caption);
-    if (WINDOW_HANDLE window = Get_Main_Window())
-        Set_Window_Text(window, caption);
+    Set_Window_Text(window, caption);
 }
 
 void Format_Season_Caption(char* first, char* second) {

@@ -128,14 +128,25 @@ void Format_Crash_Line(char* out, int size) {
     std::snprintf(out, (size_t)size, "Ruzoveri Reviz 21 %d \"%s\" %s", BUILD_NUMBER, BUILD_TAG, INSTALL_TYPE);
 }
 
+void Format_Crash_Report_Suffix(char* out, int size) {
+    char letters[3] = "";
+    if (BUILD_TAG[0] != ' ' && BUILD_TAG[0] != 0) {
+        letters[0] = BUILD_TAG[0];
+        if (BUILD_TAG[1] != ' ' && BUILD_TAG[1] != 0)
+            letters[1] = BUILD_TAG[1];
+    }
+    std::snprintf(out, (size_t)size, "%s.dmp", letters);
+}
+
 void Install_Crash_Report() {
     static char header[256];
     static char prefix[64];
+    static char suffix[16];
     Format_Crash_Line(header, (int)sizeof header);
-    // A build tag's letters would follow the number; this build's tag is blank.
     std::snprintf(prefix, sizeof prefix, "Crash-Football-Brixo-%04d", BUILD_NUMBER);
+    Format_Crash_Report_Suffix(suffix, (int)sizeof suffix);
     CRASH_REPORT_SETTINGS settings{prefix, header, ERROR_HISTORY, LOG_TEXT_SIZE};
-    settings.file_suffix = ".dmp";
+    settings.file_suffix = suffix;
     settings.log_file = LOG_FILE_NAME;
     settings.log_before = "Crash detected!  Attempting to write emergency debug file.";
     settings.log_written = "Wrote dump file";

@@ -27,8 +27,11 @@ void Start_Debug_Log();
 void Log_Video_Information();
 
 // The crash report: "Crash-Football-Brixo-1804-NNN.dmp" in the working directory with
-// the crash line, a backtrace and the error history; the log hears of it.
+// the crash line, a backtrace and the error history; the log hears of it. A test build's
+// report carries its tag's first letter, or first two, after the number ("NNNTO.dmp").
 void Install_Crash_Report();
+// The report name's end after the three digits: the tag's letters and ".dmp".
+void Format_Crash_Report_Suffix(char* out, int size);
 // The crash line without its time stamp: "UserStream: " and " [time]" come with the report.
 void Format_Crash_Line(char* out, int size);
 

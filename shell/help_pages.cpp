@@ -54,7 +54,7 @@ const Help_Page HELP_PAGES[] = {
     {127, "scouting"},        {128, "defense"},        {130, "freeagents"},     {133, "concessions"},
     {135, "tickets"},         {137, "changeposition"}, {139, "halloffame"},     {140, "findplayers"},
     {146, "stadiumeditor"},   {147, "options"},        {150, "editplayer"},     {155, "printing"},       {159, "leagueeditor"},
-    {160, "cityeditor"},      {162, "kickingteams"},   {165, "fantasyDraft"},   {169, "draftorder"},
+    {160, "cityeditor"},      {162, "specialteams"},   {165, "fantasyDraft"},   {169, "draftorder"},
     {170, "collegedraft"},    {172, "editcolumns"},    {173, "tradingblock"},   {174, "history"},
     {175, "advanced"},        {185, "playdesigner"},   {195, "saveplaybook"},   {196, "loadplaybook"},
     {200, "editratings"},     {1010, "gamemode"},      {40030, "standings"},    {40032, "leaders"},

@@ -151,6 +151,26 @@ TEST(ImageLoading, RefusalsLeaveAnEmptyEntry) {
     }
 }
 
+// A picture whose buffers cannot be allocated fails its load (logged, the entry empty)
+// instead of ending the program; the next load with memory to spare succeeds.
+TEST(ImageLoading, MemoryShortFailsTheLoad) {
+    Logged_Lines log;
+    Scoped_Main_Window window(100, 100);
+    Write_Picture("photo.jpg", 64, 40, RGB(10, 200, 30));
+    Write_Picture("photo.bmp", 64, 40, RGB(10, 200, 30));
+    IMAGE_CACHE_ENTRY* e = &IMAGE_CACHE[6];
+    Set_Image_Allocation_Limit(1000);
+    EXPECT_EQ(Load_File_Into_Bitmap_Cache(nullptr, "photo.jpg", e), 0);
+    EXPECT_EQ(e->bitmap, nullptr);
+    EXPECT_EQ(e->name[0], 0);
+    EXPECT_EQ(Load_File_Into_Bitmap_Cache(nullptr, "photo.bmp", e), 0);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Unable to allocate 7680 bytes in Load_File_Into_Bitmap_Cache()"});
+    Set_Image_Allocation_Limit(0);
+    EXPECT_EQ(Load_File_Into_Bitmap_Cache(nullptr, "photo.jpg", e), 1);
+    EXPECT_EQ(e->width, 64);
+    EXPECT_NE(e->bitmap, nullptr);
+}
+
 TEST(ImageLoading, FlagsShapeWhatIsKept) {
     Logged_Lines log;
     Scoped_Main_Window window(300, 200);

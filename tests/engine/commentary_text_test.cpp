@@ -76,7 +76,6 @@ TEST(CommentaryText, GroupsNameOnlyThePlayersTheirEventsCarry) {
         {44, 0, 19, {"$PLAYER0", "$PLAYER1"}},
         {49, 0, 19, {"$DEFENSIVETEAM", "$PLAYER1"}},
         {52, 0, 19, {"$PLAYER0", "$PLAYER1", "$TEAM0", "$CITY0"}},
-        {52, 18, 19, {"$WINNERCITY", "$WINNERTEAM"}},
     };
     for (const Rule& rule : rules)
         for (int v = rule.first; v <= rule.last; ++v) {

@@ -249,6 +249,20 @@ TEST(CommentaryVariables, LongRunCountdownAndDistanceWords) {
     game.score[0] = game.score[1] = 14;
     Set_Event(game, 52, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(Expand(game, "[$WINNERTEAM][$WINNERCITY] $WINNERSCORE $DIFFERENCE"), "[][] fourteen zero");
+    // The end-of-period line is said before the last play's points reach the scores: it names
+    // the leader the play leaves, a defender's return touchdown as well.
+    struct Last_Play {
+        int home_had_ball, result;
+        const char* expected;
+    } last_plays[] = {
+        {0, 15, "[Herons][Ridgeport] seventeen three"},   // the visitor's field goal
+        {0, 14, "[Otters][Saltmarsh] twenty six"},       // the home side's return touchdown
+        {1, 8, "[Herons][Ridgeport] sixteen two"},       // a safety against the home side
+    };
+    for (const Last_Play& p : last_plays) {
+        game.current_play.result_word = With_Play_Result(p.home_had_ball ? 1u << 24 : 0u, p.result);
+        EXPECT_EQ(Expand(game, "[$WINNERTEAM][$WINNERCITY] $WINNERSCORE $DIFFERENCE"), p.expected) << p.result;
+    }
 }
 
 TEST(CommentaryVariables, LocationOfRunsPassesAndReverses) {

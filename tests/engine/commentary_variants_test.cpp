@@ -89,6 +89,23 @@ TEST(CommentaryVariants, RulesByType) {
         {"won on the last play", 52,
          {.result = RESULT_TOUCHDOWN_RUN, .home_had_ball = 1, .elapsed = 3590, .visitor_score = 10, .home_score = 7},
          0, 0, 0, 0, 0, {Draw_For(0, 2)}, 18, 1},
+        // The end of a period judged on the scores its last play leaves, with the draws the
+        // scores before it ask for.
+        {"a touchdown from a tie on the last play", 52,
+         {.result = RESULT_TOUCHDOWN_RUN, .home_had_ball = 1, .elapsed = 3590, .visitor_score = 7, .home_score = 7},
+         0, 0, 0, 0, 0, {Draw_For(1, 2)}, 19, 1},
+        {"the visitor's touchdown from a tie: the game over with a winner", 52,
+         {.result = RESULT_TOUCHDOWN_RUN, .elapsed = 3590, .visitor_score = 7, .home_score = 7}, 0, 0, 0, 0, 0,
+         {Draw_For(2, 3)}, 15, 1},
+        {"a field goal ties it at the end of regulation", 52,
+         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 3590, .visitor_score = 10, .home_score = 7},
+         0, 0, 0, 0, 0, {Draw_For(0, 2)}, 16, 1},
+        {"a field goal ties it at the half: the lead's draw still made", 52,
+         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 1790, .visitor_score = 10, .home_score = 7},
+         0, 0, 0, 0, 0, {Draw_For(4, 6)}, 9, 1},
+        {"a field goal breaks a tie at the half: no draw, the event's own (13)", 52,
+         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 1790, .visitor_score = 7, .home_score = 7},
+         0, 0, 0, 0, 0, {}, 4, 0},
         {"no rule: the drawn variant", 2, {}, 0, 0, 0, 0, 0, {}, 13, 0},
     };
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/user_message_dialog.h"
 #include "platform/files.h"
 #include "tests/support/http_server.h"
 #include "tests/support/log_lines.h"
@@ -167,6 +168,71 @@ TEST(FootballDownload, OnlyAModernLeagueBeforeItsFirstSeason) {
         EXPECT_FALSE(std::filesystem::exists("Input")) << c.what << ": no file";
         EXPECT_TRUE(server.Requests().empty()) << c.what;
     }
+    Set_Download_Site_Override(nullptr, nullptr);
+}
+
+// "Download Football Data" asks about the season year's rosters file: the first answer runs
+// that season's download, the second the whole download (here refused: the league is of
+// 2019), Cancel nothing.
+TEST(FootballDownload, TheQuestionAndItsThreeAnswers) {
+    struct Asked {
+        std::string title, text, first, second, third;
+    };
+    static std::vector<Asked> asked;
+    static int answer = 0;
+    User_Message_Handler ask = [](const char* title, const char* text, unsigned, const char* first,
+                                  const char* second, const char* third) {
+        asked.push_back({title, text, first, second, third});
+        return answer;
+    };
+    struct Case {
+        int answer;
+        int progress_windows, rosters_requested;
+        const char* message;  // the caption of the box that follows, or ""
+    } cases[] = {
+        {USER_MESSAGE_FIRST, 1, 32, ""},
+        {USER_MESSAGE_SECOND, 0, 0, "Invalid UNIVERSE"},
+        {USER_MESSAGE_CANCEL, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Logged_Lines log;
+        std::filesystem::create_directories("site");
+        Test_Http_Server server(std::filesystem::absolute("site").string());
+        Set_Up_Download_League();
+        Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019);
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+        Set_Download_Site_Override((server.Address() + STATS).c_str(), (server.Address() + MONEY).c_str());
+        Clear_Headless_Messages();
+        asked.clear();
+        answer = c.answer;
+        Progress_Record progress;  // installs the shell services: the question's handler after it
+        Install_User_Message_Dialog(ask);
+        Download_Football_Data_Dialog();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Download Football Data");
+        EXPECT_EQ(asked[0].text,
+                  "This will: download missing player pages, parse downloaded data, create a 2019 roster file.");
+        EXPECT_EQ(asked[0].first, "Create 2019 Roster File");
+        EXPECT_EQ(asked[0].second, "Download All Data");
+        EXPECT_EQ(asked[0].third, "Cancel");
+        ASSERT_EQ((int)progress.windows.size(), c.progress_windows) << c.answer;
+        if (c.progress_windows)
+            EXPECT_EQ(progress.windows[0].caption, "Downloading 2019 Data (Step 2 of 2)");
+        std::vector<std::string> requests = server.Requests();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [](const std::string& r) { return r.find("/2019_roster.htm") != std::string::npos; }),
+                  c.rosters_requested)
+            << c.answer;
+        EXPECT_EQ((int)requests.size(), c.rosters_requested) << c.answer;
+        EXPECT_EQ(std::filesystem::exists("Input/Stats/2019_rosters.csv"), c.answer == USER_MESSAGE_FIRST);
+        if (*c.message) {
+            ASSERT_EQ(Get_Headless_Messages().size(), 1u) << c.answer;
+            EXPECT_EQ(Get_Headless_Messages()[0].caption, c.message);
+        } else {
+            EXPECT_TRUE(Get_Headless_Messages().empty()) << c.answer;
+        }
+    }
+    Install_User_Message_Dialog(nullptr);
     Set_Download_Site_Override(nullptr, nullptr);
 }
 

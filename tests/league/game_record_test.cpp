@@ -153,17 +153,48 @@ TEST(GameRecords, GamesOfAWeek) {
     EXPECT_EQ(Get_Team_Game_Index_In_Week(1, 0), 3);
     EXPECT_EQ(Find_Team_Game_In_Week(1, 2), &Universe.games[2]);
     EXPECT_EQ(Get_Team_Game_Index_In_Week(5, 0), NO_GAME_RECORD);
+}
 
-    // Playoff weeks follow the last regular week: 4, 4, 2 and 1 games.
-    Set_Season_Calendar_Value(0, 3);
-    struct Case {
-        int week, first, count;
-    } playoffs[] = {{3, 4, 4}, {4, 8, 4}, {5, 12, 2}, {6, 14, 1}, {7, 14, 0}};
-    for (int team = 0; team < 4; ++team)
-        Set_Team_Schedule_Stat(team, 2, SCHEDULE_GAME_RECORD, team < 2 ? 2 : 3);
-    for (const Case& c : playoffs) {
-        EXPECT_EQ(Get_First_Game_Of_Week(c.week), c.first) << c.week;
-        EXPECT_EQ(Get_Number_Of_Games_In_Week(c.week), c.count) << c.week;
+// A playoff week's games are counted and found from the schedule as a regular week's are,
+// whatever the seeding: with four seeds a conference the first round has no game, with five
+// two, with six four and with seven six; the rounds after it four, two and one.
+TEST(GameRecords, PlayoffWeeksHoldTheirRoundsGamesInEverySeedingEra) {
+    struct Era {
+        int seeds;
+        int games[4];
+    } eras[] = {{4, {0, 4, 2, 1}}, {5, {2, 4, 2, 1}}, {6, {4, 4, 2, 1}}, {7, {6, 4, 2, 1}}};
+    constexpr int FIRST_PLAYOFF = 2;
+    for (const Era& era : eras) {
+        Set_Up_League(16);
+        for (int week = 0; week < 22; ++week)
+            for (int team = 0; team < 16; ++team)
+                Set_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD, NO_GAME_RECORD);
+        Set_Season_Calendar_Value(0, FIRST_PLAYOFF);
+        int record = 0;
+        auto play = [&](int week, int games) {
+            for (int k = 0; k < games; ++k, ++record) {
+                Finished_Game(record, 2 * k, 2 * k + 1, 3, 7).week = static_cast<int16_t>(week);
+                Link_Game(week, 2 * k, 2 * k + 1, record);
+            }
+        };
+        play(0, 8);
+        play(1, 8);
+        for (int round = 0; round < 4; ++round)
+            play(FIRST_PLAYOFF + round, era.games[round]);
+        int first = 16;
+        for (int round = 0; round < 4; ++round) {
+            int week = FIRST_PLAYOFF + round;
+            int count = era.games[round];
+            EXPECT_EQ(Get_Number_Of_Games_In_Week(week), count) << era.seeds << " seeds, round " << round;
+            if (count == 0) {
+                EXPECT_EQ(Get_First_Game_Of_Week(week), 301) << era.seeds << " seeds: a round without games";
+                continue;
+            }
+            EXPECT_EQ(Get_First_Game_Of_Week(week), first) << era.seeds << " seeds, round " << round;
+            first += count;
+        }
+        EXPECT_EQ(first, record) << era.seeds << " seeds: the final is the last record played";
+        EXPECT_EQ(Get_Number_Of_Games_In_Week(FIRST_PLAYOFF + 4), 0) << era.seeds << " seeds: after the final";
     }
 }
 

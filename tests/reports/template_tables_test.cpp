@@ -15,6 +15,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/recomputations.h"
+#include "league/schedule.h"
 #include "league/season_lines.h"
 #include "league/standings.h"
 #include "reports/template_engine.h"
@@ -76,10 +77,22 @@ TEST_F(TemplateTables, RowCounts) {
         Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
         EXPECT_EQ(Rows("tGameByGame[TEAM=1]"), 17) << week;
     }
-    const std::pair<int, int> week_games[] = {{base_, 4}, {base_ + 1, 4}, {base_ + 2, 2}, {base_ + 3, 1}, {base_ + 9, 1}};
+    EXPECT_EQ(Rows("tWeekGames[WEEK=0]"), Get_Number_Of_Games_In_Week(0));
+    // A playoff week's rows are the games its schedule names, however many its round had:
+    // three first-round games (records 200..202), none in the next two rounds, one final.
+    ASSERT_LT(base_ + 3, WEEKS_PER_SCHEDULE);
+    for (int team = 0; team < 6; ++team)
+        for (int round = 0; round < 4; ++round)
+            Set_Team_Schedule_Stat(team, base_ + round, SCHEDULE_GAME_RECORD, NO_GAME_RECORD);
+    for (int team = 0; team < 6; ++team)
+        Set_Team_Schedule_Stat(team, base_, SCHEDULE_GAME_RECORD, 200 + team / 2);
+    for (int team : {1, 4})
+        Set_Team_Schedule_Stat(team, base_ + 3, SCHEDULE_GAME_RECORD, 203);
+    const std::pair<int, int> week_games[] = {{base_, 3}, {base_ + 1, 0}, {base_ + 2, 0}, {base_ + 3, 1}};
     for (auto [week, rows] : week_games)
         EXPECT_EQ(Rows("tWeekGames[WEEK=" + std::to_string(week) + "]"), rows) << week;
-    EXPECT_EQ(Rows("tWeekGames[WEEK=0]"), Get_Number_Of_Games_In_Week(0));
+    EXPECT_EQ(Row_Groups("tWeekGames[WEEK=" + std::to_string(base_) + "]", 2), "[GAME=202]");
+    EXPECT_EQ(Row_Groups("tWeekGames[WEEK=" + std::to_string(base_ + 3) + "]", 0), "[GAME=203]") << "the final";
 
     Universe.games[5].play_count = 17;
     Universe.games[6].play_count = 999;  // a damaged count never names plays past the record's

@@ -137,6 +137,21 @@ TEST_F(TemplateVars, ALogoAddedBetweenPagesShowsOnTheNext) {
     EXPECT_EQ(Expand(twice), own + "|" + own);
 }
 
+// A page is shown by a browser, which draws a GIF logo: the pages take one, after a PNG or
+// JPEG of the same name, where the game's own drawing keeps the filler.
+TEST_F(TemplateVars, PagesTakeAGifLogo) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "logos");
+    Write_Whole_File(dir.File("logos/Detroit.gif"), "gif");
+    Write_Whole_File(dir.File("logos/Minnesota.gif"), "gif");
+    Write_Whole_File(dir.File("logos/Minnesota.jpg"), "jpg");
+    EXPECT_EQ(Expand("<brx:var TeamLogo[TEAM=2]>|<brx:var TeamLogo[TEAM=3]>"),
+              "<img src=\"..\\logos\\Detroit.gif\" border=\"0\">|<img src=\"..\\logos\\Minnesota.jpg\" border=\"0\">");
+    char drawn[TEAM_LOGO_PATH_SIZE];
+    Get_Team_Logo_File(drawn, 2);
+    EXPECT_STREQ(drawn, FILLER_LOGO_FILE);
+}
+
 // A team outside the league is read again at each of its tags (each read logs), though its
 // logo is looked for once a page; the next page looks again.
 TEST_F(TemplateVars, ATeamOutsideTheLeagueLogsAtEveryLogoTag) {

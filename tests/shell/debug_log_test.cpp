@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "league/log.h"
 #include "league/services.h"
@@ -88,6 +89,21 @@ TEST(Stopwatch, ShowsSecondsAndUnpaddedMilliseconds) {
 }  // namespace
 
 namespace {
+// The report name carries the build tag's first letter, or its first two when the second is
+// not a blank either; a release's blank tag adds nothing.
+TEST(CrashReport, NameCarriesTheBuildTagsLetters) {
+    const std::string kept = BUILD_TAG;
+    const std::pair<const char*, const char*> cases[] = {
+        {"    ", ".dmp"}, {"TOOL", "TO.dmp"}, {"beta", "be.dmp"}, {"T   ", "T.dmp"}, {" EST", ".dmp"}, {"", ".dmp"}};
+    for (auto [tag, suffix] : cases) {
+        Override_Build_Tag(tag);
+        char out[16];
+        Format_Crash_Report_Suffix(out, (int)sizeof out);
+        EXPECT_STREQ(out, suffix) << "\"" << tag << "\"";
+    }
+    Override_Build_Tag(kept.c_str());
+}
+
 TEST(CrashReportDeathTest, DumpFileCrashLineAndLogLines) {
     auto folder_of = [](pid_t parent) {
         return std::filesystem::temp_directory_path() / ("reviz-crash-shell-" + std::to_string(parent));
@@ -100,6 +116,7 @@ TEST(CrashReportDeathTest, DumpFileCrashLineAndLogLines) {
             if (chdir(folder_of(getppid()).c_str()) != 0)
                 _exit(3);
             Log_Error("Bad team in a test");
+            Override_Build_Tag("TOOL");
             Install_Crash_Report();
             raise(SIGSEGV);
         },
@@ -108,12 +125,12 @@ TEST(CrashReportDeathTest, DumpFileCrashLineAndLogLines) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
         if (name.rfind("Crash-Football-Brixo-1804-", 0) == 0) {
-            EXPECT_EQ(name.size(), std::string("Crash-Football-Brixo-1804-123.dmp").size()) << name;
-            EXPECT_EQ(name.substr(name.size() - 4), ".dmp");
+            EXPECT_EQ(name.size(), std::string("Crash-Football-Brixo-1804-123TO.dmp").size()) << name;
+            EXPECT_EQ(name.substr(name.size() - 6), "TO.dmp") << "a test build's tag letters";
             dump = Read_Whole_File(entry.path().string());
         }
     }
-    EXPECT_NE(dump.find("UserStream: Ruzoveri Reviz 21 1804 \"    \" CD ["), std::string::npos);
+    EXPECT_NE(dump.find("UserStream: Ruzoveri Reviz 21 1804 \"TOOL\" CD ["), std::string::npos);
     EXPECT_NE(dump.find("Bad team in a test"), std::string::npos);
     EXPECT_NE(dump.find("Backtrace:"), std::string::npos);
     std::string log = Read_Whole_File((folder / "debug.txt").string());

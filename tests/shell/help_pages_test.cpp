@@ -64,6 +64,7 @@ TEST_F(Help, PagesByArgument) {
         {0, 0, "contents"},      {114, 0, "roster"},       {114, 1, "freeagents"}, {114, 2, "collegedraft"},
         {130, 0, "freeagents"},  {165, 0, "fantasyDraft"}, {1010, 0, "gamemode"},  {40074, 0, "object"},
         {40037, 0, "object"},    {40086, 0, "games"},      {99999, 0, "playing"},  {110, 0, "playing"},
+        {162, 0, "specialteams"},
     };
     for (const Case& c : cases) {
         Set_Sortable_List_Kind(c.list_kind);

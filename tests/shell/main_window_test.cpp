@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/league_editor.h"
 #include "dialogs/message_dialog.h"
 #include "draw/back_buffer.h"
 #include "engine/defensive_play_calling.h"
@@ -298,6 +299,32 @@ TEST_F(Main_Window, AUserResizeEndsAtTheProportionNeverBelowTheMinimum) {
     RECT client;
     Get_Client_Rect(window_, &client);
     EXPECT_NEAR((double)client.right / client.bottom, 1024.0 / 676.0, 0.01);
+}
+
+// A date chosen in the League Editor shows in the main window's title at once, not only
+// after the next week is played.
+TEST_F(Main_Window, TheTitleFollowsTheDateTheLeagueEditorSets) {
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    Set_Main_Window_Title();
+    char before[CAPTION_SIZE];
+    Format_Main_Window_Title(before);
+    Script_Dialog(LEAGUE_EDITOR_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, LEAGUE_CURRENT_DATE, CB_SETCURSEL, 5, 0);
+        Send_Message(d, WM_COMMAND, Make_WParam(LEAGUE_CURRENT_DATE, CBN_SELCHANGE),
+                     (LPARAM)Get_Dlg_Item(d, LEAGUE_CURRENT_DATE));
+        ASSERT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 5);
+        char expected[CAPTION_SIZE], title[CAPTION_SIZE] = "";
+        Format_Main_Window_Title(expected);
+        EXPECT_STRNE(expected, before);
+        Get_Window_Text(window_, title, (int)sizeof title);
+        EXPECT_STREQ(title, expected) << "while the editor is still open";
+        Send_Dlg_Item_Message(d, LEAGUE_DONE, BM_CLICK, 0, 0);
+    });
+    Command(40079);
+    char title[CAPTION_SIZE] = "";
+    Get_Window_Text(window_, title, (int)sizeof title);
+    EXPECT_NE(std::string(title).find("Week 6"), std::string::npos) << title;
 }
 
 TEST_F(Main_Window, FinancesColumnChoiceCancelledKeepsTheOldColumn) {
