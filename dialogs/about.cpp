@@ -14,6 +14,8 @@
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
+#include "shell/captions.h"
+#include "shell/debug_log.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
@@ -70,8 +72,10 @@ LRESULT About_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPAR
         Set_Window_Long(dialog, DWLP_USER, (intptr_t)font);
         for (int id : {ABOUT_DONE, ABOUT_SOCIAL, ABOUT_UPDATE})
             Send_Dlg_Item_Message(dialog, id, WM_SETFONT, (WPARAM)font, 1);
-        char version[128];
-        std::snprintf(version, sizeof version, "%s %d (Version %d.%d.%d)", "Ruzoveri Reviz", 21, 18, 0, 4);
+        // The same version the welcome box and the log write, not a second form of it.
+        char number[16], version[128];
+        Format_Program_Version(number, (int)sizeof number);
+        std::snprintf(version, sizeof version, "%s %s (Version %s)", PRODUCT_NAME, PRODUCT_VERSION, number);
         Set_Dlg_Item_Text(dialog, ABOUT_VERSION, version);
         Show_Program_File_Date(dialog);
         // Return closes the box: the focus starts on Done, not on the first button.

@@ -177,7 +177,10 @@ void Apply_Skin_Choice(WINDOW_HANDLE dialog) {
     Create_Dialog_Brushes();
     Set_Last_Drawn_Page(-1);
     Redraw_Main_Window();
-    Redraw_Whole_Window(dialog);
+    // The dialog is painted afresh in the new colour, its own ground too (erased), not
+    // only the controls that ask for the brush.
+    Invalidate_Rect(dialog, nullptr, true);
+    Update_Window(dialog);
 }
 
 void Show_Options_Mode_Texts(WINDOW_HANDLE dialog) {

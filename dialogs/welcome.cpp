@@ -13,6 +13,8 @@
 #include "platform/files.h"
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
+#include "shell/captions.h"
+#include "shell/debug_log.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
@@ -66,8 +68,9 @@ void Paint_Welcome(WINDOW_HANDLE dialog) {
             Draw_Image_In_Control(dialog, dc, WELCOME_PICTURE, picture);
     }
     End_Paint(dialog, &paint);
-    char caption[128];
-    std::snprintf(caption, sizeof caption, "Ruzoveri Reviz %s (Version v%d.%02d)", "21", 18, 4);
+    char caption[128], version[16];
+    Format_Program_Version(version, (int)sizeof version);
+    std::snprintf(caption, sizeof caption, "Ruzoveri Reviz %s (Version v%s)", PRODUCT_VERSION, version);
     Set_Window_Text(dialog, caption);
 }
 }  // namespace

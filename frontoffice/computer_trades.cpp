@@ -360,11 +360,15 @@ void Make_Counter_Offer(TRADE_OFFER* offer) {
         if (matrix[s] < 0)
             matrix[s] = 0;
     }
+    // A counter-offer the partner cannot make leaves the offer as the user made it: the
+    // players drawn on the way are no offer it would take.
+    const TRADE_OFFER as_made = *offer;
     for (;;) {
         int added = 0;
         for (int attempt = 0; attempt < COUNTER_OFFER_TRIES && !added; ++attempt)
             added = Add_Weighted_Trade_Item(offer, TRADE_SIDE_B, matrix);
         if (!added) {
+            *offer = as_made;
             Message_Box("I can't make a suitable trade out of that.", "Nope", 0);
             break;
         }

@@ -34,7 +34,8 @@ int Count_Team_Picks_All_Drafts(int team);
 // that leave it just acceptable. 1 when the offer changed.
 int Improve_Trade_Offer_With_Picks(TRADE_OFFER* offer, const int needs_b[45]);
 int Improve_Trade_Offer_With_Cash(TRADE_OFFER* offer, const int needs_b[45]);
-// Adds team A's players until team B accepts; when no player can be added says so ("Nope").
+// Adds team A's players until team B accepts; when no player can be added says so ("Nope")
+// and leaves the offer as it came.
 // B becomes the trade partner.
 void Make_Counter_Offer(TRADE_OFFER* offer);
 // One attempt at a trade between two computer-run teams (none after week 11 but in the

@@ -111,7 +111,7 @@ int Copy_Downloaded_Team_Logos() {
     return copied;
 }
 
-int Get_Logo_Year() { return std::min(Get_Current_Year(), 2020); }
+int Get_Logo_Year() { return std::min(Get_Current_Year(), LAST_LOGO_YEAR); }
 
 int Get_Downloaded_Logo_Path(int team, char* out) {
     if (!Logo_Target_Path(team, out))

@@ -13,7 +13,9 @@ int Copy_Downloaded_Player_Photos();
 // fifth team, 5 at most. The number of logos copied.
 int Copy_Downloaded_Team_Logos();
 
-// The season whose logos are used: the current year, at most 2020.
+// The last season with logos of its own: later seasons use its logos.
+constexpr int LAST_LOGO_YEAR = 2020;
+// The season whose logos are used: the current year, at most LAST_LOGO_YEAR.
 int Get_Logo_Year();
 // Writes "Logos/Downloads/<abbreviation>-<logo year>.png" (empty for a team without a
 // usable abbreviation); 1 when that file opens.

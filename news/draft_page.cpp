@@ -52,6 +52,19 @@ int Row_At(int x, int y) {
     return -1;
 }
 
+// Whether a pick of the current draft year is behind the draft: the running draft is past
+// it, or the draft of this season's year has run (the off-season is over and next year's
+// class is not the one listed). Such a pick without a player reads as one of an earlier
+// year: a club passed it, or its player has left.
+bool Is_Pick_Made(int year, int overall) {
+    if (year != Get_Current_Draft_Year())
+        return false;
+    if (Draft_Running())
+        return overall < Get_User_Preference(PREFERENCE_DRAFT_ROUND) * Get_Number_Of_Teams() +
+                             Get_User_Preference(PREFERENCE_DRAFT_PICK) + 1;
+    return Get_User_Preference(PREFERENCE_WEEK_INDEX) != OFFSEASON_WEEK && year == Season_Year();
+}
+
 void Draw_Button(DC_HANDLE dc, RECT r, const char* text, bool enabled, bool left) {
     bool ice_fire = Is_Ice_Or_Fire_Skin();
     COLORREF colour = enabled ? (ice_fire ? RGB(255, 255, 255) : Get_News_Plain_Colour())
@@ -140,6 +153,11 @@ void Format_Draft_Pick_Row(int row, char* text, int size, COLORREF* colour) {
         std::snprintf(text, (size_t)size, "%3d) (Forfeited by %s)", f, name);
         return;
     }
+    if (year < current || Is_Pick_Made(year, f)) {
+        std::snprintf(text, (size_t)size, "%3d) Player no longer in league", f);
+        *colour = RGB(113, 113, 113);
+        return;
+    }
     if (year == current && Get_Draft_Pool_Size() > 100) {
         int m = Get_Draft_Order_Team(row);
         int owner = (uint8_t)Get_Draft_Pick_Owner(0, Round_Shown() - 1, m);
@@ -160,11 +178,6 @@ void Format_Draft_Pick_Row(int row, char* text, int size, COLORREF* colour) {
             Get_Team_Full_Name(owner & 0x7F, name);
             std::snprintf(text, (size_t)size, "%3d) Forfeited (by %s)", f, name);
         }
-        return;
-    }
-    if (year < current) {
-        std::snprintf(text, (size_t)size, "%3d) Player no longer in league", f);
-        *colour = RGB(113, 113, 113);
     }
 }
 

@@ -220,6 +220,10 @@ int Is_Shown_Game_Watched(const GAME_STRUCTURE* game) {
     return game && game == Get_Current_Game() && Is_Watched_Game(game);
 }
 
+int Shows_Watched_Lineups(const GAME_STRUCTURE* game) {
+    return Is_Shown_Game_Watched(game) && !Is_Game_Over(game);
+}
+
 void Get_Games_Page_Background_Name(char* out) {
     std::snprintf(out, SKIN_PATH_SIZE, "%s", Get_Current_Game() ? "news\\pbp.jpg" : "news\\games.jpg");
     Get_Skin_File_Path(out, SKIN_PATH_SIZE);
@@ -459,7 +463,7 @@ void Draw_Game_Lineups(DC_HANDLE dc) {
     GAME_STRUCTURE* game = Get_Shown_Game();
     if (!game)
         return;
-    if (Is_Shown_Game_Watched(game))
+    if (Shows_Watched_Lineups(game))
         Draw_Watched_Lineups(dc, game);
     else
         Draw_Unwatched_Lineups(dc, game);
@@ -470,7 +474,7 @@ int Is_Point_On_Player_Row(int row, int x, int y) {
         return 0;
     int side = row / LINEUP_ROWS, line = row % LINEUP_ROWS;
     GAME_STRUCTURE* game = Get_Shown_Game();
-    int top = Is_Shown_Game_Watched(game) ? Watched_Row_Top(line) : Unwatched_Row_Top(line);
+    int top = Shows_Watched_Lineups(game) ? Watched_Row_Top(line) : Unwatched_Row_Top(line);
     RECT r{4 + 511 * side, top, 257 + 511 * side, top + 11};
     return In(r, x, y);
 }
@@ -480,7 +484,7 @@ void Show_Lineup_Player_Card(int row) {
     if (!game || row < 0 || row >= LINEUP_ENTRIES)
         return;
     int side = row / LINEUP_ROWS, line = row % LINEUP_ROWS;
-    if (Is_Shown_Game_Watched(game)) {
+    if (Shows_Watched_Lineups(game)) {
         TNUM team;
         INDEX slot;
         if (Find_Game_Player(GAMES_PAGE_TABLES[0][row], &team, &slot))

@@ -29,6 +29,10 @@ void Format_Player_Game_Line(char* out, const GAME_STRUCTURE* game, int side, in
 // 1 when the game is the running game and it is watched: a finished game of a club that
 // watches this week's games is not.
 int Is_Shown_Game_Watched(const GAME_STRUCTURE* game);
+// 1 when the lineup columns show the players on the field (the watched form): a watched
+// game still going on. Once it is over, even before the engine lets it go, they show the
+// game's own players with their lines, as for any finished game.
+int Shows_Watched_Lineups(const GAME_STRUCTURE* game);
 void Show_Lineup_Player_Card(int row);
 int Is_Point_On_Player_Row(int row, int x, int y);
 // out: SKIN_PATH_SIZE bytes: the page's background picture in the skin's folder.

@@ -589,6 +589,7 @@ void Format_Primary_Route(char* out, int team, int play, int two_lines) {
 void Draw_Watched_Lineups(DC_HANDLE dc, const GAME_STRUCTURE* game) {
     if (!dc || !game)
         return;
+    Key_Games_Page_Tables(game->offense * 2 + (Is_Kickoff_Down(game) ? 1 : 0));
     for (int side = 0; side < 2; ++side) {
         int team = side == 0 ? game->visitor : game->home;
         bool defense = team != game->offense;

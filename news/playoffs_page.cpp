@@ -1,5 +1,6 @@
 // The playoffs page. A slot holds its team and, for a decided game, the winner's score;
-// the boxes' second lines show the deciding game's score, higher first.
+// the boxes' second lines show the deciding game's score, higher first. In the off-season
+// the bracket is the season just finished: its title game and its teams' records.
 #include "news/playoffs_page.h"
 
 #include <cstdio>
@@ -107,7 +108,7 @@ void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, in
     Get_Team_Short_Name(team, name);
     if (Is_Playoff_Entry_Slot(slot)) {
         char record[32];
-        Get_Team_Record_String(record, team);
+        Get_Team_Yearly_Record_String(record, team, Get_Season_Number() - Get_Season_Index());
         std::snprintf(line0, (size_t)size0, "%s (%s)", name, record);
         return;
     }
@@ -163,6 +164,12 @@ void Format_Title_Game_Number(int n, char* text, int size) {
     std::snprintf(text, (size_t)size, "%s%s", n < 200 ? "C" : n < 300 ? "CC" : "CCC", numeral);
 }
 
+void Format_Playoffs_Title(char* text, int size) {
+    char number[32];
+    Format_Title_Game_Number(Get_Season_Year() - 1965, number, (int)sizeof number);
+    std::snprintf(text, (size_t)size, "Super Bowl %s", number);
+}
+
 void Draw_Playoffs_Page(DC_HANDLE dc) {
     Draw_News_Background(dc, "news\\playoffs.jpg");
     bool ice_fire = Is_Ice_Or_Fire_Skin();
@@ -171,11 +178,8 @@ void Draw_Playoffs_Page(DC_HANDLE dc) {
         Draw_News_Line(dc, 10, RGB(212, 212, 212), ice_fire ? RECT{160, 24, 461, 46} : RECT{160, 4, 461, 26},
                        "If the season ended today...", DT_CENTER);
     if (Get_Universe_Short(SHORT_TITLE_GAME)) {
-        char number[32], title[48];
-        Format_Title_Game_Number(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) +
-                                     Get_User_Preference(PREFERENCE_SEASON_INDEX) - 1965,
-                                 number, (int)sizeof number);
-        std::snprintf(title, sizeof title, "Super Bowl %s", number);
+        char title[48];
+        Format_Playoffs_Title(title, (int)sizeof title);
         RECT top = Get_Playoff_Slot_Rect(30, 0), bottom = Get_Playoff_Slot_Rect(30, 1);
         if (Is_Earth_Skin()) {
             int height = bottom.bottom - top.top;

@@ -8,11 +8,14 @@ void Draw_Playoffs_Page(DC_HANDLE dc);
 RECT Get_Playoff_Slot_Rect(int slot, int line);
 // Slots 0..15, and a later slot whose two feeders are empty entry slots.
 int Is_Playoff_Entry_Slot(int slot);
-// A slot's two lines: an entry's name and record, or a result's name and the deciding
+// A slot's two lines: an entry's name and record (of the season shown), or a result's name and the deciding
 // game's score, higher first; empty for a slot without a team.
 void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, int size1);
 // The latest game record between the two teams, either way round; -1 for none.
 int Find_Game_Between(int team_a, int team_b);
+// The page's title: the title game of the season shown (the one just finished in the
+// off-season).
+void Format_Playoffs_Title(char* text, int size);
 // The number of the n-th championship game: Roman numerals ("L" written "50"), "C.." past 99.
 void Format_Title_Game_Number(int n, char* text, int size);
 // The page's hover code for a point, and its clicks (bracket teams).

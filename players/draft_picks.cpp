@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/free_agents.h"
@@ -74,6 +75,20 @@ void Add_Cash(int team, int64_t amount) {
         cash = 1000000000;
     Set_Team_Financial_Stat(team, FINANCE_CASH, static_cast<int>(cash));
 }
+
+// A club with more than its starting cash pays a little more: the bonus grows with its
+// cash per mille above 1000.
+int Raised_For_Rich_Club(int team, int bonus) {
+    int wealth = Get_Team_Financial_Stat(team, FINANCE_CASH_PER_MILLE);
+    return wealth > 1000 ? Round_Mul_Div(bonus, wealth + 9000, 10000) : bonus;
+}
+
+struct Scored_Prospect {
+    int score;
+    int found;  // the order the prospects were scored in
+    TNUM team;
+    INDEX slot;
+};
 
 bool Draft_Page_Is_Current() { return Get_User_Preference(PREFERENCE_NEWS_PAGE) == DRAFT_PAGE; }
 
@@ -183,6 +198,10 @@ void Choose_Draft_Pick(int team, TNUM* prospect_team, INDEX* prospect_slot) {
         ratio[p] = r;
     }
     int best = 0;
+    // A club the user runs gets the best prospect it can pay: the others, best first.
+    bool own_cash = Pays_Rookies_From_Own_Cash(team);
+    std::vector<Scored_Prospect> passed_over;
+    int found = 0, best_found = 0;
     for (TNUM t = FIRST_DRAFT_POOL_TEAM; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             INDEX slot = static_cast<INDEX>(s);
@@ -200,13 +219,36 @@ void Choose_Draft_Pick(int team, TNUM* prospect_team, INDEX* prospect_slot) {
             int score = Round_Mul_Div(quality * (ratio[p] / 10 + 80), strategy + 100, 100);
             if ((p == POS_FB || p == POS_K || p == POS_P) && quality < 91 - 8 * round)
                 score = 0;
+            ++found;
             if (score > best) {
+                if (own_cash && *prospect_team != NO_TEAM)
+                    passed_over.push_back({best, best_found, *prospect_team, *prospect_slot});
                 best = score;
+                best_found = found;
                 *prospect_team = t;
                 *prospect_slot = slot;
+            } else if (own_cash && score > 0) {
+                passed_over.push_back({score, found, t, slot});
             }
         }
     }
+    if (!own_cash || *prospect_team == NO_TEAM)
+        return;
+    int grade = Update_Draft_Pool_Grades();
+    if (Can_Pay_Draft_Bonus(team, *prospect_team, *prospect_slot, grade))
+        return;
+    *prospect_team = NO_TEAM;
+    *prospect_slot = NO_PLAYER;
+    // Of equal scores the first found wins, as it does the best pick.
+    std::sort(passed_over.begin(), passed_over.end(), [](const Scored_Prospect& a, const Scored_Prospect& b) {
+        return a.score != b.score ? a.score > b.score : a.found < b.found;
+    });
+    for (const Scored_Prospect& p : passed_over)
+        if (Can_Pay_Draft_Bonus(team, p.team, p.slot, grade)) {
+            *prospect_team = p.team;
+            *prospect_slot = p.slot;
+            return;
+        }
 }
 
 void Sign_Draft_Pool_Player(TNUM nTeam, INDEX nSlot) {
@@ -216,9 +258,17 @@ void Sign_Draft_Pool_Player(TNUM nTeam, INDEX nSlot) {
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, years);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, years);
     int best = Update_Draft_Pool_Grades();
-    int grade = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SCOUTING_SCORE);
-    int bonus = best == 0 ? 0 : Round_Mul_Div(Get_Rookie_Signing_Bonus(Round(), Pick()), grade, best);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, bonus);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, Get_Prospect_Draft_Bonus(nTeam, nSlot, best));
+}
+
+int Pays_Rookies_From_Own_Cash(int team) {
+    return Is_Human_Team(team) && Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) == 0;
+}
+
+int Can_Pay_Draft_Bonus(int team, TNUM prospect_team, INDEX prospect_slot, int best_grade) {
+    int64_t cash = Get_Team_Financial_Stat(team, FINANCE_CASH) / 1000;
+    int paid = Raised_For_Rich_Club(team, Get_Prospect_Draft_Bonus(prospect_team, prospect_slot, best_grade));
+    return std::max(Get_Prospect_Bonus_Demand(prospect_team, prospect_slot, best_grade), paid) <= cash;
 }
 
 void Make_Computer_Draft_Pick(int team) {
@@ -238,10 +288,7 @@ void Make_Computer_Draft_Pick(int team) {
     if (Get_Number_Of_Players(t) >= PLAYERS_PER_TEAM)
         return;
     Sign_Draft_Pool_Player(pt, ps);
-    int bonus = Get_Player_Vital_Stat(pt, ps, VITAL_SIGNING_BONUS);
-    int wealth = Get_Team_Financial_Stat(team, FINANCE_CASH_PER_MILLE);
-    if (wealth > 1000)
-        bonus = Round_Mul_Div(bonus, wealth + 9000, 10000);
+    int bonus = Raised_For_Rich_Club(team, Get_Player_Vital_Stat(pt, ps, VITAL_SIGNING_BONUS));
     Set_Player_Vital_Stat(pt, ps, VITAL_SIGNING_BONUS, bonus);
     Compute_Contract_Demand(pt, ps, 0);
     if (team < FREE_AGENT_TEAM)

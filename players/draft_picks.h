@@ -14,8 +14,17 @@ int Get_League_Position_Need(int position, int round);
 int Count_Draft_Pool_At_Position(int position);
 // The pool's prospects of each position 0..14 in one pass (those of no position are left out).
 void Count_Draft_Pool_By_Position(int counts[NUMBER_OF_POSITIONS]);
-// The prospect the team would take now; NO_TEAM / NO_PLAYER when none scores.
+// The prospect the team would take now; NO_TEAM / NO_PLAYER when none scores. A club that
+// pays its rookies from its own cash gets the best-scoring one it can pay, or none.
 void Choose_Draft_Pick(int team, TNUM* prospect_team, INDEX* prospect_slot);
+// A club the user runs, outside Commissioner Mode: the contract dialog refuses it a prospect
+// whose bonus its cash does not cover, and so does the computer when it picks for the club
+// (End Draft).
+int Pays_Rookies_From_Own_Cash(int team);
+// Whether the club's cash covers the prospect at the pick on the clock: both the least
+// bonus he asks and what the computer's pick would pay him. best_grade as
+// Update_Draft_Pool_Grades returns it.
+int Can_Pay_Draft_Bonus(int team, TNUM prospect_team, INDEX prospect_slot, int best_grade);
 // The rookie contract of a prospect at the pick on the clock: the years he asks, and the
 // round's bonus scaled by his draft grade against the best of the pool.
 void Sign_Draft_Pool_Player(TNUM nTeam, INDEX nSlot);

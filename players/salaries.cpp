@@ -155,11 +155,21 @@ int Rookie_Scale(const int anchors[7][3], int round, int pick) {
     return Convert_From_Base_Cap(amount);
 }
 
-int Prospect_Bonus(TNUM team, INDEX slot) {
-    int best = Update_Draft_Pool_Grades();
+// The round's bonus at the pick on the clock, scaled by the prospect's draft grade against
+// the pool's best.
+int Prospect_Bonus(TNUM team, INDEX slot, int best) {
     int round = Current_Draft_Round();
     return Round_Mul_Div(Get_Rookie_Signing_Bonus(round, Get_User_Preference(PREFERENCE_DRAFT_PICK)),
                          Vital(team, slot, VITAL_SCOUTING_SCORE), best);
+}
+
+int Prospect_Bonus(TNUM team, INDEX slot) { return Prospect_Bonus(team, slot, Update_Draft_Pool_Grades()); }
+
+// A bonus demand with the league's demand adjustment, cut to the money step.
+int Adjusted_Bonus_Demand(int b) {
+    b = Round_Mul_Div(b, 100 + Get_Universe_Stat(UNIVERSE_STAT_DEMAND_ADJUSTMENT), 100);
+    b -= b % Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
+    return b < 0 ? 0 : b;
 }
 
 int Inflated_Reference_Cap() {
@@ -246,17 +256,19 @@ int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue) {
 }
 
 int Get_Player_Bonus_Demand_For_Salary(TNUM nTeam, INDEX nSlot, int nSalaryDemand) {
-    int b;
-    if (Is_Draft_Pool_Player(nTeam)) {
-        b = Prospect_Bonus(nTeam, nSlot);
-    } else {
-        int l = nSalaryDemand / 2 - Get_Player_Minimum_Salary(nTeam, nSlot);
-        int a = Get_Player_Age(nTeam, nSlot) - 10;
-        b = a != 0 ? Round_Mul_Div(l, 17, a) : 0;
-    }
-    b = Round_Mul_Div(b, 100 + Get_Universe_Stat(UNIVERSE_STAT_DEMAND_ADJUSTMENT), 100);
-    b -= b % Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
-    return b < 0 ? 0 : b;
+    if (Is_Draft_Pool_Player(nTeam))
+        return Adjusted_Bonus_Demand(Prospect_Bonus(nTeam, nSlot));
+    int l = nSalaryDemand / 2 - Get_Player_Minimum_Salary(nTeam, nSlot);
+    int a = Get_Player_Age(nTeam, nSlot) - 10;
+    return Adjusted_Bonus_Demand(a != 0 ? Round_Mul_Div(l, 17, a) : 0);
+}
+
+int Get_Prospect_Bonus_Demand(TNUM nTeam, INDEX nSlot, int best_grade) {
+    return Adjusted_Bonus_Demand(Prospect_Bonus(nTeam, nSlot, best_grade));
+}
+
+int Get_Prospect_Draft_Bonus(TNUM nTeam, INDEX nSlot, int best_grade) {
+    return best_grade == 0 ? 0 : Prospect_Bonus(nTeam, nSlot, best_grade);
 }
 
 void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue) {

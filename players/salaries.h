@@ -14,6 +14,12 @@ int Get_Player_Bonus_Demand(TNUM nTeam, INDEX nSlot, int nValue);
 // The same bonus for a player whose salary demand (with the same value) is already worked
 // out and nothing it reads has changed since; a prospect's does not depend on it.
 int Get_Player_Bonus_Demand_For_Salary(TNUM nTeam, INDEX nSlot, int nSalaryDemand);
+// A prospect's at the pick on the clock, the pool's best draft grade given (from
+// Update_Draft_Pool_Grades, nothing changed since): the bonus he asks at the least (as
+// Get_Player_Bonus_Demand), and the one the computer's pick pays him before a rich club's
+// raise (0 for a pool without grades).
+int Get_Prospect_Bonus_Demand(TNUM nTeam, INDEX nSlot, int best_grade);
+int Get_Prospect_Draft_Bonus(TNUM nTeam, INDEX nSlot, int best_grade);
 // Writes the bonus (vital 10) and salary (vital 11) the player asks for the contract
 // years in vital 12.
 void Compute_Contract_Demand(TNUM nTeam, INDEX nSlot, int nValue);

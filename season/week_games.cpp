@@ -146,6 +146,10 @@ void Play_Todays_Games() {
         if (Span_Stopped())
             break;
     }
+    // The games page follows the newest games: a game picked there to look at is let go
+    // once more are played, and the page takes the user's latest.
+    if (games_today > 0)
+        Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, NO_GAME_RECORD);
     Disable_Derived_Stat_Caches();
     Sanity_Check_Player_IDs();
 }

@@ -72,6 +72,10 @@ const char* Get_Switch_Names() { return switch_names; }
 
 void Clear_Switch_Names() { switch_names[0] = 0; }
 
+void Format_Program_Version(char* out, int size) {
+    std::snprintf(out, (size_t)size, "%d.%02d", VERSION_MAJOR, VERSION_MINOR);
+}
+
 void Start_Debug_Log() {
     SYSTEM_VERSION version = Get_System_Version();
     Delete_Game_File(LOG_FILE_NAME);
@@ -79,8 +83,10 @@ void Start_Debug_Log() {
     char tag[8];
     std::snprintf(tag, sizeof tag, " %s", BUILD_TAG);
     char line[LOG_TEXT_SIZE];
-    std::snprintf(line, sizeof line, "%ld Ruzoveri Reviz %d (V%d.%02d%s%s) started at: %s", (long)now, BUILD_YEAR,
-                  VERSION_MAJOR, VERSION_MINOR, INSTALL_TYPE, tag, std::ctime(&now));
+    char number[16];
+    Format_Program_Version(number, (int)sizeof number);
+    std::snprintf(line, sizeof line, "%ld Ruzoveri Reviz %d (V%s%s%s) started at: %s", (long)now, BUILD_YEAR, number,
+                  INSTALL_TYPE, tag, std::ctime(&now));
     Append_Line_To_File(LOG_FILE_NAME, line);
     if (switch_names[0])
         Append_Formatted_Line(LOG_FILE_NAME, " Command Line Flags: %s", switch_names);

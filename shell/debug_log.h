@@ -9,6 +9,8 @@ constexpr int BUILD_YEAR = 2021;
 constexpr int VERSION_MAJOR = 18;
 constexpr int VERSION_MINOR = 4;
 constexpr const char* INSTALL_TYPE = "CD";
+// "18.04": the version as the welcome box, About and the log header write it.
+void Format_Program_Version(char* out, int size);
 // The build's four-character tag: four blanks for a release; "BETA", "TEST" or "TOOL" (in
 // any case) make a test build. The cache variable REVIZ_BUILD_TAG sets it for a build.
 extern char BUILD_TAG[5];

@@ -318,7 +318,11 @@ int Run_Command(WINDOW_HANDLE window, int id) {
     case 40024: Owner_Mode_Guard(window, 116); return 1;
     case 40039: Owner_Mode_Guard(window, 135); return 1;
     case 40043: Retire(window); return 1;
-    case 40044: Play_Weeks(11 - Get_User_Preference(PREFERENCE_WEEK_INDEX)); return 1;
+    case 40044:
+        // Ctrl+9 comes in every state: past the deadline there is nothing to play up to.
+        if (Play_Menu_Offers(40044))
+            Play_Weeks(11 - Get_User_Preference(PREFERENCE_WEEK_INDEX));
+        return 1;
     case 40045: Timed("ID_PLAY_ONE_WEEK", Play_Weeks, 1); return 1;
     case 40046: Timed("ID_PLAY_ONE_MONTH", Play_Weeks, 4); return 1;
     case 40047: Timed("ID_PLAY_HALF_SEASON", Play_Weeks, 8); return 1;

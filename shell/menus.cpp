@@ -62,7 +62,7 @@ const SUBMENU MENU_BAR[MENU_POSITIONS] = {
 
 constexpr unsigned CTRL = FVIRTKEY | FCONTROL;
 // Accelerator table 101. Ctrl+P opens the draft (40085), not the playbook its menu text
-// names; there is no Ctrl+9 although the trading-deadline item shows it.
+// names. Ctrl+9 is the key the trading-deadline item shows.
 const ACCELERATOR ACCELERATORS[] = {
     {FVIRTKEY, VK_F1, 40014}, {FVIRTKEY, VK_F1 + 1, 40030}, {FVIRTKEY, VK_F1 + 2, 40034},
     {FVIRTKEY, VK_F1 + 3, 40032}, {FVIRTKEY, VK_F1 + 4, 40086}, {FVIRTKEY, VK_F1 + 5, 40036},
@@ -79,7 +79,7 @@ const ACCELERATOR ACCELERATORS[] = {
     {CTRL, 'G', 40060}, {CTRL, 'H', 40091}, {CTRL, 'K', 40084}, {CTRL, 'N', 40018}, {CTRL, 'O', 40083},
     {CTRL, 'P', 40085}, {CTRL, 'Q', 40059}, {CTRL, 'R', 40062}, {CTRL, 'S', 40003}, {CTRL, 'T', 40008},
     {CTRL, 'X', 40096},
-    {CTRL, '1', 40045}, {CTRL, '4', 40046}, {CTRL, '8', 40047}, {CTRL, '0', 40048},
+    {CTRL, '1', 40045}, {CTRL, '4', 40046}, {CTRL, '8', 40047}, {CTRL, '9', 40044}, {CTRL, '0', 40048},
     {FALT, '/', 40017}, {FALT, '?', 40017},
     {FVIRTKEY | FCONTROL | FSHIFT | FALT, 'T', 40105},
 };
@@ -195,6 +195,17 @@ int Get_Play_Menu_Items(MENU_ITEM_TEXT* items, int max_items) {
     list.Add(0, nullptr);
     list.Add(40099, "Play Multiple &Seasons...");
     return list.count;
+}
+
+int Play_Menu_Offers(int command) {
+    if (play_menu_form != PLAY_MENU_SEASON_STEPS)
+        return 0;
+    MENU_ITEM_TEXT items[MAX_MENU_ITEMS];
+    int count = Get_Play_Menu_Items(items, MAX_MENU_ITEMS);
+    for (int i = 0; i < count; ++i)
+        if (items[i].id == command)
+            return 1;
+    return 0;
 }
 
 int Get_Game_Menu_Items(MENU_ITEM_TEXT* items, int max_items) {

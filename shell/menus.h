@@ -19,6 +19,8 @@ const ACCELERATOR* Get_Main_Accelerators(int* count);
 
 // The items of the Play menu for the season's state now; returns how many.
 int Get_Play_Menu_Items(MENU_ITEM_TEXT* items, int max_items);
+// Whether the Play menu shows the season step now (its key may come when it does not).
+int Play_Menu_Offers(int command);
 // The game menu (a game running) or the Stop menu.
 int Get_Game_Menu_Items(MENU_ITEM_TEXT* items, int max_items);
 

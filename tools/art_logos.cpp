@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/team_logo.h"
+#include "import/downloaded_images.h"
 #include "tools/art_parts.h"
 
 namespace {
@@ -214,10 +215,13 @@ bool Draw_Season_Mark(const std::filesystem::path& game_folder, const std::strin
     c.Ellipse(middle, middle, middle - 0.5, middle - 0.5, Shade(colours.main, 0.6));
     c.Ellipse(middle, middle, middle - 2.5, middle - 2.5, colours.trim);
     c.Ellipse(middle, middle, middle - 4.5, middle - 4.5, colours.main);
-    // The year on a band across the lower half, the initials above it.
+    // The year on a band across the lower half, the initials above it. The last season's
+    // mark stands for every season after it too (the game shows it then): its band names
+    // no year, which would be wrong in all of them.
     c.Rect(5, 26, size - 5, 37, Shade(colours.main, 0.6));
     c.Text(Initials(logo_name), 6, 8, size - 6, 26, 13, FW_BOLD, colours.trim);
-    c.Text(std::to_string(year), 6, 26, size - 6, 37, 10, FW_BOLD, colours.trim);
+    if (year < LAST_LOGO_YEAR)
+        c.Text(std::to_string(year), 6, 26, size - 6, 37, 10, FW_BOLD, colours.trim);
     return c.Save_PNG(file);
 }
 

@@ -71,7 +71,7 @@ struct SEASON_LOGO {
     int year = 0;
 };
 // The season mark: a small round patch in the club's colours with its initials and the
-// year, made for the white frame the matchup and the player card put it on (it sits beside
+// year (none on the last season's, which later seasons show too), made for the white frame the matchup and the player card put it on (it sits beside
 // the club's own logo there, so it must not repeat it).
 constexpr int SEASON_MARK_SIZE = 44;
 bool Draw_Season_Mark(const std::filesystem::path& game_folder, const std::string& logo_name, int year,

@@ -45,7 +45,8 @@ TEST_F(About, VersionDateAndUpdatePage) {
     Script_Dialog(ABOUT_DIALOG_ID, [](WINDOW_HANDLE d) {
         char text[128];
         Get_Dlg_Item_Text(d, 1352, text, sizeof text);
-        EXPECT_STREQ(text, "Ruzoveri Reviz 21 (Version 18.0.4)");
+        // The version as the welcome box gives it ("v18.04"), not a second form of it.
+        EXPECT_STREQ(text, "Ruzoveri Reviz 21 (Version 18.04)");
         Get_Dlg_Item_Text(d, 1480, text, sizeof text);
         EXPECT_EQ(std::string(text).rfind("Created: ", 0), 0u) << text;
         Get_Window_Text(d, text, sizeof text);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dialogs/difficulty_combo.h"
+#include "draw/skins.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/universe.h"
@@ -227,12 +228,23 @@ TEST_F(Options, TheSkinChangesAtOnce) {
             ASSERT_GE(fire, 0);
             EXPECT_EQ(Text(d, OPTIONS_SKIN), "Skin: ice");
             Set_Last_Drawn_Page(40030);
+            // Painted in the old colour first, as a dialog on the screen is.
+            Delete_Bitmap(Capture_Window(d));
             Choose(d, OPTIONS_SKIN, fire);
             char skin[1024];
             Get_Skin_Name(skin);
             EXPECT_STREQ(skin, "fire");
             EXPECT_NE(DIALOG_BRUSHES[0].brush, before);
             EXPECT_EQ(Get_Last_Drawn_Page(), -1);
+            // The dialog's own ground takes the new colour at once, as its controls do:
+            // no patches of the old skin until it is opened again.
+            BITMAP_HANDLE shot = Capture_Window(d);
+            ASSERT_TRUE(shot);
+            RECT label;
+            ASSERT_TRUE(Get_Dialog_Item_Rect(d, OPTIONS_FINANCIAL_TEXT, &label));
+            EXPECT_EQ(Pixel_At(shot, 2, 2), Get_Skin_Background_Colour());
+            EXPECT_EQ(Pixel_At(shot, 2, 2), Pixel_At(shot, label.right - 2, label.bottom - 2));
+            Delete_Bitmap(shot);
         },
         false);
 }

@@ -145,6 +145,30 @@ TEST(ComputerTrades, CounterOfferOnAFullSideGivesUp) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_TRADE_PARTNER), 1);
 }
 
+// Asked for the partner's best player, a counter-offer draws some of the user's players
+// and still falls short: "Nope", and the offer stays the one the user made, not the
+// players drawn on the way, which the partner would refuse.
+TEST(ComputerTrades, CounterOfferThatFallsShortLeavesTheOfferAsMade) {
+    Set_Up_Trading_League(2);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    int star = 0;
+    for (int s = 1; s < Get_Number_Of_Players(1); ++s)
+        if (Get_Player_Value(1, static_cast<INDEX>(s)) > Get_Player_Value(1, static_cast<INDEX>(star)))
+            star = s;
+    Set_Player_Overall_Rating(1, static_cast<INDEX>(star), 95.0f);
+    TRADE_OFFER offer = Offer(0, 1);
+    offer.items[TRADE_SIDE_B][0] = static_cast<int8_t>(star);
+    const TRADE_OFFER before = offer;
+    Clear_Headless_Messages();
+    Make_Counter_Offer(&offer);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Nope");
+    EXPECT_EQ(0, std::memcmp(&offer, &before, sizeof offer))
+        << Count_Trade_Items(&offer, TRADE_SIDE_A) << " players left in the offer";
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_TRADE_PARTNER), 1);
+    Clear_Headless_Messages();
+}
+
 TEST(ComputerTrades, BalancingAnAcceptedOfferOnly) {
     Set_Up_Trading_League(2);
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);

@@ -119,6 +119,39 @@ TEST_F(Draft_Page, ComingDraftRowsAreEmptyBeforeThePoolIsFilled) {
     EXPECT_EQ(Row(0), "");
 }
 
+// A pick of the draft just held that has no player (a club passed it, or its player has
+// left) reads as one of an earlier draft, not as an empty row; so does a pick the running
+// draft is past. Picks still to come, before the draft or after the one on the clock, stay
+// empty while the pool is too small to list their owners.
+TEST_F(Draft_Page, APickBehindTheDraftWithoutAPlayerIsNotEmpty) {
+    for (int team = 38; team <= 40; ++team)
+        for (int slot = 0; slot < 100; ++slot)
+            if (Is_Valid_Player((TNUM)team, (INDEX)slot) && Get_Draft_Pool_Size() > 100)
+                Clear_Player((TNUM)team, (INDEX)slot);
+    ASSERT_LE(Get_Draft_Pool_Size(), 100);
+    ASSERT_EQ(Get_Current_Draft_Year(), 2019);
+    int t, s;
+    for (int pick : {3, 6, 7})
+        ASSERT_EQ(Get_Draft_Pick_Player(&t, &s, 2019, pick), 0) << pick;
+    const std::string gone = "  3) Player no longer in league";
+    struct Case {
+        const char* when;
+        int week, round, pick;  // round 7: no draft running
+        std::string row2, row5;
+    } cases[] = {
+        {"the season after the draft", 0, 7, 0, gone, "  6) Player no longer in league"},
+        {"the off-season before it", 100, 7, 0, "", ""},
+        {"the draft at pick 6", 100, 0, 5, gone, ""},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
+        Set_User_Preference(PREFERENCE_DRAFT_ROUND, c.round);
+        Set_User_Preference(PREFERENCE_DRAFT_PICK, c.pick);
+        EXPECT_EQ(Row(2), c.row2) << c.when;
+        EXPECT_EQ(Row(5), c.row5) << c.when;
+    }
+}
+
 TEST_F(Draft_Page, DuringTheDraftTheRowAfterTheLastPickOpensTheDraft) {
     Logged_Lines log;
     Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);

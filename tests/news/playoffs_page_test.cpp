@@ -6,6 +6,7 @@
 
 #include "league/game_record.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/text_utils.h"
@@ -93,6 +94,36 @@ TEST_F(Bracket, ADecidedSlotShowsTheWinningScoreFirst) {
     Get_Team_Short_Name(1, name);
     EXPECT_EQ(std::string(line0).rfind(std::string(name) + " (", 0), 0u) << line0;  // an entry: name (record)
     EXPECT_EQ(std::string(line0).back(), ')');
+}
+
+// The off-season (week 100) follows the season just finished, whose bracket the page still
+// holds: its title game and its teams' records, not the new season's number and 0-0.
+TEST_F(Bracket, TheOffSeasonShowsTheSeasonJustFinished) {
+    Set_Playoff_Team(0, 1);
+    const int finished = Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    Set_Team_Yearly_Char(1, finished, YEARLY_WINS, 12);
+    Set_Team_Yearly_Char(1, finished, YEARLY_LOSSES, 5);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2020);
+    char name[2048];
+    Get_Team_Short_Name(1, name);
+    struct Case {
+        int season, week;
+        const char* title;
+        const char* record;
+    } cases[] = {
+        {finished, 21, "Super Bowl LV", " (12-5)"},       // the season over, before Renew Contracts
+        {finished + 1, 100, "Super Bowl LV", " (12-5)"},  // after it, before and during the draft
+        {finished + 1, 0, "Super Bowl LVI", " (0-0)"},    // the new season
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, c.season);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
+        char title[64], line0[2100], line1[32];
+        Format_Playoffs_Title(title, (int)sizeof title);
+        EXPECT_STREQ(title, c.title) << c.week;
+        Format_Playoff_Slot_Lines(0, line0, (int)sizeof line0, line1, (int)sizeof line1);
+        EXPECT_EQ(std::string(line0), std::string(name) + c.record) << c.week;
+    }
 }
 
 TEST_F(Bracket, ClicksOpenTheEntrantsCalendarOrTheDecidingGame) {

@@ -13,6 +13,7 @@
 #include "platform/window/dialog.h"
 #include "platform/window/timer.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/shell_window.h"
 
 namespace {
 // ---- A small form ------------------------------------------------------------------------
@@ -71,14 +72,6 @@ RECT Control_Rect(WINDOW_HANDLE dialog, int id) {
     Screen_To_Client(dialog, &a);
     Screen_To_Client(dialog, &b);
     return RECT{a.x, a.y, b.x, b.y};
-}
-
-COLORREF Pixel_At(BITMAP_HANDLE bitmap, int x, int y) {
-    BITMAP_PIXELS p{};
-    if (!Get_Bitmap_Pixels(bitmap, &p) || x < 0 || y < 0 || x >= p.width || y >= p.height)
-        return 0xFFFFFFFF;
-    const uint8_t* px = p.bits + (size_t)y * (size_t)p.stride + (size_t)x * 4;
-    return RGB(px[2], px[1], px[0]);
 }
 
 class Dialogs : public Window_Test {};

@@ -4,6 +4,7 @@
 // end of a draft whose pool runs dry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,11 +20,13 @@
 #include "league/services.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/team_finances.h"
 #include "players/college_draft.h"
 #include "players/draft_class.h"
 #include "players/draft_picks.h"
 #include "players/draft_setup.h"
 #include "players/player_value.h"
+#include "players/salaries.h"
 #include "news/draft_page.h"
 #include "shell/news_page.h"
 #include "tests/support/temp_dir.h"
@@ -224,6 +227,56 @@ TEST(DraftPicks, TheDraftPageFollowsThePicks) {
         EXPECT_EQ(Get_Last_Drawn_Page(), c.drawn_page) << c.page << " " << c.human_on_the_clock;
     }
     Clear_Headless_Messages();
+}
+
+// End Draft picks for the user's club too, and in Owner Mode (where the cash is the club's
+// own) it pays the rookies from its cash as when it signs them itself: with cash for the
+// second-best prospect only it gets him, with cash for none the pick passes and the cash
+// stays. Commissioner Mode, and a computer club, sign the best whatever the cash (a
+// computer club may go into debt for him).
+TEST(DraftPicks, EndDraftSpendsOnlyTheCashTheUsersClubHas) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories(dir.Path() / "Output");
+    struct Case {
+        const char* name;
+        bool human, commissioner;
+        int cash;  // 0: none; 1: covers the second-best prospect only
+        int drafted;
+    } cases[] = {
+        {"user, cash for the second", true, false, 1, 901},
+        {"user, no cash", true, false, 0, 0},
+        {"commissioner, no cash", true, true, 0, 900},
+        {"computer, no cash", false, false, 0, 900},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Draft(0);
+        Set_User_Preference(PREFERENCE_OWNER_MODE, 1);
+        Put_Prospect(0, 900, POS_WR, 0);
+        Put_Prospect(1, 901, POS_WR, 0);
+        Set_Player_Overall_Rating(FIRST_DRAFT_POOL_TEAM, 0, 90.0f);
+        Set_Player_Overall_Rating(FIRST_DRAFT_POOL_TEAM, 1, 60.0f);
+        Set_Team_Stat(0, TEAM_CONTROL, c.human ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.commissioner ? 1 : 0);
+        int best = Update_Draft_Pool_Grades();
+        int dear = Get_Prospect_Bonus_Demand(FIRST_DRAFT_POOL_TEAM, 0, best);
+        int cheap = std::max(Get_Prospect_Bonus_Demand(FIRST_DRAFT_POOL_TEAM, 1, best),
+                             Get_Prospect_Draft_Bonus(FIRST_DRAFT_POOL_TEAM, 1, best));
+        ASSERT_GT(dear, cheap) << c.name;
+        int cash = c.cash == 0 ? 0 : cheap * 1000;
+        Set_Team_Financial_Stat(0, FINANCE_CASH, cash);
+        Make_Next_Draft_Pick();
+        EXPECT_EQ(On_Team(0, 900), c.drafted == 900) << c.name;
+        EXPECT_EQ(On_Team(0, 901), c.drafted == 901) << c.name;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), 1) << c.name << ": the pick is over either way";
+        if (c.drafted == 0)
+            EXPECT_EQ(Get_Team_Financial_Stat(0, FINANCE_CASH), cash) << c.name;
+        else if (c.human && !c.commissioner)
+            EXPECT_GE(Get_Team_Financial_Stat(0, FINANCE_CASH), 0) << c.name;
+        else
+            EXPECT_LT(Get_Team_Financial_Stat(0, FINANCE_CASH), 0) << c.name;
+    }
+    Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+    Set_User_Preference(PREFERENCE_OWNER_MODE, 0);
 }
 
 TEST(DraftPicks, EmptyPoolEndsTheDraft) {

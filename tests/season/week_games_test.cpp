@@ -79,3 +79,17 @@ TEST(WeekGames, NoRecordLeftLeavesTheGameOpen) {
         logged += line.find("no game record left for") != std::string::npos && line.find("week 0") != std::string::npos;
     EXPECT_EQ(logged, 6);
 }
+
+// A game picked on the games page is let go once a week's games are played, so the page
+// takes the newest; a call that plays nothing leaves the pick.
+TEST(WeekGames, PlayedGamesLetTheGamesPageFollowTheNewest) {
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Start_Span_Of_One_Week();
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 7);
+    Play_Todays_Games();
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), NO_GAME_RECORD);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 2);
+    Play_Todays_Games();  // the week's games are all played already
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 2);
+}

@@ -1,12 +1,19 @@
 // The built game folder's cursors and icon load: the three game cursors are the
-// game's own pictures, not the arrow that stands in for a missing one.
+// game's own pictures, not the arrow that stands in for a missing one. The season marks
+// name their season's year, but for the last one, which later seasons show too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
+#include "import/downloaded_images.h"
 #include "platform/window/app.h"
 #include "platform/window/cursor.h"
 #include "shell/app_cursors.h"
+#include "tests/support/temp_dir.h"
+#include "tools/art_parts.h"
 
 namespace {
 TEST(AppArt, CursorsAndIconLoadFromTheGameFolder) {
@@ -21,5 +28,23 @@ TEST(AppArt, CursorsAndIconLoadFromTheGameFolder) {
     EXPECT_TRUE(Load_App_Icon(208));
     EXPECT_FALSE(Load_App_Icon(209));
     std::filesystem::current_path(old);
+}
+
+// A past season's mark names its year; the last season's mark, which the seasons after it
+// show too (they have none of their own), names none, so a later season never reads as
+// that one.
+TEST(AppArt, OnlyPastSeasonsMarksNameTheirYear) {
+    Scoped_Work_Dir dir;
+    auto mark = [&](int year) {
+        std::filesystem::path file = dir.Path() / ("mark-" + std::to_string(year) + ".png");
+        EXPECT_TRUE(Draw_Season_Mark(REVIZ_GAME_DIR, "Arizona", year, file)) << year;
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(mark(2018), mark(2019)) << "a past season's year is on its mark";
+    const std::string last = mark(LAST_LOGO_YEAR);
+    EXPECT_NE(last, mark(LAST_LOGO_YEAR - 1));
+    // The last mark is the one a season without its own logos shows: no year on it.
+    EXPECT_EQ(last, mark(LAST_LOGO_YEAR + 1)) << "a year drawn on the last season's mark";
 }
 }  // namespace

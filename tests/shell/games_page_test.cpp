@@ -23,6 +23,8 @@
 #include "engine/watched_game.h"
 #include "league/game_record.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
@@ -41,6 +43,7 @@
 #include "platform/window/gdi.h"
 #include "platform/window/responder.h"
 #include "platform/window/shell_open.h"
+#include "shell/games_page.h"
 #include "shell/main_window.h"
 #include "tests/support/game_league.h"
 #include "tests/support/shell_window.h"
@@ -693,4 +696,38 @@ TEST(GamesPageWeek, SixteenGamesLeaveFifteenBoxesInThreeRows) {
     // A click on a box shows that game; the viewed one has no box.
     EXPECT_EQ(Handle_Week_Game_Click(1, 21 + 60, 295 + 20), 1);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 0);
+}
+
+// The columns of the watched game show the players on the field by which side has the
+// ball: when the ball changes sides without the engine emptying the lineup cache (after the
+// snap, or while it runs snaps on to the end of a quarter), the rows are read afresh, so a
+// "DE" row never shows the quarterback kept from the snap before. Once the game is over
+// the columns are the game's own, as for any finished game.
+TEST_F(GamesPage, WatchedColumnsFollowTheBallAndTheFinalWhistleShowsTheGamesOwn) {
+    Canvas canvas;
+    Watch(0);
+    game->offense = 0;  // the home team (side 1) has the ball
+    Clear_Games_Page_Tables();
+    ASSERT_EQ(Shows_Watched_Lineups(game), 1);
+    // The position of the player a row holds.
+    auto row_position = [](int entry) {
+        uint16_t location = 0;
+        if (GAMES_PAGE_TABLES[0][entry] <= 0 || !Find_Player_By_ID(&location, GAMES_PAGE_TABLES[0][entry]))
+            return -1;
+        return Get_Player_Vital_Stat(Get_Location_Team(location), Get_Location_Slot(location), VITAL_POSITION);
+    };
+    const int home_row0 = LINEUP_ROWS;  // side 1, row 0: "QB" on offense, "DE" on defense
+    Draw_Game_Lineups(canvas.dc);
+    EXPECT_EQ(row_position(home_row0), POS_QB);
+    EXPECT_EQ(row_position(0), POS_DE);
+    game->offense = 1;  // an interception: the visitor has the ball
+    Draw_Game_Lineups(canvas.dc);
+    EXPECT_EQ(row_position(home_row0), POS_DE) << "the home side's DE row";
+    EXPECT_EQ(row_position(0), POS_QB) << "the visitor's QB row";
+
+    game->elapsed = 3600;
+    game->score[1] = 7;
+    ASSERT_TRUE(Is_Game_Over(game));
+    EXPECT_EQ(Shows_Watched_Lineups(game), 0) << "the final whistle";
+    EXPECT_EQ(Is_Shown_Game_Watched(game), 1) << "still the running game, watched";
 }

@@ -191,8 +191,30 @@ TEST_F(Menu_Bar, PlayMenuIsRebuiltInPlace) {
     EXPECT_EQ(Get_Menu_Item_Id(play, 0), 40058);
 }
 
+// Ctrl+9 is the trading-deadline item's key; it comes in every state, and the item's
+// command plays only while the Play menu offers it.
+TEST_F(Menu_Bar, CtrlNinePlaysUntilTheDeadlineOnlyWhileOffered) {
+    EXPECT_TRUE(Translate_Accelerator(window_, '9', 0, FCONTROL));
+    EXPECT_EQ(commands, (std::vector<int>{40044}));
+    Set_Season_Calendar_Value(0, 17);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 7);
+    struct Case {
+        int week;
+        bool offered;
+    } cases[] = {{0, true}, {10, true}, {11, false}, {18, false}};
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
+        Build_Play_Menu();
+        EXPECT_EQ(Play_Menu_Offers(40044), c.offered ? 1 : 0) << c.week;
+    }
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
+    Set_Current_Game(nullptr);
+    Build_Game_Menu(0);  // a span runs: the Stop menu
+    EXPECT_EQ(Play_Menu_Offers(40044), 0);
+    Build_Play_Menu();
+}
+
 TEST_F(Menu_Bar, AcceleratorsAndGreying) {
-    EXPECT_FALSE(Translate_Accelerator(window_, '9', 0, FCONTROL));
     EXPECT_TRUE(Translate_Accelerator(window_, 'P', 0, FCONTROL));
     EXPECT_TRUE(Translate_Accelerator(window_, '0', 0, FCONTROL));
     EXPECT_EQ(commands, (std::vector<int>{40085, 40048}));

@@ -45,6 +45,14 @@ void Scoped_Main_Window::Resize(int client_width, int client_height) { Report(cl
 
 COLORREF Pixel_At(DC_HANDLE dc, int x, int y) { return Get_Pixel(dc, x, y); }
 
+COLORREF Pixel_At(BITMAP_HANDLE bitmap, int x, int y) {
+    BITMAP_PIXELS p{};
+    if (!Get_Bitmap_Pixels(bitmap, &p) || x < 0 || y < 0 || x >= p.width || y >= p.height)
+        return 0xFFFFFFFF;
+    const uint8_t* px = p.bits + (size_t)y * (size_t)p.stride + (size_t)x * 4;
+    return RGB(px[2], px[1], px[0]);
+}
+
 int Alpha_At(DC_HANDLE dc, int x, int y) {
     BITMAP_PIXELS p;
     if (!Get_Bitmap_Pixels(Get_Selected_Bitmap(dc), &p) || x < 0 || y < 0 || x >= p.width || y >= p.height)

@@ -19,4 +19,6 @@ public:
 
 // Reads a pixel of a bitmap selected in a context.
 COLORREF Pixel_At(DC_HANDLE dc, int x, int y);
+// Reads a pixel of a bitmap (a window's capture); 0xFFFFFFFF outside it.
+COLORREF Pixel_At(BITMAP_HANDLE bitmap, int x, int y);
 int Alpha_At(DC_HANDLE dc, int x, int y);
