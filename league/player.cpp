@@ -98,7 +98,7 @@ int Read_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat) {
                     repaired = 30;
                 value = repaired;
             }
-        } else if (nStat == VITAL_GROWTH_RATE && value > 250) {
+        } else if (nStat == VITAL_GROWTH_RATE && value > MOST_GROWTH_RATE) {
             value = 75 + Get_Random_Int(60);
         }
         return value;

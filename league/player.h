@@ -32,6 +32,8 @@ constexpr int VITAL_PHOTO_NAMING = 18;
 constexpr int VITAL_DECLINE_RATE = 19;
 constexpr int VITAL_GROWTH_RATE = 20;
 constexpr int VITAL_GROWTH_END_AGE = 21;
+// The fastest growth rate a record keeps: reading a larger one replaces it by 75..134.
+constexpr int MOST_GROWTH_RATE = 250;
 constexpr int VITAL_DECLINE_START_AGE = 22;
 constexpr int VITAL_LATEST_VALUE = 23;
 constexpr int VITAL_COLLEGE_PROSPECT = 24;

@@ -105,8 +105,9 @@ float Get_Yearly_Rating_Change(TNUM nTeam, INDEX nSlot, bool bRandom) {
     int decline = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DECLINE_START_AGE);
     float change = 0.0f;
     if (age < peak) {
-        // In float: a damaged league's stored rate can be near the int range.
-        change = 2.0f * static_cast<float>(Get_Stored_Growth_Rate(nTeam, nSlot)) / 100.0f;
+        // Through the record reader: a rate stored above 250 reads back as a new one in
+        // 75..134, drawn once and kept. In float: a damaged league's rate can be far below 0.
+        change = 2.0f * static_cast<float>(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE)) / 100.0f;
     } else if (age > decline) {
         int mid = (Get_Position_Decline_Age(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)) + decline) / 2;
         float f = age > mid ? -static_cast<float>(age - mid) : -1.0f;

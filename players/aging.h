@@ -10,9 +10,9 @@
 void Modify_Player_Ratings(TNUM nTeam, INDEX nSlot, float fAdjustment, bool bFactors);
 // The age at which a position starts to decline; quarterbacks last longer in later eras.
 int Get_Position_Decline_Age(int nPosition);
-// The growth rate as stored. Draft ranking steers a prospect's growth rate well past 250
-// to give him his potential, so development reads it without the record reader's
-// reset of such values (which is there for records that never went through the steering).
+// The growth rate as stored, without the record reader's repair of a rate above 250 (which
+// draws a new one and writes it back): for what only shows or counts the record.
+// Development reads the rate through the reader.
 int Get_Stored_Growth_Rate(TNUM nTeam, INDEX nSlot);
 // Rating points gained (positive) or lost in one year at the player's age.
 float Get_Yearly_Rating_Change(TNUM nTeam, INDEX nSlot, bool bRandom);

@@ -79,9 +79,17 @@ void Adjust_Player_To_Potential(TNUM nTeam, INDEX nSlot, int nTarget) {
     // A player already at his peak start has no growing left to steer: give him two years.
     if (p < nTarget && age >= Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE) - 1)
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_END_AGE, age + 2 > 25 ? age + 2 : 25);
+    // The steering ends at the fastest growth rate a record keeps, short of a target that
+    // needs more: a rate above it would read back as an ordinary one.
     for (int step = 0; step < 200 && p != nTarget; ++step) {
-        int growth = Get_Stored_Growth_Rate(nTeam, nSlot);
-        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE, growth + (p < nTarget ? 2 : -2));
+        int growth = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE);
+        int next = growth + (p < nTarget ? 2 : -2);
+        if (p < nTarget && next > MOST_GROWTH_RATE) {
+            if (growth < MOST_GROWTH_RATE)
+                Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE, MOST_GROWTH_RATE);
+            break;
+        }
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_GROWTH_RATE, next);
         p = static_cast<int>(Get_Player_Potential(nTeam, nSlot));
     }
 }

@@ -120,16 +120,27 @@ TEST(Aging, DeclineAgesAndYearlyChange) {
     } changes[] = {
         {22, 25, 28, 100, 100, 0, 2.0f},  {22, 25, 28, 62, 100, 0, 1.24f},  {27, 25, 28, 100, 100, 0, 0.0f},
         {29, 25, 28, 100, 100, 0, -2.0f}, {31, 25, 28, 100, 100, 0, -4.0f}, {31, 25, 28, 100, 250, 0, -1.6f},
-        {31, 25, 28, 100, 100, 50, -6.0f}, {29, 25, 28, 100, 0, 0, -2.0f},
-        {22, 25, 28, 400, 100, 0, 8.0f},  // a growth rate steered past 250 counts in full
+        {31, 25, 28, 100, 100, 50, -6.0f}, {29, 25, 28, 100, 0, 0, -2.0f}, {22, 25, 28, 250, 100, 0, 5.0f},
     };
     for (const Change_Case& c : changes) {
         Set_Age(0, 0, c.age);
         Set_Growth(0, 0, c.peak, c.decline, c.growth, c.decline_rate);
         Set_Universe_Stat(UNIVERSE_STAT_AGING_ADJUSTMENT, c.aging);
         EXPECT_FLOAT_EQ(Get_Yearly_Rating_Change(0, 0, false), c.change) << c.age << " " << c.decline_rate;
-        EXPECT_EQ(Get_Stored_Growth_Rate(0, 0), c.growth) << "development never resets the growth rate";
     }
+
+    // A growth rate stored above 250 reads back as a new one in 75..134, drawn once and kept:
+    // the year's growth is made of that.
+    Set_Age(0, 0, 22);
+    Set_Growth(0, 0, 25, 28, 400, 100);
+    Seed_Random_Number(11);
+    int drawn = 75 + Get_Random_Int(60);
+    uint32_t after_draw = Get_Random_Number();
+    Seed_Random_Number(11);
+    EXPECT_FLOAT_EQ(Get_Yearly_Rating_Change(0, 0, false), 2.0f * static_cast<float>(drawn) / 100.0f);
+    EXPECT_EQ(Get_Stored_Growth_Rate(0, 0), drawn) << "the new rate is written back";
+    EXPECT_FLOAT_EQ(Get_Yearly_Rating_Change(0, 0, false), 2.0f * static_cast<float>(drawn) / 100.0f);
+    EXPECT_EQ(Get_Random_Number(), after_draw) << "one draw, at the first read only";
 }
 
 TEST(Aging, YearWithoutRandomnessRegressesHighRatings) {

@@ -164,28 +164,32 @@ TEST(RatingRepairs, YoungPlayersCappedAndPotentialsSteered) {
     EXPECT_EQ(static_cast<int>(Get_Player_Potential(0, 1)), now + 1);
 }
 
-// The bottom of a draft class: a prospect two years from his peak start, eleven points
-// short of his target, needs a growth rate far above 250 to get there, and keeps it.
-TEST(RatingRepairs, SteeringReachesPastTheGrowthRateReadersLimit) {
+// The bottom of a draft class: a prospect two years from his peak start, five points
+// short of his target even at a growth rate of 250, is steered up to 250 and no further: a
+// rate above it would read back as an ordinary one. He stays short, and nothing is drawn.
+TEST(RatingRepairs, SteeringStopsAtTheGrowthRateReadersLimit) {
     Set_Up_Player_League(1);
     Put_Player(0, 0, 1, 10);
     Set_Age(0, 0, 21);
     Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_END_AGE, 23);
     Set_Player_Vital_Stat(0, 0, VITAL_DECLINE_START_AGE, 30);
+    for (int start : {100, 249, 250}) {
+        Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE, 250);
+        int at_250 = static_cast<int>(Get_Player_Potential(0, 0));
+        Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE, start);
+        Seed_Random_Number(7);
+        uint32_t next = Get_Random_Number();
+        Seed_Random_Number(7);
+        Adjust_Player_To_Potential(0, 0, at_250 + 5);
+        EXPECT_EQ(Get_Stored_Growth_Rate(0, 0), 250) << start;
+        EXPECT_EQ(static_cast<int>(Get_Player_Potential(0, 0)), at_250) << start;
+        EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_GROWTH_END_AGE), 23) << "two years left: the peak start stays";
+        EXPECT_EQ(Get_Random_Number(), next) << start << ": the steering drew nothing";
+    }
+    // Downward the steering goes on as before.
     Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE, 250);
     int at_250 = static_cast<int>(Get_Player_Potential(0, 0));
-    int target = at_250 + 5;
-    Set_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE, 100);
-    Adjust_Player_To_Potential(0, 0, target);
-    EXPECT_EQ(static_cast<int>(Get_Player_Potential(0, 0)), target);
-    int growth = Get_Stored_Growth_Rate(0, 0);
-    EXPECT_GT(growth, 250);
-    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_GROWTH_END_AGE), 23) << "two years left: the peak start stays";
-    // Reading the potential again neither draws nor moves it.
-    Seed_Random_Number(7);
-    EXPECT_EQ(static_cast<int>(Get_Player_Potential(0, 0)), target);
-    EXPECT_EQ(Get_Stored_Growth_Rate(0, 0), growth);
-    uint32_t next = Get_Random_Number();
-    Seed_Random_Number(7);
-    EXPECT_EQ(Get_Random_Number(), next);
+    Adjust_Player_To_Potential(0, 0, at_250 - 2);
+    EXPECT_EQ(static_cast<int>(Get_Player_Potential(0, 0)), at_250 - 2);
+    EXPECT_LT(Get_Stored_Growth_Rate(0, 0), 250);
 }

@@ -1,13 +1,19 @@
-// reviz-tool estimates and recenter: one player's estimates and the ratings read from
-// them, the recentering figures of a league built to known averages with the file it
-// saves, and the refusals of both.
+// reviz-tool estimates, recenter and ratings-summary: one player's estimates and the
+// ratings read from them, the recentering figures of a league built to known averages with
+// the file it saves, the clubs' ratings summary of a league built to known overalls, and
+// the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "league/player.h"
+#include "league/preferences.h"
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "tests/support/temp_dir.h"
@@ -106,4 +112,76 @@ TEST(RecenterTool, FiguresBeforeAndAfterAndTheSavedLeague) {
     EXPECT_EQ(Get_Player_Rating(FREE_AGENT_TEAM, 1, RATING_HEALTH), 50.0f);
     EXPECT_EQ(Get_Player_Rating(HALL_OF_FAME_TEAM, 0, RATING_SPEED), 96.0f) << "bounded, not shifted";
     EXPECT_EQ(Get_Player_Rating(HALL_OF_FAME_TEAM, 0, RATING_ACCURACY), 50.0f);
+}
+
+// Two clubs: the first of 23-year-olds with every rating 60, five of them stored with growth
+// rates above 250; the second of 31-year-olds rated 80, but for three 27-year-olds rated 95.
+// The summary takes each player's overall as the league reads it; a free agent rated 95 is no
+// club's player.
+TEST(RatingsSummaryTool, ClubsByAgeTheBestAndTheStoredGrowthRates) {
+    Scoped_Work_Dir dir;
+    Fixture_Options options;
+    options.teams = 2;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    std::vector<double> overalls[2];
+    double age_sums[3] = {}, sum = 0.0;
+    int age_counts[3] = {}, ninety = 0;
+    for (int team = 0; team < 2; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            TNUM t = static_cast<TNUM>(team);
+            INDEX s = static_cast<INDEX>(slot);
+            if (!Is_Valid_Player(t, s))
+                continue;
+            int n = static_cast<int>(overalls[team].size());
+            bool star = team == 1 && n < 3;
+            for (int r = 0; r < NUMBER_OF_RATINGS; ++r)
+                Set_Player_Rating(t, s, star ? 95.0f : team == 0 ? 60.0f : 80.0f, r);
+            int age = star ? 27 : team == 0 ? 23 : 31;
+            Set_Player_Vital_Stat(t, s, VITAL_BIRTH_DATE, (Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) - age) * 10000 + 101);
+            Set_Player_Vital_Stat(t, s, VITAL_GROWTH_RATE, team == 0 && n < 5 ? 251 + n : 250);
+            double overall = Get_Player_Overall_Rating(t, s);
+            overalls[team].push_back(overall);
+            int band = star ? 1 : team == 0 ? 0 : 2;
+            age_sums[band] += overall;
+            ++age_counts[band];
+            sum += overall;
+            ninety += overall >= 90.0;
+        }
+    ASSERT_GT(overalls[1].size(), 22u);
+    for (int r = 0; r < NUMBER_OF_RATINGS; ++r)
+        Set_Player_Rating(FREE_AGENT_TEAM, 0, 95.0f, r);
+    std::string league = dir.File("league.brx");
+    ASSERT_EQ(Save_Game(league.c_str(), nullptr), 0);
+
+    Tool_Run_Result run = Run_Tool("ratings-summary " + league);
+    ASSERT_EQ(run.status, 0);
+    auto values = Values(run.output);
+    auto one = [](double x) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", x);
+        return std::string(text);
+    };
+    auto best_22 = [](std::vector<double> list) {
+        std::sort(list.begin(), list.end(), std::greater<double>());
+        double total = 0.0;
+        for (int k = 0; k < 22; ++k)
+            total += list[static_cast<size_t>(k)];
+        return total / 22.0;
+    };
+    size_t players = overalls[0].size() + overalls[1].size();
+    EXPECT_EQ(values.size(), 9u);
+    EXPECT_EQ(values["players"], std::to_string(players));
+    EXPECT_EQ(values["overall-mean"], one(sum / static_cast<double>(players)));
+    EXPECT_EQ(values["overall-mean-24-and-under"], one(age_sums[0] / age_counts[0]));
+    EXPECT_EQ(values["overall-mean-25-to-29"], one(age_sums[1] / age_counts[1]));
+    EXPECT_EQ(values["overall-mean-30-and-over"], one(age_sums[2] / age_counts[2]));
+    EXPECT_EQ(ninety, 3);
+    EXPECT_EQ(values["overall-90-or-more"], one(300.0 / static_cast<double>(players)));
+    EXPECT_EQ(values["best-22-low"], one(best_22(overalls[0])));
+    EXPECT_EQ(values["best-22-high"], one(best_22(overalls[1])));
+    EXPECT_EQ(values["growth-above-250"], one(500.0 / static_cast<double>(players))) << "250 itself is not above";
+
+    EXPECT_EQ(Run_Tool("ratings-summary").status, 2);
+    EXPECT_EQ(Run_Tool("ratings-summary " + league + " --x 1").status, 2);
+    EXPECT_EQ(Run_Tool("ratings-summary " + dir.File("missing.brx")).status, 1);
 }

@@ -47,14 +47,16 @@ TEST(PlayerCommands, MakeClassIsTheSameForTheSameSeed) {
 
     std::vector<std::string> lines = Lines(first.output);
     ASSERT_EQ(lines.size(), 291u);
-    int lowest = 100, highest = 0, top_potential = 0, on_scale = 0;
-    for (const std::string& line : lines) {
+    int lowest = 100, highest = 0, top_potential = 0, on_target = 0, past_target = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
         int overall, potential;
-        Last_Two(line, &overall, &potential);
+        Last_Two(lines[i], &overall, &potential);
         lowest = std::min(lowest, overall);
         highest = std::max(highest, overall);
         top_potential = std::max(top_potential, potential);
-        on_scale += potential >= 71 && potential <= 93;
+        int target = static_cast<int>(93.0 - 22.0 * static_cast<double>(i) / static_cast<double>(lines.size()));
+        on_target += potential == target;
+        past_target += potential > target;
     }
     EXPECT_EQ(highest, 82);
     EXPECT_GE(lowest, 59);
@@ -63,9 +65,10 @@ TEST(PlayerCommands, MakeClassIsTheSameForTheSameSeed) {
     int overall, potential;
     Last_Two(lines[0], &overall, &potential);
     EXPECT_EQ(potential, 93) << "the pool is in potential order";
-    // Potentials run from 93 down to 71; a prospect left short of his target when the
-    // steering runs out of steps may fall just below.
-    EXPECT_GE(on_scale, 289);
+    // The targets run from 93 down to 71 by rank. A prospect whose target needs a growth rate
+    // above 250 (the fastest a record keeps) stays short of it; none is steered past it.
+    EXPECT_EQ(past_target, 0);
+    EXPECT_GE(on_target, 145);
 
     EXPECT_EQ(Run_Tool("make-class --year 2021 --teams 32" + GAME).status, 2);
     EXPECT_EQ(Run_Tool("make-class --year 2021 --teams 40 --seed 1" + GAME).status, 2);
