@@ -4,7 +4,7 @@
 #
 # First start: New Game on the 2019 season, one week played (its game simulated), Find
 # Players opened and closed twice (it opens at the same size both times and fits the
-# screen), the next game watched with a few plays called by key and then finished, a named
+# screen, as Free Agents does), the next game watched with a few plays called by key and then finished, a named
 # save through the Save Game dialog (first with no name: the error box takes the keys, and
 # the dialog has them back for the name), one more week, Play Multiple Seasons with a year
 # typed past its range (the "Invalid Entry" box answers Return, the dialog takes the next
@@ -177,6 +177,26 @@ has_focus() {
     sleep 0.1
   done
   say "  $what has the focus"
+}
+
+# The whole window, its frame's caption and bottom edge included, lies on the screen once
+# the window manager has framed it (a second or two at most); its client size in WIDTH and
+# HEIGHT. (xwininfo gives the client's place on the screen; xdotool counts the caption twice.)
+fits_screen() {
+  local window=$1 what=$2 start=$SECONDS extents y frame_top frame_bottom
+  while true; do
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | cut -d= -f2 | tr -d ' ')
+    y=$(xwininfo -id "$window" 2> /dev/null | sed -n 's/.*Absolute upper-left Y: *//p')
+    HEIGHT=$(xwininfo -id "$window" 2> /dev/null | sed -n 's/^ *Height: *//p')
+    WIDTH=$(xwininfo -id "$window" 2> /dev/null | sed -n 's/^ *Width: *//p')
+    IFS=, read -r _ _ frame_top frame_bottom <<< "${extents:-0,0,0,0}"
+    [ -n "$extents" ] && [ -n "$y" ] && [ $((y - frame_top)) -ge 0 ] &&
+      [ $((y + HEIGHT + frame_bottom)) -le "$SCREEN_H" ] && break
+    [ $((SECONDS - start)) -ge 5 ] &&
+      fail "$what runs from $((y - frame_top)) to $((y + HEIGHT + frame_bottom)) on a screen of $SCREEN_H (frame $extents)"
+    sleep 0.2
+  done
+  say "  $what: ${WIDTH} x ${HEIGHT} at y $y, frame $extents"
 }
 
 # Keys to WINDOW once it has the focus.
@@ -366,17 +386,15 @@ click_units "$W" 320 240 160 221
 wait_gone '^Game Matchup$'
 wait_title '\(2019, Week 2\)$'
 
-step "Find Players, opened and closed twice at the same size"
+step "Find Players, opened and closed twice at the same size, then Free Agents, each on the screen"
 sizes=()
 for opening in 1 2; do
   if [ "$opening" -eq 1 ]; then menu alt+p f; else keys "$MAIN" ctrl+f; fi
   wait_window '^Find Players$'
   FIND=$W
   wait_focus "$FIND"
-  eval "$(xdotool getwindowgeometry --shell "$FIND" | grep -E '^(WIDTH|HEIGHT)=')"
+  fits_screen "$FIND" "Find Players ($opening)"
   sizes+=("${WIDTH}x${HEIGHT}")
-  say "  opening $opening: ${WIDTH} x ${HEIGHT}; frame $(xprop -id "$FIND" _NET_FRAME_EXTENTS 2> /dev/null | cut -d= -f2)"
-  [ "$HEIGHT" -le "$SCREEN_H" ] || fail "Find Players is $HEIGHT pixels tall on a screen of $SCREEN_H"
   keys "$FIND" alt+f
   sleep 1
   shot "find-players-$opening"
@@ -384,6 +402,15 @@ for opening in 1 2; do
   wait_gone '^Find Players$'
 done
 [ "${sizes[0]}" = "${sizes[1]}" ] || fail "Find Players opened at ${sizes[0]}, then at ${sizes[1]}"
+# The list dialogs open as tall as the main window: their frame must stay on the screen.
+keys "$MAIN" ctrl+a
+wait_window '^Free Agents$'
+LIST=$W
+wait_focus "$LIST"
+fits_screen "$LIST" "Free Agents"
+shot free-agents
+keys "$LIST" Escape
+wait_gone '^Free Agents$'
 
 step "watch the next game and call a few plays by key"
 keys "$MAIN" ctrl+1
