@@ -470,7 +470,25 @@ void Save_League_Settings(WINDOW_HANDLE dialog) {
     Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, wild_cards);
     Set_Dlg_Item_Int(dialog, LEAGUE_WILD_CARDS, wild_cards, true);
 
-    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, Read_Number(dialog, LEAGUE_SALARY_CAP));
+    // Salary cap: 0 for none, otherwise held to the caps a league can have.
+    int cap = Read_Number(dialog, LEAGUE_SALARY_CAP);
+    if (cap != 0 && (cap < MIN_SALARY_CAP || cap > MAX_SALARY_CAP)) {
+        int held = cap < MIN_SALARY_CAP ? MIN_SALARY_CAP : MAX_SALARY_CAP;
+        char limit[TEXT_BUFFER_SIZE];
+        Format_Dollars_With_Commas(held, limit);
+        if (cap < MIN_SALARY_CAP)
+            Message_Box_Printf("Invalid Entry",
+                               "The salary cap must be at least %s (or 0 for no cap).\n\n'Salary Cap' has been set "
+                               "to %s.",
+                               limit, limit);
+        else
+            Message_Box_Printf("Invalid Entry",
+                               "The salary cap cannot be more than %s.\n\n'Salary Cap' has been set to %s.", limit,
+                               limit);
+        cap = held;
+        Show_Money(dialog, LEAGUE_SALARY_CAP, cap);
+    }
+    Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
     int inflation = Read_Number(dialog, LEAGUE_INFLATION);
     if (inflation > MAX_INFLATION) {
         Message_Box_Printf("Inflation Ratio", "Inflation Factor cannot be higher than %d. It is being set to %d.",

@@ -27,6 +27,9 @@ namespace {
 constexpr int MESSAGE_TEXT_SIZE = 8192;
 constexpr int WRAP_WIDTH = 682;
 constexpr int WRAP_HEIGHT = 507;
+// The message is wrapped and its "&" kept as written: it names files, players and clubs,
+// and only the buttons' captions carry access keys.
+constexpr unsigned MESSAGE_FORMAT = DT_WORDBREAK | DT_NOPREFIX;
 
 const DIALOG_ITEM MESSAGE_ITEMS[] = {
     {MESSAGE_BUTTON_1, CONTROL_PUSH_BUTTON, "", 5, 32, 50, 14, 0},
@@ -96,7 +99,7 @@ void Lay_Out_Message(WINDOW_HANDLE dialog, const MESSAGE_RECORD* record) {
     DC_HANDLE dc = Get_DC(dialog);
     if (dc && font)
         Select_Font(dc, font);
-    int text_height = dc ? Draw_Text(dc, message, -1, &measured, DT_CALCRECT | DT_WORDBREAK) : 0;
+    int text_height = dc ? Draw_Text(dc, message, -1, &measured, MESSAGE_FORMAT | DT_CALCRECT) : 0;
     Release_DC(dialog, dc);
     int text_width = measured.right - measured.left;
     int content_width = std::max(row_width, text_width);
@@ -148,7 +151,7 @@ void Paint_Message(WINDOW_HANDLE dialog) {
     if (auto font = (FONT_HANDLE)Get_Window_Long(dialog, DWLP_USER))
         Select_Font(dc, font);
     Set_Text_Colour(dc, RGB(0, 0, 0));
-    unsigned format = DT_WORDBREAK;
+    unsigned format = MESSAGE_FORMAT;
     if (!std::strchr(message, '\n'))
         format |= DT_CENTER;
     Draw_Text(dc, message, -1, &area, format);

@@ -233,7 +233,12 @@ LRESULT Tickets_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LP
             Take_Typed_Price(dialog);
             End_Dialog(dialog, 1);
             return 1;
-        case IDCANCEL: End_Dialog(dialog, 1); return 1;
+        case IDCANCEL:
+            // Escape leaves a price typed but not yet taken: the box shows the stored price
+            // again before it loses the focus with the dialog.
+            Show_Ticket_Price(dialog, false);
+            End_Dialog(dialog, 1);
+            return 1;
         case FINANCE_HELP_ID: Show_Help(TICKETS_DIALOG_ID); return 1;
         case TEAM_SELECTOR_ID:
             if (High_Word(wparam) == CBN_SELCHANGE) {

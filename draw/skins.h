@@ -9,7 +9,7 @@ constexpr int SKIN_PATH_SIZE = 260;
 // The mid tone of each shipped skin's tables, which its art draws with it; the games page
 // lays it over its empty score boxes.
 constexpr COLORREF SKIN_TABLE_TONE_ICE = RGB(99, 141, 193);
-constexpr COLORREF SKIN_TABLE_TONE_EARTH = RGB(158, 135, 108);
+constexpr COLORREF SKIN_TABLE_TONE_EARTH = RGB(140, 140, 110);
 constexpr COLORREF SKIN_TABLE_TONE_FIRE = RGB(147, 137, 131);
 
 bool Is_Earth_Skin();

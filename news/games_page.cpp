@@ -207,7 +207,9 @@ void Open_Game_File(bool box_score) {
     } else {
         Get_Viewed_Recap_File_Name(name);
     }
-    if (Open_With_Desktop(name) <= 32)
+    // An opener that failed on the file has said so where the file was handed on; this is
+    // for a file that is not there.
+    if (Open_With_Desktop(name) == 2)
         Message_Box_Printf("Error",
                            box_score ? "Can't find Box Score file. Please make sure there is a directory labeled "
                                        "'Output' in your Ruzoveri Reviz directory before simulating any more games."

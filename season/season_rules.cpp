@@ -62,7 +62,7 @@ int Get_Season_Salary_Cap(int year) {
         cap = ((100 + 3 * k) * BASE_CAP + 50) / 100;
     }
     int result = static_cast<int>(cap);
-    if (result < 1000000 || result > 1000000000)
+    if (result < MIN_SALARY_CAP || result > MAX_SALARY_CAP)
         Log_Error("Get_Season_Salary_Cap(%d) returned %d", year, result);
     return result;
 }

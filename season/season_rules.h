@@ -5,6 +5,9 @@
 
 // Sets every rule for the current year Y = start year + season index.
 void Apply_Season_Rules();
+// A league's salary cap in dollars lies within these (0 is no cap at all).
+constexpr int MIN_SALARY_CAP = 1000000;
+constexpr int MAX_SALARY_CAP = 1000000000;
 // The salary cap of a season in dollars.
 int Get_Season_Salary_Cap(int year);
 // Moves the cap toward the year's cap; it never falls.

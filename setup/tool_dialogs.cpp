@@ -66,34 +66,73 @@ void Keep_Notes_Within_Limit(WINDOW_HANDLE dialog) {
 // ---- Play Multiple Seasons -----------------------------------------------------------
 
 const DIALOG_ITEM SEASONS_ITEMS[] = {
-    {0, CONTROL_STATIC_TEXT, "Current Date:", 12, 12, 60, 10, SS_RIGHT},
-    {SEASONS_DATE_LABEL_ID, CONTROL_STATIC_TEXT, "", 78, 12, 40, 10, 0},
-    {0, CONTROL_STATIC_TEXT, "Play Through:", 12, 30, 60, 10, SS_RIGHT},
-    {SEASONS_EDIT_ID, CONTROL_EDIT, "", 78, 28, 36, 13, 0},
-    {SEASONS_SPIN_ID, CONTROL_UP_DOWN, "", 115, 28, 10, 13, 0},
-    {IDOK, CONTROL_DEFAULT_BUTTON, "OK", 20, 54, 56, 14, 0},
-    {IDCANCEL, CONTROL_PUSH_BUTTON, "Cancel", 86, 54, 56, 14, 0},
+    {0, CONTROL_STATIC_TEXT, "Current Date:", 12, 12, 80, 10, SS_RIGHT},
+    {SEASONS_DATE_LABEL_ID, CONTROL_STATIC_TEXT, "", 98, 12, 40, 10, 0},
+    {0, CONTROL_STATIC_TEXT, "Play Through:", 12, 30, 80, 10, SS_RIGHT},
+    {SEASONS_EDIT_ID, CONTROL_EDIT, "", 98, 28, 36, 13, WS_TABSTOP},
+    // The Up and Down keys in the year step it as the arrows do.
+    {SEASONS_SPIN_ID, CONTROL_UP_DOWN, "", 135, 28, 10, 13, UDS_AUTOBUDDY | UDS_ARROWKEYS},
+    {IDOK, CONTROL_DEFAULT_BUTTON, "OK", 36, 54, 56, 14, WS_TABSTOP},
+    {IDCANCEL, CONTROL_PUSH_BUTTON, "Cancel", 108, 54, 56, 14, WS_TABSTOP},
 };
 
 int Seasons_Count() { return Get_User_Preference(PREFERENCE_SEASONS_IN_A_ROW); }
 
 // The last season played: the current year and the count, less one.
-std::string Play_Through_Text() {
-    return std::to_string((long long)Get_Current_Year() + Seasons_Count() - 1);
-}
+int Play_Through_Year(int count) { return Get_Current_Year() + count - 1; }
 
 void Show_Play_Through(WINDOW_HANDLE dialog) {
+    Set_Dlg_Item_Text(dialog, SEASONS_EDIT_ID, std::to_string(Play_Through_Year(Seasons_Count())).c_str());
+}
+
+// The year typed into "Play Through:" (blanks around it allowed); *year is set and true
+// returned only for a whole number.
+bool Typed_Year(WINDOW_HANDLE dialog, long long* year) {
     char text[32] = "";
     Get_Dlg_Item_Text(dialog, SEASONS_EDIT_ID, text, (int)sizeof text);
-    std::string shown = Play_Through_Text();
-    if (shown != text)
-        Set_Dlg_Item_Text(dialog, SEASONS_EDIT_ID, shown.c_str());
+    const char* p = text;
+    while (*p == ' ')
+        ++p;
+    if (*p < '0' || *p > '9')
+        return false;
+    char* end = nullptr;
+    *year = std::strtoll(p, &end, 10);
+    while (*end == ' ')
+        ++end;
+    return *end == '\0';
+}
+
+// A year typed within the seasons that can be played sets the count; anything else (a
+// year half typed, say) leaves the count as it was until OK.
+void Take_Typed_Year(WINDOW_HANDLE dialog) {
+    long long year = 0;
+    if (!Typed_Year(dialog, &year))
+        return;
+    long long count = year - Get_Current_Year() + 1;
+    if (count >= 1 && count <= MOST_SEASONS)
+        Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, (int)count);
 }
 
 void Step_Seasons(WINDOW_HANDLE dialog, int position) {
     int count = Seasons_Count() + (position == 0 ? -1 : 1);
     Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, count < 1 ? 1 : count > MOST_SEASONS ? MOST_SEASONS : count);
     Show_Play_Through(dialog);
+}
+
+// OK with a year outside the seasons that can be played (or no year at all) says so and
+// shows the nearest one that can, for the user to confirm; false then.
+bool Play_Through_Is_Valid(WINDOW_HANDLE dialog) {
+    long long year = 0;
+    bool number = Typed_Year(dialog, &year);
+    int first = Play_Through_Year(1), last = Play_Through_Year(MOST_SEASONS);
+    if (number && year >= first && year <= last)
+        return true;
+    int count = !number ? Seasons_Count() : year < first ? 1 : MOST_SEASONS;
+    Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, count);
+    Message_Box_Printf("Invalid Entry", "Seasons can be played through any year from %d to %d.\n\n'Play Through' has been set to %d.",
+                       first, last, Play_Through_Year(count));
+    Show_Play_Through(dialog);
+    return false;
 }
 
 const char* const SEASONS_QUESTION =
@@ -131,7 +170,7 @@ int Typed_Weeks(WINDOW_HANDLE dialog) {
 const DIALOG_TEMPLATE DATABASE_NOTES_TEMPLATE = {DATABASE_NOTES_DIALOG_ID, "Database Notes", 240, 168, nullptr, 0,
                                                  TOOL_DIALOG_STYLE, NOTES_ITEMS,
                                                  (int)(sizeof NOTES_ITEMS / sizeof NOTES_ITEMS[0])};
-const DIALOG_TEMPLATE PLAY_MULTIPLE_SEASONS_TEMPLATE = {PLAY_MULTIPLE_SEASONS_DIALOG_ID, "Play Multiple Seasons", 162,
+const DIALOG_TEMPLATE PLAY_MULTIPLE_SEASONS_TEMPLATE = {PLAY_MULTIPLE_SEASONS_DIALOG_ID, "Play Multiple Seasons", 200,
                                                         76, nullptr, 0, TOOL_DIALOG_STYLE, SEASONS_ITEMS,
                                                         (int)(sizeof SEASONS_ITEMS / sizeof SEASONS_ITEMS[0])};
 const DIALOG_TEMPLATE INJURY_CONTINGENCY_TEMPLATE = {INJURY_CONTINGENCY_DIALOG_ID, "Injury Contingency", 190, 74,
@@ -198,10 +237,11 @@ LRESULT Play_Multiple_Seasons_Dialog(WINDOW_HANDLE dialog, unsigned message, WPA
         switch (Low_Word(wparam)) {
         case SEASONS_EDIT_ID:
             if (High_Word(wparam) == EN_CHANGE)
-                Show_Play_Through(dialog);
+                Take_Typed_Year(dialog);
             return 1;
         case IDOK:
-            if (Message_Box(SEASONS_QUESTION, "Play Multiple Seasons", MB_OKCANCEL) == IDOK)
+            if (Play_Through_Is_Valid(dialog) &&
+                Message_Box(SEASONS_QUESTION, "Play Multiple Seasons", MB_OKCANCEL) == IDOK)
                 End_Dialog(dialog, Seasons_Count());
             return 1;
         case IDCANCEL: End_Dialog(dialog, -1); return 1;

@@ -114,13 +114,24 @@ int Show_Help(int argument) {
     return Open_With_Desktop(path.c_str());
 }
 
+namespace {
+const char* const LAUNCH_CAPTION = "Error Launching URL";
+}  // namespace
+
+// An opener that failed has been reported by the hand-off itself; what is left to say
+// here is a target that is not there.
 int Launch_URL(WINDOW_HANDLE owner, const char* target) {
     (void)owner;
     int result = Open_With_Desktop(target);
-    if (result <= 32)
-        Show_System_Error(result == 2 ? ENOENT : EIO, "Error Launching URL", "Error %d.  Could not access: \"%s\"",
-                          result, target ? target : "");
+    if (result == 2)
+        Show_System_Error(ENOENT, LAUNCH_CAPTION, "Error %d.  Could not access: \"%s\"", result,
+                          target ? target : "");
     return result;
+}
+
+void Report_Launch_Failure(const char* target, int result, const char* reason) {
+    Message_Box_Printf(LAUNCH_CAPTION, "Error %d.  Could not access: \"%s\"\n\n%s", result, target ? target : "",
+                       reason ? reason : "");
 }
 
 int Get_Old_Edition_Folders(char folders[][512], int count) {

@@ -20,6 +20,9 @@ std::vector<std::string> Get_All_Help_Page_Names();
 int Show_Help(int argument);
 // Opens a file or an address; says so in a message when that fails.
 int Launch_URL(WINDOW_HANDLE owner, const char* target);
+// The message of a hand-off to the desktop whose opener failed ("Error Launching URL"),
+// whoever handed the target on: the report the shell gives the desktop hand-off.
+void Report_Launch_Failure(const char* target, int result, const char* reason);
 // 1 when saved games of earlier editions were found and the user had them copied.
 int Import_Old_Saved_Games();
 // The folders of earlier editions searched for saved games (under the home folder).

@@ -66,6 +66,7 @@ void Lay_Out(WINDOW_HANDLE dialog, int* table) {
         Move_Control(dialog, table[LAYOUT_COLUMN_IDS + k],
                      RECT{r.left + dw, r.top + dy, r.right + dw, r.bottom + dy + dh / n});
     }
+    table[LAYOUT_LAID_OUT] = (Width(client) << 16) | Height(client);
 }
 }  // namespace
 
@@ -125,10 +126,15 @@ void Layout_Resizable_Dialog(WINDOW_HANDLE dialog, int* table, int mode) {
         Lay_Out(dialog, table);
         return;
     case 5: {
-        RECT now{};
+        // Skipped when the size is the one laid out: the frame as saved, and the client area
+        // inside it (a window manager's frame, known only once the dialog shows, may take
+        // more of the same frame than was reckoned).
+        RECT now{}, client{};
         Get_Window_Rect(dialog, &now);
+        Get_Client_Rect(dialog, &client);
         RECT saved = Rect_At(table, LAYOUT_SAVED_RECT);
-        if (Width(now) == Width(saved) && Height(now) == Height(saved))
+        if (Width(now) == Width(saved) && Height(now) == Height(saved) &&
+            table[LAYOUT_LAID_OUT] == ((Width(client) << 16) | Height(client)))
             return;
         Lay_Out(dialog, table);
         Store_Rect(table, LAYOUT_SAVED_RECT, now);

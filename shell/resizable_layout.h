@@ -4,7 +4,7 @@
 #pragma once
 #include "platform/window/window.h"
 
-constexpr int RESIZABLE_LAYOUT_SIZE = 225;
+constexpr int RESIZABLE_LAYOUT_SIZE = 226;
 constexpr int LAYOUT_MOVING_COUNT = 0;
 constexpr int LAYOUT_MOVING_RECTS = 1;      // 16 rectangles
 constexpr int LAYOUT_MOVING_IDS = 65;       // resolved identifiers
@@ -22,6 +22,7 @@ constexpr int LAYOUT_INITIAL_RECT = 215;
 constexpr int LAYOUT_UNIT_RECT = 219;
 constexpr int LAYOUT_HAS_SAVED = 223;
 constexpr int LAYOUT_FRAME_EXTRA = 224;     // window minus client size at capture: width << 16 | height
+constexpr int LAYOUT_LAID_OUT = 225;        // the client size last laid out for: width << 16 | height
 constexpr int LAYOUT_MAX_MOVING = 16;
 constexpr int LAYOUT_MAX_STRETCH = 8;
 

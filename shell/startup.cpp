@@ -29,6 +29,7 @@
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/menu.h"
+#include "platform/window/shell_open.h"
 #include "shell/app_cursors.h"
 #include "shell/debug_log.h"
 #include "shell/dialog_common.h"
@@ -246,6 +247,7 @@ void Shutdown_Application() {
         accelerators = nullptr;
     }
     Install_Save_Dialog_Closer(nullptr);
+    Set_Desktop_Failure_Report(nullptr);
     Install_Shell_Services(Shell_Services{});
     Trace("shutdown");
 }
@@ -303,6 +305,7 @@ int Start_Window_Session() {
         return 0;
     Trace("main window");
     Install_Window_Services();
+    Set_Desktop_Failure_Report(Report_Launch_Failure);
     Install_Save_Dialog_Closer(End_Save_Dialog);
     accelerators = Create_Main_Accelerators();
     Set_Window_Accelerators(Get_Main_Window(), accelerators);

@@ -271,22 +271,27 @@ void Games(Art_Canvas& c, const ART_SKIN& skin, bool play_by_play) {
             Table_Panel(c, skin, l, t, r, b);
     };
     // Lineup columns. On the light skins the watched game's rows start lower (y 58) and
-    // run to y 261: the band goes down to the tab row.
+    // run to y 261: the band goes down to the tab row. Above each, the club's name and
+    // record: on "earth", in the page palette, they take a plate of their own.
     for (double l : {4.0, 515.0}) {
-        if (ice_fire)
+        if (ice_fire) {
             Light_Band(c, skin, l, 28, l + 253, 262);
-        else
+        } else {
+            Table_Panel(c, skin, l, 3, l + 253, 25);
             Table_Panel(c, skin, l, 28, l + 253, 232);
+        }
     }
-    // Scoreboard band: title, Q1..Q4, OT and Score over two lines.
-    field(258, 2, 512, 36, 240);
+    // Scoreboard band: title, Q1..Q4, OT and Score over two lines; the second line runs to
+    // y 43, which the band of "earth" (written in the page palette) reaches too.
+    double board_bottom = ice_fire ? 36 : 44;
+    field(258, 2, 512, board_bottom, 240);
     for (int i = 0; i <= 6; ++i) {
         double x = i < 5 ? 356 + 22 * i : 466 + 44 * (i - 5);
-        Box(c, x - 0.5, 4, x + 0.5, 34, Mix(skin.accent, skin.panel, 0.5));
+        Box(c, x - 0.5, 4, x + 0.5, board_bottom - 2, Mix(skin.accent, skin.panel, 0.5));
     }
     Box(c, 260, 17.5, 510, 18.5, Mix(skin.accent, skin.panel, 0.5));
     // Field strip with its end zones.
-    Box(c, 259, 40, 508, 97, skin.panel, 2);
+    Box(c, 259, ice_fire ? 40 : board_bottom + 2, 508, 97, skin.panel, 2);
     Box(c, 271, 52, 496, 81, ART_COLOUR{22, 96, 44});
     Box(c, 259, 52, 271, 81, Mix(skin.accent, skin.panel, 0.3));
     Box(c, 496, 52, 508, 81, Mix(skin.accent, skin.panel, 0.3));

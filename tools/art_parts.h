@@ -19,7 +19,7 @@ struct ART_SKIN {
     // Under texts that Dark Text turns from white and yellow to black and dark red: a
     // mid tone (luminance about 0.26) on which both sets stand about 3:1 or better, in a
     // hue away from the dark red of the user's rows (a clear blue on "ice", ash grey on
-    // "fire") so that red does not sink into it.
+    // "fire", khaki on "earth") so that red does not sink into it.
     ART_COLOUR table;
     // Under the pale pairs that only Dark Text serves (the finances rows, the playoff
     // boxes): a light tone.

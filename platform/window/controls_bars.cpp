@@ -1,9 +1,12 @@
 // Progress bars, status bars with parts, up-down controls, trackbars and scroll bars.
 // The status bar is painted by its procedure (so the game can take the painting over by
 // subclassing it); the others are the toolkit's own widgets. An up-down click asks the
-// parent with UDN_DELTAPOS, moves, writes its buddy edit and reports WM_VSCROLL.
+// parent with UDN_DELTAPOS, moves, writes its buddy edit and reports WM_VSCROLL; with
+// UDS_ARROWKEYS the Up and Down keys in its buddy click it too.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSlider>
@@ -234,6 +237,7 @@ struct Up_Down_Data : Control_Data {
     int high = 0;
     int position = 0;
     WINDOW_HANDLE buddy = nullptr;
+    QPointer<QObject> arrow_keys;  // the buddy's key filter, with UDS_ARROWKEYS
 };
 
 Up_Down_Data* Up_Down_Of(Window_Record* r) { return static_cast<Up_Down_Data*>(r->control.get()); }
@@ -302,12 +306,39 @@ void Click_Up_Down(WINDOW_HANDLE h, bool up) {
         Send_To_Window(r->parent, scroll, Make_WParam(SB_ENDSCROLL, (unsigned)(uint16_t)d->position), (LPARAM)h);
 }
 
+// The Up and Down keys pressed in an up-down's buddy, taken as clicks of its arrows. It
+// belongs to the up-down's widget, so it goes with it.
+class Arrow_Keys : public QObject {
+public:
+    Arrow_Keys(WINDOW_HANDLE up_down, QObject* owner) : QObject(owner), up_down(up_down) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                Click_Up_Down(up_down, key == Qt::Key_Up);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    WINDOW_HANDLE up_down;
+};
+
 void Attach_Buddy(Window_Record* r, WINDOW_HANDLE buddy) {
     Up_Down_Data* d = Up_Down_Of(r);
     d->buddy = buddy;
     Window_Record* b = Find_Window_Record(buddy);
     if (!b || !b->widget || !r->widget)
         return;
+    if (r->style & UDS_ARROWKEYS) {
+        delete d->arrow_keys;
+        d->arrow_keys = new Arrow_Keys(r->handle, r->widget);
+        b->widget->installEventFilter(d->arrow_keys);
+    }
     if (r->style & UDS_ALIGNRIGHT) {
         QRect g = b->widget->geometry();
         int width = std::max(12, r->widget->width());

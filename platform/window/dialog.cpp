@@ -259,7 +259,8 @@ WINDOW_HANDLE Build_Dialog(const DIALOG_TEMPLATE* t, WINDOW_HANDLE owner, WINDOW
         Restore_DC(dc, -1);
     }
 
-    auto* dialog = new Proc_Dialog(owner_record ? owner_record->widget.data() : nullptr);
+    QWidget* parent = owner_record ? owner_record->widget.data() : nullptr;
+    auto* dialog = new Proc_Dialog(modal ? Modal_Parent(parent) : parent);
     dialog->handle = h;
     r->widget = dialog;
     Bind_Widget(dialog, h);
@@ -332,6 +333,7 @@ LRESULT Dialog_Box_Param(const DIALOG_TEMPLATE* dialog_template, WINDOW_HANDLE o
     Window_Record* owner_record = Find_Window_Record(owner);
     if (owner_record)
         ++owner_record->modal_disable_count;
+    Modal_Focus_Return focus_return(Modal_Parent(owner_record ? owner_record->widget.data() : nullptr));
     WINDOW_HANDLE h = Build_Dialog(dialog_template, owner, procedure, param, true);
     Window_Record* r = Find_Window_Record(h);
     LRESULT result = -1;
@@ -343,6 +345,7 @@ LRESULT Dialog_Box_Param(const DIALOG_TEMPLATE* dialog_template, WINDOW_HANDLE o
         r = Find_Window_Record(h);
         if (r && !r->dialog_ended) {
             Enter_Modal_Loop();
+            focus_return.Take_Keyboard(dialog);
             dialog->exec();
             Leave_Modal_Loop();
         }

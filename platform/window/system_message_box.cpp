@@ -9,6 +9,7 @@
 #include "platform/window/dialog.h"
 #include "platform/window/responder.h"
 #include "platform/window/window_record.h"
+#include "platform/window/window_widgets.h"
 
 namespace {
 struct Box_Button {
@@ -50,8 +51,9 @@ int Show_System_Message_Box(WINDOW_HANDLE owner, const char* text, const char* c
     if (Responder_Answer_Message_Box(text, caption, flags, Get_Default_Message_Box_Answer(flags), &answer))
         return answer;
     Window_Record* o = Find_Window_Record(owner);
+    QWidget* parent = Modal_Parent(o ? o->widget.data() : nullptr);
     QMessageBox box(Icon_For(flags), Qt_Text(caption ? caption : ""), Qt_Text(text ? text : ""),
-                    QMessageBox::NoButton, o ? o->widget.data() : nullptr);
+                    QMessageBox::NoButton, parent);
     std::vector<Box_Button> buttons = Buttons_For(flags);
     QMessageBox::StandardButtons all;
     for (const Box_Button& b : buttons)
@@ -66,7 +68,11 @@ int Show_System_Message_Box(WINDOW_HANDLE owner, const char* text, const char* c
     if (o)
         ++o->modal_disable_count;
     Enter_Modal_Loop();
-    box.exec();
+    {
+        Modal_Focus_Return focus_return(parent);
+        focus_return.Take_Keyboard(&box);
+        box.exec();
+    }
     Leave_Modal_Loop();
     if (Window_Record* again = Find_Window_Record(owner))
         --again->modal_disable_count;

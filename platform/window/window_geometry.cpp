@@ -33,10 +33,18 @@ QMargins Margins_Of(const QWidget* w) {
 
 QMargins Frame_Margins(const QWidget* w) { return Has_Frame(w) ? Margins_Of(w) : learnt_margins[Is_Fixed_Size(w)]; }
 
+// A frame seen is the guess for the windows to come (a maximized window's has no edges).
+void Learn_Margins(const QWidget* w) {
+    if (Has_Frame(w) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        learnt_margins[Is_Fixed_Size(w)] = Margins_Of(w);
+}
+
 QRect Screen_Rect_Of(Window_Record* r) {
     QWidget* w = r->widget;
-    if (r->top_level)
+    if (r->top_level) {
+        Learn_Margins(w);
         return Has_Frame(w) ? w->frameGeometry() : w->geometry().marginsAdded(Frame_Margins(w));
+    }
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
@@ -127,21 +135,26 @@ bool Settle_Window_Frame(Window_Record* r) {
     if (!Has_Frame(w))
         return false;
     r->frame_pending = false;
-    learnt_margins[Is_Fixed_Size(w)] = Margins_Of(w);
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return false;
+    Learn_Margins(w);
     RECT placed = r->settled_frame, now = Rect_From_Qt(w->frameGeometry());
     if (Same_Rect(placed, now))
         return false;
-    if (r->kind == Window_Kind::Dialog) {
-        // A dialog keeps the client area its controls were laid out in; its frame goes
-        // where it was placed.
+    if (r->kind == Window_Kind::Dialog && Is_Fixed_Size(w)) {
+        // A fixed-size dialog keeps the client area its controls were laid out in; its
+        // frame goes where it was placed. A sizable one is sized to its frame, as a frame
+        // window is, and lays its controls out again (it was placed to fit the screen).
         QMargins m = Margins_Of(w);
         w->setGeometry(QRect(QPoint(placed.left + m.left(), placed.top + m.top()), w->size()));
         r->settled_frame = Rect_From_Qt(w->frameGeometry());
     } else {
         Move_Window(r->handle, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
                     true);
+        // The client area changed inside the frame placed: a dialog hears it as the end of
+        // a resize, to lay its controls out again.
+        if (r->kind == Window_Kind::Dialog)
+            Send_To_Window(r->handle, WM_EXITSIZEMOVE, 0, 0);
     }
     return true;
 }

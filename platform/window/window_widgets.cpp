@@ -3,6 +3,7 @@
 // procedure into its back store and reports input as mouse and key messages.
 #include "platform/window/window_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWheelEvent>
+#include <memory>
 
 #include "platform/window/cursor.h"
 
@@ -335,4 +337,68 @@ unsigned Virtual_Key_From_Qt(int key) {
     case Qt::Key_Question: return VK_OEM_2;
     }
     return 0;
+}
+
+namespace {
+// For a short while after a modal window opens or closes, the window that should have the
+// keyboard asks for it again whenever it sits with the owner the window manager falls back
+// on (or with no window): the manager may hand the owner the keyboard after the request
+// was made. It stops once another modal window is up, or when its time is over.
+constexpr int KEYBOARD_WATCH_MS = 1500;
+constexpr int KEYBOARD_WATCH_STEP_MS = 50;
+
+void Keep_Keyboard_On(QWidget* target, QWidget* owner) {
+    auto* watch = new QTimer(target);
+    QPointer<QWidget> fallback(owner ? owner->window() : nullptr);
+    auto ticks = std::make_shared<int>(KEYBOARD_WATCH_MS / KEYBOARD_WATCH_STEP_MS);
+    QObject::connect(watch, &QTimer::timeout, target, [watch, target, fallback, ticks] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (--*ticks < 0 || !target->isVisible() || (modal && modal != target)) {
+            watch->deleteLater();
+            return;
+        }
+        QWidget* active = QApplication::activeWindow();
+        if (!active || (active != target && active == fallback))
+            target->activateWindow();
+    });
+    watch->start(KEYBOARD_WATCH_STEP_MS);
+}
+}  // namespace
+
+QWidget* Modal_Parent(QWidget* owner) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (owner && modal && modal->isVisible() && modal != owner->window())
+        return modal;
+    return owner;
+}
+
+Modal_Focus_Return::Modal_Focus_Return(QWidget* owner)
+    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()), owner_(owner) {
+    // The main window the loop was opened over is what the window manager falls back on.
+    if (window_ && owner && window_ == owner->window() && !window_->isModal())
+        window_ = nullptr;
+}
+
+void Modal_Focus_Return::Take_Keyboard(QWidget* modal) {
+    QTimer::singleShot(0, modal, [modal, owner = owner_] {
+        if (modal->isVisible() && !modal->isActiveWindow() && QApplication::activeModalWidget() == modal)
+            modal->activateWindow();
+        Keep_Keyboard_On(modal, owner);
+    });
+}
+
+Modal_Focus_Return::~Modal_Focus_Return() {
+    if (!window_)
+        return;
+    // Once the closed window is gone: the loop's end may start another modal window first.
+    QTimer::singleShot(0, window_, [window = window_, focus = focus_, owner = owner_] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!window || !window->isVisible() || (modal && modal != window))
+            return;
+        if (!window->isActiveWindow())
+            window->activateWindow();
+        if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+        Keep_Keyboard_On(window, owner);
+    });
 }

@@ -2,6 +2,7 @@
 // bar and client area, and child windows; both hand painting, mouse, keys and size
 // changes to the window procedure as messages.
 #pragma once
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,4 +38,32 @@ private:
     QWidget* window_;
     QTimer rest_;
     RECT start_{0, 0, 0, 0};
+};
+
+// The toolkit parent of a modal window the game opens over `owner`: the modal window that is
+// up now when there is one (a message box a dialog asks), so that the window manager
+// stacks the new one over it and hands it the keyboard back when the new one closes, and
+// it stays blocked meanwhile; otherwise the owner.
+QWidget* Modal_Parent(QWidget* owner);
+
+// The keyboard across a modal loop (a dialog, a message box): the window that had it when
+// the loop began (a dialog that asked a question, say) has it back with its focused
+// control when the loop ends, rather than the owner the window manager falls back on.
+// Nothing is asked when that window is the main window the loop was opened over, or once
+// another modal window has come up: a request then would take the keyboard from the
+// window that should have it.
+class Modal_Focus_Return {
+public:
+    explicit Modal_Focus_Return(QWidget* owner);
+    // Called as the loop starts: the modal window asks for the keyboard once it is shown,
+    // as a window manager may leave it with the window that had it.
+    void Take_Keyboard(QWidget* modal);
+    ~Modal_Focus_Return();
+    Modal_Focus_Return(const Modal_Focus_Return&) = delete;
+    Modal_Focus_Return& operator=(const Modal_Focus_Return&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+    QPointer<QWidget> owner_;
 };

@@ -24,7 +24,9 @@
 #include "league/text_utils.h"
 #include "league/universe.h"
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
 #include "platform/window/dialog.h"
+#include "platform/window/responder.h"
 #include "platform/window/shell_open.h"
 #include "platform/window/window_record.h"
 #include "shell/dialog_common.h"
@@ -205,6 +207,27 @@ TEST_F(Finance_Dialogs, TicketPriceCanBeTyped) {
             });
             EXPECT_EQ(Get_Team_Financial_Stat(0, FINANCE_TICKET_PRICE), c.expected) << "'" << c.typed << "'";
         }
+}
+
+// Escape closes Tickets without a price typed and not yet taken; a step of the arrows was
+// stored when it was made and stays, as the other money dialogs' steps do.
+TEST_F(Finance_Dialogs, EscapeInTicketsLeavesATypedPrice) {
+    for (bool stepped : {false, true}) {
+        Set_Team_Financial_Stat(0, FINANCE_TICKET_PRICE, 2500);
+        Script_Dialog(TICKETS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+            if (stepped)
+                Click_Spin(d, TICKETS_PRICE_SPIN, true);
+            Process_Pending_Messages();  // the dialog is active
+            Set_Focus(Get_Dlg_Item(d, TICKETS_PRICE_EDIT));
+            Set_Dlg_Item_Text(d, TICKETS_PRICE_EDIT, "99");
+            Press_Dialog_Key(d, VK_ESCAPE);
+        });
+        EXPECT_EQ(Do_Dialog(nullptr, TICKETS_DIALOG_ID, 0), 1);
+        int step = Get_Money_Step(Get_Universe_Stat(UNIVERSE_STAT_INFLATION));
+        EXPECT_EQ(Get_Team_Financial_Stat(0, FINANCE_TICKET_PRICE),
+                  stepped ? Step_Money_Value(2500, step, 1, 50000, 1) : 2500)
+            << stepped;
+    }
 }
 
 TEST_F(Finance_Dialogs, SelectorChangesTheViewedTeamAndViewMyTeamReturns) {

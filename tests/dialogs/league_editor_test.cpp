@@ -293,8 +293,39 @@ TEST_F(League_Editor, MoneyInflationAndTheStartYear) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].caption, "Inflation Ratio");
     EXPECT_EQ(Boxes()[0].text, "Inflation Factor cannot be higher than 3000. It is being set to 3000.");
-    With_Editor([](WINDOW_HANDLE d) { Type(d, LEAGUE_SALARY_CAP, "99999999999"); });
-    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP), 2147483647);
+    // A cap is held to $1,000,000..$1,000,000,000 (0 is none) and a typed one outside says so.
+    const struct {
+        const char* typed;
+        int stored;
+        const char* message;  // "" for none
+    } caps[] = {
+        {"99999999999", 1000000000,
+         "The salary cap cannot be more than $1,000,000,000.\n\n'Salary Cap' has been set to $1,000,000,000."},
+        {"$1,000,000,001", 1000000000,
+         "The salary cap cannot be more than $1,000,000,000.\n\n'Salary Cap' has been set to $1,000,000,000."},
+        {"$1,000,000,000", 1000000000, ""},
+        {"0", 0, ""},
+        {"$1,000,000", 1000000, ""},
+        {"999,999", 1000000,
+         "The salary cap must be at least $1,000,000 (or 0 for no cap).\n\n'Salary Cap' has been set to $1,000,000."},
+        {"-5", 1000000,
+         "The salary cap must be at least $1,000,000 (or 0 for no cap).\n\n'Salary Cap' has been set to $1,000,000."},
+    };
+    for (const auto& c : caps) {
+        Clear_Headless_Messages();
+        With_Editor([&](WINDOW_HANDLE d) {
+            Type(d, LEAGUE_SALARY_CAP, c.typed);
+            Press(d, LEAGUE_DONE);
+        });
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_SALARY_CAP), c.stored) << c.typed;
+        if (*c.message) {
+            ASSERT_EQ(Boxes().size(), 1u) << c.typed;
+            EXPECT_EQ(Boxes()[0].caption, "Invalid Entry");
+            EXPECT_EQ(Boxes()[0].text, c.message);
+        } else {
+            EXPECT_TRUE(Boxes().empty()) << c.typed;
+        }
+    }
 
     // A new start year is asked about: Cancel keeps the year, OK stores it, works out the
     // inflation again and starts the seasons over.

@@ -56,15 +56,16 @@ RECT Rect_Of(WINDOW_HANDLE dialog, int id) {
 
 int Width(const RECT& r) { return r.right - r.left; }
 
-// The text's width and height in the message font, wrapped at the message width.
-RECT Measure_Message(const char* text) {
+// The text's width and height in the message font, wrapped at the message width; its "&"
+// kept as written unless the format asks otherwise.
+RECT Measure_Message(const char* text, unsigned prefix = DT_NOPREFIX) {
     RECT wrap{0, 0, 682, 507};
     Enlarge_Rectangle(&wrap);
     RECT measured{0, 0, wrap.right, wrap.bottom};
     DC_HANDLE dc = Create_Memory_DC(nullptr);
     FONT_HANDLE font = Get_App_Font(MESSAGE_FONT);
     Select_Font(dc, font);
-    Draw_Text(dc, text, -1, &measured, DT_CALCRECT | DT_WORDBREAK);
+    Draw_Text(dc, text, -1, &measured, DT_CALCRECT | DT_WORDBREAK | prefix);
     Release_App_Font(font);
     Delete_DC(dc);
     return measured;
@@ -257,6 +258,27 @@ TEST_F(Message_Boxes, LayoutsFollowTheTextAndTheButtons) {
         });
         EXPECT_EQ(User_Message_Dialog("Layout", c.text.c_str(), nullptr, c.buttons[0], c.buttons[1], c.buttons[2]), 6)
             << c.name;
+    }
+}
+
+// A message names saved games, players and clubs as they are written: its "&" is shown,
+// not taken for an access key (only the buttons' captions carry those).
+TEST_F(Message_Boxes, AmpersandsOfTheTextAreShown) {
+    for (const char* text : {"Are you sure you want to delete the saved game \"<b>&Me & Co\"?",
+                             "Smith && Sons have signed the free agent you wanted."}) {
+        RECT kept = Measure_Message(text), taken = Measure_Message(text, 0);
+        ASSERT_GT(Width(kept), Width(taken) + 4) << text;
+        Script_Dialog(MESSAGE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+            RECT area = Rect_Of(d, MESSAGE_TEXT);
+            EXPECT_EQ(Width(area), Width(kept)) << text;
+            BITMAP_HANDLE shot = Capture_Window(d);
+            ASSERT_TRUE(shot);
+            auto [first, last] = Ink_Columns(shot, area);
+            EXPECT_NEAR(last - first + 1, Width(kept), 3) << text;
+            Delete_Bitmap(shot);
+            Send_Dlg_Item_Message(d, MESSAGE_BUTTON_1, BM_CLICK, 0, 0);
+        });
+        Message_Box(text, "Delete Saved Game", MB_OK);
     }
 }
 

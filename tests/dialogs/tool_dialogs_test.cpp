@@ -1,6 +1,7 @@
 // The small tool dialogs of the menus: Database Notes keeps 500 characters exactly (line
 // breaks as typed) and Escape keeps the old notes; Play Multiple Seasons opens at 5
-// seasons, steps within 1..100, ignores typing and asks before it ends with the count;
+// seasons, steps within 1..100 by its arrows and the Up and Down keys, takes a typed year
+// within them, refuses one outside and asks before it ends with the count;
 // Injury Contingency stores the weeks on or off, and reads what it is given.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/messages.h"
+#include "platform/window/responder.h"
 #include "setup/tool_dialogs.h"
 #include "shell/dialog_dispatch.h"
 #include "tests/platform/window_fixture.h"
@@ -91,8 +93,6 @@ TEST_F(Tool_Dialogs, PlayMultipleSeasonsCountsWithinItsLimits) {
         for (int i = 0; i < 120; ++i)
             Arrow(d, true);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASONS_IN_A_ROW), 100);
-        Set_Dlg_Item_Text(d, SEASONS_EDIT_ID, "1999");
-        EXPECT_EQ(Text(d, SEASONS_EDIT_ID), through(100)) << "typing changes nothing";
         Arrow(d, false);
         // The question's Cancel keeps the dialog; its OK ends it with the count.
         Queue_Message_Box_Answer(IDCANCEL);
@@ -109,6 +109,63 @@ TEST_F(Tool_Dialogs, PlayMultipleSeasonsCountsWithinItsLimits) {
               "user.\n\nDuring simulation, all teams will be controlled by the computer.\n\nIs this OK?");
     Script_Dialog(PLAY_MULTIPLE_SEASONS_DIALOG_ID, [&](WINDOW_HANDLE d) { Click(d, IDCANCEL); });
     EXPECT_EQ(Show_Dialog(nullptr, PLAY_MULTIPLE_SEASONS_DIALOG_ID), -1);
+}
+
+// "Play Through:" takes the year typed: a year within the hundred seasons sets the count
+// (one half typed is left as it stands), the arrows and the Up and Down keys step from it,
+// and OK with a year outside them says so and shows the nearest, for another OK.
+TEST_F(Tool_Dialogs, PlayMultipleSeasonsTakesATypedYear) {
+    const int year = Get_Current_Year();
+    auto count = [] { return Get_User_Preference(PREFERENCE_SEASONS_IN_A_ROW); };
+    Script_Dialog(PLAY_MULTIPLE_SEASONS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        Set_Dlg_Item_Text(d, SEASONS_EDIT_ID, std::to_string(year + 1).c_str());
+        EXPECT_EQ(count(), 2);
+        for (const char* partial : {"", "2", " 20"}) {
+            Set_Dlg_Item_Text(d, SEASONS_EDIT_ID, partial);
+            EXPECT_EQ(Text(d, SEASONS_EDIT_ID), partial) << "what is typed stays";
+            EXPECT_EQ(count(), 2) << partial;
+        }
+        Set_Dlg_Item_Text(d, SEASONS_EDIT_ID, (" " + std::to_string(year + 9) + " ").c_str());
+        EXPECT_EQ(count(), 10);
+        Arrow(d, true);
+        EXPECT_EQ(Text(d, SEASONS_EDIT_ID), std::to_string(year + 10));
+        Process_Pending_Messages();  // the dialog is active
+        Set_Focus(Get_Dlg_Item(d, SEASONS_EDIT_ID));
+        Press_Dialog_Key(d, VK_DOWN);
+        Press_Dialog_Key(d, VK_DOWN);
+        EXPECT_EQ(Text(d, SEASONS_EDIT_ID), std::to_string(year + 8)) << "the Down key steps as the arrow";
+        Press_Dialog_Key(d, VK_UP);
+        EXPECT_EQ(count(), 10);
+
+        // Out of the seasons that can be played: the message, the nearest year, the dialog open.
+        const struct {
+            std::string typed;
+            int count;
+        } refused[] = {{std::to_string(year - 1), 1}, {std::to_string(year + 100), 100}, {"99999999999", 100},
+                       {"-5", 10}, {"next year", 10}};
+        for (const auto& c : refused) {
+            Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, 10);
+            Set_Dlg_Item_Text(d, SEASONS_EDIT_ID, c.typed.c_str());
+            Clear_Headless_Messages();
+            Click(d, IDOK);
+            ASSERT_EQ(Get_Headless_Messages().size(), 1u) << c.typed;
+            EXPECT_EQ(Get_Headless_Messages()[0].caption, "Invalid Entry");
+            EXPECT_EQ(Get_Headless_Messages()[0].text,
+                      "Seasons can be played through any year from " + std::to_string(year) + " to " +
+                          std::to_string(year + 99) + ".\n\n'Play Through' has been set to " +
+                          std::to_string(year + c.count - 1) + ".")
+                << c.typed;
+            EXPECT_EQ(Text(d, SEASONS_EDIT_ID), std::to_string(year + c.count - 1)) << c.typed;
+            EXPECT_TRUE(Is_Window_Visible(d)) << c.typed;
+        }
+        Set_Dlg_Item_Text(d, SEASONS_EDIT_ID, std::to_string(year + 2).c_str());
+        Clear_Headless_Messages();
+        Queue_Message_Box_Answer(IDOK);
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Show_Dialog(nullptr, PLAY_MULTIPLE_SEASONS_DIALOG_ID), 3) << "the typed year is the third season";
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Play Multiple Seasons");
 }
 
 TEST_F(Tool_Dialogs, InjuryContingencyStoresTheWeeksOnOrOff) {

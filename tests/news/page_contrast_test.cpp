@@ -120,7 +120,9 @@ const std::vector<Page_State>& States() {
           {EVERY, {120, 300, 648, 350}, {ACCENT}, BOTH},
           {EARTH, {4, 28, 257, 232}, {PLAIN, ACCENT}, BOTH},
           {EARTH, {515, 28, 768, 232}, {PLAIN, ACCENT}, BOTH},
-          {EARTH, {260, 4, 510, 34}, {PLAIN, ACCENT}, BOTH},
+          {EARTH, {260, 4, 510, 43}, {PLAIN, ACCENT}, BOTH},
+          {EARTH, {19, 7, 228, 21}, {PLAIN, ACCENT}, BOTH},
+          {EARTH, {540, 7, 750, 21}, {PLAIN, ACCENT}, BOTH},
           {EARTH, {260, 146, 510, 256}, {PLAIN, ACCENT}, BOTH},
           {EARTH, {260, 146, 510, 256}, {PALE}, DARK_ONLY},
           {EARTH, {31, 297, 137, 340}, {PLAIN, ACCENT}, BOTH}}},
@@ -222,7 +224,8 @@ TEST_F(PageContrast, TextsReadOnTheArtBeneath) {
 
 // The user's rows and the highlights are in the accent (yellow, or dark red with Dark
 // Text) on the same field as the plain rows: near the 3:1 a mid tone allows, the accent
-// must not share the field's hue as well (dark red on a reddish brown is lost).
+// must not share the field's hue as well (dark red on a reddish brown is lost, and the
+// warm brown "earth" had stood only just apart).
 TEST_F(PageContrast, AccentStandsApartFromTheFieldInHue) {
     ASSERT_TRUE(loaded);
     const struct {
@@ -230,7 +233,7 @@ TEST_F(PageContrast, AccentStandsApartFromTheFieldInHue) {
         int page;
         RECT rect;
     } fields[] = {{"standings", 40030, {300, 118, 720, 400}}, {"calendar", 40036, {5, 106, 741, 378}},
-                  {"draft", 40070, {20, 70, 620, 430}}};
+                  {"draft", 40070, {20, 70, 620, 430}}, {"games", 40086, {4, 28, 257, 232}}};
     for (const auto& field : fields)
         for (const char* skin : {"ice", "earth", "fire"})
             for (int dark = 0; dark <= 1; ++dark) {
@@ -239,7 +242,7 @@ TEST_F(PageContrast, AccentStandsApartFromTheFieldInHue) {
                 COLORREF accent = dark ? ACCENT.dark : ACCENT.light;
                 bool drawn = Draw_News_Page_Proof(field.page, skin, 1024, 676, [&](BITMAP_HANDLE bitmap) {
                     COLORREF art = Art_Colour(bitmap, field.rect);
-                    EXPECT_GE(Hue_Distance(art, accent), 35.0)
+                    EXPECT_GE(Hue_Distance(art, accent), 40.0)
                         << field.name << " " << skin << " dark " << dark << " art " << std::hex << art << std::dec;
                     return true;
                 });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/message_codes.h"
+#include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/timer.h"
 #include "tests/platform/window_fixture.h"
@@ -199,6 +200,36 @@ TEST_F(Dialogs, OwnerIsDisabledWhileMainWindowKeepsPaintingAndTiming) {
     EXPECT_EQ(Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) ""), 77);
     EXPECT_EQ(main_state.timers, 1);
     EXPECT_TRUE(Is_Window_Enabled(main_window));
+    Destroy_Window(main_window);
+}
+
+// A box the main window owns, asked from a dialog (the Save Game dialog's "the name is
+// empty", say), takes the keyboard while it is up, and the dialog that asked has it back
+// in the control it was in when the box closes, not the main window.
+TEST_F(Dialogs, ABoxAskedFromADialogGivesItsKeyboardBack) {
+    WINDOW_HANDLE main_window = Make_Main_Window();
+    ASSERT_TRUE(main_window);
+    Process_Pending_Messages();
+    WINDOW_HANDLE box = nullptr, active_in_box = nullptr;
+    Script_Dialog(500, [&](WINDOW_HANDLE dialog) {
+        Process_Pending_Messages();
+        Set_Focus(Get_Dlg_Item(dialog, 1001));
+        Script_Dialog(500, [&](WINDOW_HANDLE inner) {
+            box = inner;
+            Process_Pending_Messages();
+            active_in_box = Get_Active_Window();
+            End_Dialog(inner, IDOK);
+        });
+        Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
+        for (int i = 0; i < 20; ++i)
+            Process_Pending_Messages();
+        EXPECT_EQ(Get_Active_Window(), dialog);
+        EXPECT_EQ(Get_Focus(), Get_Dlg_Item(dialog, 1001)) << "the edit the dialog was in";
+        End_Dialog(dialog, IDCANCEL);
+    });
+    Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(active_in_box, box);
     Destroy_Window(main_window);
 }
 

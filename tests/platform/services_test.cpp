@@ -131,6 +131,74 @@ TEST_F(Services, ShellOpenIsRecordedOffscreenAndMissingFilesFail) {
     Clear_Recorded_Shell_Opens();
 }
 
+namespace {
+struct Reported {
+    std::string target, reason;
+    int result;
+};
+std::vector<Reported> reported;
+void Note_Report(const char* target, int result, const char* reason) { reported.push_back({target, reason, result}); }
+
+void Write_Opener(const char* name, const char* body) {
+    Write_Whole_File(name, std::string("#!/bin/sh\n") + body + "\n");
+    chmod(name, 0755);
+}
+}  // namespace
+
+// A target is handed to the desktop's opener, which is waited for a moment: one that ends
+// well or is still running (a browser kept in the foreground) has opened it; one that
+// fails, or no opener at all, is told to the failure report once, with the reason. A
+// target that is not there never reaches the opener and is not reported.
+TEST_F(Services, AFailedOpenerIsReportedWhereTheTargetIsHandedOn) {
+    Scoped_Work_Dir dir;
+    Write_Whole_File("page.htm", "<html></html>");
+    std::string folder = std::filesystem::current_path().string();
+    Write_Opener("opens.sh", "echo \"$1\" >> opened.txt");
+    Write_Opener("fails.sh", "echo \"$1\" >> opened.txt; exit 4");
+    Write_Opener("stays.sh", "echo \"$1\" >> opened.txt; exec sleep 4");
+    Set_Desktop_Failure_Report(Note_Report);
+    struct Case {
+        const char* opener;
+        const char* target;
+        int result;
+        const char* reason;  // "" when nothing is reported
+    } cases[] = {
+        {"opens.sh", "page.htm", 42, ""},
+        {"opens.sh", "https://example.org/update", 42, ""},
+        {"stays.sh", "page.htm", 42, ""},
+        {"fails.sh", "page.htm", 31, "The program that opens it (\"FOLDER/fails.sh\") failed with exit code 4."},
+        {"fails.sh", "Help\\missing.htm", 2, ""},
+        {"/nowhere/opener", "page.htm", 31,
+         "The desktop has no program to open it (\"/nowhere/opener\" was not found)."},
+    };
+    for (const Case& c : cases) {
+        std::string opener = c.opener[0] == '/' ? c.opener : folder + "/" + c.opener;
+        Set_Desktop_Opener(opener.c_str());
+        reported.clear();
+        std::filesystem::remove("opened.txt");
+        EXPECT_EQ(Open_With_Desktop(c.target), c.result) << c.opener << " " << c.target;
+        std::string reason = c.reason;
+        if (reason.find("FOLDER") != std::string::npos)
+            reason.replace(reason.find("FOLDER"), 6, folder);
+        if (reason.empty()) {
+            EXPECT_TRUE(reported.empty()) << c.opener << " " << c.target;
+        } else {
+            ASSERT_EQ(reported.size(), 1u) << c.opener;
+            EXPECT_EQ(reported[0].target, c.target);
+            EXPECT_EQ(reported[0].result, 31);
+            EXPECT_EQ(reported[0].reason, reason);
+        }
+        // The opener had the full path of a file, an address as it stands.
+        std::string handed = std::string(c.target).find(':') != std::string::npos ? c.target : folder + "/page.htm";
+        if (c.result != 2 && c.opener[0] != '/')
+            EXPECT_EQ(Read_Whole_File("opened.txt"), handed + "\n") << c.opener << " " << c.target;
+        else
+            EXPECT_FALSE(std::filesystem::exists("opened.txt")) << c.opener << " " << c.target;
+    }
+    Set_Desktop_Opener("");
+    Set_Desktop_Failure_Report(nullptr);
+}
+
 TEST_F(Services, WaveFilesAreCheckedBeforePlaying) {
     struct Case {
         const char* name;

@@ -4,11 +4,15 @@
 #
 # First start: New Game on the 2019 season, one week played (its game simulated), Find
 # Players opened and closed twice (it opens at the same size both times and fits the
-# screen), the next game watched with a few plays called by key and then finished, a named
-# save through the Save Game dialog, one more week, Game > Exit answered "No" to the save
-# question. Second start: Resume Game, Game > Exit (nothing changed: no question). Each
-# start must end with exit code 0, no sanitizer report and no crash report in the game
-# folder; the named save loads in reviz-tool and holds the week it was saved in.
+# screen, as Free Agents does), the next game watched with a few plays called by key and then finished, a named
+# save through the Save Game dialog (first with no name: the error box takes the keys, and
+# the dialog has them back for the name), one more week, Play Multiple Seasons with a year
+# typed past its range (the "Invalid Entry" box answers Return, the dialog takes the next
+# year typed) and cancelled, the League Editor's opening notice and question, Game > Exit
+# answered "No" to the save question. Second start: Resume Game, Game > Exit (nothing
+# changed: no question). Each start must end with exit code 0, no sanitizer report and no
+# crash report in the game folder; the named save loads in reviz-tool and holds the week
+# it was saved in.
 #
 # Usage: play_through.sh REVIZ REVIZ_TOOL GAME_DIR OUT_DIR
 #   The game runs in a copy of GAME_DIR under OUT_DIR, with its own HOME; the X server
@@ -158,6 +162,41 @@ wait_focus() {
     [ $((tries % 10)) -eq 5 ] && xdotool windowactivate "$window" 2> /dev/null
     sleep 0.1
   done
+}
+
+# The window must get the keyboard focus by itself, within a few seconds: a modal box takes
+# it when it opens, and the window that opened the box has it back when the box closes.
+# (wait_focus asks the window manager now and then, which would hide a window that does
+# not take it.)
+has_focus() {
+  local window=$1 what=$2 start=$SECONDS
+  while [ "$(xdotool getwindowfocus 2> /dev/null)" != "$window" ]; do
+    alive || fail "the game ended while waiting for the focus on $what"
+    [ $((SECONDS - start)) -ge 5 ] &&
+      fail "$what has no focus; it is on '$(xdotool getwindowfocus getwindowname 2> /dev/null)'"
+    sleep 0.1
+  done
+  say "  $what has the focus"
+}
+
+# The whole window, its frame's caption and bottom edge included, lies on the screen once
+# the window manager has framed it (a second or two at most); its client size in WIDTH and
+# HEIGHT. (xwininfo gives the client's place on the screen; xdotool counts the caption twice.)
+fits_screen() {
+  local window=$1 what=$2 start=$SECONDS extents y frame_top frame_bottom
+  while true; do
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | cut -d= -f2 | tr -d ' ')
+    y=$(xwininfo -id "$window" 2> /dev/null | sed -n 's/.*Absolute upper-left Y: *//p')
+    HEIGHT=$(xwininfo -id "$window" 2> /dev/null | sed -n 's/^ *Height: *//p')
+    WIDTH=$(xwininfo -id "$window" 2> /dev/null | sed -n 's/^ *Width: *//p')
+    IFS=, read -r _ _ frame_top frame_bottom <<< "${extents:-0,0,0,0}"
+    [ -n "$extents" ] && [ -n "$y" ] && [ $((y - frame_top)) -ge 0 ] &&
+      [ $((y + HEIGHT + frame_bottom)) -le "$SCREEN_H" ] && break
+    [ $((SECONDS - start)) -ge 5 ] &&
+      fail "$what runs from $((y - frame_top)) to $((y + HEIGHT + frame_bottom)) on a screen of $SCREEN_H (frame $extents)"
+    sleep 0.2
+  done
+  say "  $what: ${WIDTH} x ${HEIGHT} at y $y, frame $extents"
 }
 
 # Keys to WINDOW once it has the focus.
@@ -347,17 +386,15 @@ click_units "$W" 320 240 160 221
 wait_gone '^Game Matchup$'
 wait_title '\(2019, Week 2\)$'
 
-step "Find Players, opened and closed twice at the same size"
+step "Find Players, opened and closed twice at the same size, then Free Agents, each on the screen"
 sizes=()
 for opening in 1 2; do
   if [ "$opening" -eq 1 ]; then menu alt+p f; else keys "$MAIN" ctrl+f; fi
   wait_window '^Find Players$'
   FIND=$W
   wait_focus "$FIND"
-  eval "$(xdotool getwindowgeometry --shell "$FIND" | grep -E '^(WIDTH|HEIGHT)=')"
+  fits_screen "$FIND" "Find Players ($opening)"
   sizes+=("${WIDTH}x${HEIGHT}")
-  say "  opening $opening: ${WIDTH} x ${HEIGHT}; frame $(xprop -id "$FIND" _NET_FRAME_EXTENTS 2> /dev/null | cut -d= -f2)"
-  [ "$HEIGHT" -le "$SCREEN_H" ] || fail "Find Players is $HEIGHT pixels tall on a screen of $SCREEN_H"
   keys "$FIND" alt+f
   sleep 1
   shot "find-players-$opening"
@@ -365,6 +402,15 @@ for opening in 1 2; do
   wait_gone '^Find Players$'
 done
 [ "${sizes[0]}" = "${sizes[1]}" ] || fail "Find Players opened at ${sizes[0]}, then at ${sizes[1]}"
+# The list dialogs open as tall as the main window: their frame must stay on the screen.
+keys "$MAIN" ctrl+a
+wait_window '^Free Agents$'
+LIST=$W
+wait_focus "$LIST"
+fits_screen "$LIST" "Free Agents"
+shot free-agents
+keys "$LIST" Escape
+wait_gone '^Free Agents$'
 
 step "watch the next game and call a few plays by key"
 keys "$MAIN" ctrl+1
@@ -424,7 +470,29 @@ step "save as '$SAVE_NAME' through the Save Game dialog"
 keys "$MAIN" ctrl+s
 wait_window '^Save Game$'
 SAVE=$W
-keys "$SAVE" ctrl+a
+# Three times, as the window manager does not always hand the box the keyboard by itself.
+for attempt in 1 2 3; do
+  keys "$SAVE" ctrl+a BackSpace
+  xdotool key Return
+  # The box is titled as the dialog is: the other window of that name.
+  say "  waiting for the box saying the name is empty ($attempt)"
+  start=$SECONDS BOX=""
+  while [ -z "$BOX" ]; do
+    alive || fail "the game ended while waiting for the box"
+    [ $((SECONDS - start)) -ge "$LIMIT" ] && fail "no box after ${LIMIT}s"
+    BOX=$(xdotool search --onlyvisible --name '^Save Game$' 2> /dev/null | grep -vx "$SAVE" | head -n 1)
+    sleep 0.1
+  done
+  # It stands over the dialog that asked, which the window manager hands the keyboard back.
+  transient=$(xprop -id "$BOX" WM_TRANSIENT_FOR 2> /dev/null | sed -n 's/.*window id # //p')
+  [ -n "$transient" ] && [ "$((transient))" = "$SAVE" ] ||
+    fail "the box stands over '$transient', not over the Save Game dialog ($SAVE)"
+  has_focus "$BOX" "the box"
+  xdotool key Return
+  wait_hidden "$BOX" "the box"
+  has_focus "$SAVE" "the Save Game dialog"
+done
+shot save-after-error-box
 xdotool type --delay 40 "$SAVE_NAME"
 xdotool key Return
 # The dialog is titled "Compressing..." while it writes the file.
@@ -443,6 +511,46 @@ wait_window '^Game Matchup$'
 click_units "$W" 320 240 160 221
 wait_gone '^Game Matchup$'
 wait_title '\(2019, Week 4\)$'
+
+step "Play Multiple Seasons: a year past its range, then one typed and cancelled"
+menu alt+y s
+wait_window '^Play Multiple Seasons$'
+SEASONS=$W
+has_focus "$SEASONS" "Play Multiple Seasons"
+# The year is selected when the dialog opens: typing replaces it.
+xdotool type --delay 60 2999
+xdotool key Return
+wait_window '^Invalid Entry$'
+BOX=$W
+has_focus "$BOX" "Invalid Entry"
+xdotool key Return
+wait_hidden "$BOX" "Invalid Entry"
+has_focus "$SEASONS" "Play Multiple Seasons"
+xdotool key ctrl+a
+xdotool type --delay 60 2020
+xdotool key Up
+sleep 0.5
+shot play-multiple-seasons-typed
+keys "$SEASONS" Escape
+wait_hidden "$SEASONS" "Play Multiple Seasons"
+wait_title '\(2019, Week 4\)$'
+
+step "the League Editor's notice and question, then the editor, each with the focus"
+menu alt+l l
+# In the season: the notice that teams stay as they are, then the Commissioner question.
+wait_window '^League Editing Disabled$'
+BOX=$W
+has_focus "$BOX" "League Editing Disabled"
+xdotool key Return
+wait_hidden "$BOX" "League Editing Disabled"
+wait_window '^Team Editing Disabled$'
+BOX=$W
+has_focus "$BOX" "Team Editing Disabled"
+xdotool key n
+wait_window '^League Editor$'
+has_focus "$W" "the League Editor"
+keys "$W" Escape
+wait_gone '^League Editor$'
 
 step "Game > Exit, No to the save question"
 menu alt+g x

@@ -44,6 +44,7 @@
 #include "platform/window/responder.h"
 #include "platform/window/shell_open.h"
 #include "shell/games_page.h"
+#include "shell/help_pages.h"
 #include "shell/main_window.h"
 #include "tests/support/game_league.h"
 #include "tests/support/shell_window.h"
@@ -666,6 +667,23 @@ TEST_F(GamesPage, FileButtonsOpenTheViewedGamesFilesOrSayWhy) {
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "Error");
     EXPECT_EQ(Get_Headless_Messages()[0].text.rfind("Can't find Box Score file.", 0), 0u);
     EXPECT_EQ(Get_Headless_Messages()[1].text.rfind("Can't find Game Recap file.", 0), 0u);
+
+    // The file is there and the opener fails on it: the hand-off says so, the file is not
+    // said to be missing.
+    std::filesystem::create_directories(dir.Path() / "Output");
+    std::string path = box;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    Write_Whole_File(dir.File(path), "<html></html>");
+    Write_Whole_File(dir.File("fails.sh"), "#!/bin/sh\nexit 4\n");
+    std::filesystem::permissions(dir.File("fails.sh"), std::filesystem::perms::owner_all);
+    Set_Desktop_Opener(dir.File("fails.sh").c_str());
+    Set_Desktop_Failure_Report(Report_Launch_Failure);
+    Clear_Headless_Messages();
+    EXPECT_EQ(Handle_Games_Page_Click(380, 110), 1);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Error Launching URL");
+    Set_Desktop_Failure_Report(nullptr);
+    Set_Desktop_Opener("");
     Stop_Recording_Shell_Opens();
     Clear_Recorded_Shell_Opens();
 }

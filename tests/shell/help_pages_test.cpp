@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,40 @@ TEST_F(Help, LaunchFailureIsReported) {
     Write_Whole_File("manual.htm", "<html></html>");
     EXPECT_GT(Launch_URL(nullptr, "manual.htm"), 32);
     EXPECT_EQ(Get_Headless_Messages().size(), 1u);
+}
+
+// An opener that fails (no browser may run) is told once, in the game's own message,
+// however the target was handed on: help, an address, the shell's open action.
+TEST_F(Help, AFailedOpenerSaysSoOnceForEveryHandOff) {
+    Write_Whole_File("fails.sh", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions("fails.sh", std::filesystem::perms::owner_all);
+    std::string opener = std::filesystem::absolute("fails.sh").string();
+    std::filesystem::create_directory("Help");
+    Write_Whole_File("Help/contents.htm", "<html></html>");
+    Write_Whole_File("debug.txt", "log");
+    Set_Desktop_Opener(opener.c_str());
+    Set_Desktop_Failure_Report(Report_Launch_Failure);
+    std::string page = std::filesystem::absolute("Help/contents.htm").string();
+    const struct {
+        std::function<int()> hand_off;
+        std::string target;
+    } cases[] = {
+        {[] { return Show_Help(0) > 32 ? 1 : 0; }, page},
+        {[] { return Launch_URL(nullptr, "https://example.org/page.htm") > 32 ? 1 : 0; },
+         "https://example.org/page.htm"},
+        {[] { return Open_With_Shell(nullptr, "debug.txt"); }, "debug.txt"},
+    };
+    for (const auto& c : cases) {
+        Clear_Headless_Messages();
+        EXPECT_EQ(c.hand_off(), 0) << c.target;
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u) << c.target;
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "Error Launching URL");
+        EXPECT_EQ(Get_Headless_Messages()[0].text,
+                  "Error 31.  Could not access: \"" + c.target + "\"\n\nThe program that opens it (\"" + opener +
+                      "\") failed with exit code 3.");
+    }
+    Set_Desktop_Failure_Report(nullptr);
+    Set_Desktop_Opener("");
 }
 
 // The shell's open action accepts an existing file and an address and says 0, without a
