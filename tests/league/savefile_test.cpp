@@ -565,6 +565,59 @@ TEST_F(SaveFileTest, AHardLinkStaysALink) {
     EXPECT_EQ(fs::hard_link_count("other.brx"), 2u);
 }
 
+// A file of two names that cannot take a larger new game in place (the disk has no room
+// past the old file, or a write fails half way): the other name keeps the old game whole,
+// the saved name takes the new one by rename, and a warning says so. A smaller new game
+// needs no more room and still goes in place on a full disk.
+TEST_F(SaveFileTest, AHardLinkThatCannotTakeTheNewGameKeepsTheOldOne) {
+    ASSERT_EQ(Save_Game("old.brx", nullptr), 0);  // the empty league: a small file
+    const std::string old_file = Read_Whole_File("old.brx");
+    Fill_Universe_With_Sample(2);
+    ASSERT_EQ(Save_Game("new.brx", nullptr), 0);
+    const std::string new_file = Read_Whole_File("new.brx");
+    ASSERT_GT(new_file.size(), old_file.size());
+    fs::remove("old.brx");
+    fs::remove("new.brx");
+    const struct {
+        const char* what;
+        Save_Fault fault;
+        int stream;
+        const char* reason;
+    } cases[] = {
+        {"full disk", Save_Fault::Disk_Full, 0, "No space left on device"},
+        {"write fails in the first stream", Save_Fault::Write_In_Place, 0, "Input/output error"},
+        {"write fails in stream 60", Save_Fault::Write_In_Place, 60, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        fs::remove("game.brx");
+        fs::remove("other.brx");
+        Write_Whole_File("game.brx", old_file);
+        fs::create_hard_link("game.brx", "other.brx");
+        Clear_Headless_Messages();
+        Inject_Save_Fault(c.fault, c.stream);
+        EXPECT_EQ(Save_Game("game.brx", nullptr), 0) << c.what;
+        EXPECT_EQ(Read_Whole_File("other.brx"), old_file) << c.what;
+        EXPECT_EQ(Read_Whole_File("game.brx"), new_file) << c.what;
+        EXPECT_EQ(fs::hard_link_count("game.brx"), 1u) << c.what;
+        EXPECT_EQ(Folder_Files(dir.Path()), (std::vector<std::string>{"game.brx", "other.brx"})) << c.what;
+        ASSERT_EQ(Captions(), std::vector<std::string>{"Save Game Warning"}) << c.what;
+        EXPECT_EQ(Get_Headless_Messages()[0].text,
+                  std::string("The game was saved as \"game.brx\", but its other names (hard links) could not take "
+                              "it and still hold the previous game.\n\n") +
+                      c.reason + ".")
+            << c.what;
+    }
+
+    fs::create_hard_link("game.brx", "third.brx");  // the new game under two names
+    Clear_Universe_Data();
+    Clear_Headless_Messages();
+    Inject_Save_Fault(Save_Fault::Disk_Full);
+    ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
+    EXPECT_EQ(Read_Whole_File("third.brx"), old_file);
+    EXPECT_EQ(fs::hard_link_count("game.brx"), 2u);
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+}
+
 // A name as long as a folder entry takes (255 bytes) saves: the temporary file beside it
 // takes a shortened name.
 TEST_F(SaveFileTest, TheLongestNamesSave) {
