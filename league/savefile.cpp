@@ -286,6 +286,20 @@ bool Read_All_At(int fd, uint8_t* data, size_t size, off_t at) {
     return true;
 }
 
+// Takes the disk's room for a file of size bytes (the file keeps its present size). A file
+// system that cannot set room aside has it written ahead instead: a zero byte goes only
+// where the file reads zero, so its bytes stay as they are, and it grows to size. False,
+// errno set, when the disk has not the room.
+bool Reserve_Room(int fd, off_t size, Save_Fault fault) {
+    int error = EOPNOTSUPP;
+    if (fault != Save_Fault::No_Room_Aside)
+        error = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ? 0 : errno;
+    if (error == EOPNOTSUPP)
+        error = ::posix_fallocate(fd, 0, size);
+    errno = error;
+    return error == 0;
+}
+
 // Writes the saved file (the header, then each stream's length and bytes) over the existing
 // target without replacing it, so that its other names (hard links) hold it too. Nothing is
 // written before the room for the whole new file is taken on the disk, so a full disk
@@ -299,26 +313,31 @@ In_Place Write_Over_In_Place(const std::string& target, const char* header, cons
     off_t new_size = FILE_HEADER_SIZE;
     for (int k = 0; k < NUMBER_OF_FILE_STREAMS; ++k)
         new_size += static_cast<off_t>(4 + written[k]);
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0;
-    const size_t old_size = ok ? static_cast<size_t>(st.st_size) : 0;
-    std::unique_ptr<uint8_t[]> old_bytes(ok ? new (std::nothrow) uint8_t[old_size + 1] : nullptr);
-    if (ok && !old_bytes)
-        errno = ENOMEM;
-    ok = ok && old_bytes && Read_All_At(fd, old_bytes.get(), old_size, 0);
-    if (ok && fault == Save_Fault::Disk_Full && new_size > static_cast<off_t>(old_size)) {
-        errno = ENOSPC;
-        ok = false;
-    }
-    ok = ok && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, new_size) == 0;
-    if (!ok) {
-        int error = errno;
+    auto keep = [fd](int error) {
         ::close(fd);
         errno = error;
         return In_Place::Kept;
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return keep(errno);
+    const size_t old_size = static_cast<size_t>(st.st_size);
+    std::unique_ptr<uint8_t[]> old_bytes(new (std::nothrow) uint8_t[old_size + 1]);
+    if (!old_bytes)
+        return keep(ENOMEM);
+    if (!Read_All_At(fd, old_bytes.get(), old_size, 0))
+        return keep(errno);
+    if (fault == Save_Fault::Disk_Full && new_size > static_cast<off_t>(old_size))
+        return keep(ENOSPC);
+    if (!Reserve_Room(fd, new_size, fault)) {
+        int error = errno;
+        // Room written ahead that ran out may leave the file longer: it gets its own size
+        // back (a longer one would still load, as nothing after the last stream is read).
+        [[maybe_unused]] int truncated = ::ftruncate(fd, static_cast<off_t>(old_size));
+        return keep(error);
     }
 
-    ok = Write_All_At(fd, reinterpret_cast<const uint8_t*>(header), FILE_HEADER_SIZE, 0);
+    bool ok = Write_All_At(fd, reinterpret_cast<const uint8_t*>(header), FILE_HEADER_SIZE, 0);
     off_t at = FILE_HEADER_SIZE;
     for (int k = 0; k < NUMBER_OF_FILE_STREAMS && ok; ++k) {
         uint32_t n = static_cast<uint32_t>(written[k]);
