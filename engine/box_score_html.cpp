@@ -541,9 +541,10 @@ void Write_Scoring_Plays_Header_Html(GAME_STRUCTURE* game) {
 }
 
 namespace {
-// A text as the page shows it: escaped when it holds a character HTML gives a meaning to.
+// A text as the page shows it: escaped when it holds a character HTML gives a meaning to
+// or one a page may not hold.
 std::string_view Html_View(const char* text, std::string& escaped) {
-    if (!std::strpbrk(text, "&<>\""))
+    if (Is_Plain_Html_Text(text))
         return text;
     escaped = Html_Text(text);
     return escaped;

@@ -1,6 +1,14 @@
 // Character references of the HTML pages.
 #include "engine/html_text.h"
 
+namespace {
+// A control character other than the tab and the line feed: no page may hold one (HTML has
+// no reference for it either), so it is left out. A name from a league file may carry one.
+bool Is_Left_Out(unsigned char c) {
+    return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F;
+}
+}  // namespace
+
 void Append_Html_Text(std::string* out, std::string_view text) {
     size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -10,7 +18,10 @@ void Append_Html_Text(std::string* out, std::string_view text) {
         case '<': reference = "&lt;"; break;
         case '>': reference = "&gt;"; break;
         case '"': reference = "&quot;"; break;
-        default: continue;
+        default:
+            if (!Is_Left_Out(static_cast<unsigned char>(text[i])))
+                continue;
+            reference = "";
         }
         out->append(text.data() + from, i - from);
         out->append(reference);
@@ -24,4 +35,11 @@ std::string Html_Text(const std::string& text) {
     out.reserve(text.size());
     Append_Html_Text(&out, text);
     return out;
+}
+
+bool Is_Plain_Html_Text(std::string_view text) {
+    for (char c : text)
+        if (c == '&' || c == '<' || c == '>' || c == '"' || Is_Left_Out(static_cast<unsigned char>(c)))
+            return false;
+    return true;
 }

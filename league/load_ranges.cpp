@@ -31,7 +31,10 @@ constexpr size_t PREFERENCES_AT = offsetof(UNIVERSE_DATA, preferences);
 
 constexpr int FIRST_CALENDAR_SEASON = 1998;
 // A season ends at week W + 6, W being the week after its last scheduled one (at most 22).
-constexpr int LAST_SEASON_WEEK = 22 + 6;
+constexpr int LAST_FIRST_PLAYOFF_WEEK = 22;
+constexpr int LAST_SEASON_WEEK = LAST_FIRST_PLAYOFF_WEEK + 6;
+constexpr size_t CALENDAR_AT = offsetof(UNIVERSE_DATA, season_calendar);
+constexpr int CALENDAR_MARKS = sizeof(UNIVERSE_DATA::season_calendar) / sizeof(int32_t);
 constexpr int MAX_LOGGED_REPAIRS = 20;  // per rule; a wrecked file would otherwise flood the log
 
 int32_t Read_Value(const uint8_t* at, int width) {
@@ -47,6 +50,19 @@ void Write_Value(uint8_t* at, int width, int32_t value) {
         *at = static_cast<uint8_t>(static_cast<int8_t>(value));
     else
         std::memcpy(at, &value, sizeof value);
+}
+
+// The season calendar's six marks are the consecutive weeks W..W+5 (W the first playoff
+// week, 1..22), or all 0 in a season without a schedule. A mark out of range is put back in
+// line with the first mark that still gives such a W; with none, it is 0, and the season
+// then asks for a new schedule before anything is played.
+int32_t Calendar_Mark_Repair(const uint8_t* block, int n) {
+    for (int k = 0; k < CALENDAR_MARKS; ++k) {
+        const int64_t first_playoff_week = int64_t{Read_Value(block + CALENDAR_AT + k * sizeof(int32_t), 4)} - k;
+        if (first_playoff_week >= 1 && first_playoff_week <= LAST_FIRST_PLAYOFF_WEEK)
+            return static_cast<int32_t>(first_playoff_week) + n;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -64,6 +80,8 @@ const Index_Range_Rule INDEX_RANGE_RULES[] = {
     {"division standing", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, division_standings), 1, 0, 8 * 13, 1, 1, NO_TEAM},
     {"draft order", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, draft_order), 1, 0, MAX_LEAGUE_TEAMS, 1, 1, NO_TEAM},
     {"draft pick owner", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, draft_picks), 1, 0, 3 * 7 * MAX_LEAGUE_TEAMS, 1, 1, NO_TEAM},
+    {"season calendar mark", Index_Range::Calendar_Week, CALENDAR_AT, 1, 0, CALENDAR_MARKS, 4, 4, 0,
+     Calendar_Mark_Repair},
 };
 const int NUMBER_OF_INDEX_RANGE_RULES = sizeof(INDEX_RANGE_RULES) / sizeof(INDEX_RANGE_RULES[0]);
 
@@ -82,6 +100,8 @@ bool Is_In_Index_Range(Index_Range range, int32_t value) {
         return value >= -MAX_LEAGUE_TEAMS && value <= MAX_LEAGUE_TEAMS;
     case Index_Range::Team_Byte:
         return value == NO_TEAM || (value >= 0 && value < TOTAL_NUMBER_OF_TEAMS);
+    case Index_Range::Calendar_Week:
+        return value >= 0 && value <= LAST_FIRST_PLAYOFF_WEEK + CALENDAR_MARKS - 1;
     }
     return false;
 }
@@ -128,10 +148,11 @@ int Repair_Index_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> change
                                   int32_t value = Read_Value(at, rule.width);
                                   if (Is_In_Index_Range(rule.range, value))
                                       return;
-                                  Write_Value(at, rule.width, rule.repair);
+                                  const int32_t repair = rule.repair_of ? rule.repair_of(base, n) : rule.repair;
+                                  Write_Value(at, rule.width, repair);
                                   if (++repaired_here <= MAX_LOGGED_REPAIRS)
                                       Log_Error("Loaded %s out of range (%d at [%d][%d]) set to %d", rule.name, value,
-                                                g, n, rule.repair);
+                                                g, n, repair);
                               });
         if (repaired_here > MAX_LOGGED_REPAIRS)
             Log_Error("Loaded %s: %d values out of range in all", rule.name, repaired_here);

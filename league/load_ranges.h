@@ -1,5 +1,6 @@
-// The index-like values of a loaded league (week, season index, schedule entries and the
-// team bytes of game records, bracket, standings and draft) checked against their ranges
+// The index-like values of a loaded league (week, season index, schedule entries, the
+// season calendar's week marks and the team bytes of game records, bracket, standings and
+// draft) checked against their ranges
 // before anything indexes with them, and the numbers later code multiplies, converts or
 // indexes with (ratings, players' vital figures, teams' money, division and city, the
 // league's inflation and economy, stadium figures, the offensive plays' integers) held
@@ -18,10 +19,12 @@ enum class Index_Range {
     Game_Record,     // -1 (none) or 0..299
     Opponent_Code,   // 0 (no game) or +-1..+-36
     Team_Byte,       // NO_TEAM or 0..40
+    Calendar_Week,   // 0..27: a season calendar mark (the first playoff week at most 22, + 0..5)
 };
 
 // One kind of value in the block: groups x count values of width 1 (signed byte) or 4
-// (int32) bytes, at offset + group x group_stride + n x stride.
+// (int32) bytes, at offset + group x group_stride + n x stride. A value out of range is set
+// to repair, or, where the rule names one, to what repair_of gives for the block and n.
 struct Index_Range_Rule {
     const char* name;
     Index_Range range;
@@ -32,6 +35,7 @@ struct Index_Range_Rule {
     size_t stride;
     int width;
     int32_t repair;
+    int32_t (*repair_of)(const uint8_t* block, int n) = nullptr;
 };
 
 extern const Index_Range_Rule INDEX_RANGE_RULES[];

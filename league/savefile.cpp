@@ -248,30 +248,124 @@ void Remove_Stale_Temporaries(const std::string& target) {
     ::closedir(dir);
 }
 
+// How writing a save over a file of several names (hard links) went.
+enum class In_Place {
+    Written,  // every name holds the new game
+    Kept,     // the old file is as it was: the new game was not written into it
+    Cut,      // a write failed part way and the old bytes could not be put back
+};
+
+bool Write_All_At(int fd, const uint8_t* data, size_t size, off_t at) {
+    while (size > 0) {
+        ssize_t n = ::pwrite(fd, data, size, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool Read_All_At(int fd, uint8_t* data, size_t size, off_t at) {
+    while (size > 0) {
+        ssize_t n = ::pread(fd, data, size, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;  // the file grew shorter while it was read
+            return false;
+        }
+        data += n;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Takes the disk's room for a file of size bytes (the file keeps its present size). A file
+// system that cannot set room aside has it written ahead instead: a zero byte goes only
+// where the file reads zero, so its bytes stay as they are, and it grows to size. False,
+// errno set, when the disk has not the room.
+bool Reserve_Room(int fd, off_t size, Save_Fault fault) {
+    int error = EOPNOTSUPP;
+    if (fault != Save_Fault::No_Room_Aside)
+        error = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ? 0 : errno;
+    if (error == EOPNOTSUPP)
+        error = ::posix_fallocate(fd, 0, size);
+    errno = error;
+    return error == 0;
+}
+
 // Writes the saved file (the header, then each stream's length and bytes) over the existing
-// target without replacing it, so that its other names (hard links) hold it too.
-bool Write_Over_In_Place(const std::string& target, const char* header, const uint8_t* streams,
-                         const size_t* out_at, const size_t* written) {
-    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+// target without replacing it, so that its other names (hard links) hold it too. Nothing is
+// written before the room for the whole new file is taken on the disk, so a full disk
+// leaves the old file as it was; the old bytes are kept in memory meanwhile, and a write
+// that still fails part way puts them back. errno tells why when the result is not Written.
+In_Place Write_Over_In_Place(const std::string& target, const char* header, const uint8_t* streams,
+                             const size_t* out_at, const size_t* written, Save_Fault fault, int fault_stream) {
+    int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    bool ok = Write_All(fd, header, FILE_HEADER_SIZE);
-    off_t size = FILE_HEADER_SIZE;
+        return In_Place::Kept;
+    off_t new_size = FILE_HEADER_SIZE;
+    for (int k = 0; k < NUMBER_OF_FILE_STREAMS; ++k)
+        new_size += static_cast<off_t>(4 + written[k]);
+    auto keep = [fd](int error) {
+        ::close(fd);
+        errno = error;
+        return In_Place::Kept;
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return keep(errno);
+    const size_t old_size = static_cast<size_t>(st.st_size);
+    std::unique_ptr<uint8_t[]> old_bytes(new (std::nothrow) uint8_t[old_size + 1]);
+    if (!old_bytes)
+        return keep(ENOMEM);
+    if (!Read_All_At(fd, old_bytes.get(), old_size, 0))
+        return keep(errno);
+    if (fault == Save_Fault::Disk_Full && new_size > static_cast<off_t>(old_size))
+        return keep(ENOSPC);
+    if (!Reserve_Room(fd, new_size, fault)) {
+        int error = errno;
+        // Room written ahead that ran out may leave the file longer: it gets its own size
+        // back (a longer one would still load, as nothing after the last stream is read).
+        [[maybe_unused]] int truncated = ::ftruncate(fd, static_cast<off_t>(old_size));
+        return keep(error);
+    }
+
+    bool ok = Write_All_At(fd, reinterpret_cast<const uint8_t*>(header), FILE_HEADER_SIZE, 0);
+    off_t at = FILE_HEADER_SIZE;
     for (int k = 0; k < NUMBER_OF_FILE_STREAMS && ok; ++k) {
         uint32_t n = static_cast<uint32_t>(written[k]);
         uint8_t length[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
                              static_cast<uint8_t>(n >> 24)};
-        ok = Write_All(fd, length, 4) && Write_All(fd, streams + out_at[k], written[k]);
-        size += static_cast<off_t>(4 + written[k]);
+        size_t part = written[k];
+        if (fault == Save_Fault::Write_In_Place && k == fault_stream)
+            part /= 2;  // a short write: half the stream goes in, then the disk fails
+        ok = Write_All_At(fd, length, 4, at) && Write_All_At(fd, streams + out_at[k], part, at + 4);
+        if (ok && part != written[k]) {
+            errno = EIO;
+            ok = false;
+        }
+        at += static_cast<off_t>(4 + written[k]);
     }
-    ok = ok && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
+    ok = ok && ::ftruncate(fd, new_size) == 0 && ::fsync(fd) == 0;
+    In_Place result = In_Place::Written;
+    if (!ok) {
+        int error = errno;
+        bool restored = Write_All_At(fd, old_bytes.get(), old_size, 0) &&
+                        ::ftruncate(fd, static_cast<off_t>(old_size)) == 0 && ::fsync(fd) == 0;
+        errno = error;
+        result = restored ? In_Place::Kept : In_Place::Cut;
     }
+    int error = errno;
+    ::close(fd);  // the bytes are on the disk (or the failure known) since the sync
     errno = error;
-    return ok;
+    return result;
 }
 
 void Sync_Folder(const std::string& path) {
@@ -512,18 +606,20 @@ int Save_Game(const char* path, void* dialog) {
         failure = "the league could not be compressed";
     ok = ok && (::fsync(fd) == 0 || fail("could not write the temporary file"));
     ok = (::close(fd) == 0 || fail("could not write the temporary file")) && ok;
+    // A file of several names that could not take the new game in place: the complete new
+    // file takes this name instead, and the user is told what the other names now hold.
+    In_Place in_place_result = In_Place::Written;
+    std::string in_place_failure;
     if (ok && in_place) {
-        if (Write_Over_In_Place(target, header, buffer.get(), out_at, written)) {
+        in_place_result = Write_Over_In_Place(target, header, buffer.get(), out_at, written, fault, fault_stream);
+        if (in_place_result == In_Place::Written) {
             ::unlink(temp.c_str());
             temp.clear();
         } else {
-            // The complete new file takes the name instead: this name holds the new game,
-            // though its other names may now hold a cut one.
-            Log_Error("Save_Game: could not write over \"%s\" in place: %s; it is replaced, and its other "
-                      "names (hard links) may hold a cut file",
-                      target.c_str(), std::strerror(errno));
+            in_place_failure = std::strerror(errno);
         }
     }
+    const bool cut = in_place_result == In_Place::Cut;
     if (ok && !temp.empty()) {
         errno = EIO;
         ok = (fault != Save_Fault::Rename && std::rename(temp.c_str(), target.c_str()) == 0) ||
@@ -536,11 +632,26 @@ int Save_Game(const char* path, void* dialog) {
         ::unlink(temp.c_str());
         Set_User_Preference(PREFERENCE_TEAMS_CHECKSUM, previous_checksum);
         Log_Error("Save_Game: could not write \"%s\": %s; %s", target.c_str(), failure.c_str(),
-                  exists ? "the previous file was kept" : "no file was made");
+                  cut ? "the file and its other names (hard links) may hold a cut one"
+                  : exists ? "the previous file was kept"
+                           : "no file was made");
         return 2;
     }
     Sync_Folder(target);
-    return 0;
+    if (in_place_result != In_Place::Written) {
+        Log_Error("Save_Game: could not write over \"%s\" in place: %s; it is replaced, and its other names (hard "
+                  "links) %s",
+                  target.c_str(), in_place_failure.c_str(), cut ? "may hold a cut file" : "keep the previous file");
+        Message_Box_Printf("Save Game Warning",
+                           cut ? "The game was saved as \"%s\", but its other names (hard links) may now hold a "
+                                 "damaged game.\n\n%s."
+                               : "The game was saved as \"%s\", but its other names (hard links) could not take it "
+                                 "and still hold the previous game.\n\n%s.",
+                           path, in_place_failure.c_str());
+    }
+    // A save that damaged the file's other names is no save done, though this name holds
+    // the new game.
+    return cut ? 2 : 0;
 }
 
 int Get_File_Version(const unsigned char header[17]) {

@@ -871,7 +871,7 @@ std::string Make_Html_Name_Safe(const std::string& name) {
     std::string safe = name;
     for (char& c : safe) {
         unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || std::strchr("/\\\"#?%:*<>|", c) != nullptr)
+        if (u < 32 || u == 127 || std::strchr("/\\\"#?%:*<>|", c) != nullptr)
             c = '_';
     }
     return safe;

@@ -44,5 +44,6 @@ void Set_Template_Date(int year, int month, int day);
 std::string Format_Template_Date(int year, int month, int day);
 
 // The name part of every page link, option value and page file name: "/", "\", '"', "#",
-// "?", "%", ":", "*", "<", ">", "|" and bytes below 32 become "_"; every other byte stays.
+// "?", "%", ":", "*", "<", ">", "|" and the control bytes (below 32, and 127) become "_";
+// every other byte stays.
 std::string Make_Html_Name_Safe(const std::string& name);

@@ -3,8 +3,9 @@
 # every one of them for SECONDS (default 600), as many at a time as there are cores
 # (FUZZ_JOBS sets fewer). Each target starts from its seed corpus in tests/fuzz/corpus and
 # keeps what it learns in <build>/fuzz-corpus; a crash's input lands in
-# <build>/fuzz-crashes/<target>/. Prints per target "target:", "runs:", "runs/s:", "crashes:"
-# and "timeouts:" (inputs that ran past the target's time limit: 20 s, or 5 s for game_day,
+# <build>/fuzz-crashes/<target>/. Prints per target "target:", "runs:", "runs/s:", "coverage:"
+# (the code edges the run reached), "corpus:" (the inputs it kept), "crashes:" and
+# "timeouts:" (inputs that ran past the target's time limit: 20 s, or 5 s for game_day,
 # whose one game day takes a fraction of a second, so that a hang shows as a failure).
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
@@ -47,17 +48,19 @@ run_one() {
     -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=4096 -max_len=300000 \
     -artifact_prefix="$crashes/" "$corpus" "$seeds/$name" >"$build/fuzz-$name.log" 2>&1 || true
   local elapsed=$((SECONDS - started))
-  local last runs=0 crashes_found=0 timeouts=0
+  local last runs=0 coverage=0 corpus=0 crashes_found=0 timeouts=0
   last=$(grep -E '^#[0-9]+: cov:' "$build/fuzz-$name.log" | tail -1 || true)
   if [ -n "$last" ]; then
     runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
+    coverage=$(sed -E 's/.* cov: ([0-9]+).*/\1/' <<<"$last")
+    corpus=$(sed -E 's/.* corp: ([0-9]+).*/\1/' <<<"$last")
   fi
   # A slow input is kept for a look but is no failure; crashes, leaks, timeouts and running
   # out of memory are. Timeouts are counted apart from the rest.
   timeouts=$(find "$crashes" -type f -name 'timeout-*' -newer "$stamp" | wc -l)
   crashes_found=$(find "$crashes" -type f ! -name '.started' ! -name 'slow-unit-*' ! -name 'timeout-*' -newer "$stamp" | wc -l)
-  printf 'target: %s\nruns: %s\nruns/s: %s\ncrashes: %s\ntimeouts: %s\n' "$name" "$runs" \
-    "$((runs / (elapsed > 0 ? elapsed : 1)))" "$crashes_found" "$timeouts"
+  printf 'target: %s\nruns: %s\nruns/s: %s\ncoverage: %s\ncorpus: %s\ncrashes: %s\ntimeouts: %s\n' "$name" "$runs" \
+    "$((runs / (elapsed > 0 ? elapsed : 1)))" "$coverage" "$corpus" "$crashes_found" "$timeouts"
 }
 export -f run_one
 printf '%s\n' "${targets[@]}" |

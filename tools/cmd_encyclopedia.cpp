@@ -82,6 +82,11 @@ int Export_Command(const std::vector<std::string>& args) {
     std::printf("failed: %d\n", r.failed);
     std::printf("left-out: %d\n", r.left_out);
     std::printf("progress-total: %d\n", r.progress_total);
+    if (r.failed > 0) {
+        std::fprintf(stderr, "export-encyclopedia: %d pages could not be written into \"%s\"\n", r.failed,
+                     Get_Export_Folder());
+        return 1;
+    }
     return 0;
 }
 

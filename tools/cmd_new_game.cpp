@@ -4,6 +4,8 @@
 // the club by nickname or number, the options checked, then Play (or Cancel). Message boxes
 // take OK and are printed; the dialog's texts are printed before Play, the new game's state
 // after it, and the game is saved as OUT.
+#include <strings.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -67,13 +69,30 @@ void Print_New_Messages(size_t* shown) {
         std::printf("message: %s | %s\n", boxes[*shown].caption.c_str(), boxes[*shown].text.c_str());
 }
 
-void Drive_Dialog(WINDOW_HANDLE d, const New_Game_Choices& c, size_t* shown) {
+// The club the options name in the chosen season's league (by nickname, or by number);
+// -1 when the league has none such (a free slot is none).
+int Named_Club(const New_Game_Choices& c) {
+    int team = c.nickname.empty() ? (int)c.team : Get_Team_From_Nickname(c.nickname.c_str());
+    if (team >= Get_Number_Of_Teams() || !Is_Active_Team(team))
+        return -1;
+    char nickname[TEAM_STRING_SIZE];
+    Get_Team_String(nickname, team, TEAM_NICKNAME);
+    // The lookup answers team 0 for a nickname no club has.
+    return c.nickname.empty() || strcasecmp(nickname, c.nickname.c_str()) == 0 ? team : -1;
+}
+
+// Returns false (the dialog cancelled) when the club asked for is not in the season's league.
+bool Drive_Dialog(WINDOW_HANDLE d, const New_Game_Choices& c, size_t* shown) {
     if (c.year)
         Choose(d, NEW_GAME_YEAR_COMBO, (int)c.year - NEW_GAME_FIRST_YEAR);
-    if (!c.nickname.empty())
-        Choose(d, NEW_GAME_TEAM_COMBO, Get_Team_From_Nickname(c.nickname.c_str()));
-    else if (c.team >= 0)
-        Choose(d, NEW_GAME_TEAM_COMBO, (int)c.team);
+    if (!c.nickname.empty() || c.team >= 0) {
+        int team = Named_Club(c);
+        if (team < 0) {
+            Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+            return false;
+        }
+        Choose(d, NEW_GAME_TEAM_COMBO, team);
+    }
     if (c.difficulty >= 0)
         Send_Dlg_Item_Message(d, DIFFICULTY_COMBO, CB_SETCURSEL, (WPARAM)c.difficulty, 0);
     char shown_name[64] = "";
@@ -99,6 +118,7 @@ void Drive_Dialog(WINDOW_HANDLE d, const New_Game_Choices& c, size_t* shown) {
     // A name New Game refuses keeps it open: its message says why, and the run is cancelled.
     if (Get_Headless_Messages().size() > before_play && Get_Headless_Messages()[before_play].caption == "New Game")
         Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+    return true;
 }
 
 int Count_Draft_Pool() {
@@ -161,11 +181,22 @@ int Run_New_Game(const std::vector<std::string>& args) {
     Start_Responder();
     Create_Dialog_Brushes();
     size_t shown = 0;
-    Script_Dialog(NEW_GAME_DIALOG_ID, [&](WINDOW_HANDLE d) { Drive_Dialog(d, c, &shown); });
+    bool club_found = true;
+    Script_Dialog(NEW_GAME_DIALOG_ID, [&](WINDOW_HANDLE d) { club_found = Drive_Dialog(d, c, &shown); });
     if (c.fantasy && !c.cancel)
         Script_Dialog(165, [](WINDOW_HANDLE d) { End_Dialog(d, 0); });
     LRESULT result = Do_Dialog(nullptr, NEW_GAME_DIALOG_ID, 0);
     Print_New_Messages(&shown);
+    if (!club_found) {
+        // The season New Game opened; none when its database could not be loaded.
+        int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+        std::string league = year > 0 ? "the " + std::to_string(year) + " league" : "the league";
+        if (c.nickname.empty())
+            std::fprintf(stderr, "new-game: %s has no club %ld\n", league.c_str(), c.team);
+        else
+            std::fprintf(stderr, "new-game: %s has no club with the nickname \"%s\"\n", league.c_str(),
+                         c.nickname.c_str());
+    }
     std::vector<int> after_play;
     bool past = false;
     for (int id : Get_Opened_Dialogs()) {
@@ -174,7 +205,7 @@ int Run_New_Game(const std::vector<std::string>& args) {
         past = past || id == NEW_GAME_DIALOG_ID;
     }
     std::printf("result: %ld\n", (long)result);
-    int code = 0;
+    int code = club_found ? 0 : 1;
     if (result == 1) {
         int team = Get_Nth_Human_Team(0);
         char full[TEXT_BUFFER_SIZE], manager[TEAM_STRING_SIZE];

@@ -1,13 +1,19 @@
 // Fuzz targets for the league file (league databases and saved games are one format),
 // built twice from this source over one small sample league:
 //   fuzz_league_file (FUZZ_AFTER_LOAD unset): a whole game load of a file made from the
-//      sample saved in one of the three layouts, under a chosen version (or the input's own
-//      header bytes), with the input damaging it: either bytes laid over the league before
-//      its streams are compressed (byte 1 even), or bytes that stand in the place of one of
-//      the file's streams, its framing included, the sample's later streams following or
-//      not (odd). The load reads the header and the streams, converts an old layout,
-//      counts the damage, runs the after-load steps and rebuilds the working state; it
-//      may refuse a file with its message, never crash or touch memory it does not own.
+//      sample saved in one of the three layouts (an old one may hold a nearly empty league
+//      instead), under a chosen version (or the input's own header bytes), with the input
+//      damaging it: either bytes laid over the league before its streams are compressed
+//      (byte 1 even), or one of the file's streams put in another (odd): a sound stream of
+//      any size holding the sample's bytes from that stream on with the input's laid over
+//      its start, or the input's bytes as they stand, framing included; the sample's later
+//      streams follow or not. The load reads the header and the streams, converts an old
+//      layout, counts the damage, runs the after-load steps and rebuilds the working state;
+//      it may refuse a file with its message, never crash or touch memory it does not own.
+//      Every input is a load of the whole block, a tenth of a second: the seeds reach all
+//      of the reading and converting but for failed allocations, and what fuzzing adds is
+//      in the after-load steps, which league_after_load runs three times as fast on any
+//      bytes.
 //   fuzz_league_after_load: the after-load steps of a file of a chosen version and of a
 //      game load over the sample league that the input changes, either bytes laid from
 //      a chosen offset (first byte even) or scattered 4-byte patches (odd); the next byte
@@ -41,6 +47,7 @@
 #include "league/after_load.h"
 #include "league/log.h"
 #include "league/load_ranges.h"
+#include "league/old_layouts.h"
 #include "league/random.h"
 #include "league/savefile.h"
 #include "league/services.h"
@@ -53,6 +60,7 @@
 #include "league/preferences.h"
 #include "league/structure.h"
 #include "tools/fixture_league.h"
+#include "tools/old_layout_images.h"
 #include "tests/fuzz/block_reset.h"
 #include "tests/fuzz/fuzz_dir.h"
 #include "tests/support/sample_block.h"
@@ -103,11 +111,17 @@ struct Layout_Streams {
     const uint8_t* bytes = nullptr;   // what the streams hold
     std::vector<std::string> frames;  // each with its 4-byte length
 };
-// An old layout's streams hold the sample's first stream (the header and the first teams)
-// and zeros: the sample's bytes read in another layout would fill every team slot with
-// players of random values, and converting and upgrading those took seconds an input.
+// An old layout comes two ways. As a nearly empty league: the sample's first stream (the
+// header and the first teams) and zeros, which a load fills (a season set up, a draft class
+// made, the teams put in order); the sample's own bytes read in the old layout would fill
+// every team slot with players of random values, and converting and upgrading those took
+// seconds an input. And as the sample league itself, as a file of that layout holds it
+// (players past slot 79, which the old layouts have no room for, left out): converting it
+// gives the sample back, and an input's damage lands on the fields the old file has there.
 std::vector<uint8_t> old_layout_bytes;
-Layout_Streams layouts[3];
+std::vector<uint8_t> old_layout_images[2];
+enum Layout_Kind { CURRENT, SLOTS_80_EMPTY, SMALL_EMPTY, SLOTS_80_SAMPLE, SMALL_SAMPLE, LAYOUT_KINDS };
+Layout_Streams layouts[LAYOUT_KINDS];
 
 std::string Frame_Of(const uint8_t* bytes, size_t size, int level) {
     uLongf room = compressBound(static_cast<uLong>(size));
@@ -127,34 +141,59 @@ size_t Stream_End(const Layout_Streams& layout, size_t k) {
 }
 
 void Make_Layout_Streams() {
-    const size_t sizes[3] = {CURRENT_LAYOUT_SIZE, SLOTS_80_LAYOUT_SIZE, SMALL_LAYOUT_SIZE};
     old_layout_bytes.assign(SLOTS_80_LAYOUT_SIZE, 0);
     std::memcpy(old_layout_bytes.data(), sample.get(), FILE_STREAM_SIZE);
-    for (int n = 0; n < 3; ++n) {
+    std::unique_ptr<UNIVERSE_DATA> eighty(new UNIVERSE_DATA());
+    std::memcpy(eighty.get(), sample.get(), sizeof(UNIVERSE_DATA));
+    for (TEAM_STRUCTURE& team : eighty->teams)
+        std::memset(&team.players[OLD_TEAM_PLAYERS], 0,
+                    (PLAYERS_PER_TEAM - OLD_TEAM_PLAYERS) * sizeof(PLAYER_STRUCTURE));
+    if (!Make_Old_Layout_Image(*eighty, Old_Layout::Slots_80, &old_layout_images[0]) ||
+        !Make_Old_Layout_Image(*eighty, Old_Layout::Small, &old_layout_images[1]))
+        std::abort();
+    const struct {
+        size_t size;
+        const uint8_t* bytes;
+    } kinds[LAYOUT_KINDS] = {
+        {CURRENT_LAYOUT_SIZE, reinterpret_cast<const uint8_t*>(sample.get())},
+        {SLOTS_80_LAYOUT_SIZE, old_layout_bytes.data()},
+        {SMALL_LAYOUT_SIZE, old_layout_bytes.data()},
+        {SLOTS_80_LAYOUT_SIZE, old_layout_images[0].data()},
+        {SMALL_LAYOUT_SIZE, old_layout_images[1].data()},
+    };
+    for (int n = 0; n < LAYOUT_KINDS; ++n) {
         Layout_Streams& layout = layouts[n];
-        layout.size = sizes[n];
-        layout.bytes = n == 0 ? reinterpret_cast<const uint8_t*>(sample.get()) : old_layout_bytes.data();
-        const uint8_t* bytes = layout.bytes;
-        size_t count = n == 0 ? NUMBER_OF_FILE_STREAMS : (layout.size + FILE_STREAM_SIZE - 1) / FILE_STREAM_SIZE;
+        layout.size = kinds[n].size;
+        layout.bytes = kinds[n].bytes;
+        size_t count = n == CURRENT ? NUMBER_OF_FILE_STREAMS : (layout.size + FILE_STREAM_SIZE - 1) / FILE_STREAM_SIZE;
         layout.frames.resize(count);
         for (size_t k = 0; k < count; ++k)
-            layout.frames[k] = Frame_Of(bytes + Stream_Begin(k), Stream_End(layout, k) - Stream_Begin(k), Z_BEST_SPEED);
+            layout.frames[k] =
+                Frame_Of(layout.bytes + Stream_Begin(k), Stream_End(layout, k) - Stream_Begin(k), Z_BEST_SPEED);
     }
 }
 
-const Layout_Streams& Layout_For(const unsigned char header[17]) {
+// The layout the version's file has; an old one nearly empty or holding the sample.
+const Layout_Streams& Layout_For(const unsigned char header[17], bool sample_league) {
     int version = Get_File_Version(header);
     if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_SMALL_LAYOUT_VERSION)
-        return layouts[2];
+        return layouts[sample_league ? SMALL_SAMPLE : SMALL_EMPTY];
     if (version > UNSUPPORTED_FILE_VERSION && version <= LAST_80_SLOTS_VERSION)
-        return layouts[1];
-    return layouts[0];
+        return layouts[sample_league ? SLOTS_80_SAMPLE : SLOTS_80_EMPTY];
+    return layouts[CURRENT];
 }
 
-// Byte 0 picks the header; with the input's own header, its next 12 bytes are the version
-// digits and the rest of the header. Then byte 1 picks the damage and four bytes place it:
-// even, the offset in the layout where the rest of the input is laid; odd, the stream whose
-// place the rest of the input takes (bit 1 set: the sample's later streams follow).
+// Byte 0 picks the header (byte 0 mod 10), and for an old layout the league it holds (the
+// tens digit odd: the sample; even: a nearly empty one); with the input's own header, its
+// next 12 bytes are the version digits and the rest of the header. Then byte 1 picks the
+// damage and four bytes place it: even, the offset in the layout where the rest of the
+// input is laid; odd, the stream put in another (bit 1 set: the sample's later streams
+// follow). With bit 2 clear the rest of the input stands there as it is, length and all;
+// with bit 2 set that stream is sound: three bytes give the size it inflates to (up to one
+// past the most a stream may hold), and it holds the sample's bytes from the stream's
+// offset on (zeros past the layout's end) with the rest of the input laid over its start.
+// A raw stream seldom gets past the inflating; a sound one of another size shifts every
+// later stream, as a file written wrongly would.
 void Load_Damaged_File(const uint8_t* data, size_t size) {
     if (size < 6)
         return;
@@ -170,7 +209,7 @@ void Load_Damaged_File(const uint8_t* data, size_t size) {
         file.append(reinterpret_cast<const char*>(data + at), 12);
         at += 12;
     }
-    const Layout_Streams& layout = Layout_For(reinterpret_cast<const unsigned char*>(file.data()));
+    const Layout_Streams& layout = Layout_For(reinterpret_cast<const unsigned char*>(file.data()), data[0] / 10 % 2);
     uint8_t damage = data[at];
     uint32_t place;
     std::memcpy(&place, data + at + 1, 4);
@@ -197,7 +236,19 @@ void Load_Damaged_File(const uint8_t* data, size_t size) {
         size_t k = place % layout.frames.size();
         for (size_t j = 0; j < k; ++j)
             file += layout.frames[j];
-        file.append(reinterpret_cast<const char*>(rest), rest_size);
+        if (!(damage & 4)) {
+            file.append(reinterpret_cast<const char*>(rest), rest_size);
+        } else {
+            if (rest_size < 3)
+                return;
+            size_t n = (rest[0] | rest[1] << 8 | rest[2] << 16) % (MAX_STREAM_BYTES + 2);
+            std::string stream(n, '\0');
+            size_t from = Stream_Begin(k);
+            if (from < layout.size)
+                std::memcpy(stream.data(), layout.bytes + from, std::min(n, layout.size - from));
+            std::memcpy(stream.data(), rest + 3, std::min({rest_size - 3, n, MOST_LAID_BYTES}));
+            file += Frame_Of(reinterpret_cast<const uint8_t*>(stream.data()), stream.size(), Z_NO_COMPRESSION);
+        }
         if (damage & 2)
             for (size_t j = k + 1; j < layout.frames.size(); ++j)
                 file += layout.frames[j];

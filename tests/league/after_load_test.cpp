@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -178,4 +179,34 @@ TEST(LoadRepairs, RecordsFromTheScheduleMatchThePlayedSeason) {
     for (int team = 0; team < Get_Number_Of_Teams(); ++team)
         playoff_wins += Get_Team_Yearly_Char(team, season, YEARLY_PLAYOFF_WINS);
     EXPECT_GT(playoff_wins, 0);
+}
+
+// A saved game whose first playoff week is damaged (far below week 0): the load puts the
+// mark back in line with the rest of the calendar, the records read from the schedule are
+// the season's, and the next week plays.
+TEST(LoadRepairs, ADamagedFirstPlayoffWeekLoadsAndTheSeasonPlaysOn) {
+    Scoped_Work_Dir dir;
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Play_Weeks(3);
+    ASSERT_EQ(Get_Week_Index(), 3);
+    const int first_playoff_week = Get_Season_Calendar_Value(0);
+    const int season = Get_Season_Number();
+    std::vector<int> wins;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        wins.push_back(Get_Team_Yearly_Char(team, season, YEARLY_WINS));
+    for (int32_t damaged : {-1000, std::numeric_limits<int32_t>::min()}) {
+        Universe.season_calendar[0] = damaged;
+        ASSERT_EQ(Save_Game("damaged.brx", nullptr), 0);
+        ASSERT_EQ(Load_Game("damaged.brx"), 1) << damaged;
+        EXPECT_EQ(Get_Season_Calendar_Value(0), first_playoff_week) << damaged;
+        std::vector<int> loaded;
+        for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+            loaded.push_back(Get_Team_Yearly_Char(team, season, YEARLY_WINS));
+        EXPECT_EQ(loaded, wins) << damaged;
+    }
+    const int games = Get_Quick_Games_Played();
+    Play_Weeks(1);
+    EXPECT_EQ(Get_Week_Index(), 4);
+    EXPECT_EQ(Get_Quick_Games_Played(), games + Get_Number_Of_Teams() / 2);
 }

@@ -3,6 +3,7 @@
 // loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -74,6 +75,11 @@ const std::vector<Place>& Places() {
         {"draft order 35", [](UNIVERSE_DATA& b) { return &b.draft_order[35]; }, 1, team_good, team_bad, NO_TEAM},
         {"draft pick 2, round 6, team 35", [](UNIVERSE_DATA& b) { return &b.draft_picks[2][6][35]; }, 1, team_good,
          team_bad, NO_TEAM},
+        // The sample's calendar is 17..22: a mark out of line with it is put back in line.
+        {"first playoff week", [](UNIVERSE_DATA& b) { return &b.season_calendar[0]; }, 4, {0, 1, 22, 27},
+         {-1, -1000, std::numeric_limits<int32_t>::min(), 28}, 17},
+        {"last calendar mark", [](UNIVERSE_DATA& b) { return &b.season_calendar[5]; }, 4, {0, 27},
+         {-5, 28, std::numeric_limits<int32_t>::max()}, 22},
     };
     return places;
 }
@@ -166,6 +172,28 @@ TEST_F(IndexRangeTest, AChangedSpanPassRepairsWhatTheWholePassWould) {
         const Block_Span beside[] = {{at > 64 ? at - 64 : 0, at}, {end, end + 64}};
         EXPECT_EQ(Repair_Index_Ranges(work.get(), beside), 0) << c.what;
         EXPECT_EQ(Read_At(c.at(*work), c.width), c.value) << c.what;
+    }
+}
+
+// The calendar's marks are consecutive weeks: the marks out of range take their places from
+// the first mark in range that gives a first playoff week of 1..22, and with none the
+// calendar is that of a season without a schedule.
+TEST_F(IndexRangeTest, CalendarMarksArePutBackInLine) {
+    const int32_t low = std::numeric_limits<int32_t>::min();
+    const struct {
+        std::vector<int32_t> marks;
+        std::vector<int32_t> repaired;
+    } cases[] = {
+        {{low, low, 15, 16, 17, 18}, {13, 14, 15, 16, 17, 18}},
+        {{-3, 1, 20, 3, 4, 5}, {18, 1, 20, 3, 4, 5}},
+        {{30, 0, 0, 0, 0, 40}, {0, 0, 0, 0, 0, 0}},
+        {{-1, -1, -1, -1, -1, -1}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        std::copy(c.marks.begin(), c.marks.end(), work->season_calendar);
+        Repair_Index_Ranges(work.get());
+        EXPECT_EQ(std::vector<int32_t>(work->season_calendar, work->season_calendar + 6), c.repaired) << c.marks[0];
     }
 }
 

@@ -546,23 +546,89 @@ TEST_F(SaveFileTest, SaveRespectsWhatTheTargetIs) {
 
 // A file with a second name (a hard link) stays one file: the save is written over it once
 // the new file is complete beside it, so both names hold the new game, and nothing else is
-// left in the folder. A file of one name is still replaced through rename.
+// left in the folder. A file of one name is still replaced through rename. A file system
+// that cannot set room aside has the room written ahead, and the save still goes in place,
+// a larger game and a smaller one alike.
 TEST_F(SaveFileTest, AHardLinkStaysALink) {
-    Fill_Universe_With_Sample(1);
-    ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
-    fs::create_hard_link("game.brx", "other.brx");
+    for (Save_Fault room : {Save_Fault::None, Save_Fault::No_Room_Aside}) {
+        const std::string folder = room == Save_Fault::None ? "room-aside" : "room-ahead";
+        const std::string game = folder + "/game.brx", other = folder + "/other.brx";
+        fs::create_directory(folder);
+        Clear_Universe_Data();  // the empty league: a small file, which the sample's outgrows
+        ASSERT_EQ(Save_Game(game.c_str(), nullptr), 0);
+        const size_t first_size = Read_Whole_File(game).size();
+        fs::create_hard_link(game, other);
+        Fill_Universe_With_Sample(2);
+        Clear_Headless_Messages();
+        Inject_Save_Fault(room);
+        ASSERT_EQ(Save_Game(game.c_str(), nullptr), 0) << folder;
+        const std::string second = Read_Whole_File(game);
+        ASSERT_GT(second.size(), first_size);
+        EXPECT_TRUE(Read_Whole_File(other) == second) << folder;
+        EXPECT_EQ(fs::hard_link_count(game), 2u) << folder;
+        EXPECT_EQ(Folder_Files(folder), (std::vector<std::string>{"game.brx", "other.brx"})) << folder;
+        // A smaller file written over a larger one leaves nothing of the larger one's tail.
+        Clear_Universe_Data();
+        Inject_Save_Fault(room);
+        ASSERT_EQ(Save_Game(other.c_str(), nullptr), 0) << folder;
+        EXPECT_LT(Read_Whole_File(game).size(), second.size()) << folder;
+        EXPECT_EQ(Captions(), std::vector<std::string>{}) << folder;  // no warning: both saves went in place
+        ASSERT_EQ(Load_Game(game.c_str()), 1) << folder;
+        EXPECT_EQ(fs::hard_link_count(other), 2u) << folder;
+    }
+}
+
+// A file of two names that cannot take a larger new game in place (the disk has no room
+// past the old file, or a write fails half way): the other name keeps the old game whole,
+// the saved name takes the new one by rename, and a warning says so. A smaller new game
+// needs no more room and still goes in place on a full disk.
+TEST_F(SaveFileTest, AHardLinkThatCannotTakeTheNewGameKeepsTheOldOne) {
+    ASSERT_EQ(Save_Game("old.brx", nullptr), 0);  // the empty league: a small file
+    const std::string old_file = Read_Whole_File("old.brx");
     Fill_Universe_With_Sample(2);
-    ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
-    const std::string second = Read_Whole_File("game.brx");
-    EXPECT_EQ(Read_Whole_File("other.brx"), second);
-    EXPECT_EQ(fs::hard_link_count("game.brx"), 2u);
-    EXPECT_EQ(Folder_Files(dir.Path()), (std::vector<std::string>{"game.brx", "other.brx"}));
-    // A smaller file written over a larger one leaves nothing of the larger one's tail.
+    ASSERT_EQ(Save_Game("new.brx", nullptr), 0);
+    const std::string new_file = Read_Whole_File("new.brx");
+    ASSERT_GT(new_file.size(), old_file.size());
+    fs::remove("old.brx");
+    fs::remove("new.brx");
+    const struct {
+        const char* what;
+        Save_Fault fault;
+        int stream;
+        const char* reason;
+    } cases[] = {
+        {"full disk", Save_Fault::Disk_Full, 0, "No space left on device"},
+        {"write fails in the first stream", Save_Fault::Write_In_Place, 0, "Input/output error"},
+        {"write fails in stream 60", Save_Fault::Write_In_Place, 60, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        fs::remove("game.brx");
+        fs::remove("other.brx");
+        Write_Whole_File("game.brx", old_file);
+        fs::create_hard_link("game.brx", "other.brx");
+        Clear_Headless_Messages();
+        Inject_Save_Fault(c.fault, c.stream);
+        EXPECT_EQ(Save_Game("game.brx", nullptr), 0) << c.what;
+        EXPECT_EQ(Read_Whole_File("other.brx"), old_file) << c.what;
+        EXPECT_EQ(Read_Whole_File("game.brx"), new_file) << c.what;
+        EXPECT_EQ(fs::hard_link_count("game.brx"), 1u) << c.what;
+        EXPECT_EQ(Folder_Files(dir.Path()), (std::vector<std::string>{"game.brx", "other.brx"})) << c.what;
+        ASSERT_EQ(Captions(), std::vector<std::string>{"Save Game Warning"}) << c.what;
+        EXPECT_EQ(Get_Headless_Messages()[0].text,
+                  std::string("The game was saved as \"game.brx\", but its other names (hard links) could not take "
+                              "it and still hold the previous game.\n\n") +
+                      c.reason + ".")
+            << c.what;
+    }
+
+    fs::create_hard_link("game.brx", "third.brx");  // the new game under two names
     Clear_Universe_Data();
-    ASSERT_EQ(Save_Game("other.brx", nullptr), 0);
-    EXPECT_LT(Read_Whole_File("game.brx").size(), second.size());
-    ASSERT_EQ(Load_Game("game.brx"), 1);
-    EXPECT_EQ(fs::hard_link_count("other.brx"), 2u);
+    Clear_Headless_Messages();
+    Inject_Save_Fault(Save_Fault::Disk_Full);
+    ASSERT_EQ(Save_Game("game.brx", nullptr), 0);
+    EXPECT_EQ(Read_Whole_File("third.brx"), old_file);
+    EXPECT_EQ(fs::hard_link_count("game.brx"), 2u);
+    EXPECT_TRUE(Get_Headless_Messages().empty());
 }
 
 // A name as long as a folder entry takes (255 bytes) saves: the temporary file beside it

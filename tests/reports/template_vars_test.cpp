@@ -46,6 +46,16 @@ void Expect_All(const std::vector<Case>& cases) {
         EXPECT_EQ(Expand(c.tag), c.expected) << c.tag;
 }
 
+// Game record 5: team 0 at team 1, with the points given.
+GAME_STRUCTURE& Set_Game_Five(int visitor_points, int home_points) {
+    GAME_STRUCTURE& game = Universe.games[5];
+    game.visitor = 0;
+    game.home = 1;
+    game.score[0] = visitor_points;
+    game.score[1] = home_points;
+    return game;
+}
+
 uint32_t Word(int situation, int to_go, int to_goal, int home_ball, int result) {
     return static_cast<uint32_t>(situation) | static_cast<uint32_t>(to_go) << 8 |
            static_cast<uint32_t>(to_goal) << 16 | static_cast<uint32_t>(home_ball) << 24 |
@@ -194,11 +204,7 @@ TEST_F(TemplateVars, NamesAreWrittenAsText) {
     Set_Team_String("<i>Bears</i>", 0, TEAM_NICKNAME);
     Set_Player_Last_Name(0, 0, "Qu\"ill");
     Set_League_Abbreviation(1, "N&C");
-    GAME_STRUCTURE& game = Universe.games[5];
-    game.visitor = 0;
-    game.home = 1;
-    game.score[0] = 3;
-    game.score[1] = 7;
+    Set_Game_Five(3, 7);
     Set_Playoff_Team(0, 0);
     Set_Playoff_Team(1, 1);
     Set_Playoff_Score(0, 17);
@@ -220,6 +226,27 @@ TEST_F(TemplateVars, NamesAreWrittenAsText) {
     EXPECT_NE(options.find("<option value=\"A&amp;M _i_Bears__i_\">" + bears + "</option>"), std::string::npos)
         << options;
     EXPECT_NE(Expand("<brx:var Select[TYPE=6]>").find(">N&amp;C</option>"), std::string::npos);
+}
+
+// A control character in a name (ESC, BEL, CR from a league file) has no place in a page:
+// it is left out of the text, in plain variables and inside links, options and game lines
+// alike; the tab and the line feed stay, as the blanks they are. A file name made from the
+// name keeps its "_" for it.
+TEST_F(TemplateVars, ControlCharactersInNamesAreLeftOut) {
+    Set_Owner_Name("Zo\x1B[31m\x07 O'Brien\r");
+    Set_Team_String("Chi\x1B" "ca\x7Fgo", 0, TEAM_LOCATION);
+    Set_Team_String("Be\x01\x1F" "ars\r", 0, TEAM_NICKNAME);
+    Set_Player_Last_Name(0, 0, "Qu\till\x07");
+    Set_Game_Five(3, 7);
+    Expect_All({
+        {"<brx:var BrixoName>", "Zo[31m O'Brien"},
+        {"<brx:var TeamFullName[TEAM=0]>", "Chicago Bears"},
+        {"<brx:var PlayerName[TEAM=0][PLAYER=0]>", "Ada Qu\till"},
+        {"<brx:var TeamRef[TEAM=0][SEASON=-1][TYPE=0]>", "<a href=\".\\\\teams\\Chi_ca_go Be__ars_.htm\">"},
+        {"<brx:var Game[GAME=5]>",
+         "<a href=\"..\\GameDetails\\G-24-005.htm\">Chicago Bears 3, <b>Green Bay Packers 7</b></a>"},
+    });
+    EXPECT_NE(Expand("<brx:var Select[TYPE=4]>").find("\">Chicago Bears</option>"), std::string::npos);
 }
 
 TEST_F(TemplateVars, LoggedRangesAndRecords) {
@@ -247,11 +274,7 @@ TEST_F(TemplateVars, LoggedRangesAndRecords) {
 TEST_F(TemplateVars, GamesAndSchedule) {
     for (GAME_STRUCTURE& g : Universe.games)
         g.score[0] = g.score[1] = 0;
-    GAME_STRUCTURE& game = Universe.games[5];
-    game.visitor = 0;
-    game.home = 1;
-    game.score[0] = 24;
-    game.score[1] = 17;
+    GAME_STRUCTURE& game = Set_Game_Five(24, 17);
     Expect_All({
         {"<brx:var Game[GAME=5]>",
          "<a href=\"..\\GameDetails\\G-24-005.htm\"><b>Chicago Bears 24, </b>Green Bay Packers 17</a>"},

@@ -52,6 +52,21 @@ TEST(EncyclopediaCommands, CancelAtTheQuestionWritesNothing) {
     EXPECT_EQ(Read_Whole_File("out/index.htm"), "<p>new</p>");
 }
 
+// Pages that cannot be written (the site's folder is taken by a file) fail the run.
+TEST(EncyclopediaCommands, PagesThatCannotBeWrittenFailTheRun) {
+    Scoped_Work_Dir dir;
+    fs::create_directories("HTML_Templates");
+    Write_Whole_File("HTML_Templates/index.template", "<p>new</p>");
+    Write_Whole_File("taken", "a file where the site's folder would go");
+    const std::string args = "export-encyclopedia " + LEAGUE + " --out taken/site";
+    Tool_Run_Result run = Run_Tool(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("\npages: 0\nfailed: 1\n"), std::string::npos) << run.output;
+    const std::string errors = Run_Tool_For_Errors(args).output;
+    EXPECT_NE(errors.find("export-encyclopedia: 1 pages could not be written into \"taken/site\"\n"), std::string::npos)
+        << errors;
+}
+
 // A season played through the off-season into the next, then that one played: both
 // seasons' summaries and leader pages, the team season pages of the current year only,
 // last season's playoff rows with W and L in place of the scores kept for this season's,

@@ -124,6 +124,27 @@ TEST_F(New_Game_Command, TheSameChoicesGiveTheSameGameAndTheOptionsLeaveTheirTra
         EXPECT_EQ(Run_Tool(args).status, 2) << args;
 }
 
+// A club the chosen season's league does not have, by nickname or by number (the fixture
+// leagues have eight teams), is refused: nothing is saved, and the tool says why.
+TEST_F(New_Game_Command, AnUnknownClubIsRefused) {
+    const struct {
+        const char* args;
+        const char* error;
+    } cases[] = {
+        {"--nickname Nonexistent", "new-game: the 2020 league has no club with the nickname \"Nonexistent\"\n"},
+        {"--year 1990 --team 8", "new-game: the 1990 league has no club 8\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string args = std::string("new-game ") + c.args + " --out x.brx";
+        Tool_Run_Result run = Run_Tool(args);
+        EXPECT_EQ(run.status, 1) << args << "\n" << run.output;
+        EXPECT_EQ(run.output.find("\nteam:"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists("x.brx")) << args;
+        const std::string errors = Run_Tool_For_Errors(args).output;
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    }
+}
+
 // The same tool in a copy of the built game folder, on the seasons it ships: the 2020
 // database New Game opens on and the built-in 2019 league.
 namespace {
