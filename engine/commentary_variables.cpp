@@ -34,6 +34,8 @@ enum PBP_VARIABLE_INDEX {
 };
 
 constexpr int HIT_EVENT = 16;
+constexpr int FIELD_GOAL_UNIT_EVENT = 42;   // the field goal's lines run from the unit coming on
+constexpr int FIELD_GOAL_RESULT_EVENT = 45;  // to the kick's result
 constexpr int MAX_TEXT_LENGTH = PBP_TEXT_SIZE - 1;
 constexpr int FORMATION_SLOTS = 11;
 
@@ -299,8 +301,16 @@ int Get_PBP_Variable_Text(GAME_STRUCTURE* game, int slot, int variable, char* ou
         Get_Team_Short_Name(named, out);
         return 1;
     }
-    case VAR_OFFENSIVECITY: Get_Team_City_Name(out, game->offense); return 1;
-    case VAR_DEFENSIVECITY: Get_Team_City_Name(out, Get_Game_Defense_Team(game)); return 1;
+    case VAR_OFFENSIVECITY:
+    case VAR_DEFENSIVECITY: {
+        // A missed field goal hands the ball over before the kick's lines are written: they
+        // speak of the side that kicked, not of the side now holding the ball.
+        bool kicked_away = v.event->type >= FIELD_GOAL_UNIT_EVENT && v.event->type <= FIELD_GOAL_RESULT_EVENT &&
+                           Get_Current_Play_Result(game) == RESULT_FIELD_GOAL_MISSED;
+        bool offense = (variable == VAR_OFFENSIVECITY) != kicked_away;
+        Get_Team_City_Name(out, offense ? game->offense : Get_Game_Defense_Team(game));
+        return 1;
+    }
     case VAR_TEAM0:
     case VAR_CITY0:
     case VAR_TEAM1:

@@ -129,6 +129,28 @@ TEST(CommentaryVariables, ExpansionOfNamesTeamsAndFailures) {
     EXPECT_STREQ(out, "<ERROR>");
 }
 
+// A missed field goal gives the ball to the other side before the kick's lines are written
+// (the visitor kicked; the home side now holds the ball): the lines still name the kickers.
+TEST(CommentaryVariables, AMissedFieldGoalsLinesNameTheKickingSide) {
+    struct Case {
+        const char* what;
+        int result, type, holder;
+        const char* expected;
+    } cases[] = {
+        {"made, the ball still the kickers'", RESULT_FIELD_GOAL_GOOD, 42, VISITOR, "Ridgeport kicks; Saltmarsh defends."},
+        {"missed, the ball handed over", RESULT_FIELD_GOAL_MISSED, 42, HOME, "Ridgeport kicks; Saltmarsh defends."},
+        {"missed, the result's line too", RESULT_FIELD_GOAL_MISSED, 45, HOME, "Ridgeport kicks; Saltmarsh defends."},
+        {"the next snap after the miss", RESULT_FIELD_GOAL_MISSED, 0, HOME, "Saltmarsh kicks; Ridgeport defends."},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE game = Set_Up_Game();
+        game.offense = static_cast<TNUM>(c.holder);
+        game.current_play.result_word = With_Play_Result(game.current_play.result_word, c.result);
+        Set_Event(game, c.type, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(Expand(game, "$OFFENSIVECITY kicks; $DEFENSIVECITY defends."), c.expected) << c.what;
+    }
+}
+
 TEST(CommentaryVariables, InsertedTextIsNeverSearchedAgain) {
     GAME_STRUCTURE game = Set_Up_Game();
     Set_Player_Last_Name(VISITOR, 0, "X$QB");  // the quarterback's own name holds his variable
