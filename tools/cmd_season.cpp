@@ -335,7 +335,8 @@ int Run_Play_Weeks(const std::vector<std::string>& args) {
 }
 
 const Tool_Command play_season_command("play-season",
-                                       "FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]",
+                                       "FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no] "
+                                       "[--weather]",
                                        Run_Play_Season);
 const Tool_Command play_weeks_command(
     "play-weeks", "FILE --weeks N --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]",
