@@ -1249,9 +1249,9 @@ const char* const PBP_TEMPLATES[NUMBER_OF_PBP_EVENT_TYPES * PBP_TEMPLATE_VARIANT
     "That's the game! $WINNERCITY wins.",
     "The game is over. The $WINNERTEAM win by $DIFFERENCE.",
     "Final: the $WINNERTEAM with $WINNERSCORE points.",
-    // variants 16..17: tied at the end of regulation
+    // variants 16..17: tied at the end of regulation (17 also ends a tied overtime period)
     "We're tied at the end of regulation.",
-    "The end of regulation, and it's all even.",
+    "Time runs out, and it's all even.",
     // variants 18..19: won on the last play
     "$WINNERCITY wins on the final play. I don't believe it!",
     "They win it on the last play of the game! What a finish!",

@@ -76,28 +76,60 @@ int Field_Goal_Result_Variant(const GAME_STRUCTURE* game, int result, int defaul
     return default_variant;
 }
 
-// Judged on the scores the period's last play leaves (its points are not in the game's
-// scores yet), so a score on that play is heard in the line. The draw at the half is made
-// as the scores before the play ask for it (none when they were level), so that the same
-// draws are taken as before; a half that the last play leaves unlevel after a level score
-// takes its phrase from the event's own drawn variant instead.
-int End_Of_Period_Variant(const GAME_STRUCTURE* game, int default_variant) {
+int Scaled_Draw(double draw, int n) {
+    return static_cast<int>(draw * static_cast<double>(n));
+}
+
+bool Leader_Changed(const int before[2], const int after[2]) {
+    if (before[0] >= before[1])
+        return after[1] > after[0];
+    return after[0] > after[1];
+}
+}  // namespace
+
+double Draw_End_Of_Period_Rule(const GAME_STRUCTURE* game, int period) {
+    switch (period) {
+    case 1: case 3: case 4: return Get_Random_Real();
+    // The half's draw is made as the game's scores ask for it (none when they are level),
+    // so that the draws stay where they were.
+    case 2: return game->score[0] == game->score[1] ? -1.0 : Get_Random_Real();
+    default: return -1.0;
+    }
+}
+
+// Judged on the scores the period's last play leaves. A half that the last play leaves
+// unlevel without a draw of its own takes its phrase from the event's drawn variant. An
+// overtime's end is the game's end, or a tied period of an untimed overtime: it takes an
+// end-of-game phrase by the event's drawn variant, without a draw.
+int Pick_End_Of_Period_Variant(const GAME_STRUCTURE* game, int period, int default_variant, double draw,
+                               const int before[2]) {
     int after[2];
     Get_Scores_After_Play(game, after);
     bool tied = after[0] == after[1];
-    switch (Get_Game_Period(game)) {
-    case 1: return R(3);
+    switch (period) {
+    case 1: return Scaled_Draw(draw, 3);
     case 2: {
-        int pick = game->score[0] == game->score[1] ? default_variant % 6 : R(6);
+        int pick = draw < 0 ? default_variant % 6 : Scaled_Draw(draw, 6);
         return tied ? 9 : pick + 3;
     }
-    case 3: return R(3) + 10;
+    case 3: return Scaled_Draw(draw, 3) + 10;
     case 4:
         if (tied)
-            return R(2) + 16;
-        return Play_Points_Change_Leader(game) ? R(2) + 18 : R(3) + 13;
-    default: return default_variant;
+            return Scaled_Draw(draw, 2) + 16;
+        return Leader_Changed(before, after) ? Scaled_Draw(draw, 2) + 18 : Scaled_Draw(draw, 3) + 13;
+    default:
+        if (tied)
+            return 17;
+        return Leader_Changed(before, after) ? default_variant % 2 + 18 : default_variant % 3 + 13;
     }
+}
+
+namespace {
+int End_Of_Period_Variant(const GAME_STRUCTURE* game, int default_variant) {
+    int period = Get_Game_Period(game);
+    int before[2];
+    Get_Scores_Before_Play(game, before);
+    return Pick_End_Of_Period_Variant(game, period, default_variant, Draw_End_Of_Period_Rule(game, period), before);
 }
 
 int Variant_By_Rule(GAME_STRUCTURE* game, int type, int x, int num1, int num2, int num3, int p1, int p2) {
@@ -199,9 +231,8 @@ int Choose_PBP_Variant(GAME_STRUCTURE* game, int type, int default_variant, int 
 }
 
 int Play_Points_Change_Leader(const GAME_STRUCTURE* game) {
-    int points[2];
-    Get_Scores_After_Play(game, points);
-    if (game->score[0] >= game->score[1])
-        return points[1] > points[0] ? 1 : 0;
-    return points[0] > points[1] ? 1 : 0;
+    int before[2], after[2];
+    Get_Scores_Before_Play(game, before);
+    Get_Scores_After_Play(game, after);
+    return Leader_Changed(before, after) ? 1 : 0;
 }

@@ -303,6 +303,13 @@ int Check_Timeout_Call(GAME_STRUCTURE* game) {
     return 0;
 }
 
+int Play_Ends_In_Touchdown(const GAME_STRUCTURE* game) {
+    int result = Get_Current_Play_Result(game);
+    if (Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT || result == RESULT_FIELD_GOAL_GOOD || result == RESULT_SAFETY)
+        return 0;
+    return std::clamp(game->to_goal - game->gain, -128, 127) <= 0 ? 1 : 0;
+}
+
 void Update_Game_Situation(GAME_STRUCTURE* game) {
     int side = Get_Offense_Side(game);
     int down = Get_Game_Down_Byte(game);

@@ -30,6 +30,10 @@ void Reset_Current_Play(GAME_STRUCTURE* game);
 void Set_Clock_Runoff(GAME_STRUCTURE* game);
 int Check_Timeout_Call(GAME_STRUCTURE* game);
 void Update_Game_Situation(GAME_STRUCTURE* game);
+// 1 when the play just run is one that Update_Game_Situation will score as a touchdown
+// (and follow with a try): no try itself, no field goal or safety, and the ball carried
+// to or past the goal line.
+int Play_Ends_In_Touchdown(const GAME_STRUCTURE* game);
 void Advance_Game_Clock(GAME_STRUCTURE* game);
 int Check_End_Of_Half(GAME_STRUCTURE* game);
 void Start_Half(GAME_STRUCTURE* game);

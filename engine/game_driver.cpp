@@ -44,7 +44,6 @@
 
 namespace {
 constexpr int GAMES_PAGE = 40086;
-constexpr int END_OF_PERIOD_EVENT = 52;
 constexpr int SCHEDULE_TEAMS = 37;
 
 int snaps_run = 0;
@@ -338,8 +337,7 @@ void Run_One_Play(GAME_STRUCTURE* game) {
         Dispatch_Play(game);
     if (Is_Play_From_Scrimmage(game->current_play.result_word))
         Update_Play_Usage_Stats(game);
-    if (!Is_Conversion_Pending(game) && game->runoff >= Get_Time_Left_In_Period(game))
-        Add_PBP_Comment(game, END_OF_PERIOD_EVENT, 0, 0, 0, -1, -1);
+    Comment_End_Of_Period(game);
     Update_Game_Situation(game);
     Write_Play_Line(game);
     if (!penalty && game->formation[Get_Offense_Side(game)] != FORMATION_CONVERSION_KICK)

@@ -50,7 +50,7 @@ void Check_For_Injury(GAME_STRUCTURE* game) {
     int field_slot = std::min(Get_Random_Int(FORMATION_SLOTS), FORMATION_SLOTS - 1);
     TNUM team = Get_Side_Team(game, side);
     INDEX slot = game->on_field[side][field_slot];
-    if (Count_Events(game->current_play) >= ROOM_FOR_INJURY)
+    if (Count_Events(game->current_play) + Get_Held_End_Line_Room(game) >= ROOM_FOR_INJURY)
         return;
     int id = Get_Event_Player_ID(team, slot);
     if (Check_Game_Injury(team, slot)) {

@@ -305,8 +305,10 @@ void Set_Game_Weather(GAME_STRUCTURE* game) {
     } else if (game->week + 1 == Get_Season_Calendar_Value(CALENDAR_AFTER_TITLE_GAME)) {
         temperature = 72 + Random_Below(15);
     }
-    indoors = indoors || structure == STADIUM_DOMED || (structure == STADIUM_CONVERTIBLE && sky > 90) ||
-              temperature < 55 || temperature + sky / 10 > 88;
+    // A dome is always closed and an open stadium never is; a convertible roof closes for
+    // rain, cold or a hot, muggy day.
+    indoors = indoors || structure == STADIUM_DOMED ||
+              (structure == STADIUM_CONVERTIBLE && (sky > 90 || temperature < 55 || temperature + sky / 10 > 88));
     game->sky = static_cast<int16_t>(sky);
     if (indoors) {
         game->wind_speed = -1;

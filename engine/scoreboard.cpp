@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/game_driver.h"
+#include "league/game_record.h"
 #include "league/structure.h"
 #include "league/text_utils.h"
 
@@ -28,11 +30,48 @@ void Add_Play_Result_Points(int home_had_ball, int result, int points[2]) {
     }
 }
 
+namespace {
+// A kick puts its points on the board as the ball goes through (a field goal, a kicked try),
+// and a two-point try's points go up with its result; a touchdown's or a safety's wait for
+// the situation update after the play's lines.
+bool Play_Points_On_Board(int result) {
+    return result == 15 || result == 27 || result == 29;
+}
+
+// A try that has been run or thrown but not yet judged: the situation update gives it two
+// points when the side with the ball ends it in the end zone.
+bool Try_Awaits_Judging(const GAME_STRUCTURE* game, int result) {
+    return Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT && result != 27 && result != 28 && result != 29 &&
+           result != 30;
+}
+}  // namespace
+
 void Get_Scores_After_Play(const GAME_STRUCTURE* game, int points[2]) {
     points[0] = game->score[0];
     points[1] = game->score[1];
     uint32_t word = game->current_play.result_word;
-    Add_Play_Result_Points(Get_Home_Bit(word), Get_Result(word), points);
+    int result = Get_Result(word);
+    if (Try_Awaits_Judging(game, result)) {
+        if (game->to_goal - game->gain <= 0)
+            points[Get_Offense_Side(game)] += 2;
+        return;
+    }
+    if (Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT || Play_Points_On_Board(result))
+        return;
+    Add_Play_Result_Points(Get_Home_Bit(word), result, points);
+}
+
+void Get_Scores_Before_Play(const GAME_STRUCTURE* game, int points[2]) {
+    points[0] = game->score[0];
+    points[1] = game->score[1];
+    uint32_t word = game->current_play.result_word;
+    int result = Get_Result(word);
+    if (!Play_Points_On_Board(result))
+        return;
+    int scored[2] = {0, 0};
+    Add_Play_Result_Points(Get_Home_Bit(word), result, scored);
+    points[0] -= scored[0];
+    points[1] -= scored[1];
 }
 
 int Get_Quarter_Score(const GAME_STRUCTURE* game, int period, int side) {

@@ -1,6 +1,6 @@
 // The season subcommands of reviz-tool:
 //   make-schedule FILE --year Y --seed S          builds and prints the regular season of year Y
-//   play-season FILE --seed S --out OUT           plays from the current week to the champion
+//   play-season FILE --seed S --out OUT [--weather] plays from the current week to the champion
 //   play-weeks FILE --weeks N --seed S --out OUT  plays one span, as the Play menu would
 // The play commands take --answer yes|no (repeatable): the answers of the questions the
 // span asks, in order ("Begin College Draft?" after the champion); unanswered questions
@@ -8,7 +8,11 @@
 // The league is loaded from FILE (any saved game or fixture); make-schedule saves nothing.
 // The play commands write every game's box score and recap into "Output" of the working
 // folder, as the game does; --reload-ratings turns on the reload of a new season's
-// ratings file, a switch of the run that is off unless given.
+// ratings file, a switch of the run that is off unless given. play-season --weather also
+// counts the finished games' weather by the home stadium's kind (open, domed, convertible):
+// the games played indoors (wind -1), those outdoors below 55 degrees, the title games
+// indoors in an open stadium, and the games of flurries, sleet and snow.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "engine/game_files.h"
+#include "engine/game_weather.h"
 #include "league/game_date.h"
 #include "league/text_utils.h"
 #include "league/preferences.h"
@@ -45,6 +50,7 @@ struct Season_Options {
     std::string out;
     bool reload_ratings = false;
     bool keep_control = false;
+    bool weather = false;
     std::vector<int> answers;
     bool bad_answer = false;
 };
@@ -63,6 +69,7 @@ bool Parse_Options(const char* command, const std::vector<std::string>& args, st
                          {"--out", TOOL_TEXT, 0, 0},
                          {"--reload-ratings", TOOL_SWITCH, 0, 0},
                          {"--keep-control", TOOL_SWITCH, 0, 0},
+                         {"--weather", TOOL_SWITCH, 0, 0},
                          {"--answer", TOOL_TEXT, 0, 0}},
                         rules, &a)) {
         Print_Tool_Args_Fault(command, a, "bad argument");
@@ -84,6 +91,7 @@ bool Parse_Options(const char* command, const std::vector<std::string>& args, st
     options->out = Get_Tool_Text(a, "--out");
     options->reload_ratings = Has_Tool_Option(a, "--reload-ratings");
     options->keep_control = Has_Tool_Option(a, "--keep-control");
+    options->weather = Has_Tool_Option(a, "--weather");
     for (const Tool_Given_Option& given : a.given) {
         if (given.name != "--answer")
             continue;
@@ -226,17 +234,71 @@ void Print_Playoffs() {
     std::printf("champion: %s\n", champion);
 }
 
+// The weather of every finished game, counted by the engine's own play_game wrapped; the
+// count reads the record only, so the games draw as they would without it.
+// The season calendar's value of the title game's week (one past its index).
+constexpr int CALENDAR_TITLE_GAME = 4;
+
+struct Weather_Counts {
+    long games[3] = {0, 0, 0}, indoors[3] = {0, 0, 0}, outdoors_below_55[3] = {0, 0, 0};
+    long title_indoors_open = 0, flurries = 0, sleet = 0, snow = 0;
+};
+Weather_Counts weather_counts;
+Game_Engine counted_engine;
+
+int Play_Counted_Game(int home, int visitor, int week, GAME_STRUCTURE* game) {
+    int finished = counted_engine.play_game(home, visitor, week, game);
+    if (!finished)
+        return finished;
+    int kind = std::clamp(Get_Team_Stadium_Stat(home, STADIUM_STRUCTURE), 0, 2);
+    bool indoors = game->wind_speed < 0;
+    ++weather_counts.games[kind];
+    if (indoors) {
+        ++weather_counts.indoors[kind];
+        if (kind == 0 && week + 1 == Get_Season_Calendar_Value(CALENDAR_TITLE_GAME))
+            ++weather_counts.title_indoors_open;
+    } else if (game->temperature < 55) {
+        ++weather_counts.outdoors_below_55[kind];
+    }
+    switch (Get_Weather_Type(game)) {
+    case WEATHER_FLURRIES: ++weather_counts.flurries; break;
+    case WEATHER_SLEET: ++weather_counts.sleet; break;
+    case WEATHER_SNOW: ++weather_counts.snow; break;
+    default: break;
+    }
+    return finished;
+}
+
+void Print_Weather_Counts() {
+    const char* kinds[3] = {"open", "domed", "convertible"};
+    for (int kind = 0; kind < 3; ++kind) {
+        std::printf("weather-%s-games: %ld\n", kinds[kind], weather_counts.games[kind]);
+        std::printf("weather-%s-indoors: %ld\n", kinds[kind], weather_counts.indoors[kind]);
+        std::printf("weather-%s-outdoors-below-55: %ld\n", kinds[kind], weather_counts.outdoors_below_55[kind]);
+    }
+    std::printf("weather-open-indoors-title-game: %ld\n", weather_counts.title_indoors_open);
+    std::printf("weather-flurries: %ld\nweather-sleet: %ld\nweather-snow: %ld\n", weather_counts.flurries,
+                weather_counts.sleet, weather_counts.snow);
+}
+
 int Run_Play_Season(const std::vector<std::string>& args) {
     Season_Options options;
-    if (!Parse_Options("play-season", args, {"--seed", "--out", "--reload-ratings", "--keep-control", "--answer"}, &options) ||
+    if (!Parse_Options("play-season", args, {"--seed", "--out", "--reload-ratings", "--keep-control", "--answer", "--weather"},
+                       &options) ||
         options.file.empty() || options.seed < 0 || options.out.empty() || options.bad_answer) {
         std::fprintf(stderr,
                      "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--keep-control] "
-                     "[--answer yes|no]\n");
+                     "[--answer yes|no] [--weather]\n");
         return 2;
     }
     if (!Prepare_Play("play-season", options))
         return 1;
+    if (options.weather) {
+        counted_engine = Get_Game_Engine();
+        Game_Engine counting = counted_engine;
+        counting.play_game = Play_Counted_Game;
+        Install_Game_Engine(counting);
+    }
     // Spans of the Play menu's "rest of season" until the champion is known; a span that
     // moves nothing (no schedule, the off-season) ends the run.
     while (!Season_Is_Over()) {
@@ -248,6 +310,10 @@ int Run_Play_Season(const std::vector<std::string>& args) {
     std::printf("week: %d\n", Get_Week_Index());
     Print_Standings();
     Print_Playoffs();
+    if (options.weather) {
+        Install_Game_Engine(counted_engine);
+        Print_Weather_Counts();
+    }
     return Save_Result("play-season", options.out);
 }
 
@@ -269,7 +335,8 @@ int Run_Play_Weeks(const std::vector<std::string>& args) {
 }
 
 const Tool_Command play_season_command("play-season",
-                                       "FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]",
+                                       "FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no] "
+                                       "[--weather]",
                                        Run_Play_Season);
 const Tool_Command play_weeks_command(
     "play-weeks", "FILE --weeks N --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]",

@@ -271,17 +271,19 @@ TEST(CommentaryVariables, LongRunCountdownAndDistanceWords) {
     game.score[0] = game.score[1] = 14;
     Set_Event(game, 52, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(Expand(game, "[$WINNERTEAM][$WINNERCITY] $WINNERSCORE $DIFFERENCE"), "[][] fourteen zero");
-    // The end-of-period line is said before the last play's points reach the scores: it names
-    // the leader the play leaves, a defender's return touchdown as well.
+    // The end-of-period line is said before a touchdown's or a safety's points reach the
+    // scores and after a field goal's: it names the leader the play leaves, a defender's
+    // return touchdown as well, and counts a kick's points once.
     struct Last_Play {
-        int home_had_ball, result;
+        int visitor_score, home_had_ball, result;
         const char* expected;
     } last_plays[] = {
-        {0, 15, "[Herons][Ridgeport] seventeen three"},   // the visitor's field goal
-        {0, 14, "[Otters][Saltmarsh] twenty six"},       // the home side's return touchdown
-        {1, 8, "[Herons][Ridgeport] sixteen two"},       // a safety against the home side
+        {17, 0, 15, "[Herons][Ridgeport] seventeen three"},  // the visitor's field goal, on the board
+        {14, 0, 14, "[Otters][Saltmarsh] twenty six"},       // the home side's return touchdown
+        {14, 1, 8, "[Herons][Ridgeport] sixteen two"},       // a safety against the home side
     };
     for (const Last_Play& p : last_plays) {
+        game.score[0] = p.visitor_score;
         game.current_play.result_word = With_Play_Result(p.home_had_ball ? 1u << 24 : 0u, p.result);
         EXPECT_EQ(Expand(game, "[$WINNERTEAM][$WINNERCITY] $WINNERSCORE $DIFFERENCE"), p.expected) << p.result;
     }

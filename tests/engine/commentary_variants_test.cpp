@@ -97,15 +97,19 @@ TEST(CommentaryVariants, RulesByType) {
         {"the visitor's touchdown from a tie: the game over with a winner", 52,
          {.result = RESULT_TOUCHDOWN_RUN, .elapsed = 3590, .visitor_score = 7, .home_score = 7}, 0, 0, 0, 0, 0,
          {Draw_For(2, 3)}, 15, 1},
+        // A field goal's points are on the board when its lines are said: they count once.
         {"a field goal ties it at the end of regulation", 52,
-         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 3590, .visitor_score = 10, .home_score = 7},
+         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 3590, .visitor_score = 10, .home_score = 10},
          0, 0, 0, 0, 0, {Draw_For(0, 2)}, 16, 1},
-        {"a field goal ties it at the half: the lead's draw still made", 52,
-         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 1790, .visitor_score = 10, .home_score = 7},
-         0, 0, 0, 0, 0, {Draw_For(4, 6)}, 9, 1},
-        {"a field goal breaks a tie at the half: no draw, the event's own (13)", 52,
-         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 1790, .visitor_score = 7, .home_score = 7},
-         0, 0, 0, 0, 0, {}, 4, 0},
+        {"a field goal wins it at the end of regulation", 52,
+         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 3590, .visitor_score = 10, .home_score = 12},
+         0, 0, 0, 0, 0, {Draw_For(1, 2)}, 19, 1},
+        {"a field goal ties it at the half: the board is level, no draw", 52,
+         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 1790, .visitor_score = 10, .home_score = 10},
+         0, 0, 0, 0, 0, {}, 9, 0},
+        {"a field goal breaks a tie at the half: the lead's draw", 52,
+         {.result = RESULT_FIELD_GOAL_GOOD, .home_had_ball = 1, .elapsed = 1790, .visitor_score = 7, .home_score = 10},
+         0, 0, 0, 0, 0, {Draw_For(4, 6)}, 7, 1},
         {"no rule: the drawn variant", 2, {}, 0, 0, 0, 0, 0, {}, 13, 0},
     };
     for (const Case& c : cases) {
@@ -120,10 +124,10 @@ TEST(CommentaryVariants, LeaderChangeOnTheLastPlay) {
     struct Case {
         int visitor, home, home_had_ball, result, changes;
     } cases[] = {
-        {7, 7, 1, 15, 1},   // a tie broken by the home side
-        {7, 7, 0, 15, 0},   // a tie broken by the visitor: not the home side's lead
+        {7, 10, 1, 15, 1},  // a tie broken by the home side's field goal, already on the board
+        {10, 7, 0, 15, 0},  // a tie broken by the visitor: not the home side's lead
         {10, 7, 1, 12, 1},
-        {10, 7, 1, 15, 0},  // only level
+        {10, 10, 1, 15, 0}, // a field goal that only levels it
         {10, 14, 0, 6, 1},
         {12, 14, 1, 8, 0},  // a safety by the visitor's defense only ties it
         {12, 14, 0, 7, 0},  // the home side's interception return adds to its own lead

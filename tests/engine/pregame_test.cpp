@@ -9,6 +9,7 @@
 
 #include "engine/formations.h"
 #include "engine/game_driver.h"
+#include "engine/game_weather.h"
 #include "engine/pregame.h"
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/team_finance_model.h"
@@ -105,41 +106,55 @@ TEST(Pregame, TemperatureFromTheCity) {
     }
 }
 
+// A dome is always closed, an open stadium never is (cold, rain and heat are played in),
+// and a convertible roof closes on a cold day; the title game of an even year goes indoors
+// whatever the stadium.
 TEST(Pregame, WeatherByStadiumAndTitleGame) {
+    constexpr int DECEMBER_WEEK = 14;
+    enum { ALWAYS, NEVER };
     struct Case {
         const char* what;
-        int structure, calendar_week, year;
-        bool always_indoors, never_indoors;
+        int structure, calendar_week, year, latitude, week, indoors;
     } cases[] = {
-        {"domed", 1, 0, 2021, true, false},
-        {"title game in an even year", 0, WEEK + 1, 2020, true, false},
-        {"title game in an odd year, mild", 0, WEEK + 1, 2021, false, false},
+        {"domed, in December up north", 1, 0, 2021, 45000, DECEMBER_WEEK, ALWAYS},
+        {"open, in December up north: cold and snow outdoors", 0, 0, 2021, 45000, DECEMBER_WEEK, NEVER},
+        {"open, on hot September days down south", 0, 0, 2021, 23000, WEEK, NEVER},
+        {"convertible, in December up north: closed for the cold", 2, 0, 2021, 45000, DECEMBER_WEEK, ALWAYS},
+        {"title game in an even year", 0, WEEK + 1, 2020, 30000, WEEK, ALWAYS},
+        {"title game in an odd year", 0, WEEK + 1, 2021, 30000, WEEK, NEVER},
     };
     Set_Up_Player_League(2);
-    Set_City(1, 30000, 80000, 0);
     for (const Case& c : cases) {
+        Set_City(1, c.latitude, 80000, 0);
         Set_Team_Stadium_Stat(1, STADIUM_STRUCTURE, c.structure);
         Set_Season_Calendar_Value(4, c.calendar_week);
-        for (uint32_t seed = 1; seed <= 40; ++seed) {
+        int cold = 0, hot = 0, snow = 0;
+        for (uint32_t seed = 1; seed <= 60; ++seed) {
             Seed_Random_Number(seed);
-            GAME_STRUCTURE game = Make_Game(WEEK, c.year);
+            GAME_STRUCTURE game = Make_Game(c.week, c.year);
             Set_Game_Weather(&game);
             bool indoors = game.wind_speed == -1;
-            if (c.always_indoors) {
-                EXPECT_TRUE(indoors) << c.what;
+            EXPECT_EQ(indoors, c.indoors == ALWAYS) << c.what << ": seed " << seed;
+            if (indoors) {
                 EXPECT_EQ(game.wind_direction, -1) << c.what;
                 EXPECT_GE(game.temperature, 66) << c.what;
                 EXPECT_LE(game.temperature, 74) << c.what;
-            }
-            if (!indoors) {
-                EXPECT_GE(game.temperature, 55) << c.what;
-                EXPECT_LE(game.temperature + game.sky / 10, 88) << c.what;
+            } else {
                 EXPECT_GE(game.wind_speed, 0) << c.what;
                 EXPECT_LE(game.wind_speed, 17) << c.what;
+                cold += game.temperature < 55;
+                hot += game.temperature + game.sky / 10 > 88;
+                snow += Get_Weather_Type(&game) == WEATHER_SNOW;
             }
             if (c.calendar_week && !indoors)
                 EXPECT_TRUE(game.temperature >= 62 && game.temperature <= 82) << c.what;
         }
+        if (c.indoors == NEVER && c.week == DECEMBER_WEEK) {
+            EXPECT_GT(cold, 0) << c.what;
+            EXPECT_GT(snow, 0) << c.what;
+        }
+        if (c.indoors == NEVER && c.latitude == 23000)
+            EXPECT_GT(hot, 0) << c.what;
     }
 }
 

@@ -3,6 +3,7 @@
 // refusals of the play commands.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -57,11 +58,12 @@ TEST(SeasonCommands, MakeScheduleForEachLeagueShape) {
 // The built-in league from week 0 to its champion: 256 regular-season games (W = 17) and
 // the 11 games of a twelve-team playoff, each with a box score and a recap named by its
 // game record, the week index ending at W + 6; the next span finds the season over and
-// plays nothing.
+// plays nothing. --weather counts every game's weather by the home stadium, without a draw
+// of its own: a dome is always closed, an open stadium only for the title game.
 TEST(SeasonCommands, PlaySeasonOfTheBuiltInLeague) {
     Scoped_Work_Dir dir;
     std::string league = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
-    Tool_Run_Result run = Run_Tool("play-season " + league + " --seed 7 --out season.brx");
+    Tool_Run_Result run = Run_Tool("play-season " + league + " --seed 7 --out season.brx --weather");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("week: 23\n"), std::string::npos) << run.output;
 
@@ -121,6 +123,14 @@ TEST(SeasonCommands, PlaySeasonOfTheBuiltInLeague) {
     EXPECT_EQ(round_games[2], 2);
     EXPECT_EQ(round_games[3], 1);
     EXPECT_EQ(champion, last_winner);
+    auto count = [&run](const std::string& key) {
+        size_t at = run.output.find("\n" + key + ": ");
+        return at == std::string::npos ? -1 : std::atoi(run.output.c_str() + at + key.size() + 3);
+    };
+    EXPECT_EQ(count("weather-open-games") + count("weather-domed-games") + count("weather-convertible-games"), 267);
+    EXPECT_EQ(count("weather-domed-indoors"), count("weather-domed-games"));
+    EXPECT_EQ(count("weather-open-indoors"), count("weather-open-indoors-title-game"));
+    EXPECT_GT(count("weather-open-outdoors-below-55"), 0);
 
     // The name lists and draft files of the game folder, as a game played there finds them.
     for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt",
