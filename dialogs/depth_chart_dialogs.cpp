@@ -3,6 +3,7 @@
 // helmet and the resizable layout.
 #include "dialogs/depth_chart_dialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <strings.h>
 
@@ -47,6 +48,21 @@ int Item_Count(WINDOW_HANDLE dialog, int id) {
 void Select_Row(WINDOW_HANDLE dialog, int id, int row) {
     Send_Dlg_Item_Message(dialog, id, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
+
+// The frame kept on the work area, as the list dialogs are: no taller or wider than it and
+// moved onto it, so that DONE at the bottom can always be reached.
+void Fit_To_Work_Area(WINDOW_HANDLE dialog) {
+    RECT work = Get_Work_Area();
+    RECT r{};
+    if (!Get_Window_Rect(dialog, &r))
+        return;
+    int width = std::min(Width(r), Width(work));
+    int height = std::min(Height(r), Height(work));
+    int x = std::clamp(static_cast<int>(r.left), static_cast<int>(work.left), static_cast<int>(work.right) - width);
+    int y = std::clamp(static_cast<int>(r.top), static_cast<int>(work.top), static_cast<int>(work.bottom) - height);
+    if (x != r.left || y != r.top || width != Width(r) || height != Height(r))
+        Move_Window(dialog, x, y, width, height, false);
+}
 }  // namespace
 
 void Open_Depth_Layout(WINDOW_HANDLE dialog, DEPTH_LAYOUT* layout, const DEPTH_RULE* rules, int count) {
@@ -63,9 +79,7 @@ void Open_Depth_Layout(WINDOW_HANDLE dialog, DEPTH_LAYOUT* layout, const DEPTH_R
         Get_Client_Rect(dialog, &layout->client);
         Get_Window_Rect(dialog, &layout->initial);
         layout->captured = 1;
-        return;
-    }
-    if (layout->has_saved) {
+    } else if (layout->has_saved) {
         // The client area is what is kept: a window not shown yet may count no frame.
         const RECT& r = layout->saved;
         RECT window{}, client{};
@@ -74,6 +88,7 @@ void Open_Depth_Layout(WINDOW_HANDLE dialog, DEPTH_LAYOUT* layout, const DEPTH_R
         Move_Window(dialog, r.left, r.top, Width(layout->saved_client) + Width(window) - Width(client),
                     Height(layout->saved_client) + Height(window) - Height(client), false);
     }
+    Fit_To_Work_Area(dialog);
     Apply_Depth_Layout(dialog, layout);
 }
 
@@ -82,12 +97,11 @@ void Apply_Depth_Layout(WINDOW_HANDLE dialog, DEPTH_LAYOUT* layout) {
         return;
     RECT now{};
     Get_Client_Rect(dialog, &now);
+    // A smaller client area than the one captured (a window manager's frame known only once
+    // the dialog shows takes its room from the frame placed; a short screen) moves the
+    // controls up and shrinks the reserves, rather than leaving the buttons below the edge.
     int dw = Width(now) - Width(layout->client);
     int dh = Height(now) - Height(layout->client);
-    if (dw < 0)
-        dw = 0;
-    if (dh < 0)
-        dh = 0;
     for (int i = 0; i < layout->count; ++i) {
         WINDOW_HANDLE control = Get_Dlg_Item(dialog, layout->ids[i]);
         if (!control)

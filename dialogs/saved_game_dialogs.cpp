@@ -94,6 +94,8 @@ void Resume_Selected(WINDOW_HANDLE dialog) {
         Show_Window(dialog, SW_SHOW);
         return;
     }
+    // The skin travels with the saved game: the dialogs are painted in it as the window is.
+    Create_Dialog_Brushes();
     // The game is as it was saved: what the load itself set right in the team records
     // (records rebuilt from the schedule, a draft pool filled, ratings repaired) is no
     // change of the user's to ask about.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 #include "draw/app_fonts.h"
@@ -85,6 +86,52 @@ const DIALOG_ITEM MATCHUP_ITEMS[] = {
     {MATCHUP_SIMULATE_ALL_BUTTON, CONTROL_PUSH_BUTTON, "Simulate All", 214, 212, 96, 18, 0},
     {MATCHUP_WATCH_GAMES_BUTTON, CONTROL_PUSH_BUTTON, "(Watch Games)", 112, 234, 96, 14, CONTROL_HIDDEN},
 };
+
+// The room a push button leaves its caption: its width less its edges and a little air
+// each side; below the smallest height a caption is left as it is.
+constexpr int CAPTION_MARGIN = 4;
+constexpr int SMALLEST_CAPTION_HEIGHT = 9;
+
+int Caption_Width(WINDOW_HANDLE button, FONT_HANDLE font, const char* text) {
+    DC_HANDLE dc = Get_DC(button);
+    if (!dc)
+        return 0;
+    FONT_HANDLE old = Select_Font(dc, font);
+    SIZE extent{};
+    Get_Text_Extent(dc, text, (int)std::strlen(text), &extent);
+    if (old)
+        Select_Font(dc, old);
+    Release_DC(button, dc);
+    return extent.cx;
+}
+
+// A caption wider than its button ("Simulate Until Week 17" in the buttons' bold font) is
+// shown in the same font made smaller until it fits, rather than cut at both ends.
+void Fit_Button_Caption(WINDOW_HANDLE dialog, int id, FONT_HANDLE font) {
+    WINDOW_HANDLE button = Get_Dlg_Item(dialog, id);
+    char caption[64] = "";
+    if (!button || !font || Get_Window_Text(button, caption, (int)sizeof caption) <= 0)
+        return;
+    RECT r{};
+    Get_Client_Rect(button, &r);
+    int room = r.right - r.left - 2 * CAPTION_MARGIN;
+    if (room <= 0 || Caption_Width(button, font, caption) <= room)
+        return;
+    FONT_REQUEST request = Get_App_Font_Request(BUTTON_FONT);
+    int sign = request.height < 0 ? -1 : 1;
+    for (int height = std::abs(request.height) - 1; height >= SMALLEST_CAPTION_HEIGHT; --height) {
+        request.height = sign * height;
+        FONT_HANDLE smaller = Create_Font(request);
+        if (!smaller)
+            return;
+        if (Caption_Width(button, smaller, caption) <= room || height == SMALLEST_CAPTION_HEIGHT) {
+            Delete_Font_With_Window(dialog, smaller);
+            Send_Message(button, WM_SETFONT, (WPARAM)smaller, 1);
+            return;
+        }
+        Delete_Font(smaller);
+    }
+}
 
 void Set_Pbp_Flags(int home_value, int visitor_value) {
     int week = matchup.week;
@@ -257,6 +304,8 @@ LRESULT Game_Matchup_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wpara
         } else {
             Show_Window(Get_Dlg_Item(dialog, MATCHUP_SIMULATE_ALL_BUTTON), SW_HIDE);
         }
+        for (int id : {MATCHUP_PLAY_BUTTON, MATCHUP_SIMULATE_BUTTON, MATCHUP_SIMULATE_ALL_BUTTON})
+            Fit_Button_Caption(dialog, id, buttons);
         Center_Window(dialog, Get_Parent(dialog) ? Get_Parent(dialog) : Get_Main_Window());
         return 1;
     }

@@ -28,6 +28,7 @@
 #include "season/season_rules.h"
 #include "setup/new_league.h"
 #include "setup/saved_games.h"
+#include "shell/dialog_look.h"
 #include "shell/main_window_geometry.h"
 #include "shell/menus.h"
 #include "shell/news_ticker.h"
@@ -78,6 +79,10 @@ void Start_Game(int download) {
     bool opened = download ? Open_Progress_Window("Downloading Player Photos and Team Logos", 100) != 0
                            : Open_Progress_Window("Setting Up Database", 25) != 0;
     Set_Skin_Name("ice");
+    // The dialogs take the new game's skin with the main window, not the one chosen before
+    // (where there are dialogs: a run without the window has made no brushes).
+    if (DIALOG_BRUSHES[0].brush)
+        Create_Dialog_Brushes();
     Reset_All_Current_Season_Lines();
     // No step here: the depth charts set while the ratings are re-centred take the bar's
     // first five, which keeps a run's steps at the bar's 25.

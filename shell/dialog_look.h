@@ -13,7 +13,8 @@ struct DIALOG_BRUSH {
 // 0: the skin's background colour; 1: the logo pattern (made, never handed out).
 extern DIALOG_BRUSH DIALOG_BRUSHES[2];
 
-// 1 when the solid brush exists. Made at start-up and again when the skin changes.
+// 1 when the solid brush exists. Made at start-up, when a game is started or resumed (its
+// skin comes with it) and again when the skin changes.
 int Create_Dialog_Brushes();
 void Delete_Dialog_Brushes();
 // The answer to WM_CTLCOLORDLG, WM_CTLCOLORSCROLLBAR and WM_CTLCOLORSTATIC: the brush to

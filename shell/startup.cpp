@@ -323,6 +323,7 @@ int Show_Page_Main(const char* file, int page, int command, void (*shown)(void*)
         Shutdown_Application();
         return 1;
     }
+    Create_Dialog_Brushes();
     Create_Status_Bar();
     Show_News_Page(page);
     if (command)

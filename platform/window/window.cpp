@@ -409,9 +409,13 @@ bool Show_Window(WINDOW_HANDLE window, int command) {
     case SW_HIDE: w->hide(); break;
     case SW_SHOWMAXIMIZED:
         // Without a window manager nothing would enlarge it: it takes the work area itself.
-        if (r->top_level)
+        // The frame it had is where a restore brings it back (a window manager would bring
+        // back the work area as its client area, the caption above the screen).
+        if (r->top_level && !w->isMaximized()) {
+            Get_Window_Rect(window, &r->normal_frame);
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 w->setGeometry(screen->availableGeometry());
+        }
         w->showMaximized();
         break;
     case SW_SHOWMINIMIZED:

@@ -48,6 +48,8 @@ QRect Screen_Rect_Of(Window_Record* r) {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
+QRect Qt_Rect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
 bool Same_Rect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -116,6 +118,7 @@ bool Move_Window(WINDOW_HANDLE window, int x, int y, int width, int height, bool
             w->setGeometry(inside);
         r->settled_frame = RECT{x, y, x + width, y + height};
         r->frame_pending = !Has_Frame(w);
+        r->normal_frame = RECT{0, 0, 0, 0};
     } else {
         w->setGeometry(x, y, width, height);
     }
@@ -157,6 +160,26 @@ bool Settle_Window_Frame(Window_Record* r) {
             Send_To_Window(r->handle, WM_EXITSIZEMOVE, 0, 0);
     }
     return true;
+}
+
+void Keep_Restored_Frame_On_Work_Area(Window_Record* r) {
+    if (!r || !r->top_level || !r->widget)
+        return;
+    QWidget* w = r->widget;
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    // Only the restore's own placement: a window the program has placed since keeps that.
+    QRect before = Qt_Rect(r->normal_frame);
+    r->normal_frame = RECT{0, 0, 0, 0};
+    QRect work = Qt_Rect(Get_Work_Area());
+    QRect frame = Screen_Rect_Of(r);
+    if (before.isEmpty() || work.isEmpty() || work.contains(frame))
+        return;
+    QRect target = work.contains(before) ? before : frame;
+    target.setSize(target.size().boundedTo(work.size()));
+    target.moveLeft(std::clamp(target.left(), work.left(), work.right() + 1 - target.width()));
+    target.moveTop(std::clamp(target.top(), work.top(), work.bottom() + 1 - target.height()));
+    Move_Window(r->handle, target.left(), target.top(), target.width(), target.height(), true);
 }
 
 int Dragged_Edge(const RECT& before, const RECT& after) {

@@ -56,6 +56,9 @@ struct Window_Record {
     // Placed before the window manager put its frame around the window, so placed with
     // the frame's size guessed: made good once the frame is known.
     bool frame_pending = false;
+    // The frame a top-level window had when it was maximised: where it goes back to when a
+    // restore would put it off the work area.
+    RECT normal_frame{0, 0, 0, 0};
     std::vector<WINDOW_HANDLE> children;
 
     QPointer<QWidget> widget;            // the frame of a top-level window, or the control
@@ -129,6 +132,10 @@ RECT Rect_From_Qt(const QRect& rect);
 // its frame around the window, a frame placed while its size was guessed is placed again
 // (the frame learnt is the guess for the next windows). True when it was placed again.
 bool Settle_Window_Frame(Window_Record* record);
+// After a top-level window came back from maximised: a frame not lying on the work area
+// (restored to the client rectangle the maximised window had, its caption above the
+// screen) is placed where the window was before, or else fitted into the work area.
+void Keep_Restored_Frame_On_Work_Area(Window_Record* record);
 // True when a placed frame waits to be made good and the manager's frame is now known.
 // The widget settles it after the event at hand (never inside a paint).
 bool Window_Frame_Ready(const Window_Record* record);

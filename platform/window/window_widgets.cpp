@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QWindowStateChangeEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QResizeEvent>
@@ -178,6 +179,9 @@ void User_Drag::Rests() {
 }
 
 namespace {
+// How long a restored window's frame is given to arrive from the window manager.
+constexpr int RESTORE_SETTLE_MS = 100;
+
 class Frame_Window : public QMainWindow {
 public:
     explicit Frame_Window(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()), drag(this) {}
@@ -205,6 +209,16 @@ protected:
             }
         }
         return handled;
+    }
+    void changeEvent(QEvent* e) override {
+        QMainWindow::changeEvent(e);
+        // Back from maximised: the restored frame is kept on the work area once the
+        // window manager has placed it.
+        if (e->type() == QEvent::WindowStateChange &&
+            (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized) &&
+            !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            QTimer::singleShot(RESTORE_SETTLE_MS, this,
+                               [this] { Keep_Restored_Frame_On_Work_Area(Find_Window_Record(handle)); });
     }
     void closeEvent(QCloseEvent* e) override {
         // The procedure decides; its default destroys the window.

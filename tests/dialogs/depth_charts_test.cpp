@@ -3,6 +3,8 @@
 // what their buttons change, the warnings on leaving and the dialogs they lead to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -617,13 +619,47 @@ TEST_F(Depth_Dialogs, ALargerWindowGrowsTheListsAndIsKeptForTheRun) {
         EXPECT_EQ(labels1.left, labels0.left);
         Get_Window_Rect(d, &kept);
     });
+    // Kept as far as the work area takes it.
     Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
-        RECT again{};
+        RECT again{}, work = Get_Work_Area();
         Get_Window_Rect(d, &again);
-        EXPECT_EQ(again.right - again.left, kept.right - kept.left);
-        EXPECT_EQ(again.bottom - again.top, kept.bottom - kept.top);
-        EXPECT_EQ(again.left, kept.left);
+        int width = std::min(kept.right - kept.left, work.right - work.left);
+        EXPECT_EQ(again.right - again.left, width);
+        EXPECT_EQ(again.bottom - again.top, std::min(kept.bottom - kept.top, work.bottom - work.top));
+        EXPECT_EQ(again.left, std::clamp(kept.left, work.left, work.right - width));
     });
+}
+
+// DONE and the buttons at the bottom stay inside the dialog and the dialog on the work area:
+// a client area smaller than the one laid out (a window manager's frame, known only once the
+// dialog shows, takes its room from the frame placed) moves them up, and a size kept from
+// before that would pass the screen's bottom is cut to the work area on the next opening.
+TEST_F(Depth_Dialogs, TheBottomButtonsStayOnTheScreen) {
+    auto expect_inside = [](WINDOW_HANDLE d, const char* when) {
+        RECT client{};
+        Get_Client_Rect(d, &client);
+        for (int id : {IDOK, 9, DEPTH_TO_SPECIAL_TEAMS_ID, OFFENSE_TO_DEFENSE_ID}) {
+            RECT r{};
+            ASSERT_TRUE(Get_Dialog_Item_Rect(d, id, &r));
+            EXPECT_LE(r.bottom, client.bottom) << when << ": control " << id;
+            EXPECT_LE(r.right, client.right) << when << ": control " << id;
+        }
+        RECT frame{}, work = Get_Work_Area();
+        Get_Window_Rect(d, &frame);
+        EXPECT_GE(frame.top, work.top) << when;
+        EXPECT_LE(frame.bottom, work.bottom) << when;
+    };
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        RECT frame{};
+        Get_Window_Rect(d, &frame);
+        Move_Window(d, frame.left, frame.top, frame.right - frame.left - 12, frame.bottom - frame.top - 30, false);
+        Send_Message(d, WM_EXITSIZEMOVE, 0, 0);
+        expect_inside(d, "a smaller client area");
+        RECT work = Get_Work_Area();
+        Move_Window(d, frame.left, work.top, frame.right - frame.left, (work.bottom - work.top) + 200, false);
+        Send_Message(d, WM_EXITSIZEMOVE, 0, 0);
+    });
+    Open(OFFENSE_DIALOG_ID, [&](WINDOW_HANDLE d) { expect_inside(d, "a kept size taller than the screen"); });
 }
 
 namespace {

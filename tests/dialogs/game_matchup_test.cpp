@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,4 +205,29 @@ TEST_F(GameMatchup, ClosingPlaysTheGame) {
         EXPECT_EQ(Get_Calendar_PBP_Flag(0, 2), 1);
         EXPECT_EQ(Get_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES), 0);
     }
+}
+
+// Each of the three choices is read whole: "Simulate Until Week 17", the longest, was cut
+// at both ends by its button in the buttons' bold font.
+TEST_F(GameMatchup, EveryChoiceFitsItsButton) {
+    Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, 16);
+    Script_Dialog(GAME_MATCHUP_DIALOG_ID, [](WINDOW_HANDLE d) {
+        EXPECT_EQ(Text_Of(d, MATCHUP_SIMULATE_ALL_BUTTON), "Simulate Until Week 17");
+        for (int id : {MATCHUP_PLAY_BUTTON, MATCHUP_SIMULATE_BUTTON, MATCHUP_SIMULATE_ALL_BUTTON}) {
+            WINDOW_HANDLE button = Get_Dlg_Item(d, id);
+            std::string caption = Text_Of(d, id);
+            DC_HANDLE dc = Get_DC(button);
+            ASSERT_TRUE(dc);
+            Select_Font(dc, (FONT_HANDLE)Send_Message(button, WM_GETFONT, 0, 0));
+            SIZE extent{};
+            Get_Text_Extent(dc, caption.c_str(), (int)caption.size(), &extent);
+            Release_DC(button, dc);
+            RECT r{};
+            Get_Client_Rect(button, &r);
+            EXPECT_LE(extent.cx, r.right - r.left - 8) << caption;
+            EXPECT_GE(extent.cx, (r.right - r.left) / 2) << caption << ": still a caption to read";
+        }
+        Send_Dlg_Item_Message(d, MATCHUP_PLAY_BUTTON, BM_CLICK, 0, 0);
+    });
+    Game_Matchup_Dialog(&game);
 }

@@ -29,7 +29,9 @@
 #include "league/text_lines.h"
 #include "league/text_utils.h"
 #include "news/fame_file.h"
+#include "draw/skins.h"
 #include "platform/message_codes.h"
+#include "platform/window/gdi.h"
 #include "platform/window/dialog.h"
 #include "platform/window/responder.h"
 #include "platform/window/window_record.h"
@@ -38,6 +40,7 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/shell_window.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
 
@@ -466,6 +469,51 @@ TEST_F(New_Game, ANewGameSavedResumesAtItsFirstWeek) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), 40030);
     EXPECT_EQ(Get_Team_Stat(6, TEAM_CONTROL), CONTROL_HUMAN);
+}
+
+namespace {
+// The colour a dialog's ground and labels are painted with.
+COLORREF Dialog_Colour() {
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE bitmap = Create_Bitmap(2, 2);
+    BITMAP_HANDLE old = Select_Bitmap(dc, bitmap);
+    RECT all{0, 0, 2, 2};
+    Fill_Rect_With_Brush(dc, &all, DIALOG_BRUSHES[0].brush);
+    COLORREF colour = Pixel_At(dc, 0, 0);
+    Select_Bitmap(dc, old);
+    Delete_Bitmap(bitmap);
+    Delete_DC(dc);
+    return colour;
+}
+}  // namespace
+
+// The skin travels with the game: after New Game (which starts in ice) and after Resume
+// the dialogs are painted in the game's skin, as the main window is, not in the one the
+// last game had.
+TEST_F(New_Game, DialogsTakeTheSkinOfTheGameStartedOrResumed) {
+    constexpr COLORREF ICE = RGB(172, 196, 222), FIRE = RGB(205, 170, 158);
+    Set_Skin_Name("fire");
+    Create_Dialog_Brushes();
+    ASSERT_EQ(Dialog_Colour(), FIRE);
+    Script_Dialog(NEW_GAME_DIALOG_ID, [](WINDOW_HANDLE d) {
+        Choose_Year(d, 1990);
+        Click(d, NEW_GAME_PLAY);
+    });
+    ASSERT_EQ(Do_Dialog(nullptr, NEW_GAME_DIALOG_ID, 0), 1);
+    EXPECT_EQ(Get_Skin_Background_Colour(), ICE);
+    EXPECT_EQ(Dialog_Colour(), ICE) << "after New Game";
+
+    Set_Skin_Name("fire");
+    ASSERT_EQ(Save_Game("Fire.brx", nullptr), 0);
+    Set_Skin_Name("ice");
+    Create_Dialog_Brushes();
+    Script_Dialog(118, [](WINDOW_HANDLE d) {
+        Send_Dlg_Item_Message(d, 1077, LB_SETCURSEL, 0, 0);
+        Click(d, IDOK);
+    });
+    ASSERT_EQ(Do_Dialog(nullptr, 118, 0), 1);
+    EXPECT_EQ(Get_Skin_Background_Colour(), FIRE);
+    EXPECT_EQ(Dialog_Colour(), FIRE) << "after Resume";
 }
 
 // Play refuses a blank name and one with a character the game's texts cannot keep (it

@@ -8,7 +8,8 @@
 # save through the Save Game dialog (first with no name: the error box takes the keys, and
 # the dialog has them back for the name), one more week, Play Multiple Seasons with a year
 # typed past its range (the "Invalid Entry" box answers Return, the dialog takes the next
-# year typed) and cancelled, the League Editor's opening notice and question, Game > Exit
+# year typed) and cancelled, the League Editor's opening notice and question, the main window
+# restored from maximised (it lies on the screen) and maximised again, Game > Exit
 # answered "No" to the save question. Second start: Resume Game, Game > Exit (nothing
 # changed: no question). Each start must end with exit code 0, no sanitizer report and no
 # crash report in the game folder; the named save loads in reviz-tool and holds the week
@@ -551,6 +552,32 @@ wait_window '^League Editor$'
 has_focus "$W" "the League Editor"
 keys "$W" Escape
 wait_gone '^League Editor$'
+
+step "the main window restored from maximised lies on the screen, then maximised again"
+# A double click on the caption restores a maximised window under openbox and maximises it
+# again.
+caption_double_click() {
+  xdotool mousemove "$((SCREEN_W / 2))" "${1:-8}"
+  sleep 0.2
+  xdotool click --repeat 2 --delay 80 1
+}
+caption_double_click
+start=$SECONDS
+until ! xprop -id "$MAIN" _NET_WM_STATE 2> /dev/null | grep -q MAXIMIZED; do
+  [ $((SECONDS - start)) -ge 5 ] && fail "the main window was not restored by a double click on its caption"
+  sleep 0.2
+done
+fits_screen "$MAIN" "the restored main window"
+shot restored
+extents=$(xprop -id "$MAIN" _NET_FRAME_EXTENTS 2> /dev/null | cut -d= -f2 | tr -d ' ')
+IFS=, read -r _ _ frame_top _ <<< "${extents:-0,0,0,0}"
+y=$(xwininfo -id "$MAIN" 2> /dev/null | sed -n 's/.*Absolute upper-left Y: *//p')
+caption_double_click "$((y - frame_top + 8))"
+start=$SECONDS
+until xprop -id "$MAIN" _NET_WM_STATE 2> /dev/null | grep -q MAXIMIZED; do
+  [ $((SECONDS - start)) -ge 5 ] && fail "the main window was not maximised again"
+  sleep 0.2
+done
 
 step "Game > Exit, No to the save question"
 menu alt+g x
