@@ -75,11 +75,12 @@ const std::vector<Place>& Places() {
         {"draft order 35", [](UNIVERSE_DATA& b) { return &b.draft_order[35]; }, 1, team_good, team_bad, NO_TEAM},
         {"draft pick 2, round 6, team 35", [](UNIVERSE_DATA& b) { return &b.draft_picks[2][6][35]; }, 1, team_good,
          team_bad, NO_TEAM},
-        // The sample's calendar is 17..22: a mark out of line with it is put back in line.
-        {"first playoff week", [](UNIVERSE_DATA& b) { return &b.season_calendar[0]; }, 4, {0, 1, 22, 27},
-         {-1, -1000, std::numeric_limits<int32_t>::min(), 28}, 17},
-        {"last calendar mark", [](UNIVERSE_DATA& b) { return &b.season_calendar[5]; }, 4, {0, 27},
-         {-5, 28, std::numeric_limits<int32_t>::max()}, 22},
+        // The sample's calendar is 17..22: a mark out of line with it, in range or not, is
+        // put back in line.
+        {"first playoff week", [](UNIVERSE_DATA& b) { return &b.season_calendar[0]; }, 4, {17},
+         {-1, -1000, std::numeric_limits<int32_t>::min(), 28, 0, 1, 22, 27}, 17},
+        {"last calendar mark", [](UNIVERSE_DATA& b) { return &b.season_calendar[5]; }, 4, {22},
+         {-5, 28, std::numeric_limits<int32_t>::max(), 0, 21, 27}, 22},
     };
     return places;
 }
@@ -175,9 +176,9 @@ TEST_F(IndexRangeTest, AChangedSpanPassRepairsWhatTheWholePassWould) {
     }
 }
 
-// The calendar's marks are consecutive weeks: the marks out of range take their places from
-// the first mark in range that gives a first playoff week of 1..22, and with none the
-// calendar is that of a season without a schedule.
+// The calendar's marks are consecutive weeks, held as one set: they take their places from
+// the first playoff week of 1..22 that most marks give (a tie goes to the earlier mark's),
+// and with none the calendar is that of a season without a schedule.
 TEST_F(IndexRangeTest, CalendarMarksArePutBackInLine) {
     const int32_t low = std::numeric_limits<int32_t>::min();
     const struct {
@@ -185,8 +186,11 @@ TEST_F(IndexRangeTest, CalendarMarksArePutBackInLine) {
         std::vector<int32_t> repaired;
     } cases[] = {
         {{low, low, 15, 16, 17, 18}, {13, 14, 15, 16, 17, 18}},
-        {{-3, 1, 20, 3, 4, 5}, {18, 1, 20, 3, 4, 5}},
+        {{-3, 1, 20, 3, 4, 5}, {18, 19, 20, 21, 22, 23}},
+        {{17, 18, 19, 5, 6, 7}, {17, 18, 19, 20, 21, 22}},
+        {{2, 3, 4, 20, 21, 22}, {2, 3, 4, 5, 6, 7}},
         {{30, 0, 0, 0, 0, 40}, {0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0}},
         {{-1, -1, -1, -1, -1, -1}, {0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
