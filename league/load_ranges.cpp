@@ -150,7 +150,13 @@ int Repair_Index_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> change
     for (int r = 0; r < NUMBER_OF_INDEX_RANGE_RULES; ++r) {
         const Index_Range_Rule& rule = INDEX_RANGE_RULES[r];
         int repaired_here = 0;
-        for (const Block_Span& span : changed)
+        // Values held as one set are all read again once any of them changed.
+        bool set_changed = false;
+        if (rule.in_line_of)
+            for (const Block_Span& span : changed)
+                For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride,
+                                  rule.width, span, [&](int, int, uint8_t*) { set_changed = true; });
+        for (const Block_Span& span : set_changed ? std::span<const Block_Span>(WHOLE_BLOCK) : changed)
             For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, rule.width,
                               span, [&](int g, int n, uint8_t* at) {
                                   const int32_t value = Read_Value(at, rule.width);
