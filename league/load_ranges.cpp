@@ -53,16 +53,24 @@ void Write_Value(uint8_t* at, int width, int32_t value) {
 }
 
 // The season calendar's six marks are the consecutive weeks W..W+5 (W the first playoff
-// week, 1..22), or all 0 in a season without a schedule. A mark out of range is put back in
-// line with the first mark that still gives such a W; with none, it is 0, and the season
-// then asks for a new schedule before anything is played.
-int32_t Calendar_Mark_Repair(const uint8_t* block, int n) {
+// week, 1..22), or all 0 in a season without a schedule, and are held as one set: mark n
+// gives the first playoff week (its value - n), W is the one most marks give (a tie goes to
+// the one the earlier mark gives), and a mark out of line with it, in range or not, is put
+// back in line. With no mark giving a W every mark is 0, and the season then asks for a new
+// schedule before anything is played.
+int32_t Calendar_Mark_In_Line(const uint8_t* block, int n) {
+    int64_t given[CALENDAR_MARKS];
+    int votes[LAST_FIRST_PLAYOFF_WEEK + 1] = {};
     for (int k = 0; k < CALENDAR_MARKS; ++k) {
-        const int64_t first_playoff_week = int64_t{Read_Value(block + CALENDAR_AT + k * sizeof(int32_t), 4)} - k;
-        if (first_playoff_week >= 1 && first_playoff_week <= LAST_FIRST_PLAYOFF_WEEK)
-            return static_cast<int32_t>(first_playoff_week) + n;
+        given[k] = int64_t{Read_Value(block + CALENDAR_AT + k * sizeof(int32_t), 4)} - k;
+        if (given[k] >= 1 && given[k] <= LAST_FIRST_PLAYOFF_WEEK)
+            ++votes[given[k]];
     }
-    return 0;
+    int64_t first_playoff_week = 0;
+    for (int k = 0; k < CALENDAR_MARKS; ++k)
+        if (given[k] >= 1 && given[k] <= LAST_FIRST_PLAYOFF_WEEK && votes[given[k]] > votes[first_playoff_week])
+            first_playoff_week = given[k];
+    return first_playoff_week == 0 ? 0 : static_cast<int32_t>(first_playoff_week) + n;
 }
 }  // namespace
 
@@ -81,7 +89,7 @@ const Index_Range_Rule INDEX_RANGE_RULES[] = {
     {"draft order", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, draft_order), 1, 0, MAX_LEAGUE_TEAMS, 1, 1, NO_TEAM},
     {"draft pick owner", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, draft_picks), 1, 0, 3 * 7 * MAX_LEAGUE_TEAMS, 1, 1, NO_TEAM},
     {"season calendar mark", Index_Range::Calendar_Week, CALENDAR_AT, 1, 0, CALENDAR_MARKS, 4, 4, 0,
-     Calendar_Mark_Repair},
+     Calendar_Mark_In_Line},
 };
 const int NUMBER_OF_INDEX_RANGE_RULES = sizeof(INDEX_RANGE_RULES) / sizeof(INDEX_RANGE_RULES[0]);
 
@@ -142,17 +150,25 @@ int Repair_Index_Ranges(UNIVERSE_DATA* block, std::span<const Block_Span> change
     for (int r = 0; r < NUMBER_OF_INDEX_RANGE_RULES; ++r) {
         const Index_Range_Rule& rule = INDEX_RANGE_RULES[r];
         int repaired_here = 0;
-        for (const Block_Span& span : changed)
+        // Values held as one set are all read again once any of them changed.
+        bool set_changed = false;
+        if (rule.in_line_of)
+            for (const Block_Span& span : changed)
+                For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride,
+                                  rule.width, span, [&](int, int, uint8_t*) { set_changed = true; });
+        for (const Block_Span& span : set_changed ? std::span<const Block_Span>(WHOLE_BLOCK) : changed)
             For_Each_Entry_In(base, rule.offset, rule.groups, rule.group_stride, rule.count, rule.stride, rule.width,
                               span, [&](int g, int n, uint8_t* at) {
-                                  int32_t value = Read_Value(at, rule.width);
-                                  if (Is_In_Index_Range(rule.range, value))
+                                  const int32_t value = Read_Value(at, rule.width);
+                                  const bool in_range = Is_In_Index_Range(rule.range, value);
+                                  const int32_t in_line = rule.in_line_of ? rule.in_line_of(base, n) : value;
+                                  if (in_range && value == in_line)
                                       return;
-                                  const int32_t repair = rule.repair_of ? rule.repair_of(base, n) : rule.repair;
+                                  const int32_t repair = rule.in_line_of ? in_line : rule.repair;
                                   Write_Value(at, rule.width, repair);
                                   if (++repaired_here <= MAX_LOGGED_REPAIRS)
-                                      Log_Error("Loaded %s out of range (%d at [%d][%d]) set to %d", rule.name, value,
-                                                g, n, repair);
+                                      Log_Error("Loaded %s out of %s (%d at [%d][%d]) set to %d", rule.name,
+                                                in_range ? "line" : "range", value, g, n, repair);
                               });
         if (repaired_here > MAX_LOGGED_REPAIRS)
             Log_Error("Loaded %s: %d values out of range in all", rule.name, repaired_here);

@@ -24,7 +24,8 @@ enum class Index_Range {
 
 // One kind of value in the block: groups x count values of width 1 (signed byte) or 4
 // (int32) bytes, at offset + group x group_stride + n x stride. A value out of range is set
-// to repair, or, where the rule names one, to what repair_of gives for the block and n.
+// to repair. Where the rule names in_line_of, the values are one set: value n must be what
+// in_line_of gives for the block and n, and one that is not (in range or not) is set to it.
 struct Index_Range_Rule {
     const char* name;
     Index_Range range;
@@ -35,7 +36,7 @@ struct Index_Range_Rule {
     size_t stride;
     int width;
     int32_t repair;
-    int32_t (*repair_of)(const uint8_t* block, int n) = nullptr;
+    int32_t (*in_line_of)(const uint8_t* block, int n) = nullptr;
 };
 
 extern const Index_Range_Rule INDEX_RANGE_RULES[];

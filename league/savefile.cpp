@@ -184,8 +184,9 @@ std::string Temporary_Stem(const std::string& target) {
     return name.size() > LONGEST_TEMPORARY_STEM ? name.substr(0, LONGEST_TEMPORARY_STEM) : name;
 }
 
-// A new file beside target that no one else uses; -1 when the folder refuses it.
-int Create_Temporary_Beside(const std::string& target, std::string* temp) {
+// A temporary name beside target that no one else uses, made by make(name), which fails
+// with EEXIST for a name in use; what make returned, -1 when the folder refuses it.
+int Make_Temporary_Beside(const std::string& target, std::string* temp, const std::function<int(const char*)>& make) {
     static std::atomic<unsigned> counter{0};
     std::string folder = target.find('/') == std::string::npos ? std::string() : Folder_Of(target) + "/";
     if (folder == "//")
@@ -193,11 +194,25 @@ int Create_Temporary_Beside(const std::string& target, std::string* temp) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         *temp = folder + Temporary_Stem(target) + "." + std::to_string(::getpid()) + "-" +
                 std::to_string(counter.fetch_add(1)) + ".tmp";
-        int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        int result = make(temp->c_str());
+        if (result >= 0 || errno != EEXIST)
+            return result;
     }
     return -1;
+}
+
+// A new file beside target that no one else uses; -1 when the folder refuses it.
+int Create_Temporary_Beside(const std::string& target, std::string* temp) {
+    return Make_Temporary_Beside(
+        target, temp, [](const char* name) { return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+}
+
+void Sync_Folder(const std::string& path) {
+    int fd = ::open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 // The file a save writes: the target with every symbolic link on its last component
@@ -221,7 +236,10 @@ std::string Follow_Links(const std::string& target) {
 }
 
 // Temporary files of earlier saves of target ("<name>.<pid>-<n>.tmp") whose process is
-// gone: a save killed before its rename leaves one, and no one else would remove it.
+// gone: a save killed before its rename leaves one, and no one else would remove it. None
+// holds the only whole copy of a game: a save over a file of several names is killed at
+// worst with the new game under the saved name, and leaves such a name of the other names'
+// file.
 void Remove_Stale_Temporaries(const std::string& target) {
     std::string folder = Folder_Of(target);
     std::string prefix = Temporary_Stem(target) + ".";
@@ -251,8 +269,8 @@ void Remove_Stale_Temporaries(const std::string& target) {
 // How writing a save over a file of several names (hard links) went.
 enum class In_Place {
     Written,  // every name holds the new game
-    Kept,     // the old file is as it was: the new game was not written into it
-    Cut,      // a write failed part way and the old bytes could not be put back
+    Kept,     // the other names hold the old file as it was: the new game was not written into it
+    Cut,      // a write over the other names failed part way and the old bytes could not be put back
 };
 
 bool Write_All_At(int fd, const uint8_t* data, size_t size, off_t at) {
@@ -304,8 +322,13 @@ bool Reserve_Room(int fd, off_t size, Save_Fault fault) {
 // target without replacing it, so that its other names (hard links) hold it too. Nothing is
 // written before the room for the whole new file is taken on the disk, so a full disk
 // leaves the old file as it was; the old bytes are kept in memory meanwhile, and a write
-// that still fails part way puts them back. errno tells why when the result is not Written.
-In_Place Write_Over_In_Place(const std::string& target, const char* header, const uint8_t* streams,
+// that still fails part way puts them back. The saved name is never without a whole game:
+// the complete new file (temp, cleared once it is used) takes the name before a byte of
+// the old file changes, and the old file, kept by a temporary name meanwhile, takes it back
+// once it is written and synced; a save killed in between leaves the new game under the
+// saved name. When the result is not Written, the saved name holds the new game if temp
+// was used, else nothing changed, and errno tells why.
+In_Place Write_Over_In_Place(const std::string& target, std::string* temp, const char* header, const uint8_t* streams,
                              const size_t* out_at, const size_t* written, Save_Fault fault, int fault_stream) {
     int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
@@ -336,6 +359,16 @@ In_Place Write_Over_In_Place(const std::string& target, const char* header, cons
         [[maybe_unused]] int truncated = ::ftruncate(fd, static_cast<off_t>(old_size));
         return keep(error);
     }
+    std::string file_name;
+    if (Make_Temporary_Beside(target, &file_name, [&](const char* name) { return ::link(target.c_str(), name); }) < 0)
+        return keep(errno);
+    if (fault == Save_Fault::Rename || std::rename(temp->c_str(), target.c_str()) != 0) {
+        int error = fault == Save_Fault::Rename ? EIO : errno;
+        ::unlink(file_name.c_str());
+        return keep(error);
+    }
+    temp->clear();
+    Sync_Folder(target);  // the new game is the saved name's before the old file changes
 
     bool ok = Write_All_At(fd, reinterpret_cast<const uint8_t*>(header), FILE_HEADER_SIZE, 0);
     off_t at = FILE_HEADER_SIZE;
@@ -344,9 +377,13 @@ In_Place Write_Over_In_Place(const std::string& target, const char* header, cons
         uint8_t length[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
                              static_cast<uint8_t>(n >> 24)};
         size_t part = written[k];
-        if (fault == Save_Fault::Write_In_Place && k == fault_stream)
-            part /= 2;  // a short write: half the stream goes in, then the disk fails
+        const bool faulty =
+            (fault == Save_Fault::Write_In_Place || fault == Save_Fault::Kill_In_Place) && k == fault_stream;
+        if (faulty)
+            part /= 2;  // half the stream goes in, then the disk fails or the process is killed
         ok = Write_All_At(fd, length, 4, at) && Write_All_At(fd, streams + out_at[k], part, at + 4);
+        if (faulty && fault == Save_Fault::Kill_In_Place)
+            ::raise(SIGKILL);
         if (ok && part != written[k]) {
             errno = EIO;
             ok = false;
@@ -354,26 +391,26 @@ In_Place Write_Over_In_Place(const std::string& target, const char* header, cons
         at += static_cast<off_t>(4 + written[k]);
     }
     ok = ok && ::ftruncate(fd, new_size) == 0 && ::fsync(fd) == 0;
+    if (ok && fault == Save_Fault::Kill_In_Place && fault_stream >= NUMBER_OF_FILE_STREAMS)
+        ::raise(SIGKILL);
     In_Place result = In_Place::Written;
     if (!ok) {
         int error = errno;
         bool restored = Write_All_At(fd, old_bytes.get(), old_size, 0) &&
                         ::ftruncate(fd, static_cast<off_t>(old_size)) == 0 && ::fsync(fd) == 0;
+        ::unlink(file_name.c_str());
         errno = error;
         result = restored ? In_Place::Kept : In_Place::Cut;
+    } else if (std::rename(file_name.c_str(), target.c_str()) != 0) {
+        // Every name holds the new game, the saved one as a file of its own.
+        Log_Error("Save_Game: \"%s\" holds the new game apart from its other names (hard links): %s", target.c_str(),
+                  std::strerror(errno));
+        ::unlink(file_name.c_str());
     }
     int error = errno;
     ::close(fd);  // the bytes are on the disk (or the failure known) since the sync
     errno = error;
     return result;
-}
-
-void Sync_Folder(const std::string& path) {
-    int fd = ::open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // The built-in database's name, in any letter case and with either separator.
@@ -539,11 +576,14 @@ int Save_Game(const char* path, void* dialog) {
         else if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             refusal = errno == EACCES ? "this user may not write the file" : std::strerror(errno);
     }
-    // A file with other names (hard links) is written over in place once the new file is
-    // complete beside it, so that every name holds the new game.
-    bool in_place = exists && !refusal && existing.st_nlink > 1;
+    bool in_place = false;
     if (!target.empty() && !refusal) {
         Remove_Stale_Temporaries(target);
+        // A file with other names (hard links) is written over in place once the new file is
+        // complete beside it, so that every name holds the new game. Its names are counted
+        // once the stale temporaries are gone, as one may be a name of it.
+        struct stat now;
+        in_place = exists && ::stat(target.c_str(), &now) == 0 && now.st_nlink > 1;
         fd = Create_Temporary_Beside(target, &temp);
         if (fd < 0)
             Log_Error("Save_Game: could not create a temporary file beside \"%s\": %s", target.c_str(),
@@ -611,13 +651,9 @@ int Save_Game(const char* path, void* dialog) {
     In_Place in_place_result = In_Place::Written;
     std::string in_place_failure;
     if (ok && in_place) {
-        in_place_result = Write_Over_In_Place(target, header, buffer.get(), out_at, written, fault, fault_stream);
-        if (in_place_result == In_Place::Written) {
-            ::unlink(temp.c_str());
-            temp.clear();
-        } else {
+        in_place_result = Write_Over_In_Place(target, &temp, header, buffer.get(), out_at, written, fault, fault_stream);
+        if (in_place_result != In_Place::Written)
             in_place_failure = std::strerror(errno);
-        }
     }
     const bool cut = in_place_result == In_Place::Cut;
     if (ok && !temp.empty()) {

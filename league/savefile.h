@@ -111,6 +111,10 @@ void Set_File_Thread_Count(int threads);
 // Faults a test can make happen inside Save_Game (reset after each save). Disk_Full: the
 // disk has no room past the present size of a file written over in place (a file of several
 // names); Write_In_Place: writing over such a file fails half way through the given stream;
-// No_Room_Aside: the file system cannot set room aside for such a file without writing it.
-enum class Save_Fault { None, No_Buffer, Write_Stream, Rename, Disk_Full, Write_In_Place, No_Room_Aside };
+// No_Room_Aside: the file system cannot set room aside for such a file without writing it;
+// Kill_In_Place: the process is killed half way through writing the given stream over such
+// a file, or, for stream 100, once the file is written and synced.
+enum class Save_Fault {
+    None, No_Buffer, Write_Stream, Rename, Disk_Full, Write_In_Place, No_Room_Aside, Kill_In_Place
+};
 void Inject_Save_Fault(Save_Fault fault, int stream = 0);

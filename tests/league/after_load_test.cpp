@@ -16,6 +16,7 @@
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
@@ -209,4 +210,56 @@ TEST(LoadRepairs, ADamagedFirstPlayoffWeekLoadsAndTheSeasonPlaysOn) {
     Play_Weeks(1);
     EXPECT_EQ(Get_Week_Index(), 4);
     EXPECT_EQ(Get_Quick_Games_Played(), games + Get_Number_Of_Teams() / 2);
+}
+
+// Calendar marks that are each in range but disagree: the load holds them as one set, in
+// line with the first playoff week most of them give, and the season plays to the same
+// champion, in the same week and with the same games as with its sound calendar.
+TEST(LoadRepairs, CalendarMarksThatDisagreeLoadInLineAndTheSeasonEnds) {
+    Scoped_Work_Dir dir;
+    struct Outcome {
+        int week = 0;
+        int games = 0;
+        int champion = NO_TEAM;
+    };
+    auto play_season = [](const std::function<void(int32_t*, int)>& damage) {
+        Seed_Random_Number(9);  // the same schedule and draws every time
+        Make_Season_League(12, 2019);
+        Install_Quick_Engine();
+        const int first_playoff_week = Get_Season_Calendar_Value(0);
+        damage(Universe.season_calendar, first_playoff_week);
+        EXPECT_EQ(Save_Game("marks.brx", nullptr), 0);
+        EXPECT_EQ(Load_Game("marks.brx"), 1);
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ(Get_Season_Calendar_Value(n), first_playoff_week + n) << n;
+        Play_Weeks(22);
+        Play_Weeks(22);
+        EXPECT_EQ(Season_Is_Over(), 1);
+        return Outcome{Get_Week_Index(), Get_Quick_Games_Played(), Get_Playoff_Team(CHAMPION_SLOT)};
+    };
+    const Outcome sound = play_season([](int32_t*, int) {});
+    ASSERT_NE(sound.champion, NO_TEAM);
+    ASSERT_LT(sound.week - 6, 22);  // so that a mark of 27 is out of line
+    const struct {
+        const char* what;
+        void (*damage)(int32_t* marks, int first_playoff_week);
+    } cases[] = {
+        {"the last mark 0", [](int32_t* m, int) { m[5] = 0; }},
+        {"the first mark 1", [](int32_t* m, int) { m[0] = 1; }},
+        {"the first mark 27", [](int32_t* m, int) { m[0] = 27; }},
+        {"the fifth mark 0", [](int32_t* m, int) { m[4] = 0; }},
+        {"the last mark 27", [](int32_t* m, int) { m[5] = 27; }},
+    };
+    for (const auto& c : cases) {
+        const Outcome damaged = play_season([&](int32_t* marks, int w) {
+            for (int n = 0; n < 6; ++n)
+                ASSERT_EQ(marks[n], w + n);
+            c.damage(marks, w);
+        });
+        EXPECT_EQ(damaged.week, sound.week) << c.what;
+        EXPECT_EQ(damaged.games, sound.games) << c.what;
+        EXPECT_EQ(damaged.champion, sound.champion) << c.what;
+    }
+    EXPECT_NE(Read_Whole_File("debug.txt").find("season calendar mark out of line (27 at [0][5]) set to"),
+              std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -75,11 +76,12 @@ const std::vector<Place>& Places() {
         {"draft order 35", [](UNIVERSE_DATA& b) { return &b.draft_order[35]; }, 1, team_good, team_bad, NO_TEAM},
         {"draft pick 2, round 6, team 35", [](UNIVERSE_DATA& b) { return &b.draft_picks[2][6][35]; }, 1, team_good,
          team_bad, NO_TEAM},
-        // The sample's calendar is 17..22: a mark out of line with it is put back in line.
-        {"first playoff week", [](UNIVERSE_DATA& b) { return &b.season_calendar[0]; }, 4, {0, 1, 22, 27},
-         {-1, -1000, std::numeric_limits<int32_t>::min(), 28}, 17},
-        {"last calendar mark", [](UNIVERSE_DATA& b) { return &b.season_calendar[5]; }, 4, {0, 27},
-         {-5, 28, std::numeric_limits<int32_t>::max()}, 22},
+        // The sample's calendar is 17..22: a mark out of line with it, in range or not, is
+        // put back in line.
+        {"first playoff week", [](UNIVERSE_DATA& b) { return &b.season_calendar[0]; }, 4, {17},
+         {-1, -1000, std::numeric_limits<int32_t>::min(), 28, 0, 1, 22, 27}, 17},
+        {"last calendar mark", [](UNIVERSE_DATA& b) { return &b.season_calendar[5]; }, 4, {22},
+         {-5, 28, std::numeric_limits<int32_t>::max(), 0, 21, 27}, 22},
     };
     return places;
 }
@@ -132,7 +134,7 @@ TEST_F(IndexRangeTest, EachPlaceKeepsItsRangeAndRepairsOnlyItself) {
 // A pass over the changed spans of a block that was in range finds what the whole pass
 // finds, whether a span holds the value, only its last byte or much around it. An index
 // value outside every span is left as it is (the value rules read a whole run of values
-// once any of it changed).
+// once any of it changed, and the calendar's marks are read as one set).
 TEST_F(IndexRangeTest, AChangedSpanPassRepairsWhatTheWholePassWould) {
     struct Bad_Value {
         const char* what;
@@ -142,8 +144,12 @@ TEST_F(IndexRangeTest, AChangedSpanPassRepairsWhatTheWholePassWould) {
         bool read_alone;
     };
     std::vector<Bad_Value> cases;
-    for (const Place& p : Places())
-        cases.push_back({p.what, p.at, p.width, p.bad.front(), true});
+    for (const Place& p : Places()) {
+        const auto* at = static_cast<const uint8_t*>(p.at(*work));
+        const auto* calendar = reinterpret_cast<const uint8_t*>(work->season_calendar);
+        const bool in_calendar = at >= calendar && at < calendar + sizeof work->season_calendar;
+        cases.push_back({p.what, p.at, p.width, p.bad.front(), !in_calendar});
+    }
     const float no_number = std::numeric_limits<float>::quiet_NaN();
     int32_t no_number_bits;
     std::memcpy(&no_number_bits, &no_number, 4);
@@ -175,9 +181,10 @@ TEST_F(IndexRangeTest, AChangedSpanPassRepairsWhatTheWholePassWould) {
     }
 }
 
-// The calendar's marks are consecutive weeks: the marks out of range take their places from
-// the first mark in range that gives a first playoff week of 1..22, and with none the
-// calendar is that of a season without a schedule.
+// The calendar's marks are consecutive weeks, held as one set: they take their places from
+// the first playoff week of 1..22 that most marks give (a tie goes to the earlier mark's),
+// and with none the calendar is that of a season without a schedule. A pass over the marks
+// that changed puts back the others too.
 TEST_F(IndexRangeTest, CalendarMarksArePutBackInLine) {
     const int32_t low = std::numeric_limits<int32_t>::min();
     const struct {
@@ -185,15 +192,31 @@ TEST_F(IndexRangeTest, CalendarMarksArePutBackInLine) {
         std::vector<int32_t> repaired;
     } cases[] = {
         {{low, low, 15, 16, 17, 18}, {13, 14, 15, 16, 17, 18}},
-        {{-3, 1, 20, 3, 4, 5}, {18, 1, 20, 3, 4, 5}},
+        {{-3, 1, 20, 3, 4, 5}, {18, 19, 20, 21, 22, 23}},
+        {{17, 18, 19, 5, 6, 7}, {17, 18, 19, 20, 21, 22}},
+        {{2, 3, 4, 20, 21, 22}, {2, 3, 4, 5, 6, 7}},
+        {{5, 6, 7, 8, 21, 22}, {5, 6, 7, 8, 9, 10}},
         {{30, 0, 0, 0, 0, 40}, {0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0}},
         {{-1, -1, -1, -1, -1, -1}, {0, 0, 0, 0, 0, 0}},
     };
+    const size_t calendar_at = offsetof(UNIVERSE_DATA, season_calendar);
     for (const auto& c : cases) {
         std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
         std::copy(c.marks.begin(), c.marks.end(), work->season_calendar);
+        std::memcpy(expected.get(), work.get(), sizeof(UNIVERSE_DATA));
         Repair_Index_Ranges(work.get());
         EXPECT_EQ(std::vector<int32_t>(work->season_calendar, work->season_calendar + 6), c.repaired) << c.marks[0];
+        size_t first = 6, last = 0;
+        for (size_t n = 0; n < 6; ++n)
+            if (c.marks[n] != sample->season_calendar[n]) {
+                first = std::min(first, n);
+                last = n;
+            }
+        const Block_Span marks_changed[] = {{calendar_at + 4 * first, calendar_at + 4 * (last + 1)}};
+        Repair_Index_Ranges(expected.get(), marks_changed);
+        EXPECT_EQ(std::vector<int32_t>(expected->season_calendar, expected->season_calendar + 6), c.repaired)
+            << c.marks[0] << ", the changed marks alone";
     }
 }
 

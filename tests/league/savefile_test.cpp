@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -629,6 +630,57 @@ TEST_F(SaveFileTest, AHardLinkThatCannotTakeTheNewGameKeepsTheOldOne) {
     EXPECT_EQ(Read_Whole_File("third.brx"), old_file);
     EXPECT_EQ(fs::hard_link_count("game.brx"), 2u);
     EXPECT_TRUE(Get_Headless_Messages().empty());
+}
+
+// A save over a file of two names that is killed while it writes over that file: the saved
+// name holds the whole new game (it took the name before the old file changed) and loads,
+// the other name is the file the kill cut (or the new game, once written and synced), and
+// what the killed save left beside them is only another name of that file, which the next
+// save removes, keeping the game under the saved name.
+TEST_F(SaveFileTest, ASaveKilledWhileWritingOverAHardLinkLeavesTheNewGameWhole) {
+    ASSERT_EQ(Save_Game("old.brx", nullptr), 0);  // the empty league
+    const std::string old_file = Read_Whole_File("old.brx");
+    Fill_Universe_With_Sample(2);
+    ASSERT_EQ(Save_Game("new.brx", nullptr), 0);
+    const std::string new_file = Read_Whole_File("new.brx");
+    fs::remove("old.brx");
+    fs::remove("new.brx");
+    Set_File_Thread_Count(1);
+    const struct {
+        const char* what;
+        int stream;
+        bool other_holds_the_new_game;
+    } cases[] = {
+        {"half way through the first stream", 0, false},
+        {"half way through stream 60", 60, false},
+        {"once the file is written and synced", NUMBER_OF_FILE_STREAMS, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove("game.brx");
+        fs::remove("other.brx");
+        Write_Whole_File("game.brx", old_file);
+        fs::create_hard_link("game.brx", "other.brx");
+        Fill_Universe_With_Sample(2);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Inject_Save_Fault(Save_Fault::Kill_In_Place, c.stream);
+            Save_Game("game.brx", nullptr);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.what;
+        EXPECT_TRUE(Read_Whole_File("game.brx") == new_file) << c.what;
+        EXPECT_EQ(Read_Whole_File("other.brx") == new_file, c.other_holds_the_new_game) << c.what;
+        EXPECT_EQ(Folder_Files(dir.Path()).size(), 3u) << c.what;
+        Clear_Universe_Data();
+        ASSERT_EQ(Load_Game("game.brx"), 1) << c.what;
+        ASSERT_EQ(Save_Game("game.brx", nullptr), 0) << c.what;
+        EXPECT_EQ(Folder_Files(dir.Path()), (std::vector<std::string>{"game.brx", "other.brx"})) << c.what;
+        Clear_Universe_Data();
+        EXPECT_EQ(Load_Game("game.brx"), 1) << c.what;
+    }
 }
 
 // A name as long as a folder entry takes (255 bytes) saves: the temporary file beside it
