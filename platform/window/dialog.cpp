@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/message_codes.h"
 #include "platform/window/gdi_qt.h"
@@ -27,6 +29,19 @@
 
 namespace {
 int modal_depth = 0;
+// The modal dialogs whose loop runs and that have not been ended yet. An ended dialog's
+// loop stops counting at once: a procedure that goes on working after End_Dialog (the
+// Resume dialog playing the interrupted week) leaves the windows it freed their keys.
+std::vector<WINDOW_HANDLE> running_dialogs;
+
+bool Stop_Counting_Loop(WINDOW_HANDLE dialog) {
+    auto it = std::find(running_dialogs.begin(), running_dialogs.end(), dialog);
+    if (it == running_dialogs.end())
+        return false;
+    running_dialogs.erase(it);
+    --modal_depth;
+    return true;
+}
 
 int Round_Div(long long value, long long divisor) {
     long long half = divisor / 2;
@@ -345,9 +360,10 @@ LRESULT Dialog_Box_Param(const DIALOG_TEMPLATE* dialog_template, WINDOW_HANDLE o
         r = Find_Window_Record(h);
         if (r && !r->dialog_ended) {
             Enter_Modal_Loop();
+            running_dialogs.push_back(h);
             focus_return.Take_Keyboard(dialog);
             dialog->exec();
-            Leave_Modal_Loop();
+            Stop_Counting_Loop(h);
         }
         r = Find_Window_Record(h);
         result = r ? r->dialog_result : 0;
@@ -375,6 +391,7 @@ bool End_Dialog(WINDOW_HANDLE dialog, LRESULT result) {
         return false;
     r->dialog_ended = true;
     r->dialog_result = result;
+    Stop_Counting_Loop(dialog);
     if (auto* d = static_cast<QDialog*>(r->widget.data())) {
         if (r->modal)
             d->done(0);
