@@ -1,7 +1,8 @@
 // Dialogs from templates on the offscreen platform, driven by the responder: controls
 // made from the template, the parameter and the result, Escape / Enter / close box,
-// unscripted dialogs, the owner and the main window while a dialog runs, colour
-// messages and the order in which a dialog and its controls paint.
+// unscripted dialogs, the owner and the main window while a dialog runs, the focus after
+// a box, colour messages and the order in which a dialog and its controls
+// paint.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -230,6 +231,28 @@ TEST_F(Dialogs, ABoxAskedFromADialogGivesItsKeyboardBack) {
     Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
     ASSERT_TRUE(box);
     EXPECT_EQ(active_in_box, box);
+    Destroy_Window(main_window);
+}
+
+// A control the dialog puts the focus on right after a box (the field the box complained
+// of) keeps it: the focus the box's end gives back is the one the dialog chose.
+TEST_F(Dialogs, AControlFocusedAfterABoxKeepsTheFocus) {
+    WINDOW_HANDLE main_window = Make_Main_Window();
+    ASSERT_TRUE(main_window);
+    Process_Pending_Messages();
+    Script_Dialog(500, [&](WINDOW_HANDLE dialog) {
+        Process_Pending_Messages();
+        Set_Focus(Get_Dlg_Item(dialog, IDOK));  // the user pressed OK
+        Script_Dialog(500, [](WINDOW_HANDLE box) { End_Dialog(box, IDOK); });
+        Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
+        Set_Focus(Get_Dlg_Item(dialog, 1001));
+        for (int i = 0; i < 20; ++i)
+            Process_Pending_Messages();
+        EXPECT_EQ(Get_Active_Window(), dialog);
+        EXPECT_EQ(Get_Focus(), Get_Dlg_Item(dialog, 1001)) << "the edit the dialog sent the user back to";
+        End_Dialog(dialog, IDCANCEL);
+    });
+    Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
     Destroy_Window(main_window);
 }
 
