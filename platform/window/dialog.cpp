@@ -2,11 +2,15 @@
 // with WM_INITDIALOG, then run in their own loop (modal) or left open (modeless). The
 // layer's dialog procedure wraps the game's: what the game's procedure leaves alone gets
 // the platform's defaults (Escape and the close box send IDCANCEL, the background is the
-// brush WM_CTLCOLORDLG answers, unhandled colour messages keep the system colours).
+// brush WM_CTLCOLORDLG answers, unhandled colour messages keep the system colours, Alt with a
+// letter is the access key a caption marks with '&').
 #include "platform/window/dialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -15,9 +19,12 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/message_codes.h"
 #include "platform/window/gdi_qt.h"
@@ -27,6 +34,19 @@
 
 namespace {
 int modal_depth = 0;
+// The modal dialogs whose loop runs and that have not been ended yet. An ended dialog's
+// loop stops counting at once: a procedure that goes on working after End_Dialog (the
+// Resume dialog playing the interrupted week) leaves the windows it freed their keys.
+std::vector<WINDOW_HANDLE> running_dialogs;
+
+bool Stop_Counting_Loop(WINDOW_HANDLE dialog) {
+    auto it = std::find(running_dialogs.begin(), running_dialogs.end(), dialog);
+    if (it == running_dialogs.end())
+        return false;
+    running_dialogs.erase(it);
+    --modal_depth;
+    return true;
+}
 
 int Round_Div(long long value, long long divisor) {
     long long half = divisor / 2;
@@ -149,6 +169,127 @@ private:
     }
 };
 
+// ---- Access keys ---------------------------------------------------------------------------
+// Alt with a letter or digit in a dialog is never text for the focused control (an edit would
+// take it as a character, a list as a search): it goes to the control whose caption marks that
+// character with '&', as a desktop dialog does. A push button is pressed; a check box or radio
+// button takes the focus and is clicked; a label or group box hands the focus to the next
+// control after it that takes the keyboard. When several captions mark the key, each press
+// moves the focus to the next of them after the focused control and presses nothing. A key no
+// caption marks does nothing.
+
+// The character a caption marks with '&' ("&&" is an ampersand), lower-cased; 0 for none.
+char Access_Key_Of(const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return (char)std::tolower((unsigned char)caption[i + 1]);
+    }
+    return 0;
+}
+
+// The access key of a key event: Alt (with or without Shift) and a letter or digit; else 0.
+char Access_Key_Pressed(const QKeyEvent* e) {
+    Qt::KeyboardModifiers modifiers = e->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (!(modifiers & Qt::AltModifier) || (modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
+        return 0;
+    int key = e->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return (char)('a' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (char)('0' + (key - Qt::Key_0));
+    return 0;
+}
+
+bool Is_Label(const Window_Record* c) {
+    return c->kind == Window_Kind::Static || qobject_cast<QGroupBox*>(c->widget.data()) != nullptr;
+}
+
+void Press_Access_Key(WINDOW_HANDLE dialog, char key) {
+    Window_Record* r = Find_Window_Record(dialog);
+    if (!r)
+        return;
+    std::vector<Window_Record*> controls;
+    for (WINDOW_HANDLE c : r->children)
+        if (Window_Record* cr = Find_Window_Record(c); cr && cr->widget)
+            controls.push_back(cr);
+    auto usable = [](const Window_Record* c) { return c->widget->isVisible() && c->widget->isEnabled(); };
+    auto names_key = [&](const Window_Record* c) {
+        bool captioned = c->kind == Window_Kind::Button || (c->kind == Window_Kind::Static && !(c->style & SS_NOPREFIX));
+        return captioned && usable(c) && Access_Key_Of(c->text) == key;
+    };
+    // The search starts after the control that holds the focus.
+    size_t count = controls.size(), start = 0;
+    QWidget* focused = QApplication::focusWidget();
+    for (size_t i = 0; i < count && focused; ++i) {
+        QWidget* w = controls[i]->widget;
+        if (w == focused || w->isAncestorOf(focused)) {
+            start = i + 1;
+            break;
+        }
+    }
+    std::vector<size_t> matches;
+    for (size_t k = 0; k < count; ++k)
+        if (names_key(controls[(start + k) % count]))
+            matches.push_back((start + k) % count);
+    if (matches.empty())
+        return;
+    Window_Record* named = controls[matches[0]];
+    if (Is_Label(named)) {
+        for (size_t i = matches[0] + 1; i < count; ++i) {
+            QWidget* w = controls[i]->widget;
+            if (!Is_Label(controls[i]) && usable(controls[i]) && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::ShortcutFocusReason);
+                break;
+            }
+        }
+        return;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(named->widget.data());
+    if (!button)
+        return;
+    if (matches.size() > 1) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    if (button->isCheckable())
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+}
+
+class Access_Key_Filter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) ||
+            !watched->isWidgetType())
+            return false;
+        char key = Access_Key_Pressed(static_cast<QKeyEvent*>(event));
+        if (!key)
+            return false;
+        auto* dialog = dynamic_cast<Proc_Dialog*>(static_cast<QWidget*>(watched)->window());
+        if (!dialog)
+            return false;
+        // Taken before the toolkit's own shortcuts see it, so that this is the one route.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            Press_Access_Key(dialog->handle, key);
+        return true;
+    }
+};
+
+void Install_Access_Keys() {
+    static Access_Key_Filter* filter = [] {
+        auto* f = new Access_Key_Filter;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)filter;
+}
+
 bool Is_Colour_Message(unsigned message) {
     return message >= WM_CTLCOLOREDIT - 1 && message <= WM_CTLCOLORSTATIC;
 }
@@ -224,6 +365,7 @@ Control_Class Class_Of(Dialog_Control_Type type) {
 
 WINDOW_HANDLE Build_Dialog(const DIALOG_TEMPLATE* t, WINDOW_HANDLE owner, WINDOW_PROC procedure, LPARAM param,
                            bool modal) {
+    Install_Access_Keys();
     Window_Record* owner_record = Find_Window_Record(owner);
     Window_Record* r = New_Window_Record(Window_Kind::Dialog, "#32770", owner);
     WINDOW_HANDLE h = r->handle;
@@ -345,9 +487,10 @@ LRESULT Dialog_Box_Param(const DIALOG_TEMPLATE* dialog_template, WINDOW_HANDLE o
         r = Find_Window_Record(h);
         if (r && !r->dialog_ended) {
             Enter_Modal_Loop();
+            running_dialogs.push_back(h);
             focus_return.Take_Keyboard(dialog);
             dialog->exec();
-            Leave_Modal_Loop();
+            Stop_Counting_Loop(h);
         }
         r = Find_Window_Record(h);
         result = r ? r->dialog_result : 0;
@@ -375,6 +518,7 @@ bool End_Dialog(WINDOW_HANDLE dialog, LRESULT result) {
         return false;
     r->dialog_ended = true;
     r->dialog_result = result;
+    Stop_Counting_Loop(dialog);
     if (auto* d = static_cast<QDialog*>(r->widget.data())) {
         if (r->modal)
             d->done(0);

@@ -56,7 +56,8 @@ WINDOW_HANDLE Create_Dialog_Param(const DIALOG_TEMPLATE* dialog_template, WINDOW
 bool End_Dialog(WINDOW_HANDLE dialog, LRESULT result);
 // The identifier of the template a dialog was made from (0 for other windows).
 int Get_Dialog_Template_Id(WINDOW_HANDLE dialog);
-// How many modal loops (dialogs, message boxes, popup menus) are running now.
+// How many modal loops (dialogs, message boxes, popup menus) are running now; a dialog's
+// loop stops counting once End_Dialog has ended the dialog.
 int Get_Modal_Depth();
 void Enter_Modal_Loop();
 void Leave_Modal_Loop();

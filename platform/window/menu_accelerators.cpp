@@ -1,6 +1,7 @@
 // Accelerator tables. One filter on the application looks at every key press; a press
 // in a window that has a table, while nothing modal runs, becomes WM_COMMAND (id, 1) to
-// that window and goes no further. Inside a dialog's loop keys stay the dialog's.
+// that window and goes no further. Inside a dialog's loop keys stay the dialog's; once the
+// dialog is ended (its procedure may still be at work) they are the window's again.
 #include <QApplication>
 #include <QKeyEvent>
 #include <map>
@@ -31,6 +32,10 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         WINDOW_HANDLE window = Find_Widget_Handle(widget->window());
         if (!window || Window_Tables().find((uintptr_t)window) == Window_Tables().end())
+            return false;
+        // A window the program has disabled takes no keys (the main window under the New
+        // Game dialog while that dialog sets the game up after it was ended).
+        if (Window_Record* r = Find_Window_Record(window); !r || r->user_disabled)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         unsigned modifiers = 0;

@@ -404,15 +404,21 @@ void Modal_Focus_Return::Take_Keyboard(QWidget* modal) {
 Modal_Focus_Return::~Modal_Focus_Return() {
     if (!window_)
         return;
+    // Where the focus stands in the window as the loop ends: a control the program puts it
+    // on after this (a dialog sending the user back to the field a box complained of) keeps it.
+    QPointer<QWidget> at_close(window_->focusWidget());
     // Once the closed window is gone: the loop's end may start another modal window first.
-    QTimer::singleShot(0, window_, [window = window_, focus = focus_, owner = owner_] {
+    QTimer::singleShot(0, window_, [window = window_, focus = focus_, owner = owner_, at_close] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!window || !window->isVisible() || (modal && modal != window))
             return;
+        QPointer<QWidget> target = focus;
+        if (QWidget* moved = window->focusWidget(); moved && moved != at_close.data())
+            target = moved;
         if (!window->isActiveWindow())
             window->activateWindow();
-        if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
-            focus->setFocus(Qt::ActiveWindowFocusReason);
+        if (target && target->window() == window && target->isVisible() && target->isEnabled())
+            target->setFocus(Qt::ActiveWindowFocusReason);
         Keep_Keyboard_On(window, owner);
     });
 }

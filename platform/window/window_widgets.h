@@ -48,7 +48,8 @@ QWidget* Modal_Parent(QWidget* owner);
 
 // The keyboard across a modal loop (a dialog, a message box): the window that had it when
 // the loop began (a dialog that asked a question, say) has it back with its focused
-// control when the loop ends, rather than the owner the window manager falls back on.
+// control when the loop ends, rather than the owner the window manager falls back on;
+// a control of that window the program gives the focus to right after the loop keeps it.
 // Nothing is asked when that window is the main window the loop was opened over, or once
 // another modal window has come up: a request then would take the keyboard from the
 // window that should have it.

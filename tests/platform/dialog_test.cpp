@@ -1,9 +1,13 @@
 // Dialogs from templates on the offscreen platform, driven by the responder: controls
 // made from the template, the parameter and the result, Escape / Enter / close box,
-// unscripted dialogs, the owner and the main window while a dialog runs, colour
-// messages and the order in which a dialog and its controls paint.
+// unscripted dialogs, the owner and the main window while a dialog runs, the focus after
+// a box, access keys, colour messages and the order in which a dialog and its controls
+// paint.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <cstring>
 #include <map>
 #include <string>
@@ -231,6 +235,126 @@ TEST_F(Dialogs, ABoxAskedFromADialogGivesItsKeyboardBack) {
     ASSERT_TRUE(box);
     EXPECT_EQ(active_in_box, box);
     Destroy_Window(main_window);
+}
+
+// A control the dialog puts the focus on right after a box (the field the box complained
+// of) keeps it: the focus the box's end gives back is the one the dialog chose.
+TEST_F(Dialogs, AControlFocusedAfterABoxKeepsTheFocus) {
+    WINDOW_HANDLE main_window = Make_Main_Window();
+    ASSERT_TRUE(main_window);
+    Process_Pending_Messages();
+    Script_Dialog(500, [&](WINDOW_HANDLE dialog) {
+        Process_Pending_Messages();
+        Set_Focus(Get_Dlg_Item(dialog, IDOK));  // the user pressed OK
+        Script_Dialog(500, [](WINDOW_HANDLE box) { End_Dialog(box, IDOK); });
+        Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
+        Set_Focus(Get_Dlg_Item(dialog, 1001));
+        for (int i = 0; i < 20; ++i)
+            Process_Pending_Messages();
+        EXPECT_EQ(Get_Active_Window(), dialog);
+        EXPECT_EQ(Get_Focus(), Get_Dlg_Item(dialog, 1001)) << "the edit the dialog sent the user back to";
+        End_Dialog(dialog, IDCANCEL);
+    });
+    Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
+    Destroy_Window(main_window);
+}
+
+// ---- Access keys ---------------------------------------------------------------------------
+
+namespace {
+enum { KEY_NAME = 1201, KEY_TEAM, KEY_NOTES, KEY_RETIRED, KEY_ALL_HUMAN, KEY_ALL_CPU };
+const DIALOG_ITEM KEY_ITEMS[] = {
+    {-1, CONTROL_STATIC_TEXT, "Your &Name:", 6, 8, 50, 10, 0},
+    {KEY_NAME, CONTROL_EDIT, "", 60, 6, 90, 12, WS_TABSTOP},
+    {-1, CONTROL_STATIC_TEXT, "&Team:", 6, 24, 50, 10, 0},
+    {KEY_TEAM, CONTROL_COMBO_BOX, "", 60, 22, 90, 60, CBS_DROPDOWNLIST | WS_TABSTOP},
+    {-1, CONTROL_STATIC_TEXT, "Salt && &Pepper:", 6, 40, 50, 10, 0},
+    {KEY_NOTES, CONTROL_EDIT, "", 60, 38, 90, 12, WS_TABSTOP},
+    {KEY_RETIRED, CONTROL_CHECK_BOX, "&Retired", 6, 56, 80, 10, WS_TABSTOP},
+    {KEY_ALL_HUMAN, CONTROL_PUSH_BUTTON, "&All Human", 6, 72, 60, 14, WS_TABSTOP},
+    {KEY_ALL_CPU, CONTROL_PUSH_BUTTON, "&All CPU", 70, 72, 60, 14, WS_TABSTOP},
+    {IDOK, CONTROL_DEFAULT_BUTTON, "&Done", 100, 92, 50, 14, WS_TABSTOP},
+};
+const DIALOG_TEMPLATE KEYS = {502, "Keys", 160, 112, nullptr, 0, WS_CAPTION | WS_SYSMENU, KEY_ITEMS, 10};
+
+std::vector<int> key_clicks;
+
+LRESULT Keys_Proc(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        for (const char* team : {"Bears", "Tigers"})
+            Send_Dlg_Item_Message(dialog, KEY_TEAM, CB_ADDSTRING, 0, (LPARAM)team);
+        Send_Dlg_Item_Message(dialog, KEY_TEAM, CB_SETCURSEL, 0, 0);
+        Set_Dlg_Item_Text(dialog, KEY_NAME, "Central");
+        return 1;
+    case WM_COMMAND:
+        if (High_Word(wparam) == BN_CLICKED) {
+            key_clicks.push_back((int)Low_Word(wparam));
+            if (Low_Word(wparam) == IDOK || Low_Word(wparam) == IDCANCEL)
+                End_Dialog(dialog, Low_Word(wparam));
+        }
+        return 1;
+    }
+    return 0;
+}
+
+// Alt with a key as the keyboard sends it to the control that has the focus.
+void Press_Alt(int qt_key, Qt::KeyboardModifiers more = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_TRUE(target);
+    QString text = QString(QChar(qt_key)).toLower();
+    QKeyEvent over(QEvent::ShortcutOverride, qt_key, Qt::AltModifier | more, text);
+    over.ignore();
+    QApplication::sendEvent(target, &over);
+    QKeyEvent press(QEvent::KeyPress, qt_key, Qt::AltModifier | more, text);
+    QApplication::sendEvent(target, &press);
+    if (QWidget* now = QApplication::focusWidget()) {
+        QKeyEvent release(QEvent::KeyRelease, qt_key, Qt::AltModifier | more, text);
+        QApplication::sendEvent(now, &release);
+    }
+}
+}  // namespace
+
+// An Alt+letter never edits: it moves the focus to the control a label's '&' names, checks a
+// check box it names, steps through the buttons that share it, presses the one button it
+// names, and does nothing when no caption names it.
+TEST_F(Dialogs, AltWithALetterGoesToTheControlItsCaptionNames) {
+    key_clicks.clear();
+    Script_Dialog(502, [](WINDOW_HANDLE dialog) {
+        Process_Pending_Messages();
+        Set_Focus(Get_Dlg_Item(dialog, KEY_NAME));
+        struct Step {
+            int key;
+            Qt::KeyboardModifiers more;
+            int focus;                 // the control with the focus afterwards
+            std::vector<int> clicks;   // every click so far
+        } steps[] = {
+            {Qt::Key_X, Qt::NoModifier, KEY_NAME, {}},                   // named by nothing
+            {Qt::Key_T, Qt::NoModifier, KEY_TEAM, {}},                   // a label: its control
+            {Qt::Key_P, Qt::NoModifier, KEY_NOTES, {}},                  // after "&&"
+            {Qt::Key_N, Qt::ShiftModifier, KEY_NAME, {}},                // Shift as well
+            {Qt::Key_R, Qt::NoModifier, KEY_RETIRED, {KEY_RETIRED}},     // checked, focused
+            {Qt::Key_A, Qt::NoModifier, KEY_ALL_HUMAN, {KEY_RETIRED}},   // shared: focus only
+            {Qt::Key_A, Qt::NoModifier, KEY_ALL_CPU, {KEY_RETIRED}},
+            {Qt::Key_A, Qt::NoModifier, KEY_ALL_HUMAN, {KEY_RETIRED}},
+        };
+        for (const Step& step : steps) {
+            Press_Alt(step.key, step.more);
+            std::string name = "Alt+" + std::string(1, (char)step.key);
+            EXPECT_EQ(Get_Control_Id(Get_Focus()), step.focus) << name;
+            EXPECT_EQ(key_clicks, step.clicks) << name;
+            char text[64];
+            Get_Dlg_Item_Text(dialog, KEY_NAME, text, sizeof text);
+            EXPECT_STREQ(text, "Central") << name;
+            Get_Dlg_Item_Text(dialog, KEY_NOTES, text, sizeof text);
+            EXPECT_STREQ(text, "") << name;
+            EXPECT_EQ(Send_Dlg_Item_Message(dialog, KEY_TEAM, CB_GETCURSEL, 0, 0), 0) << name;
+        }
+        EXPECT_EQ(Is_Dlg_Button_Checked(dialog, KEY_RETIRED), BST_CHECKED);
+        Press_Alt(Qt::Key_D);
+    });
+    EXPECT_EQ(Dialog_Box_Param(&KEYS, nullptr, Keys_Proc, 0), IDOK) << "Alt+D presses Done";
+    EXPECT_EQ(key_clicks, (std::vector<int>{KEY_RETIRED, IDOK}));
 }
 
 // ---- Colours and painting order --------------------------------------------------------

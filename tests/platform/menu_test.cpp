@@ -1,5 +1,5 @@
 // Menus changed at run time, popup menus, accelerators (which stay quiet while a dialog
-// runs), posted messages, the quit request and timers, on a real top-level window.
+// runs, and in a disabled window), posted messages, the quit request and timers, on a real top-level window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -210,6 +210,23 @@ TEST_F(Menus, AcceleratorsFireInTheWindowButNotInsideADialog) {
     EXPECT_EQ(commands.size(), 1u) << "no accelerator inside a dialog's loop";
     Press_Key_In(window, Qt::Key_F2, Qt::NoModifier);
     EXPECT_EQ(commands.size(), 2u);
+
+    // A procedure that goes on after ending its dialog (Resume playing the interrupted
+    // week): the window has its keys back at once, unless the program has disabled it.
+    Script_Dialog(700, [main_window](WINDOW_HANDLE dialog) {
+        End_Dialog(dialog, IDOK);
+        EXPECT_EQ(Get_Modal_Depth(), 0);
+        Press_Key_In(main_window, Qt::Key_F2, Qt::NoModifier);
+        EXPECT_EQ(commands.size(), 3u) << "the ended dialog's loop still held the keys";
+        Enable_Window(main_window, false);
+        Press_Key_In(main_window, Qt::Key_F2, Qt::NoModifier);
+        EXPECT_EQ(commands.size(), 3u) << "a disabled window took a key";
+        Enable_Window(main_window, true);
+    });
+    Dialog_Box_Param(&SMALL, window, Small_Proc, 0);
+    EXPECT_EQ(Get_Modal_Depth(), 0);
+    Press_Key_In(window, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_EQ(commands.size(), 4u);
     Set_Window_Accelerators(window, nullptr);
     Destroy_Accelerator_Table(table);
 }

@@ -2,16 +2,20 @@
 # An evening of play in two starts of the real game, as a player meets it: the program under
 # Xvfb with a small window manager (openbox), driven by real key and mouse events (xdotool).
 #
-# First start: New Game on the 2019 season, one week played (its game simulated), Find
+# First start: New Game on the 2019 season (the name field reached by its access key and
+# emptied, Play refused by a box, after which the field has the keyboard again for the name;
+# Alt+T moves on to the team without writing into the name), one week played (its game simulated), Find
 # Players opened and closed twice (it opens at the same size both times and fits the
-# screen, as Free Agents does), the next game watched with a few plays called by key and then finished, a named
+# screen, as Free Agents does), the next game watched with a few plays called by key, saved in
+# the middle as "Mid Game" and then finished, a named
 # save through the Save Game dialog (first with no name: the error box takes the keys, and
 # the dialog has them back for the name), one more week, Play Multiple Seasons with a year
 # typed past its range (the "Invalid Entry" box answers Return, the dialog takes the next
 # year typed) and cancelled, the League Editor's opening notice and question, the main window
 # restored from maximised (it lies on the screen) and maximised again, Game > Exit
 # answered "No" to the save question. Second start: Resume Game, Game > Exit (nothing
-# changed: no question). Each start must end with exit code 0, no sanitizer report and no
+# changed: no question). Third start: Resume "Mid Game", whose week goes on at once in the
+# watched game, which takes a called play by key; finished, Game > Exit answered "No". Each start must end with exit code 0, no sanitizer report and no
 # crash report in the game folder; the named save loads in reviz-tool and holds the week
 # it was saved in.
 #
@@ -300,6 +304,25 @@ still_within() {
 
 wait_still() { still_within "$LIMIT" || fail "the screen kept changing for ${LIMIT}s"; }
 
+# The watched game finished: Ctrl+G, OK; the rest of the game runs by itself up to the
+# final's continue; Space then ends the game, and the week's other games are played, until
+# the title reads week 3.
+finish_watched_game() {
+  keys "$MAIN" ctrl+g
+  wait_window '^Finish Game$'
+  keys "$W" Return
+  wait_gone '^Finish Game$'
+  local start=$SECONDS week3='\(2019, Week 3\)$'
+  say "  waiting for the final (a still screen), then Space, until the title reads Week 3"
+  until [[ $(xdotool getwindowname "$MAIN" 2> /dev/null) =~ $week3 ]]; do
+    [ $((SECONDS - start)) -ge $((4 * LIMIT)) ] && fail "the week has not ended $((4 * LIMIT))s after Finish Game"
+    if still_within 10 && ! [[ $(xdotool getwindowname "$MAIN" 2> /dev/null) =~ $week3 ]]; then
+      say "  continue: key space"
+      xdotool key space
+    fi
+  done
+}
+
 start_game() {
   RUN=$((RUN + 1))
   say "  starting the game (output in $OUT/run$RUN.log)"
@@ -375,6 +398,29 @@ say "  typing 2019 into the opened list"
 xdotool type --delay 60 2019
 xdotool key Return
 wait_hidden "$LIST" "the list of seasons"
+# Alt+N ("Your &Name:") takes the keyboard to the name field, its text selected; emptied,
+# Play is refused by a box titled as the dialog is.
+keys "$NEW_GAME" alt+n BackSpace
+keys "$NEW_GAME" alt+p
+say "  waiting for the box asking for a name"
+start=$SECONDS BOX=""
+while [ -z "$BOX" ]; do
+  alive || fail "the game ended while waiting for the box"
+  [ $((SECONDS - start)) -ge "$LIMIT" ] && fail "no box asking for a name after ${LIMIT}s"
+  BOX=$(xdotool search --onlyvisible --name '^New Game$' 2> /dev/null | grep -vx "$NEW_GAME" | head -n 1)
+  sleep 0.1
+done
+has_focus "$BOX" "the box"
+xdotool key Return
+wait_hidden "$BOX" "the box"
+has_focus "$NEW_GAME" "the New Game dialog"
+# The name field has the keyboard again: the name goes into it. Alt+T ("&Team:") then takes
+# the keyboard to the team list and writes nothing into the name; a name still empty
+# would bring the box back instead of the game.
+sleep 0.5
+xdotool type --delay 60 "Tester"
+keys "$NEW_GAME" alt+t
+shot new-game-name-after-box
 keys "$NEW_GAME" alt+p
 wait_gone '^New Game$'
 wait_title '\(2019, Week 1\)$'
@@ -449,22 +495,26 @@ while [ "$calls" -lt 3 ]; do
   fi
 done
 
-step "finish the watched game (Ctrl+G, OK) and end the week"
-keys "$MAIN" ctrl+g
-wait_window '^Finish Game$'
-keys "$W" Return
-wait_gone '^Finish Game$'
-# The rest of the game runs by itself up to the final's continue; Space then ends the
-# game, and the week's other games are played.
+step "save in the middle of the watched game as 'Mid Game'"
+keys "$MAIN" ctrl+s
+wait_window '^Save Game$'
+SAVE=$W
+keys "$SAVE" ctrl+a BackSpace
+xdotool type --delay 40 "Mid Game"
+xdotool key Return
+wait_hidden "$SAVE" "the Save Game dialog"
+say "  waiting for 'Mid Game.brx' in the game folder"
 start=$SECONDS
-say "  waiting for the final (a still screen), then Space, until the title reads Week 3"
-until [[ $(xdotool getwindowname "$MAIN" 2> /dev/null) =~ \(2019,\ Week\ 3\)$ ]]; do
-  [ $((SECONDS - start)) -ge $((4 * LIMIT)) ] && fail "the week has not ended $((4 * LIMIT))s after Finish Game"
-  if still_within 10 && ! [[ $(xdotool getwindowname "$MAIN" 2> /dev/null) =~ \(2019,\ Week\ 3\)$ ]]; then
-    say "  continue: key space"
-    xdotool key space
-  fi
+until [ -f "$GAME/Mid Game.brx" ]; do
+  alive || fail "the game ended while saving"
+  [ $((SECONDS - start)) -ge "$LIMIT" ] && fail "no 'Mid Game.brx' in the game folder after ${LIMIT}s"
+  sleep 0.2
 done
+wait_focus "$MAIN"
+wait_still
+
+step "finish the watched game (Ctrl+G, OK) and end the week"
+finish_watched_game
 wait_title '\(2019, Week 3\)$'
 
 step "save as '$SAVE_NAME' through the Save Game dialog"
@@ -600,6 +650,48 @@ wait_title '\(2019, Week 3\)$'
 
 step "Game > Exit, nothing changed"
 menu alt+g x
+expect_clean_exit
+
+# --- third start: resume the save made in the middle of the watched game -------------------
+step "start again: the welcome"
+start_game
+wait_window '\(Version '
+WELCOME=$W
+
+step "Resume Game: 'Mid Game'; the watched game goes on and takes a called play by key"
+keys "$WELCOME" alt+r
+wait_window '^Resume Game$'
+RESUME=$W
+# The list is sorted ('[Auto Save]', 'Mid Game', 'Play Through'): M chooses 'Mid Game'.
+keys "$RESUME" m
+sleep 0.3
+shot resume-mid-game-chosen
+keys "$RESUME" Return
+wait_gone '^Resume Game$'
+has_focus "$MAIN" "the main window"
+wait_still
+shot resumed-mid-game
+# A call (a digit) or a continue (Space): one of them changes the screen.
+taken=""
+for key in 1 space 2 3 space; do
+  base=$(screen_hash)
+  say "  key $key"
+  xdotool key "$key"
+  if wait_change "$base" 5; then
+    taken=$key
+    break
+  fi
+done
+[ -n "$taken" ] || fail "the resumed game took none of the keys 1, Space, 2, 3"
+say "  the resumed game took the key $taken"
+wait_still
+shot resumed-mid-game-after-key
+finish_watched_game
+
+step "Game > Exit, No to the save question"
+menu alt+g x
+wait_window '^Game Not Saved$'
+keys "$W" n
 expect_clean_exit
 
 # --- the save --------------------------------------------------------------------------------

@@ -3,4 +3,4 @@
 add_test(NAME PlayThrough.NewGameWatchSaveExitResume
   COMMAND bash ${dir}/play_through.sh $<TARGET_FILE:reviz> $<TARGET_FILE:reviz-tool> ${PROJECT_BINARY_DIR}/game
           ${CMAKE_CURRENT_BINARY_DIR}/playthrough)
-set_tests_properties(PlayThrough.NewGameWatchSaveExitResume PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+set_tests_properties(PlayThrough.NewGameWatchSaveExitResume PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
