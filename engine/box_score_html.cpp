@@ -540,18 +540,6 @@ void Write_Scoring_Plays_Header_Html(GAME_STRUCTURE* game) {
     out.Append("<TD width=\"6%%\" class=ltr>%s</TD></TR>\n", Html_Text(home).c_str());
 }
 
-namespace {
-// A text as the page shows it: escaped when it holds a character HTML gives a meaning to
-// or one a page may not hold.
-std::string_view Html_View(const char* text, std::string& escaped) {
-    if (Is_Plain_Html_Text(text))
-        return text;
-    escaped = Html_Text(text);
-    return escaped;
-}
-
-}  // namespace
-
 void Write_Play_Row_Html(GAME_STRUCTURE* game) {
     const GAME_PLAY* play = &game->current_play;
     int result = Get_Play_Result(play->result_word);

@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "engine/box_score_html.h"
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
+#include "engine/html_text.h"
 #include "engine/playbooks.h"
 #include "engine/play_texts.h"
 #include "engine/scoreboard.h"
@@ -315,7 +317,8 @@ void Write_Game_Header(GAME_STRUCTURE* game) {
     Get_Game_Title(game, title);
     Get_Team_Short_Name(game->visitor, visitor);
     Get_Team_Short_Name(game->home, home);
-    Head("<HTML><HEAD><TITLE>%s: %s at %s</TITLE>\n", title, visitor, home);
+    Head("<HTML><HEAD><TITLE>%s: %s at %s</TITLE>\n", Html_Text(title).c_str(), Html_Text(visitor).c_str(),
+         Html_Text(home).c_str());
     Head("<LINK href=\"..\\HTML_Templates\\CSS\\styles.css\" type=text/css rel=stylesheet>");
     Head("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">");
     Head("<style type=\"text/css\">body {background-color: #606080; background-image: url(wallpaper.JPG)}</style>");
@@ -334,12 +337,15 @@ constexpr std::string_view BEFORE_YARD_LINE = "</TD><TD width=\"9%\" class=lmc>"
 constexpr std::string_view BEFORE_CALL = "</TD><TD width=\"17%\" class=lmc>";
 constexpr std::string_view ROW_END = "</TD>";
 // The longest each cell can be: the clock's minutes and the down's distance are ints, the
-// ball's place is "(" the abbreviation, a blank, an int and ")".
+// ball's place is "(" the abbreviation, a blank, an int and ")". The abbreviations and the
+// calls' names come from the league file and go in escaped, each byte at most a reference
+// of six ("&quot;").
 constexpr size_t LONGEST_INT = 11;
-constexpr size_t LONGEST_ROW = ROW_START_HOME.size() + (2 * LONGEST_INT + 1) + BEFORE_TEAM.size() + (TEAM_STRING_SIZE - 1) +
-                               BEFORE_DOWN.size() + (2 * LONGEST_INT + 1) + BEFORE_YARD_LINE.size() +
-                               (TEAM_STRING_SIZE + LONGEST_INT + 2) + 2 * (BEFORE_CALL.size() + PLAY_NAME_SIZE - 1) +
-                               ROW_END.size();
+constexpr size_t LONGEST_REFERENCE = 6;
+constexpr size_t LONGEST_ROW = ROW_START_HOME.size() + (2 * LONGEST_INT + 1) + BEFORE_TEAM.size() +
+                               LONGEST_REFERENCE * (TEAM_STRING_SIZE - 1) + BEFORE_DOWN.size() + (2 * LONGEST_INT + 1) +
+                               BEFORE_YARD_LINE.size() + LONGEST_REFERENCE * (TEAM_STRING_SIZE + LONGEST_INT + 2) +
+                               2 * (BEFORE_CALL.size() + LONGEST_REFERENCE * (PLAY_NAME_SIZE - 1)) + ROW_END.size();
 // So a row is never cut, and each cell is written in place.
 static_assert(LONGEST_ROW < PLAY_HEADER_SIZE);
 }  // namespace
@@ -358,20 +364,33 @@ void Format_Play_Header(char* out, GAME_STRUCTURE* game) {
         p += text.size();
     };
     auto written = [&p] { p += std::strlen(p); };
+    // A text from the league file, escaped when it is not plain (hardly ever).
+    auto put_html = [&put](std::string_view text) {
+        if (Is_Plain_Html_Text(text)) {
+            put(text);
+            return;
+        }
+        std::string escaped;
+        Append_Html_Text(&escaped, text);
+        put(escaped);
+    };
     // The calls are named from their playbook records, as far as a name buffer holds them.
-    auto put_name = [&put](const char* name) { put(std::string_view(name, strnlen(name, PLAY_NAME_SIZE - 1))); };
+    auto put_name = [&put_html](const char* name) {
+        put_html(std::string_view(name, strnlen(name, PLAY_NAME_SIZE - 1)));
+    };
+    char cell[TEXT_BUFFER_SIZE];
     put(offense_side == 0 ? ROW_START_VISITOR : ROW_START_HOME);
     Get_Game_Clock_String(game, conversion_kick ? 1 : 0, p);
     written();
     put(BEFORE_TEAM);
-    Get_Abbreviation(game->offense, p);
-    written();
+    Get_Abbreviation(game->offense, cell);
+    put_html(cell);
     put(BEFORE_DOWN);
     Get_Down_Column(game, p, 1);
     written();
     put(BEFORE_YARD_LINE);
-    Get_Yard_Line_Column(game, p);
-    written();
+    Get_Yard_Line_Column(game, cell);
+    put_html(cell);
     put(BEFORE_CALL);
     if (conversion_kick)
         put("Extra Point");
@@ -388,8 +407,9 @@ void Format_Play_Header(char* out, GAME_STRUCTURE* game) {
 void Write_Play_Line(GAME_STRUCTURE* game) {
     char sentence[TEXT_BUFFER_SIZE];
     Write_Play_Summary_Sentence(game, &game->current_play, sentence);
+    std::string escaped;
     Piece row;
-    row << "<TD width=\"38%\" class=lmc>" << sentence << "</TD></TR>\r";
+    row << "<TD width=\"38%\" class=lmc>" << Html_View(sentence, escaped) << "</TD></TR>\r";
     Recap_Piece(row);
     int result = Get_Current_Play_Result(game);
     if (Is_Scoring_Result(result))
@@ -401,9 +421,12 @@ void Write_Play_Line(GAME_STRUCTURE* game) {
         char home[TEXT_BUFFER_SIZE];
         Get_Capitalised_Nickname(game->visitor, visitor);
         Get_Capitalised_Nickname(game->home, home);
+        std::string escaped_visitor;
+        std::string escaped_home;
         Piece line;
-        line << "<TR class=subhead0><TD colspan=7 align=center class=lmc><b>" << visitor << " " << game->score[0] << " / "
-             << home << " " << game->score[1] << "</b></TD></TR>\n";
+        line << "<TR class=subhead0><TD colspan=7 align=center class=lmc><b>" << Html_View(visitor, escaped_visitor) << " "
+             << game->score[0] << " / " << Html_View(home, escaped_home) << " " << game->score[1]
+             << "</b></TD></TR>\n";
         Recap_Piece(line);
     }
 }
@@ -416,8 +439,8 @@ void Write_Injury_Line(int team, int slot) {
     Get_Team_Short_Name(team, team_name);
     Get_Player_Full_Name(static_cast<TNUM>(team), static_cast<INDEX>(slot), player);
     Piece line;
-    line << "<TR class=subhead1><TD colspan=7 class=lmc>" << team_name << " " << position << " " << player
-         << " was injured on the play</TD></TR>\n";
+    line << "<TR class=subhead1><TD colspan=7 class=lmc>" << Html_Text(team_name) << " " << Html_Text(position) << " "
+         << Html_Text(player) << " was injured on the play</TD></TR>\n";
     Recap_Piece(line);
 }
 
@@ -471,13 +494,15 @@ void Write_Box_Score(GAME_STRUCTURE* game) {
     }
     char title[TEXT_BUFFER_SIZE];
     Get_Game_Title(game, title);
+    const std::string shown[2] = {Html_Text(names[0]), Html_Text(names[1])};
     Line_Score("<TR><TD align=\"center\"><BR>");
     Line_Score("<TABLE class=shade1 cellSpacing=0 cellPadding=0 width=970 align=center><TBODY><TR>");
-    Line_Score("<TD width=220 align=\"center\" valign=\"middle\"><img src=\"..\\%s\" border=\"0\"></TD>", logos[0]);
+    Line_Score("<TD width=220 align=\"center\" valign=\"middle\"><img src=\"..\\%s\" border=\"0\"></TD>",
+               Html_Text(logos[0]).c_str());
     Line_Score("<TD width=516><TABLE width=\"500\" border=\"0\" align=\"center\" cellpadding=\"0\" cellspacing=\"0\">");
-    Line_Score("<TR class=large><TD><BR><P align=\"center\"><strong>%s (%s) at %s (%s)</strong><BR><BR>", names[0],
-               records[0], names[1], records[1]);
-    Line_Score("%s</P></TD></TR></TABLE>", title);
+    Line_Score("<TR class=large><TD><BR><P align=\"center\"><strong>%s (%s) at %s (%s)</strong><BR><BR>",
+               shown[0].c_str(), records[0], shown[1].c_str(), records[1]);
+    Line_Score("%s</P></TD></TR></TABLE>", Html_Text(title).c_str());
     Line_Score("<TABLE class=table1 cellSpacing=0 cellPadding=2 width=360 align=center>");
     Line_Score("<TBODY><TR class=largeheader>");
     Line_Score("<TD class=ttl>&nbsp;</TD>");
@@ -485,17 +510,18 @@ void Write_Box_Score(GAME_STRUCTURE* game) {
         Line_Score("<TD width=\"25\" class=ttc>%s</TD>", period_name);
     Line_Score("<TD width=\"40\" class=ttc><B>Final</B></TR>");
     Line_Score("<TR class=largefooter>");
-    Line_Score("<TD class=tml><B>%s</B></TD>", names[0]);
+    Line_Score("<TD class=tml><B>%s</B></TD>", shown[0].c_str());
     for (int i = 0; i < 5; ++i)
         Line_Score("<TD width=\"25\" class=tmc>%s</TD>", cells[0][i]);
     Line_Score("<TD width=\"40\" class=tmc><B>%s</B></TD></TR>", cells[0][5]);
     Line_Score("<TR class=largefooter>");
-    Line_Score("<TD class=tbl><B>%s</B></TD>", names[1]);
+    Line_Score("<TD class=tbl><B>%s</B></TD>", shown[1].c_str());
     for (int i = 0; i < 5; ++i)
         Line_Score("<TD width=\"25\" class=tbc>%s</TD>", cells[1][i]);
     Line_Score("<TD width=\"40\" class=tbc><B>%s</B></TD></TR>", cells[1][5]);
     Line_Score("</TBODY></TABLE><BR></TD>");
-    Line_Score("<TD width=220 align=\"center\" valign=\"middle\"><img src=\"..\\%s\" border=\"0\"></TD>", logos[1]);
+    Line_Score("<TD width=220 align=\"center\" valign=\"middle\"><img src=\"..\\%s\" border=\"0\"></TD>",
+               Html_Text(logos[1]).c_str());
     Line_Score("</TR></TBODY></TABLE><BR>");
 }
 

@@ -7,7 +7,7 @@
 
 constexpr int HTML_HEAD_SIZE = 5880;
 constexpr int HTML_PLAY_BY_PLAY_SIZE = 75000;
-constexpr int PLAY_HEADER_SIZE = 1024;
+constexpr int PLAY_HEADER_SIZE = 2048;
 constexpr int GAME_FILE_PATH_SIZE = 64;
 
 void Write_Game_Header(GAME_STRUCTURE* game);

@@ -43,3 +43,10 @@ bool Is_Plain_Html_Text(std::string_view text) {
             return false;
     return true;
 }
+
+std::string_view Html_View(const char* text, std::string& escaped) {
+    if (Is_Plain_Html_Text(text))
+        return text;
+    escaped = Html_Text(text);
+    return escaped;
+}

@@ -11,3 +11,6 @@ std::string Html_Text(const std::string& text);
 void Append_Html_Text(std::string* out, std::string_view text);
 // Whether a text goes into a page as it stands (nothing to escape, nothing left out).
 bool Is_Plain_Html_Text(std::string_view text);
+// A text as the page shows it: the text itself when it is plain, else its escaped form,
+// kept in escaped (for the texts written at every snap, which are nearly always plain).
+std::string_view Html_View(const char* text, std::string& escaped);

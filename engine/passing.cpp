@@ -241,7 +241,7 @@ void Finish_Interception(GAME_STRUCTURE* game, INDEX receiver, int catch_locatio
     if (touchdown) {
         game->gain = static_cast<int8_t>(100 - game->to_goal);
         Credit_Player_Game_Stat(game, defense, interceptor, CREDIT_DEFENSE, SEASON_STAT_DEFENSIVE_TOUCHDOWNS, 1);
-        Set_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS, Get_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS) + 1);
+        Increment_Universe_Stat(UNIVERSE_STAT_INTERCEPTION_RETURN_TDS);
         Set_Current_Play_Result(game, RESULT_INTERCEPTION_TOUCHDOWN);
     } else if (game->to_goal + game->gain <= 0) {
         // Caught deep in his own end zone, the ball is brought out a few yards.

@@ -184,7 +184,7 @@ void Return_Lost_Fumble(GAME_STRUCTURE* game, TNUM defense, int offense_side, IN
     if (touchdown) {
         game->gain = game->to_goal;
         Credit_Player_Game_Stat(game, defense, recoverer, CREDIT_DEFENSE, SEASON_STAT_DEFENSIVE_TOUCHDOWNS, 1);
-        Set_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS, Get_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS) + 1);
+        Increment_Universe_Stat(UNIVERSE_STAT_FUMBLE_RETURN_TDS);
         Stop_Clock(game);
         Set_Current_Play_Result(game, RESULT_FUMBLE_TOUCHDOWN);
     }

@@ -67,8 +67,11 @@ void Increment_Universe_Stat(int n) {
     }
     if (n == UNIVERSE_STAT_GAMES_PER_SEASON)
         Limit_Games_Per_Season();
+    // A counter at the largest value a statistic holds stays there rather than wrapping
+    // to a negative count.
     int32_t& stat = Universe.header.universe_stats[n];
-    stat = static_cast<int32_t>(static_cast<uint32_t>(stat) + 1u);
+    if (stat < INT32_MAX)
+        ++stat;
     if (n == UNIVERSE_STAT_WILD_CARD_TEAMS)
         Check_Wild_Card_Teams(stat);
 }

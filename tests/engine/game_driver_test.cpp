@@ -17,6 +17,7 @@
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/season_stats.h"
 #include "league/services.h"
@@ -30,12 +31,16 @@
 #include "tests/support/game_snap.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/planted_draws.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
 
 namespace {
 constexpr int WEEK = 1;
 constexpr int HOME = 2;
 constexpr int VISITOR = 3;
+// Games with one interception and one fumble returned for a touchdown.
+constexpr uint32_t INTERCEPTION_SEED = 5;
+constexpr uint32_t FUMBLE_SEED = 24;
 
 GAME_STRUCTURE Play(uint32_t seed) {
     Set_Up_Game_League(seed, WEEK);
@@ -122,6 +127,41 @@ TEST(GameDriver, SameSeedSameWatchedGame) {
     for (const GAME_EVENT& event : first.plays[0].events)
         events += event.type != 255;
     EXPECT_GT(events, 0) << "the opening kickoff is told";
+}
+
+// The league's counts of interception and fumble returns for a touchdown, brought back from
+// a saved file at the largest value they hold: a game with such a return leaves them there
+// (they wrapped to a large negative count), and plays as it does from a count of 0.
+TEST(GameDriver, ReturnTouchdownCountsStopAtTheirLimit) {
+    struct Case {
+        int stat, result;
+        uint32_t seed;
+    } cases[] = {{UNIVERSE_STAT_INTERCEPTION_RETURN_TDS, RESULT_INTERCEPTION_TOUCHDOWN, INTERCEPTION_SEED},
+                 {UNIVERSE_STAT_FUMBLE_RETURN_TDS, RESULT_FUMBLE_TOUCHDOWN, FUMBLE_SEED}};
+    for (const Case& c : cases) {
+        GAME_STRUCTURE from_zero = Play(c.seed);
+        EXPECT_EQ(Get_Universe_Stat(c.stat), 1) << c.stat;
+        Scoped_Work_Dir dir;
+        Set_Up_Game_League(c.seed, WEEK);
+        Set_Universe_Stat(c.stat, INT32_MAX);
+        ASSERT_EQ(Save_Game("limit.brx", nullptr), 0);
+        Clear_Universe_Data();
+        ASSERT_EQ(Load_Game("limit.brx"), 1);
+        ASSERT_EQ(Get_Universe_Stat(c.stat), INT32_MAX);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+        Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK + 1);
+        Seed_Random_Number(c.seed);
+        GAME_STRUCTURE* record = Get_Game_Record(0);
+        ASSERT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
+        int returns = 0;
+        for (int n = 0; n < record->play_count; ++n)
+            returns += Get_Play_Result(record->plays[n].result_word) == c.result;
+        EXPECT_EQ(returns, 1) << c.stat;
+        EXPECT_EQ(Get_Universe_Stat(c.stat), INT32_MAX) << c.stat;
+        EXPECT_EQ(record->score[0], from_zero.score[0]) << c.stat;
+        EXPECT_EQ(record->score[1], from_zero.score[1]) << c.stat;
+        EXPECT_EQ(record->play_count, from_zero.play_count) << c.stat;
+    }
 }
 
 TEST(GameDriver, StoppedSpanLeavesTheGameToResume) {

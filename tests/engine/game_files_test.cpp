@@ -214,6 +214,74 @@ TEST(GameFiles, PeriodTablesAndTheFinishedGame) {
     EXPECT_EQ(std::string(Get_Html_Head()), head);
 }
 
+// Names from a league file may hold control characters (ESC, BEL, CR, DEL) and the
+// characters HTML gives a meaning to: both pages show them escaped and without the control
+// bytes in the head, the line score, the play sentences, the score lines and the injury
+// lines, and keep the writer's own "\r" after a play's row.
+TEST(GameFiles, NamesAreEscapedInTheHeadAndTheRecap) {
+    Scoped_Work_Dir dir;
+    GAME_STRUCTURE* game = Set_Up_Game();
+    Set_Team_String("Her\x1b[31mons\r", VISITOR, TEAM_NICKNAME);
+    Set_Team_String("Ot\x07t&<rs>\x7f", HOME, TEAM_NICKNAME);
+    Set_Player_Last_Name(HOME, 0, "Ki\x1b\x07\r\x7f<&>ck");
+    Set_Player_Last_Name(VISITOR, 1, "R<e>c&\x1b");
+    Set_Team_String("S&<O>\x7f", HOME, TEAM_ABBREVIATION);
+    Set_Team_String("R\x1bI", VISITOR, TEAM_ABBREVIATION);
+    safe_strncpy(Get_Offensive_Playbook(HOME)->plays[0].name, "Sweep \x07<Left> & Run", PLAY_NAME_SIZE);
+    Write_Game_Header(game);
+    game->offense = HOME;
+    game->situation = 1;
+    game->to_go = 7;
+    game->to_goal = 42;
+    game->current_play.offensive_play = 0;
+    char row[PLAY_HEADER_SIZE];
+    Format_Play_Header(row, game);
+    Append_Play_By_Play_Html(row);
+    game->score[1] = 3;
+    game->current_play.player1 = 21;
+    game->current_play.yards1 = 37;
+    game->current_play.result_word = With_Play_Result(1u << 24, RESULT_FIELD_GOAL_GOOD);
+    Write_Play_Line(game);
+    Write_Injury_Line(VISITOR, 1);
+    game->elapsed = 3600;
+    Write_Box_Score(game);
+    Write_Box_Score_File(0);
+    Write_Recap_File(0);
+    const std::string visitor = "Her[31mons";
+    const std::string home = "Ot" "t&amp;&lt;rs&gt;";
+    for (const char* name : {"Output/Box-19-012.htm", "Output/Recap-19-012.htm"}) {
+        std::string page = Read_Whole_File(dir.File(name));
+        int rows = 0;
+        for (size_t i = 0; i < page.size(); ++i) {
+            auto c = static_cast<unsigned char>(page[i]);
+            if (c == '\r') {
+                EXPECT_TRUE(i >= 5 && page.compare(i - 5, 5, "</TR>") == 0) << name << ": a CR at " << i;
+                ++rows;
+            } else {
+                EXPECT_FALSE((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) << name << ": byte " << int(c) << " at " << i;
+            }
+        }
+        EXPECT_EQ(page.find("<rs>"), std::string::npos) << name;
+        EXPECT_EQ(page.find("<e>"), std::string::npos) << name;
+        for (const std::string& part : {"<TITLE>Week 4: " + visitor + " at " + home + "</TITLE>",
+                                        "<strong>" + visitor + " (0-0) at " + home + " (0-0)</strong>",
+                                        "<TD class=tml><B>" + visitor + "</B></TD>",
+                                        "<TD class=tbl><B>" + home + "</B></TD>"})
+            EXPECT_NE(page.find(part), std::string::npos) << name << ": " << part;
+        if (std::string(name).find("Recap") == std::string::npos)
+            continue;
+        EXPECT_EQ(rows, 1) << "the play's row";
+        for (const std::string& part :
+             {std::string("<TD width=\"5%\" class=lmc>S&amp;&lt;O&gt;</TD>"),
+              std::string("<TD width=\"9%\" class=lmc>(RI 42)</TD>"),
+              std::string("<TD width=\"17%\" class=lmc>Sweep &lt;Left&gt; &amp; Run</TD>"),
+              std::string("<TD width=\"38%\" class=lmc>Ki&lt;&amp;&gt;ck kicks 37-yard FG</TD></TR>\r"),
+              "<b>" + visitor + " 0 / " + home + " 3</b>",
+              "class=lmc>" + visitor + " Wide Receiver F12 R&lt;e&gt;c&amp; was injured on the play</TD>"})
+            EXPECT_NE(page.find(part), std::string::npos) << name << ": " << part;
+    }
+}
+
 TEST(GameFiles, LineScoreOfAnOvertimeGameWithTiesAndDownloadedLogos) {
     Scoped_Work_Dir dir;
     GAME_STRUCTURE* game = Set_Up_Game();

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -88,11 +90,86 @@ inline void Write_Fuzz_File(const char* name, const uint8_t* data, size_t size) 
     std::fclose(file);
 }
 
+// What a target's set-up made (a sample league and the like), kept beside the target's
+// program as "<program>.set-up" for the next process of the same build: in fork mode each
+// job is a process of its own, and a set-up of seconds made again in every job left the
+// jobs little time to fuzz. The file begins with the program's inode, size and time, so a
+// rebuilt target makes its own; it is written under another name and then renamed, so a
+// process never reads half of one.
+inline std::string Set_Up_Stamp(std::string* path) {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    struct stat status;
+    if (error || ::stat(program.c_str(), &status) != 0)
+        return "";
+    *path = program.string() + ".set-up";
+    return "reviz fuzz set-up " + std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
+           std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec) + "\n";
+}
+
+// The parts the set-up kept, in order, as views of text (the whole file, read at once);
+// false when there is no file of this build.
+inline bool Read_Set_Up(std::string* text, std::vector<std::string_view>* parts) {
+    std::string path;
+    std::string stamp = Set_Up_Stamp(&path);
+    FILE* file = stamp.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    struct stat status;
+    bool read = ::fstat(::fileno(file), &status) == 0;
+    if (read) {
+        text->resize(static_cast<size_t>(status.st_size));
+        read = std::fread(text->data(), 1, text->size(), file) == text->size();
+    }
+    std::fclose(file);
+    if (!read || text->compare(0, stamp.size(), stamp) != 0)
+        return false;
+    parts->clear();
+    for (size_t at = stamp.size(); at < text->size();) {
+        uint64_t size;
+        if (text->size() - at < sizeof size)
+            return false;
+        std::memcpy(&size, text->data() + at, sizeof size);
+        at += sizeof size;
+        if (size > text->size() - at)
+            return false;
+        parts->emplace_back(text->data() + at, size);
+        at += size;
+    }
+    return true;
+}
+
+inline void Write_Set_Up(const std::vector<std::string>& parts) {
+    std::string path;
+    std::string stamp = Set_Up_Stamp(&path);
+    if (stamp.empty())
+        return;
+    std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file)
+        return;
+    bool written = std::fwrite(stamp.data(), 1, stamp.size(), file) == stamp.size();
+    for (const std::string& part : parts) {
+        uint64_t size = part.size();
+        written = written && std::fwrite(&size, sizeof size, 1, file) == 1 &&
+                  std::fwrite(part.data(), 1, part.size(), file) == part.size();
+    }
+    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0)
+        std::remove(temporary.c_str());
+}
+
+// A target whose inputs share a set-up defines this: it runs once per process from the
+// initialisation hook, before the first input, where its time counted against that input's
+// limit (an empty first input became a "timeout").
+extern "C" __attribute__((weak)) void Fuzz_Set_Up();
+
 // An input that fails is written while the scratch folder is the working directory, so a
 // relative artifact prefix (the default "./") would leave it in the scratch folder. Unless
 // the command line names a prefix, the folder the fuzzer starts in is given as an absolute one.
 // (Defined here once: each target is built from one source that includes this header.)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    if (Fuzz_Set_Up)
+        Fuzz_Set_Up();
     for (int i = 1; i < *argc; ++i)
         if (std::string((*argv)[i]).rfind("-artifact_prefix=", 0) == 0)
             return 0;

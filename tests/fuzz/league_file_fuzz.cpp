@@ -38,6 +38,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -140,9 +141,7 @@ size_t Stream_End(const Layout_Streams& layout, size_t k) {
     return k + 1 == layout.frames.size() ? layout.size : std::min(layout.size, (k + 1) * FILE_STREAM_SIZE);
 }
 
-void Make_Layout_Streams() {
-    old_layout_bytes.assign(SLOTS_80_LAYOUT_SIZE, 0);
-    std::memcpy(old_layout_bytes.data(), sample.get(), FILE_STREAM_SIZE);
+void Make_Old_Layout_Images() {
     std::unique_ptr<UNIVERSE_DATA> eighty(new UNIVERSE_DATA());
     std::memcpy(eighty.get(), sample.get(), sizeof(UNIVERSE_DATA));
     for (TEAM_STRUCTURE& team : eighty->teams)
@@ -151,6 +150,12 @@ void Make_Layout_Streams() {
     if (!Make_Old_Layout_Image(*eighty, Old_Layout::Slots_80, &old_layout_images[0]) ||
         !Make_Old_Layout_Image(*eighty, Old_Layout::Small, &old_layout_images[1]))
         std::abort();
+}
+
+// Each layout's bytes and the number of its streams; with compress, its streams as well.
+void Lay_Out_Streams(bool compress) {
+    old_layout_bytes.assign(SLOTS_80_LAYOUT_SIZE, 0);
+    std::memcpy(old_layout_bytes.data(), sample.get(), FILE_STREAM_SIZE);
     const struct {
         size_t size;
         const uint8_t* bytes;
@@ -167,7 +172,7 @@ void Make_Layout_Streams() {
         layout.bytes = kinds[n].bytes;
         size_t count = n == CURRENT ? NUMBER_OF_FILE_STREAMS : (layout.size + FILE_STREAM_SIZE - 1) / FILE_STREAM_SIZE;
         layout.frames.resize(count);
-        for (size_t k = 0; k < count; ++k)
+        for (size_t k = 0; compress && k < count; ++k)
             layout.frames[k] =
                 Frame_Of(layout.bytes + Stream_Begin(k), Stream_End(layout, k) - Stream_Begin(k), Z_BEST_SPEED);
     }
@@ -340,7 +345,6 @@ void Fill_Sample(UNIVERSE_DATA* block) {
     Set_All_Teams_Control(CONTROL_COMPUTER);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
     Set_User_Preference(PREFERENCE_AUTO_SAVE, 0);
-    Set_Game_Files_Written(0);
     std::memcpy(block, &Universe, sizeof(UNIVERSE_DATA));
 }
 #else
@@ -394,8 +398,6 @@ void Write_Name_Lists() {
 }
 
 void Make_Sample() {
-    dir->Run(Write_Name_Lists);
-    sample.reset(new UNIVERSE_DATA());
     dir->Run([] { Fill_Sample(sample.get()); });
     // The sample as a load leaves it (teams in order, tables rebuilt), so that an
     // input's steps do only the work its own bytes call for.
@@ -422,20 +424,73 @@ League_Services Load_Services() {
     services.copy_downloaded_team_logos = Copy_Downloaded_Team_Logos;
     return services;
 }
+
+// What the set-up keeps for the next process: the sample, and for the file target the old
+// layouts' images and every layout's streams.
+std::vector<std::string> Kept_Set_Up() {
+    std::vector<std::string> parts;
+    parts.emplace_back(reinterpret_cast<const char*>(sample.get()), sizeof(UNIVERSE_DATA));
+#ifndef FUZZ_AFTER_LOAD
+    for (const std::vector<uint8_t>& image : old_layout_images)
+        parts.emplace_back(image.begin(), image.end());
+    for (const Layout_Streams& layout : layouts)
+        parts.insert(parts.end(), layout.frames.begin(), layout.frames.end());
+#endif
+    return parts;
+}
+
+bool Take_Set_Up(const std::vector<std::string_view>& parts) {
+    if (parts.empty() || parts[0].size() != sizeof(UNIVERSE_DATA))
+        return false;
+    std::memcpy(sample.get(), parts[0].data(), sizeof(UNIVERSE_DATA));
+#ifndef FUZZ_AFTER_LOAD
+    if (parts.size() < 3)
+        return false;
+    for (int n = 0; n < 2; ++n)
+        old_layout_images[n].assign(parts[1 + n].begin(), parts[1 + n].end());
+    Lay_Out_Streams(false);
+    size_t next = 3;
+    for (Layout_Streams& layout : layouts)
+        for (std::string& frame : layout.frames) {
+            if (next == parts.size())
+                return false;
+            frame = parts[next++];
+        }
+    return next == parts.size();
+#else
+    return parts.size() == 1;
+#endif
+}
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!dir) {
-        dir = new Fuzz_Dir();
-        Install_League_Services(Load_Services());
+// The sample league and what is made of it, once per process; a process of the same build
+// reads what the first one made.
+extern "C" void Fuzz_Set_Up() {
+    dir = new Fuzz_Dir();
+    Install_League_Services(Load_Services());
+    dir->Run(Write_Name_Lists);
+    sample.reset(new UNIVERSE_DATA());
+    std::string text;
+    std::vector<std::string_view> kept;
+    if (!Read_Set_Up(&text, &kept) || !Take_Set_Up(kept)) {
         Make_Sample();
-#ifdef FUZZ_AFTER_LOAD
-        Install_Shell_Services(FUZZ_SERVICES);
-        reset.Take(sample.get());
-#else
-        Make_Layout_Streams();
+#ifndef FUZZ_AFTER_LOAD
+        Make_Old_Layout_Images();
+        Lay_Out_Streams(true);
 #endif
+        Write_Set_Up(Kept_Set_Up());
     }
+    std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
+#ifdef FUZZ_GAME_DAY
+    Set_Game_Files_Written(0);
+#endif
+#ifdef FUZZ_AFTER_LOAD
+    Install_Shell_Services(FUZZ_SERVICES);
+    reset.Take(sample.get());
+#endif
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
     dir->Run([&] {
