@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "draw/draw_primitives.h"
+#include "draw/page_space.h"
 #include "draw/skins.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
@@ -233,13 +235,22 @@ void Draw_Hall_Of_Fame_Page(DC_HANDLE dc) {
     auto fame = std::make_unique<FAME_FILE>();
     Read_Fame_File(fame.get());
     int table = Table_Shown();
-    // The shipped skins carry the tabs' captions in their art.
+    // The shipped skins carry the tabs' captions in their art, all four alike: the shown
+    // table's tab is framed in the accent colour, as the tab strips of the other pages
+    // mark theirs.
     if (Is_Robotic_Skin()) {
         const char* const tabs[FAME_TABLES] = {"Fan", "Coach", "Head Coach", "Brixo"};
         for (int k = 0; k < FAME_TABLES; ++k)
             Draw_News_Line(dc, 5, k == Get_User_Preference(PREFERENCE_CAREER_DIFFICULTY) ? Get_News_Accent_Colour()
                                                                                           : Get_News_Grey_Colour(),
                            RECT{15 + 172 * k, 81, 187 + 172 * k, 103}, tabs[k], DT_CENTER);
+    } else if (dc) {
+        RECT page{16 + 172 * table, 81, 186 + 172 * table, 103}, frame;
+        Copy_Enlarged_Rectangle(&frame, &page);
+        for (int ring = 0; ring < 2; ++ring) {
+            Draw_Rectangle_Outline(&frame, dc, Get_News_Accent_Colour());
+            frame = RECT{frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
+        }
     }
     for (int i = 0; i < FAME_ENTRIES_PER_TABLE; ++i) {
         int kind = fame->tables[table][i].kind;
