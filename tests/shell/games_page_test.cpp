@@ -373,6 +373,28 @@ TEST_F(GamesPage, PlayersGameLines) {
     EXPECT_STREQ(out, "");
 }
 
+// A lineup row's name: the full name while it fits its column, "F. Last" when it has more
+// than 24 characters or, measured in the lineups' font, is wider than the column (at
+// 1024 x 676 "Tayshaun Rasmusen" ran into the rating beside it).
+TEST_F(GamesPage, LineupNamesTooWideForTheirColumnAreShortened) {
+    Canvas canvas;
+    Set_Player_First_Name(0, 0, "Tayshaun");
+    Set_Player_Last_Name(0, 0, "Rasmusen");
+    char out[TEXT_BUFFER_SIZE];
+    struct Case {
+        int left, right;
+        const char* name;
+    } cases[] = {{545, 610, "T. Rasmusen"}, {545, 745, "Tayshaun Rasmusen"}};
+    for (const Case& c : cases) {
+        Format_Lineup_Name(out, canvas.dc, 0, 0, c.left, c.right);
+        EXPECT_STREQ(out, c.name) << c.right - c.left << " units";
+    }
+    Set_Player_First_Name(0, 0, "Bartholomew-Alexander");
+    Set_Player_Last_Name(0, 0, "Oduya");
+    Format_Lineup_Name(out, nullptr, 0, 0, 545, 745);
+    EXPECT_STREQ(out, "B. Oduya") << "more than 24 characters, measured or not";
+}
+
 TEST_F(GamesPage, KickoffKeysCallSpecialTeamsPlays) {
     Watch(DOWN_KICKOFF);
     EXPECT_EQ(Get_Play_Call_State(), CALL_STATE_WAITING_FOR_KICKOFF);
