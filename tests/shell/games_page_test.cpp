@@ -389,10 +389,10 @@ TEST_F(GamesPage, LineupNamesTooWideForTheirColumnAreShortened) {
         Format_Lineup_Name(out, canvas.dc, 0, 0, c.left, c.right);
         EXPECT_STREQ(out, c.name) << c.right - c.left << " units";
     }
-    Set_Player_First_Name(0, 0, "Bartholomew-Alexander");
-    Set_Player_Last_Name(0, 0, "Oduya");
+    Set_Player_First_Name(0, 0, "Bartholomew");
+    Set_Player_Last_Name(0, 0, "Featherstonehaugh");
     Format_Lineup_Name(out, nullptr, 0, 0, 545, 745);
-    EXPECT_STREQ(out, "B. Oduya") << "more than 24 characters, measured or not";
+    EXPECT_STREQ(out, "B. Featherstonehaugh") << "more than 24 characters, measured or not";
 }
 
 TEST_F(GamesPage, KickoffKeysCallSpecialTeamsPlays) {
@@ -784,6 +784,10 @@ TEST(GamesPageWeek, BoxesOfAWeekWithByesAreCoveredWithTheGround) {
         EXPECT_GT(whites(b), 0) << "box " << b << " holds a game";
     for (int b : {13, 14})
         EXPECT_EQ(whites(b), 0) << "box " << b << " is left over";
+    // The last box with a game keeps its plate up to its right end, which reaches into the
+    // next box's column.
+    RECT edge = plate_of(12);
+    EXPECT_EQ(Pixel_At(dc, edge.right - 1, (edge.top + edge.bottom) / 2) & 0xFFFFFF, plate);
     Select_Bitmap(dc, first);
     Delete_Bitmap(bitmap);
     Delete_DC(dc);
