@@ -90,7 +90,9 @@ void Cover_Unused_Score_Boxes(DC_HANDLE dc, int used) {
     Copy_Enlarged_Rectangle(&sample, &sample_page);
     for (int b = used < 0 ? 0 : used; b < BOXES; ++b) {
         int x = 150 * (b % 5), y = 56 * (b / 5);
-        RECT page{x + 5, 291 + y, x + 160, 347 + y}, pixels;
+        // From the end of the box before (its plate reaches 8 units into this box's
+        // column on "ice" and "fire"; on "earth" its panel ends a unit short of it).
+        RECT page{x + (Is_Earth_Skin() ? 3 : 9), 291 + y, x + 160, 347 + y}, pixels;
         Copy_Enlarged_Rectangle(&pixels, &page);
         for (int row = pixels.top; row < pixels.bottom; ++row) {
             COLORREF ground = Get_Pixel(dc, sample.left, row);
@@ -246,8 +248,11 @@ void Format_Lineup_Name(char* out, DC_HANDLE dc, TNUM team, INDEX slot, int left
         Copy_Enlarged_Rectangle(&pixels, &page);
         FONT_HANDLE font = Get_App_Font(LINEUP_FONT);
         FONT_HANDLE previous = Select_Font(dc, font);
+        // The name and a blank: the rating is left-aligned right after the column.
+        char spaced[TEXT_BUFFER_SIZE + 1];
+        std::snprintf(spaced, sizeof spaced, "%s ", out);
         RECT measured{0, 0, 4000, 100};
-        Draw_Text(dc, out, -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        Draw_Text(dc, spaced, -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
         Select_Font(dc, previous);
         Release_App_Font(font);
         too_wide = measured.right - measured.left > pixels.right - pixels.left;

@@ -35,8 +35,8 @@ int Is_Shown_Game_Watched(const GAME_STRUCTURE* game);
 int Shows_Watched_Lineups(const GAME_STRUCTURE* game);
 // out: TEXT_BUFFER_SIZE bytes. A player's name for a lineup row, whose name column runs
 // from left to right in page space: the full name, or "F. Last" when it is longer than 24
-// characters or (measured with dc, in the lineups' font) wider than the column, where it
-// ran into the rating beside it.
+// characters or (measured with dc, in the lineups' font, with a blank after it) wider than
+// the column, where it ran into the rating beside it.
 constexpr int LINEUP_FONT = 2;
 void Format_Lineup_Name(char* out, DC_HANDLE dc, TNUM team, INDEX slot, int left, int right);
 void Show_Lineup_Player_Card(int row);
