@@ -152,7 +152,9 @@ TEST_F(Player_Card_Paint, KeyRatingNamesStandLevelWithTheirValues) {
     ASSERT_TRUE(loaded);
     INDEX slot = Lineman_With_Long_Career();
     ASSERT_GE(slot, 0);
-    ASSERT_TRUE(Open_Offscreen_Main_Window(1024, 676));
+    // At 1024 x 768 the fonts grow past the cells' width: the two blocking names no longer
+    // fit the block's font.
+    ASSERT_TRUE(Open_Offscreen_Main_Window(1024, 768));
     Load_App_Fonts();
     Set_Skin_Name("earth");
     Set_User_Preference(PREFERENCE_DARK_TEXT, 1);
