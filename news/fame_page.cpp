@@ -230,14 +230,16 @@ void Format_Current_Career_Cell(int column, char* text, int size) {
     }
 }
 
+constexpr COLORREF SHOWN_TAB_FRAME = RGB(255, 249, 69);
+
 void Draw_Hall_Of_Fame_Page(DC_HANDLE dc) {
     Draw_News_Background(dc, "News\\Brxhof.jpg");
     auto fame = std::make_unique<FAME_FILE>();
     Read_Fame_File(fame.get());
     int table = Table_Shown();
-    // The shipped skins carry the tabs' captions in their art, all four alike: the shown
-    // table's tab is framed in the accent colour, as the tab strips of the other pages
-    // mark theirs.
+    // The shipped skins carry the tabs' captions in their art, all four alike, on dark
+    // plates: the shown table's tab is framed in the light palette's accent (the dark red of
+    // Dark Text would be lost on the plate).
     if (Is_Robotic_Skin()) {
         const char* const tabs[FAME_TABLES] = {"Fan", "Coach", "Head Coach", "Brixo"};
         for (int k = 0; k < FAME_TABLES; ++k)
@@ -247,8 +249,8 @@ void Draw_Hall_Of_Fame_Page(DC_HANDLE dc) {
     } else if (dc) {
         RECT page{16 + 172 * table, 81, 186 + 172 * table, 103}, frame;
         Copy_Enlarged_Rectangle(&frame, &page);
-        for (int ring = 0; ring < 2; ++ring) {
-            Draw_Rectangle_Outline(&frame, dc, Get_News_Accent_Colour());
+        for (int ring = 0; ring < 3; ++ring) {
+            Draw_Rectangle_Outline(&frame, dc, SHOWN_TAB_FRAME);
             frame = RECT{frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
         }
     }

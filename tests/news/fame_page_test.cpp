@@ -18,7 +18,6 @@
 #include "league/team.h"
 #include "news/fame_file.h"
 #include "news/fame_page.h"
-#include "news/page_drawing.h"
 #include "platform/message_codes.h"
 #include "platform/window/responder.h"
 #include "tests/platform/window_fixture.h"
@@ -222,7 +221,7 @@ TEST_F(Career_Fame, ValueSlotsAreUpdatedInPlace) {
 }  // namespace
 
 // The shipped skins' art draws the four tabs alike; the page frames the tab of the table it
-// shows in the accent colour, and only that one.
+// shows in yellow, and only that one, with Dark Text on or off.
 TEST_F(Career_Fame, TheShownTablesTabIsFramed) {
     Scoped_Main_Window window(1024, 676);
     Set_Skin_Name("ice");
@@ -230,13 +229,15 @@ TEST_F(Career_Fame, TheShownTablesTabIsFramed) {
     BITMAP_HANDLE bitmap = Create_Bitmap(1024, 676), first = Select_Bitmap(dc, bitmap);
     for (int shown : {0, 2, 3}) {
         Set_User_Preference(PREFERENCE_CAREER_DIFFICULTY, shown);
+        Set_User_Preference(PREFERENCE_DARK_TEXT, shown % 2);
         Fill_Rectangle(dc, 0, 0, 1023, 675, RGB(0, 0, 0));
         Draw_Hall_Of_Fame_Page(dc);
         for (int k = 0; k < 4; ++k) {
             RECT page{16 + 172 * k, 81, 186 + 172 * k, 103}, px;
             Copy_Enlarged_Rectangle(&px, &page);
-            bool framed = (Pixel_At(dc, px.left, (px.top + px.bottom) / 2) & 0xFFFFFF) == Get_News_Accent_Colour() &&
-                          (Pixel_At(dc, (px.left + px.right) / 2, px.bottom) & 0xFFFFFF) == Get_News_Accent_Colour();
+            const COLORREF yellow = RGB(255, 249, 69);
+            bool framed = (Pixel_At(dc, px.left, (px.top + px.bottom) / 2) & 0xFFFFFF) == yellow &&
+                          (Pixel_At(dc, (px.left + px.right) / 2, px.bottom) & 0xFFFFFF) == yellow;
             EXPECT_EQ(framed, k == shown) << "shown " << shown << ", tab " << k;
         }
     }
