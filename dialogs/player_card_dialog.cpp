@@ -79,10 +79,12 @@ RECT Enlarged(int left, int top, int right, int bottom) {
     return r;
 }
 
-void Draw_Card_Text(DC_HANDLE dc, const char* text, RECT r, unsigned format, COLORREF colour) {
+void Draw_Card_Text(DC_HANDLE dc, const char* text, RECT r, unsigned format, COLORREF colour, int drop = 0) {
     if (!text[0])
         return;
     Enlarge_Rectangle(&r);
+    r.top += drop;
+    r.bottom += drop;
     Set_Text_Colour(dc, colour);
     Draw_Text(dc, text, -1, &r, format | DT_NOPREFIX);
 }
@@ -94,6 +96,18 @@ bool Fits_Card_Cell(DC_HANDLE dc, const char* text, RECT r) {
     Enlarge_Rectangle(&r);
     SIZE size{};
     return !text[0] || !Get_Text_Extent(dc, text, -1, &size) || size.cx <= r.right - r.left;
+}
+
+// Pixels a text in the narrow font moves down so that it stands on the same baseline as
+// one in the block font drawn from the same top.
+int Baseline_Drop(DC_HANDLE dc, FONT_HANDLE block, FONT_HANDLE narrow) {
+    TEXT_METRICS block_metrics{}, narrow_metrics{};
+    FONT_HANDLE previous = Select_Font(dc, block);
+    bool measured = Get_Text_Metrics(dc, &block_metrics);
+    Select_Font(dc, narrow);
+    measured = Get_Text_Metrics(dc, &narrow_metrics) && measured;
+    Select_Font(dc, previous);
+    return measured ? std::max(0, block_metrics.ascent - narrow_metrics.ascent) : 0;
 }
 
 const char* Background_For(int position) {
@@ -266,6 +280,15 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
             edges[0] = 215;
             edges[1] = 325;
         }
+        // The key ratings' names (column 2 from row 2) share one font: the smaller one for
+        // all of them once any is too wide for the block's font, so "Pass Blocking" is not
+        // the one row set smaller between "Run Blocking" and "Discipline".
+        bool narrow_names = false;
+        for (int row = 2; row < CARD_INFO_ROWS && narrow_font && !narrow_names; ++row) {
+            Get_Player_Card_Text(2, row, team, slot, text);
+            narrow_names = !Fits_Card_Cell(dc, text, RECT{edges[2], 0, edges[3], 18});
+        }
+        int drop = narrow_font ? Baseline_Drop(dc, font, narrow_font) : 0;
         bool out = Get_Player_Vital_Stat(team, slot, VITAL_WEEKS_OUT) > 0;
         int up = ice_or_fire ? 6 : 5;
         int right = Is_Fire_Skin() ? 2 : ice_or_fire ? -6 : 0;
@@ -288,14 +311,19 @@ void Paint_Player_Card(WINDOW_HANDLE window, DC_HANDLE dc) {
                 // The longest draft lines and colleges ("Drafted by ARZ (2013)") and rating
                 // names ("Punt Accuracy") are wider than their narrow columns at the block's
                 // font: they take the smaller font rather than run into the next column.
-                bool narrow = (column == 0 || column == 2) && narrow_font && !Fits_Card_Cell(dc, text, cell);
+                bool narrow = column == 2 && row >= 2 ? narrow_names
+                                                      : (column == 0 || column == 2) && narrow_font &&
+                                                            !Fits_Card_Cell(dc, text, cell);
                 if (narrow) {
                     Select_Font(dc, narrow_font);
                     // A rating name may use the free left part of the centred value's column.
                     if (column == 2)
                         cell.right += 4;
                 }
-                Draw_Card_Text(dc, text, cell, (column == 3 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE, colour);
+                // The smaller font stands on the line of the block's font, level with the
+                // value beside it.
+                Draw_Card_Text(dc, text, cell, (column == 3 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE, colour,
+                               narrow ? drop : 0);
                 if (narrow)
                     Select_Font(dc, font);
             }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "draw/draw_primitives.h"
+#include "draw/page_space.h"
 #include "draw/skins.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
@@ -228,18 +230,29 @@ void Format_Current_Career_Cell(int column, char* text, int size) {
     }
 }
 
+constexpr COLORREF SHOWN_TAB_FRAME = RGB(255, 249, 69);
+
 void Draw_Hall_Of_Fame_Page(DC_HANDLE dc) {
     Draw_News_Background(dc, "News\\Brxhof.jpg");
     auto fame = std::make_unique<FAME_FILE>();
     Read_Fame_File(fame.get());
     int table = Table_Shown();
-    // The shipped skins carry the tabs' captions in their art.
+    // The shipped skins carry the tabs' captions in their art, all four alike, on dark
+    // plates: the shown table's tab is framed in the light palette's accent (the dark red of
+    // Dark Text would be lost on the plate).
     if (Is_Robotic_Skin()) {
         const char* const tabs[FAME_TABLES] = {"Fan", "Coach", "Head Coach", "Brixo"};
         for (int k = 0; k < FAME_TABLES; ++k)
             Draw_News_Line(dc, 5, k == Get_User_Preference(PREFERENCE_CAREER_DIFFICULTY) ? Get_News_Accent_Colour()
                                                                                           : Get_News_Grey_Colour(),
                            RECT{15 + 172 * k, 81, 187 + 172 * k, 103}, tabs[k], DT_CENTER);
+    } else if (dc) {
+        RECT page{16 + 172 * table, 81, 186 + 172 * table, 103}, frame;
+        Copy_Enlarged_Rectangle(&frame, &page);
+        for (int ring = 0; ring < 3; ++ring) {
+            Draw_Rectangle_Outline(&frame, dc, SHOWN_TAB_FRAME);
+            frame = RECT{frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
+        }
     }
     for (int i = 0; i < FAME_ENTRIES_PER_TABLE; ++i) {
         int kind = fame->tables[table][i].kind;

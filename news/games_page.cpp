@@ -78,6 +78,30 @@ void Cover_Empty_Score_Boxes(DC_HANDLE dc) {
     COLORREF rim = RGB(Get_Red_Value(plate) / 2, Get_Green_Value(plate) / 2, Get_Blue_Value(plate) / 2);
     Draw_Rectangle_Outline(&pixels, dc, rim);
 }
+// The art holds a box for each of the fifteen games a week of sixteen leaves beside the one
+// in view; a week with byes leaves the last of them empty (blank white plates on "ice" and
+// "fire"). Each unused box is painted over, row by row, in the colour the lower area has on
+// that row right of the last column, clear of every box, so it melts into the ground.
+void Cover_Unused_Score_Boxes(DC_HANDLE dc, int used) {
+    constexpr int BOXES = 15;
+    if (used >= BOXES)
+        return;
+    RECT sample_page{761, 0, 762, 0}, sample;
+    Copy_Enlarged_Rectangle(&sample, &sample_page);
+    for (int b = used < 0 ? 0 : used; b < BOXES; ++b) {
+        int x = 150 * (b % 5), y = 56 * (b / 5);
+        // From the end of the box before (its plate reaches 8 units into this box's
+        // column on "ice" and "fire"; on "earth" its panel ends a unit short of it).
+        RECT page{x + (Is_Earth_Skin() ? 3 : 9), 291 + y, x + 160, 347 + y}, pixels;
+        Copy_Enlarged_Rectangle(&pixels, &page);
+        for (int row = pixels.top; row < pixels.bottom; ++row) {
+            COLORREF ground = Get_Pixel(dc, sample.left, row);
+            if (ground != 0xFFFFFFFF)
+                Fill_Rectangle(dc, pixels.left, row, pixels.right - 1, row, ground & 0xFFFFFF);
+        }
+    }
+}
+
 int Text(DC_HANDLE dc, int font, COLORREF colour, const char* text, RECT rect, unsigned format) {
     return Draw_News_Text(dc, font, colour, rect, text, format);
 }
@@ -97,16 +121,6 @@ bool Find_Game_Player(int id, TNUM* team, INDEX* slot) {
     return true;
 }
 
-// The full name, or "F. Last" when it is too long for the column.
-void Format_Column_Name(char* out, TNUM team, INDEX slot) {
-    Get_Player_Full_Name(team, slot, out);
-    if ((int)std::strlen(out) > LONG_NAME) {
-        char first[TEXT_BUFFER_SIZE], last[TEXT_BUFFER_SIZE];
-        Get_Player_First_Name(team, slot, first);
-        Get_Player_Last_Name(team, slot, last);
-        std::snprintf(out, TEXT_BUFFER_SIZE, "%c. %s", first[0], last);
-    }
-}
 
 void Format_Position(char* out, int position) {
     if (position >= 0 && position < NUMBER_OF_POSITIONS_SHOWN)
@@ -143,7 +157,7 @@ void Draw_Unwatched_Lineups(DC_HANDLE dc, const GAME_STRUCTURE* game) {
                     int y = Unwatched_Row_Top(k);
                     char label[8], name[TEXT_BUFFER_SIZE], rating[16], line[64];
                     Format_Position(label, j);
-                    Format_Column_Name(name, team, slot);
+                    Format_Lineup_Name(name, dc, team, slot, x0 + 34, x0 + 132);
                     std::snprintf(rating, sizeof rating, "%d",
                                   Get_Player_Stat(team, slot, PROJECTION_ROW, OVERALL_RATING_STAT));
                     Format_Player_Game_Line(line, game, pos, s);
@@ -224,6 +238,31 @@ int Is_Shown_Game_Watched(const GAME_STRUCTURE* game) {
 
 int Shows_Watched_Lineups(const GAME_STRUCTURE* game) {
     return Is_Shown_Game_Watched(game) && !Is_Game_Over(game);
+}
+
+void Format_Lineup_Name(char* out, DC_HANDLE dc, TNUM team, INDEX slot, int left, int right) {
+    Get_Player_Full_Name(team, slot, out);
+    bool too_wide = false;
+    if (dc) {
+        RECT page{left, 0, right, 11}, pixels;
+        Copy_Enlarged_Rectangle(&pixels, &page);
+        FONT_HANDLE font = Get_App_Font(LINEUP_FONT);
+        FONT_HANDLE previous = Select_Font(dc, font);
+        // The name and a blank: the rating is left-aligned right after the column.
+        char spaced[TEXT_BUFFER_SIZE + 1];
+        std::snprintf(spaced, sizeof spaced, "%s ", out);
+        RECT measured{0, 0, 4000, 100};
+        Draw_Text(dc, spaced, -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        Select_Font(dc, previous);
+        Release_App_Font(font);
+        too_wide = measured.right - measured.left > pixels.right - pixels.left;
+    }
+    if ((int)std::strlen(out) > LONG_NAME || too_wide) {
+        char first[TEXT_BUFFER_SIZE], last[TEXT_BUFFER_SIZE];
+        Get_Player_First_Name(team, slot, first);
+        Get_Player_Last_Name(team, slot, last);
+        std::snprintf(out, TEXT_BUFFER_SIZE, "%c. %s", first[0], last);
+    }
 }
 
 void Get_Games_Page_Background_Name(char* out) {
@@ -393,6 +432,12 @@ int Handle_Week_Tab_Click(int x, int y) {
 void Draw_Week_Games(DC_HANDLE dc) {
     if (!dc)
         return;
+    int boxes = 0;
+    Walk_Week_Games([&](int, int) {
+        ++boxes;
+        return false;
+    });
+    Cover_Unused_Score_Boxes(dc, boxes);
     Walk_Week_Games([&](int b, int index) {
         const GAME_STRUCTURE* g = Get_Game_Record(index);
         int x = 150 * (b % 5), y = 56 * (b / 5);

@@ -33,6 +33,12 @@ int Is_Shown_Game_Watched(const GAME_STRUCTURE* game);
 // game still going on. Once it is over, even before the engine lets it go, they show the
 // game's own players with their lines, as for any finished game.
 int Shows_Watched_Lineups(const GAME_STRUCTURE* game);
+// out: TEXT_BUFFER_SIZE bytes. A player's name for a lineup row, whose name column runs
+// from left to right in page space: the full name, or "F. Last" when it is longer than 24
+// characters or (measured with dc, in the lineups' font, with a blank after it) wider than
+// the column, where it ran into the rating beside it.
+constexpr int LINEUP_FONT = 2;
+void Format_Lineup_Name(char* out, DC_HANDLE dc, TNUM team, INDEX slot, int left, int right);
 void Show_Lineup_Player_Card(int row);
 int Is_Point_On_Player_Row(int row, int x, int y);
 // out: SKIN_PATH_SIZE bytes: the page's background picture in the skin's folder.

@@ -51,7 +51,6 @@ constexpr int FIELD_GOAL_TYPE = 17;
 constexpr int DOWN_CONVERSION = 11;
 constexpr int RETURNER_POSITION = 15;
 constexpr int PUNT_RETURNS_RATING = 14;
-constexpr int LONG_NAME = 24;
 constexpr int MB_OKCANCEL_CODE = 1;
 constexpr int IDOK_CODE = 1;
 const RECT STRIP{11, 487, 758, 500};
@@ -625,13 +624,7 @@ void Draw_Watched_Lineups(DC_HANDLE dc, const GAME_STRUCTURE* game) {
             else
                 colour = RGB(113, 113, 113);
             char name[TEXT_BUFFER_SIZE], rating[16], line[64] = "";
-            Get_Player_Full_Name(static_cast<TNUM>(team), slot, name);
-            if ((int)std::strlen(name) > LONG_NAME) {
-                char first[TEXT_BUFFER_SIZE], last[TEXT_BUFFER_SIZE];
-                Get_Player_First_Name(static_cast<TNUM>(team), slot, first);
-                Get_Player_Last_Name(static_cast<TNUM>(team), slot, last);
-                std::snprintf(name, sizeof name, "%c. %s", first[0], last);
-            }
+            Format_Lineup_Name(name, dc, static_cast<TNUM>(team), slot, x0 + 30, x0 + 128);
             if (cached_rating == 0)
                 cached_rating = Get_Lineup_Rating(team, slot, row.position, row.rank);
             std::snprintf(rating, sizeof rating, "%d", cached_rating);

@@ -380,7 +380,11 @@ void Draw_Game_Situation(DC_HANDLE dc) {
         char line[TEXT_BUFFER_SIZE], yard[32];
         Format_Yard_Line(yard, game);
         int down = Get_Game_Down_Byte(game);
-        if (down == 8) {
+        // At the final whistle nothing is to be played: the engine has already set up the
+        // next snap (a kickoff after the last score), which the line would announce.
+        if (Is_Game_Over(game)) {
+            line[0] = '\0';
+        } else if (down == 8) {
             std::snprintf(line, sizeof line, "Kickoff (from %s)", yard);
         } else if (down == 9) {
             std::snprintf(line, sizeof line, "Free Kick (after safety)");

@@ -244,6 +244,9 @@ void Play_Multiple_Seasons(int n) {
             break;
     }
     Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
+    // The last span drew the window while every team was still computer-run: drawn again,
+    // the pages show the human clubs as theirs (the standings' highlight) at once.
+    Window_Redraw();
 }
 
 void Refresh_Main_Views() {

@@ -60,7 +60,13 @@ int Draw_Team_Item(const DRAW_ITEM_RECORD* item, bool combo) {
         Send_Message(item->control, get_text, item->item, (LPARAM)(text + 1));
     Set_Text_Colour(dc, fore);
     Set_Background_Colour(dc, back);
-    Tabbed_Text_Out(dc, item->rect.left, item->rect.top, text, -1, 0, nullptr, 0);
+    // Centred in the row's height: the closed combo box's field is taller than a row of
+    // its list, and text from the top sat on the field's top edge.
+    SIZE extent{0, 0};
+    int top = item->rect.top;
+    if (Get_Text_Extent(dc, text, -1, &extent) && extent.cy < item->rect.bottom - item->rect.top)
+        top += (item->rect.bottom - item->rect.top - extent.cy) / 2;
+    Tabbed_Text_Out(dc, item->rect.left, top, text, -1, 0, nullptr, 0);
 
     char user_team[TEXT_BUFFER_SIZE];
     Get_Team_Full_Name(Get_User_Preference(PREFERENCE_USER_TEAM), user_team);
@@ -71,7 +77,8 @@ int Draw_Team_Item(const DRAW_ITEM_RECORD* item, bool combo) {
     int height = (int)Send_Message(item->control, combo ? CB_GETITEMHEIGHT : LB_GETITEMHEIGHT, 0, 0);
     char helmet[TEAM_HELMET_PATH_SIZE];
     Get_Team_Helmet_Image_Path(helmet, (int)item->item, 0);
-    Draw_Cached_Image(helmet, dc, item->rect.right - height - 2, item->rect.top, height, height);
+    int helmet_top = item->rect.top + std::max(0, (item->rect.bottom - item->rect.top - height) / 2);
+    Draw_Cached_Image(helmet, dc, item->rect.right - height - 2, helmet_top, height, height);
     return 1;
 }
 

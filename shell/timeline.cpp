@@ -4,6 +4,7 @@
 // bar's mouse handling passes, so their edges are converted before the test.
 #include "shell/timeline.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +54,12 @@ constexpr unsigned CENTRED = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFI
 const char* const OFFSEASON_STEPS[5] = {"Renew Contracts", "Free Agents", "College Draft", "Begin Season", ""};
 
 int slot_x[TIMELINE_SLOT_COUNT] = {};
+// The slots' drawn width: their full width, or on a bar too narrow for five of them side
+// by side (1024 pixels leave each 128) their share less a gap, so they stand apart.
+int slot_width = TIMELINE_SLOT_WIDTH;
+constexpr int SLOT_GAP = 4;
+// A slot's text keeps this far from either end of its box.
+constexpr int SLOT_TEXT_INSET = 13;
 int timeline_switch = 1;
 
 int First_Playoff_Week() {
@@ -153,11 +160,11 @@ bool Is_Slot_Playable(int slot) {
     return w < wq + 5;
 }
 
-// On a narrow bar the slots overlap; each is drawn over the one before, so the later
-// slot takes a click where both lie.
+// Slots placed by hand closer than their width overlap; each is drawn over the one
+// before, so the later slot takes a click where both lie.
 int Hit_Slot(int x, int y) {
     for (int i = TIMELINE_SLOT_COUNT - 1; i >= 0; --i)
-        if (On_Drawn_Box(x, y, slot_x[i], 8, slot_x[i] + TIMELINE_SLOT_WIDTH, 58))
+        if (On_Drawn_Box(x, y, slot_x[i], 8, slot_x[i] + slot_width, 58))
             return i;
     return -1;
 }
@@ -170,33 +177,46 @@ void Play_With_Simulate_All(int n) {
     Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
 }
 
-// A bar text centred between left and right in the largest of a few fonts that keeps it
-// inside (the current-week text inside the advance button, right of its arrow; a slot's
-// text inside its box).
-void Draw_Bar_Text(DC_HANDLE dc, const char* text, int left, int right, int top, int bottom) {
-    static const int FONTS[] = {SLOT_FONT, 4, 3, 2, 1, 0};
-    constexpr int LAST = (int)(sizeof FONTS / sizeof FONTS[0]) - 1;
-    const int room = right - left;
-    for (int i = 0; i <= LAST; ++i) {
-        FONT_HANDLE font = Get_App_Font(FONTS[i]);
+// The bar's fonts, largest first: a text takes the largest that keeps it inside its room.
+const int BAR_FONTS[] = {SLOT_FONT, 4, 3, 2, 1, 0};
+constexpr int SMALLEST_BAR_FONT = (int)(sizeof BAR_FONTS / sizeof BAR_FONTS[0]) - 1;
+
+int Bar_Text_Width(DC_HANDLE dc, const char* text) {
+    RECT measure{0, 0, 1000, 40};
+    Draw_Text(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return measure.right - measure.left;
+}
+
+// The largest bar font in which every one of the texts fits the room (the smallest when
+// none does), so texts drawn side by side share one size.
+int Bar_Font_For(DC_HANDLE dc, const char* const* texts, int count, int room) {
+    for (int i = 0; i < SMALLEST_BAR_FONT; ++i) {
+        FONT_HANDLE font = Get_App_Font(BAR_FONTS[i]);
         FONT_HANDLE previous = Select_Font(dc, font);
-        RECT measure{0, 0, 1000, 40};
-        Draw_Text(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        int width = measure.right - measure.left;
-        bool fits = width <= room;
-        if (fits || i == LAST) {
-            int x = left + (room - width) / 2;
-            RECT r{x > left ? x : left, top, right + 60, bottom};
-            Draw_Text(dc, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        }
+        bool fits = true;
+        for (int t = 0; t < count && fits; ++t)
+            fits = Bar_Text_Width(dc, texts[t]) <= room;
         Select_Font(dc, previous);
         Release_App_Font(font);
         if (fits)
-            return;
+            return BAR_FONTS[i];
     }
+    return BAR_FONTS[SMALLEST_BAR_FONT];
 }
 
-void Draw_Slot_Box(DC_HANDLE dc, int x) {
+// A bar text centred between left and right in the given font (the current-week text
+// inside the advance button, right of its arrow; a slot's text inside its box).
+void Draw_Bar_Text(DC_HANDLE dc, const char* text, int font_number, int left, int right, int top, int bottom) {
+    FONT_HANDLE font = Get_App_Font(font_number);
+    FONT_HANDLE previous = Select_Font(dc, font);
+    int x = left + (right - left - Bar_Text_Width(dc, text)) / 2;
+    RECT r{x > left ? x : left, top, right + 60, bottom};
+    Draw_Text(dc, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    Select_Font(dc, previous);
+    Release_App_Font(font);
+}
+
+void Draw_Slot_Box(DC_HANDLE dc, int x, int width) {
     PATH_RECORD record;
     Start_Path_Record(&record);
     Set_Path_Flags(&record, PATH_FILLED | PATH_STROKED);
@@ -205,7 +225,7 @@ void Draw_Slot_Box(DC_HANDLE dc, int x) {
     Set_Path_Stroke_Colour(&record, Path_Colour(170, 170, 170));
     Set_Path_Width(&record, 1.0);
     agg::path_storage& p = record.vertices;
-    double w = TIMELINE_SLOT_WIDTH - 2, h = 26, r = 6;
+    double w = width - 2, h = 26, r = 6;
     p.move_to(r, 0);
     p.line_to(w - r, 0);
     p.arc_to(r, r, 0, false, true, w, r);
@@ -248,11 +268,13 @@ void Layout_Timeline_Slots_In(DC_HANDLE dc, RECT client) {
     if (bar_width > left_width)
         Draw_Cached_Image(right, dc, left_width, 0, bar_width - left_width, client.bottom - client.top);
     int share = (bar_width - left_width) / TIMELINE_SLOT_COUNT;
-    slot_x[0] = left_width + (share - TIMELINE_SLOT_WIDTH) / 2;
+    slot_width = std::max(2 * SLOT_TEXT_INSET, std::min(TIMELINE_SLOT_WIDTH, share - SLOT_GAP));
+    slot_x[0] = left_width + (share - slot_width) / 2;
     for (int i = 1; i < TIMELINE_SLOT_COUNT; ++i)
         slot_x[i] = slot_x[0] + i * share;
 }
 
+int Get_Timeline_Slot_Width() { return slot_width; }
 int Get_Timeline_Slot_X(int slot) { return slot >= 0 && slot < TIMELINE_SLOT_COUNT ? slot_x[slot] : 0; }
 void Set_Timeline_Slot_X(int slot, int x) {
     if (slot >= 0 && slot < TIMELINE_SLOT_COUNT)
@@ -394,14 +416,25 @@ void Draw_Timeline(DC_HANDLE dc) {
     char text[TIMELINE_TEXT_SIZE];
     Format_Current_Week_Text(text);
     Set_Text_Colour(dc, colour);
-    Draw_Bar_Text(dc, text, TIMELINE_WEEK_TEXT.left, TIMELINE_WEEK_TEXT.right, TIMELINE_WEEK_TEXT.top,
-                  TIMELINE_WEEK_TEXT.bottom);
+    const char* week_text = text;
+    int room = TIMELINE_WEEK_TEXT.right - TIMELINE_WEEK_TEXT.left;
+    Draw_Bar_Text(dc, text, Bar_Font_For(dc, &week_text, 1, room), TIMELINE_WEEK_TEXT.left, TIMELINE_WEEK_TEXT.right,
+                  TIMELINE_WEEK_TEXT.top, TIMELINE_WEEK_TEXT.bottom);
+    // The five slots' texts share one font: each taking the largest it fits made them
+    // alternate between sizes on a wide window, where the fonts grow but the boxes do not.
+    char slots[TIMELINE_SLOT_COUNT][TIMELINE_TEXT_SIZE];
+    const char* slot_texts[TIMELINE_SLOT_COUNT];
+    int done[TIMELINE_SLOT_COUNT] = {};
     for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
-        int done = 0;
-        Format_Timeline_Slot_Text(i, text, &done);
-        Draw_Slot_Box(dc, slot_x[i]);
-        Set_Text_Colour(dc, done ? DONE_TEXT : colour);
-        Draw_Bar_Text(dc, text, slot_x[i] + 13, slot_x[i] + 121, 8, 33);
+        Format_Timeline_Slot_Text(i, slots[i], &done[i]);
+        slot_texts[i] = slots[i];
+    }
+    int slot_font = Bar_Font_For(dc, slot_texts, TIMELINE_SLOT_COUNT, slot_width - 2 * SLOT_TEXT_INSET);
+    for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
+        Draw_Slot_Box(dc, slot_x[i], slot_width);
+        Set_Text_Colour(dc, done[i] ? DONE_TEXT : colour);
+        Draw_Bar_Text(dc, slots[i], slot_font, slot_x[i] + SLOT_TEXT_INSET, slot_x[i] + slot_width - SLOT_TEXT_INSET,
+                      8, 33);
     }
     Select_Font(dc, previous);
     Release_App_Font(font);

@@ -27,6 +27,8 @@ constexpr RECT TIMELINE_WEEK_TEXT{125, 8, 370, 31};
 void Layout_Timeline_Slots(DC_HANDLE dc, WINDOW_HANDLE bar);
 // The same for a bar of the given client rectangle (a tool's picture of the bar).
 void Layout_Timeline_Slots_In(DC_HANDLE dc, RECT client);
+// The slots' drawn width in bar pixels (narrower than TIMELINE_SLOT_WIDTH on a narrow bar).
+int Get_Timeline_Slot_Width();
 int Get_Timeline_Slot_X(int slot);
 void Set_Timeline_Slot_X(int slot, int x);
 void Draw_Timeline(DC_HANDLE dc);

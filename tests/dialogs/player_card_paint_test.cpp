@@ -143,3 +143,60 @@ TEST_F(Player_Card_Paint, EveryTextGroupReadsWithDarkTextOnAndOff) {
     Free_App_Fonts(1);
     Free_Image_Caches();
 }
+
+// A lineman's key ratings, "Run Blocking", "Pass Blocking" and "Discipline": the two
+// names too wide for the block's font took the smaller one each while "Discipline" kept
+// the larger, and the smaller stood higher than the value beside it. The names share one
+// font and stand on the line of their values.
+TEST_F(Player_Card_Paint, KeyRatingNamesStandLevelWithTheirValues) {
+    ASSERT_TRUE(loaded);
+    INDEX slot = Lineman_With_Long_Career();
+    ASSERT_GE(slot, 0);
+    // At 1024 x 768 the fonts grow past the cells' width: the two blocking names no longer
+    // fit the block's font.
+    ASSERT_TRUE(Open_Offscreen_Main_Window(1024, 768));
+    Load_App_Fonts();
+    Set_Skin_Name("earth");
+    Set_User_Preference(PREFERENCE_DARK_TEXT, 1);
+    Script_Dialog(PLAYER_CARD_DIALOG_ID, [&](WINDOW_HANDLE card) {
+        Process_Pending_Messages();
+        BITMAP_HANDLE picture = Capture_Window(card);
+        ASSERT_NE(picture, nullptr);
+        BITMAP_PIXELS p{};
+        ASSERT_TRUE(Get_Bitmap_Pixels(picture, &p));
+        auto dark = [&](int x, int y) {
+            const uint8_t* px = p.bits + (size_t)y * p.stride + (size_t)x * p.bytes_per_pixel;
+            return px[0] + px[1] + px[2] < 3 * 90;
+        };
+        // The lowest row holding ink in a strip of card units (the bottom of a capital or a
+        // digit: the text's baseline).
+        auto baseline = [&](RECT card_rect) {
+            RECT r;
+            Copy_Enlarged_Rectangle(&r, &card_rect);
+            int lowest = -1;
+            for (int y = r.top; y < r.bottom && y < p.height; ++y)
+                for (int x = r.left; x < r.right && x < p.width; ++x)
+                    if (dark(x, y))
+                        lowest = y;
+            return lowest;
+        };
+        char name[CARD_TEXT_SIZE];
+        for (int row = 2; row <= 4; ++row) {
+            Get_Player_Card_Text(2, row, 0, slot, name);
+            int top = 34 + 13 * row - 5;  // rows 0-6 of columns 2 and 3 move up 5 units on "earth"
+            // The first letter of the name (a capital) and the value's digits, above the
+            // next row's text.
+            int name_line = baseline(RECT{486, top, 492, top + 13});
+            int value_line = baseline(RECT{556, top, 578, top + 13});
+            ASSERT_GE(name_line, 0) << name;
+            ASSERT_GE(value_line, 0) << name;
+            EXPECT_NEAR(name_line, value_line, 1) << name;
+        }
+        Delete_Bitmap(picture);
+        End_Dialog(card, 1);
+    });
+    Show_Player_Card(Get_Main_Window(), 0, slot, nullptr);
+    Close_Offscreen_Main_Window();
+    Free_App_Fonts(1);
+    Free_Image_Caches();
+}

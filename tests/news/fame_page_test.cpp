@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "draw/draw_primitives.h"
+#include "draw/page_space.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/services.h"
@@ -19,6 +21,7 @@
 #include "platform/message_codes.h"
 #include "platform/window/responder.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/shell_window.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
 
@@ -216,3 +219,29 @@ TEST_F(Career_Fame, ValueSlotsAreUpdatedInPlace) {
     EXPECT_EQ(Set_Fame_File_Value(300, 1), 0);
 }
 }  // namespace
+
+// The shipped skins' art draws the four tabs alike; the page frames the tab of the table it
+// shows in yellow, and only that one, with Dark Text on or off.
+TEST_F(Career_Fame, TheShownTablesTabIsFramed) {
+    Scoped_Main_Window window(1024, 676);
+    Set_Skin_Name("ice");
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE bitmap = Create_Bitmap(1024, 676), first = Select_Bitmap(dc, bitmap);
+    for (int shown : {0, 2, 3}) {
+        Set_User_Preference(PREFERENCE_CAREER_DIFFICULTY, shown);
+        Set_User_Preference(PREFERENCE_DARK_TEXT, shown % 2);
+        Fill_Rectangle(dc, 0, 0, 1023, 675, RGB(0, 0, 0));
+        Draw_Hall_Of_Fame_Page(dc);
+        for (int k = 0; k < 4; ++k) {
+            RECT page{16 + 172 * k, 81, 186 + 172 * k, 103}, px;
+            Copy_Enlarged_Rectangle(&px, &page);
+            const COLORREF yellow = RGB(255, 249, 69);
+            bool framed = (Pixel_At(dc, px.left, (px.top + px.bottom) / 2) & 0xFFFFFF) == yellow &&
+                          (Pixel_At(dc, (px.left + px.right) / 2, px.bottom) & 0xFFFFFF) == yellow;
+            EXPECT_EQ(framed, k == shown) << "shown " << shown << ", tab " << k;
+        }
+    }
+    Select_Bitmap(dc, first);
+    Delete_Bitmap(bitmap);
+    Delete_DC(dc);
+}

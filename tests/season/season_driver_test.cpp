@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -155,4 +156,29 @@ TEST(SeasonDriver, StopEndsTheSpanAfterThisWeek) {
     EXPECT_EQ(Get_Universe_Short(SHORT_TARGET_WEEK), 1);
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     EXPECT_EQ(Simulation_In_Progress(), 0);
+}
+
+// Play Multiple Seasons hands the clubs back to their managers after its last span, which
+// drew the window while every club was still computer-run: the window is drawn again
+// after that, so the standings mark the user's club again without waiting for a repaint.
+namespace {
+std::vector<int> flags_at_redraw;
+}
+
+TEST(SeasonDriver, PlayMultipleSeasonsDrawsTheWindowOnceTheClubsAreHandedBack) {
+    Logged_Lines log;
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    League_Services saved = Get_League_Services();
+    League_Services services = saved;
+    services.redraw_main_window = [] { flags_at_redraw.push_back(Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN)); };
+    Install_League_Services(services);
+    flags_at_redraw.clear();
+    int season = Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    Play_Multiple_Seasons(1);
+    Install_League_Services(saved);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), season + 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN), 0);
+    ASSERT_FALSE(flags_at_redraw.empty());
+    EXPECT_EQ(flags_at_redraw.back(), 0);
 }

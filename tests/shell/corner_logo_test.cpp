@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "draw/back_buffer.h"
 #include "draw/image_cache.h"
+#include "draw/page_space.h"
 #include "league/preferences.h"
 #include "league/team.h"
 #include "platform/files.h"
@@ -53,4 +55,37 @@ TEST(CornerLogo, DrawnOverThePageBackgroundOnlyWhileTheBarsShow) {
         EXPECT_EQ(Pixel_At(dc, 300 - 8 - 1, 200 - c.bars_height - 1), c.corner) << c.bars_height;
         Release_Main_Window_DC();
     }
+}
+
+// The logo pictures are made at the art's scale: on a page drawn smaller (1024 x 676 here)
+// the logo shrinks with it, no side past 48 page units, so it no longer covers the games
+// page's last row of scores. Its lower right corner stays in place.
+TEST(CornerLogo, ShrinksWithASmallPage) {
+    Logged_Lines log;
+    Scoped_Main_Window window(1024, 676);
+    Create_Game_Folder("logos");
+    Write_Png("sky.png", 30, 20, RGB(40, 80, 200));
+    Write_Png("logos/LOGO_filler.png", 96, 96, RGB(250, 0, 0));
+    Set_Team_String("Denver", 0, 1);
+    Set_Team_String("Broncos", 0, 2);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 0);
+    Set_Page_Background_Name("sky.png");
+    Set_Status_Bars_Height(36);
+    DC_HANDLE dc = Get_Main_Window_DC();
+    ASSERT_EQ(Draw_Page_Background(dc), 1);
+    int right = 1024 - 8, bottom = 676 - 36;
+    EXPECT_EQ(Pixel_At(dc, right - 1, bottom - 1), RGB(250, 0, 0));
+    RECT page{0, 0, 48, 48}, most;
+    Copy_Enlarged_Rectangle(&most, &page);
+    int limit = std::min(most.right - most.left, most.bottom - most.top);
+    ASSERT_LT(limit, 96);
+    RECT drawn;
+    Get_Corner_Logo_Rect(&drawn);
+    EXPECT_EQ(drawn.right, right);
+    EXPECT_EQ(drawn.bottom, bottom);
+    EXPECT_LE(drawn.right - drawn.left, limit);
+    EXPECT_LE(drawn.bottom - drawn.top, limit);
+    // Where the logo at its own size reached, the page shows.
+    EXPECT_EQ(Pixel_At(dc, right - 90, bottom - 90), RGB(40, 80, 200));
+    Release_Main_Window_DC();
 }

@@ -151,6 +151,38 @@ TEST_F(Dialog_Look, TeamItemsShowTheHelmetOnlyOnTheUsersRow) {
     Delete_Bitmap(bitmap);
 }
 
+// The closed combo box hands its field, taller than a row of the list, to the item drawing:
+// the team's name and the user's helmet sit in the middle of the field, not on its top
+// edge.
+TEST_F(Dialog_Look, TeamItemIsCentredInATallerField) {
+    ASSERT_TRUE(Build_Fixture_League({6, 1, false, 2019}));
+    WINDOW_HANDLE combo = Item(TEAM_SELECTOR_ID);
+    Fill_Team_Selector(dialog);
+    Set_User_Preference(PREFERENCE_USER_TEAM, 2);
+    int row = (int)Send_Message(combo, CB_GETITEMHEIGHT, 0, 0);
+    const int height = 3 * row;
+    BITMAP_HANDLE bitmap = Create_Bitmap(300, height);
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    Select_Bitmap(dc, bitmap);
+    DRAW_ITEM_RECORD record{ODT_COMBOBOX, TEAM_SELECTOR_ID, 1, ODA_DRAWENTIRE, ODS_COMBOBOXEDIT, combo, dc,
+                            RECT{0, 0, 300, height}, 1001};
+    EXPECT_EQ(Draw_Team_Combo_Item(&record), 1);
+    int first = -1, last = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < 300; ++x) {
+            COLORREF p = Get_Pixel(dc, x, y);
+            if (Get_Red_Value(p) + Get_Green_Value(p) + Get_Blue_Value(p) < 300) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        }
+    ASSERT_GE(first, 0) << "the name is drawn";
+    EXPECT_GE(first, row / 2) << "not on the top edge";
+    EXPECT_NEAR(first + last, height, row) << "the ink's middle is the field's";
+    Delete_DC(dc);
+    Delete_Bitmap(bitmap);
+}
+
 TEST(AnchorControlRect, KeepsTheNamedEdge) {
     const RECT reference{0, 0, 50, 20};
     struct Case {

@@ -373,6 +373,28 @@ TEST_F(GamesPage, PlayersGameLines) {
     EXPECT_STREQ(out, "");
 }
 
+// A lineup row's name: the full name while it fits its column, "F. Last" when it has more
+// than 24 characters or, measured in the lineups' font, is wider than the column (at
+// 1024 x 676 "Tayshaun Rasmusen" ran into the rating beside it).
+TEST_F(GamesPage, LineupNamesTooWideForTheirColumnAreShortened) {
+    Canvas canvas;
+    Set_Player_First_Name(0, 0, "Tayshaun");
+    Set_Player_Last_Name(0, 0, "Rasmusen");
+    char out[TEXT_BUFFER_SIZE];
+    struct Case {
+        int left, right;
+        const char* name;
+    } cases[] = {{545, 610, "T. Rasmusen"}, {545, 745, "Tayshaun Rasmusen"}};
+    for (const Case& c : cases) {
+        Format_Lineup_Name(out, canvas.dc, 0, 0, c.left, c.right);
+        EXPECT_STREQ(out, c.name) << c.right - c.left << " units";
+    }
+    Set_Player_First_Name(0, 0, "Bartholomew");
+    Set_Player_Last_Name(0, 0, "Featherstonehaugh");
+    Format_Lineup_Name(out, nullptr, 0, 0, 545, 745);
+    EXPECT_STREQ(out, "B. Featherstonehaugh") << "more than 24 characters, measured or not";
+}
+
 TEST_F(GamesPage, KickoffKeysCallSpecialTeamsPlays) {
     Watch(DOWN_KICKOFF);
     EXPECT_EQ(Get_Play_Call_State(), CALL_STATE_WAITING_FOR_KICKOFF);
@@ -716,6 +738,62 @@ TEST(GamesPageWeek, SixteenGamesLeaveFifteenBoxesInThreeRows) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 0);
 }
 
+// A week with byes has fewer games than the art has boxes: the boxes left over take the
+// lower area's ground (read right of the last column) instead of showing as blank plates.
+// The boxes with a game keep their plates.
+TEST(GamesPageWeek, BoxesOfAWeekWithByesAreCoveredWithTheGround) {
+    ASSERT_TRUE(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()));
+    constexpr int GAMES = 14;  // the viewed game and 13 boxes
+    for (int i = 0; i < GAMES; ++i) {
+        GAME_STRUCTURE& g = Universe.games[i];
+        std::memset(&g, 0, sizeof g);
+        g.home = (TNUM)(2 * i);
+        g.visitor = (TNUM)(2 * i + 1);
+        g.week = 0;
+        g.elapsed = 3600;
+        g.score[0] = 3;
+    }
+    std::memset(&Universe.games[GAMES], 0, sizeof Universe.games[GAMES]);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 0);
+    Scoped_Main_Window window(1024, 676);
+    Load_App_Fonts();
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE bitmap = Create_Bitmap(1024, 676), first = Select_Bitmap(dc, bitmap);
+    const COLORREF ground = RGB(20, 40, 70), plate = RGB(250, 250, 250);
+    Fill_Rectangle(dc, 0, 0, 1023, 675, ground);
+    // The art's plates of every box, as "ice" draws them.
+    auto plate_of = [](int b) {
+        RECT page{150 * (b % 5) + 10, 295 + 56 * (b / 5), 150 * (b % 5) + 158, 341 + 56 * (b / 5)}, px;
+        Copy_Enlarged_Rectangle(&px, &page);
+        return px;
+    };
+    for (int b = 0; b < 15; ++b) {
+        RECT px = plate_of(b);
+        Fill_Rectangle(dc, px.left, px.top, px.right - 1, px.bottom - 1, plate);
+    }
+    Draw_Week_Games(dc);
+    auto whites = [&](int b) {
+        RECT px = plate_of(b);
+        int count = 0;
+        for (int y = px.top; y < px.bottom; ++y)
+            for (int x = px.left; x < px.right; ++x)
+                count += (Pixel_At(dc, x, y) & 0xFFFFFF) == plate;
+        return count;
+    };
+    for (int b = 0; b < 13; ++b)
+        EXPECT_GT(whites(b), 0) << "box " << b << " holds a game";
+    for (int b : {13, 14})
+        EXPECT_EQ(whites(b), 0) << "box " << b << " is left over";
+    // The last box with a game keeps its plate up to its right end, which reaches into the
+    // next box's column.
+    RECT edge = plate_of(12);
+    EXPECT_EQ(Pixel_At(dc, edge.right - 1, (edge.top + edge.bottom) / 2) & 0xFFFFFF, plate);
+    Select_Bitmap(dc, first);
+    Delete_Bitmap(bitmap);
+    Delete_DC(dc);
+    Free_App_Fonts(1);
+}
+
 // The columns of the watched game show the players on the field by which side has the
 // ball: when the ball changes sides without the engine emptying the lineup cache (after the
 // snap, or while it runs snaps on to the end of a quarter), the rows are read afresh, so a
@@ -748,4 +826,24 @@ TEST_F(GamesPage, WatchedColumnsFollowTheBallAndTheFinalWhistleShowsTheGamesOwn)
     ASSERT_TRUE(Is_Game_Over(game));
     EXPECT_EQ(Shows_Watched_Lineups(game), 0) << "the final whistle";
     EXPECT_EQ(Is_Shown_Game_Watched(game), 1) << "still the running game, watched";
+}
+
+// At the final whistle the field no longer announces the next snap: the kickoff the
+// engine set up after the last score read "Kickoff (from ...)" beside "FINAL" and "0:00".
+// The game's state stays shown: the quarter and the clock.
+TEST_F(GamesPage, TheFinalWhistleLeavesNoSnapAnnounced) {
+    Canvas canvas;
+    Watch(8);
+    game->to_goal = 65;
+    // (The line's own rectangle starts at 80; the down arrow reaches 81.)
+    const RECT situation{271, 83, 496, 96}, quarter{340, 102, 428, 117};
+    Draw_Game_Situation(canvas.dc);
+    EXPECT_TRUE(canvas.Painted(situation)) << "the kickoff is announced while the game goes on";
+    canvas.Clear();
+    game->elapsed = 3600;
+    game->score[1] = 7;
+    ASSERT_TRUE(Is_Game_Over(game));
+    Draw_Game_Situation(canvas.dc);
+    EXPECT_FALSE(canvas.Painted(situation));
+    EXPECT_TRUE(canvas.Painted(quarter));
 }

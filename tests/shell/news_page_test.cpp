@@ -146,6 +146,22 @@ TEST_F(News_Pages, TimelineSlotsShareTheBarRightOfItsLeftPicture) {
         EXPECT_EQ(Get_Timeline_Slot_X(i), Get_Timeline_Slot_X(0) + i * share);
     EXPECT_TRUE(Near(Pixel_At(dc, 10, 10), RGB(40, 40, 40)));
     EXPECT_TRUE(Near(Pixel_At(dc, client.right - 5, 10), RGB(90, 90, 90)));
+    EXPECT_EQ(Get_Timeline_Slot_Width(), TIMELINE_SLOT_WIDTH);
+
+    // A 1024-pixel bar leaves each slot 128 pixels: the boxes narrow to stand apart in
+    // their shares instead of overlapping, and the last ends inside the bar.
+    Layout_Timeline_Slots_In(dc, RECT{0, 0, 1024, 36});
+    share = (1024 - 380) / 5;
+    int width = Get_Timeline_Slot_Width();
+    EXPECT_LT(width, share);
+    EXPECT_GE(width, share - 8);
+    EXPECT_GE(Get_Timeline_Slot_X(0), 380);
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(Get_Timeline_Slot_X(i), Get_Timeline_Slot_X(0) + i * share);
+        EXPECT_LT(Get_Timeline_Slot_X(i - 1) + width, Get_Timeline_Slot_X(i)) << i;
+    }
+    EXPECT_LE(Get_Timeline_Slot_X(4) + width, 1024);
+    Layout_Timeline_Slots(dc, bar);
 
     Select_Bitmap(dc, first);
     Delete_Bitmap(bitmap);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "draw/app_fonts.h"
 #include "draw/draw_primitives.h"
@@ -324,4 +325,40 @@ TEST_F(Timeline, TheDraftTakesTheBarsAway) {
     Destroy_Status_Bar();
     Set_Main_Window(nullptr);
     Destroy_Window(frame);
+}
+
+// The slots' texts share one font. At 1920 x 1080 the fonts grow while the boxes keep
+// their width: "Renew Contracts" no longer fits the slot font and took a smaller one while
+// "Free Agents" kept the large one, so the texts alternated in size. Drawn in one font,
+// their capitals start on one row.
+TEST_F(Timeline, SlotTextsShareOneFont) {
+    Scoped_Main_Window window(1920, 1000, false);
+    Load_App_Fonts();
+    DC_HANDLE dc = Create_Memory_DC(nullptr);
+    BITMAP_HANDLE bitmap = Create_Bitmap(1920, 36);
+    BITMAP_HANDLE first = Select_Bitmap(dc, bitmap);
+    for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i)
+        Set_Timeline_Slot_X(i, 460 + i * 290);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, W + 4);
+    Fill_Rectangle(dc, 0, 0, 1919, 35, RGB(0, 0, 0));
+    Draw_Timeline(dc);
+    std::vector<int> tops;
+    for (int i = 0; i < 4; ++i) {
+        int top = 36;
+        for (int y = 0; y < 36 && top == 36; ++y)
+            for (int x = Get_Timeline_Slot_X(i) + 4; x < Get_Timeline_Slot_X(i) + TIMELINE_SLOT_WIDTH - 4; ++x) {
+                COLORREF c = Pixel_At(dc, x, y);  // yellow, or the darker yellow of a step done
+                if ((c & 0xFF) > 120 && (c >> 8 & 0xFF) > 120 && (c >> 16 & 0xFF) < 60) {
+                    top = y;
+                    break;
+                }
+            }
+        ASSERT_LT(top, 36) << "slot " << i;
+        tops.push_back(top);
+    }
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(tops[i], tops[0]) << "slot " << i;
+    Select_Bitmap(dc, first);
+    Delete_Bitmap(bitmap);
+    Delete_DC(dc);
 }
