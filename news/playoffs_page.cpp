@@ -126,6 +126,14 @@ int Is_Playoff_Entry_Slot(int slot) {
     return !Has_Team(a) && !Has_Team(b) && Is_Playoff_Entry_Slot(a) && Is_Playoff_Entry_Slot(b) ? 1 : 0;
 }
 
+int Is_Playoff_Slot_Boxed(int slot) {
+    if (slot < 0 || slot >= SLOTS || Slot_Class(slot) == 0)
+        return 0;
+    // A season without a final (one conference, or no title game between the conferences)
+    // ends in slot 28: the final's slot stays empty and undrawn.
+    return slot != CHAMPION_SLOT || Get_Champion_Slot() == CHAMPION_SLOT ? 1 : 0;
+}
+
 RECT Get_Playoff_Slot_Rect(int slot, int line) {
     if (slot < 0 || slot >= SLOTS)
         return RECT{0, 0, 0, 0};
@@ -177,7 +185,7 @@ void Draw_Playoffs_Page(DC_HANDLE dc) {
     if (Get_Week_Index() < (first_playoff_week > 2 ? first_playoff_week : 2))
         Draw_News_Line(dc, 10, RGB(212, 212, 212), ice_fire ? RECT{160, 24, 461, 46} : RECT{160, 4, 461, 26},
                        "If the season ended today...", DT_CENTER);
-    if (Get_Universe_Short(SHORT_TITLE_GAME)) {
+    if (Get_Champion_Slot() == CHAMPION_SLOT) {
         char title[48];
         Format_Playoffs_Title(title, (int)sizeof title);
         RECT top = Get_Playoff_Slot_Rect(30, 0), bottom = Get_Playoff_Slot_Rect(30, 1);
@@ -197,7 +205,7 @@ void Draw_Playoffs_Page(DC_HANDLE dc) {
     RECT area = Get_Page_Area();
     int h = (Enlarge_X_Coordinate(&area, 15) - Enlarge_X_Coordinate(&area, 0)) / 2;
     for (int s = 16; s < SLOTS; ++s) {
-        if (Slot_Class(s) != 2 || Slot_Class(Feeder(s, 1)) == 0)
+        if (Slot_Class(s) != 2 || Slot_Class(Feeder(s, 1)) == 0 || !Is_Playoff_Slot_Boxed(s))
             continue;
         int left = Enlarge_X_Coordinate(&area, Base_Rect(s).left);
         int m = Middle_Pixel(s);
@@ -216,7 +224,7 @@ void Draw_Playoffs_Page(DC_HANDLE dc) {
     char box[SKIN_PATH_SIZE] = "News\\Box.png";
     Get_Skin_File_Path(box, (int)sizeof box);
     for (int s = 0; s < SLOTS; ++s) {
-        if (Slot_Class(s) == 0)
+        if (!Is_Playoff_Slot_Boxed(s))
             continue;
         RECT top = Get_Playoff_Slot_Rect(s, 0), bottom = Get_Playoff_Slot_Rect(s, 1);
         RECT grown{top.left - 4, top.top - 4, top.right + 4, bottom.bottom + 4};

@@ -8,6 +8,9 @@ void Draw_Playoffs_Page(DC_HANDLE dc);
 RECT Get_Playoff_Slot_Rect(int slot, int line);
 // Slots 0..15, and a later slot whose two feeders are empty entry slots.
 int Is_Playoff_Entry_Slot(int slot);
+// 1 for a slot the bracket draws a box for: not an empty entry slot, nor the final's slot in
+// a season that has no final.
+int Is_Playoff_Slot_Boxed(int slot);
 // A slot's two lines: an entry's name and record (of the season shown), or a result's name and the deciding
 // game's score, higher first; empty for a slot without a team.
 void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, int size1);

@@ -163,8 +163,12 @@ int Season_Is_Over() {
     int week = Week();
     if (week == 0 || week == OFFSEASON_WEEK || week < Get_Season_Calendar_Value(0))
         return 0;
+    return Get_Playoff_Team(Get_Champion_Slot()) != NO_TEAM;
+}
+
+int Get_Champion_Slot() {
     bool title_game = Get_Universe_Short(SHORT_TITLE_GAME) != 0 && Get_Number_Of_Leagues() != 1;
-    return Get_Playoff_Team(title_game ? CHAMPION_SLOT : CONFERENCE_CHAMPION_SLOT) != NO_TEAM;
+    return title_game ? CHAMPION_SLOT : CONFERENCE_CHAMPION_SLOT;
 }
 
 int Simulation_In_Progress() {

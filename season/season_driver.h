@@ -15,7 +15,10 @@ void Stop_Simulation_After_This_Week();
 void Set_Stop_After_This_Week();
 void Play_Multiple_Seasons(int n);
 int Simulation_In_Progress();
-// 1 once the champion's bracket slot holds a team in a playoff week: slot 30, or 28 in
-// seasons without a title game or in a league of one conference.
+// The bracket slot of the season's champion: 30 when the season ends with the title game
+// between the two conferences' champions, else 28 (seasons without that game, and a league
+// of one conference, end with the conference title game).
+int Get_Champion_Slot();
+// 1 once the champion's bracket slot holds a team in a playoff week.
 int Season_Is_Over();
 void Refresh_Main_Views();

@@ -4,11 +4,17 @@
 
 #include "frontoffice/team_finance_model.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/standings.h"
 #include "league/structure.h"
+#include "season/season_driver.h"
 
 int Get_Team_Title_Level(int team) {
     int outcome = Get_Team_Season_Outcome(team);
+    // A season that ends with the conference title game (one conference, or no title game
+    // between the conferences) crowns its champions there: theirs is the league's title.
+    if (Get_Champion_Slot() != CHAMPION_SLOT && Find_Playoff_Slot(team) >= Get_Champion_Slot())
+        return 8;
     if (outcome == 8 || outcome == 7)
         return outcome;
     return Get_Team_Division_Standing(team) == 0 ? 5 : 0;

@@ -77,6 +77,10 @@ void Choose_Column(WINDOW_HANDLE window, int preference, int placeholder, int di
     Full_Redraw();
 }
 
+// The finances title switches the conference shown, as the standings title does: only in
+// a league of two (one of a single conference would switch to an empty page).
+bool Is_Conference_Switch(int x, int y) { return Inside(FINANCE_TITLE, x, y) && Get_Number_Of_Leagues() > 1; }
+
 int Page_Hover(int page, int x, int y) {
     switch (page) {
     case NEWS_PAGE_STANDINGS: return Handle_Standings_Page_Hover(x, y);
@@ -84,7 +88,7 @@ int Page_Hover(int page, int x, int y) {
     case NEWS_PAGE_PLAYOFFS: return Handle_Playoffs_Page_Hover(x, y);
     case NEWS_PAGE_DRAFT: return Draft_Page_Hit_Test(x, y);
     case NEWS_PAGE_FINANCES:
-        if (Inside(FINANCE_TITLE, x, y))
+        if (Is_Conference_Switch(x, y))
             return 1;
         for (int i = 0; i < 8; ++i)
             if (Inside(Finance_Column(i), x, y))
@@ -112,7 +116,7 @@ void Page_Click(WINDOW_HANDLE window, int page, int x, int y) {
             Play_Sound("button.wav");
         return;
     case NEWS_PAGE_FINANCES:
-        if (Inside(FINANCE_TITLE, x, y)) {
+        if (Is_Conference_Switch(x, y)) {
             Play_Sound("button.wav");
             Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN) ? 0 : 1);
             Full_Redraw();

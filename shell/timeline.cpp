@@ -69,6 +69,12 @@ int First_Playoff_Week() {
 
 int Week() { return Get_User_Preference(PREFERENCE_WEEK_INDEX); }
 
+// The week after the season's last game: the final is played in the fourth playoff week,
+// but a season that ends with the conference title game (one conference, or no title game
+// between the conferences) is over after the third, and the slot after it is the
+// off-season's, not a final's.
+int Season_End_Week() { return First_Playoff_Week() + (Get_Champion_Slot() == CHAMPION_SLOT ? 4 : 3); }
+
 int Timeline_Team() {
     int team = Get_User_Preference(PREFERENCE_USER_TEAM);
     if (team == HALL_OF_FAME_TEAM || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS))
@@ -156,8 +162,8 @@ bool Is_Slot_Playable(int slot) {
         return slot >= 1 && slot <= 3 && !(Is_Draft_Step(slot) && Draft_Under_Way());
     }
     if (k < wq)
-        return w < wq + 3;
-    return w < wq + 5;
+        return w < Season_End_Week() - 1;
+    return w <= Season_End_Week();
 }
 
 // Slots placed by hand closer than their width overlap; each is drawn over the one
@@ -376,14 +382,19 @@ void Format_Timeline_Slot_Text(int slot, char* out, int* done) {
         std::snprintf(out, TIMELINE_TEXT_SIZE, "Week %d %s%s", w + 1, away ? "@" : "", abbreviation);
         return;
     }
+    int end = Season_End_Week();
     if (k < wq) {
+        // The second slot past the regular season plays through the last game.
         static const char* const AFTER[4] = {"Playoffs", "Super Bowl", "Off-Season", ""};
-        if (w - wq < 4)
-            std::snprintf(out, TIMELINE_TEXT_SIZE, "%s", AFTER[w - wq]);
+        int after = w - wq + (w > wq && end < wq + 4 ? 1 : 0);
+        if (after < 4)
+            std::snprintf(out, TIMELINE_TEXT_SIZE, "%s", AFTER[after]);
         return;
     }
-    if (w < wq + 5)
+    if (w < end)
         Get_Playoff_Round_Name(out, w);
+    else if (w == end)
+        std::snprintf(out, TIMELINE_TEXT_SIZE, "Off-Season");
 }
 
 void Draw_Timeline_Team_Label(DC_HANDLE dc) {
@@ -491,18 +502,18 @@ int Confirm_Simulate_Weeks(int n) {
 }
 
 void Confirm_Advance_Season(int a, int b) {
-    int wq = First_Playoff_Week();
+    int wq = First_Playoff_Week(), end = Season_End_Week();
     if (b == a) {
         if (!Get_Universe_Short(SHORT_SPAN_GUARD) && Ask("Play one week?", "Confirm") == IDYES)
             Play_Weeks(1);
         return;
     }
-    if (b < wq || (b >= wq && b < wq + 5 && a >= wq)) {
+    if (b < wq || (b >= wq && b <= end && a >= wq)) {
         if (Confirm_Simulate_Weeks(b - a) == IDYES)
             Play_With_Simulate_All(b - a);
         return;
     }
-    if (a < wq && b >= wq && b <= wq + 2) {
+    if (a < wq && b >= wq && b <= end - 2) {
         int n = wq - a + (b == wq + 1 ? 3 : b == wq + 2 ? 4 : 0);
         if (Confirm_Simulate_Weeks(n) == IDYES) {
             Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 1);

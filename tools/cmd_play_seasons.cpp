@@ -38,13 +38,11 @@ constexpr int MAX_SEASONS = 100;
 constexpr int OFFSEASON_WEEK = 100;
 constexpr int VITAL_INDUCTION_YEAR = 19;
 
-int Champion_Slot() { return Get_Universe_Short(9) != 0 && Get_Number_Of_Leagues() != 1 ? CHAMPION_SLOT : 28; }
-
 // The champion's opponent in the game that filled the champion's slot: the other team of
 // the pair of slots whose winner moves into it (the final's 28 and 29, or in a league of
 // one conference the conference final's 24 and 25). NO_TEAM when that game was not played.
 int Finalist(int champion) {
-    int first = 2 * (Champion_Slot() - 16);
+    int first = 2 * (Get_Champion_Slot() - 16);
     int a = Get_Playoff_Team(first);
     int b = Get_Playoff_Team(first + 1);
     if (a == NO_TEAM || b == NO_TEAM)
@@ -214,7 +212,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
             break;
         }
         // Names and the title game are taken now: the off-season's expansion re-sorts the clubs.
-        int champion = Get_Playoff_Team(Champion_Slot());
+        int champion = Get_Playoff_Team(Get_Champion_Slot());
         Finished_Season finished;
         finished.champion = champion == NO_TEAM ? -1 : champion;
         finished.champion_name = Team_Abbreviation(champion);

@@ -228,7 +228,7 @@ void Print_Playoffs() {
             std::printf("round %d: %s\n", r + 1, line.c_str());
     }
     char champion[TEXT_BUFFER_SIZE] = "none";
-    int slot = Get_Universe_Short(SHORT_TITLE_GAME) != 0 && Get_Number_Of_Leagues() != 1 ? CHAMPION_SLOT : 28;
+    int slot = Get_Champion_Slot();
     if (Get_Playoff_Team(slot) != NO_TEAM)
         Get_Team_Full_Name(Get_Playoff_Team(slot), champion);
     std::printf("champion: %s\n", champion);

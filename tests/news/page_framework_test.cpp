@@ -8,6 +8,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "news/page_framework.h"
+#include "season/season_driver.h"
 #include "shell/news_page.h"
 #include "shell/sound_effects.h"
 #include "tools/fixture_league.h"
@@ -49,6 +50,34 @@ TEST_F(Title_Levels, LevelsFromTheBracketAndTheDivision) {
     EXPECT_EQ(Get_Team_Title_Level(leader_), 7);
     Set_Playoff_Team(30, second_);  // a wild card that won it all
     EXPECT_EQ(Get_Team_Title_Level(second_), 8);
+}
+
+// A season without a final (a league of one conference, as in the 1950s, or no title game
+// between the conferences) is won in the conference title game: its winner is the league's
+// champion, with the champions' picture and sound, not a conference champion's.
+TEST_F(Title_Levels, TheTitleGameOfASeasonWithoutAFinalCrownsTheChampion) {
+    struct Case {
+        const char* name;
+        bool one_conference;
+        int title_game;
+        int level;
+    } cases[] = {{"a final to come", false, 1, 7}, {"no title game", false, 0, 8}, {"one conference", true, 1, 8}};
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.one_conference) {
+            for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+                if (Get_Team_Stat(team, TEAM_DIVISION) >= 4)
+                    Set_Team_Stat(team, TEAM_DIVISION, Get_Team_Stat(team, TEAM_DIVISION) - 3);
+            Rebuild_Division_Standings();
+            ASSERT_EQ(Get_Number_Of_Leagues(), 1);
+        }
+        Set_Universe_Short(SHORT_TITLE_GAME, c.title_game);
+        Set_Playoff_Team(24, leader_);
+        Set_Playoff_Team(25, second_);
+        Set_Playoff_Team(28, second_);
+        EXPECT_EQ(Get_Team_Title_Level(second_), c.level) << c.name;
+        EXPECT_EQ(Get_Team_Title_Level(leader_), 5) << c.name;  // beaten in the title game
+    }
 }
 
 TEST_F(Title_Levels, BestUserTeamTakesTheHighestLevelAndTheLowerTeamOnTies) {

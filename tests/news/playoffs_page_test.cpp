@@ -9,8 +9,11 @@
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
 #include "league/text_utils.h"
 #include "news/playoffs_page.h"
+#include "season/season_driver.h"
 #include "setup/super_bowls.h"
 #include "shell/news_page.h"
 #include "tools/fixture_league.h"
@@ -123,6 +126,36 @@ TEST_F(Bracket, TheOffSeasonShowsTheSeasonJustFinished) {
         EXPECT_STREQ(title, c.title) << c.week;
         Format_Playoff_Slot_Lines(0, line0, (int)sizeof line0, line1, (int)sizeof line1);
         EXPECT_EQ(std::string(line0), std::string(name) + c.record) << c.week;
+    }
+}
+
+// A season without a final (a league of one conference, as in the 1950s, or no title game
+// between the conferences) ends with the conference title game in slot 28: the final's box
+// beside it is not drawn, while a season with a final keeps it waiting for its winner.
+TEST_F(Bracket, ASeasonWithoutAFinalDrawsNoBoxForIt) {
+    struct Case {
+        const char* name;
+        bool one_conference;
+        int title_game;
+        int final_boxed;
+    } cases[] = {{"a final to come", false, 1, 1}, {"no title game", false, 0, 0}, {"one conference", true, 1, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.one_conference) {
+            for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+                if (Get_Team_Stat(team, TEAM_DIVISION) >= 4)
+                    Set_Team_Stat(team, TEAM_DIVISION, Get_Team_Stat(team, TEAM_DIVISION) - 3);
+            Rebuild_Division_Standings();
+            ASSERT_EQ(Get_Number_Of_Leagues(), 1);
+        }
+        Set_Universe_Short(SHORT_TITLE_GAME, c.title_game);
+        Set_Playoff_Team(24, 1);
+        Set_Playoff_Team(25, 2);
+        Set_Playoff_Team(28, 2);
+        EXPECT_EQ(Is_Playoff_Slot_Boxed(24), 1) << c.name;
+        EXPECT_EQ(Is_Playoff_Slot_Boxed(28), 1) << c.name;
+        EXPECT_EQ(Is_Playoff_Slot_Boxed(29), 0) << c.name;  // an empty entry
+        EXPECT_EQ(Is_Playoff_Slot_Boxed(30), c.final_boxed) << c.name;
     }
 }
 

@@ -30,6 +30,7 @@
 #include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/services.h"
+#include "league/structure.h"
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
@@ -345,6 +346,31 @@ TEST_F(Main_Window, FinancesColumnChoiceCancelledKeepsTheOldColumn) {
     Main_Window_Mouse(window_, WM_LBUTTONDOWN, x, y);
     EXPECT_EQ(Get_User_Preference(44), 105);
     EXPECT_EQ(Get_User_Preference(105), 7);
+}
+
+// The finances title switches the conference shown in a league of two conferences; one of
+// a single conference (the 1950s') has nothing to switch to, and the click would leave the
+// finances and standings pages empty.
+TEST_F(Main_Window, FinancesTitleSwitchesOnlyBetweenTwoConferences) {
+    Command(NEWS_PAGE_FINANCES);
+    RECT client;
+    Get_Client_Rect(window_, &client);
+    int page_height = client.bottom - 60;
+    // (300, 40) in page space, inside the title band (0, 13)-(596, 65).
+    int x = client.right > 768 ? 300 * client.right / 768 : 300;
+    int y = page_height > 507 ? 40 * page_height / 507 : 40;
+    for (bool one_conference : {false, true}) {
+        if (one_conference) {
+            for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+                Set_Team_Stat(team, TEAM_DIVISION, Get_Team_Stat(team, TEAM_DIVISION) % 4);
+            ASSERT_EQ(Get_Number_Of_Leagues(), 1);
+        }
+        Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, 0);
+        Main_Window_Mouse(window_, WM_MOUSEMOVE, x, y);
+        EXPECT_EQ(Get_User_Preference(95), one_conference ? 0 : 1) << one_conference;
+        Main_Window_Mouse(window_, WM_LBUTTONDOWN, x, y);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN), one_conference ? 0 : 1) << one_conference;
+    }
 }
 
 TEST_F(Main_Window, GeneralManagerNotesForCashMedicalAndScouting) {

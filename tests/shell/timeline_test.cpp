@@ -49,6 +49,9 @@ class Timeline : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
+        Set_Up_League();
+    }
+    static void Set_Up_League() {
         Set_Up_Game_League(9, 15);
         Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
         Set_Universe_Short(SHORT_SPAN_GUARD, 0);
@@ -127,6 +130,49 @@ TEST_F(Timeline, PlayoffTexts) {
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
     Get_Playoff_Round_Name(name, W + 2);
     EXPECT_STREQ(name, "Title Game");
+}
+
+// A season that ends with the conference title game (a league of one conference, as in the
+// 1950s, or two conferences without a title game between them) has no final: the week after
+// that game is the off-season's, in the regular season's slots as in the playoffs', and the
+// slot past it is empty and plays nothing.
+TEST_F(Timeline, ASeasonEndingWithTheTitleGameGoesOnToTheOffSeason) {
+    for (bool one_conference : {true, false}) {
+        SCOPED_TRACE(one_conference ? "one conference" : "no title game");
+        if (one_conference) {
+            for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+                if (Get_Team_Stat(team, TEAM_DIVISION) >= 4)
+                    Set_Team_Stat(team, TEAM_DIVISION, Get_Team_Stat(team, TEAM_DIVISION) - 3);
+            Rebuild_Division_Standings();
+            ASSERT_EQ(Get_Number_Of_Leagues(), 1);
+        } else {
+            ASSERT_EQ(Get_Number_Of_Leagues(), 2);
+            Set_Universe_Short(SHORT_TITLE_GAME, 0);
+        }
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, 15);
+        EXPECT_EQ(Slot(1), "Playoffs");
+        EXPECT_EQ(Slot(2), "Off-Season");
+        EXPECT_EQ(Slot(3), "");
+        Clear_Headless_Messages();
+        Confirm_Advance_Season(15, 15 + 3 + 1);
+        EXPECT_TRUE(Get_Headless_Messages().empty());
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 15);
+        // The off-season's slot plays through the title game: to the first playoff week and
+        // the three rounds after it.
+        Queue_Message_Box_Answer(IDNO);
+        Confirm_Advance_Season(15, 15 + 2 + 1);
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+        EXPECT_EQ(Get_Headless_Messages()[0].text, "Simulate the next 5 weeks?");
+        Clear_Headless_Messages();
+        // The title game's week: the off-season follows it.
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, W + 2);
+        EXPECT_EQ(Slot(0), "Off-Season");
+        EXPECT_EQ(Slot(1), "");
+        Confirm_Advance_Season(W + 2, W + 2 + 2);
+        EXPECT_TRUE(Get_Headless_Messages().empty());
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), W + 2);
+        Set_Up_League();
+    }
 }
 
 TEST_F(Timeline, OffSeasonStepsAndTheFreeAgentsMark) {
