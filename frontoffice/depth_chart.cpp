@@ -161,8 +161,9 @@ int Get_Depth_Value(int team, int slot, int position, int ignore_injuries) {
         v += OWN_POSITION_BONUS;
     else
         v = Signed_Round_Sqrt(v) + Get_Position_Compatibility(t, s, position);
+    // Widened: a damaged file's ratings give values in the tens of millions.
     if (!ignore_injuries && Will_Miss_Next_Game(t, s))
-        v = (v + 5) * 100 / 1000 - (v < 0 ? 1 : 0);
+        v = static_cast<int>((static_cast<int64_t>(v) + 5) * 100 / 1000) - (v < 0 ? 1 : 0);
     return v;
 }
 

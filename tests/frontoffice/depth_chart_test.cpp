@@ -95,8 +95,12 @@ TEST(DepthChart, DepthValueAtOwnAndOtherPositions) {
     Put(0, 0, 1, POS_QB, 70.0f);
     Put(0, 1, 2, POS_QB, 70.0f);
     Set_Player_Vital_Stat(0, 1, VITAL_WEEKS_OUT, 2);  // misses the next game
+    Put(0, 3, 4, POS_QB, 2000.0f);                     // ratings far out of range, as in a damaged file
+    Set_Player_Vital_Stat(0, 3, VITAL_WEEKS_OUT, 2);
     const int v = Get_Rating_Value(0, 0, static_cast<float>(static_cast<int>(Get_Position_Overall_Rating(0, 0, POS_QB))));
     ASSERT_GT(v, 0);
+    const int huge = Get_Rating_Value(0, 3, static_cast<float>(static_cast<int>(Get_Position_Overall_Rating(0, 3, POS_QB))));
+    ASSERT_GT(huge, 22000000) << "a value whose injury scaling passes the int range";
     const int away = static_cast<int>(std::sqrt(static_cast<double>(v)) + 0.5) + 600;  // QB at RB: 60%
     struct Case {
         int team, slot, position, ignore_injuries, value;
@@ -107,6 +111,7 @@ TEST(DepthChart, DepthValueAtOwnAndOtherPositions) {
         {0, 1, POS_QB, 0, (v + 5005) * 100 / 1000},
         {0, 1, POS_QB, 1, v + 5000},
         {0, 1, POS_RB, 0, (away + 5) * 100 / 1000},
+        {0, 3, POS_QB, 0, static_cast<int>((static_cast<int64_t>(huge) + 5005) * 100 / 1000)},
         {0, 2, POS_QB, 0, DEPTH_VALUE_NO_PLAYER},
         {0, PLAYERS_PER_TEAM, POS_QB, 0, DEPTH_VALUE_NO_PLAYER},
         {TOTAL_NUMBER_OF_TEAMS, 0, POS_QB, 0, DEPTH_VALUE_NO_PLAYER},
