@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +14,9 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -48,10 +53,7 @@ bool Exists(const std::string& path) {
 // The entries are read in their order as readdir gives them, into a buffer on the stack:
 // the stream opendir makes takes 32 KB from the heap each time, and a page of every team's
 // logo looks for a missing file once or twice per team.
-std::string Find_Entry(const std::string& dir, const std::string& part) {
-    int folder = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return {};
+std::string Scan_Folder(int folder, const std::string& part) {
     std::string found;
     alignas(dirent64) char entries[4096];
     ssize_t n;
@@ -65,10 +67,225 @@ std::string Find_Entry(const std::string& dir, const std::string& part) {
             at += e->d_reclen;
         }
     }
-    ::close(folder);
     return found;
 }
+
+// Folders whose names have been looked up without regard to case keep their listing, so
+// that a name missing as asked (each new box score and recap in Output, say) costs the
+// same in a folder of 27,000 files as in an empty one. The system tells of every change
+// to a listed folder, ours and anyone else's, through one inotify queue, which is read
+// before each lookup: a name made, renamed or removed a moment ago is seen as if the
+// folder had been read again. A folder that cannot be watched (no inotify, the watches
+// used up, a network or user-space file system whose other users' changes would not be
+// told) is read on every lookup as before. One lock serves every thread.
+class Folder_Listings {
+public:
+    std::string Find(const std::string& dir, const std::string& part) {
+        const std::string path = dir.empty() ? "." : dir;
+        std::lock_guard<std::mutex> lock(mutex_);
+        Read_Changes();
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return {};
+        auto folder = folders_.find(Folder_Key{st.st_dev, st.st_ino});
+        if (folder == folders_.end()) {
+            std::string found;
+            folder = Read_Folder(path, st, part, &found);
+            if (folder == folders_.end())
+                return found;
+        }
+        auto names = folder->second.names.find(Folded(part));
+        return names == folder->second.names.end() || names->second.empty() ? std::string() : names->second.front();
+    }
+
+    int Reads() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return reads_;
+    }
+
+private:
+    struct Folder_Key {
+        dev_t device;
+        ino_t inode;
+        bool operator<(const Folder_Key& o) const {
+            return device != o.device ? device < o.device : inode < o.inode;
+        }
+    };
+    struct Listing {
+        int watch;
+        // The names on disk by their folded form, in the order they were seen.
+        std::unordered_map<std::string, std::vector<std::string>> names;
+    };
+    static constexpr size_t MAX_FOLDERS = 64;
+    static constexpr uint32_t WATCHED = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+
+    // Letters without regard to case as strcasecmp compares them in the "C" locale.
+    static std::string Folded(const std::string& name) {
+        std::string folded(name);
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return folded;
+    }
+
+    static bool Changes_Are_Told(int folder) {
+        struct statfs fs;
+        if (::fstatfs(folder, &fs) != 0)
+            return false;
+        switch (static_cast<uint32_t>(fs.f_type)) {
+        case 0x6969:      // NFS
+        case 0x517B:      // SMB
+        case 0xFF534D42:  // CIFS
+        case 0xFE534D42:  // SMB2
+        case 0x65735546:  // FUSE
+        case 0x00C36400:  // Ceph
+        case 0x5346414F:  // AFS
+        case 0x01021997:  // 9P
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    static void Add(Listing* listing, const char* name) {
+        std::vector<std::string>& names = listing->names[Folded(name)];
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+
+    static void Remove(Listing* listing, const char* name) {
+        auto it = listing->names.find(Folded(name));
+        if (it == listing->names.end())
+            return;
+        it->second.erase(std::remove(it->second.begin(), it->second.end(), name), it->second.end());
+        if (it->second.empty())
+            listing->names.erase(it);
+    }
+
+    void Forget_All() {
+        for (auto& [key, listing] : folders_)
+            ::inotify_rm_watch(queue_, listing.watch);
+        folders_.clear();
+        watches_.clear();
+    }
+
+    // Reads the folder and keeps its listing when it can be watched; otherwise, or when
+    // the listing could not be kept, returns end() with the name matching part in *found.
+    std::map<Folder_Key, Listing>::iterator Read_Folder(const std::string& path, const struct stat& st,
+                                                      const std::string& part, std::string* found) {
+        int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return folders_.end();
+        ++reads_;
+        if (queue_ == -1)
+            queue_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        struct stat opened;
+        int watch = -1;
+        // Watched before it is read, so that nothing changed while reading is missed; the
+        // changes told of what was read already are applied once more, to the same end.
+        if (queue_ >= 0 && ::fstat(folder, &opened) == 0 && opened.st_dev == st.st_dev &&
+            opened.st_ino == st.st_ino && Changes_Are_Told(folder)) {
+            if (folders_.size() >= MAX_FOLDERS)
+                Forget_All();
+            // The folder opened, not whatever its name may have come to mean since.
+            char opened_path[64];
+            std::snprintf(opened_path, sizeof opened_path, "/proc/self/fd/%d", folder);
+            watch = ::inotify_add_watch(queue_, opened_path, WATCHED);
+            if (watch < 0 && errno == ENOENT)
+                watch = ::inotify_add_watch(queue_, path.c_str(), WATCHED);
+        }
+        if (watch < 0) {
+            *found = Scan_Folder(folder, part);
+            ::close(folder);
+            return folders_.end();
+        }
+        // The same folder under another name has the same watch: one listing serves both.
+        auto old = watches_.find(watch);
+        if (old != watches_.end()) {
+            folders_.erase(old->second);
+            watches_.erase(old);
+        }
+        Listing listing{watch, {}};
+        alignas(dirent64) char entries[32768];
+        ssize_t n;
+        while ((n = ::getdents64(folder, entries, sizeof entries)) > 0) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const dirent64*>(entries + at);
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                    Add(&listing, e->d_name);
+                at += e->d_reclen;
+            }
+        }
+        ::close(folder);
+        if (n < 0) {
+            ::inotify_rm_watch(queue_, watch);
+            *found = {};
+            return folders_.end();
+        }
+        // The answer of the listing as read, should a change just told end the watch (the
+        // folder removed, the queue overrun).
+        auto names = listing.names.find(Folded(part));
+        *found = names == listing.names.end() ? std::string() : names->second.front();
+        Folder_Key key{st.st_dev, st.st_ino};
+        watches_[watch] = key;
+        folders_.insert_or_assign(key, std::move(listing));
+        Read_Changes();
+        return folders_.find(key);
+    }
+
+    // Brings every listing up to date with the changes the system has told of.
+    void Read_Changes() {
+        if (queue_ < 0)
+            return;
+        alignas(inotify_event) char events[16384];
+        ssize_t n;
+        while ((n = ::read(queue_, events, sizeof events)) > 0) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                if (e->mask & IN_Q_OVERFLOW) {
+                    Forget_All();
+                    continue;
+                }
+                auto watch = watches_.find(e->wd);
+                if (watch == watches_.end())
+                    continue;
+                if (e->mask & IN_IGNORED) {
+                    folders_.erase(watch->second);
+                    watches_.erase(watch);
+                    continue;
+                }
+                if (e->len == 0)
+                    continue;
+                Listing& listing = folders_.at(watch->second);
+                if (e->mask & (IN_CREATE | IN_MOVED_TO))
+                    Add(&listing, e->name);
+                else if (e->mask & (IN_DELETE | IN_MOVED_FROM))
+                    Remove(&listing, e->name);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    int queue_ = -1;
+    int reads_ = 0;
+    std::map<Folder_Key, Listing> folders_;
+    std::unordered_map<int, Folder_Key> watches_;
+};
+
+Folder_Listings& Listings() {
+    static Folder_Listings* listings = new Folder_Listings;  // kept for threads still running at exit
+    return *listings;
+}
+
+std::string Find_Entry(const std::string& dir, const std::string& part) {
+    return Listings().Find(dir, part);
+}
 }  // namespace
+
+int Get_Game_Folder_Reads() {
+    return Listings().Reads();
+}
 
 std::string Resolve_Game_Path(const char* name) {
     if (!name)

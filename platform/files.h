@@ -9,7 +9,11 @@
 
 // The path on disk that the game name means: each existing component is matched without
 // regard to case (an exact match wins); components that do not exist are kept as given.
+// A folder is read once for such matching and its listing kept up to date with every
+// change the system tells of, so the cost does not grow with the folder's size.
 std::string Resolve_Game_Path(const char* name);
+// For tests: how many times a folder has been read to match a name without regard to case.
+int Get_Game_Folder_Reads();
 
 // fopen on the resolved path. Modes as fopen's ("rb", "wb", "a", ...). Never waits in
 // open: a named pipe, a socket or a device is refused with errno GAME_FILE_NOT_A_FILE

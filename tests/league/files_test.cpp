@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "league/log.h"
 #include "league/savefile.h"
@@ -36,6 +38,64 @@ TEST(GameFiles, ResolvesCaseAndSeparators) {
     EXPECT_TRUE(Game_File_Exists("DATABASES\\SUB\\UNIVERSE-2019.DAT"));
     EXPECT_FALSE(Game_File_Exists("Databases/Sub"));
     EXPECT_TRUE(Game_Folder_Exists("databases/sub"));
+}
+
+// A folder's listing, once read, follows every change made to the folder after it, by the
+// file layer or outside it: a file made, removed or renamed, one of two names that differ
+// only in case removed, the folder itself taken away and made again.
+TEST(GameFiles, MatchingFollowsTheFolderAfterItWasRead) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories("Output");
+    Write_Whole_File("Output/Box-1.htm", "x");
+    EXPECT_EQ(Resolve_Game_Path("output\\BOX-1.HTM"), "Output/Box-1.htm");
+    struct Step {
+        std::function<void()> change;
+        const char* name;
+        const char* expected;
+    } steps[] = {
+        {[] { Write_Whole_File("Output/Recap-1.txt", "x"); }, "OUTPUT/recap-1.TXT", "Output/Recap-1.txt"},
+        {[] { ::unlink("Output/Recap-1.txt"); }, "output/recap-1.txt", "Output/recap-1.txt"},
+        {[] { ::rename("Output/Box-1.htm", "Output/Box-2.htm"); }, "output/box-1.htm", "Output/box-1.htm"},
+        {[] {}, "output/BOX-2.htm", "Output/Box-2.htm"},
+        {[] { std::fclose(Open_Game_File("Output/Made-Here.txt", "w")); }, "output/made-here.txt", "Output/Made-Here.txt"},
+        {[] { Rename_Game_File("output/made-here.txt", "Output/Renamed.txt"); }, "OUTPUT/RENAMED.TXT", "Output/Renamed.txt"},
+        {[] { Delete_Game_File("output/renamed.txt"); }, "output/renamed.txt", "Output/renamed.txt"},
+        {[] {
+             Write_Whole_File("Output/Twice.txt", "x");
+             Write_Whole_File("Output/TWICE.txt", "x");
+             ::unlink("Output/Twice.txt");
+         },
+         "output/twice.TXT", "Output/TWICE.txt"},
+        {[] {
+             std::filesystem::remove_all("Output");
+             std::filesystem::create_directories("OUTPUT");
+             Write_Whole_File("OUTPUT/Box-3.htm", "x");
+         },
+         "output/box-3.HTM", "OUTPUT/Box-3.htm"},
+        {[] {}, "OUTPUT/box-2.htm", "OUTPUT/box-2.htm"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(Resolve_Game_Path(step.name), step.expected) << step.name;
+    }
+}
+
+// A folder of many files is read once for all the names looked up in it, not once for
+// each name missing as asked.
+TEST(GameFiles, AFolderIsReadOnceForManyNames) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories("Output");
+    for (int i = 0; i < 2000; ++i)
+        Write_Whole_File("Output/old-" + std::to_string(i) + ".htm", "x");
+    ASSERT_EQ(Resolve_Game_Path("output/OLD-7.htm"), "Output/old-7.htm");
+    const int reads = Get_Game_Folder_Reads();
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "Output/New-" + std::to_string(i) + ".htm";
+        ASSERT_EQ(Resolve_Game_Path(name.c_str()), name);
+        std::fclose(Open_Game_File(name.c_str(), "w"));
+        ASSERT_EQ(Resolve_Game_Path(("output/new-" + std::to_string(i) + ".HTM").c_str()), name);
+    }
+    EXPECT_EQ(Get_Game_Folder_Reads(), reads);
 }
 
 TEST(ErrorLog, LinesAndHistoryNewestFirst) {

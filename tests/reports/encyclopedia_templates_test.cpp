@@ -1,13 +1,24 @@
 // The encyclopedia's own templates: together they use every variable and every table kind
 // of the template language, declare their character set, and links from a sub-folder page
-// go up one level.
+// go up one level; the game and week pages name each side's leaders of a played game.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/game_driver.h"
+#include "league/game_record.h"
+#include "league/player.h"
+#include "league/player_names.h"
+#include "league/schedule.h"
+#include "league/team.h"
+#include "league/text_utils.h"
 #include "reports/encyclopedia_export.h"
+#include "reports/template_engine.h"
+#include "reports/template_vars.h"
+#include "tests/support/game_league.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -54,4 +65,89 @@ TEST(Encyclopedia_Templates, TogetherTheyUseEveryVariableAndTable) {
     }
     EXPECT_EQ(variables, VARIABLES);
     EXPECT_EQ(tables, TABLES);
+}
+
+namespace {
+// The texts of a row's cells, tags left out and a line break read as "|".
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells;
+    for (size_t at = 0; (at = row.find("<td", at)) != std::string::npos;) {
+        at = row.find('>', at) + 1;
+        size_t end = row.find("</td>", at);
+        std::string html = row.substr(at, end - at), text;
+        html = std::regex_replace(html, std::regex("<br>"), "|");
+        html = std::regex_replace(html, std::regex("<[^>]*>"), "");
+        cells.push_back(html);
+        at = end;
+    }
+    return cells;
+}
+
+// The side's player of the most of one game-line counter among the positions of a box-score
+// column, as the box score reads: "<name> <figure> Yards", or "Retired " with no such player.
+std::string Box_Score_Leader(const GAME_STRUCTURE& game, int side, int counter, int first_position, int last_position) {
+    TNUM team = side == 0 ? game.visitor : game.home;
+    int best = -1;
+    for (int place = 0; place <= 50; ++place) {
+        int position = Get_Player_Vital_Stat(team, static_cast<INDEX>(place), VITAL_POSITION);
+        if (position >= first_position && position <= last_position && game.player_lines[side][place][counter] > 0 &&
+            (best < 0 || game.player_lines[side][place][counter] > game.player_lines[side][best][counter]))
+            best = place;
+    }
+    if (best < 0)
+        return "Retired ";
+    char name[TEXT_BUFFER_SIZE] = "";
+    Get_Player_Full_Name(team, static_cast<INDEX>(best), name);
+    return std::string(name) + " " + std::to_string(game.player_lines[side][best][counter]) + " Yards";
+}
+
+std::string Expand_Our_Template(const char* name, int key, int value) {
+    TEMPLATE_PARAMS page{};
+    page.pairs[0] = {key, value};
+    std::string out;
+    Evaluate_Template(Read_Whole_File(FOLDER + name), page, 1, &out);
+    return out;
+}
+}  // namespace
+
+// A played game's page gives each side's top passer by passing yards, top rusher by rushing
+// yards and top receiver by receiving yards; the week's page the passers and the rushers of
+// both sides, the visitor's above the home side's. Counter 2 of a runner's or a receiver's
+// line is his catches, not yards.
+TEST(Encyclopedia_Templates, GameAndWeekPagesNameTheBoxScoreLeaders) {
+    constexpr int WEEK = 1, HOME = 2, VISITOR = 3;
+    Set_Up_Game_League(4, WEEK);
+    GAME_STRUCTURE* game = Get_Game_Record(0);
+    ASSERT_EQ(Play_Game(HOME, VISITOR, WEEK, game), 1);
+    for (int team : {HOME, VISITOR})
+        Set_Team_Schedule_Stat(team, WEEK, SCHEDULE_GAME_RECORD, 0);
+    ASSERT_EQ(Get_Number_Of_Games_In_Week(WEEK), 1);
+    std::string leaders[2][3];  // side; passing, rushing, receiving
+    for (int side = 0; side < 2; ++side) {
+        leaders[side][0] = Box_Score_Leader(*game, side, 2, POS_QB, POS_QB);
+        leaders[side][1] = Box_Score_Leader(*game, side, 1, POS_RB, POS_WR);
+        leaders[side][2] = Box_Score_Leader(*game, side, 3, POS_RB, POS_WR);
+        for (const std::string& leader : leaders[side])
+            ASSERT_NE(leader, "Retired ") << side;
+    }
+
+    const std::string page = Expand_Our_Template("GameExport.template", KEY_GAME, 0);
+    for (int side = 0; side < 2; ++side) {
+        char team[TEXT_BUFFER_SIZE] = "";
+        Get_Team_Full_Name(side == 0 ? VISITOR : HOME, team);
+        const size_t at = page.find(std::string("<tr><td>") + team + "</td>");
+        ASSERT_NE(at, std::string::npos) << team;
+        const std::vector<std::string> cells = Cells(page.substr(at, page.find("</tr>", at) - at));
+        ASSERT_EQ(cells.size(), 4u) << team;
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(cells[column + 1], leaders[side][column]) << team << ", column " << column;
+    }
+
+    const std::string week = Expand_Our_Template("SeasonDetail.template", KEY_WEEK, WEEK);
+    const size_t at = week.find("Plays</a></td>");
+    ASSERT_NE(at, std::string::npos);
+    const std::vector<std::string> cells = Cells(week.substr(at, week.find("</tr>", at) - at));
+    ASSERT_EQ(cells.size(), 2u);
+    for (int column = 0; column < 2; ++column)
+        EXPECT_EQ(cells[column], leaders[0][column] + "|" + leaders[1][column]) << "column " << column;
 }
