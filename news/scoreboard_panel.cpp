@@ -420,6 +420,20 @@ void Draw_Game_Situation(DC_HANDLE dc) {
         Format_Star_Player_Line(game, side, star, 0);
         std::snprintf(text, sizeof text, "Player of the Game:\n%s", star);
         RECT rect{271, 64, 496, 96};
+        // A long name with its figures takes a smaller font rather than losing both ends
+        // outside the panel (the page's fonts grow less than its width at 1024).
+        RECT pixels;
+        Copy_Enlarged_Rectangle(&pixels, &rect);
+        for (int size = 4; size >= 0; --size) {
+            RECT measured = pixels;
+            Draw_Text(dc, star, -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            if (measured.right - measured.left <= pixels.right - pixels.left)
+                break;
+            Select_Font(dc, previous);
+            Release_App_Font(f);
+            f = Get_App_Font(size);
+            Select_Font(dc, f);
+        }
         Draw_Shadowed_Text(dc, text, colour, &rect, DT_CENTER | DT_NOPREFIX);
     }
     Select_Font(dc, previous);
