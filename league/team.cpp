@@ -134,12 +134,8 @@ void Swap_Draft_Picks(int a, int b) {
     for (auto& draft : Universe.draft_picks) {
         for (auto& round : draft) {
             std::swap(round[a], round[b]);
-            // A forfeited pick keeps the club that forfeited it in its low bits.
-            for (int8_t& owner : round) {
-                uint8_t byte = static_cast<uint8_t>(owner);
-                uint8_t forfeited = byte & 0x80;
-                owner = static_cast<int8_t>(forfeited | Renumber(byte & 0x7F, a, b));
-            }
+            for (int8_t& owner : round)
+                Renumber_Byte(owner, a, b);
         }
     }
     for (int8_t& team : Universe.draft_order)

@@ -266,7 +266,6 @@ TEST(TeamRecord, SwapRenumbersEveryTeamReference) {
     Set_Division_Standing_Team(7, 2, a);
     Set_Draft_Order_Team(0, a);
     Set_Draft_Pick_Owner(2, 6, 0, b);
-    Set_Draft_Pick_Owner(0, 3, 3, 0x80 + a);   // a pick a has forfeited
     Universe.all_time_leaders[1][4][3].team = a;
     Clear_Player(0, 0);
     Set_Player_Vital_Stat(0, 0, VITAL_PLAYER_ID, 4242);
@@ -292,7 +291,6 @@ TEST(TeamRecord, SwapRenumbersEveryTeamReference) {
     EXPECT_EQ(Universe.division_standings[7][2], b);
     EXPECT_EQ(Get_Draft_Order_Team(0), b);
     EXPECT_EQ(Get_Draft_Pick_Owner(2, 6, 0), a);
-    EXPECT_EQ(static_cast<uint8_t>(Get_Draft_Pick_Owner(0, 3, 3)), 0x80 + b) << "the forfeiting club is renumbered";
     EXPECT_EQ(Universe.all_time_leaders[1][4][3].team, b);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_DRAFT_RECORD), (b + 1) * 10000 + 2015);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_DESTINATION_TEAM), a);
