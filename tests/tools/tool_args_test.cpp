@@ -23,7 +23,7 @@ const char* const PLAY_GAME_USAGE =
 const char* const SIM_USAGE = "usage: reviz-tool sim-games FILE --games N --seed S [--week W] [--keep-control]\n";
 const char* const SCHEDULE_USAGE = "usage: reviz-tool make-schedule FILE --year Y --seed S\n";
 const char* const SEASON_USAGE =
-    "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no]\n";
+    "usage: reviz-tool play-season FILE --seed S --out OUT [--reload-ratings] [--keep-control] [--answer yes|no] [--weather]\n";
 const char* const WEEKS_USAGE =
     "usage: reviz-tool play-weeks FILE --weeks N --seed S --out OUT [--reload-ratings] [--keep-control] "
     "[--answer yes|no]\n";
