@@ -16,6 +16,7 @@
 #include "season/season_driver.h"
 #include "setup/super_bowls.h"
 #include "shell/news_page.h"
+#include "tests/support/season_fixture.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -142,10 +143,7 @@ TEST_F(Bracket, ASeasonWithoutAFinalDrawsNoBoxForIt) {
     for (const Case& c : cases) {
         SetUp();
         if (c.one_conference) {
-            for (int team = 0; team < Get_Number_Of_Teams(); ++team)
-                if (Get_Team_Stat(team, TEAM_DIVISION) >= 4)
-                    Set_Team_Stat(team, TEAM_DIVISION, Get_Team_Stat(team, TEAM_DIVISION) - 3);
-            Rebuild_Division_Standings();
+            Merge_Into_One_Conference();
             ASSERT_EQ(Get_Number_Of_Leagues(), 1);
         }
         Set_Universe_Short(SHORT_TITLE_GAME, c.title_game);

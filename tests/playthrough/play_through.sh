@@ -671,9 +671,11 @@ wait_gone '^Resume Game$'
 has_focus "$MAIN" "the main window"
 wait_still
 shot resumed-mid-game
-# A call (a digit) or a continue (Space): one of them changes the screen.
+# A play group (a letter), a call (a digit) or a continue (Space): one of them changes the
+# screen, whatever snap the save was made at (at a fourth down the special group shows only
+# the cards 5..0, so a digit alone may find no card).
 taken=""
-for key in 1 space 2 3 space; do
+for key in a 1 space f 2 space; do
   base=$(screen_hash)
   say "  key $key"
   xdotool key "$key"
@@ -682,7 +684,7 @@ for key in 1 space 2 3 space; do
     break
   fi
 done
-[ -n "$taken" ] || fail "the resumed game took none of the keys 1, Space, 2, 3"
+[ -n "$taken" ] || fail "the resumed game took none of the keys A, 1, Space, F, 2"
 say "  the resumed game took the key $taken"
 wait_still
 shot resumed-mid-game-after-key

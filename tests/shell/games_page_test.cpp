@@ -710,9 +710,11 @@ TEST_F(GamesPage, FileButtonsOpenTheViewedGamesFilesOrSayWhy) {
     Clear_Recorded_Shell_Opens();
 }
 
-TEST(GamesPageWeek, SixteenGamesLeaveFifteenBoxesInThreeRows) {
-    ASSERT_TRUE(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()));
-    for (int i = 0; i < 16; ++i) {
+namespace {
+// The first n game records hold finished week-0 games of clubs 2i at 2i + 1; the record
+// after them is empty.
+void Finish_Week_Zero_Games(int n) {
+    for (int i = 0; i < n; ++i) {
         GAME_STRUCTURE& g = Universe.games[i];
         std::memset(&g, 0, sizeof g);
         g.home = (TNUM)(2 * i);
@@ -721,7 +723,13 @@ TEST(GamesPageWeek, SixteenGamesLeaveFifteenBoxesInThreeRows) {
         g.elapsed = 3600;
         g.score[0] = 3;
     }
-    std::memset(&Universe.games[16], 0, sizeof Universe.games[16]);
+    std::memset(&Universe.games[n], 0, sizeof Universe.games[n]);
+}
+}  // namespace
+
+TEST(GamesPageWeek, SixteenGamesLeaveFifteenBoxesInThreeRows) {
+    ASSERT_TRUE(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()));
+    Finish_Week_Zero_Games(16);
     Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 5);
     int boxes = 0, last_row = -1;
     for (int b = 0; b < 20; ++b) {
@@ -744,16 +752,7 @@ TEST(GamesPageWeek, SixteenGamesLeaveFifteenBoxesInThreeRows) {
 TEST(GamesPageWeek, BoxesOfAWeekWithByesAreCoveredWithTheGround) {
     ASSERT_TRUE(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()));
     constexpr int GAMES = 14;  // the viewed game and 13 boxes
-    for (int i = 0; i < GAMES; ++i) {
-        GAME_STRUCTURE& g = Universe.games[i];
-        std::memset(&g, 0, sizeof g);
-        g.home = (TNUM)(2 * i);
-        g.visitor = (TNUM)(2 * i + 1);
-        g.week = 0;
-        g.elapsed = 3600;
-        g.score[0] = 3;
-    }
-    std::memset(&Universe.games[GAMES], 0, sizeof Universe.games[GAMES]);
+    Finish_Week_Zero_Games(GAMES);
     Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 0);
     Scoped_Main_Window window(1024, 676);
     Load_App_Fonts();

@@ -6,6 +6,8 @@
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
 #include "season/new_season.h"
 #include "season/season_rules.h"
 #include "season/week_games.h"
@@ -58,4 +60,11 @@ void Install_Quick_Engine() {
 
 int Get_Quick_Games_Played() {
     return quick_games;
+}
+
+void Merge_Into_One_Conference() {
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        if (Get_Team_Stat(team, TEAM_DIVISION) >= 4)
+            Set_Team_Stat(team, TEAM_DIVISION, Get_Team_Stat(team, TEAM_DIVISION) - 3);
+    Rebuild_Division_Standings();
 }

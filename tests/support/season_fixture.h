@@ -8,3 +8,6 @@ void Make_Season_League(int teams, int year);
 // number mod 7 to 10 + the visitor's number mod 5 in front of 60,000 fans.
 void Install_Quick_Engine();
 int Get_Quick_Games_Played();
+// Moves the second conference's divisions into the first, as a league of the 1950s has
+// them, and rebuilds the standings: the league then has one conference.
+void Merge_Into_One_Conference();
