@@ -123,6 +123,24 @@ FONT_HANDLE Get_App_Font(int n) {
     return font_handles[n];
 }
 
+int Get_Fitting_App_Font(DC_HANDLE dc, int largest, int room, const char* const* texts, int count) {
+    for (int n = largest; n > 0; --n) {
+        FONT_HANDLE font = Get_App_Font(n);
+        FONT_HANDLE previous = Select_Font(dc, font);
+        bool fits = true;
+        for (int t = 0; t < count && fits; ++t) {
+            RECT measured{0, 0, room, 40};
+            Draw_Text(dc, texts[t], -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            fits = measured.right - measured.left <= room;
+        }
+        Select_Font(dc, previous);
+        Release_App_Font(font);
+        if (fits)
+            return n;
+    }
+    return 0;
+}
+
 void Release_App_Font(FONT_HANDLE font) {
     if (!font || !fonts_loaded)
         return;

@@ -19,6 +19,9 @@ int Load_App_Fonts();
 int Create_App_Font(int n);
 FONT_HANDLE Get_App_Font(int n);
 void Release_App_Font(FONT_HANDLE font);
+// The largest of the application fonts largest, largest - 1, ..., 0 in which every one of the
+// texts, on one line, is at most room pixels wide; 0 when none is.
+int Get_Fitting_App_Font(DC_HANDLE dc, int largest, int room, const char* const* texts, int count);
 int Free_App_Fonts(int all);
 void Rebuild_Fonts_On_Resize();
 

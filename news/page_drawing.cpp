@@ -52,17 +52,5 @@ void Draw_News_Line_Fitted(DC_HANDLE dc, int font, COLORREF colour, const RECT& 
         return;
     RECT pixels;
     Copy_Enlarged_Rectangle(&pixels, &rect);
-    int chosen = font;
-    for (int f = font; f >= 0; --f) {
-        chosen = f;
-        FONT_HANDLE handle = Get_App_Font(f);
-        FONT_HANDLE previous = Select_Font(dc, handle);
-        RECT measured = pixels;
-        Draw_Text(dc, text, -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        Select_Font(dc, previous);
-        Release_App_Font(handle);
-        if (measured.right - measured.left <= pixels.right - pixels.left)
-            break;
-    }
-    Draw_News_Line(dc, chosen, colour, rect, text, align);
+    Draw_News_Line(dc, Get_Fitting_App_Font(dc, font, pixels.right - pixels.left, &text, 1), colour, rect, text, align);
 }

@@ -424,14 +424,12 @@ void Draw_Game_Situation(DC_HANDLE dc) {
         // outside the panel (the page's fonts grow less than its width at 1024).
         RECT pixels;
         Copy_Enlarged_Rectangle(&pixels, &rect);
-        for (int size = 4; size >= 0; --size) {
-            RECT measured = pixels;
-            Draw_Text(dc, star, -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-            if (measured.right - measured.left <= pixels.right - pixels.left)
-                break;
+        const char* star_line = star;
+        int fitted = Get_Fitting_App_Font(dc, 5, pixels.right - pixels.left, &star_line, 1);
+        if (fitted != 5) {
             Select_Font(dc, previous);
             Release_App_Font(f);
-            f = Get_App_Font(size);
+            f = Get_App_Font(fitted);
             Select_Font(dc, f);
         }
         Draw_Shadowed_Text(dc, text, colour, &rect, DT_CENTER | DT_NOPREFIX);

@@ -183,31 +183,10 @@ void Play_With_Simulate_All(int n) {
     Set_User_Preference(PREFERENCE_SIMULATE_ALL_GAMES, 0);
 }
 
-// The bar's fonts, largest first: a text takes the largest that keeps it inside its room.
-const int BAR_FONTS[] = {SLOT_FONT, 4, 3, 2, 1, 0};
-constexpr int SMALLEST_BAR_FONT = (int)(sizeof BAR_FONTS / sizeof BAR_FONTS[0]) - 1;
-
 int Bar_Text_Width(DC_HANDLE dc, const char* text) {
     RECT measure{0, 0, 1000, 40};
     Draw_Text(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     return measure.right - measure.left;
-}
-
-// The largest bar font in which every one of the texts fits the room (the smallest when
-// none does), so texts drawn side by side share one size.
-int Bar_Font_For(DC_HANDLE dc, const char* const* texts, int count, int room) {
-    for (int i = 0; i < SMALLEST_BAR_FONT; ++i) {
-        FONT_HANDLE font = Get_App_Font(BAR_FONTS[i]);
-        FONT_HANDLE previous = Select_Font(dc, font);
-        bool fits = true;
-        for (int t = 0; t < count && fits; ++t)
-            fits = Bar_Text_Width(dc, texts[t]) <= room;
-        Select_Font(dc, previous);
-        Release_App_Font(font);
-        if (fits)
-            return BAR_FONTS[i];
-    }
-    return BAR_FONTS[SMALLEST_BAR_FONT];
 }
 
 // A bar text centred between left and right in the given font (the current-week text
@@ -429,8 +408,8 @@ void Draw_Timeline(DC_HANDLE dc) {
     Set_Text_Colour(dc, colour);
     const char* week_text = text;
     int room = TIMELINE_WEEK_TEXT.right - TIMELINE_WEEK_TEXT.left;
-    Draw_Bar_Text(dc, text, Bar_Font_For(dc, &week_text, 1, room), TIMELINE_WEEK_TEXT.left, TIMELINE_WEEK_TEXT.right,
-                  TIMELINE_WEEK_TEXT.top, TIMELINE_WEEK_TEXT.bottom);
+    Draw_Bar_Text(dc, text, Get_Fitting_App_Font(dc, SLOT_FONT, room, &week_text, 1), TIMELINE_WEEK_TEXT.left,
+                  TIMELINE_WEEK_TEXT.right, TIMELINE_WEEK_TEXT.top, TIMELINE_WEEK_TEXT.bottom);
     // The five slots' texts share one font: each taking the largest it fits made them
     // alternate between sizes on a wide window, where the fonts grow but the boxes do not.
     char slots[TIMELINE_SLOT_COUNT][TIMELINE_TEXT_SIZE];
@@ -440,7 +419,8 @@ void Draw_Timeline(DC_HANDLE dc) {
         Format_Timeline_Slot_Text(i, slots[i], &done[i]);
         slot_texts[i] = slots[i];
     }
-    int slot_font = Bar_Font_For(dc, slot_texts, TIMELINE_SLOT_COUNT, slot_width - 2 * SLOT_TEXT_INSET);
+    int slot_font =
+        Get_Fitting_App_Font(dc, SLOT_FONT, slot_width - 2 * SLOT_TEXT_INSET, slot_texts, TIMELINE_SLOT_COUNT);
     for (int i = 0; i < TIMELINE_SLOT_COUNT; ++i) {
         Draw_Slot_Box(dc, slot_x[i], slot_width);
         Set_Text_Colour(dc, done[i] ? DONE_TEXT : colour);
