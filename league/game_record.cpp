@@ -9,6 +9,7 @@
 #include "engine/game_over.h"
 #include "league/log.h"
 #include "league/player.h"
+#include "league/player_lookup.h"
 #include "league/schedule.h"
 #include "league/structure.h"
 
@@ -38,6 +39,21 @@ bool Position_Fits_Category(int position, int category) {
     if (category == 13)
         return position == 13;
     return true;
+}
+
+// A place of the record stands for the player whose identifier it stores, wherever he is
+// now: after the game the depth chart is sorted again, players are traded, released and
+// retired, and another player (a quarterback in a runner's slot, or nobody) holds the slot
+// he played from. Only a player found on no club, among no free agents and not in the hall
+// (retired out of the league, no identifier stored; a draft prospect who carries the
+// identifier is not he) is judged by whoever holds the slot now.
+int Place_Position(const GAME_STRUCTURE* game, int side, int place) {
+    int id = game->player_ids[side][place];
+    uint16_t location = 0;
+    if (Find_Player_By_ID(&location, id) && Get_Location_Team(location) <= HALL_OF_FAME_TEAM)
+        return Get_Player_Vital_Stat(Get_Location_Team(location), Get_Location_Slot(location), VITAL_POSITION);
+    TNUM team = side == 0 ? game->visitor : game->home;
+    return Get_Player_Vital_Stat(team, static_cast<INDEX>(place), VITAL_POSITION);
 }
 }  // namespace
 
@@ -183,15 +199,11 @@ int Get_Game_Top_Player(const GAME_STRUCTURE* game, int statistic, int category,
         return -1;
     if (!Is_Game_Between_League_Teams(game) || side < 0 || side > 1)
         return -1;
-    int team = side == 0 ? game->visitor : game->home;
     int best_place = -1;
     int best_value = 0;
     for (int place = 0; place <= LAST_LINE_PLACE; ++place) {
-        int position = Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(place), VITAL_POSITION);
-        if (!Position_Fits_Category(position, category))
-            continue;
         int value = Get_Game_Player_Line_Stat(game, side, place, statistic);
-        if (value > best_value) {
+        if (value > best_value && Position_Fits_Category(Place_Position(game, side, place), category)) {
             best_value = value;
             best_place = place;
         }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cctype>
 #include <algorithm>
 #include <chrono>
@@ -113,6 +114,10 @@ private:
     };
     struct Listing {
         int watch;
+        // Where the folder was when read (whole, as the system named the folder opened), to
+        // look again at a name told as moved away; no handle is kept open, so a listed folder
+        // never holds its drive busy.
+        std::string path;
         // The names on disk by their folded form, in the order they were seen.
         std::unordered_map<std::string, std::vector<std::string>> names;
     };
@@ -153,6 +158,35 @@ private:
             names.push_back(name);
     }
 
+    // The folder's path from the root: as the system names the folder opened, else the
+    // path it was opened by, from the working folder.
+    static std::string Whole_Path(const char* opened_path, const std::string& path) {
+        char whole[PATH_MAX];
+        ssize_t length = ::readlink(opened_path, whole, sizeof whole);
+        if (length > 0 && length < static_cast<ssize_t>(sizeof whole) && whole[0] == '/')
+            return std::string(whole, static_cast<size_t>(length));
+        if (!path.empty() && path[0] == '/')
+            return path;
+        char here[PATH_MAX];
+        return ::getcwd(here, sizeof here) ? std::string(here) + "/" + path : std::string();
+    }
+
+    // Whether a name told as moved away is still in the folder: 1 it is, 0 it is gone, -1
+    // the folder is no longer at its path, so nothing can be told. Two names exchanged in one
+    // step (renameat2 with RENAME_EXCHANGE) are told as two moves, A to B and then B to A;
+    // taken in turn, the second would drop B, which is there all along.
+    static int Is_Still_There(const Folder_Key& key, const Listing& listing, const char* name) {
+        int folder = ::open(listing.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return -1;
+        struct stat st;
+        int there = -1;
+        if (::fstat(folder, &st) == 0 && st.st_dev == key.device && st.st_ino == key.inode)
+            there = ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? 1 : 0;
+        ::close(folder);
+        return there;
+    }
+
     static void Remove(Listing* listing, const char* name) {
         auto it = listing->names.find(Folded(name));
         if (it == listing->names.end())
@@ -181,15 +215,15 @@ private:
             queue_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         struct stat opened;
         int watch = -1;
+        // The folder opened, not whatever its name may have come to mean since.
+        char opened_path[64];
+        std::snprintf(opened_path, sizeof opened_path, "/proc/self/fd/%d", folder);
         // Watched before it is read, so that nothing changed while reading is missed; the
         // changes told of what was read already are applied once more, to the same end.
         if (queue_ >= 0 && ::fstat(folder, &opened) == 0 && opened.st_dev == st.st_dev &&
             opened.st_ino == st.st_ino && Changes_Are_Told(folder)) {
             if (folders_.size() >= MAX_FOLDERS)
                 Forget_All();
-            // The folder opened, not whatever its name may have come to mean since.
-            char opened_path[64];
-            std::snprintf(opened_path, sizeof opened_path, "/proc/self/fd/%d", folder);
             watch = ::inotify_add_watch(queue_, opened_path, WATCHED);
             if (watch < 0 && errno == ENOENT)
                 watch = ::inotify_add_watch(queue_, path.c_str(), WATCHED);
@@ -205,7 +239,7 @@ private:
             folders_.erase(old->second);
             watches_.erase(old);
         }
-        Listing listing{watch, {}};
+        Listing listing{watch, Whole_Path(opened_path, path), {}};
         alignas(dirent64) char entries[32768];
         ssize_t n;
         while ((n = ::getdents64(folder, entries, sizeof entries)) > 0) {
@@ -258,10 +292,21 @@ private:
                 if (e->len == 0)
                     continue;
                 Listing& listing = folders_.at(watch->second);
-                if (e->mask & (IN_CREATE | IN_MOVED_TO))
+                if (e->mask & (IN_CREATE | IN_MOVED_TO)) {
                     Add(&listing, e->name);
-                else if (e->mask & (IN_DELETE | IN_MOVED_FROM))
+                } else if (e->mask & IN_DELETE) {
                     Remove(&listing, e->name);
+                } else if (e->mask & IN_MOVED_FROM) {
+                    int there = Is_Still_There(watch->second, listing, e->name);
+                    if (there == 0) {
+                        Remove(&listing, e->name);
+                    } else if (there < 0) {
+                        // Read again at the next lookup in it.
+                        ::inotify_rm_watch(queue_, watch->first);
+                        folders_.erase(watch->second);
+                        watches_.erase(watch);
+                    }
+                }
             }
         }
     }

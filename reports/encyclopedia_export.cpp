@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "league/game_record.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -344,7 +345,10 @@ ENCYCLOPEDIA_COUNTS Get_Encyclopedia_Counts(bool cap_seasons) {
     if (cap_seasons)
         c.seasons = std::min(c.seasons, MAX_SEASON_PAGES);
     c.week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    c.games = Get_User_Preference(PREFERENCE_CURRENT_GAME_RECORD) + 1;
+    // The games played, not the record of the latest game plus one: that record stays at
+    // last season's final until the first game of the next, so a new season would get a page
+    // for every record cleared at the season change (and a new league one for record 0).
+    c.games = Count_Played_Games();
     return c;
 }
 

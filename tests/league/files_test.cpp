@@ -2,11 +2,13 @@
 // the log keeps its line format and error history.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +79,35 @@ TEST(GameFiles, MatchingFollowsTheFolderAfterItWasRead) {
     for (const Step& step : steps) {
         step.change();
         EXPECT_EQ(Resolve_Game_Path(step.name), step.expected) << step.name;
+    }
+}
+
+// Two names exchanged in one step by another program (told as A moved to B, then B moved
+// to A) both stay in the listing, also in a folder moved away since it was read. Skipped
+// where the file system cannot exchange names.
+TEST(GameFiles, AnExchangeOfTwoNamesKeepsBoth) {
+    const char* folders[] = {"Output", "Moved"};
+    for (const char* folder : folders) {
+        Scoped_Work_Dir dir;
+        std::filesystem::create_directories("Output");
+        Write_Whole_File("Output/Game-A.brx", "a");
+        Write_Whole_File("Output/Game-B.brx", "b");
+        ASSERT_EQ(Resolve_Game_Path("output/game-a.BRX"), "Output/Game-A.brx");
+        if (std::strcmp(folder, "Output") != 0)
+            ASSERT_EQ(::rename("Output", folder), 0);
+        const std::string a = std::string(folder) + "/Game-A.brx", b = std::string(folder) + "/Game-B.brx";
+        if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0)
+            GTEST_SKIP() << "no exchange of names here: " << std::strerror(errno);
+        for (const std::string& name : {b, a}) {
+            std::string asked = name;
+            for (char& c : asked)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_EQ(Resolve_Game_Path(asked.c_str()), name) << folder;
+        }
+        FILE* file = Open_Game_File((std::string(folder) + "/game-b.brx").c_str(), "rb");
+        ASSERT_NE(file, nullptr) << folder;
+        EXPECT_EQ(std::fgetc(file), 'a') << folder;
+        std::fclose(file);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "league/game_record.h"
+#include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/standings.h"
@@ -259,6 +261,58 @@ TEST(GameRecords, LinesAndTopPlayer) {
     EXPECT_EQ(Get_Game_Top_Player(&game, 2, 0, 0), 500) << "the earlier place on equal values";
     game.home = 0;
     EXPECT_EQ(Get_Game_Player_Line_Stat(&game, 0, 1, 2), 0) << "a team against itself has no lines";
+}
+
+namespace {
+void Put_Player(TNUM team, INDEX slot, int id, int position) {
+    Universe.teams[team].players[slot].vital_stats[0] = id;
+    Universe.teams[team].players[slot].vital_stats[1] = position;
+}
+}  // namespace
+
+// A place of the record stands for the player whose identifier it stores, wherever the
+// roster changes since the game have put him; only a player nowhere to be found (or a
+// prospect of the draft pool who happens to carry the identifier) is judged by whoever
+// holds his old slot now. The visitor's quarterback (500) ran for 30 yards, the running
+// back (501) for 80, the receiver (502) for 40.
+TEST(GameRecords, TopPlayerIsThePlayerTheRecordNamesWhereverHeIsNow) {
+    constexpr int RUSHING = 1, RUNNERS = 1, QUARTERBACKS = 0;
+    struct Case {
+        const char* change;
+        void (*apply)();
+        int runner, quarterback;
+    } cases[] = {
+        {"as the game left them", [] {}, 501, 500},
+        {"depth chart sorted: the quarterback now in the runner's slot", [] { Swap_Players(0, 0, 0, 1); }, 501, 500},
+        {"the runner traded, a quarterback signed into his slot",
+         [] {
+             Swap_Players(0, 1, 1, 7);
+             Put_Player(0, 1, 900, POS_QB);
+         },
+         501, 500},
+        {"the runner released, his slot empty", [] { Swap_Players(0, 1, FREE_AGENT_TEAM, 3); }, 501, 500},
+        {"the runner in the hall, his slot empty", [] { Swap_Players(0, 1, HALL_OF_FAME_TEAM, 0); }, 501, 500},
+        {"the runner gone, a quarterback in his slot", [] { Put_Player(0, 1, 900, POS_QB); }, 502, 501},
+        {"a prospect with the runner's identifier, a quarterback in his slot",
+         [] {
+             Swap_Players(0, 1, FIRST_DRAFT_POOL_TEAM, 0);
+             Put_Player(0, 1, 900, POS_QB);
+         },
+         502, 501},
+    };
+    for (const Case& c : cases) {
+        Set_Up_League(2);
+        GAME_STRUCTURE& game = Finished_Game(0, 0, 1, 24, 10);
+        const int positions[] = {POS_QB, POS_RB, POS_WR}, yards[] = {30, 80, 40};
+        for (int place = 0; place < 3; ++place) {
+            Put_Player(0, static_cast<INDEX>(place), 500 + place, positions[place]);
+            game.player_ids[0][place] = 500 + place;
+            game.player_lines[0][place][RUSHING] = yards[place];
+        }
+        c.apply();
+        EXPECT_EQ(Get_Game_Top_Player(&game, RUSHING, RUNNERS, 0), c.runner) << c.change;
+        EXPECT_EQ(Get_Game_Top_Player(&game, RUSHING, QUARTERBACKS, 0), c.quarterback) << c.change;
+    }
 }
 
 TEST(GameRecords, PlayedGamesCountFromRecordZero) {

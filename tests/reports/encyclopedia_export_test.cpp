@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
@@ -37,6 +38,19 @@ TEMPLATE_PARAMS Values(int key1 = 0, int value1 = 0, int key2 = 0, int value2 = 
     return p;
 }
 
+// Records 0..n-1 hold finished games, the others are cleared.
+void Finish_Games(int n) {
+    Clear_All_Game_Records();
+    for (int g = 0; g < n; ++g) {
+        GAME_STRUCTURE* game = Get_Game_Record(g);
+        game->visitor = static_cast<TNUM>(g % 16);
+        game->home = static_cast<TNUM>(16 + g % 16);
+        game->score[0] = 10;
+        game->score[1] = 17;
+        game->elapsed = 3600;
+    }
+}
+
 class Encyclopedia_Export : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,7 +58,7 @@ protected:
         Build_Fixture_League(Fixture_Options{});
         Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
         Set_User_Preference(PREFERENCE_WEEK_INDEX, 100);
-        Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, 9);
+        Finish_Games(10);
         Set_Export_Folder("site");
         fs::create_directories(dir_.Path() / "HTML_Templates" / "CSS" / "sub");
         for (const char* name : ENCYCLOPEDIA_TEMPLATES)
@@ -133,6 +147,28 @@ TEST_F(Encyclopedia_Export, SeasonPagesStopAtAHundredButOlderOnesAreSeen) {
     // Season index 104 back from 2124 is 2020: beyond the pages written, still looked for.
     Write_Whole_File(dir_.File("site/Season summary 2020.htm"), "old");
     EXPECT_EQ(Any_Html_Output_Exists(), 1);
+}
+
+// A page for each game played: none at the start of a season, whatever record the last
+// season's final took (its records are cleared, the latest game's record is kept), nor in
+// a new league.
+TEST_F(Encyclopedia_Export, GamePagesAreThoseOfTheGamesPlayed) {
+    struct Case {
+        int played;
+        int latest_record;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {0, 0, {}},
+        {0, 268, {}},
+        {2, 1, {"site/GameDetails/G-19-000.htm", "site/GameDetails/G-19-001.htm"}},
+    };
+    for (const Case& c : cases) {
+        Finish_Games(c.played);
+        Set_User_Preference(PREFERENCE_CURRENT_GAME_RECORD, c.latest_record);
+        EXPECT_EQ(Pages_Of(12), c.pages) << c.latest_record;
+        EXPECT_EQ(Get_Encyclopedia_Progress_Total(Get_Encyclopedia_Counts()), 3 * 32 + 3736 + 4 + c.played + 2 + 100 + 1)
+            << c.latest_record;
+    }
 }
 
 // With every team in the first conference the leader pages are those of leagues 0 and 1

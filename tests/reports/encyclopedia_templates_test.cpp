@@ -83,9 +83,9 @@ std::vector<std::string> Cells(const std::string& row) {
     return cells;
 }
 
-// The side's player of the most of one game-line counter among the positions of a box-score
-// column, as the box score reads: "<name> <figure> Yards", or "Retired " with no such player.
-std::string Box_Score_Leader(const GAME_STRUCTURE& game, int side, int counter, int first_position, int last_position) {
+// The side's place of the most of one game-line counter among the positions of a box-score
+// column, as the box score reads it at the end of the game (-1 none).
+int Box_Score_Leader_Place(const GAME_STRUCTURE& game, int side, int counter, int first_position, int last_position) {
     TNUM team = side == 0 ? game.visitor : game.home;
     int best = -1;
     for (int place = 0; place <= 50; ++place) {
@@ -94,6 +94,14 @@ std::string Box_Score_Leader(const GAME_STRUCTURE& game, int side, int counter, 
             (best < 0 || game.player_lines[side][place][counter] > game.player_lines[side][best][counter]))
             best = place;
     }
+    return best;
+}
+
+// That place's player as the box score reads: "<name> <figure> Yards", or "Retired " with no
+// such player.
+std::string Box_Score_Leader(const GAME_STRUCTURE& game, int side, int counter, int first_position, int last_position) {
+    TNUM team = side == 0 ? game.visitor : game.home;
+    int best = Box_Score_Leader_Place(game, side, counter, first_position, last_position);
     if (best < 0)
         return "Retired ";
     char name[TEXT_BUFFER_SIZE] = "";
@@ -113,7 +121,8 @@ std::string Expand_Our_Template(const char* name, int key, int value) {
 // A played game's page gives each side's top passer by passing yards, top rusher by rushing
 // yards and top receiver by receiving yards; the week's page the passers and the rushers of
 // both sides, the visitor's above the home side's. Counter 2 of a runner's or a receiver's
-// line is his catches, not yards.
+// line is his catches, not yards. The pages name the same players after the depth chart is
+// sorted again and the passer and the rusher have traded slots.
 TEST(Encyclopedia_Templates, GameAndWeekPagesNameTheBoxScoreLeaders) {
     constexpr int WEEK = 1, HOME = 2, VISITOR = 3;
     Set_Up_Game_League(4, WEEK);
@@ -131,23 +140,32 @@ TEST(Encyclopedia_Templates, GameAndWeekPagesNameTheBoxScoreLeaders) {
             ASSERT_NE(leader, "Retired ") << side;
     }
 
-    const std::string page = Expand_Our_Template("GameExport.template", KEY_GAME, 0);
-    for (int side = 0; side < 2; ++side) {
-        char team[TEXT_BUFFER_SIZE] = "";
-        Get_Team_Full_Name(side == 0 ? VISITOR : HOME, team);
-        const size_t at = page.find(std::string("<tr><td>") + team + "</td>");
-        ASSERT_NE(at, std::string::npos) << team;
-        const std::vector<std::string> cells = Cells(page.substr(at, page.find("</tr>", at) - at));
-        ASSERT_EQ(cells.size(), 4u) << team;
-        for (int column = 0; column < 3; ++column)
-            EXPECT_EQ(cells[column + 1], leaders[side][column]) << team << ", column " << column;
-    }
+    for (bool sorted : {false, true}) {
+        if (sorted) {
+            const int passer = Box_Score_Leader_Place(*game, 0, 2, POS_QB, POS_QB);
+            const int rusher = Box_Score_Leader_Place(*game, 0, 1, POS_RB, POS_WR);
+            Swap_Players(VISITOR, static_cast<INDEX>(passer), VISITOR, static_cast<INDEX>(rusher));
+        }
+        const std::string page = Expand_Our_Template("GameExport.template", KEY_GAME, 0);
+        for (int side = 0; side < 2; ++side) {
+            char team[TEXT_BUFFER_SIZE] = "";
+            Get_Team_Full_Name(side == 0 ? VISITOR : HOME, team);
+            const size_t at = page.find(std::string("<tr><td>") + team + "</td>");
+            ASSERT_NE(at, std::string::npos) << team;
+            const std::vector<std::string> cells = Cells(page.substr(at, page.find("</tr>", at) - at));
+            ASSERT_EQ(cells.size(), 4u) << team;
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(cells[column + 1], leaders[side][column])
+                    << team << ", column " << column << ", sorted " << sorted;
+        }
 
-    const std::string week = Expand_Our_Template("SeasonDetail.template", KEY_WEEK, WEEK);
-    const size_t at = week.find("Plays</a></td>");
-    ASSERT_NE(at, std::string::npos);
-    const std::vector<std::string> cells = Cells(week.substr(at, week.find("</tr>", at) - at));
-    ASSERT_EQ(cells.size(), 2u);
-    for (int column = 0; column < 2; ++column)
-        EXPECT_EQ(cells[column], leaders[0][column] + "|" + leaders[1][column]) << "column " << column;
+        const std::string week = Expand_Our_Template("SeasonDetail.template", KEY_WEEK, WEEK);
+        const size_t at = week.find("Plays</a></td>");
+        ASSERT_NE(at, std::string::npos);
+        const std::vector<std::string> cells = Cells(week.substr(at, week.find("</tr>", at) - at));
+        ASSERT_EQ(cells.size(), 2u);
+        for (int column = 0; column < 2; ++column)
+            EXPECT_EQ(cells[column], leaders[0][column] + "|" + leaders[1][column])
+                << "column " << column << ", sorted " << sorted;
+    }
 }
