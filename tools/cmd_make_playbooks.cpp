@@ -29,9 +29,9 @@ int Folder_Slots(int folder) {
 
 // The folder of a play's kind: "Inside Runs" and "Outside Runs" by the run hole (a draw
 // too), "Short", "Medium" and "Long Passes" by the depth of the primary receiver's route,
-// and "Trick/Special" for everything that is not a plain handoff or dropback pass, as the
-// built-in playbook files them: end arounds, reverses, trick passes, rollouts and
-// bootlegs, and plays from a kicking formation.
+// and "Trick/Special" for everything that is not a plain handoff or dropback pass: end
+// arounds, reverses, trick passes, rollouts and bootlegs (the built-in playbook files its
+// rollout, bootleg and end arounds there too), and plays from a kicking formation.
 int Kind_Folder(const OFFENSIVE_PLAY& play) {
     if (play.formation >= FIRST_KICKING_FORMATION)
         return SPECIAL_FOLDER;
