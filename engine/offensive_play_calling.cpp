@@ -1230,17 +1230,33 @@ int Get_Play_Route_Depth_Target(int team, int play) {
     return Get_Route_Depth_Average(Get_Offensive_Play_Route(team, play, receiver));
 }
 
-int Get_Play_Category(int team, int play) {
-    int type = Get_Offensive_Play_Type(team, play);
+namespace {
+// A run is told by its hole, anything else by the depth of its primary receiver's route
+// (-1 when it has none, which counts as short).
+int Category_Of(int type, int hole, int route) {
     if (type == PLAY_DRAW)
         return 2;
-    if (Is_Run_Play(team, play))
-        return Get_Offensive_Play_Run_Hole(team, play) >= 4 ? 1 : 0;
-    int route = Get_Offensive_Play_Route(team, play, Get_Offensive_Play_Ball_Carrier(team, play) - 1);
+    if (Is_Run_Play_Type(type))
+        return hole >= 4 ? 1 : 0;
     if (route < 0 || route >= NUMBER_OF_ROUTES)
         return 3;
     int depth = Get_Route_Depth_Average(route);
     return depth < 8 ? 3 : depth < 15 ? 4 : 5;
+}
+}  // namespace
+
+int Get_Play_Category(int team, int play) {
+    int type = Get_Offensive_Play_Type(team, play);
+    // A run's receivers are never read: a run names no receiver to complain of.
+    if (type == PLAY_DRAW || Is_Run_Play_Type(type))
+        return Category_Of(type, Get_Offensive_Play_Run_Hole(team, play), -1);
+    return Category_Of(type, -1, Get_Offensive_Play_Route(team, play, Get_Offensive_Play_Ball_Carrier(team, play) - 1));
+}
+
+int Get_Play_Record_Category(const OFFENSIVE_PLAY& play) {
+    int receiver = play.carrier - 2;
+    int route = receiver >= 0 && receiver < PLAY_RECEIVERS ? play.routes[receiver] : -1;
+    return Category_Of(play.type, play.hole, route);
 }
 
 int Get_Receiver_Threat(GAME_STRUCTURE* game) {

@@ -6,6 +6,8 @@
 #pragma once
 #include "league/universe.h"
 
+struct OFFENSIVE_PLAY;
+
 // Play categories the callers ask for (a play type is its own category otherwise).
 constexpr int CATEGORY_RUN = 0;
 constexpr int CATEGORY_DRAW = 3;
@@ -39,6 +41,8 @@ int Get_Play_Route_Depth_Target(int team, int play);
 // 0 inside runs, 1 outside runs, 2 draws, 3 short, 4 medium, 5 long passes: the usage
 // columns of the defensive playbook.
 int Get_Play_Category(int team, int play);
+// The same for a play record in no team's playbook (one being made into a playbook file).
+int Get_Play_Record_Category(const OFFENSIVE_PLAY& play);
 // The category Find_Offensive_Play files a play under, by its type.
 int Get_Play_Call_Category(int team, int play);
 int Get_Receiver_Threat(GAME_STRUCTURE* game);

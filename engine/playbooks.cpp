@@ -214,14 +214,18 @@ void Set_Offensive_Play_Route(int team, int play, int receiver, int route) {
     Get_Offensive_Playbook(team)->plays[play].routes[receiver] = route;
 }
 
-int Is_Run_Play(int team, int play) {
-    switch (Get_Offensive_Play_Type(team, play)) {
+int Is_Run_Play_Type(int type) {
+    switch (type) {
     case PLAY_RUSH: case PLAY_TOSS: case PLAY_SWEEP: case PLAY_DRAW: case PLAY_TRAP: case PLAY_END_AROUND:
     case PLAY_COUNTER: case PLAY_DOUBLE_REVERSE: case PLAY_REVERSE:
         return 1;
     default:
         return 0;
     }
+}
+
+int Is_Run_Play(int team, int play) {
+    return Is_Run_Play_Type(Get_Offensive_Play_Type(team, play));
 }
 
 int Is_Pass_Play(int team, int play) {

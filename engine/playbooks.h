@@ -264,6 +264,8 @@ int Get_Offensive_Play_Run_Hole(int team, int play);
 int Get_Offensive_Play_Alternate_Hole(int team, int play);
 int Get_Offensive_Play_Route(int team, int play, int receiver);
 void Set_Offensive_Play_Route(int team, int play, int receiver, int route);
+// Run types: rush, toss, sweep, draw, trap, end around, counter and both reverses.
+int Is_Run_Play_Type(int type);
 int Is_Run_Play(int team, int play);
 int Is_Pass_Play(int team, int play);
 int Is_Option_Pass_Play(int team, int play);

@@ -109,6 +109,20 @@ int Defense_Team(const GAME_STRUCTURE* game) {
     return game->offense == game->home ? game->visitor : game->home;
 }
 
+// The name of a play of the grid of that kind: "" for an empty slot, which is never lit.
+void Get_Grid_Play_Name(int kind, int team, int play, char* name) {
+    name[0] = '\0';
+    if (kind == DIAGRAM_OFFENSE) {
+        if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && play >= 0 && play < OFFENSIVE_PLAYS)
+            Get_Offensive_Play_Name(team, play, name);
+    } else if (kind == DIAGRAM_DEFENSE) {
+        if (play >= 0 && play < DEFENSIVE_PLAYS)
+            Get_Defensive_Play_Name(team, play, name);
+    } else {
+        Get_Kickoff_Play_Name(play % 10, name);
+    }
+}
+
 bool Is_Kickoff_Down(const GAME_STRUCTURE* game) {
     int down = Get_Game_Down_Byte(game);
     return down == 8 || down == 9;
@@ -307,16 +321,13 @@ int Handle_Games_Page_Hover(int x, int y) {
             char name[PLAY_NAME_SIZE] = "";
             if (state == CALL_STATE_WAITING_FOR_OFFENSE) {
                 play = 10 * Get_User_Preference(PREFERENCE_OFFENSE_GROUP) + cell;
-                int team = Offense_Team(game);
-                if (team >= 0 && team < TOTAL_NUMBER_OF_TEAMS && play >= 0 && play < OFFENSIVE_PLAYS)
-                    Get_Offensive_Play_Name(team, play, name);
+                Get_Grid_Play_Name(DIAGRAM_OFFENSE, Offense_Team(game), play, name);
             } else if (state == CALL_STATE_WAITING_FOR_DEFENSE) {
                 play = 10 * Get_User_Preference(PREFERENCE_DEFENSE_GROUP) + cell;
-                if (play >= 0 && play < DEFENSIVE_PLAYS)
-                    Get_Defensive_Play_Name(Defense_Team(game), play, name);
+                Get_Grid_Play_Name(DIAGRAM_DEFENSE, Defense_Team(game), play, name);
             } else if (state == CALL_STATE_WAITING_FOR_KICKOFF) {
                 play = cell;
-                Get_Kickoff_Play_Name(play % 10, name);
+                Get_Grid_Play_Name(DIAGRAM_SPECIAL_TEAMS, NO_TEAM, play, name);
             }
             if (name[0]) {
                 if (play == old)
@@ -427,7 +438,11 @@ void Draw_Play_Call_Grid(DC_HANDLE dc, int kind, int redraw_strip) {
         bool lit = Is_Play_Highlighted(play);
         bool under_mouse = Is_Inside_Rect(cell, pointer.x, pointer.y);
         Log_Debug(DTXT_PBPDIAGRAM | DTXT_PBPSELECTOR, "Hilite %d || %d", lit ? 1 : 0, under_mouse ? 1 : 0);
-        bool highlighted = lit || under_mouse;
+        // A box with no play under the pointer is not lit: it has no description, no
+        // carrier and no route to show.
+        char name[PLAY_NAME_SIZE];
+        Get_Grid_Play_Name(kind, team, play, name);
+        bool highlighted = (lit || under_mouse) && name[0];
         Draw_Play_Diagram(dc, &box, team, play, 2, kind, highlighted, 1);
         if (Get_Box_Mark(play) == BOX_REPAINT) {
             RECT px;

@@ -1,8 +1,8 @@
 // The playbook files the game folder carries, written from our own plays: the seven default
 // offensive playbooks named after the offensive systems, the "Running-QB" offense a built
 // season gives its read-option teams, and the "4-3" and "3-4" defensive playbooks of the
-// two fronts. Each is a playbook region's image with the default folders, its plays, its
-// notes and its name.
+// two fronts. Each is a playbook region's image with the default folders, its plays (an
+// offensive play in the folder of its kind), its notes and its name.
 #pragma once
 #include <cstddef>
 

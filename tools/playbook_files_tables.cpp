@@ -1,5 +1,6 @@
-// The plays of the seven default playbook files, our own, in the order of their files.
-// reviz-tool make-playbooks writes them out as offensive playbook images.
+// The plays of the seven default playbook files, our own. reviz-tool make-playbooks writes
+// them out as offensive playbook images, each play filed in the folder of its kind in the
+// order it has here.
 #include "tools/playbook_files.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QCursor>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -90,6 +91,41 @@ protected:
     }
     GAME_STRUCTURE* game = nullptr;
 };
+
+// A shown main window whose client area is the canvas's 1024 x 676, with the system's
+// pointer over a page point: the grid lights the box under it when it is drawn. Null when
+// the point does not land there.
+WINDOW_HANDLE Open_Pointer_Frame(int page_x, int page_y) {
+    static bool registered = Register_Window_Class(
+        {"Pointer Frame", 0, [](WINDOW_HANDLE w, unsigned m, WPARAM wp, LPARAM lp) { return Def_Window_Proc(w, m, wp, lp); },
+         0, nullptr});
+    if (!registered)
+        return nullptr;
+    WINDOW_HANDLE frame =
+        Create_Window("Pointer Frame", "pointer", WS_OVERLAPPEDWINDOW, 50, 50, 1024, 700, nullptr, 0, nullptr);
+    Show_Window(frame, SW_SHOW);
+    Set_Main_Window(frame);
+    RECT client;
+    Get_Client_Rect(frame, &client);
+    Move_Window(frame, 50, 50, 1024 + 1024 - client.right, 700 + 676 - client.bottom, false);
+    Get_Client_Rect(frame, &client);
+    POINT at{client.right * page_x / 768, client.bottom * page_y / 507};
+    POINT page = Client_To_Page_Point(at.x, at.y);
+    if (std::abs(page.x - page_x) > 2 || std::abs(page.y - page_y) > 2) {
+        ADD_FAILURE() << "the pointer lands on " << page.x << "," << page.y;
+        Set_Main_Window(nullptr);
+        Destroy_Window(frame);
+        return nullptr;
+    }
+    Client_To_Screen(frame, &at);
+    QCursor::setPos(at.x, at.y);
+    return frame;
+}
+
+void Close_Pointer_Frame(WINDOW_HANDLE frame) {
+    Set_Main_Window(nullptr);
+    Destroy_Window(frame);
+}
 
 // A 1024 x 676 bitmap in a memory context, painted one colour, with the fonts loaded.
 class Canvas {
@@ -625,21 +661,8 @@ TEST_F(GamesPage, TheGridForgetsAGonePointerAndTheFileButtonsKeepTheHighlight) {
         }
     EXPECT_EQ(boxes, 10);
     // With the pointer over box 2 of a main window, that box is lit and no other.
-    static bool registered = Register_Window_Class(
-        {"Pointer Frame", 0, [](WINDOW_HANDLE w, unsigned m, WPARAM wp, LPARAM lp) { return Def_Window_Proc(w, m, wp, lp); },
-         0, nullptr});
-    ASSERT_TRUE(registered);
-    WINDOW_HANDLE frame =
-        Create_Window("Pointer Frame", "pointer", WS_OVERLAPPEDWINDOW, 50, 50, 1024, 700, nullptr, 0, nullptr);
-    Show_Window(frame, SW_SHOW);
-    Set_Main_Window(frame);
-    RECT client;
-    Get_Client_Rect(frame, &client);
-    POINT at{client.right * (11 + 300 + 75) / 768, client.bottom * 340 / 507};
-    POINT page = Client_To_Page_Point(at.x, at.y);
-    ASSERT_TRUE(page.x > 311 && page.x < 461 && page.y > 290 && page.y < 389) << page.x << "," << page.y;
-    Client_To_Screen(frame, &at);
-    QCursor::setPos(at.x, at.y);
+    WINDOW_HANDLE frame = Open_Pointer_Frame(11 + 300 + 75, 340);
+    ASSERT_TRUE(frame);
     traced.clear();
     Set_Debugger_Output_Sink([&](const char* line) { traced.emplace_back(line); });
     COMMAND_LINE_FLAGS |= DTXT_PBPDIAGRAM;
@@ -655,8 +678,31 @@ TEST_F(GamesPage, TheGridForgetsAGonePointerAndTheFileButtonsKeepTheHighlight) {
         if (line.find("Hilite") != std::string::npos)
             lit += line.find("|| 1") != std::string::npos ? '#' : '.';
     EXPECT_EQ(lit, "..#.......");
-    Set_Main_Window(nullptr);
-    Destroy_Window(frame);
+    Close_Pointer_Frame(frame);
+}
+
+// A box whose slot holds no play is never lit: with the pointer over it the strip under
+// the grid stays blank (no description, no "QB:" of a carrier), where a play's box shows
+// its texts there.
+TEST_F(GamesPage, APointerOverAnEmptyBoxLeavesTheStripBlank) {
+    Watch(0);
+    Set_User_Preference(PREFERENCE_OFFENSE_GROUP, 0);
+    Set_User_Preference(PREFERENCE_OFFENSE_SELECTION, -1);
+    OFFENSIVE_PLAY& box2 = Get_Offensive_Playbook(0)->plays[2];
+    ASSERT_NE(box2.name[0], '\0');
+    const char first = box2.name[0];
+    WINDOW_HANDLE frame = Open_Pointer_Frame(11 + 300 + 75, 340);
+    ASSERT_TRUE(frame);
+    const RECT strip{11, 487, 758, 500};
+    for (bool empty : {false, true}) {
+        box2.name[0] = empty ? '\0' : first;
+        Canvas canvas;
+        Clear_Box_Marks();
+        Draw_Play_Call_Grid(canvas.dc, DIAGRAM_OFFENSE, 0);
+        EXPECT_EQ(canvas.Painted(strip), !empty) << (empty ? "the empty slot" : "the play");
+    }
+    box2.name[0] = first;
+    Close_Pointer_Frame(frame);
 }
 
 TEST_F(GamesPage, FileButtonsOpenTheViewedGamesFilesOrSayWhy) {

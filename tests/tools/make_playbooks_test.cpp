@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/default_playbooks.h"
 #include "engine/defensive_play_calling.h"
 #include "engine/formations.h"
+#include "engine/offensive_play_calling.h"
 #include "engine/playbook_files.h"
 #include "engine/playbooks.h"
 #include "league/player_names.h"
@@ -49,6 +51,24 @@ bool Role_Allowed(int position, int role) {
 
 bool Is_Block(int route) {
     return route == 36 || route == 37 || (route >= 38 && route <= 42) || route == 54;
+}
+
+// The folder a play of team 0 belongs in: plain runs by their hole, plain dropback passes
+// by their category's depth, the rest (rollouts, bootlegs, trick plays) under
+// "Trick/Special".
+int Kind_Folder(int play) {
+    switch (Get_Offensive_Play_Type(0, play)) {
+    case PLAY_RUSH: case PLAY_TOSS: case PLAY_SWEEP: case PLAY_DRAW: case PLAY_TRAP: case PLAY_COUNTER:
+        return Get_Offensive_Play_Run_Hole(0, play) >= 4 ? 1 : 0;
+    case PLAY_PASS: case PLAY_SCREEN:
+        return Get_Play_Category(0, play) - 1;
+    default:
+        return 5;
+    }
+}
+
+int Folder_Slots(int folder) {
+    return folder == 5 ? 4 : 10;
 }
 }  // namespace
 
@@ -149,4 +169,58 @@ TEST(MakePlaybooks, FrontPlaybooksFitTheirFront) {
                       FRONT_FILES[front], FRONT_FILES[front], fitting);
         EXPECT_STREQ(book->notes, expected);
     }
+}
+
+// The watched game's groups A..F are the playbook's folders, plays 10f..10f+9 (the last
+// four of F built in). Every play of a shipped offense sits in the folder of its kind,
+// the folder's plays from its first slot on; a play is elsewhere only when its own folder
+// is full, and then in the nearest folder that had room, the shorter kind first.
+TEST(MakePlaybooks, EachPlaySitsInTheFolderOfItsKind) {
+    Set_Up_Player_League(1);
+    const struct {
+        const char* file;
+        const char* play;
+        int folder;
+    } placed[] = {
+        {"Single Back", "Ace Smash", 4},           {"Single Back", "Ace PA Post", 4},
+        {"Single Back", "Trips Verticals", 4},     {"Single Back", "Ace Draw", 0},
+        {"Single Back", "Tight Bootleg", 5},       {"Single Back", "Gun Screen", 2},
+        {"Smash Mouth", "Goal Line Dive Left", 2}, {"Smash Mouth", "Goal Line Power Right", 2},
+        {"Vertical Passing", "Five Wide Verticals", 3},
+    };
+    int checked = 0;
+    for (const std::string& name : Offensive_Names()) {
+        std::string image = Shipped(name + OFFENSIVE_PLAYBOOK_EXTENSION);
+        ASSERT_EQ(image.size(), sizeof(OFFENSIVE_PLAYBOOK));
+        std::memcpy(Universe.teams[0].offensive_playbook, image.data(), image.size());
+        int count[6] = {}, own[6] = {};
+        for (int play = 0; play < STORED_OFFENSIVE_PLAYS; ++play) {
+            if (!Is_Valid_Offensive_Play(0, play))
+                continue;
+            int folder = play / 10;
+            EXPECT_EQ(play % 10, count[folder]) << name << ": a gap before play " << play;
+            ++count[folder];
+            own[folder] += Kind_Folder(play) == folder;
+        }
+        for (int play = 0; play < STORED_OFFENSIVE_PLAYS; ++play) {
+            if (!Is_Valid_Offensive_Play(0, play))
+                continue;
+            int folder = play / 10, kind = Kind_Folder(play);
+            std::string what = name + ": " + Get_Offensive_Playbook(0)->plays[play].name;
+            if (folder == kind)
+                continue;
+            EXPECT_EQ(own[kind], Folder_Slots(kind)) << what << " is in folder " << folder << ", its own has room";
+            for (int nearer = 0; nearer < 6; ++nearer)
+                if (std::abs(nearer - kind) < std::abs(folder - kind))
+                    EXPECT_EQ(count[nearer], Folder_Slots(nearer)) << what << ": folder " << nearer << " is nearer";
+        }
+        for (const auto& p : placed)
+            if (name == p.file)
+                for (int play = 0; play < STORED_OFFENSIVE_PLAYS; ++play)
+                    if (std::strcmp(Get_Offensive_Playbook(0)->plays[play].name, p.play) == 0) {
+                        EXPECT_EQ(play / 10, p.folder) << name << ": " << p.play;
+                        ++checked;
+                    }
+    }
+    EXPECT_EQ(checked, (int)(sizeof placed / sizeof placed[0]));
 }

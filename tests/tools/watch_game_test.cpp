@@ -47,14 +47,14 @@ TEST(WatchGameTool, ScriptedGameIsReproducedByteForByte) {
         std::string out = dir.File("game" + std::to_string(i) + ".bin");
         Tool_Run_Result run = Watch("--team 0 --seed 7 --script " + SCRIPT + " --game-out " + out);
         ASSERT_EQ(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find("final: 0-41\nplays: 159\n"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("final: 7-36\nplays: 162\n"), std::string::npos) << run.output;
         // Every call the script made is the one stored, and every recorded play carries
         // its snap's calls.
-        EXPECT_NE(run.output.find("calls-checked: 90\ncalls-wrong: 0\n"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("calls-checked: 96\ncalls-wrong: 0\n"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("plays-wrong: 0\n"), std::string::npos) << run.output;
         // Each watched snap's commentary was revealed frame 0..10 once, after the panel
         // was emptied at the previous snap's continue.
-        EXPECT_NE(run.output.find("reveals-checked: 108\nreveals-wrong: 0\n"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("reveals-checked: 114\nreveals-wrong: 0\n"), std::string::npos) << run.output;
         records[i] = Read_Bytes(out);
     }
     ASSERT_FALSE(records[0].empty());
