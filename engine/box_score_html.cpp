@@ -1,6 +1,8 @@
 // The box score's HTML tables, fragment by fragment. Every number comes from the game
 // record: the team tables from the per-side statistics and totals, the player rows from
-// the game lines and from the recorded plays, which are walked once per side. Averages
+// the game lines and from the recorded plays, which are walked once per side (the yards
+// of carries lost at the handoff, which their plays do not keep, from the game lines and
+// the side's rushing total), so that the players' lines add up to their side's. Averages
 // and percentages are in tenths or whole percent, 0 when there is nothing to divide by.
 #include "engine/box_score_html.h"
 
@@ -16,6 +18,7 @@
 #include "engine/game_driver.h"
 #include "engine/html_text.h"
 #include "engine/play_texts.h"
+#include "engine/stat_crediting.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/random.h"
@@ -56,34 +59,6 @@ int Play_Result(const GAME_PLAY& play) { return Get_Play_Result(play.result_word
 
 int Recorded_Play_Count(const GAME_STRUCTURE* game) {
     return std::clamp<int>(game->play_count, 0, MAX_RECORDED_PLAYS);
-}
-
-// What one recorded play adds to a player's count for (mode, selector): 1 for a counted
-// play, its nYard1 for a yards selector, 0 when the play does not concern him.
-int Play_Contribution(const GAME_PLAY& play, int side, int player_id, int mode, int selector) {
-    int result = Play_Result(play);
-    if (mode == MODE_OFFENSE) {
-        if (Play_Side(play) != side)
-            return 0;
-        bool completion = result == RESULT_COMPLETE || result == RESULT_TOUCHDOWN_PASS;
-        bool rush = result >= RESULT_SAFETY && result <= RESULT_TOUCHDOWN_RUN;
-        switch (selector) {
-        case 3: return play.player2 == player_id && completion ? 1 : 0;
-        case 5: return play.player2 == player_id && completion ? play.yards1 : 0;
-        case 7: return play.player1 == player_id && rush ? 1 : 0;
-        case 8: return play.player1 == player_id && rush ? play.yards1 : 0;
-        default: return 0;
-        }
-    }
-    if (mode == MODE_DEFENSE) {
-        if (Play_Side(play) == side || play.player1 != player_id)
-            return 0;
-        if (selector == 6)
-            return result == RESULT_KNOCKED_DOWN ? 1 : 0;
-        if (selector == 8)
-            return result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN ? 1 : 0;
-    }
-    return 0;
 }
 
 // A player's offensive line of the game, gathered from the recorded plays of his side.
@@ -130,38 +105,139 @@ void Load_Side_Roster(const GAME_STRUCTURE* game, int side, SIDE_ROSTER* roster)
                      [roster](int a, int b) { return roster->ids[a] < roster->ids[b]; });
 }
 
+// What a recorded play of the side gives its players' offensive lines.
+enum class PLAY_KIND { OTHER, CARRY, CATCH, TWO_POINT_RUN, LOST_FUMBLE };
+
+PLAY_KIND Get_Play_Kind(const GAME_PLAY& play, const SIDE_ROSTER& roster) {
+    switch (Play_Result(play)) {
+    case RESULT_COMPLETE:
+    case RESULT_TOUCHDOWN_PASS: return PLAY_KIND::CATCH;
+    case RESULT_RUN_LEFT:
+    case RESULT_RUN_MIDDLE:
+    case RESULT_RUN_RIGHT:
+    case RESULT_TOUCHDOWN_RUN: return PLAY_KIND::CARRY;
+    case RESULT_SAFETY:
+        // The second player tells what ended in the end zone: the passer when a catch
+        // did, the sacker when a sack did (no rush: a sack counts against the passing),
+        // nobody on a run or a kneel-down.
+        if (roster.Find(play.player2) >= 0)
+            return PLAY_KIND::CATCH;
+        return play.player2 == -1 ? PLAY_KIND::CARRY : PLAY_KIND::OTHER;
+    case RESULT_TWO_POINT_GOOD:
+    case RESULT_TWO_POINT_FAILED:
+        // A run names its carrier alone; a pass, a sack or an interception a second player.
+        return play.player2 == -1 && play.player1 != -1 ? PLAY_KIND::TWO_POINT_RUN : PLAY_KIND::OTHER;
+    case RESULT_FUMBLE_LOST:
+    case RESULT_FUMBLE_TOUCHDOWN: return PLAY_KIND::LOST_FUMBLE;
+    default: return PLAY_KIND::OTHER;
+    }
+}
+
+// A lost fumble and the roster slot of the player its play names second.
+struct LOST_FUMBLE {
+    int slot, result;
+};
+
+// Lost fumbles of carries at the handoff or on a scramble: their plays name the carrier
+// second and keep no yards, which are in the side's rushing total and, but for a
+// quarterback's (his line holds his passing), in the carrier's game line. A sack fumble
+// run back for a touchdown is result 14 too and names the passer second, so a lost fumble
+// is taken for a carry only while the side's total holds carries that its other plays
+// leave over, those of result 13 (always a carry) first.
+void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE* fumbles, int fumble_count,
+                         int carries_left, int yards_left, const OFFENSE_LINE* two_point_runs, OFFENSE_LINE* lines) {
+    int carriers[MAX_RECORDED_PLAYS];
+    int carrier_count = 0;
+    for (int result : {RESULT_FUMBLE_LOST, RESULT_FUMBLE_TOUCHDOWN})
+        for (int n = 0; n < fumble_count && carries_left > 0; ++n) {
+            if (fumbles[n].result != result)
+                continue;
+            --carries_left;
+            ++lines[fumbles[n].slot].rushes;
+            carriers[carrier_count++] = fumbles[n].slot;
+        }
+    // A carrier whose game line holds all his carries gets the yards it holds beyond his
+    // recorded runs. The others' yards are what the side's total leaves over; the first of
+    // them takes it all, so that the lines still add up when two passers lost one.
+    bool done[PLAYERS_PER_TEAM] = {};
+    int without_line = -1;
+    for (int k = 0; k < carrier_count; ++k) {
+        int slot = carriers[k];
+        if (done[slot])
+            continue;
+        done[slot] = true;
+        OFFENSE_LINE& line = lines[slot];
+        int line_carries = Get_Game_Player_Stat(game, side, slot, CATEGORY_SKILL, 0);
+        if (line_carries > 0 && line_carries == line.rushes + two_point_runs[slot].rushes) {
+            int yards = Get_Game_Player_Stat(game, side, slot, CATEGORY_SKILL, 1) - two_point_runs[slot].rushing_yards -
+                        line.rushing_yards;
+            line.rushing_yards += yards;
+            yards_left -= yards;
+        } else if (without_line < 0) {
+            without_line = slot;
+        }
+    }
+    if (without_line >= 0)
+        lines[without_line].rushing_yards += yards_left;
+}
+
 void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& roster, OFFENSE_LINE* lines) {
+    // The side's rushing total counts every carry, its two-point runs' included; what
+    // its other plays leave over belongs to its lost fumbles.
+    int carries_left = T(game, side, GAME_TOTAL_RUSHES);
+    int yards_left = T(game, side, GAME_TOTAL_RUSHING_YARDS);
+    // Two-point runs stay out of the players' lines, as they stay out of a rusher's
+    // figures anywhere; they are kept apart to read the game lines, which count them.
+    OFFENSE_LINE two_point_runs[PLAYERS_PER_TEAM];
+    LOST_FUMBLE fumbles[MAX_RECORDED_PLAYS];
+    int fumble_count = 0;
     int plays = Recorded_Play_Count(game);
     for (int n = 0; n < plays; ++n) {
         const GAME_PLAY& play = game->plays[n];
         if (Play_Side(play) != side)
             continue;
         int result = Play_Result(play);
+        PLAY_KIND kind = Get_Play_Kind(play, roster);
         int p1 = roster.Find(play.player1);
         int p2 = roster.Find(play.player2);
+        if (kind == PLAY_KIND::CARRY || kind == PLAY_KIND::TWO_POINT_RUN) {
+            --carries_left;
+            yards_left -= play.yards1;
+        }
         if (p2 >= 0) {
             OFFENSE_LINE& line = lines[p2];
-            line.completions += Play_Contribution(play, side, play.player2, MODE_OFFENSE, 3);
-            line.passing_yards += Play_Contribution(play, side, play.player2, MODE_OFFENSE, 5);
+            if (kind == PLAY_KIND::CATCH) {
+                ++line.completions;
+                line.passing_yards += play.yards1;
+            }
             if (result == RESULT_TOUCHDOWN_PASS)
                 ++line.passing_touchdowns;
-            if (result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN)
+            if (kind == PLAY_KIND::LOST_FUMBLE) {
                 ++line.fumbles;
-        }
-        if (p1 >= 0) {
-            OFFENSE_LINE& line = lines[p1];
-            line.rushes += Play_Contribution(play, side, play.player1, MODE_OFFENSE, 7);
-            line.rushing_yards += Play_Contribution(play, side, play.player1, MODE_OFFENSE, 8);
-            if (result == RESULT_TOUCHDOWN_RUN)
-                ++line.rushing_touchdowns;
-            if (result == RESULT_COMPLETE || result == RESULT_TOUCHDOWN_PASS) {
-                ++line.receptions;
-                line.receiving_yards += play.yards1;
-                if (result == RESULT_TOUCHDOWN_PASS)
-                    ++line.receiving_touchdowns;
+                fumbles[fumble_count++] = LOST_FUMBLE{p2, result};
             }
         }
+        if (p1 < 0)
+            continue;
+        OFFENSE_LINE& line = kind == PLAY_KIND::TWO_POINT_RUN ? two_point_runs[p1] : lines[p1];
+        if (kind == PLAY_KIND::CARRY || kind == PLAY_KIND::TWO_POINT_RUN) {
+            ++line.rushes;
+            line.rushing_yards += play.yards1;
+        }
+        if (result == RESULT_TOUCHDOWN_RUN)
+            ++line.rushing_touchdowns;
+        if (kind == PLAY_KIND::CATCH) {
+            ++line.receptions;
+            line.receiving_yards += play.yards1;
+            if (result == RESULT_TOUCHDOWN_PASS)
+                ++line.receiving_touchdowns;
+        }
     }
+    // A record that ran out of room leaves out snaps that the totals count, so what they
+    // leave over tells nothing: its lost fumbles stay out of the rushing lines.
+    if (plays >= MAX_RECORDED_PLAYS)
+        carries_left = yards_left = 0;
+    Add_Fumbled_Carries(game, side, fumbles, fumble_count, carries_left, yards_left, two_point_runs, lines);
 }
 
 void Tally_Defense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& roster, DEFENSE_LINE* lines) {
@@ -169,10 +245,13 @@ void Tally_Defense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
     for (int n = 0; n < plays; ++n) {
         const GAME_PLAY& play = game->plays[n];
         int p1 = roster.Find(play.player1);
-        if (p1 < 0)
+        if (p1 < 0 || Play_Side(play) == side)
             continue;
-        lines[p1].passes_defensed += Play_Contribution(play, side, play.player1, MODE_DEFENSE, 6);
-        lines[p1].fumbles_recovered += Play_Contribution(play, side, play.player1, MODE_DEFENSE, 8);
+        int result = Play_Result(play);
+        if (result == RESULT_KNOCKED_DOWN)
+            ++lines[p1].passes_defensed;
+        if (result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN)
+            ++lines[p1].fumbles_recovered;
     }
 }
 
@@ -474,14 +553,35 @@ int Get_Game_Player_Stat(const GAME_STRUCTURE* game, int side, int slot, int cat
 
 int Count_Player_Plays(const GAME_STRUCTURE* game, int side, int slot, int mode, int selector) {
     TNUM team = Side_Team(game, side);
-    if (!Get_Player_Record(team, static_cast<INDEX>(slot)))
+    if (!Get_Player_Record(team, static_cast<INDEX>(slot)) || side < 0 || side > 1)
         return 0;
-    int player_id = Get_Player_ID(team, static_cast<INDEX>(slot));
-    int total = 0;
-    int plays = Recorded_Play_Count(game);
-    for (int n = 0; n < plays; ++n)
-        total += Play_Contribution(game->plays[n], side, player_id, mode, selector);
-    return total;
+    // A player's count is his line of the tables, which the side's plays make together.
+    SIDE_ROSTER roster;
+    Load_Side_Roster(game, side, &roster);
+    int found = roster.Find(Get_Player_ID(team, static_cast<INDEX>(slot)));
+    if (found < 0)
+        return 0;
+    if (mode == MODE_OFFENSE) {
+        OFFENSE_LINE lines[PLAYERS_PER_TEAM];
+        Tally_Offense(game, side, roster, lines);
+        const OFFENSE_LINE& line = lines[found];
+        switch (selector) {
+        case 3: return line.completions;
+        case 5: return line.passing_yards;
+        case 7: return line.rushes;
+        case 8: return line.rushing_yards;
+        default: return 0;
+        }
+    }
+    if (mode == MODE_DEFENSE) {
+        DEFENSE_LINE lines[PLAYERS_PER_TEAM];
+        Tally_Defense(game, side, roster, lines);
+        if (selector == 6)
+            return lines[found].passes_defensed;
+        if (selector == 8)
+            return lines[found].fumbles_recovered;
+    }
+    return 0;
 }
 
 int Count_Side_Plays(const GAME_STRUCTURE* game, int side, int result, char* text) {

@@ -25,9 +25,9 @@ void Close_Html_Table_Body();
 // Game counter of a roster slot; 0 unless the player's category (4 for a quarterback)
 // is the one asked for and he has a line in the game.
 int Get_Game_Player_Stat(const GAME_STRUCTURE* game, int side, int slot, int category, int counter);
-// mode 0 (plays of his side) selectors 3 completions, 5 passing yards, 7 rushes,
-// 8 rushing yards; mode 2 (plays of the other side) selectors 6 passes defensed,
-// 8 fumbles recovered.
+// A player's count as his row of the tables shows it: mode 0 (plays of his side)
+// selectors 3 completions, 5 passing yards, 7 rushes, 8 rushing yards; mode 2 (plays of
+// the other side) selectors 6 passes defensed, 8 fumbles recovered.
 int Count_Player_Plays(const GAME_STRUCTURE* game, int side, int slot, int mode, int selector);
 // Recorded plays of a side with that result; for field goals (15, 16) text, when given,
 // receives the distances as " (45, 32)", or "" when there are none.

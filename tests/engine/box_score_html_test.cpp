@@ -8,10 +8,14 @@
 
 #include "engine/box_score_html.h"
 #include "engine/game_driver.h"
+#include "engine/play_texts.h"
+#include "engine/stat_crediting.h"
+#include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/team.h"
 #include "league/text_utils.h"
+#include "tests/support/game_league.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -251,7 +255,7 @@ TEST(BoxScoreHtml, PlayerCountsBySelector) {
     Record(game, Play(0, RESULT_COMPLETE, 104, 101, 15));
     Record(game, Play(0, RESULT_TOUCHDOWN_PASS, 104, 101, 9));
     Record(game, Play(0, RESULT_INCOMPLETE, 104, 101, 0));
-    Record(game, Play(0, RESULT_SAFETY, 103, 201, -2));
+    Record(game, Play(0, RESULT_SAFETY, 103, -1, -2));  // a run stopped in his own end zone
     Record(game, Play(0, RESULT_TOUCHDOWN_RUN, 103, -1, 7));
     Record(game, Play(0, RESULT_KNOCKED_DOWN, 202, 101, 0));
     Record(game, Play(0, RESULT_FUMBLE_LOST, 202, 103, 0));
@@ -282,6 +286,114 @@ TEST(BoxScoreHtml, PlayerCountsBySelector) {
     char text[TEXT_BUFFER_SIZE] = "junk";
     EXPECT_EQ(Count_Side_Plays(&game, 0, RESULT_FIELD_GOAL_GOOD, text), 0);
     EXPECT_STREQ(text, "");
+}
+
+// A side's players' rushing lines add up to its rushing total: a carry lost at the
+// handoff or on a scramble counts with its yards (its play keeps none: the back's game
+// line holds them, a passer's are what the total leaves over), a sack fumble run back
+// (result 14 too, naming the passer) and a sack in the end zone are no rushes, a run or a
+// kneel-down in the end zone is one, and two-point runs stay out.
+TEST(BoxScoreHtml, RushingLinesAddUpToTheSidesTotal) {
+    struct Case {
+        const char* what;
+        std::vector<GAME_PLAY> plays;
+        int team_rushes, team_yards;
+        int back_line_rushes, back_line_yards;  // the back's game line; the passer's holds his passing
+        int back_rushes, back_yards, passer_rushes, passer_yards;
+    } cases[] = {
+        {"a handoff lost by the back",
+         {Play(0, RESULT_RUN_MIDDLE, 103, -1, 5), Play(0, RESULT_FUMBLE_LOST, 202, 103, 0)}, 2, 8, 2, 8, 2, 8, 0, 0},
+        {"a scramble lost and run back",
+         {Play(0, RESULT_RUN_LEFT, 103, -1, 4), Play(0, RESULT_FUMBLE_TOUCHDOWN, 202, 101, 0)}, 2, 10, 1, 4, 1, 4, 1, 6},
+        {"a sack fumble run back beside a lost handoff",
+         {Play(0, RESULT_FUMBLE_TOUCHDOWN, 202, 101, 0), Play(0, RESULT_FUMBLE_LOST, 201, 103, 0)}, 1, -2, 1, -2, 1, -2,
+         0, 0},
+        {"the back and the passer each lose one",
+         {Play(0, RESULT_RUN_RIGHT, 103, -1, 3), Play(0, RESULT_FUMBLE_LOST, 202, 101, 0),
+          Play(0, RESULT_FUMBLE_LOST, 202, 103, 0)},
+         3, 14, 2, 7, 2, 7, 1, 7},
+        {"the back hurt on his lost handoff, which his line does not hold",
+         {Play(0, RESULT_RUN_MIDDLE, 103, -1, 5), Play(0, RESULT_FUMBLE_LOST, 202, 103, 0)}, 2, 8, 1, 5, 2, 8, 0, 0},
+        {"a sack in the end zone", {Play(0, RESULT_SAFETY, 101, 201, -7)}, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"a run and a kneel-down in the end zone",
+         {Play(0, RESULT_SAFETY, 103, -1, -3), Play(0, RESULT_SAFETY, 101, -1, -1)}, 2, -4, 1, -3, 1, -3, 1, -1},
+        {"a two-point run",
+         {Play(0, RESULT_RUN_LEFT, 103, -1, 3), Play(0, RESULT_TWO_POINT_GOOD, 103, -1, 2),
+          Play(0, RESULT_FUMBLE_LOST, 202, 103, 0)},
+         3, 9, 3, 9, 2, 7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE game = Set_Up_Game();
+        for (const GAME_PLAY& play : c.plays)
+            Record(game, play);
+        game.team_game_totals[0][GAME_TOTAL_RUSHES] = static_cast<int16_t>(c.team_rushes);
+        game.team_game_totals[0][GAME_TOTAL_RUSHING_YARDS] = static_cast<int16_t>(c.team_yards);
+        Line(game, 0, 103, 0) = static_cast<int16_t>(c.back_line_rushes);
+        Line(game, 0, 103, 1) = static_cast<int16_t>(c.back_line_yards);
+        EXPECT_EQ(Count_Player_Plays(&game, 0, 2, 0, 7), c.back_rushes) << c.what;
+        EXPECT_EQ(Count_Player_Plays(&game, 0, 2, 0, 8), c.back_yards) << c.what;
+        EXPECT_EQ(Count_Player_Plays(&game, 0, 0, 0, 7), c.passer_rushes) << c.what;
+        EXPECT_EQ(Count_Player_Plays(&game, 0, 0, 0, 8), c.passer_yards) << c.what;
+    }
+
+    // In a record with no room left what the totals leave over may be snaps never
+    // recorded: the passer's lost scramble takes none of it.
+    GAME_STRUCTURE game = Set_Up_Game();
+    Record(game, Play(0, RESULT_FUMBLE_LOST, 202, 101, 0));
+    while (game.play_count < MAX_RECORDED_PLAYS)
+        Record(game, Play(0, RESULT_INCOMPLETE, 104, 101, 0));
+    game.team_game_totals[0][GAME_TOTAL_RUSHES] = 2;
+    game.team_game_totals[0][GAME_TOTAL_RUSHING_YARDS] = 12;
+    EXPECT_EQ(Count_Player_Plays(&game, 0, 0, 0, 7), 0);
+    EXPECT_EQ(Count_Player_Plays(&game, 0, 0, 0, 8), 0);
+}
+
+// A pass caught and tackled in the receiver's own end zone is a completion and a catch,
+// as the side's passing total has it, and not the receiver's rush.
+TEST(BoxScoreHtml, CatchTackledInTheEndZoneIsACatch) {
+    GAME_STRUCTURE game = Set_Up_Game();
+    Line(game, 0, 101, 0) = 2;
+    Record(game, Play(0, RESULT_COMPLETE, 104, 101, 12));
+    Record(game, Play(0, RESULT_SAFETY, 104, 101, -2));
+    EXPECT_EQ(Count_Player_Plays(&game, 0, 0, 0, 3), 2);
+    EXPECT_EQ(Count_Player_Plays(&game, 0, 0, 0, 5), 10);
+    Write_Offense_Box_Score_Html(&game);
+    std::string receiver =
+        "<TR><TD class=lml>F104 L104</TD>\n" + Cells({"RIH", "WR", "", "", "", "", "", "", "", "", "", "", "", "2", "10", "5.0", "0"});
+    EXPECT_NE(Box().find(receiver), std::string::npos) << Box();
+}
+
+// Games the engine played: each side's players' rushing lines add up to its rushing
+// total, their completions to its completions and their passing yards to its passing
+// yards before sacks. The seeds' games hold no two-point try (those stay in the totals
+// only), and lost handoffs and scrambles of backs and passers, sack fumbles run back and
+// a sack in the end zone.
+TEST(BoxScoreHtml, PlayedGamesLinesAddUpToTheTeamLines) {
+    for (uint32_t seed : {67u, 82u, 139u}) {
+        Set_Up_Game_League(seed, 1);
+        GAME_STRUCTURE* game = Get_Game_Record(0);
+        ASSERT_EQ(Play_Game(2, 3, 1, game), 1);
+        for (int side = 0; side < 2; ++side) {
+            ASSERT_EQ(Count_Side_Plays(game, side, RESULT_TWO_POINT_GOOD, nullptr) +
+                          Count_Side_Plays(game, side, RESULT_TWO_POINT_FAILED, nullptr),
+                      0)
+                << seed;
+            TNUM team = side == 0 ? game->visitor : game->home;
+            int rushes = 0, rushing_yards = 0, completions = 0, passing_yards = 0;
+            for (int slot = 0; slot < Get_Number_Of_Players(team); ++slot) {
+                rushes += Count_Player_Plays(game, side, slot, 0, 7);
+                rushing_yards += Count_Player_Plays(game, side, slot, 0, 8);
+                completions += Count_Player_Plays(game, side, slot, 0, 3);
+                passing_yards += Count_Player_Plays(game, side, slot, 0, 5);
+            }
+            const int16_t* totals = game->team_game_totals[side];
+            EXPECT_EQ(rushes, totals[GAME_TOTAL_RUSHES]) << seed << " side " << side;
+            EXPECT_EQ(rushing_yards, totals[GAME_TOTAL_RUSHING_YARDS]) << seed << " side " << side;
+            EXPECT_EQ(completions, totals[GAME_TOTAL_COMPLETIONS]) << seed << " side " << side;
+            EXPECT_EQ(passing_yards, totals[GAME_TOTAL_PASSING_YARDS] + game->team_game_totals[1 - side][GAME_TOTAL_SACK_YARDS])
+                << seed << " side " << side;
+        }
+    }
 }
 
 TEST(BoxScoreHtml, QuarterLabelsAndResultNames) {
@@ -347,3 +459,4 @@ TEST(BoxScoreHtml, ScoringRowPastTheLimitAndEscaped) {
     Write_Play_Row_Html(&game);
     EXPECT_EQ(Box().substr(34480), "xxxxxxxx<TD width=\"6%\" class=lmc>1234567</TD></TR>");
 }
+
