@@ -135,7 +135,10 @@ void Draw_Scoreboard(DC_HANDLE dc) {
         int team = i == 0 ? game->visitor : game->home;
         char name[TEXT_BUFFER_SIZE], record[16];
         Format_Scoreboard_Team_Name(name, team);
-        Text(dc, 5, Side_Colour(i), name, RECT{19 + 590 * i, top, 160 + 590 * i, 21}, ONE_LINE_CENTRED);
+        // A name wider than its plate ("Washington Football Team" at 1024 wide) takes the
+        // largest smaller font it fits in rather than losing both ends; one that fits keeps 5.
+        Draw_News_Line_Fitted(dc, 5, Side_Colour(i), RECT{19 + 590 * i, top, 160 + 590 * i, 21}, name,
+                              DT_CENTER | DT_NOPREFIX);
         Get_Team_Record_String(record, team);
         Text(dc, 5, Side_Colour(i), record, RECT{190 + 350 * i, top, 228 + 350 * i, 21}, ONE_LINE_CENTRED);
     }
@@ -146,8 +149,10 @@ void Draw_Scoreboard(DC_HANDLE dc) {
         if (team >= 0 && team <= TEAMS_IN_USE_LIMIT)
             Get_Team_String(nickname, team, TEAM_NICKNAME);
         COLORREF colour = Side_Colour(pos);
-        Text(dc, 5, colour, nickname, RECT{254 + 172 * pos, 124, 340 + 172 * pos, 140}, ONE_LINE_CENTRED);
-        Text(dc, 5, colour, nickname, RECT{260, 15 + 13 * pos, 356, 30 + 13 * pos}, ONE_LINE_LEFT);
+        Draw_News_Line_Fitted(dc, 5, colour, RECT{254 + 172 * pos, 124, 340 + 172 * pos, 140}, nickname,
+                              DT_CENTER | DT_NOPREFIX);
+        Draw_News_Line_Fitted(dc, 5, colour, RECT{260, 15 + 13 * pos, 356, 30 + 13 * pos}, nickname,
+                              DT_LEFT | DT_NOPREFIX);
         for (int e = 0; e < 5; ++e) {
             if (e >= period || (e == 4 && game->elapsed <= 3600))
                 continue;

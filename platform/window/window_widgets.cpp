@@ -4,6 +4,7 @@
 #include "platform/window/window_widgets.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -15,7 +16,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWheelEvent>
-#include <memory>
+#include <QWindow>
 
 #include "platform/window/cursor.h"
 
@@ -354,28 +355,43 @@ unsigned Virtual_Key_From_Qt(int key) {
 }
 
 namespace {
-// For a short while after a modal window opens or closes, the window that should have the
-// keyboard asks for it again whenever it sits with the owner the window manager falls back
-// on (or with no window): the manager may hand the owner the keyboard after the request
-// was made. It stops once another modal window is up, or when its time is over.
-constexpr int KEYBOARD_WATCH_MS = 1500;
-constexpr int KEYBOARD_WATCH_STEP_MS = 50;
+// A window that a modal window blocks takes no key, yet the toolkit and the window manager
+// may still make it the active one: a click on it asks for it, and a manager falls back on
+// it when another window closes. Whenever a blocked window has the keyboard, whether it is
+// handed the keyboard or a modal window comes up over it, the modal window on top takes
+// the keyboard instead, as a desktop's modal boxes do; a click on the owner so brings its
+// box forward. The toolkit tells each window when it becomes blocked and unblocked.
+const char* const BLOCKED_PROPERTY = "reviz_blocked_by_modal";
 
-void Keep_Keyboard_On(QWidget* target, QWidget* owner) {
-    auto* watch = new QTimer(target);
-    QPointer<QWidget> fallback(owner ? owner->window() : nullptr);
-    auto ticks = std::make_shared<int>(KEYBOARD_WATCH_MS / KEYBOARD_WATCH_STEP_MS);
-    QObject::connect(watch, &QTimer::timeout, target, [watch, target, fallback, ticks] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (--*ticks < 0 || !target->isVisible() || (modal && modal != target)) {
-            watch->deleteLater();
-            return;
-        }
-        QWidget* active = QApplication::activeWindow();
-        if (!active || (active != target && active == fallback))
-            target->activateWindow();
-    });
-    watch->start(KEYBOARD_WATCH_STEP_MS);
+void Pass_Keyboard_To_Modal(QWindow* window) {
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!window || !modal || modal == window || !modal->isVisible() || !window->property(BLOCKED_PROPERTY).toBool())
+        return;
+    modal->requestActivate();
+}
+
+class Blocked_Window_Watch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QEvent::Type type = event->type();
+        if ((type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked) || !watched->isWindowType())
+            return false;
+        auto* window = static_cast<QWindow*>(watched);
+        window->setProperty(BLOCKED_PROPERTY, type == QEvent::WindowBlocked);
+        if (window == QGuiApplication::focusWindow())
+            Pass_Keyboard_To_Modal(window);
+        return false;
+    }
+};
+
+void Watch_Blocked_Windows() {
+    static Blocked_Window_Watch* watch = [] {
+        auto* w = new Blocked_Window_Watch;
+        qApp->installEventFilter(w);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, w, &Pass_Keyboard_To_Modal);
+        return w;
+    }();
+    (void)watch;
 }
 }  // namespace
 
@@ -387,17 +403,17 @@ QWidget* Modal_Parent(QWidget* owner) {
 }
 
 Modal_Focus_Return::Modal_Focus_Return(QWidget* owner)
-    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()), owner_(owner) {
+    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
+    Watch_Blocked_Windows();
     // The main window the loop was opened over is what the window manager falls back on.
     if (window_ && owner && window_ == owner->window() && !window_->isModal())
         window_ = nullptr;
 }
 
 void Modal_Focus_Return::Take_Keyboard(QWidget* modal) {
-    QTimer::singleShot(0, modal, [modal, owner = owner_] {
+    QTimer::singleShot(0, modal, [modal] {
         if (modal->isVisible() && !modal->isActiveWindow() && QApplication::activeModalWidget() == modal)
             modal->activateWindow();
-        Keep_Keyboard_On(modal, owner);
     });
 }
 
@@ -408,7 +424,7 @@ Modal_Focus_Return::~Modal_Focus_Return() {
     // on after this (a dialog sending the user back to the field a box complained of) keeps it.
     QPointer<QWidget> at_close(window_->focusWidget());
     // Once the closed window is gone: the loop's end may start another modal window first.
-    QTimer::singleShot(0, window_, [window = window_, focus = focus_, owner = owner_, at_close] {
+    QTimer::singleShot(0, window_, [window = window_, focus = focus_, at_close] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!window || !window->isVisible() || (modal && modal != window))
             return;
@@ -419,6 +435,5 @@ Modal_Focus_Return::~Modal_Focus_Return() {
             window->activateWindow();
         if (target && target->window() == window && target->isVisible() && target->isEnabled())
             target->setFocus(Qt::ActiveWindowFocusReason);
-        Keep_Keyboard_On(window, owner);
     });
 }

@@ -52,12 +52,14 @@ QWidget* Modal_Parent(QWidget* owner);
 // a control of that window the program gives the focus to right after the loop keeps it.
 // Nothing is asked when that window is the main window the loop was opened over, or once
 // another modal window has come up: a request then would take the keyboard from the
-// window that should have it.
+// window that should have it. While any modal window is up, a window it blocks never
+// keeps the keyboard: whenever one has it (a click on it, the window manager's choice
+// after another window closed, a box opened over it), the modal window on top takes it.
 class Modal_Focus_Return {
 public:
     explicit Modal_Focus_Return(QWidget* owner);
     // Called as the loop starts: the modal window asks for the keyboard once it is shown,
-    // as a window manager may leave it with the window that had it.
+    // whatever window had it before (one of another program, or none).
     void Take_Keyboard(QWidget* modal);
     ~Modal_Focus_Return();
     Modal_Focus_Return(const Modal_Focus_Return&) = delete;
@@ -66,5 +68,4 @@ public:
 private:
     QPointer<QWidget> window_;
     QPointer<QWidget> focus_;
-    QPointer<QWidget> owner_;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QWidget>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/timer.h"
+#include "platform/window/window_record.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
 
@@ -256,6 +258,49 @@ TEST_F(Dialogs, AControlFocusedAfterABoxKeepsTheFocus) {
         End_Dialog(dialog, IDCANCEL);
     });
     Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
+    Destroy_Window(main_window);
+}
+
+// While a dialog is up, a window it blocks never keeps the keyboard: made the active window
+// (a click on it, the window manager falling back on it), it hands the keyboard on to the
+// dialog on top at once, however long that has been up; a box asked from the dialog then
+// takes it the same way from the main window and from the dialog it stands over.
+TEST_F(Dialogs, AWindowADialogBlocksHandsTheKeyboardOn) {
+    WINDOW_HANDLE main_window = Make_Main_Window();
+    ASSERT_TRUE(main_window);
+    Process_Pending_Messages();
+    // Some while after the window on top came up, not only in its first moments.
+    auto wait_a_while = [] {
+        qint64 start = QDateTime::currentMSecsSinceEpoch();
+        Pump_Until([start] { return QDateTime::currentMSecsSinceEpoch() - start > 1700; });
+    };
+    auto activate = [](WINDOW_HANDLE window) {
+        Find_Window_Record(window)->widget->activateWindow();
+        for (int i = 0; i < 20; ++i)
+            Process_Pending_Messages();
+        return Get_Active_Window();
+    };
+    WINDOW_HANDLE dialog = nullptr, box = nullptr;
+    std::vector<WINDOW_HANDLE> active;
+    Script_Dialog(500, [&](WINDOW_HANDLE opened) {
+        dialog = opened;
+        wait_a_while();
+        active.push_back(activate(main_window));
+        Script_Dialog(500, [&](WINDOW_HANDLE inner) {
+            box = inner;
+            wait_a_while();
+            active.push_back(activate(main_window));
+            active.push_back(activate(dialog));
+            End_Dialog(inner, IDOK);
+        });
+        Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
+        End_Dialog(opened, IDCANCEL);
+    });
+    Dialog_Box_Param(&FORM, main_window, Form_Proc, (LPARAM) "");
+    ASSERT_EQ(active.size(), 3u);
+    EXPECT_EQ(active[0], dialog) << "the main window under the dialog";
+    EXPECT_EQ(active[1], box) << "the main window under the dialog and its box";
+    EXPECT_EQ(active[2], box) << "the dialog under its box";
     Destroy_Window(main_window);
 }
 

@@ -11,7 +11,9 @@
 # save through the Save Game dialog (first with no name: the error box takes the keys, and
 # the dialog has them back for the name), one more week, Play Multiple Seasons with a year
 # typed past its range (the "Invalid Entry" box answers Return, the dialog takes the next
-# year typed) and cancelled, the League Editor's opening notice and question, the main window
+# year typed) and cancelled, the League Editor's opening notice (which keeps the keyboard after
+# a click on the main window) and question (Commissioner Mode turned on), one more week whose
+# question to turn Commissioner Mode off takes the keyboard and is answered by Y, the main window
 # restored from maximised (it lies on the screen) and maximised again, Game > Exit
 # answered "No" to the save question. Second start: Resume Game, Game > Exit (nothing
 # changed: no question). Third start: Resume "Mid Game", whose week goes on at once in the
@@ -592,16 +594,48 @@ menu alt+l l
 wait_window '^League Editing Disabled$'
 BOX=$W
 has_focus "$BOX" "League Editing Disabled"
+# A click on the main window, a while after the box came up, brings the box forward: the
+# main window takes no key while the box is up, so the box keeps the keyboard.
+sleep 2
+say "  click on the main window beside the box"
+xdotool mousemove "$((SCREEN_W / 8))" "$((SCREEN_H * 3 / 4))"
+sleep 0.2
+xdotool click 1
+sleep 0.5
+has_focus "$BOX" "League Editing Disabled after a click on the main window"
+shot box-after-click-on-main
 xdotool key Return
 wait_hidden "$BOX" "League Editing Disabled"
 wait_window '^Team Editing Disabled$'
 BOX=$W
 has_focus "$BOX" "Team Editing Disabled"
-xdotool key n
+xdotool key y
 wait_window '^League Editor$'
 has_focus "$W" "the League Editor"
 keys "$W" Escape
 wait_gone '^League Editor$'
+
+step "One Week in Commissioner Mode: the question takes the keyboard and Y answers it"
+keys "$MAIN" ctrl+1
+wait_window '^Commissioner Mode$'
+BOX=$W
+has_focus "$BOX" "the Commissioner Mode question"
+shot commissioner-question
+xdotool key y
+wait_hidden "$BOX" "the Commissioner Mode question"
+# The week is played (its game simulated when the club plays in it).
+start=$SECONDS week5='\(2019, Week 5\)$'
+until [[ $(xdotool getwindowname "$MAIN" 2> /dev/null) =~ $week5 ]]; do
+  alive || fail "the game ended while the week was played"
+  [ $((SECONDS - start)) -ge "$LIMIT" ] && fail "the title is not Week 5 ${LIMIT}s after the question"
+  MATCHUP=$(xdotool search --onlyvisible --name '^Game Matchup$' 2> /dev/null | head -n 1)
+  if [ -n "$MATCHUP" ]; then
+    click_units "$MATCHUP" 320 240 160 221
+    wait_hidden "$MATCHUP" "Game Matchup"
+  fi
+  sleep 0.25
+done
+shot commissioner-answered
 
 step "the main window restored from maximised lies on the screen, then maximised again"
 # A double click on the caption restores a maximised window under openbox and maximises it

@@ -35,6 +35,7 @@
 #include "league/text_utils.h"
 #include "league/universe.h"
 #include "news/games_page.h"
+#include "news/page_drawing.h"
 #include "news/play_calling.h"
 #include "news/scoreboard_panel.h"
 #include "platform/debug_output.h"
@@ -127,13 +128,14 @@ void Close_Pointer_Frame(WINDOW_HANDLE frame) {
     Destroy_Window(frame);
 }
 
-// A 1024 x 676 bitmap in a memory context, painted one colour, with the fonts loaded.
+// A bitmap of the main window's client size (1024 x 676 unless given) in a memory context,
+// painted one colour, with the fonts loaded.
 class Canvas {
 public:
-    Canvas() : window_(1024, 676) {
+    explicit Canvas(int width = 1024, int height = 676) : window_(width, height), width_(width), height_(height) {
         Load_App_Fonts();
         dc = Create_Memory_DC(nullptr);
-        bitmap_ = Create_Bitmap(1024, 676);
+        bitmap_ = Create_Bitmap(width, height);
         first_ = Select_Bitmap(dc, bitmap_);
         Clear();
     }
@@ -143,16 +145,12 @@ public:
         Delete_Bitmap(bitmap_);
         Free_App_Fonts(1);
     }
-    void Clear() { Fill_Rectangle(dc, 0, 0, 1023, 675, BLANK); }
+    void Clear() { Fill_Rectangle(dc, 0, 0, width_ - 1, height_ - 1, BLANK); }
     // Whether anything was painted inside a page rectangle.
     bool Painted(RECT page) const {
         RECT px;
         Copy_Enlarged_Rectangle(&px, &page);
-        for (int y = px.top; y < px.bottom; ++y)
-            for (int x = px.left; x < px.right; ++x)
-                if ((Pixel_At(dc, x, y) & 0xFFFFFF) != BLANK)
-                    return true;
-        return false;
+        return Painted_Pixels(px.left, px.top, px.right, px.bottom);
     }
     // The colour of a text drawn inside a page rectangle: the painted pixel farthest from
     // the blank ground (a glyph's core, clear of the blending at its edges).
@@ -174,6 +172,14 @@ public:
             }
         return ink;
     }
+    // Whether anything was painted in a pixel rectangle.
+    bool Painted_Pixels(int left, int top, int right, int bottom) const {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if ((Pixel_At(dc, x, y) & 0xFFFFFF) != BLANK)
+                    return true;
+        return false;
+    }
     // How many pixel columns of a page rectangle hold paint.
     int Painted_Columns(RECT page) const {
         RECT px;
@@ -192,6 +198,7 @@ public:
 private:
     static constexpr COLORREF BLANK = RGB(1, 2, 3);
     Scoped_Main_Window window_;
+    int width_, height_;
     BITMAP_HANDLE bitmap_, first_;
 };
 
@@ -317,6 +324,47 @@ TEST_F(GamesPage, OvertimeColumnOnlyPastTheFullHour) {
         EXPECT_EQ(canvas.Painted(visitor_cell), c.overtime) << c.elapsed;
         EXPECT_EQ(canvas.Painted(home_cell), c.overtime) << c.elapsed;
         EXPECT_TRUE(canvas.Painted(RECT{422, 4, 444, 17})) << "the fourth quarter's header, " << c.elapsed;
+    }
+}
+
+// A club's name above the scoreboard and its nickname beside the clock and in the line
+// score are drawn whole: one wider than its place takes a smaller font (in a main window
+// filling a 1024 x 768 screen, "Washington Football Team" and "Football Team" lost their
+// ends, the clipped letters running to the place's edges); one that fits keeps the
+// scoreboard's font, as wide as font 5 draws it.
+TEST_F(GamesPage, ClubNamesWiderThanTheirPlaceTakeASmallerFont) {
+    Canvas canvas(1024, 768 - 59);  // the outer frame adds 59 pixels to the height
+    Set_Skin_Name("earth");
+    Set_Team_String("Washington", 1, TEAM_LOCATION);
+    Set_Team_String("Football Team", 1, TEAM_NICKNAME);
+    Set_Team_String("Dallas", 0, TEAM_LOCATION);
+    Set_Team_String("Cowboys", 0, TEAM_NICKNAME);
+    Draw_Scoreboard(canvas.dc);
+    struct Place {
+        RECT rect;
+        const char* what;
+        bool centred;
+    } long_names[] = {{{19, 7, 160, 21}, "the visitor's name", true},
+                      {{254, 124, 340, 140}, "the visitor's nickname beside the clock", true},
+                      {{260, 15, 356, 30}, "the visitor's line-score row", false}};
+    for (const Place& p : long_names) {
+        RECT px;
+        Copy_Enlarged_Rectangle(&px, &p.rect);
+        // The place's end columns stay clear (a centred name's both ends), and the name is
+        // drawn, not dropped.
+        if (p.centred) {
+            EXPECT_FALSE(canvas.Painted_Pixels(px.left, px.top, px.left + 2, px.bottom)) << p.what;
+        }
+        EXPECT_FALSE(canvas.Painted_Pixels(px.right - 2, px.top, px.right, px.bottom)) << p.what;
+        EXPECT_GT(canvas.Painted_Columns(p.rect), (px.right - px.left) / 2) << p.what;
+    }
+    const Place short_names[] = {{{609, 7, 750, 21}, "Dallas Cowboys", true}, {{426, 124, 512, 140}, "Cowboys", true}};
+    int drawn[2] = {canvas.Painted_Columns(short_names[0].rect), canvas.Painted_Columns(short_names[1].rect)};
+    for (int i = 0; i < 2; ++i) {
+        canvas.Clear();
+        Draw_News_Text(canvas.dc, 5, RGB(255, 255, 255), short_names[i].rect, short_names[i].what,
+                       DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        EXPECT_EQ(drawn[i], canvas.Painted_Columns(short_names[i].rect)) << short_names[i].what;
     }
 }
 
