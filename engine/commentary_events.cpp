@@ -3,13 +3,14 @@
 // is not being fast-forwarded records the event, choosing its phrase variant by the type's
 // rule (with further draws) and expanding it into the slot's line of text. The end of a
 // period is told by the snap that reaches it, or by the try after a touchdown that ends a
-// half.
+// half; an overtime period that ends with the game going on and a side ahead is not told.
 #include "engine/commentary_events.h"
 
 #include <algorithm>
 
 #include "engine/commentary_text.h"
 #include "engine/commentary_variants.h"
+#include "engine/game_driver.h"
 #include "engine/game_clock.h"
 #include "engine/scoreboard.h"
 #include "engine/game_view.h"
@@ -23,10 +24,13 @@ constexpr int END_OF_PERIOD_EVENT = 52;
 // The end-of-period line of a touchdown that ends a half waits for the try, so that it
 // speaks of the score after it (a try that ties the game at the end of regulation is
 // followed by overtime, not by "The game is over"). Its draws are taken at the touchdown,
-// where the line used to be said, so every later draw stays where it was.
+// where the line used to be said, so every later draw stays where it was. The line lives
+// in memory only: a game saved between the touchdown and the try, and resumed, finds none
+// for its record and draws and judges the line at the try instead.
 struct Held_End_Line {
     const GAME_STRUCTURE* game = nullptr;
     int elapsed = 0, period = 0, drawn = 0;
+    bool told = false;  // a watched game, with a slot free for it when it was held
     double draw = -1.0;
     int before[2] = {0, 0};
 };
@@ -66,26 +70,72 @@ void Record_Event(GAME_STRUCTURE* game, int slot, int type, int variant, int num
     Expand_PBP_Comment(game, slot);
 }
 
-void Hold_End_Of_Period_Line(GAME_STRUCTURE* game, int period) {
-    int drawn = Draw_Event_Variant();
-    if (!Is_Told(game) || Free_Event_Slot(game) < 0)
-        return;
+// The line's draws, as an end-of-period event takes them: the event's own, then the
+// period's rule when the line is told. `before` is the score before the touchdown.
+Held_End_Line Draw_Held_End_Line(GAME_STRUCTURE* game, int elapsed, int period, const int before[2]) {
     Held_End_Line held;
+    held.drawn = Draw_Event_Variant();
     held.game = game;
-    held.elapsed = game->elapsed + std::min<int>(game->runoff, Get_Time_Left_In_Period(game));
+    held.elapsed = elapsed;
     held.period = period;
-    held.drawn = drawn;
-    held.draw = Draw_End_Of_Period_Rule(game, period);
-    Get_Scores_Before_Play(game, held.before);
-    held_end_line = held;
-    held_line_room_game = game;
-    held_line_room = 1;
+    held.before[0] = before[0];
+    held.before[1] = before[1];
+    held.told = Is_Told(game) && Free_Event_Slot(game) >= 0;
+    if (held.told)
+        held.draw = Draw_End_Of_Period_Rule(period, before);
+    return held;
+}
+
+void Hold_End_Of_Period_Line(GAME_STRUCTURE* game, int period) {
+    int before[2];
+    Get_Scores_Before_Play(game, before);
+    int elapsed = game->elapsed + std::min<int>(game->runoff, Get_Time_Left_In_Period(game));
+    held_end_line = Draw_Held_End_Line(game, elapsed, period, before);
+    if (held_end_line.told) {
+        held_line_room_game = game;
+        held_line_room = 1;
+    }
+}
+
+// The score before the touchdown that the current try follows: the score before the try,
+// less the trying side's six.
+void Get_Scores_Before_Touchdown(const GAME_STRUCTURE* game, int before[2]) {
+    Get_Scores_Before_Play(game, before);
+    before[Get_Offense_Side(game)] -= 6;
+}
+
+// The held line belongs to this try: the same record, the same second, the same score.
+bool Is_Held_For(const Held_End_Line& held, const GAME_STRUCTURE* game) {
+    if (held.game != game || held.elapsed != game->elapsed)
+        return false;
+    int before[2];
+    Get_Scores_Before_Touchdown(game, before);
+    return before[0] == held.before[0] && before[1] == held.before[1];
+}
+
+// A try snapped on the second a half ended, after a touchdown snapped before it: the
+// touchdown ended the half (a kickoff returned at the start of a half is snapped on that
+// second). The touchdown's snap is read from the recorded plays, which stop at 256.
+bool Try_Ends_A_Half(const GAME_STRUCTURE* game) {
+    int period = Get_Game_Period(game);
+    if ((period != 2 && period != 4) || Get_Time_Left_In_Period(game) != 0)
+        return false;
+    if (game->play_count < 1 || game->play_count >= MAX_RECORDED_PLAYS)
+        return false;
+    return game->plays[game->play_count - 1].clock < game->elapsed;
 }
 
 void Tell_Held_End_Of_Period_Line(GAME_STRUCTURE* game) {
     Held_End_Line held = held_end_line;
     held_end_line = Held_End_Line{};
-    if (held.game != game || held.elapsed != game->elapsed || !Is_Told(game))
+    if (!Is_Held_For(held, game)) {
+        if (!Try_Ends_A_Half(game))
+            return;
+        int before[2];
+        Get_Scores_Before_Touchdown(game, before);
+        held = Draw_Held_End_Line(game, game->elapsed, Get_Game_Period(game), before);
+    }
+    if (!held.told || !Is_Told(game))
         return;
     int slot = Free_Event_Slot(game);
     if (slot < 0)
@@ -119,10 +169,22 @@ void Comment_End_Of_Period(GAME_STRUCTURE* game) {
     if (game->runoff < Get_Time_Left_In_Period(game))
         return;
     int period = Get_Game_Period(game);
-    if ((period == 2 || period == 4) && Play_Ends_In_Touchdown(game))
+    if ((period == 2 || period == 4) && Play_Ends_In_Touchdown(game)) {
         Hold_End_Of_Period_Line(game, period);
-    else
-        Add_PBP_Comment(game, END_OF_PERIOD_EVENT, 0, 0, 0, -1, -1);
+        return;
+    }
+    // An overtime period can end with a lead under six while the trailing side's turn with
+    // the ball is still to come, and play goes on: no phrase fits that, so nothing is said
+    // (the event's draw is taken all the same). A level period keeps its line.
+    if (period > 4 && !Is_Game_Over_After_Play(game)) {
+        int after[2];
+        Get_Scores_After_Play(game, after);
+        if (after[0] != after[1]) {
+            Draw_Event_Variant();
+            return;
+        }
+    }
+    Add_PBP_Comment(game, END_OF_PERIOD_EVENT, 0, 0, 0, -1, -1);
 }
 
 int Get_Held_End_Line_Room(const GAME_STRUCTURE* game) {

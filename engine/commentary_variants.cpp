@@ -87,20 +87,21 @@ bool Leader_Changed(const int before[2], const int after[2]) {
 }
 }  // namespace
 
-double Draw_End_Of_Period_Rule(const GAME_STRUCTURE* game, int period) {
+double Draw_End_Of_Period_Rule(int period, const int board[2]) {
     switch (period) {
     case 1: case 3: case 4: return Get_Random_Real();
-    // The half's draw is made as the game's scores ask for it (none when they are level),
-    // so that the draws stay where they were.
-    case 2: return game->score[0] == game->score[1] ? -1.0 : Get_Random_Real();
+    // The half's draw is made as the scores on the board ask for it (none when they are
+    // level), so that the draws stay where they were.
+    case 2: return board[0] == board[1] ? -1.0 : Get_Random_Real();
     default: return -1.0;
     }
 }
 
 // Judged on the scores the period's last play leaves. A half that the last play leaves
 // unlevel without a draw of its own takes its phrase from the event's drawn variant. An
-// overtime's end is the game's end, or a tied period of an untimed overtime: it takes an
-// end-of-game phrase by the event's drawn variant, without a draw.
+// overtime period is told when it ends the game, or ends level: it takes an end-of-game
+// phrase by the event's drawn variant, without a draw (a period that leaves a side ahead
+// with play to come is not told at all).
 int Pick_End_Of_Period_Variant(const GAME_STRUCTURE* game, int period, int default_variant, double draw,
                                const int before[2]) {
     int after[2];
@@ -129,7 +130,8 @@ int End_Of_Period_Variant(const GAME_STRUCTURE* game, int default_variant) {
     int period = Get_Game_Period(game);
     int before[2];
     Get_Scores_Before_Play(game, before);
-    return Pick_End_Of_Period_Variant(game, period, default_variant, Draw_End_Of_Period_Rule(game, period), before);
+    return Pick_End_Of_Period_Variant(game, period, default_variant, Draw_End_Of_Period_Rule(period, game->score),
+                                      before);
 }
 
 int Variant_By_Rule(GAME_STRUCTURE* game, int type, int x, int num1, int num2, int num3, int p1, int p2) {

@@ -14,6 +14,7 @@
 #include "engine/game_view.h"
 #include "engine/watched_game.h"
 #include "engine/pregame.h"
+#include "engine/scoreboard.h"
 #include "engine/situational_decisions.h"
 #include "engine/stat_crediting.h"
 #include "league/game_record.h"
@@ -56,6 +57,11 @@ void Take_Back_Possession_Time(GAME_STRUCTURE* game, int side, int seconds) {
         Increment_Game_Team_Total(game, side, GAME_TOTAL_POSSESSION_TIME, -seconds);
 }
 
+// The down after a play short of the line to gain: a penalty plays the down again.
+int Get_Next_Down(int down, bool penalty) {
+    return penalty ? down : down + 1;
+}
+
 // The turn of the ball on downs, or the next down.
 void Advance_Down(GAME_STRUCTURE* game, int side, int down, int gain, int to_go, bool penalty) {
     if (down == 2)
@@ -72,7 +78,7 @@ void Advance_Down(GAME_STRUCTURE* game, int side, int down, int gain, int to_go,
         Increment_Game_Team_Total(game, side, GAME_TOTAL_FIRST_DOWNS, 1);
         return;
     }
-    int next = penalty ? down : down + 1;
+    int next = Get_Next_Down(down, penalty);
     Set_Down_Byte(game, next);
     game->to_go = static_cast<int8_t>(to_go - gain);
     if (next == 4) {
@@ -88,6 +94,29 @@ void Advance_Down(GAME_STRUCTURE* game, int side, int down, int gain, int to_go,
         Log_Error("Invalid Down Number: %d (CONVERSION_ATTEMPT = 11)\nResult:%d\nPlay Yards:%d\nYardline:%d\n", next,
                   Get_Current_Play_Result(game), gain, game->to_goal);
     }
+}
+
+// What the situation update makes of the play just run, judged before it changes anything.
+enum class Play_End { SCORE, KICK_FIELDED, TURNOVER, NEXT_DOWN };
+
+Play_End Get_Play_End(const GAME_STRUCTURE* game) {
+    int down = Get_Game_Down_Byte(game);
+    int result = Get_Current_Play_Result(game);
+    if (down == CONVERSION_ATTEMPT || result == RESULT_FIELD_GOAL_GOOD || result == RESULT_SAFETY ||
+        Play_Ends_In_Touchdown(game))
+        return Play_End::SCORE;
+    if (down == DOWN_KICKOFF || down == DOWN_FREE_KICK || down == DOWN_PUNT)
+        return Play_End::KICK_FIELDED;
+    if (game->situation & SITUATION_TURNOVER)
+        return Play_End::TURNOVER;
+    return Play_End::NEXT_DOWN;
+}
+
+// The seconds the play takes off the clock: none for a try, never past the period's end.
+int Get_Play_Runoff(const GAME_STRUCTURE* game) {
+    if (Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT)
+        return 0;
+    return std::min<int>(game->runoff, Get_Time_Left_In_Period(game));
 }
 
 // Turns touchdown and safety scores into the next snap's kind.
@@ -230,8 +259,12 @@ void Change_Possession(GAME_STRUCTURE* game) {
     Clear_Red_Zone_Flags(game);
 }
 
+int Get_Overtime_Possession_Bit(int side) {
+    return side == 1 ? 2 : 1;
+}
+
 void Mark_Overtime_Possession(GAME_STRUCTURE* game, int side) {
-    game->overtime_possession = static_cast<int16_t>(game->overtime_possession | (side == 1 ? 2 : 1));
+    game->overtime_possession = static_cast<int16_t>(game->overtime_possession | Get_Overtime_Possession_Bit(side));
 }
 
 void Set_Out_Of_Bounds(GAME_STRUCTURE* game) {
@@ -316,33 +349,43 @@ void Update_Game_Situation(GAME_STRUCTURE* game) {
     int to_go = game->to_go;
     int result = Get_Current_Play_Result(game);
     bool penalty = result == RESULT_PENALTY;
-    bool turnover = (game->situation & SITUATION_TURNOVER) != 0;
+    Play_End end = Get_Play_End(game);
 
-    if (down == CONVERSION_ATTEMPT)
-        game->runoff = 0;
-    game->runoff = static_cast<int8_t>(std::min<int>(game->runoff, Get_Time_Left_In_Period(game)));
+    game->runoff = static_cast<int8_t>(Get_Play_Runoff(game));
     game->elapsed = static_cast<int16_t>(game->elapsed + game->runoff);
     Increment_Game_Team_Total(game, side, GAME_TOTAL_POSSESSION_TIME, game->runoff);
 
-    if (turnover) {
+    if (game->situation & SITUATION_TURNOVER) {
         Set_Down_Byte(game, 0);
         Clear_Red_Zone_Flags(game);
     }
     // The spot may lie beyond either goal line; the byte holds it as long as it is a yard
     // line at all.
-    int to_goal = std::clamp(game->to_goal - game->gain, -128, 127);
-    game->to_goal = static_cast<int8_t>(to_goal);
+    game->to_goal = static_cast<int8_t>(std::clamp(game->to_goal - game->gain, -128, 127));
 
-    if (down == CONVERSION_ATTEMPT || result == RESULT_FIELD_GOAL_GOOD || result == RESULT_SAFETY || to_goal <= 0) {
-        Score_The_Play(game, side, down, result);
-    } else if (down == DOWN_KICKOFF || down == DOWN_FREE_KICK || down == DOWN_PUNT) {
-        Set_Down_Byte(game, 0);
-    } else if (!turnover) {
-        Advance_Down(game, side, down, game->gain, to_go, penalty);
+    switch (end) {
+    case Play_End::SCORE: Score_The_Play(game, side, down, result); break;
+    case Play_End::KICK_FIELDED: Set_Down_Byte(game, 0); break;
+    case Play_End::NEXT_DOWN: Advance_Down(game, side, down, game->gain, to_go, penalty); break;
+    case Play_End::TURNOVER: break;
     }
     if (Get_Game_Down_Byte(game) == 0 && !penalty)
         game->to_go = static_cast<int8_t>(std::min<int>(game->to_goal, 10));
     Record_Play(game);
+}
+
+int Is_Game_Over_After_Play(const GAME_STRUCTURE* game) {
+    int elapsed = game->elapsed + Get_Play_Runoff(game);
+    int score[2];
+    Get_Scores_After_Play(game, score);
+    int possession = game->overtime_possession;
+    // Every other change of the ball marks its overtime possession during the play; a
+    // fourth down that falls short marks it in the situation update.
+    if (Get_Play_End(game) == Play_End::NEXT_DOWN && game->gain < game->to_go &&
+        Get_Next_Down(Get_Game_Down_Byte(game), Get_Current_Play_Result(game) == RESULT_PENALTY) == 4 &&
+        elapsed > REGULATION_SECONDS)
+        possession |= Get_Overtime_Possession_Bit(Get_Offense_Side(game));
+    return Is_Game_Over_At(game, elapsed, score, possession, Play_Ends_In_Touchdown(game) != 0);
 }
 
 void Advance_Game_Clock(GAME_STRUCTURE* game) {

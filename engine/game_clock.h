@@ -23,6 +23,8 @@ int Is_Last_Play_Of_Half(const GAME_STRUCTURE* game);
 
 void Add_Game_Score(GAME_STRUCTURE* game, int side, int points);
 void Change_Possession(GAME_STRUCTURE* game);
+// The bit of the overtime possession bits that marks a side (1 home) as having had the ball.
+int Get_Overtime_Possession_Bit(int side);
 void Mark_Overtime_Possession(GAME_STRUCTURE* game, int side);
 void Set_Out_Of_Bounds(GAME_STRUCTURE* game);
 
@@ -34,6 +36,10 @@ void Update_Game_Situation(GAME_STRUCTURE* game);
 // (and follow with a try): no try itself, no field goal or safety, and the ball carried
 // to or past the goal line.
 int Play_Ends_In_Touchdown(const GAME_STRUCTURE* game);
+// 1 when the game will be over once Update_Game_Situation and the clock have dealt with the
+// play just run: its runoff, its points, a try to follow and a turn of the ball on downs.
+// It changes nothing and draws nothing.
+int Is_Game_Over_After_Play(const GAME_STRUCTURE* game);
 void Advance_Game_Clock(GAME_STRUCTURE* game);
 int Check_End_Of_Half(GAME_STRUCTURE* game);
 void Start_Half(GAME_STRUCTURE* game);

@@ -12,11 +12,11 @@ constexpr int THRESHOLD_LEAD = 6;
 
 // Under the threshold rules a lead below six points is not enough until the trailing
 // side has had the ball in overtime.
-bool Short_Lead_Awaits_Reply(const GAME_STRUCTURE* game) {
-    int v = game->score[0];
-    int h = game->score[1];
-    bool visitor_had_ball = game->overtime_possession & 1;
-    bool home_had_ball = game->overtime_possession & 2;
+bool Short_Lead_Awaits_Reply(const int score[2], int overtime_possession) {
+    int v = score[0];
+    int h = score[1];
+    bool visitor_had_ball = overtime_possession & 1;
+    bool home_had_ball = overtime_possession & 2;
     return (v < h && h < v + THRESHOLD_LEAD && !visitor_had_ball) ||
            (h < v && v < h + THRESHOLD_LEAD && !home_had_ball);
 }
@@ -49,26 +49,31 @@ int Get_Overtime_Period_Length(const GAME_STRUCTURE* game) {
 int Is_Game_Over(const GAME_STRUCTURE* game) {
     if (!game)
         return 0;
-    int e = game->elapsed;
-    int v = game->score[0];
-    int h = game->score[1];
+    return Is_Game_Over_At(game, game->elapsed, game->score, game->overtime_possession, Is_Conversion_Pending(game));
+}
+
+int Is_Game_Over_At(const GAME_STRUCTURE* game, int elapsed, const int score[2], int overtime_possession,
+                    bool conversion) {
+    int e = elapsed;
+    int v = score[0];
+    int h = score[1];
     if (e < REGULATION_SECONDS)
         return 0;
-    bool conversion = Is_Conversion_Pending(game);
     if (e == REGULATION_SECONDS && !conversion && v != h)
         return 1;
     if (!Is_Playoff_Game(game) && !conversion && Get_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME) == 0)
         return 1;
     int end_of_period = REGULATION_SECONDS + Get_Overtime_Period_Length(game);
+    bool short_lead = Short_Lead_Awaits_Reply(score, overtime_possession);
     switch (Get_Overtime_Rule(game)) {
     case OVERTIME_SIX_POINT_THRESHOLD:
         if (e >= end_of_period)
             return 1;
-        return !(Short_Lead_Awaits_Reply(game) || e <= REGULATION_SECONDS || v == h);
+        return !(short_lead || e <= REGULATION_SECONDS || v == h);
     case OVERTIME_SUDDEN_DEATH_NO_TIES:
         return e > REGULATION_SECONDS && v != h;
     case OVERTIME_SIX_POINT_THRESHOLD_NO_TIES:
-        return !(Short_Lead_Awaits_Reply(game) || e <= REGULATION_SECONDS || v == h);
+        return !(short_lead || e <= REGULATION_SECONDS || v == h);
     default:
         // Sudden death: the first score, or one timed period at most.
         return (e > REGULATION_SECONDS && v != h) || e >= end_of_period;

@@ -21,3 +21,8 @@ int Is_Overtime_Timed(const GAME_STRUCTURE* game);
 // 15 minutes otherwise (15 for any other stored value).
 int Get_Overtime_Period_Length(const GAME_STRUCTURE* game);
 int Is_Game_Over(const GAME_STRUCTURE* game);
+// The same judgement on a state the game's record does not hold yet (the clock, the scores,
+// the overtime possession bits and a pending try after the play being run); the week and
+// the league's rules come from the game.
+int Is_Game_Over_At(const GAME_STRUCTURE* game, int elapsed, const int score[2], int overtime_possession,
+                    bool conversion);

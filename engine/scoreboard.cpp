@@ -31,18 +31,22 @@ void Add_Play_Result_Points(int home_had_ball, int result, int points[2]) {
 }
 
 namespace {
-// A kick puts its points on the board as the ball goes through (a field goal, a kicked try),
-// and a two-point try's points go up with its result; a touchdown's or a safety's wait for
-// the situation update after the play's lines.
-bool Play_Points_On_Board(int result) {
-    return result == 15 || result == 27 || result == 29;
+// A kick puts its points on the board as the ball goes through (a field goal, a kicked try).
+// A two-point try's go up when the situation update judges the try after the play's lines,
+// which also ends the try (the next snap is a kickoff): until then the play's result 29 is
+// only the play's own word for it. A touchdown's or a safety's points wait for the same
+// update.
+bool Play_Points_On_Board(const GAME_STRUCTURE* game, int result) {
+    if (result == 15 || result == 27)
+        return true;
+    return result == 29 && Get_Game_Down_Byte(game) != CONVERSION_ATTEMPT;
 }
 
-// A try that has been run or thrown but not yet judged: the situation update gives it two
-// points when the side with the ball ends it in the end zone.
+// A try that has been run or thrown but not yet judged, whatever result the play recorded
+// for it: the situation update gives it two points when the side with the ball ends it in
+// the end zone.
 bool Try_Awaits_Judging(const GAME_STRUCTURE* game, int result) {
-    return Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT && result != 27 && result != 28 && result != 29 &&
-           result != 30;
+    return Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT && result != 27 && result != 28;
 }
 }  // namespace
 
@@ -56,7 +60,7 @@ void Get_Scores_After_Play(const GAME_STRUCTURE* game, int points[2]) {
             points[Get_Offense_Side(game)] += 2;
         return;
     }
-    if (Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT || Play_Points_On_Board(result))
+    if (Get_Game_Down_Byte(game) == CONVERSION_ATTEMPT || Play_Points_On_Board(game, result))
         return;
     Add_Play_Result_Points(Get_Home_Bit(word), result, points);
 }
@@ -66,7 +70,7 @@ void Get_Scores_Before_Play(const GAME_STRUCTURE* game, int points[2]) {
     points[1] = game->score[1];
     uint32_t word = game->current_play.result_word;
     int result = Get_Result(word);
-    if (!Play_Points_On_Board(result))
+    if (!Play_Points_On_Board(game, result))
         return;
     int scored[2] = {0, 0};
     Add_Play_Result_Points(Get_Home_Bit(word), result, scored);

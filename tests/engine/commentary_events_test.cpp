@@ -113,51 +113,89 @@ TEST(CommentaryEvents, WatchedEventsFillSlotsInOrderAndAreTold) {
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }
 
-// The last play of a game and the line that closes it: the line reads the score the play
-// leaves, a touchdown's line waits for its try, and an overtime ends with an end-of-game
-// phrase. The home side (Lakeview Hawks) has the ball unless said.
-TEST(CommentaryEvents, TheFinalLineReadsTheFinalScore) {
-    GAME_STRUCTURE fixture = Set_Up_Game();
+namespace {
+// The Owls of Ridgeport visit the Lakeview Hawks; the play-by-play is told.
+GAME_STRUCTURE Set_Up_Told_Game() {
+    GAME_STRUCTURE game = Set_Up_Game();
     Set_Team_String("Owls", 0, TEAM_NICKNAME);
     Set_Team_String("Lakeview", 1, TEAM_LOCATION);
     Set_Team_String("Hawks", 1, TEAM_NICKNAME);
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
     Set_Calendar_PBP_Flag(0, WEEK, 1);
     Set_User_Preference(PREFERENCE_OVERTIME_MINUTES, 10);
+    return game;
+}
+
+// The line of the end-of-period event in the current play.
+std::string End_Line(const GAME_STRUCTURE& game) {
+    for (int slot = 0; slot < PBP_EVENT_SLOTS; ++slot)
+        if (game.current_play.events[slot].type == 52)
+            return std::string(Get_PBP_Text_Line(slot));
+    return std::string("(no line)");
+}
+
+void Clear_Events(GAME_STRUCTURE& game) {
+    for (GAME_EVENT& event : game.current_play.events)
+        event.type = FREE_PBP_EVENT;
+}
+
+// The try after a touchdown, snapped on the second the period ended, as the engine has it
+// when the try's lines are said: a kicked try's point is already on the board, a try run or
+// thrown is judged only afterwards (a good one recorded as result 29, a failed one as the
+// run or the pass it was).
+void Snap_Try(GAME_STRUCTURE& game, int result, int gain) {
+    Set_Down_Byte(&game, CONVERSION_ATTEMPT);
+    game.runoff = 0;
+    game.to_goal = 2;
+    game.gain = static_cast<int8_t>(gain);
+    Clear_Events(game);
+    int side = Get_Offense_Side(&game);
+    game.score[side] += result == RESULT_EXTRA_POINT_GOOD ? 1 : 0;
+    game.current_play.result_word = With_Play_Result(side == 1 ? 1u << 24 : 0u, result);
+}
+}  // namespace
+
+// The last play of a game and the line that closes it: the line reads the score the play
+// leaves, a touchdown's line waits for its try, and an overtime ends with an end-of-game
+// phrase. The home side (Lakeview Hawks) has the ball unless said.
+TEST(CommentaryEvents, TheFinalLineReadsTheFinalScore) {
+    GAME_STRUCTURE fixture = Set_Up_Told_Game();
     int overtime_end = REGULATION_SECONDS + Get_Overtime_Period_Length(&fixture);
     constexpr int NO_TRY = -1;
     struct Case {
         const char* what;
         int elapsed, visitor, home, result, to_goal, gain, home_ball;
-        int try_result;  // the try's result after a touchdown (its points added to the home side)
+        int try_result, try_gain;  // the try after a touchdown, as the engine records it
         std::vector<uint32_t> draws;
         const char* line;
     } cases[] = {
         {"a field goal that adds to the lead: its points counted once", 3595, 17, 23, RESULT_FIELD_GOAL_GOOD, 20, 0, 1,
-         NO_TRY, {Draw_For(0, 20), Draw_For(2, 3)}, "Final: the Hawks with twenty-three points."},
-        {"a field goal that wins it", 3595, 20, 23, RESULT_FIELD_GOAL_GOOD, 20, 0, 1, NO_TRY,
+         NO_TRY, 0, {Draw_For(0, 20), Draw_For(2, 3)}, "Final: the Hawks with twenty-three points."},
+        {"a field goal that wins it", 3595, 20, 23, RESULT_FIELD_GOAL_GOOD, 20, 0, 1, NO_TRY, 0,
          {Draw_For(0, 20), Draw_For(0, 2)}, "Lakeview wins on the final play. I don't believe it!"},
         {"a touchdown whose kick ties it: tied, not over", 3590, 24, 17, RESULT_TOUCHDOWN_RUN, 3, 3, 1,
-         RESULT_EXTRA_POINT_GOOD, {Draw_For(0, 20), Draw_For(0, 2)}, "We're tied at the end of regulation."},
+         RESULT_EXTRA_POINT_GOOD, 0, {Draw_For(0, 20), Draw_For(0, 2)}, "We're tied at the end of regulation."},
         {"a touchdown and a missed kick: the game is over after the try", 3590, 10, 17, RESULT_TOUCHDOWN_PASS, 12,
-         12, 1, RESULT_EXTRA_POINT_MISSED, {Draw_For(0, 20), Draw_For(1, 3)},
+         12, 1, RESULT_EXTRA_POINT_MISSED, 0, {Draw_For(0, 20), Draw_For(1, 3)},
          "The game is over. The Hawks win by thirteen."},
-        {"a two-point try that wins it", 3590, 24, 17, RESULT_TOUCHDOWN_RUN, 5, 5, 1, RESULT_TWO_POINT_GOOD,
+        {"a two-point run that wins it", 3590, 24, 17, RESULT_TOUCHDOWN_RUN, 5, 5, 1, RESULT_TWO_POINT_GOOD, 2,
          {Draw_For(0, 20), Draw_For(1, 2)}, "They win it on the last play of the game! What a finish!"},
-        {"a safety by the home defense", 3590, 10, 9, RESULT_SAFETY, 98, -3, 0, NO_TRY,
+        {"a two-point pass that ties it: tied, not over", 3590, 25, 17, RESULT_TOUCHDOWN_PASS, 9, 9, 1,
+         RESULT_TWO_POINT_GOOD, 2, {Draw_For(0, 20), Draw_For(0, 2)}, "We're tied at the end of regulation."},
+        {"a two-point run stopped short: the game is over", 3590, 24, 17, RESULT_TOUCHDOWN_RUN, 5, 5, 1,
+         RESULT_RUN_MIDDLE, 1, {Draw_For(0, 20), Draw_For(1, 3)}, "The game is over. The Owls win by one."},
+        {"a two-point pass that levels it at the half", 1790, 14, 6, RESULT_TOUCHDOWN_PASS, 9, 9, 1,
+         RESULT_TWO_POINT_GOOD, 2, {Draw_For(0, 20), Draw_For(3, 6)}, "It's all tied up at the half."},
+        {"a two-point pass thrown away at the half", 1790, 14, 6, RESULT_TOUCHDOWN_PASS, 9, 9, 1, RESULT_INCOMPLETE,
+         0, {Draw_For(0, 20), Draw_For(3, 6)}, "At the half, Ridgeport leads by two."},
+        {"a safety by the home defense", 3590, 10, 9, RESULT_SAFETY, 98, -3, 0, NO_TRY, 0,
          {Draw_For(0, 20), Draw_For(0, 2)}, "Lakeview wins on the final play. I don't believe it!"},
-        {"level at the end of regulation", 3590, 17, 17, RESULT_RUN_MIDDLE, 40, 4, 1, NO_TRY,
+        {"level at the end of regulation", 3590, 17, 17, RESULT_RUN_MIDDLE, 40, 4, 1, NO_TRY, 0,
          {Draw_For(0, 20), Draw_For(1, 2)}, "Time runs out, and it's all even."},
         {"an overtime that ends level: no draw of its own", overtime_end - 10, 20, 20, RESULT_RUN_MIDDLE, 40, 4, 1,
-         NO_TRY, {Draw_For(14, 20)}, "Time runs out, and it's all even."},
+         NO_TRY, 0, {Draw_For(14, 20)}, "Time runs out, and it's all even."},
         {"an overtime won by a field goal on its last play", overtime_end - 5, 20, 23, RESULT_FIELD_GOAL_GOOD, 20, 0,
-         1, NO_TRY, {Draw_For(14, 20)}, "Lakeview wins on the final play. I don't believe it!"},
-    };
-    auto end_line = [](const GAME_STRUCTURE& game) {
-        for (int slot = 0; slot < PBP_EVENT_SLOTS; ++slot)
-            if (game.current_play.events[slot].type == 52)
-                return std::string(Get_PBP_Text_Line(slot));
-        return std::string("(no line)");
+         1, NO_TRY, 0, {Draw_For(14, 20)}, "Lakeview wins on the final play. I don't believe it!"},
     };
     for (const Case& c : cases) {
         GAME_STRUCTURE game = fixture;
@@ -173,27 +211,120 @@ TEST(CommentaryEvents, TheFinalLineReadsTheFinalScore) {
         Comment_End_Of_Period(&game);
         EXPECT_EQ(Draws_Taken(), static_cast<int>(c.draws.size())) << c.what;
         if (c.try_result != NO_TRY) {
-            EXPECT_EQ(end_line(game), "(no line)") << c.what << ": nothing said before the try";
+            EXPECT_EQ(End_Line(game), "(no line)") << c.what << ": nothing said before the try";
             EXPECT_EQ(Get_Held_End_Line_Room(&game), 1) << c.what << ": the injury check still counts the line here";
             // The situation update: the touchdown scores, the try is snapped at the period's end.
             game.score[1] += 6;
             game.elapsed = static_cast<int16_t>(c.elapsed + Get_Time_Left_In_Period(&game));
-            Set_Down_Byte(&game, CONVERSION_ATTEMPT);
-            game.runoff = 0;
-            game.to_goal = 2;
-            game.gain = c.try_result == RESULT_TWO_POINT_GOOD ? 2 : 0;
-            for (GAME_EVENT& event : game.current_play.events)
-                event.type = FREE_PBP_EVENT;
-            // A kicked try is on the board when it is judged; a two-point try is judged after its lines.
-            game.score[1] += c.try_result == RESULT_EXTRA_POINT_GOOD ? 1 : 0;
-            game.current_play.result_word =
-                With_Play_Result(1u << 24, c.try_result == RESULT_TWO_POINT_GOOD ? RESULT_RUN_MIDDLE : c.try_result);
+            Snap_Try(game, c.try_result, c.try_gain);
             Plant_Draws({});
             Comment_End_Of_Period(&game);
             EXPECT_EQ(Draws_Taken(), 0) << c.what << ": the try's line was drawn at the touchdown";
             EXPECT_EQ(Get_Held_End_Line_Room(&game), -1) << c.what << ": and does not count it here";
         }
-        EXPECT_EQ(end_line(game), c.line) << c.what;
+        EXPECT_EQ(End_Line(game), c.line) << c.what;
+    }
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+}
+
+// Under the six-point threshold an overtime period can end with a side ahead by less than
+// six and the other side's turn with the ball still to come. Play goes on, and nothing is
+// said then (the event's draw is still taken); a period that ends the game, or ends level,
+// keeps its line. The period's last play is snapped 5 seconds before its end.
+TEST(CommentaryEvents, AnOvertimePeriodWithPlayToComeEndsWithoutALine) {
+    GAME_STRUCTURE fixture = Set_Up_Told_Game();
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 1);
+    int overtime_end = REGULATION_SECONDS + Get_Overtime_Period_Length(&fixture);
+    constexpr int VISITOR_HAD_BALL = 1, HOME_HAD_BALL = 2;
+    struct Case {
+        const char* what;
+        int rule, visitor, home, possession_bits, home_ball, down, to_go, result, gain;
+        const char* line;
+    } cases[] = {
+        {"a field goal puts the home side three ahead before the visitor's turn", OVERTIME_SIX_POINT_THRESHOLD_NO_TIES,
+         20, 20, 0, 1, 3, 10, RESULT_FIELD_GOAL_GOOD, 0, "(no line)"},
+        {"the same field goal after the visitor's turn wins it", OVERTIME_SIX_POINT_THRESHOLD_NO_TIES, 20, 20,
+         VISITOR_HAD_BALL, 1, 3, 10, RESULT_FIELD_GOAL_GOOD, 0,
+         "They win it on the last play of the game! What a finish!"},
+        {"the same field goal as a timed overtime runs out wins it", OVERTIME_SIX_POINT_THRESHOLD, 20, 20, 0, 1, 3,
+         10, RESULT_FIELD_GOAL_GOOD, 0, "They win it on the last play of the game! What a finish!"},
+        {"the visitor, three behind, still has the ball", OVERTIME_SIX_POINT_THRESHOLD_NO_TIES, 20, 23, HOME_HAD_BALL,
+         0, 1, 10, RESULT_RUN_MIDDLE, 4, "(no line)"},
+        {"the visitor, three behind, turns it over on downs", OVERTIME_SIX_POINT_THRESHOLD_NO_TIES, 20, 23,
+         HOME_HAD_BALL, 0, 3, 10, RESULT_RUN_MIDDLE, 4, "The game is over. The Hawks win by three."},
+        {"a period that ends level", OVERTIME_SIX_POINT_THRESHOLD_NO_TIES, 23, 23, HOME_HAD_BALL, 0, 1, 10,
+         RESULT_RUN_MIDDLE, 4, "Time runs out, and it's all even."},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_OVERTIME_RULES, c.rule);
+        Set_User_Preference(PREFERENCE_PLAYOFF_OVERTIME, c.rule);
+        GAME_STRUCTURE game = fixture;
+        game.elapsed = static_cast<int16_t>(overtime_end - 5);
+        game.runoff = 32;
+        game.score[0] = c.visitor;
+        game.score[1] = c.home + (c.result == RESULT_FIELD_GOAL_GOOD ? 3 : 0);  // a good kick is on the board
+        game.overtime_possession = static_cast<int16_t>(c.possession_bits);
+        game.offense = c.home_ball ? game.home : game.visitor;
+        Set_Down_Byte(&game, c.down);
+        game.to_go = static_cast<int8_t>(c.to_go);
+        game.to_goal = 40;
+        game.gain = static_cast<int8_t>(c.gain);
+        game.current_play.result_word = With_Play_Result(c.home_ball ? 1u << 24 : 0u, c.result);
+        Plant_Draws({Draw_For(13, 20)});
+        Comment_End_Of_Period(&game);
+        EXPECT_EQ(Draws_Taken(), 1) << c.what;
+        EXPECT_EQ(End_Line(game), c.line) << c.what;
+    }
+    Set_User_Preference(PREFERENCE_OVERTIME_RULES, 0);
+    Set_User_Preference(PREFERENCE_PLAYOFF_OVERTIME, 0);
+    Set_User_Preference(PREFERENCE_REGULAR_SEASON_OVERTIME, 0);
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+}
+
+// A game saved between a touchdown on the half's last play and its try keeps no line from
+// the touchdown: resumed, the try draws the line itself and judges it on the score before
+// the touchdown (the score less the trying side's six) against the score after the try.
+// The touchdown's snap is the last recorded play.
+TEST(CommentaryEvents, ATryResumedFromASaveTellsTheEndOfTheHalf) {
+    GAME_STRUCTURE fixture = Set_Up_Told_Game();
+    struct Case {
+        const char* what;
+        bool told;
+        int touchdown_snap, elapsed, visitor, home;  // the score with the touchdown's six
+        int try_result, try_gain;
+        std::vector<uint32_t> draws;
+        const char* line;
+    } cases[] = {
+        {"a two-point pass that ties it at the end of regulation", true, 3590, 3600, 25, 23, RESULT_TWO_POINT_GOOD, 2,
+         {Draw_For(0, 20), Draw_For(0, 2)}, "We're tied at the end of regulation."},
+        {"a kick that wins it at the end of regulation", true, 3590, 3600, 23, 23, RESULT_EXTRA_POINT_GOOD, 0,
+         {Draw_For(0, 20), Draw_For(1, 2)}, "They win it on the last play of the game! What a finish!"},
+        {"a missed kick at the half", true, 1790, 1800, 14, 13, RESULT_EXTRA_POINT_MISSED, 0,
+         {Draw_For(0, 20), Draw_For(3, 6)}, "At the half, Ridgeport leads by one."},
+        {"not watched: the event's draw alone", false, 3590, 3600, 25, 23, RESULT_TWO_POINT_GOOD, 2,
+         {Draw_For(0, 20)}, "(no line)"},
+        {"a kickoff returned at the start of the second half ended no half", true, 1800, 1800, 14, 13,
+         RESULT_EXTRA_POINT_MISSED, 0, {}, "(no line)"},
+    };
+    for (const Case& c : cases) {
+        Set_Calendar_PBP_Flag(0, WEEK, c.told ? 1 : 0);
+        Set_Calendar_PBP_Flag(1, WEEK, c.told ? 1 : 0);
+        GAME_STRUCTURE game = fixture;
+        // Some other snap clears whatever line this process still held.
+        Comment_End_Of_Period(&game);
+        game.play_count = 40;
+        game.plays[39].clock = static_cast<int16_t>(c.touchdown_snap);
+        game.plays[40].clock = static_cast<int16_t>(c.elapsed);
+        game.elapsed = static_cast<int16_t>(c.elapsed);
+        game.score[0] = c.visitor;
+        game.score[1] = c.home;
+        game.offense = game.home;
+        Snap_Try(game, c.try_result, c.try_gain);
+        Plant_Draws(c.draws);
+        Comment_End_Of_Period(&game);
+        EXPECT_EQ(Draws_Taken(), static_cast<int>(c.draws.size())) << c.what;
+        EXPECT_EQ(End_Line(game), c.line) << c.what;
+        EXPECT_EQ(Get_Held_End_Line_Room(&game), c.line[0] == '(' ? 0 : -1) << c.what;
     }
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }
