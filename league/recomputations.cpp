@@ -1,8 +1,9 @@
 // League-wide recomputations. The results of a team are counted from the finished game
-// records of the regular season: the first N x games-per-season / 2 records, which the
-// season fills in play order before any playoff game. The ratings are recentered on the
-// starters a full depth chart would field, so a league of many weak reserves is not
-// lifted above its targets.
+// records of the regular season: those before the first playoff week among the first
+// N x games-per-season / 2 records, which the season fills in play order (after an
+// expansion N already counts the new clubs while the records still hold the season before,
+// playoffs included). The ratings are recentered on the starters a full depth chart would
+// field, so a league of many weak reserves is not lifted above its targets.
 #include "league/recomputations.h"
 
 #include <algorithm>
@@ -213,8 +214,10 @@ struct Team_Result {
     int other;
 };
 
-// The table behind Count_Team_Results_Of_Kind: every league team's finished games among the
-// first min(regular-season games, played games) records, in record order. It reads the game
+// The table behind Count_Team_Results_Of_Kind: every league team's finished regular-season
+// games among the first min(regular-season games, played games) records, in record order: a
+// playoff game inside that window (an expansion's new clubs widen it over the last season's
+// playoffs) is left out, judged as the engine judges it, by its week. It reads the game
 // records, Is_Game_Over (the overtime rules, the season calendar), the number of teams and
 // the games per season. It lives only while a Finished_Results_Scope is open, and is built
 // again, inside one, when any of these holds:
@@ -249,7 +252,7 @@ void Build_Finished_Results(Finished_Results_Table* t) {
     int records = std::min(t->teams * t->games_per_season / 2, t->first_unfinished);
     for (int n = 0; n < records; ++n) {
         const GAME_STRUCTURE* game = &Universe.games[n];
-        if (!Is_Game_Between_League_Teams(game) || !Is_Game_Over(game))
+        if (!Is_Game_Between_League_Teams(game) || !Is_Game_Over(game) || Is_Playoff_Game(game))
             continue;
         t->by_team[game->visitor].push_back({game->home, false, game->score[0], game->score[1]});
         t->by_team[game->home].push_back({game->visitor, true, game->score[1], game->score[0]});

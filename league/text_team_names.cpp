@@ -12,6 +12,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
+#include "season/season_driver.h"
 
 namespace {
 constexpr int TEAM_STRING_SIZE = 32;
@@ -47,6 +48,12 @@ void Write_Week_Label(int week, char* out, Week_Label_Style style) {
         return;
     }
     const char* round = "Offseason";
+    // The weeks from the one after the season's last game are the off-season's: in a season
+    // that ends with the conference title game, the fourth playoff week holds no final.
+    if (week >= Get_Season_End_Week()) {
+        safe_strncpy(out, round, TEXT_BUFFER_SIZE);
+        return;
+    }
     if (a == Get_Season_Calendar_Value(1))
         round = "Wild Card";
     else if (a == Get_Season_Calendar_Value(2))

@@ -37,6 +37,7 @@
 #include "news/scoreboard_panel.h"
 #include "platform/window/shell_open.h"
 #include "platform/window/window.h"
+#include "season/season_driver.h"
 #include "shell/games_page.h"
 #include "shell/main_window_geometry.h"
 #include "shell/news_page.h"
@@ -400,12 +401,14 @@ int Draw_Week_Tabs(DC_HANDLE dc) {
     if (dc)
         Text(dc, 5, RGB(0, 0, 0), "Scores", RECT{25, top, 85, 285}, ONE_LINE_CENTRED);
     int result = 0;
-    int fifth_mark = Get_Season_Calendar_Value(AFTER_PLAYOFFS_MARK);
+    // Tabs are named up to the week after the season's last game (it reads "Offseason");
+    // the weeks past it stay blank.
+    int season_end = Get_Season_End_Week();
     for (int t = 0; t <= last - first; ++t) {
         int week = first + t;
         if (week == w)
             result = t;
-        if (!dc || week >= fifth_mark)
+        if (!dc || week > season_end)
             continue;
         COLORREF colour = week == w ? (Ice_Or_Fire() ? RGB(255, 255, 255) : Pick(RGB(255, 255, 255), RGB(0, 0, 0)))
                                     : (Ice_Or_Fire() ? RGB(170, 170, 170) : RGB(113, 113, 113));

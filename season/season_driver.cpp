@@ -171,6 +171,10 @@ int Get_Champion_Slot() {
     return title_game ? CHAMPION_SLOT : CONFERENCE_CHAMPION_SLOT;
 }
 
+int Get_Season_End_Week() {
+    return Get_First_Playoff_Week() + (Get_Champion_Slot() == CHAMPION_SLOT ? 4 : 3);
+}
+
 int Simulation_In_Progress() {
     return Running() && Week() < Target_Week() ? 1 : 0;
 }

@@ -19,6 +19,10 @@ int Simulation_In_Progress();
 // between the two conferences' champions, else 28 (seasons without that game, and a league
 // of one conference, end with the conference title game).
 int Get_Champion_Slot();
+// The week after the season's last game, where the off-season begins: the final is played
+// in the fourth playoff week, but a season that ends with the conference title game (see
+// Get_Champion_Slot) is over after the third, and its fourth playoff week holds no game.
+int Get_Season_End_Week();
 // 1 once the champion's bracket slot holds a team in a playoff week.
 int Season_Is_Over();
 void Refresh_Main_Views();

@@ -69,12 +69,6 @@ int First_Playoff_Week() {
 
 int Week() { return Get_User_Preference(PREFERENCE_WEEK_INDEX); }
 
-// The week after the season's last game: the final is played in the fourth playoff week,
-// but a season that ends with the conference title game (one conference, or no title game
-// between the conferences) is over after the third, and the slot after it is the
-// off-season's, not a final's.
-int Season_End_Week() { return First_Playoff_Week() + (Get_Champion_Slot() == CHAMPION_SLOT ? 4 : 3); }
-
 int Timeline_Team() {
     int team = Get_User_Preference(PREFERENCE_USER_TEAM);
     if (team == HALL_OF_FAME_TEAM || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS))
@@ -162,8 +156,8 @@ bool Is_Slot_Playable(int slot) {
         return slot >= 1 && slot <= 3 && !(Is_Draft_Step(slot) && Draft_Under_Way());
     }
     if (k < wq)
-        return w < Season_End_Week() - 1;
-    return w <= Season_End_Week();
+        return w < Get_Season_End_Week() - 1;
+    return w <= Get_Season_End_Week();
 }
 
 // Slots placed by hand closer than their width overlap; each is drawn over the one
@@ -361,7 +355,7 @@ void Format_Timeline_Slot_Text(int slot, char* out, int* done) {
         std::snprintf(out, TIMELINE_TEXT_SIZE, "Week %d %s%s", w + 1, away ? "@" : "", abbreviation);
         return;
     }
-    int end = Season_End_Week();
+    int end = Get_Season_End_Week();
     if (k < wq) {
         // The second slot past the regular season plays through the last game.
         static const char* const AFTER[4] = {"Playoffs", "Super Bowl", "Off-Season", ""};
@@ -482,7 +476,7 @@ int Confirm_Simulate_Weeks(int n) {
 }
 
 void Confirm_Advance_Season(int a, int b) {
-    int wq = First_Playoff_Week(), end = Season_End_Week();
+    int wq = First_Playoff_Week(), end = Get_Season_End_Week();
     if (b == a) {
         if (!Get_Universe_Short(SHORT_SPAN_GUARD) && Ask("Play one week?", "Confirm") == IDYES)
             Play_Weeks(1);

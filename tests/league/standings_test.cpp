@@ -36,8 +36,9 @@ void Set_Record(int team, int wins, int losses) {
 
 int played_games = 0;
 
-void Play(int winner, int loser) {
+void Play(int winner, int loser, int week = 0) {
     GAME_STRUCTURE& game = Universe.games[played_games++];
+    game.week = static_cast<int16_t>(week);
     game.visitor = static_cast<TNUM>(winner);
     game.home = static_cast<TNUM>(loser);
     game.score[0] = 20;
@@ -215,4 +216,30 @@ TEST(Standings, FinishedResultsFollowTheGamesTheyAreTakenFrom) {
     EXPECT_EQ(Count_Team_Results_Of_Kind(1, RESULT_WINS, RESULTS_ALL_GAMES | RESULTS_AT_HOME), 1);
     EXPECT_EQ(Count_Team_Results_Of_Kind(-1, RESULT_WINS, RESULTS_ALL_GAMES), 0);
     EXPECT_EQ(Count_Team_Results_Of_Kind(MAX_LEAGUE_TEAMS, RESULT_WINS, RESULTS_ALL_GAMES), 0);
+}
+
+// An expansion's new clubs count in N x games per season / 2 while the game records still
+// hold the season before: that window then reaches the last season's playoff games, which
+// are no part of a club's regular-season record (its division record on Standings, its
+// won-lost rebuilt on a load).
+TEST(Standings, PlayoffGamesInsideTheWindowCountForNoRecord) {
+    Build_Teams({1, 1, 1, 1});
+    Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 2);  // four clubs: four regular-season records
+    Set_Season_Calendar_Value(0, 2);
+    played_games = 0;
+    Play(0, 1, 0);
+    Play(2, 3, 0);
+    Play(0, 2, 1);
+    Play(3, 1, 1);
+    Play(0, 3, 2);  // the playoffs, the division's clubs against each other
+    Play(0, 2, 3);
+    Set_Up_Fixture_Team(4, 2, "New", "Club", CONTROL_COMPUTER);  // six clubs: six records
+    Set_Up_Fixture_Team(5, 2, "Other", "Club", CONTROL_COMPUTER);
+    EXPECT_EQ(Count_Team_Results_Of_Kind(0, RESULT_WINS, RESULTS_IN_DIVISION), 2);
+    EXPECT_EQ(Count_Team_Results_Of_Kind(3, RESULT_LOSSES, RESULTS_IN_DIVISION), 1);
+    EXPECT_EQ(Count_Team_Results_Of_Kind(0, RESULT_WINS, 3), 0) << "their playoff game is no head-to-head result";
+    Recompute_Team_Records();
+    int season = Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    EXPECT_EQ(Get_Team_Yearly_Char(0, season, YEARLY_WINS), 2);
+    EXPECT_EQ(Get_Team_Yearly_Char(2, season, YEARLY_LOSSES), 1);
 }

@@ -7,6 +7,7 @@
 #include "league/preferences.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
+#include "season/season_driver.h"
 
 namespace {
 void Set_Team(int team, int division, const char* city, const char* nickname) {
@@ -22,7 +23,7 @@ void Set_Playoff_Calendar() {
         Universe.season_calendar[k] = 17 + k;
 }
 
-// One team in each division listed.
+// One team in each division listed; the conferences' champions meet in a title game.
 void Build_League(std::initializer_list<int> divisions, int wild_cards, int start_year) {
     Clear_Universe_Data();
     int team = 0;
@@ -30,6 +31,7 @@ void Build_League(std::initializer_list<int> divisions, int wild_cards, int star
         Set_Team(team++, division, "City", "Nick");
     Universe.header.universe_stats[UNIVERSE_STAT_WILD_CARD_TEAMS] = wild_cards;
     Universe.header.universe_stats[3] = start_year;
+    Set_Universe_Short(SHORT_TITLE_GAME, 1);
     Set_Playoff_Calendar();
 }
 
@@ -145,6 +147,27 @@ TEST(WeekNames, TitleGamesBefore1970) {
 
     Build_League({0, 1, 2, 3}, 4, 1960);
     EXPECT_EQ(Week(19), "Title Game");
+}
+
+// A season that ends with the conference title game plays no final: its fourth playoff
+// week is the off-season's, as the timeline has it.
+TEST(WeekNames, NoFinalWeekInASeasonEndingWithTheTitleGame) {
+    struct Case {
+        std::initializer_list<int> divisions;
+        int title_game;
+        const char* fourth_round;
+    } cases[] = {
+        {{0, 1, 4, 5}, 1, "Super Bowl"},
+        {{0, 1, 4, 5}, 0, "Offseason"},  // two conferences without a title game between them
+        {{0, 1, 2, 3}, 1, "Offseason"},  // one conference
+    };
+    for (const Case& c : cases) {
+        Build_League(c.divisions, 1, 1951);
+        Set_Universe_Short(SHORT_TITLE_GAME, c.title_game);
+        EXPECT_EQ(Week(20), c.fourth_round);
+        EXPECT_EQ(Long_Week(20), c.fourth_round);
+        EXPECT_EQ(Week(21), "Offseason");
+    }
 }
 
 TEST(FacePictures, CycleWithTheSeasons) {

@@ -22,6 +22,7 @@
 #include "engine/game_over.h"
 #include "engine/playbooks.h"
 #include "engine/watched_game.h"
+#include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
@@ -45,6 +46,7 @@
 #include "platform/window/gdi.h"
 #include "platform/window/responder.h"
 #include "platform/window/shell_open.h"
+#include "season/season_driver.h"
 #include "shell/games_page.h"
 #include "shell/help_pages.h"
 #include "shell/main_window.h"
@@ -425,6 +427,31 @@ TEST_F(GamesPage, WeekTabsAroundTheViewedWeek) {
     Select_Viewed_Week(1);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 1);
     EXPECT_EQ(Handle_Week_Tab_Click(154 + 99 * 6 + 10, 270), 0) << "beyond the weeks played";
+}
+
+// Viewing the last game of the playoffs after the season: the tab of the week after it reads
+// "Offseason" and the weeks past that one have no name. In a season that ends with the
+// conference title game (no title game between the conferences here) that week is the
+// fourth playoff week, which in a season with a final holds the final.
+TEST_F(GamesPage, WeekTabsEndWithTheWeekAfterTheSeasonsLastGame) {
+    Canvas canvas;
+    int first_playoff_week = Get_First_Playoff_Week();
+    struct Case {
+        int title_game;
+        int last_game_week;  // after the first playoff week
+    } cases[] = {{1, 3}, {0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title_game ? "a final" : "no final");
+        Set_Universe_Short(SHORT_TITLE_GAME, c.title_game);
+        game->week = static_cast<int16_t>(first_playoff_week + c.last_game_week);
+        game->elapsed = 3600;
+        game->score[1] = 3;
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, first_playoff_week + 6);  // where the season leaves it
+        canvas.Clear();
+        ASSERT_EQ(Draw_Week_Tabs(canvas.dc), 3);  // weeks w - 3 .. w + 2: the week after is tab 4
+        for (int t = 0; t < 6; ++t)
+            EXPECT_EQ(canvas.Painted(RECT{159 + 99 * t, 266, 248 + 99 * t, 285}), t <= 4) << "tab " << t;
+    }
 }
 
 TEST_F(GamesPage, PlayersGameLines) {
