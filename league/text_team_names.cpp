@@ -48,19 +48,15 @@ void Write_Week_Label(int week, char* out, Week_Label_Style style) {
         return;
     }
     const char* round = "Offseason";
-    // The weeks from the one after the season's last game are the off-season's: in a season
-    // that ends with the conference title game, the fourth playoff week holds no final.
-    if (week >= Get_Season_End_Week()) {
-        safe_strncpy(out, round, TEXT_BUFFER_SIZE);
-        return;
-    }
     if (a == Get_Season_Calendar_Value(1))
         round = "Wild Card";
     else if (a == Get_Season_Calendar_Value(2))
         round = style == LONG_LABELS ? "Division Round" : "Division";
     else if (a == Get_Season_Calendar_Value(3))
         round = style == LONG_LABELS ? "Conference Championship" : "Conference";
-    else if (a == Get_Season_Calendar_Value(4))
+    // In a season that ends with the conference title game the fourth playoff week holds
+    // no final: it is the off-season's first week.
+    else if (a == Get_Season_Calendar_Value(4) && Get_Champion_Slot() == CHAMPION_SLOT)
         round = "Super Bowl";
     // Before the merger the third round was the leagues' own title games.
     int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
