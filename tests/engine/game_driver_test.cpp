@@ -1,12 +1,13 @@
 // The game driver: a whole game between two fixture teams, its reproducibility watched or
-// not, the snaps it records, a span stopped before the game and resumed, invalid teams, a
-// watched game with a human side, and the standings after the game.
+// not, the snaps it records, a span stopped before the game and resumed, a game saved in
+// the middle and resumed, invalid teams, a watched game with a human side, and the
+// standings after the game.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/default_playbooks.h"
@@ -44,8 +45,6 @@ constexpr int VISITOR = 3;
 // Games with one interception and one fumble returned for a touchdown.
 constexpr uint32_t INTERCEPTION_SEED = 5;
 constexpr uint32_t FUMBLE_SEED = 24;
-constexpr int SNAPS_KICKERS = 35;
-constexpr int SNAPS_RECEIVERS = 40;
 
 GAME_STRUCTURE Play(uint32_t seed) {
     Set_Up_Game_League(seed, WEEK);
@@ -218,6 +217,9 @@ int stop_after_snaps = 0;
 // another game's table in memory meanwhile and whichever side has the ball at the save.
 TEST(GameDriver, ResumedGameHasItsMatchupTable) {
     constexpr uint32_t SEED = 6;
+    // After 35 snaps of this game the kicking team has the ball, after 40 the receivers.
+    constexpr int SNAPS_KICKERS = 35;
+    constexpr int SNAPS_RECEIVERS = 40;
     Set_Up_Resume_League(SEED);
     GAME_STRUCTURE* record = Get_Game_Record(0);
     ASSERT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
