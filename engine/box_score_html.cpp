@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_clock.h"
 #include "engine/game_driver.h"
 #include "engine/html_text.h"
 #include "engine/play_texts.h"
@@ -653,7 +654,12 @@ void Write_Play_Row_Html(GAME_STRUCTURE* game) {
     char clock[TEXT_BUFFER_SIZE];
     char sentence[TEXT_BUFFER_SIZE];
     Get_Abbreviation(game, side, abbreviation);
-    Get_Game_Clock_String(game, 1, clock);
+    // The row is written before the clock is advanced: a play that ran past the two-minute
+    // warning leaves the clock stopped at it, and the row shows that.
+    if (Get_Two_Minute_Warning_Stop(game) >= 0)
+        Get_Clock_String(TWO_MINUTE_WARNING, clock);
+    else
+        Get_Game_Clock_String(game, 1, clock);
     Write_Play_Summary_Sentence(game, play, sentence);
     // A row for every score: its fragments are put together rather than formatted.
     std::string escaped_abbreviation;

@@ -280,9 +280,9 @@ int Set_Team_Formations(GAME_STRUCTURE* game) {
     }
 }
 
-void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
-    TNUM offense = game->offense;
-    TNUM defense = Get_Game_Defense_Team(game);
+namespace {
+// The table of the offense's plays against the defense's.
+void Build_Matchup_Table(TNUM offense, TNUM defense) {
     // The table and every call of the game read both playbooks: a book that lost all its
     // plays is given the default one, the team's other book kept.
     Check_Team_Playbook(offense);
@@ -342,6 +342,18 @@ void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
         for (int o = 0; o < STORED_OFFENSIVE_PLAYS; ++o)
             matchup[o][d] = Mul_Div_1000(matchup[o][d], factor);
     }
+}
+}  // namespace
+
+void Build_Play_Matchup_Table(GAME_STRUCTURE* game) {
+    Build_Matchup_Table(game->offense, Get_Game_Defense_Team(game));
+}
+
+void Rebuild_Play_Matchup_Table(const GAME_STRUCTURE* game) {
+    // Whoever has the ball now, the table is the kicking team's plays against the
+    // receivers' defense, as the opening kickoff built it.
+    int kicking = 1 - Get_Coin_Toss_Winner_Side(game);
+    Build_Matchup_Table(Get_Side_Team(game, kicking), Get_Side_Team(game, 1 - kicking));
 }
 
 int Get_Play_Matchup(int offensive_play, int defensive_play) {

@@ -14,7 +14,11 @@ int Find_Defensive_Play(GAME_STRUCTURE* game);
 int Set_Team_Formations(GAME_STRUCTURE* game);
 // 1 is neutral; above 1 the offense has passed more than it ran this game.
 float Get_Run_Pass_Mix_Factor(const GAME_STRUCTURE* game);
+// The game's matchup table, built at the opening kickoff from the team in possession (the
+// kicking team) against the other. It lives in memory only: a game resumed from its record
+// has it rebuilt from the same two teams, whoever has the ball at the resume. Neither draws.
 void Build_Play_Matchup_Table(GAME_STRUCTURE* game);
+void Rebuild_Play_Matchup_Table(const GAME_STRUCTURE* game);
 // The matchup table entry (per mille) of an offensive and a defensive play this game.
 int Get_Play_Matchup(int offensive_play, int defensive_play);
 int Rate_Defensive_Play_Against(int offense, int offensive_play, int defense, int defensive_play);

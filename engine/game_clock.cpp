@@ -388,23 +388,29 @@ int Is_Game_Over_After_Play(const GAME_STRUCTURE* game) {
     return Is_Game_Over_At(game, elapsed, score, possession, Play_Ends_In_Touchdown(game) != 0);
 }
 
+int Get_Two_Minute_Warning_Stop(const GAME_STRUCTURE* game) {
+    int left = Get_Time_Left_In_Half(game);
+    if (left > TWO_MINUTE_WARNING || TWO_MINUTE_WARNING >= left + game->runoff)
+        return -1;
+    int period = Get_Game_Period(game);
+    if (period < 5)
+        return period * QUARTER_LENGTH - TWO_MINUTE_WARNING;
+    return REGULATION_SECONDS + Get_Overtime_Period_Length(game) * (period - 4) - TWO_MINUTE_WARNING;
+}
+
 void Advance_Game_Clock(GAME_STRUCTURE* game) {
     int left = Get_Time_Left_In_Half(game);
     int left_before = left + game->runoff;
     int half = Get_Game_Half(game);
     int side = Get_Offense_Side(game);
+    int warning = Get_Two_Minute_Warning_Stop(game);
     if (Check_End_Of_Half(game)) {
         Start_Half(game);
         return;
     }
     int elapsed = game->elapsed;
-    if (left <= TWO_MINUTE_WARNING && TWO_MINUTE_WARNING < left_before) {
-        int period = Get_Game_Period(game);
-        if (period < 5)
-            game->elapsed = static_cast<int16_t>(period * QUARTER_LENGTH - TWO_MINUTE_WARNING);
-        else
-            game->elapsed = static_cast<int16_t>(REGULATION_SECONDS + Get_Overtime_Period_Length(game) * (period - 4) -
-                                                 TWO_MINUTE_WARNING);
+    if (warning >= 0) {
+        game->elapsed = static_cast<int16_t>(warning);
         Stop_Clock(game);
         if (Is_Watched_Game(game) && !Is_Fast_Forward())
             Message_Box_Printf("Two-Minute Warning", "Clock stopped for two-minute warning.");

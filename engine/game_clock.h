@@ -40,6 +40,11 @@ int Play_Ends_In_Touchdown(const GAME_STRUCTURE* game);
 // play just run: its runoff, its points, a try to follow and a turn of the ball on downs.
 // It changes nothing and draws nothing.
 int Is_Game_Over_After_Play(const GAME_STRUCTURE* game);
+// When the play just run took the half's clock from above two minutes to two or less: the
+// elapsed time the two-minute warning stops it at (two minutes left in the period), which
+// Advance_Game_Clock sets after the play's lines are written; -1 otherwise. It changes
+// nothing and draws nothing.
+int Get_Two_Minute_Warning_Stop(const GAME_STRUCTURE* game);
 void Advance_Game_Clock(GAME_STRUCTURE* game);
 int Check_End_Of_Half(GAME_STRUCTURE* game);
 void Start_Half(GAME_STRUCTURE* game);

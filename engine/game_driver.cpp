@@ -1,6 +1,7 @@
 // The game driver. A game runs snap by snap until it is over or the span stops; a game
 // left in the middle stays in its record and is resumed from there (preference 20), so
-// nothing before the play loop runs twice. A watched game waits for the human side's calls
+// nothing before the play loop runs twice but the defenses' matchup table, which lives in
+// memory only and draws nothing. A watched game waits for the human side's calls
 // and for a click after each play; with no main window up nobody can give them, so a
 // headless run never waits.
 #include "engine/game_driver.h"
@@ -241,6 +242,9 @@ int Run_Game(GAME_STRUCTURE* game) {
     Set_Current_Game(game);
     if (Get_User_Preference(PREFERENCE_WEEK_UNDER_WAY)) {
         Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 0);
+        // The matchup table is not in the record: built again as the kickoff built it, else
+        // the defenses would read another game's table, or an empty one after a load.
+        Rebuild_Play_Matchup_Table(game);
     } else {
         snaps_run = 0;
         int toss = std::min(Get_Random_Int(2), 1);

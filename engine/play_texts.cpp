@@ -192,9 +192,13 @@ void Get_Game_Clock_String(const GAME_STRUCTURE* game, int extra_point, char* ou
     int left = Get_Time_Left_In_Period(game);
     if (extra_point && left == Get_Period_Length(game))
         left = 0;
-    char* p = Put_Int(out, left / 60, 0, false);
+    Get_Clock_String(left, out);
+}
+
+void Get_Clock_String(int seconds_left, char* out) {
+    char* p = Put_Int(out, seconds_left / 60, 0, false);
     *p++ = ':';
-    *Put_Int(p, left % 60, 2, true) = '\0';
+    *Put_Int(p, seconds_left % 60, 2, true) = '\0';
 }
 
 void Get_Down_Column(const GAME_STRUCTURE* game, char* out, int form) {

@@ -12,6 +12,8 @@ void Get_Penalty_Name(int kind, char* out);
 void Write_Play_Summary_Sentence(const GAME_STRUCTURE* game, const GAME_PLAY* play, char* out);
 // extra_point: a conversion kick lined up with the whole period left shows "0:00".
 void Get_Game_Clock_String(const GAME_STRUCTURE* game, int extra_point, char* out);
+// Seconds left in a period as the clock shows them ("2:00").
+void Get_Clock_String(int seconds_left, char* out);
 // form 0: four-character forms ("1-10", "KICK"); form 1: the long forms ("Kickoff").
 void Get_Down_Column(const GAME_STRUCTURE* game, char* out, int form);
 void Get_Yard_Line_Column(const GAME_STRUCTURE* game, char* out);

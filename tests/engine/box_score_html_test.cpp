@@ -132,6 +132,36 @@ TEST(BoxScoreHtml, ScoringRowWholeWithScoresAfterThePlay) {
               "<TD width=\"6%\" class=lmc>3</TD><TD width=\"6%\" class=lmc>7</TD></TR>");
 }
 
+// The row is written before the clock moves on: a play that ran past the two-minute
+// warning of a half shows the 2:00 the warning stops the clock at, the time of the try or
+// kickoff that follows, not the time the play's runoff reached.
+TEST(BoxScoreHtml, ScoringRowAcrossTheTwoMinuteWarning) {
+    struct Case {
+        int snap_left, runoff, period, result;
+        const char* quarter;
+        const char* clock;
+    } cases[] = {
+        {145, 39, 2, RESULT_TOUCHDOWN_RUN, "2nd Q", "2:00"},   // snapped at 2:25, ran to 1:46
+        {130, 32, 4, RESULT_FIELD_GOAL_GOOD, "4th Q", "2:00"},  // 2:10 to 1:38
+        {121, 12, 4, RESULT_SAFETY, "4th Q", "2:00"},           // 2:01 to 1:49
+        {150, 30, 2, RESULT_TOUCHDOWN_PASS, "2nd Q", "2:00"},   // ends on the warning
+        {120, 32, 2, RESULT_TOUCHDOWN_PASS, "2nd Q", "1:28"},   // snapped after it
+        {140, 32, 3, RESULT_TOUCHDOWN_PASS, "3rd Q", "1:48"},   // no warning in the third quarter
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE game = Set_Up_Game();
+        game.runoff = static_cast<int8_t>(c.runoff);
+        game.elapsed = static_cast<int16_t>(c.period * 900 - c.snap_left + c.runoff);
+        if (c.result != RESULT_FIELD_GOAL_GOOD && c.result != RESULT_SAFETY)
+            game.situation = CONVERSION_ATTEMPT;  // the try is next
+        game.current_play = Play(1, c.result, 203, 204, 12);
+        Write_Play_Row_Html(&game);
+        std::string cells = std::string("<TD width=\"6%\" class=lmc>") + c.quarter + "</TD><TD width=\"6%\" class=lmc>" +
+                            c.clock + "</TD>";
+        EXPECT_NE(Box().find(cells), std::string::npos) << c.snap_left << " " << c.runoff << ": " << Box();
+    }
+}
+
 TEST(BoxScoreHtml, TeamStatsTable) {
     GAME_STRUCTURE game = Set_Up_Game();
     int8_t* b = game.team_game_stats[0];

@@ -1,14 +1,18 @@
 // The game driver: a whole game between two fixture teams, its reproducibility watched or
-// not, the snaps it records, a span stopped before the game and resumed, invalid teams, a
-// watched game with a human side, and the standings after the game.
+// not, the snaps it records, a span stopped before the game and resumed, a game saved in
+// the middle and resumed, invalid teams, a watched game with a human side, and the
+// standings after the game.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/default_playbooks.h"
+#include "engine/defensive_play_calling.h"
+#include "engine/game_clock.h"
 #include "engine/game_driver.h"
 #include "engine/game_over.h"
 #include "engine/play_texts.h"
@@ -181,6 +185,82 @@ TEST(GameDriver, StoppedSpanLeavesTheGameToResume) {
     Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 1);
     EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 0) << "a finished record is not played again";
     Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 0);
+}
+
+namespace {
+// The small league with the visitor's books reordered, so that the matchup table of each
+// pair of teams and of each direction is a table of its own.
+void Set_Up_Resume_League(uint32_t seed) {
+    Set_Up_Game_League(seed, WEEK);
+    OFFENSIVE_PLAYBOOK* offense = Get_Offensive_Playbook(VISITOR);
+    DEFENSIVE_PLAYBOOK* defense = Get_Defensive_Playbook(VISITOR);
+    std::swap(offense->plays[0], offense->plays[7]);
+    std::swap(offense->plays[12], offense->plays[30]);
+    std::swap(defense->plays[0], defense->plays[4]);
+    std::swap(defense->plays[9], defense->plays[21]);
+}
+
+std::vector<int> Matchup_Table() {
+    std::vector<int> table;
+    for (int o = 0; o < OFFENSIVE_PLAYS; ++o)
+        for (int d = 0; d < DEFENSIVE_PLAYS; ++d)
+            table.push_back(Get_Play_Matchup(o, d));
+    return table;
+}
+
+int stop_after_snaps = 0;
+}  // namespace
+
+// A game saved in the middle and resumed from the file is the game played straight
+// through: the defenses' matchup table, which the file does not hold, is built again as
+// the kickoff built it (the kicking team's plays against the receivers' defense), with
+// another game's table in memory meanwhile and whichever side has the ball at the save.
+TEST(GameDriver, ResumedGameHasItsMatchupTable) {
+    constexpr uint32_t SEED = 6;
+    // After 35 snaps of this game the kicking team has the ball, after 40 the receivers.
+    constexpr int SNAPS_KICKERS = 35;
+    constexpr int SNAPS_RECEIVERS = 40;
+    Set_Up_Resume_League(SEED);
+    GAME_STRUCTURE* record = Get_Game_Record(0);
+    ASSERT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1);
+    GAME_STRUCTURE straight = *record;
+    std::vector<int> table = Matchup_Table();
+    struct Case {
+        int snaps;
+        bool receivers_have_ball;
+    } cases[] = {{SNAPS_KICKERS, false}, {SNAPS_RECEIVERS, true}};
+    for (const Case& c : cases) {
+        Scoped_Work_Dir dir;
+        Set_Up_Resume_League(SEED);
+        stop_after_snaps = c.snaps;
+        Shell_Services services;
+        services.pump_messages = [] {
+            if (Get_Snaps_Run() + 1 == stop_after_snaps)
+                Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+        };
+        Install_Shell_Services(services);
+        EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 0);
+        Install_Shell_Services({});
+        ASSERT_EQ(record->play_count, c.snaps);
+        TNUM receivers = Get_Side_Team(record, Get_Coin_Toss_Winner_Side(record));
+        ASSERT_EQ(record->offense == receivers, c.receivers_have_ball) << c.snaps;
+        Set_User_Preference(PREFERENCE_WEEK_UNDER_WAY, 1);
+        ASSERT_EQ(Save_Game("resume.brx", nullptr), 0);
+        // Another game of the same process leaves its table in memory.
+        GAME_STRUCTURE other{};
+        other.home = 0;
+        other.visitor = 1;
+        other.offense = 0;
+        Build_Play_Matchup_Table(&other);
+        ASSERT_NE(Matchup_Table(), table);
+        Clear_Universe_Data();
+        ASSERT_EQ(Load_Game("resume.brx"), 1);
+        Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
+        Set_Universe_Short(SPAN_TARGET_WEEK_SHORT, WEEK + 1);
+        EXPECT_EQ(Play_Game(HOME, VISITOR, WEEK, record), 1) << c.snaps;
+        EXPECT_EQ(Matchup_Table(), table) << c.snaps;
+        EXPECT_EQ(std::memcmp(record, &straight, sizeof straight), 0) << c.snaps << ": the resumed game is the same game";
+    }
 }
 
 TEST(GameDriver, InvalidTeamsPlayNothing) {
