@@ -1,6 +1,7 @@
 // The Trades dialog on the built-in league with a human-run club: its rows, adding and
 // removing items with their messages, the cash fields of Owner Mode, and submitting to
-// computer and human partners, under Commissioner Mode and after a changed offer.
+// computer and human partners, under Commissioner Mode and after a changed offer, and a trade
+// refused whole that leaves the offer and the dialog as they were.
 #include <gtest/gtest.h>
 
 #include <filesystem>
