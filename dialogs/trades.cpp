@@ -361,8 +361,8 @@ void Submit(WINDOW_HANDLE dialog) {
         if (score >= 1000 && first) {
             Get_Team_Needs(Offer()->team_b, needs);
             if (Evaluate_Trade_Offer_As_Computer(Offer(), needs) >= 1000) {
-                Complete_Trade_In_Dialog(Offer(), dialog);
-                Adjust_Universe_Stat_7(Goodwill_Step());
+                if (Complete_Trade_In_Dialog(Offer(), dialog))
+                    Adjust_Universe_Stat_7(Goodwill_Step());
             } else {
                 Message_Box("I don't think that's the trade that I agreed to. Please try again.", "Confused", MB_OK);
                 Adjust_Universe_Stat_7(-Goodwill_Step());
@@ -490,8 +490,11 @@ void Format_Trade_Offer_Item(int team, int code, char* out, int size) {
              Get_Ordinal_Suffix(round + 1), abbreviation);
 }
 
-void Complete_Trade_In_Dialog(TRADE_OFFER* offer, WINDOW_HANDLE dialog) {
-    Implement_Trade(offer);
+int Complete_Trade_In_Dialog(TRADE_OFFER* offer, WINDOW_HANDLE dialog) {
+    // A refused trade (its "ERROR" box already shown) leaves the offer as the user built it,
+    // not completed, so the dialog stays open on it.
+    if (!Implement_Trade(offer))
+        return 0;
     Init_Trade_Offer(offer);
     offer->team_a = static_cast<TNUM>(Get_Trades_User_Side());
     offer->team_b = static_cast<TNUM>(Get_User_Preference(PREFERENCE_TRADE_PARTNER));
@@ -499,6 +502,7 @@ void Complete_Trade_In_Dialog(TRADE_OFFER* offer, WINDOW_HANDLE dialog) {
         Refresh_All(dialog);
     Set_User_Preference(PREFERENCE_TRADE_ACTIVITY, 1);
     offer->completed = 1;
+    return 1;
 }
 
 LRESULT Trades_Dialog(WINDOW_HANDLE dialog, unsigned message, WPARAM wparam, LPARAM lparam) {

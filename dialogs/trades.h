@@ -32,8 +32,9 @@ constexpr int TRADES_LEGALITY_ID = 1381;
 constexpr int TRADE_HINT_DIALOG_ID = 149;
 
 // Carries the offer out, refreshes the dialog's lists and labels, marks the activity and
-// the offer completed.
-void Complete_Trade_In_Dialog(TRADE_OFFER* offer, WINDOW_HANDLE dialog);
+// the offer completed; 1 then. A trade refused whole (its players would not fit) gives 0
+// and changes none of it: the offer stays as built and not completed.
+int Complete_Trade_In_Dialog(TRADE_OFFER* offer, WINDOW_HANDLE dialog);
 // The side the user trades for: the viewed team under Commissioner Mode, else his club.
 int Get_Trades_User_Side();
 // The text of a roster row (item code) of a side's team, as the roster lists show it.

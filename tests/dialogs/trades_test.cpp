@@ -1,6 +1,7 @@
 // The Trades dialog on the built-in league with a human-run club: its rows, adding and
 // removing items with their messages, the cash fields of Owner Mode, and submitting to
-// computer and human partners, under Commissioner Mode and after a changed offer.
+// computer and human partners, under Commissioner Mode and after a changed offer, and a trade
+// refused whole that leaves the offer and the dialog as they were.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
+#include "players/college_draft.h"
 #include "platform/window/dialog.h"
 #include "platform/message_codes.h"
 #include "platform/window/window_record.h"
@@ -122,6 +124,28 @@ void Offer_Three_For_One(WINDOW_HANDLE d) {
     Double_Click(d, TRADES_PARTNER_ROSTER_ID, Least_Valued_Partner_Row());
     for (int row = 0; row < 3; ++row)
         Double_Click(d, TRADES_USER_ROSTER_ID, row);
+}
+
+// The club's roster still reads its own count, but the slot after it is a gap and every
+// slot beyond is filled: an offer passes the roster limit, yet more than one player more
+// than it gives will not fit. (Listing a computer club's roster trims and packs it, so this
+// comes after the dialog has listed it.)
+void Fill_Past_A_Gap(int team) {
+    TNUM t = static_cast<TNUM>(team);
+    int players = Get_Number_Of_Players(t);
+    PLAYER_STRUCTURE copy;
+    for (int s = players + 1; s < PLAYERS_PER_TEAM; ++s) {
+        Copy_Player_To_Memory(t, static_cast<INDEX>(s % players), &copy);
+        Copy_Player_From_Memory(t, static_cast<INDEX>(s), &copy);
+        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_PLAYER_ID, 1900000000 + team * 100 + s);
+        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_SALARY, 0);  // no weight on the cap
+    }
+    ASSERT_EQ(Get_Number_Of_Players(t), players);
+}
+
+bool Dialog_Ended(WINDOW_HANDLE d) {
+    Window_Record* r = Find_Window_Record(d);
+    return !r || r->dialog_ended;
 }
 
 int Partner_Score() {
@@ -502,4 +526,72 @@ TEST_F(Trades, ActiveRosterSalariesShowAtLeastTheLeagueMinimum) {
     EXPECT_EQ(std::stoll(digits), minimum) << text;
     // The rating: overall/peak when he may still grow, the peak alone otherwise.
     EXPECT_TRUE(text.find('/') != std::string::npos || text.find("\t   ") != std::string::npos) << text;
+}
+
+// Three of ours for one of theirs, refused whole because the partner's roster has no room
+// for them, on every path that carries a trade out: the offer stays as the user built it
+// and not completed, the activity marker and goodwill stay, the "ERROR" box says why, and
+// the dialog stays open on the offer (during the college draft too, which does not go on).
+TEST_F(Trades, ARefusedTradeKeepsTheOfferAndTheDialogOpen) {
+    // A prospect in the pool lets a draft run.
+    PLAYER_STRUCTURE prospect;
+    Copy_Player_To_Memory(1, 0, &prospect);
+    Copy_Player_From_Memory(FIRST_DRAFT_POOL_TEAM, 0, &prospect);
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, 0, VITAL_PLAYER_ID, 1999999999);
+    const int control = Get_Team_Stat(1, TEAM_CONTROL);
+    enum Path { FORCED, PERMITTED, SIGNED, SIGNED_IN_DRAFT };
+    const struct Case {
+        Path path;
+        const char* name;
+    } cases[] = {
+        {FORCED, "forced under Commissioner Mode"},
+        {PERMITTED, "permitted by a human partner"},
+        {SIGNED, "signed with a computer partner"},
+        {SIGNED_IN_DRAFT, "signed during the college draft"},
+    };
+    for (const Case& c : cases) {
+        Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, c.path == FORCED);
+        Set_User_Preference(PREFERENCE_VIEWED_TEAM, 0);
+        Set_Team_Stat(1, TEAM_CONTROL, c.path == PERMITTED ? CONTROL_HUMAN : control);
+        Set_User_Preference(PREFERENCE_DRAFT_ROUND, c.path == SIGNED_IN_DRAFT ? 0 : DRAFT_ROUNDS);
+        Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
+        Set_User_Preference(PREFERENCE_TRADE_PARTNER, 1);
+        Set_User_Preference(PREFERENCE_TRADE_ACTIVITY, 0);
+        Set_Universe_Stat(UNIVERSE_STAT_TRADE_GOODWILL, 0);
+        ASSERT_EQ(College_Draft_In_Progress(), c.path == SIGNED_IN_DRAFT) << c.name;
+        Clear_Headless_Messages();
+        if (c.path == PERMITTED)
+            Queue_Message_Box_Answer(IDYES);
+        std::vector<int> ours;
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+            ours.push_back(Get_Player_ID(0, static_cast<INDEX>(s)));
+        bool answered = false;
+        Open([&](WINDOW_HANDLE d) {
+            Offer_Three_For_One(d);
+            Fill_Past_A_Gap(1);
+            const TRADE_OFFER built = *Get_Current_Trade_Offer();
+            ASSERT_EQ(built.team_b, 1) << c.name;
+            if (c.path == SIGNED || c.path == SIGNED_IN_DRAFT)
+                Script_Dialog(TRADE_OFFER_RESPONSE_DIALOG_ID, [&](WINDOW_HANDLE r) {
+                    answered = true;
+                    EXPECT_GE(Get_Trade_Response_Score(), 1000) << c.name;
+                    Send_Dlg_Item_Message(r, 1, BM_CLICK, 0, 0);
+                });
+            Send_Dlg_Item_Message(d, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+            EXPECT_FALSE(Dialog_Ended(d)) << c.name;
+            EXPECT_EQ(std::memcmp(Get_Current_Trade_Offer(), &built, sizeof built), 0) << c.name;
+            EXPECT_EQ(Count(d, TRADES_USER_OFFER_ID), 3) << c.name;
+            EXPECT_EQ(Count(d, TRADES_PARTNER_OFFER_ID), 1) << c.name;
+        });
+        EXPECT_EQ(answered, c.path == SIGNED || c.path == SIGNED_IN_DRAFT) << c.name << ": the partner signed";
+        EXPECT_EQ(Get_Current_Trade_Offer()->completed, 0) << c.name;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_TRADE_ACTIVITY), 0) << c.name;
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_TRADE_GOODWILL), 0) << c.name;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), 0) << c.name << ": the draft does not go on";
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+            EXPECT_EQ(Get_Player_ID(0, static_cast<INDEX>(s)), ours[(size_t)s]) << c.name << ", slot " << s;
+        ASSERT_FALSE(Get_Headless_Messages().empty()) << c.name;
+        EXPECT_EQ(Get_Headless_Messages().back().caption, "ERROR") << c.name;
+        EXPECT_EQ(Get_Headless_Messages().back().text, "Unable to fit traded player onto team.") << c.name;
+    }
 }

@@ -1,6 +1,6 @@
 // The Trading Block on the built-in league: what the answers are worth to both sides, the
 // cash answers, duplicates, the rows of the answers list, the messages, and opening an
-// answer in the Trades dialog.
+// answer in the Trades dialog, where a trade made clears the block and one refused keeps it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +69,20 @@ std::vector<int> Shown_Columns(WINDOW_HANDLE control) {
         ids.push_back(column.sub_item);
     }
     return ids;
+}
+
+// The club's roster still reads its own count, but the slot after it is a gap and every
+// slot beyond is filled: more than one player more than it gives will not fit.
+void Fill_Past_A_Gap(int team) {
+    TNUM t = static_cast<TNUM>(team);
+    int players = Get_Number_Of_Players(t);
+    PLAYER_STRUCTURE copy;
+    for (int s = players + 1; s < PLAYERS_PER_TEAM; ++s) {
+        Copy_Player_To_Memory(t, static_cast<INDEX>(s % players), &copy);
+        Copy_Player_From_Memory(t, static_cast<INDEX>(s), &copy);
+        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_PLAYER_ID, 1900000000 + team * 100 + s);
+        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_SALARY, 0);  // no weight on the cap
+    }
 }
 
 class Trading_Block : public Window_Test {
@@ -261,6 +275,51 @@ TEST_F(Trading_Block, ATradeMadeClearsTheBlockAndClosingLeavesOtherListsColumns)
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Get_User_Preference(List_Column_Count_Preference(LIST_KIND_FIND_PLAYERS) + i), stored[i]) << i;
     Set_Sortable_List_Kind(0);
+}
+
+// Two players for picks, refused whole in the Trades dialog because the answering club has
+// room for one: no trade was made, so the dialog stays open on the offer, and back on the
+// block its list and offer are as they were.
+TEST_F(Trading_Block, ARefusedTradeKeepsTheBlock) {
+    Set_User_Preference(PREFERENCE_BLOCK_WANTED, WANTED_DRAFT_PICKS);
+    Set_User_Preference(PREFERENCE_TRADE_ACTIVITY, 0);
+    const int ids[2] = {Get_Player_ID(0, 0), Get_Player_ID(0, 1)};
+    Open([](WINDOW_HANDLE d) {
+        for (int slot = 0; slot < 2; ++slot) {
+            Select_Listview_Player(Get_Trading_Block_List()->control, 0, slot);
+            Send_Dlg_Item_Message(d, BLOCK_ADD_ID, BM_CLICK, 0, 0);
+        }
+        ASSERT_EQ(Send_Dlg_Item_Message(d, BLOCK_LIST_ID, LB_GETCOUNT, 0, 0), 2);
+        Send_Dlg_Item_Message(d, BLOCK_GET_OFFERS_ID, BM_CLICK, 0, 0);
+        ASSERT_GT(Send_Dlg_Item_Message(d, BLOCK_OFFERS_ID, LB_GETCOUNT, 0, 0), 0);
+        const TRADE_OFFER block = *Get_Current_Trade_Offer();
+        bool submitted = false;
+        Script_Dialog(TRADES_DIALOG_ID, [&submitted](WINDOW_HANDLE t) {
+            Fill_Past_A_Gap(Get_Current_Trade_Offer()->team_b);
+            Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);  // forced through
+            Send_Dlg_Item_Message(t, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
+            Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
+            Window_Record* r = Find_Window_Record(t);
+            submitted = r && !r->dialog_ended;
+            EXPECT_EQ(Get_Current_Trade_Offer()->completed, 0);
+            End_Dialog(t, 1);
+        });
+        Send_Dlg_Item_Message(d, BLOCK_OFFERS_ID, LB_SETCURSEL, 0, 0);
+        Send_Message(d, WM_COMMAND, Make_WParam(BLOCK_OFFERS_ID, LBN_DBLCLK), 0);
+        EXPECT_TRUE(submitted) << "the Trades dialog stays open after the refusal";
+        EXPECT_EQ(Send_Dlg_Item_Message(d, BLOCK_LIST_ID, LB_GETCOUNT, 0, 0), 2);
+        EXPECT_EQ(memcmp(Get_Current_Trade_Offer(), &block, sizeof block), 0);
+    });
+    for (int id : ids) {
+        TNUM team = 0;
+        INDEX slot = 0;
+        ASSERT_TRUE(Get_Player_ID_Team_And_Slot(&team, &slot, id));
+        EXPECT_EQ(team, 0);
+    }
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_TRADE_ACTIVITY), 0);
+    ASSERT_FALSE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Get_Headless_Messages().back().caption, "ERROR");
+    EXPECT_EQ(Get_Headless_Messages().back().text, "Unable to fit traded player onto team.");
 }
 
 TEST_F(Trading_Block, ASmallRosterIsWarnedOf) {
