@@ -316,7 +316,9 @@ void Search_Players(LISTVIEW* list) {
             INDEX slot = static_cast<INDEX>(s);
             if (Get_Player_ID(team, slot) == 0)
                 continue;
-            if (pool && !College_Draft_In_Progress())
+            // The college prospects are found while their draft runs, and during a fantasy
+            // draft, which deals them out with everyone else.
+            if (pool && !fantasy && !College_Draft_In_Progress())
                 continue;
             int player_position = Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
             if (position != FIND_ANY_PLAYER && player_position != position)

@@ -500,8 +500,10 @@ bool Fill_Player_List(LISTVIEW* list) {
     Clear_Listview_Player_List(list);
     int found = 0;
     if (fantasy) {
-        for (int t = 0; t <= FREE_AGENT_TEAM; ++t)
-            if (t == FREE_AGENT_TEAM || Is_Active_Team(t))
+        // The draft's own pool, college prospects included: a club's view and the drafted
+        // and undrafted groups list every player the draft can deal out.
+        for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t)
+            if (Is_Fantasy_Pool_Team(t))
                 Add_Team_Players(list, t, &found, Fantasy_Keep);
     } else if (group >= 0 && group < GROUP_TEAM_ENTRY) {
         Add_Team_Players(list, group, &found, nullptr);

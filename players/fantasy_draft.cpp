@@ -342,6 +342,10 @@ int Get_Fantasy_Budget_Left(int team) {
     return static_cast<int>(left < INT_MIN ? INT_MIN : left > INT_MAX ? INT_MAX : left);
 }
 
+bool Is_Fantasy_Pool_Team(int team) {
+    return team != HALL_OF_FAME_TEAM && team >= 0 && Draft_Team(team);
+}
+
 int Choose_Fantasy_Draft_Pick(int team, TNUM* player_team, INDEX* player_slot) {
     long long budget = Get_Fantasy_Budget_Left(team);
     long long inflation = Get_Universe_Stat(UNIVERSE_STAT_INFLATION);
@@ -355,7 +359,7 @@ int Choose_Fantasy_Draft_Pick(int team, TNUM* player_team, INDEX* player_slot) {
     long long best = LLONG_MIN;
     bool found = false;
     For_Each_Draft_Player([&](TNUM t, INDEX s) {
-        if (t == HALL_OF_FAME_TEAM || Drafted_By(t, s) != FANTASY_NOT_DRAFTED)
+        if (!Is_Fantasy_Pool_Team(t) || Drafted_By(t, s) != FANTASY_NOT_DRAFTED)
             return;
         int worth = Get_Player_Worth(t, s);
         long long score = worth + Round_Div(static_cast<long long>(Get_Player_Trade_Value(t, s, worth)) * 2 * rank, 100);

@@ -40,6 +40,10 @@ void Set_Fantasy_Draft_Order(int first_round_mode, int later_round_mode);
 void Continue_Fantasy_Draft();
 void Record_Fantasy_Draft_Pick(int player_team, int player_slot, int drafting_team);
 void End_Fantasy_Draft();
+// The teams whose players the draft deals out: the active league teams, the free agents
+// and the draft pool (teams 38..40); never the hall of fame. The player lists read the
+// same teams while a draft runs.
+bool Is_Fantasy_Pool_Team(int team);
 // 1 with the chosen player, 0 when nobody is left.
 int Choose_Fantasy_Draft_Pick(int team, TNUM* player_team, INDEX* player_slot);
 int Count_Fantasy_Drafted_At_Position(int team, int position);

@@ -289,10 +289,11 @@ TEST_F(Fantasy_Dialogs, APickFromTheListLetsTheComputerPickUntilTheUserIsAskedAg
             if (message == WM_USER)
                 Continue_Fantasy_Draft();
         EXPECT_EQ(Get_Fantasy_Draft_Team_On_Clock(), 5);
+        // The draft's pool: the clubs, the free agents and the college prospects of 38..40.
         int undrafted = 0;
-        for (int team = 0; team <= FREE_AGENT_TEAM; ++team)
+        for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
             for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
-                if ((team == FREE_AGENT_TEAM || Is_Active_Team(team)) &&
+                if (team != HALL_OF_FAME_TEAM && (team >= FREE_AGENT_TEAM || Is_Active_Team(team)) &&
                     Is_Valid_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot)) &&
                     Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), VITAL_DESTINATION_TEAM) ==
                         FANTASY_NOT_DRAFTED)

@@ -156,7 +156,8 @@ TEST_F(Find_Players, FantasyDraftListsOnlyUndraftedPlayers) {
     With_Dialog([](WINDOW_HANDLE d) {
         EXPECT_EQ(Text(d, FIND_GO_GET_ID), "Draft");
         EXPECT_EQ(Text(d, FIND_INFO_1_ID), "Note: During a Fantasy Draft,\nthis screen only displays UNDRAFTED players.");
-        EXPECT_EQ(Found(d), (std::set<int>{0, 100, 3600}));
+        // The draft deals out the college prospects too, with no college draft under way.
+        EXPECT_EQ(Found(d), (std::set<int>{0, 100, 3600, 3800}));
         Select_Listview_Player(Get_Find_Players_List()->control, 1, 0);
         Send_Message(d, WM_COMMAND, Make_WParam(FIND_GO_GET_ID, BN_CLICKED), 0);  // picks and ends
     });

@@ -284,30 +284,49 @@ TEST_F(Player_List, EachGroupListsItsPlayers) {
 TEST_F(Player_List, AFantasyDraftListsByTheDraftingClub) {
     Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
     Clear_Fantasy_Draft_Picks();
-    // Team 3 has drafted two of team 1's players and a free agent.
+    // Team 3 has drafted two of team 1's players, a free agent and a college prospect of
+    // team 38; the draft deals out the prospects of teams 38..40 too, never the hall of fame.
+    ASSERT_GT(Count_Team(38), 0);
+    ASSERT_GT(Count_Team(39), 0);
     Set_Player_Vital_Stat(1, 0, VITAL_DESTINATION_TEAM, 3);
     Set_Player_Vital_Stat(1, 1, VITAL_DESTINATION_TEAM, 3);
     Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_DESTINATION_TEAM, 3);
-    int all = Count_Team(FREE_AGENT_TEAM);
+    Set_Player_Vital_Stat(38, 0, VITAL_DESTINATION_TEAM, 3);
+    int all = Count_Team(FREE_AGENT_TEAM) + Get_Draft_Pool_Size();
     for (int t = 0; t < Get_Number_Of_Teams(); ++t)
         all += Count_Team(t);
     int conference = Get_Team_Stat(1, TEAM_DIVISION) / 4;
     LISTVIEW* list = Get_Player_List_View();
+    auto listed = [&](int team, int slot) {
+        int rows = Rows();
+        for (int row = 0; row < rows; ++row) {
+            LIST_VIEW_ITEM item{};
+            item.mask = LVIF_PARAM;
+            item.item = row;
+            Send_Message(list->control, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+            if (static_cast<int>(item.param) == team * 100 + slot)
+                return true;
+        }
+        return false;
+    };
     Open(SORTABLE_STATS_DIALOG_ID, [&](WINDOW_HANDLE d) {
         struct Case {
             int group, rows;
-        } cases[] = {{3, 3},
-                     {1, 0},
-                     {GROUP_DRAFTED, 3},
-                     {GROUP_UNDRAFTED, all - 3},
-                     {GROUP_ALL_ACTIVE, all},
-                     {GROUP_CONFERENCE + conference, 2},
-                     {GROUP_CONFERENCE + 1 - conference, 0},
-                     {GROUP_FREE_AGENTS, Count_Team(FREE_AGENT_TEAM)}};
+            bool prospect_38, prospect_39;  // the drafted one of team 38, an undrafted one of 39
+        } cases[] = {{3, 4, true, false},
+                     {1, 0, false, false},
+                     {GROUP_DRAFTED, 4, true, false},
+                     {GROUP_UNDRAFTED, all - 4, false, true},
+                     {GROUP_ALL_ACTIVE, all, true, true},
+                     {GROUP_CONFERENCE + conference, 2, false, false},
+                     {GROUP_CONFERENCE + 1 - conference, 0, false, false},
+                     {GROUP_FREE_AGENTS, Count_Team(FREE_AGENT_TEAM), false, false}};
         for (const Case& c : cases) {
             list->owner_data[0] = c.group;
             EXPECT_TRUE(Fill_Player_List(list));
             EXPECT_EQ(Rows(), c.rows) << c.group;
+            EXPECT_EQ(listed(38, 0), c.prospect_38) << c.group;
+            EXPECT_EQ(listed(39, 0), c.prospect_39) << c.group;
         }
         Set_Player_List_Remembered(3);
         Show_Fantasy_Picks_Summary(d);
