@@ -281,6 +281,11 @@ void Window_Stop_News_Ticker() {
         league_services.stop_news_ticker();
 }
 
+void Window_Repaint_Status_Bars() {
+    if (league_services.repaint_status_bars)
+        league_services.repaint_status_bars();
+}
+
 void Window_Show_Dialog(int dialog_id) {
     if (league_services.show_dialog)
         league_services.show_dialog(dialog_id);

@@ -99,6 +99,7 @@ struct League_Services {
     void (*destroy_status_bar)() = nullptr;
     void (*restart_news_ticker)() = nullptr;
     void (*stop_news_ticker)() = nullptr;
+    void (*repaint_status_bars)() = nullptr;
     void (*show_dialog)(int dialog_id) = nullptr;
     void (*refresh_draft_list)() = nullptr;
     int (*open_contract_offer)(int team, int slot) = nullptr;
@@ -142,6 +143,9 @@ void Window_Create_Status_Bar();
 void Window_Destroy_Status_Bar();
 void Window_Restart_News_Ticker();
 void Window_Stop_News_Ticker();
+// Both bars drawn again at once (the status bar first): what a stopped ticker left on the
+// news bar goes.
+void Window_Repaint_Status_Bars();
 // Opens the dialog over the main window.
 void Window_Show_Dialog(int dialog_id);
 // The open draft list refilled.

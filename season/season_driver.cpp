@@ -208,7 +208,10 @@ void Play_Weeks(int n) {
     int target = Week() + n;
     Set_Universe_Short(SHORT_TARGET_WEEK, target);
     Window_Build_Game_Menu(0);
+    // The bars are drawn again at once: the stopped ticker's last message (after a resume,
+    // another league's leaders) would stay on the news bar until the span's end.
     Window_Stop_News_Ticker();
+    Window_Repaint_Status_Bars();
     if (Get_User_Preference(PREFERENCE_AUTO_SAVE) != 0 && Week() % 4 < n &&
         Save_Game(AUTO_SAVE_NAME, nullptr) != 0)
         Message_Box_Printf("Auto Save", "Ruzoveri Reviz could not auto-save the game file!");

@@ -74,6 +74,7 @@ void Install_Game_Services() {
     services.destroy_status_bar = Destroy_Status_Bar;
     services.restart_news_ticker = Restart_News_Ticker;
     services.stop_news_ticker = Stop_News_Ticker;
+    services.repaint_status_bars = Repaint_Status_Bars;
     services.show_dialog = Show_Main_Window_Dialog;
     services.refresh_draft_list = Refresh_Draft_List;
     services.open_contract_offer = Open_League_Contract_Offer;

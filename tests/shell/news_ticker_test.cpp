@@ -24,6 +24,7 @@
 #include "platform/window/timer.h"
 #include "reports/league_leaders.h"
 #include "season/season_driver.h"
+#include "season/week_games.h"
 #include "shell/status_bars.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/log_lines.h"
@@ -357,6 +358,92 @@ TEST_F(News_Ticker_Bar, LoopLengthStopAndRebuild) {
 }
 
 class News_Ticker_Span : public Window_Test {};
+
+// What the news bar holds on screen (its drawing, not a fresh paint): the pixels of the
+// columns [left, right) that pass the test.
+template <typename Test>
+int Count_Bar_Pixels(WINDOW_HANDLE bar, int left, int right, Test test) {
+    RECT client;
+    Get_Client_Rect(bar, &client);
+    DC_HANDLE dc = Get_DC(bar);
+    int count = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = std::max(0, left); x < std::min<int>(client.right, right); ++x) {
+            COLORREF c = Get_Pixel(dc, x, y);
+            count += test(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) ? 1 : 0;
+        }
+    Release_DC(bar, dc);
+    return count;
+}
+
+bool Is_Yellow(int r, int g, int b) { return r > 200 && g > 200 && b < 80; }
+bool Is_White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+
+// The bar as each game of the span begins: the stale message's pixels at the left, and
+// the visitor's line of the game before in the score ticker's first column.
+WINDOW_HANDLE span_bar = nullptr;
+Game_Engine quick_engine;
+std::vector<std::pair<int, int>> seen_at_games;
+
+int Watching_Play(int home, int visitor, int week, GAME_STRUCTURE* game) {
+    RECT client;
+    Get_Client_Rect(span_bar, &client);
+    int column = client.right / 9;
+    seen_at_games.emplace_back(Count_Bar_Pixels(span_bar, 0, column / 2 + column, Is_Yellow),
+                               Count_Bar_Pixels(span_bar, column / 2, column / 2 + column, Is_White));
+    return quick_engine.play_game(home, visitor, week, game);
+}
+
+// The ticker stops as a span begins and the bar is drawn again at once: the message that
+// was scrolling (another league's leaders, after a resume) does not stay frozen on it,
+// and each game played puts its score on the bar.
+TEST_F(News_Ticker_Span, TheBarLeavesTheTickerForTheScoresWhileASpanPlays) {
+    Logged_Lines log;
+    Make_Season_League(32, 2019);
+    Install_Quick_Engine();
+    quick_engine = Get_Game_Engine();
+    Game_Engine watching = quick_engine;
+    watching.play_game = Watching_Play;
+    Install_Game_Engine(watching);
+    Set_User_Preference(PREFERENCE_AUTO_SAVE, 0);
+    static bool registered = Register_Window_Class({"Bar Span Frame", 0, Plain_Frame_Proc, 0, nullptr});
+    ASSERT_TRUE(registered);
+    WINDOW_HANDLE frame =
+        Create_Window("Bar Span Frame", "span", WS_OVERLAPPEDWINDOW, 50, 50, 1024, 700, nullptr, 0, nullptr);
+    Show_Window(frame, SW_SHOW);
+    Set_Main_Window(frame);
+    Set_User_Preference(PREFERENCE_NEWS_BAR, 1);
+    Create_Status_Bar();
+    Process_Pending_Messages();
+    span_bar = Get_News_Bar_Window();
+    ASSERT_TRUE(span_bar);
+    RECT client;
+    Get_Client_Rect(span_bar, &client);
+    int column = client.right / 9;
+    // The welcome line scrolled in until it starts 20 pixels from the left edge.
+    ASSERT_STREQ(Get_News_Ticker_State().message, "Welcome to Ruzoveri Reviz!");
+    while (Get_News_Ticker_State().x > 20)
+        News_Ticker_Timer_Proc(span_bar, WM_TIMER, TICKER_STEP_TIMER, 0);
+    Update_Window(span_bar);
+    ASSERT_GT(Count_Bar_Pixels(span_bar, 0, column / 2 + column, Is_Yellow), 0);
+    ASSERT_EQ(Count_Bar_Pixels(span_bar, column / 2, column / 2 + column, Is_White), 0);
+
+    seen_at_games.clear();
+    Play_Weeks(1);
+    ASSERT_GE(seen_at_games.size(), 2u);
+    EXPECT_EQ(seen_at_games[0].first, 0) << "the stopped message is still on the bar";
+    for (size_t game = 1; game < seen_at_games.size(); ++game)
+        EXPECT_GT(seen_at_games[game].second, 0) << "no score on the bar at game " << game;
+    // The span's end gives the bar back to the ticker.
+    EXPECT_STREQ(Get_News_Ticker_State().message, "Welcome to Ruzoveri Reviz!");
+
+    Install_Quick_Engine();
+    Stop_News_Ticker();
+    Destroy_Status_Bar();
+    Set_Main_Window(nullptr);
+    Destroy_Window(frame);
+    span_bar = nullptr;
+}
 
 TEST_F(News_Ticker_Span, TheEndOfASpanStartsTheTicker) {
     Logged_Lines log;
