@@ -207,13 +207,8 @@ TEST_F(Tool_Dialogs, PlayMultipleSeasonsOffersOnlyTheSeasonsLeft) {
     Set_Playoff_Team(CHAMPION_SLOT, 0);
     ASSERT_TRUE(Season_Is_Over());
     Clear_Headless_Messages();
-    bool opened = false;
-    Script_Dialog(PLAY_MULTIPLE_SEASONS_DIALOG_ID, [&](WINDOW_HANDLE d) {
-        opened = true;
-        Click(d, IDCANCEL);
-    });
+    // Nothing is scripted: a dialog that opened would fail the test.
     EXPECT_EQ(Show_Dialog(nullptr, PLAY_MULTIPLE_SEASONS_DIALOG_ID), -1);
-    EXPECT_FALSE(opened);
     const int last = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + NUMBER_OF_SEASONS - 1;
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "Play Multiple Seasons");

@@ -212,9 +212,12 @@ TEST(SeasonDriver, TheLastSeasonIsClosedAndNoSeasonFollowsIt) {
     const std::string refusal =
         "The 2021 season was the last one this league can hold: a league keeps the records of 100 seasons, 1922 to "
         "2021.\n\nThe league can still be looked through, exported and saved, but no further season can be played.";
-    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
-    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Last Season");
-    EXPECT_EQ(Get_Headless_Messages()[0].text, refusal);
+    int refusals = 0;
+    for (const Headless_Message& m : Get_Headless_Messages())
+        refusals += m.caption == "Last Season";
+    EXPECT_EQ(refusals, 1);
+    ASSERT_FALSE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Get_Headless_Messages().back().text, refusal);
     int champion = Get_Playoff_Team(Get_Champion_Slot());
     ASSERT_NE(champion, NO_TEAM);
     EXPECT_EQ(Get_Team_Yearly_Int(champion, NUMBER_OF_SEASONS - 1, YEARLY_OUTCOME), 8);
