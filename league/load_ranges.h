@@ -5,7 +5,8 @@
 // indexes with (ratings, players' vital figures, teams' money, division and city, the
 // league's inflation and economy, stadium figures, the offensive plays' integers) held
 // where those formulas cannot overflow. A value out of range is repaired and logged; a file is never refused
-// for it.
+// for it, save for a season index past the seasons the block keeps, which Load_Game_File
+// refuses before this pass (put back to 0, that season's results would fall on the first's).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -32,6 +32,7 @@
 #include "league/log.h"
 #include "league/old_layouts.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/services.h"
 #include "platform/files.h"
 #include "platform/message_codes.h"
@@ -854,6 +855,21 @@ int Load_Game_File(const char* path) {
                scratch->preferences.ints[PREFERENCE_TEAMS_CHECKSUM] != facts.teams_checksum) {
         Message_Box("Game data has changed since last written to disk.\n\nThe file may have been edited, or corrupted.",
                     "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    }
+
+    // A season the block keeps no records for has no repair: put back to the first season,
+    // the league would write that season's results over the first one's. Old layouts kept
+    // the calendar year there, which the load turns into a season.
+    int season = scratch->preferences.ints[PREFERENCE_SEASON_INDEX];
+    if (!Is_In_Index_Range(Index_Range::Season_Index, season)) {
+        Log_Error("Refused \"%s\": season index %d", path, season);
+        char text[1200];
+        std::snprintf(text, sizeof text,
+                      "The file \"%s\" is set in season %d of its league (counting its first season as 0), "
+                      "but a league holds no more than %d seasons.\n\nThe file may be damaged. It was not loaded.",
+                      path, season, NUMBER_OF_SEASONS);
+        Show_Error("Season Out of Range", text);
+        return 0;
     }
 
     // Said before the league is replaced, so the warning stands over the league as it was.

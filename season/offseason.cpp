@@ -116,11 +116,15 @@ void Renew_Team_Contracts(TNUM nTeam) {
         Refresh_Computer_Roster(nTeam);
 }
 
-void Store_Team_Season_Records(TNUM nTeam) {
+void Store_Team_Yearly_Records(TNUM nTeam) {
     int season = Get_Season_Number() - (Get_Week_Index() == OFFSEASON ? 1 : 0);
     Set_Team_Yearly_Int(nTeam, season, YEARLY_CASH_FLOW, Get_Team_Financial_Stat(nTeam, 15));
     Set_Team_Yearly_Int(nTeam, season, YEARLY_PROFIT, Get_Team_Financial_Stat(nTeam, 84));
     Set_Team_Yearly_Int(nTeam, season, YEARLY_OUTCOME, Get_Team_Season_Outcome(nTeam));
+}
+
+void Store_Team_Season_Records(TNUM nTeam) {
+    Store_Team_Yearly_Records(nTeam);
     for (const auto& pair : LAST_SEASON_MONEY)
         Set_Team_Financial_Stat(nTeam, pair[0], Get_Team_Financial_Stat(nTeam, pair[1]));
 }
@@ -164,7 +168,43 @@ int User_Team_Has_Expiring_Contracts() {
     return answer;
 }
 
+bool Is_Last_Season() {
+    return Get_Season_Number() >= NUMBER_OF_SEASONS - 1;
+}
+
+int Get_Seasons_Left() {
+    int season = Get_Season_Number();
+    if (season >= NUMBER_OF_SEASONS - 1)
+        return season == NUMBER_OF_SEASONS - 1 && !Season_Is_Over() ? 1 : 0;
+    return NUMBER_OF_SEASONS - std::max(season, 0);
+}
+
+int Get_Last_Season_Year() {
+    return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + NUMBER_OF_SEASONS - 1;
+}
+
+bool Refuse_Season_After_Last() {
+    if (!Is_Last_Season())
+        return false;
+    // What the off-season keeps of a finished season: its reports and the clubs' yearly
+    // records. Both are written again, unchanged, by every later play command.
+    Write_Season_Reports();
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team)
+        if (Is_Active_Team(team))
+            Store_Team_Yearly_Records(static_cast<TNUM>(team));
+    int first = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    Message_Box_Printf("Last Season",
+                       "The %d season was the last one this league can hold: a league keeps the records of %d "
+                       "seasons, %d to %d.\n\nThe league can still be looked through, exported and saved, but no "
+                       "further season can be played.",
+                       Get_Current_Year(), NUMBER_OF_SEASONS, first, first + NUMBER_OF_SEASONS - 1);
+    return true;
+}
+
 int Process_Offseason() {
+    if (Refuse_Season_After_Last())
+        return 0;
     if (observers.started)
         observers.started();
     int teams = Get_Number_Of_Teams();

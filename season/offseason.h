@@ -4,8 +4,24 @@
 #pragma once
 #include "league/universe.h"
 
-// Runs the off-season of a finished season; 0.
+// Runs the off-season of a finished season; 0. After the league's last season it only
+// closes that season and refuses the step into the next (Refuse_Season_After_Last).
 int Process_Offseason();
+
+// The league block keeps the records of NUMBER_OF_SEASONS seasons (the teams' yearly
+// records, the history pages read from them): its last season is played to its end and
+// closed, and no season follows it.
+bool Is_Last_Season();
+// The seasons that can still be played from the current date, the current one included:
+// NUMBER_OF_SEASONS less the season index, 0 once the last season is over.
+int Get_Seasons_Left();
+// When the finished season is the league's last: closes it as an off-season would (the
+// season's reports and the teams' yearly records of it, nothing that prepares a next
+// season), says that no season can follow, and returns true. Any other season: false,
+// and nothing is done.
+bool Refuse_Season_After_Last();
+// The year of the league's last season.
+int Get_Last_Season_Year();
 // A year for every player of the team (36: the free agents), with the renewals it brings.
 void Renew_Team_Contracts(TNUM nTeam);
 // Orders the roster's players by potential plus overall, best first; equal values keep
@@ -13,6 +29,8 @@ void Renew_Team_Contracts(TNUM nTeam);
 void Sort_Roster_By_Value(TNUM nTeam);
 // The finished season's yearly ints and last-season money of a team.
 void Store_Team_Season_Records(TNUM nTeam);
+// The finished season's yearly ints of a team alone (cash flow, profit, outcome).
+void Store_Team_Yearly_Records(TNUM nTeam);
 // Moves every player's predicted season by the modifier (per mille).
 void Adjust_Team_Predicted_Stats(TNUM nTeam, int nModifier);
 // The per-mille move of a team's predictions: losing teams' players up, winners' down,

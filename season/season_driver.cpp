@@ -199,6 +199,12 @@ void Play_Weeks(int n) {
         Set_Universe_Short(SHORT_SPAN_GUARD, 0);
         return;
     }
+    // No season follows the league's last: the play command closes it and says so, and
+    // the league stays as it is.
+    if (Season_Is_Over() && Refuse_Season_After_Last()) {
+        Set_Universe_Short(SHORT_SPAN_GUARD, 0);
+        return;
+    }
     if (Season_Is_Over())
         Set_Draft_Order();
     if (Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0 &&

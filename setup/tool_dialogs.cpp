@@ -9,12 +9,14 @@
 
 #include "league/game_date.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/services.h"
 #include "league/text_utils.h"
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/messages.h"
+#include "season/offseason.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_table.h"
@@ -78,6 +80,12 @@ const DIALOG_ITEM SEASONS_ITEMS[] = {
 
 int Seasons_Count() { return Get_User_Preference(PREFERENCE_SEASONS_IN_A_ROW); }
 
+// The most seasons the run may play: those the league can still hold, at most 100.
+int Most_Seasons() {
+    int left = Get_Seasons_Left();
+    return left < MOST_SEASONS ? left : MOST_SEASONS;
+}
+
 // The last season played: the current year and the count, less one.
 int Play_Through_Year(int count) { return Get_Current_Year() + count - 1; }
 
@@ -109,13 +117,14 @@ void Take_Typed_Year(WINDOW_HANDLE dialog) {
     if (!Typed_Year(dialog, &year))
         return;
     long long count = year - Get_Current_Year() + 1;
-    if (count >= 1 && count <= MOST_SEASONS)
+    if (count >= 1 && count <= Most_Seasons())
         Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, (int)count);
 }
 
 void Step_Seasons(WINDOW_HANDLE dialog, int position) {
     int count = Seasons_Count() + (position == 0 ? -1 : 1);
-    Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, count < 1 ? 1 : count > MOST_SEASONS ? MOST_SEASONS : count);
+    int most = Most_Seasons();
+    Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, count < 1 ? 1 : count > most ? most : count);
     Show_Play_Through(dialog);
 }
 
@@ -124,10 +133,11 @@ void Step_Seasons(WINDOW_HANDLE dialog, int position) {
 bool Play_Through_Is_Valid(WINDOW_HANDLE dialog) {
     long long year = 0;
     bool number = Typed_Year(dialog, &year);
-    int first = Play_Through_Year(1), last = Play_Through_Year(MOST_SEASONS);
+    int most = Most_Seasons();
+    int first = Play_Through_Year(1), last = Play_Through_Year(most);
     if (number && year >= first && year <= last)
         return true;
-    int count = !number ? Seasons_Count() : year < first ? 1 : MOST_SEASONS;
+    int count = !number ? Seasons_Count() : year < first ? 1 : most;
     Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, count);
     Message_Box_Printf("Invalid Entry", "Seasons can be played through any year from %d to %d.\n\n'Play Through' has been set to %d.",
                        first, last, Play_Through_Year(count));
@@ -223,7 +233,18 @@ LRESULT Play_Multiple_Seasons_Dialog(WINDOW_HANDLE dialog, unsigned message, WPA
     switch (message) {
     case WM_INITDIALOG:
         Open_Tool_Dialog(dialog);
-        Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW, SEASONS_AT_OPENING);
+        // Past the league's last season there is nothing to play: say why instead.
+        if (Most_Seasons() < 1) {
+            int last = Get_Last_Season_Year();
+            Message_Box_Printf("Play Multiple Seasons",
+                               "The %d season was the last one this league can hold: a league keeps the records of "
+                               "%d seasons, %d to %d.\n\nNo more seasons can be played.",
+                               last, NUMBER_OF_SEASONS, last - NUMBER_OF_SEASONS + 1, last);
+            End_Dialog(dialog, -1);
+            return 1;
+        }
+        Set_User_Preference(PREFERENCE_SEASONS_IN_A_ROW,
+                            Most_Seasons() < SEASONS_AT_OPENING ? Most_Seasons() : SEASONS_AT_OPENING);
         Set_Dlg_Item_Text(dialog, SEASONS_DATE_LABEL_ID, std::to_string(Get_Current_Year()).c_str());
         // The arrows report 0 for down and 1 for up.
         Send_Dlg_Item_Message(dialog, SEASONS_SPIN_ID, UDM_SETRANGE32, 0, 1);

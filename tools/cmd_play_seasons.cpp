@@ -4,6 +4,9 @@
 // the next, it prints the season's block of "key: value" lines; with --check the league's
 // rules are checked every season and each broken one prints "invariant-failed: <name>:
 // <detail>" (exit code 1). The checks read nothing that draws a random number.
+// A league keeps NUMBER_OF_SEASONS seasons: asked for more than it has left, the run plays
+// what is left, closes the last season (which no off-season follows), prints its block and
+// "last-season: <year> ...", saves OUT and exits with 3 (1 when a check failed).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +20,7 @@
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/savefile.h"
+#include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
@@ -27,6 +31,7 @@
 #include "players/college_draft.h"
 #include "players/yearly_step.h"
 #include "season/league_events.h"
+#include "season/offseason.h"
 #include "season/season_driver.h"
 #include "tools/season_invariants.h"
 #include "tools/tool_args.h"
@@ -37,6 +42,7 @@ namespace {
 constexpr int MAX_SEASONS = 100;
 constexpr int OFFSEASON_WEEK = 100;
 constexpr int VITAL_INDUCTION_YEAR = 19;
+constexpr int LAST_SEASON_EXIT = 3;
 
 // The champion's opponent in the game that filled the champion's slot: the other team of
 // the pair of slots whose winner moves into it (the final's 28 and 29, or in a league of
@@ -134,6 +140,42 @@ std::string Inducted_Positions(int year) {
     return text.empty() ? "-" : text;
 }
 
+// The league's last season is over: the play command that would start its off-season
+// closes it (its reports and yearly records) and refuses the next season with one message
+// box. The season's block is printed without what only an off-season brings (the draft,
+// the retirements, the hall of fame), and its rules are checked but the off-season's.
+void Print_Last_Season(Invariant_Checks& checks, Finished_Season* finished, int year, int trades, int signings,
+                       int retired) {
+    size_t before = Get_Headless_Messages().size();
+    Play_Weeks(22);
+    if (Get_Headless_Messages().size() == before + 1 && Get_Headless_Messages().back().caption == "Last Season")
+        ++finished->messages;
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
+    int failures_before = checks.failures;
+    finished->new_year = year;
+    Check_Last_Season(checks, *finished);
+    std::printf("season: %d\n", year);
+    std::printf("champion: %s\n", finished->champion_name.c_str());
+    std::printf("finalist: %s\n", finished->finalist_name.c_str());
+    std::printf("trades: %d\n", Get_Computer_Trade_Count() - trades);
+    std::printf("signed: %d\n", Get_Watched_Pool_Signings() - signings);
+    std::printf("retired: %d\n", Get_Retired_Player_Count() - retired);
+    std::printf("free-agents: %d\n", Get_Number_Of_Players(FREE_AGENT_TEAM));
+    std::printf("players: %d\n", Count_League_Players());
+    std::printf("over-cap: %d\n", Count_Over_Cap());
+    int smallest = 0, largest = 0;
+    Get_Roster_Range(&smallest, &largest);
+    std::printf("roster-min: %d\n", smallest);
+    std::printf("roster-max: %d\n", largest);
+    std::printf("season-lines: %d\n", Count_Season_Lines());
+    std::printf("messages: %zu\n", Get_Headless_Messages().size() - finished->messages);
+    std::printf("invariants: %s\n", checks.failures == failures_before ? "ok" : "failed");
+    int first = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    std::printf("last-season: %d is the league's last season (a league holds %d seasons, %d to %d); no season can "
+                "follow it\n",
+                year, NUMBER_OF_SEASONS, first, first + NUMBER_OF_SEASONS - 1);
+}
+
 int Run_Play_Seasons(const std::vector<std::string>& args) {
     Tool_Args a;
     Tool_Args_Rules rules;
@@ -191,6 +233,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     Start_Invariant_Watch(&checks);
 
     bool stopped = false;
+    bool last_season = false;
     for (long n = 0; n < seasons && !stopped; ++n) {
         int finished_year = Get_Current_Year();
         int trades = Get_Computer_Trade_Count();
@@ -220,6 +263,11 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         finished.messages = messages;
         finished.errors = errors;
         Note_Finished_Season(&finished);
+        if (Is_Last_Season()) {
+            Print_Last_Season(checks, &finished, finished_year, trades, signings, retired);
+            last_season = true;
+            break;
+        }
         int season_index = Get_Season_Number();
         while (Get_Season_Number() == season_index || Get_Week_Index() == OFFSEASON_WEEK) {
             int week = Get_Week_Index();
@@ -265,6 +313,8 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     // Loading the saved league replaces the one played: only a checked run asks.
     if (checks.print)
         Check_Saved_League(checks, out.c_str());
+    if (last_season && checks.Exit_Code() == 0)
+        return LAST_SEASON_EXIT;
     return checks.Exit_Code();
 }
 

@@ -543,6 +543,13 @@ void Check_New_Week_Zero(Invariant_Checks& checks, const Finished_Season& season
         rule.check(checks, season);
 }
 
+void Check_Last_Season(Invariant_Checks& checks, const Finished_Season& season) {
+    for (const Week_Zero_Rule& rule : WEEK_ZERO_RULES)
+        if (rule.check != Check_Aging && rule.check != Check_Hall && rule.check != Check_Contracts &&
+            rule.check != Check_Draft)
+            rule.check(checks, season);
+}
+
 bool Check_One_Invariant(Invariant_Checks& checks, const char* name, const Finished_Season& season) {
     for (const Week_Zero_Rule& rule : WEEK_ZERO_RULES)
         if (std::strcmp(rule.name, name) == 0) {

@@ -59,6 +59,10 @@ void Note_Finished_Season(Finished_Season* season);
 // The rules of a new week 0, each in turn (ids, rosters, roster-size, aging, retirement,
 // contracts, draft, lines, season, title, leaders, game-leaders, quiet).
 void Check_New_Week_Zero(Invariant_Checks& checks, const Finished_Season& season);
+// The rules that hold at the end of the league's last season, which no off-season
+// follows: those of a new week 0 less the off-season's own (aging, retirement, contracts,
+// draft).
+void Check_Last_Season(Invariant_Checks& checks, const Finished_Season& season);
 // The saved league loads again with no message and nothing repaired ("file"). It replaces
 // the league in memory.
 void Check_Saved_League(Invariant_Checks& checks, const char* path);

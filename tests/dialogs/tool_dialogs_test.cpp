@@ -10,12 +10,15 @@
 
 #include "league/game_date.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "platform/message_codes.h"
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "platform/window/messages.h"
 #include "platform/window/responder.h"
+#include "season/season_driver.h"
 #include "setup/tool_dialogs.h"
 #include "shell/dialog_dispatch.h"
 #include "tests/platform/window_fixture.h"
@@ -166,6 +169,53 @@ TEST_F(Tool_Dialogs, PlayMultipleSeasonsTakesATypedYear) {
     EXPECT_EQ(Show_Dialog(nullptr, PLAY_MULTIPLE_SEASONS_DIALOG_ID), 3) << "the typed year is the third season";
     ASSERT_EQ(Get_Headless_Messages().size(), 1u);
     EXPECT_EQ(Get_Headless_Messages()[0].caption, "Play Multiple Seasons");
+}
+
+// Play Multiple Seasons offers only the seasons the league can still hold: three from its
+// 98th (the count opens at 3, and neither the arrows nor a typed year go past it), and none
+// once its last season is over, which it says instead of opening.
+TEST_F(Tool_Dialogs, PlayMultipleSeasonsOffersOnlyTheSeasonsLeft) {
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 3);
+    const int year = Get_Current_Year();
+    auto count = [] { return Get_User_Preference(PREFERENCE_SEASONS_IN_A_ROW); };
+    Script_Dialog(PLAY_MULTIPLE_SEASONS_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        EXPECT_EQ(count(), 3);
+        EXPECT_EQ(Text(d, SEASONS_EDIT_ID), std::to_string(year + 2));
+        Arrow(d, true);
+        EXPECT_EQ(count(), 3);
+        EXPECT_EQ(Text(d, SEASONS_EDIT_ID), std::to_string(year + 2));
+        Set_Dlg_Item_Text(d, SEASONS_EDIT_ID, std::to_string(year + 1).c_str());
+        EXPECT_EQ(count(), 2);
+        Set_Dlg_Item_Text(d, SEASONS_EDIT_ID, std::to_string(year + 3).c_str());
+        EXPECT_EQ(count(), 2) << "a year past the last season is not taken";
+        Click(d, IDOK);
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "Invalid Entry");
+        EXPECT_EQ(Get_Headless_Messages()[0].text, "Seasons can be played through any year from " +
+                                                       std::to_string(year) + " to " + std::to_string(year + 2) +
+                                                       ".\n\n'Play Through' has been set to " +
+                                                       std::to_string(year + 2) + ".");
+        Queue_Message_Box_Answer(IDOK);
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Show_Dialog(nullptr, PLAY_MULTIPLE_SEASONS_DIALOG_ID), 3);
+
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 1);
+    Set_Season_Calendar_Value(0, 17);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 21);
+    Set_Playoff_Team(28, 0);
+    Set_Playoff_Team(CHAMPION_SLOT, 0);
+    ASSERT_TRUE(Season_Is_Over());
+    Clear_Headless_Messages();
+    // Nothing is scripted: a dialog that opened would fail the test.
+    EXPECT_EQ(Show_Dialog(nullptr, PLAY_MULTIPLE_SEASONS_DIALOG_ID), -1);
+    const int last = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + NUMBER_OF_SEASONS - 1;
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "Play Multiple Seasons");
+    EXPECT_EQ(Get_Headless_Messages()[0].text,
+              "The " + std::to_string(last) + " season was the last one this league can hold: a league keeps the "
+              "records of 100 seasons, " + std::to_string(last - 99) + " to " + std::to_string(last) +
+                  ".\n\nNo more seasons can be played.");
 }
 
 TEST_F(Tool_Dialogs, InjuryContingencyStoresTheWeeksOnOrOff) {

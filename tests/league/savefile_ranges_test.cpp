@@ -243,6 +243,35 @@ TEST_F(IndexRangeTest, FileWithBadValuesLoadsRepaired) {
     EXPECT_NE(log.find("game visitor out of range (90"), std::string::npos) << log;
 }
 
+// A season index past the seasons the block keeps has no repair: the file is refused with
+// its reason and the league in memory stays as it was. Old layouts' calendar years load.
+TEST_F(IndexRangeTest, FileSetPastTheLastSeasonIsRefused) {
+    const struct {
+        int32_t season;
+        bool loads;
+    } cases[] = {{99, true}, {1998, true}, {2097, true}, {100, false}, {1997, false}, {2098, false}, {-1, false}};
+    for (const auto& c : cases) {
+        std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
+        Universe.preferences.ints[PREFERENCE_SEASON_INDEX] = c.season;
+        ASSERT_EQ(Save_Game("season.brx", nullptr), 0);
+        std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
+        Clear_Headless_Messages();
+        EXPECT_EQ(Load_Game_File("season.brx"), c.loads ? 1 : 0) << c.season;
+        if (c.loads) {
+            EXPECT_TRUE(Get_Headless_Messages().empty()) << c.season;
+            EXPECT_EQ(Universe.preferences.ints[PREFERENCE_SEASON_INDEX], c.season);
+            continue;
+        }
+        EXPECT_EQ(std::memcmp(&Universe, sample.get(), sizeof(UNIVERSE_DATA)), 0) << c.season;
+        ASSERT_EQ(Get_Headless_Messages().size(), 1u) << c.season;
+        EXPECT_EQ(Get_Headless_Messages()[0].caption, "Season Out of Range");
+        EXPECT_EQ(Get_Headless_Messages()[0].text,
+                  "The file \"season.brx\" is set in season " + std::to_string(c.season) +
+                      " of its league (counting its first season as 0), but a league holds no more than 100 "
+                      "seasons.\n\nThe file may be damaged. It was not loaded.");
+    }
+}
+
 TEST_F(IndexRangeTest, WreckedFileLogsASummaryNotEveryValue) {
     std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
     std::memset(work->playoff_teams, 100, sizeof work->playoff_teams);

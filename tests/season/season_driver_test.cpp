@@ -2,18 +2,22 @@
 // against nested spans, the refusals, and the state queries.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
+#include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "season/new_season.h"
+#include "season/offseason.h"
 #include "season/season_driver.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/season_fixture.h"
@@ -181,4 +185,68 @@ TEST(SeasonDriver, PlayMultipleSeasonsDrawsTheWindowOnceTheClubsAreHandedBack) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN), 0);
     ASSERT_FALSE(flags_at_redraw.empty());
     EXPECT_EQ(flags_at_redraw.back(), 0);
+}
+
+// A league three seasons short of the hundred its block keeps: a run of more seasons plays
+// the three and stops once the last is over. That season is closed (each club's yearly
+// record of it stored), the step past it is refused with a message and changes nothing,
+// and the saved league loads in the same season with the same yearly records.
+TEST(SeasonDriver, TheLastSeasonIsClosedAndNoSeasonFollowsIt) {
+    Logged_Lines log;
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 3);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - 3));
+    Clear_Headless_Messages();
+    EXPECT_EQ(Get_Seasons_Left(), 3);
+
+    Play_Multiple_Seasons(5);
+    EXPECT_EQ(Get_Season_Number(), NUMBER_OF_SEASONS - 1);
+    EXPECT_EQ(Get_Current_Year(), 2021);
+    EXPECT_TRUE(Season_Is_Over());
+    EXPECT_EQ(Get_Seasons_Left(), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN), 0);
+    for (const std::vector<std::string>& lines : {log.Errors(), log.Messages()})
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find("nYear"), std::string::npos) << line;
+    const std::string refusal =
+        "The 2021 season was the last one this league can hold: a league keeps the records of 100 seasons, 1922 to "
+        "2021.\n\nThe league can still be looked through, exported and saved, but no further season can be played.";
+    int refusals = 0;
+    for (const Headless_Message& m : Get_Headless_Messages())
+        refusals += m.caption == "Last Season";
+    EXPECT_EQ(refusals, 1);
+    ASSERT_FALSE(Get_Headless_Messages().empty());
+    EXPECT_EQ(Get_Headless_Messages().back().text, refusal);
+    int champion = Get_Playoff_Team(Get_Champion_Slot());
+    ASSERT_NE(champion, NO_TEAM);
+    EXPECT_EQ(Get_Team_Yearly_Int(champion, NUMBER_OF_SEASONS - 1, YEARLY_OUTCOME), 8);
+    int outcomes = 0;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        outcomes += Get_Team_Yearly_Int(team, NUMBER_OF_SEASONS - 1, YEARLY_OUTCOME) != 0;
+    EXPECT_GT(outcomes, 1) << "every club's outcome of the last season is stored";
+
+    // Another play command, or the off-season called by itself, closes the season again
+    // to the same bytes and goes no further.
+    auto before = std::make_unique<UNIVERSE_DATA>();
+    std::memcpy(before.get(), &Universe, sizeof(UNIVERSE_DATA));
+    Clear_Headless_Messages();
+    Play_Weeks(1);
+    Process_Offseason();
+    EXPECT_EQ(std::memcmp(before.get(), &Universe, sizeof(UNIVERSE_DATA)), 0);
+    ASSERT_EQ(Get_Headless_Messages().size(), 2u);
+    EXPECT_EQ(Get_Headless_Messages()[1].text, refusal);
+
+    ASSERT_EQ(Save_Game("last.brx", nullptr), 0);
+    Clear_Universe_Data();
+    ASSERT_EQ(Load_Game("last.brx"), 1);
+    EXPECT_EQ(Get_Season_Number(), NUMBER_OF_SEASONS - 1);
+    EXPECT_EQ(Get_Current_Year(), 2021);
+    EXPECT_TRUE(Season_Is_Over());
+    for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
+        EXPECT_EQ(std::memcmp(Universe.teams[team].yearly_bytes, before->teams[team].yearly_bytes,
+                              sizeof Universe.teams[team].yearly_bytes), 0) << team;
+        EXPECT_EQ(std::memcmp(Universe.teams[team].yearly_ints, before->teams[team].yearly_ints,
+                              sizeof Universe.teams[team].yearly_ints), 0) << team;
+    }
 }

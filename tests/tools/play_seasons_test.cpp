@@ -235,6 +235,35 @@ TEST(PlaySeasonsTool, TheTitleGameNamesChampionAndFinalist) {
     EXPECT_EQ(run.output.find("invariant-failed: title"), std::string::npos) << run.output;
 }
 
+// A league whose last season is over, asked for three more: the run closes that season
+// (the champion's yearly outcome stored), prints its block and the last-season line, saves
+// the league in that season and exits 3.
+TEST(PlaySeasonsTool, TheLastSeasonEndsTheRun) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Files(dir);
+    ASSERT_EQ(Load_Game(League().c_str()), 1);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 1);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - 1));
+    Finish_With_Title_Game(16, 24, 38, 21);
+    ASSERT_EQ(Save_Game("finished.brx", nullptr), 0);
+
+    Tool_Run_Result run = Run_Tool("play-seasons finished.brx --seasons 3 --seed 1 --out o.brx --no-files --check");
+    EXPECT_EQ(run.status, 3) << run.output;
+    for (const char* line :
+         {"season: 2019\nchampion: LAC\nfinalist: OAK\n", "messages: 0\ninvariants: ok\n",
+          "last-season: 2019 is the league's last season (a league holds 100 seasons, 1920 to 2019); no season can "
+          "follow it\n",
+          "saved: o.brx\n"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_EQ(run.output.find("invariant-failed"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("drafted: "), std::string::npos) << run.output;
+    ASSERT_EQ(Load_Game("o.brx"), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), NUMBER_OF_SEASONS - 1);
+    EXPECT_TRUE(Season_Is_Over());
+    EXPECT_EQ(Get_Team_Yearly_Int(16, NUMBER_OF_SEASONS - 1, YEARLY_OUTCOME), 8);
+    EXPECT_EQ(Get_Team_Yearly_Int(24, NUMBER_OF_SEASONS - 1, YEARLY_OUTCOME), 7);
+}
+
 // title: the names against the box; a season whose champion played no playoff game names
 // no finalist.
 TEST(PlaySeasonsTool, TitleRuleComparesNamesWithTheBox) {
