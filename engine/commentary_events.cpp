@@ -4,6 +4,8 @@
 // rule (with further draws) and expanding it into the slot's line of text. The end of a
 // period is told by the snap that reaches it, or by the try after a touchdown that ends a
 // half; an overtime period that ends with the game going on and a side ahead is not told.
+// A play has ten lines; the call of a score and the end of a period are never lost to a
+// play that has used them all: the last line of another kind gives way.
 #include "engine/commentary_events.h"
 
 #include <algorithm>
@@ -19,7 +21,7 @@
 #include "league/random.h"
 
 namespace {
-constexpr int END_OF_PERIOD_EVENT = 52;
+enum { TOUCHDOWN_EVENT = 34, SAFETY_EVENT = 37, FIELD_GOAL_RESULT_EVENT = 45, END_OF_PERIOD_EVENT = 52 };
 
 // The end-of-period line of a touchdown that ends a half waits for the try, so that it
 // speaks of the score after it (a try that ties the game at the end of regulation is
@@ -30,13 +32,14 @@ constexpr int END_OF_PERIOD_EVENT = 52;
 struct Held_End_Line {
     const GAME_STRUCTURE* game = nullptr;
     int elapsed = 0, period = 0, drawn = 0;
-    bool told = false;  // a watched game, with a slot free for it when it was held
+    bool told = false;  // a watched game, not fast-forwarded, when it was held
     double draw = -1.0;
     int before[2] = {0, 0};
 };
 Held_End_Line held_end_line;
 // The room the held line takes in the current play, as the injury check counts its events:
-// the touchdown's play keeps the room the line took there, the try's play does not count it.
+// the touchdown's play keeps the room the line took there, the try's play does not count it
+// (a line that took the place of another, in either play, changes no count).
 const GAME_STRUCTURE* held_line_room_game = nullptr;
 int held_line_room = 0;
 
@@ -53,6 +56,34 @@ int Free_Event_Slot(const GAME_STRUCTURE* game) {
     for (int slot = 0; slot < PBP_EVENT_SLOTS; ++slot)
         if (game->current_play.events[slot].type == FREE_PBP_EVENT)
             return slot;
+    return -1;
+}
+
+// The lines a play must not lose: the score's call and the end of a period.
+bool Is_Kept_Event(int type) {
+    return type == TOUCHDOWN_EVENT || type == SAFETY_EVENT || type == FIELD_GOAL_RESULT_EVENT ||
+           type == END_OF_PERIOD_EVENT;
+}
+
+// The slot for an event of this type: the first free one; when all ten are used and the
+// event is one to keep, the last event of another type gives way, the later ones move up
+// a slot with their lines and the last slot takes the new event, so the slots stay in call
+// order and the play keeps its count of events. -1 when the event is dropped.
+int Take_Event_Slot(GAME_STRUCTURE* game, int type) {
+    int free_slot = Free_Event_Slot(game);
+    if (free_slot >= 0 || !Is_Kept_Event(type))
+        return free_slot;
+    GAME_EVENT* events = game->current_play.events;
+    for (int slot = PBP_EVENT_SLOTS - 1; slot >= 0; --slot) {
+        if (Is_Kept_Event(events[slot].type))
+            continue;
+        for (int n = slot; n + 1 < PBP_EVENT_SLOTS; ++n) {
+            events[n] = events[n + 1];
+            Move_PBP_Text_Line(n + 1, n);
+        }
+        events[PBP_EVENT_SLOTS - 1].type = FREE_PBP_EVENT;
+        return PBP_EVENT_SLOTS - 1;
+    }
     return -1;
 }
 
@@ -80,7 +111,7 @@ Held_End_Line Draw_Held_End_Line(GAME_STRUCTURE* game, int elapsed, int period, 
     held.period = period;
     held.before[0] = before[0];
     held.before[1] = before[1];
-    held.told = Is_Told(game) && Free_Event_Slot(game) >= 0;
+    held.told = Is_Told(game);
     if (held.told)
         held.draw = Draw_End_Of_Period_Rule(period, before);
     return held;
@@ -91,7 +122,8 @@ void Hold_End_Of_Period_Line(GAME_STRUCTURE* game, int period) {
     Get_Scores_Before_Play(game, before);
     int elapsed = game->elapsed + std::min<int>(game->runoff, Get_Time_Left_In_Period(game));
     held_end_line = Draw_Held_End_Line(game, elapsed, period, before);
-    if (held_end_line.told) {
+    // With every slot used, the line would have taken the place of another there.
+    if (held_end_line.told && Free_Event_Slot(game) >= 0) {
         held_line_room_game = game;
         held_line_room = 1;
     }
@@ -137,13 +169,16 @@ void Tell_Held_End_Of_Period_Line(GAME_STRUCTURE* game) {
     }
     if (!held.told || !Is_Told(game))
         return;
-    int slot = Free_Event_Slot(game);
+    // A line that took a free slot is not counted here; one that took the place of another
+    // line leaves the play's count as it was.
+    bool free_slot = Free_Event_Slot(game) >= 0;
+    int slot = Take_Event_Slot(game, END_OF_PERIOD_EVENT);
     if (slot < 0)
         return;
     int variant = Pick_End_Of_Period_Variant(game, held.period, held.drawn, held.draw, held.before);
     Record_Event(game, slot, END_OF_PERIOD_EVENT, std::clamp(variant, 0, PBP_VARIANTS - 1), 0, 0, 0, -1, -1);
     held_line_room_game = game;
-    held_line_room = -1;
+    held_line_room = free_slot ? -1 : 0;
 }
 }  // namespace
 
@@ -151,7 +186,7 @@ void Add_PBP_Comment(GAME_STRUCTURE* game, int type, int num1, int num2, int num
     int drawn = Draw_Event_Variant();
     if (!Is_Told(game))
         return;
-    int slot = Free_Event_Slot(game);
+    int slot = Take_Event_Slot(game, type);
     if (slot < 0)
         return;
     int variant = Choose_PBP_Variant(game, type, drawn, num1, num2, num3, player1, player2);

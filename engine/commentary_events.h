@@ -13,5 +13,7 @@ void Add_PBP_Comment(GAME_STRUCTURE* game, int type, int num1, int num2, int num
 void Comment_End_Of_Period(GAME_STRUCTURE* game);
 // The slots a held end-of-period line stands for in the current play, for the injury
 // check's count of the play's events: 1 in the touchdown's play that holds it (it took a
-// slot there before it waited for the try), -1 in the try's play that tells it, else 0.
+// free slot there before it waited for the try), -1 in the try's play that tells it in a
+// free slot, else 0. The score's call and the end of a period are kept when a play has used
+// its ten slots: the last event of another type gives way and the later ones move up.
 int Get_Held_End_Line_Room(const GAME_STRUCTURE* game);

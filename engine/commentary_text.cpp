@@ -34,6 +34,14 @@ void Clear_PBP_Text_Lines() {
         line[0] = '\0';
 }
 
+void Move_PBP_Text_Line(int from, int to) {
+    if (from < 0 || from >= PBP_TEXT_LINES || to < 0 || to >= PBP_TEXT_LINES || from == to)
+        return;
+    safe_strncpy(text_lines[to], text_lines[from], PBP_TEXT_SIZE);
+    if (line_listener)
+        line_listener(to, text_lines[to]);
+}
+
 void Set_PBP_Line_Listener(PBP_Line_Listener listener) {
     line_listener = listener;
 }

@@ -15,7 +15,11 @@ void Expand_PBP_Comment(GAME_STRUCTURE* game, int slot);
 // Line n (0..9) as last expanded; "" for another n.
 const char* Get_PBP_Text_Line(int n);
 void Clear_PBP_Text_Lines();
+// Line from takes the place of line to when an earlier event gives way; the listener is told
+// the line in its new slot.
+void Move_PBP_Text_Line(int from, int to);
 
-// Told each line as it is expanded (the tools print a watched game's commentary).
+// Told each line as it is expanded or moved (the tools print a watched game's commentary).
+// A line told for a slot replaces that slot's line and every later one of the play.
 using PBP_Line_Listener = void (*)(int slot, const char* text);
 void Set_PBP_Line_Listener(PBP_Line_Listener listener);

@@ -6,6 +6,7 @@
 // --record writes the finished game record's bytes; --files the box score and the recap.
 // --watch plays the game as a watched one, the computer calling both sides' plays, and
 // --pbp prints its commentary line by line as the game goes.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,12 +98,26 @@ void Answer_Headless_Waits() {
         Set_User_Preference(PREFERENCE_WAITING_FOR_CLICK, 0);
 }
 
-// Each commentary line as its event is told; a blank line before each play's first.
+// A play's commentary lines, printed when the next play begins (its first line) and after
+// the game, each play after a blank line: a line that gives way to a score's call or the end
+// of a period is not printed. A line told for a slot replaces the lines from that slot on.
+std::vector<std::string> play_lines;
+
+void Print_Play_Lines() {
+    if (play_lines.empty())
+        return;
+    std::putchar('\n');
+    for (const std::string& line : play_lines)
+        std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    play_lines.clear();
+}
+
 void Print_Commentary_Line(int slot, const char* text) {
     if (slot == 0)
-        std::putchar('\n');
-    std::printf("%s\n", text);
-    std::fflush(stdout);
+        Print_Play_Lines();
+    play_lines.resize(std::min<std::size_t>(play_lines.size(), static_cast<std::size_t>(slot)));
+    play_lines.emplace_back(text);
 }
 
 // Flags the game's week for play-by-play and lets the computer call both sides; false
@@ -195,6 +210,7 @@ int Run_Play_Game(const std::vector<std::string>& args) {
     if (Play_Game(home, visitor, static_cast<int>(week), game))
         Finish_Game(game, static_cast<int>(week));
     Set_PBP_Line_Listener(nullptr);
+    Print_Play_Lines();
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
     if (!Is_Game_Over(game)) {
         std::fprintf(stderr, "play-game: the game did not finish\n");

@@ -1,6 +1,6 @@
 // Commentary events: one draw per call whether or not anything is recorded, events only
 // in a watched game that is not being fast-forwarded, the lowest free slot, the eleventh
-// event dropped; the line that ends a game.
+// event dropped unless it is a score's call or the end of a period; the line that ends a game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -325,6 +325,137 @@ TEST(CommentaryEvents, ATryResumedFromASaveTellsTheEndOfTheHalf) {
         EXPECT_EQ(Draws_Taken(), static_cast<int>(c.draws.size())) << c.what;
         EXPECT_EQ(End_Line(game), c.line) << c.what;
         EXPECT_EQ(Get_Held_End_Line_Room(&game), c.line[0] == '(' ? 0 : -1) << c.what;
+    }
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+}
+
+namespace {
+std::vector<std::string> lines_heard;
+void Hear_Line(int slot, const char* text) {
+    lines_heard.push_back(std::to_string(slot) + ":" + text);
+}
+
+std::vector<int> Event_Types(const GAME_STRUCTURE& game) {
+    std::vector<int> types;
+    for (const GAME_EVENT& event : game.current_play.events)
+        types.push_back(event.type);
+    return types;
+}
+
+std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (int n = 0; n < PBP_EVENT_SLOTS; ++n)
+        lines.emplace_back(Get_PBP_Text_Line(n));
+    return lines;
+}
+
+void Say(GAME_STRUCTURE& game, const std::vector<int>& types) {
+    for (int type : types)
+        Add_PBP_Comment(&game, type, 0, 0, 0, 11, 0);
+}
+}  // namespace
+
+// A play that has used its ten slots still tells a score's call and the end of a period:
+// the last line of another type gives way, the later lines move up with their events and
+// the new one comes last. Any other event is dropped, as is a kept one when every slot is
+// kept; a dropped event takes its one draw and nothing else.
+TEST(CommentaryEvents, AScoreOrThePeriodsEndTakesThePlaceOfTheLastOtherLine) {
+    GAME_STRUCTURE fixture = Set_Up_Told_Game();
+    fixture.to_goal = 30;
+    constexpr int NONE = -1;
+    struct Case {
+        const char* what;
+        std::vector<int> said;
+        int type;
+        int gives_way;  // the slot whose line is lost, NONE when the event is dropped
+    } cases[] = {
+        {"a touchdown after ten lines of the run", {0, 1, 23, 3, 27, 18, 19, 17, 28, 20}, 34, 9},
+        {"a safety", {0, 1, 2, 4, 6, 8, 16, 17, 30, 36}, 37, 9},
+        {"a field goal's result", {0, 42, 43, 44, 30, 30, 30, 30, 30, 30}, 45, 9},
+        {"the end of the half after the field goal's call", {42, 43, 44, 30, 30, 30, 30, 30, 30, 45}, 52, 8},
+        {"the end of the period after a touchdown and a kept line", {0, 1, 23, 3, 27, 18, 19, 20, 34, 52}, 52, 7},
+        {"a first down is dropped", {0, 1, 23, 3, 27, 18, 19, 17, 28, 20}, 35, NONE},
+        {"every slot kept: the touchdown is dropped", {34, 52, 34, 52, 45, 45, 37, 37, 34, 52}, 34, NONE},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE game = fixture;
+        Say(game, c.said);
+        std::vector<int> types = Event_Types(game);
+        std::vector<std::string> lines = Lines();
+        lines_heard.clear();
+        Set_PBP_Line_Listener(Hear_Line);
+        Plant_Draws({});
+        Say(game, {c.type});
+        int draws = Draws_Taken();
+        Set_PBP_Line_Listener(nullptr);
+        EXPECT_EQ(Events_Recorded(game), PBP_EVENT_SLOTS) << c.what;
+        if (c.gives_way == NONE) {
+            EXPECT_EQ(draws, 1) << c.what;
+            EXPECT_EQ(Event_Types(game), types) << c.what;
+            EXPECT_EQ(Lines(), lines) << c.what;
+            EXPECT_TRUE(lines_heard.empty()) << c.what;
+            continue;
+        }
+        std::vector<std::string> heard;
+        types.erase(types.begin() + c.gives_way);
+        lines.erase(lines.begin() + c.gives_way);
+        for (int n = c.gives_way; n < PBP_EVENT_SLOTS - 1; ++n)
+            heard.push_back(std::to_string(n) + ":" + lines[n]);
+        types.push_back(c.type);
+        EXPECT_EQ(Event_Types(game), types) << c.what;
+        std::vector<std::string> now = Lines();
+        EXPECT_EQ(std::vector<std::string>(now.begin(), now.end() - 1), lines) << c.what;
+        EXPECT_FALSE(now.back().empty()) << c.what;
+        EXPECT_EQ(now.back().find('$'), std::string::npos) << c.what;
+        heard.push_back("9:" + now.back());
+        EXPECT_EQ(lines_heard, heard) << c.what << ": the listener hears the lines in their new slots";
+    }
+    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+}
+
+// A touchdown that ends the half on a play with all ten slots used holds its end line all
+// the same (its draws taken there) and the try tells it; a try whose own ten slots are used
+// tells it in place of its last line. The injury check's count of either play is the count
+// of events it would have without the line.
+TEST(CommentaryEvents, AFullPlayDoesNotLoseTheHeldEndOfTheHalf) {
+    GAME_STRUCTURE fixture = Set_Up_Told_Game();
+    const std::vector<int> full = {0, 1, 23, 3, 27, 18, 19, 17, 28, 20};
+    struct Case {
+        const char* what;
+        bool touchdown_full, try_full;
+        int touchdown_room, try_room;
+    } cases[] = {
+        {"the touchdown's play full, the try's with room", true, false, 0, -1},
+        {"the touchdown's play with room, the try's full", false, true, 1, 0},
+        {"both plays full", true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE game = fixture;
+        game.elapsed = 1790;
+        game.runoff = 32;
+        game.score[0] = 14;
+        game.score[1] = 6;
+        game.offense = game.home;
+        game.to_goal = 9;
+        game.gain = 9;
+        game.current_play.result_word = With_Play_Result(1u << 24, RESULT_TOUCHDOWN_PASS);
+        if (c.touchdown_full)
+            Say(game, full);
+        Plant_Draws({Draw_For(0, 20), Draw_For(3, 6)});
+        Comment_End_Of_Period(&game);
+        EXPECT_EQ(Draws_Taken(), 2) << c.what << ": the line's draws are taken at the touchdown";
+        EXPECT_EQ(Get_Held_End_Line_Room(&game), c.touchdown_room) << c.what;
+        game.score[1] += 6;
+        game.elapsed = static_cast<int16_t>(1800);
+        Snap_Try(game, RESULT_INCOMPLETE, 0);
+        if (c.try_full)
+            Say(game, full);
+        Plant_Draws({});
+        Comment_End_Of_Period(&game);
+        EXPECT_EQ(Draws_Taken(), 0) << c.what;
+        EXPECT_EQ(End_Line(game), "At the half, Ridgeport leads by two.") << c.what;
+        EXPECT_EQ(Get_Held_End_Line_Room(&game), c.try_room) << c.what;
+        EXPECT_EQ(game.current_play.events[c.try_full ? PBP_EVENT_SLOTS - 1 : 0].type, 52) << c.what;
     }
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
 }
