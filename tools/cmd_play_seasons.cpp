@@ -103,6 +103,18 @@ void Get_Roster_Range(int* smallest, int* largest) {
     }
 }
 
+// The free agents, the league's players, the clubs over the cap and the smallest and
+// largest roster, as every season's block prints them.
+void Print_Roster_Lines() {
+    std::printf("free-agents: %d\n", Get_Number_Of_Players(FREE_AGENT_TEAM));
+    std::printf("players: %d\n", Count_League_Players());
+    std::printf("over-cap: %d\n", Count_Over_Cap());
+    int smallest = 0, largest = 0;
+    Get_Roster_Range(&smallest, &largest);
+    std::printf("roster-min: %d\n", smallest);
+    std::printf("roster-max: %d\n", largest);
+}
+
 int Count_Season_Lines() {
     int count = 0;
     for (const SEASON_LINE& line : Universe.season_lines)
@@ -160,13 +172,7 @@ void Print_Last_Season(Invariant_Checks& checks, Finished_Season* finished, int 
     std::printf("trades: %d\n", Get_Computer_Trade_Count() - trades);
     std::printf("signed: %d\n", Get_Watched_Pool_Signings() - signings);
     std::printf("retired: %d\n", Get_Retired_Player_Count() - retired);
-    std::printf("free-agents: %d\n", Get_Number_Of_Players(FREE_AGENT_TEAM));
-    std::printf("players: %d\n", Count_League_Players());
-    std::printf("over-cap: %d\n", Count_Over_Cap());
-    int smallest = 0, largest = 0;
-    Get_Roster_Range(&smallest, &largest);
-    std::printf("roster-min: %d\n", smallest);
-    std::printf("roster-max: %d\n", largest);
+    Print_Roster_Lines();
     std::printf("season-lines: %d\n", Count_Season_Lines());
     std::printf("messages: %zu\n", Get_Headless_Messages().size() - finished->messages);
     std::printf("invariants: %s\n", checks.failures == failures_before ? "ok" : "failed");
@@ -291,13 +297,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         std::printf("drafted: %d\n", Count_Drafted(new_year));
         std::printf("retired: %d\n", Get_Retired_Player_Count() - retired);
         std::printf("hall-of-fame: %d\n", Count_Inducted(finished_year));
-        std::printf("free-agents: %d\n", Get_Number_Of_Players(FREE_AGENT_TEAM));
-        std::printf("players: %d\n", Count_League_Players());
-        std::printf("over-cap: %d\n", Count_Over_Cap());
-        int smallest = 0, largest = 0;
-        Get_Roster_Range(&smallest, &largest);
-        std::printf("roster-min: %d\n", smallest);
-        std::printf("roster-max: %d\n", largest);
+        Print_Roster_Lines();
         std::printf("hall-of-fame-positions: %s\n", Inducted_Positions(finished_year).c_str());
         std::printf("season-lines: %d\n", Count_Season_Lines());
         std::printf("messages: %zu\n", Get_Headless_Messages().size() - messages);

@@ -42,6 +42,7 @@
 #include "tests/platform/window_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/test_players.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
@@ -124,23 +125,6 @@ void Offer_Three_For_One(WINDOW_HANDLE d) {
     Double_Click(d, TRADES_PARTNER_ROSTER_ID, Least_Valued_Partner_Row());
     for (int row = 0; row < 3; ++row)
         Double_Click(d, TRADES_USER_ROSTER_ID, row);
-}
-
-// The club's roster still reads its own count, but the slot after it is a gap and every
-// slot beyond is filled: an offer passes the roster limit, yet more than one player more
-// than it gives will not fit. (Listing a computer club's roster trims and packs it, so this
-// comes after the dialog has listed it.)
-void Fill_Past_A_Gap(int team) {
-    TNUM t = static_cast<TNUM>(team);
-    int players = Get_Number_Of_Players(t);
-    PLAYER_STRUCTURE copy;
-    for (int s = players + 1; s < PLAYERS_PER_TEAM; ++s) {
-        Copy_Player_To_Memory(t, static_cast<INDEX>(s % players), &copy);
-        Copy_Player_From_Memory(t, static_cast<INDEX>(s), &copy);
-        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_PLAYER_ID, 1900000000 + team * 100 + s);
-        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_SALARY, 0);  // no weight on the cap
-    }
-    ASSERT_EQ(Get_Number_Of_Players(t), players);
 }
 
 bool Dialog_Ended(WINDOW_HANDLE d) {
@@ -568,7 +552,10 @@ TEST_F(Trades, ARefusedTradeKeepsTheOfferAndTheDialogOpen) {
         bool answered = false;
         Open([&](WINDOW_HANDLE d) {
             Offer_Three_For_One(d);
-            Fill_Past_A_Gap(1);
+            // After the dialog has listed the partner: listing a computer club's roster trims
+            // and packs it.
+            int listed = Get_Number_Of_Players(1);
+            ASSERT_EQ(Fill_Roster_Past_A_Gap(1), listed) << c.name;
             const TRADE_OFFER built = *Get_Current_Trade_Offer();
             ASSERT_EQ(built.team_b, 1) << c.name;
             if (c.path == SIGNED || c.path == SIGNED_IN_DRAFT)

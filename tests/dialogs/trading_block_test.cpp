@@ -38,6 +38,7 @@
 #include "tests/platform/window_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/test_players.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
@@ -69,20 +70,6 @@ std::vector<int> Shown_Columns(WINDOW_HANDLE control) {
         ids.push_back(column.sub_item);
     }
     return ids;
-}
-
-// The club's roster still reads its own count, but the slot after it is a gap and every
-// slot beyond is filled: more than one player more than it gives will not fit.
-void Fill_Past_A_Gap(int team) {
-    TNUM t = static_cast<TNUM>(team);
-    int players = Get_Number_Of_Players(t);
-    PLAYER_STRUCTURE copy;
-    for (int s = players + 1; s < PLAYERS_PER_TEAM; ++s) {
-        Copy_Player_To_Memory(t, static_cast<INDEX>(s % players), &copy);
-        Copy_Player_From_Memory(t, static_cast<INDEX>(s), &copy);
-        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_PLAYER_ID, 1900000000 + team * 100 + s);
-        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_SALARY, 0);  // no weight on the cap
-    }
 }
 
 class Trading_Block : public Window_Test {
@@ -295,7 +282,7 @@ TEST_F(Trading_Block, ARefusedTradeKeepsTheBlock) {
         const TRADE_OFFER block = *Get_Current_Trade_Offer();
         bool submitted = false;
         Script_Dialog(TRADES_DIALOG_ID, [&submitted](WINDOW_HANDLE t) {
-            Fill_Past_A_Gap(Get_Current_Trade_Offer()->team_b);
+            Fill_Roster_Past_A_Gap(Get_Current_Trade_Offer()->team_b);
             Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);  // forced through
             Send_Dlg_Item_Message(t, TRADES_SUBMIT_ID, BM_CLICK, 0, 0);
             Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);

@@ -38,3 +38,16 @@ void Put_Player(int team, int slot, int id, int position) {
     for (int n = 0; n < NUMBER_OF_RATINGS; ++n)
         Set_Player_Rating(t, s, 60.0f, n);
 }
+
+int Fill_Roster_Past_A_Gap(int team) {
+    TNUM t = static_cast<TNUM>(team);
+    int players = Get_Number_Of_Players(t);
+    PLAYER_STRUCTURE copy;
+    for (int s = players + 1; s < PLAYERS_PER_TEAM; ++s) {
+        Copy_Player_To_Memory(t, static_cast<INDEX>(s % players), &copy);
+        Copy_Player_From_Memory(t, static_cast<INDEX>(s), &copy);
+        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_PLAYER_ID, 1900000000 + team * 100 + s);
+        Set_Player_Vital_Stat(t, static_cast<INDEX>(s), VITAL_SALARY, 0);
+    }
+    return Get_Number_Of_Players(t);
+}
