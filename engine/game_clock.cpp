@@ -412,7 +412,10 @@ void Advance_Game_Clock(GAME_STRUCTURE* game) {
     if (warning >= 0) {
         game->elapsed = static_cast<int16_t>(warning);
         Stop_Clock(game);
-        if (Is_Watched_Game(game) && !Is_Fast_Forward())
+        // A try runs no clock: the second it is given (so that a half that ended on the
+        // touchdown ends after it) crosses no warning, which was told after the touchdown.
+        bool try_snap = (game->current_play.result_word & 0xFFu) == CONVERSION_ATTEMPT;
+        if (Is_Watched_Game(game) && !Is_Fast_Forward() && !try_snap)
             Message_Box_Printf("Two-Minute Warning", "Clock stopped for two-minute warning.");
     } else if (left <= QUARTER_LENGTH && QUARTER_LENGTH < left_before) {
         game->elapsed = static_cast<int16_t>(half * HALF_LENGTH + QUARTER_LENGTH);

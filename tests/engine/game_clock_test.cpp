@@ -143,14 +143,20 @@ TEST(GameClock, TwoMinuteWarningAndQuarterEnds) {
     }
 }
 
-// The warning is told in a message only while the game is watched at full speed.
+// The warning is told in a message only while the game is watched at full speed, and once:
+// the try after a touchdown that crossed it, snapped at 2:00 with its one second of runoff,
+// tells it no second time.
 TEST(GameClock, TwoMinuteWarningMessage) {
     struct Case {
         const char* what;
         bool watched;
         int fast_forward_to;
         bool told;
-    } cases[] = {{"watched", true, 0, true}, {"fast-forwarded", true, 4, false}, {"not watched", false, 0, false}};
+        bool try_snap = false;
+    } cases[] = {{"watched", true, 0, true},
+                 {"fast-forwarded", true, 4, false},
+                 {"not watched", false, 0, false},
+                 {"the try at 2:00", true, 0, false, true}};
     for (const Case& c : cases) {
         Set_Up_League();
         Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
@@ -159,9 +165,11 @@ TEST(GameClock, TwoMinuteWarningMessage) {
         Set_Calendar_PBP_Flag(1, 3, c.watched ? 1 : 0);
         Set_User_Preference(PREFERENCE_SIMULATE_TO_PERIOD, c.fast_forward_to);
         Snap s;
-        s.elapsed = 3490;
+        s.elapsed = c.try_snap ? 3480 : 3490;
+        s.down = c.try_snap ? CONVERSION_ATTEMPT : 0;
         GAME_STRUCTURE game = Make_Game(s);
-        game.runoff = 20;
+        game.current_play.result_word = With_Play_Result(static_cast<uint32_t>(s.down), NO_RESULT);
+        game.runoff = c.try_snap ? 1 : 20;
         Clear_Headless_Messages();
         Advance_Game_Clock(&game);
         EXPECT_EQ(game.elapsed, 3480) << c.what;
