@@ -1,7 +1,9 @@
 #include "season/offseason.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "frontoffice/depth_chart.h"
@@ -183,6 +185,16 @@ int Get_Last_Season_Year() {
     return Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + NUMBER_OF_SEASONS - 1;
 }
 
+std::string Get_Last_Season_Sentence() {
+    int last = Get_Last_Season_Year();
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "The %d season was the last one this league can hold: a league keeps the records of %d seasons, "
+                  "%d to %d.",
+                  last, NUMBER_OF_SEASONS, last - NUMBER_OF_SEASONS + 1, last);
+    return text;
+}
+
 bool Refuse_Season_After_Last() {
     if (!Is_Last_Season())
         return false;
@@ -193,12 +205,10 @@ bool Refuse_Season_After_Last() {
     for (int team = 0; team < teams; ++team)
         if (Is_Active_Team(team))
             Store_Team_Yearly_Records(static_cast<TNUM>(team));
-    int first = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     Message_Box_Printf("Last Season",
-                       "The %d season was the last one this league can hold: a league keeps the records of %d "
-                       "seasons, %d to %d.\n\nThe league can still be looked through, exported and saved, but no "
-                       "further season can be played.",
-                       Get_Current_Year(), NUMBER_OF_SEASONS, first, first + NUMBER_OF_SEASONS - 1);
+                       "%s\n\nThe league can still be looked through, exported and saved, but no further season can "
+                       "be played.",
+                       Get_Last_Season_Sentence().c_str());
     return true;
 }
 

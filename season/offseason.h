@@ -2,6 +2,8 @@
 // money moved to last season, the computer teams' roster upkeep, the players' statistics
 // moved to last season, the new year, and the question whether to begin the college draft.
 #pragma once
+#include <string>
+
 #include "league/universe.h"
 
 // Runs the off-season of a finished season; 0. After the league's last season it only
@@ -22,6 +24,9 @@ int Get_Seasons_Left();
 bool Refuse_Season_After_Last();
 // The year of the league's last season.
 int Get_Last_Season_Year();
+// "The <year> season was the last one this league can hold: ..." with its first and last
+// years, the opening of every message that refuses a season after it.
+std::string Get_Last_Season_Sentence();
 // A year for every player of the team (36: the free agents), with the renewals it brings.
 void Renew_Team_Contracts(TNUM nTeam);
 // Orders the roster's players by potential plus overall, best first; equal values keep

@@ -9,7 +9,6 @@
 
 #include "league/game_date.h"
 #include "league/preferences.h"
-#include "league/schedule.h"
 #include "league/services.h"
 #include "league/text_utils.h"
 #include "platform/message_codes.h"
@@ -235,11 +234,8 @@ LRESULT Play_Multiple_Seasons_Dialog(WINDOW_HANDLE dialog, unsigned message, WPA
         Open_Tool_Dialog(dialog);
         // Past the league's last season there is nothing to play: say why instead.
         if (Most_Seasons() < 1) {
-            int last = Get_Last_Season_Year();
-            Message_Box_Printf("Play Multiple Seasons",
-                               "The %d season was the last one this league can hold: a league keeps the records of "
-                               "%d seasons, %d to %d.\n\nNo more seasons can be played.",
-                               last, NUMBER_OF_SEASONS, last - NUMBER_OF_SEASONS + 1, last);
+            Message_Box_Printf("Play Multiple Seasons", "%s\n\nNo more seasons can be played.",
+                               Get_Last_Season_Sentence().c_str());
             End_Dialog(dialog, -1);
             return 1;
         }
