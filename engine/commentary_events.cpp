@@ -21,8 +21,6 @@
 #include "league/random.h"
 
 namespace {
-enum { TOUCHDOWN_EVENT = 34, SAFETY_EVENT = 37, FIELD_GOAL_RESULT_EVENT = 45, END_OF_PERIOD_EVENT = 52 };
-
 // The end-of-period line of a touchdown that ends a half waits for the try, so that it
 // speaks of the score after it (a try that ties the game at the end of regulation is
 // followed by overtime, not by "The game is over"). Its draws are taken at the touchdown,
@@ -61,8 +59,8 @@ int Free_Event_Slot(const GAME_STRUCTURE* game) {
 
 // The lines a play must not lose: the score's call and the end of a period.
 bool Is_Kept_Event(int type) {
-    return type == TOUCHDOWN_EVENT || type == SAFETY_EVENT || type == FIELD_GOAL_RESULT_EVENT ||
-           type == END_OF_PERIOD_EVENT;
+    return type == EVENT_TOUCHDOWN || type == EVENT_SAFETY || type == EVENT_FIELD_GOAL_RESULT ||
+           type == EVENT_END_OF_PERIOD;
 }
 
 // The slot for an event of this type: the first free one; when all ten are used and the
@@ -172,11 +170,11 @@ void Tell_Held_End_Of_Period_Line(GAME_STRUCTURE* game) {
     // A line that took a free slot is not counted here; one that took the place of another
     // line leaves the play's count as it was.
     bool free_slot = Free_Event_Slot(game) >= 0;
-    int slot = Take_Event_Slot(game, END_OF_PERIOD_EVENT);
+    int slot = Take_Event_Slot(game, EVENT_END_OF_PERIOD);
     if (slot < 0)
         return;
     int variant = Pick_End_Of_Period_Variant(game, held.period, held.drawn, held.draw, held.before);
-    Record_Event(game, slot, END_OF_PERIOD_EVENT, std::clamp(variant, 0, PBP_VARIANTS - 1), 0, 0, 0, -1, -1);
+    Record_Event(game, slot, EVENT_END_OF_PERIOD, std::clamp(variant, 0, PBP_VARIANTS - 1), 0, 0, 0, -1, -1);
     held_line_room_game = game;
     held_line_room = free_slot ? -1 : 0;
 }
@@ -219,7 +217,7 @@ void Comment_End_Of_Period(GAME_STRUCTURE* game) {
             return;
         }
     }
-    Add_PBP_Comment(game, END_OF_PERIOD_EVENT, 0, 0, 0, -1, -1);
+    Add_PBP_Comment(game, EVENT_END_OF_PERIOD, 0, 0, 0, -1, -1);
 }
 
 int Get_Held_End_Line_Room(const GAME_STRUCTURE* game) {

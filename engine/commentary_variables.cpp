@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/commentary_events.h"
 #include "engine/game_driver.h"
 #include "engine/play_ball_carrier.h"
 #include "engine/playbook_predicates.h"
@@ -33,9 +34,6 @@ enum PBP_VARIABLE_INDEX {
     VAR_WINNERSCORE, VAR_DIFFERENCE
 };
 
-constexpr int HIT_EVENT = 16;
-constexpr int FIELD_GOAL_UNIT_EVENT = 42;   // the field goal's lines run from the unit coming on
-constexpr int FIELD_GOAL_RESULT_EVENT = 45;  // to the kick's result
 constexpr int MAX_TEXT_LENGTH = PBP_TEXT_SIZE - 1;
 constexpr int FORMATION_SLOTS = 11;
 
@@ -304,8 +302,9 @@ int Get_PBP_Variable_Text(GAME_STRUCTURE* game, int slot, int variable, char* ou
     case VAR_OFFENSIVECITY:
     case VAR_DEFENSIVECITY: {
         // A missed field goal hands the ball over before the kick's lines are written: they
-        // speak of the side that kicked, not of the side now holding the ball.
-        bool kicked_away = v.event->type >= FIELD_GOAL_UNIT_EVENT && v.event->type <= FIELD_GOAL_RESULT_EVENT &&
+        // speak of the side that kicked, not of the side now holding the ball. The field
+        // goal's lines run from the unit coming on to the kick's result.
+        bool kicked_away = v.event->type >= EVENT_FIELD_GOAL_UNIT && v.event->type <= EVENT_FIELD_GOAL_RESULT &&
                            Get_Current_Play_Result(game) == RESULT_FIELD_GOAL_MISSED;
         bool offense = (variable == VAR_OFFENSIVECITY) != kicked_away;
         Get_Team_City_Name(out, offense ? game->offense : Get_Game_Defense_Team(game));
@@ -395,7 +394,7 @@ void Expand_PBP_Variables(GAME_STRUCTURE* game, int slot, char* text) {
         for (const char* found = std::strstr(pattern, name); found; found = std::strstr(found + length, name)) {
             if (!Get_PBP_Variable_Text(game, slot, variable, value)) {
                 int type = game->current_play.events[slot].type;
-                safe_strncpy(text, type == HIT_EVENT ? "Hit hard." : "...", PBP_TEXT_SIZE);
+                safe_strncpy(text, type == EVENT_HIT ? "Hit hard." : "...", PBP_TEXT_SIZE);
                 return;
             }
             if (static_cast<int>(filled.size()) <= count)

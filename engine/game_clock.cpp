@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/commentary_events.h"
 #include "engine/formations.h"
 #include "engine/game_driver.h"
 #include "engine/game_files.h"
@@ -291,7 +292,7 @@ void Reset_Current_Play(GAME_STRUCTURE* game) {
     play.offensive_play = -1;
     play.defensive_play = -1;
     for (GAME_EVENT& event : play.events)
-        event.type = 255;
+        event.type = FREE_PBP_EVENT;
 }
 
 void Set_Default_Formations(GAME_STRUCTURE* game) {

@@ -18,14 +18,11 @@
 #include "players/injuries.h"
 
 namespace {
-enum { EVENT_INJURY = 46, EVENT_LEAVES = 47, EVENT_WALKS_IT_OFF = 48 };
-constexpr int EVENT_SLOTS = 10;
 constexpr int ROOM_FOR_INJURY = 8;
-constexpr int FREE_EVENT = 255;
 
 int Count_Events(const GAME_PLAY& play) {
     int n = 0;
-    while (n < EVENT_SLOTS && play.events[n].type != FREE_EVENT)
+    while (n < PBP_EVENT_SLOTS && play.events[n].type != FREE_PBP_EVENT)
         ++n;
     return n;
 }
@@ -60,7 +57,7 @@ void Check_For_Injury(GAME_STRUCTURE* game) {
         Write_Injury_Line(team, slot);
         if (Rest_Starters(game, side)) {
             if (Is_Snap_Recorded(game)) {
-                GAME_EVENT& mark = game->plays[game->play_count - 1].events[EVENT_SLOTS - 1];
+                GAME_EVENT& mark = game->plays[game->play_count - 1].events[PBP_EVENT_SLOTS - 1];
                 mark.type = EVENT_LEAVES;
                 mark.player1 = id;
             }

@@ -29,11 +29,6 @@
 #include "league/services.h"
 
 namespace {
-enum {
-    EVENT_BLOCK = 3, EVENT_OPEN_FIELD = 20, EVENT_TACKLE = 21, EVENT_RUN_DIRECTION = 27, EVENT_LONG_RUN = 28,
-    EVENT_RECOVERY = 31, EVENT_TOUCHDOWN = 34, EVENT_RETURNER = 38, EVENT_KICK_AWAY = 39, EVENT_FIELDED = 40,
-    EVENT_FIELD_GOAL_UNIT = 42, EVENT_LONG_SNAP = 43, EVENT_KICK_UP = 44, EVENT_FIELD_GOAL_RESULT = 45
-};
 // Before 1974 the goal posts stood on the goal line.
 constexpr int GOAL_POSTS_MOVED_YEAR = 1974;
 constexpr int BREAKAWAY_RETURN = 110;
@@ -260,7 +255,7 @@ void Run_Kickoff(GAME_STRUCTURE* game) {
     Add(game, EVENT_FIELDED, 0, 0, returner_id);
     if (Get_Random_Int(100) < 10 * yards - 150) {
         int blocker = Field_ID(game, receiving_side, Random_Unit_Slot());
-        Add(game, EVENT_BLOCK, kick - yards / (4 + Get_Random_Int(3)), 0, blocker);
+        Add(game, EVENT_RUN_BLOCK, kick - yards / (4 + Get_Random_Int(3)), 0, blocker);
     }
     Add(game, EVENT_RUN_DIRECTION, kick - yards, 0, returner_id);
     if (Get_Random_Int(100) < 10 * yards - 350)
@@ -386,7 +381,7 @@ void Run_Punt(GAME_STRUCTURE* game) {
         if (Get_Random_Int(100) > 10 * (yards - 6)) {
             Add(game, EVENT_RUN_DIRECTION, spot, 0, returner_id);
         } else {
-            Add(game, EVENT_BLOCK, spot, 0, Field_ID(game, receiving_side, Random_Unit_Slot()));
+            Add(game, EVENT_RUN_BLOCK, spot, 0, Field_ID(game, receiving_side, Random_Unit_Slot()));
             if (Get_Random_Int(100) < 6 * yards)
                 Add(game, EVENT_RUN_DIRECTION, spot, 0, returner_id);
             if (Get_Random_Int(100) < 5 * (yards - 20))

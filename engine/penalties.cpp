@@ -26,10 +26,6 @@
 #include "league/random.h"
 
 namespace {
-enum {
-    EVENT_DROP_BACK = 2, EVENT_TACKLE = 21, EVENT_FLAG = 41
-};
-
 struct Penalty {
     int kind = -1;
     int gain = 0;

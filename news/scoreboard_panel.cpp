@@ -12,6 +12,7 @@
 #include "draw/page_space.h"
 #include "draw/path_rendering.h"
 #include "draw/skins.h"
+#include "engine/commentary_events.h"
 #include "engine/commentary_text.h"
 #include "engine/game_controls.h"
 #include "engine/game_over.h"
@@ -107,7 +108,7 @@ void Invalidate_Page_Rect(RECT page) {
 }
 
 bool Event_Slot_Used(const GAME_STRUCTURE* game, int n) {
-    return game->current_play.events[n].type != 255;
+    return game->current_play.events[n].type != FREE_PBP_EVENT;
 }
 }  // namespace
 

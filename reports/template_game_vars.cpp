@@ -3,6 +3,7 @@
 // than 0 and 1 reads as a missing game; a COUNT outside 0..9 as a cleared leaders entry.
 #include <cstring>
 
+#include "engine/commentary_events.h"
 #include "engine/game_driver.h"
 #include "engine/play_texts.h"
 #include "engine/playbooks.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int FIELD_GOAL_FORMATION = 42;
 constexpr int PUNT_PLAY_TYPE = 16;
 constexpr int FIELD_GOAL_PLAY_TYPE = 17;
-constexpr int INJURY_EVENT = 47;
 constexpr int PERIOD_SECONDS = 900;
 constexpr int REGULATION_END = 3600;
 constexpr int MAX_PERIODS = 10;
@@ -522,9 +522,9 @@ bool Var_Play_Injury(const TEMPLATE_PARAMS& p, std::string* v) {
     const GAME_PLAY* play = Play_Of(p, &game);
     if (play == nullptr)
         return true;
-    const GAME_EVENT& event = play->events[9];
+    const GAME_EVENT& event = play->events[PBP_EVENT_SLOTS - 1];
     uint16_t location = 0;
-    if (event.type != INJURY_EVENT || !Find_Player_By_ID(&location, event.player1))
+    if (event.type != EVENT_LEAVES || !Find_Player_By_ID(&location, event.player1))
         return true;
     TNUM team = Get_Location_Team(location);
     INDEX slot = Get_Location_Slot(location);

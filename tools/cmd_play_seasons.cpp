@@ -4,11 +4,14 @@
 // the next, it prints the season's block of "key: value" lines; with --check the league's
 // rules are checked every season and each broken one prints "invariant-failed: <name>:
 // <detail>" (exit code 1). The checks read nothing that draws a random number.
-// A league keeps NUMBER_OF_SEASONS seasons: asked for more than it has left, the run plays
-// what is left, closes the last season (which no off-season follows), prints its block and
-// "last-season: <year> ...", saves OUT and exits with 3 (1 when a check failed).
+// A league keeps NUMBER_OF_SEASONS seasons: a run that reaches the last season closes it
+// (no off-season follows it), prints its block and "last-season: <the sentence of the Last
+// Season box>" and saves OUT. It exits with 3 when it was asked for more seasons than were
+// left as it started, else 0 (1 when a check failed). A refused input (a file that does not
+// load, a league neither at week 0 nor at a finished season) leaves no OUT behind.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,7 @@
 #include "season/league_events.h"
 #include "season/offseason.h"
 #include "season/season_driver.h"
+#include "tools/last_season_line.h"
 #include "tools/season_invariants.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
@@ -42,7 +46,6 @@ namespace {
 constexpr int MAX_SEASONS = 100;
 constexpr int OFFSEASON_WEEK = 100;
 constexpr int VITAL_INDUCTION_YEAR = 19;
-constexpr int LAST_SEASON_EXIT = 3;
 
 // The champion's opponent in the game that filled the champion's slot: the other team of
 // the pair of slots whose winner moves into it (the final's 28 and 29, or in a league of
@@ -152,34 +155,52 @@ std::string Inducted_Positions(int year) {
     return text.empty() ? "-" : text;
 }
 
+// What a season's block counts as the season's own, taken as the season starts.
+struct Season_Start {
+    int year = 0;
+    int trades = 0;
+    int signings = 0;
+    int retired = 0;
+};
+
+// The season's block of "key: value" lines. The last season, which no off-season follows,
+// leaves out the off-season's lines: the draft, the hall of fame and the league's history.
+void Print_Season_Block(const Season_Start& start, const Finished_Season& finished, bool offseason,
+                        bool checks_held) {
+    std::printf("season: %d\n", start.year);
+    std::printf("champion: %s\n", finished.champion_name.c_str());
+    std::printf("finalist: %s\n", finished.finalist_name.c_str());
+    std::printf("trades: %d\n", Get_Computer_Trade_Count() - start.trades);
+    std::printf("signed: %d\n", Get_Watched_Pool_Signings() - start.signings);
+    if (offseason)
+        std::printf("drafted: %d\n", Count_Drafted(finished.new_year));
+    std::printf("retired: %d\n", Get_Retired_Player_Count() - start.retired);
+    if (offseason)
+        std::printf("hall-of-fame: %d\n", Count_Inducted(start.year));
+    Print_Roster_Lines();
+    if (offseason)
+        std::printf("hall-of-fame-positions: %s\n", Inducted_Positions(start.year).c_str());
+    std::printf("season-lines: %d\n", Count_Season_Lines());
+    std::printf("messages: %zu\n", Get_Headless_Messages().size() - finished.messages);
+    if (offseason)
+        Print_History_Lines();
+    std::printf("invariants: %s\n", checks_held ? "ok" : "failed");
+}
+
 // The league's last season is over: the play command that would start its off-season
 // closes it (its reports and yearly records) and refuses the next season with one message
-// box. The season's block is printed without what only an off-season brings (the draft,
-// the retirements, the hall of fame), and its rules are checked but the off-season's.
-void Print_Last_Season(Invariant_Checks& checks, Finished_Season* finished, int year, int trades, int signings,
-                       int retired) {
+// box, which the block does not count. Its rules are checked but the off-season's.
+void Close_Last_Season(Invariant_Checks& checks, Finished_Season* finished, const Season_Start& start) {
     size_t before = Get_Headless_Messages().size();
     Play_Weeks(22);
-    if (Get_Headless_Messages().size() == before + 1 && Get_Headless_Messages().back().caption == "Last Season")
+    if (Is_Last_Season_Refusal(before))
         ++finished->messages;
     Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 0);
     int failures_before = checks.failures;
-    finished->new_year = year;
+    finished->new_year = start.year;
     Check_Last_Season(checks, *finished);
-    std::printf("season: %d\n", year);
-    std::printf("champion: %s\n", finished->champion_name.c_str());
-    std::printf("finalist: %s\n", finished->finalist_name.c_str());
-    std::printf("trades: %d\n", Get_Computer_Trade_Count() - trades);
-    std::printf("signed: %d\n", Get_Watched_Pool_Signings() - signings);
-    std::printf("retired: %d\n", Get_Retired_Player_Count() - retired);
-    Print_Roster_Lines();
-    std::printf("season-lines: %d\n", Count_Season_Lines());
-    std::printf("messages: %zu\n", Get_Headless_Messages().size() - finished->messages);
-    std::printf("invariants: %s\n", checks.failures == failures_before ? "ok" : "failed");
-    int first = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
-    std::printf("last-season: %d is the league's last season (a league holds %d seasons, %d to %d); no season can "
-                "follow it\n",
-                year, NUMBER_OF_SEASONS, first, first + NUMBER_OF_SEASONS - 1);
+    Print_Season_Block(start, *finished, false, checks.failures == failures_before);
+    Print_Last_Season_Line();
 }
 
 int Run_Play_Seasons(const std::vector<std::string>& args) {
@@ -211,8 +232,14 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         std::fprintf(stderr, "play-seasons: --seasons must be 1..%d\n", MAX_SEASONS);
         return 2;
     }
+    // OUT is tried before the long run, so that an unwritable path is refused at once; a
+    // file the try made is taken away again, so that a run that saves nothing leaves none.
+    std::error_code error;
+    bool out_existed = std::filesystem::exists(out, error);
     if (FILE* probe = std::fopen(out.c_str(), "ab")) {
         std::fclose(probe);
+        if (!out_existed)
+            std::remove(out.c_str());
     } else {
         std::fprintf(stderr, "play-seasons: cannot write %s\n", out.c_str());
         return 2;
@@ -231,6 +258,8 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         std::fprintf(stderr, "play-seasons: %s is neither at week 0 nor a finished season\n", a.plain[0].c_str());
         return 2;
     }
+    // A run asked for more seasons than these ends at the last season with its own exit code.
+    int seasons_left = Get_Seasons_Left();
     // The checks draw nothing, so they always run; --check prints what they find.
     Invariant_Checks checks;
     checks.print = Has_Tool_Option(a, "--check");
@@ -239,7 +268,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     Start_Invariant_Watch(&checks);
 
     bool stopped = false;
-    bool last_season = false;
+    bool past_last_season = false;
     for (long n = 0; n < seasons && !stopped; ++n) {
         int finished_year = Get_Current_Year();
         int trades = Get_Computer_Trade_Count();
@@ -269,9 +298,10 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         finished.messages = messages;
         finished.errors = errors;
         Note_Finished_Season(&finished);
+        Season_Start start{finished_year, trades, signings, retired};
         if (Is_Last_Season()) {
-            Print_Last_Season(checks, &finished, finished_year, trades, signings, retired);
-            last_season = true;
+            Close_Last_Season(checks, &finished, start);
+            past_last_season = seasons > seasons_left;
             break;
         }
         int season_index = Get_Season_Number();
@@ -289,20 +319,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         int failures_before = checks.failures;
         finished.new_year = new_year;
         Check_New_Week_Zero(checks, finished);
-        std::printf("season: %d\n", finished_year);
-        std::printf("champion: %s\n", finished.champion_name.c_str());
-        std::printf("finalist: %s\n", finished.finalist_name.c_str());
-        std::printf("trades: %d\n", Get_Computer_Trade_Count() - trades);
-        std::printf("signed: %d\n", Get_Watched_Pool_Signings() - signings);
-        std::printf("drafted: %d\n", Count_Drafted(new_year));
-        std::printf("retired: %d\n", Get_Retired_Player_Count() - retired);
-        std::printf("hall-of-fame: %d\n", Count_Inducted(finished_year));
-        Print_Roster_Lines();
-        std::printf("hall-of-fame-positions: %s\n", Inducted_Positions(finished_year).c_str());
-        std::printf("season-lines: %d\n", Count_Season_Lines());
-        std::printf("messages: %zu\n", Get_Headless_Messages().size() - messages);
-        Print_History_Lines();
-        std::printf("invariants: %s\n", checks.failures == failures_before ? "ok" : "failed");
+        Print_Season_Block(start, finished, true, checks.failures == failures_before);
     }
     Stop_Invariant_Watch();
     if (Save_Game(out.c_str(), nullptr) != 0) {
@@ -313,7 +330,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     // Loading the saved league replaces the one played: only a checked run asks.
     if (checks.print)
         Check_Saved_League(checks, out.c_str());
-    if (last_season && checks.Exit_Code() == 0)
+    if (past_last_season && checks.Exit_Code() == 0)
         return LAST_SEASON_EXIT;
     return checks.Exit_Code();
 }

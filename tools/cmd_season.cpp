@@ -4,7 +4,10 @@
 //   play-weeks FILE --weeks N --seed S --out OUT  plays one span, as the Play menu would
 // The play commands take --answer yes|no (repeatable): the answers of the questions the
 // span asks, in order ("Begin College Draft?" after the champion); unanswered questions
-// take their default button.
+// take their default button. A play-weeks refused because the league's last season is over
+// (no season can follow it) prints "last-season: <the sentence of the Last Season box>",
+// still saves OUT (the play closed the season: its reports and yearly records) and exits
+// with 3.
 // The league is loaded from FILE (any saved game or fixture); make-schedule saves nothing.
 // The play commands write every game's box score and recap into "Output" of the working
 // folder, as the game does; --reload-ratings turns on the reload of a new season's
@@ -37,6 +40,7 @@
 #include "season/season_driver.h"
 #include "season/season_rules.h"
 #include "season/week_games.h"
+#include "tools/last_season_line.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -329,9 +333,14 @@ int Run_Play_Weeks(const std::vector<std::string>& args) {
     }
     if (!Prepare_Play("play-weeks", options))
         return 1;
+    size_t shown = Get_Headless_Messages().size();
     Play_Weeks(static_cast<int>(options.weeks));
     std::printf("week: %d\nseason over: %d\n", Get_Week_Index(), Season_Is_Over());
-    return Save_Result("play-weeks", options.out);
+    bool refused = Is_Last_Season_Refusal(shown);
+    if (refused)
+        Print_Last_Season_Line();
+    int saved = Save_Result("play-weeks", options.out);
+    return saved == 0 && refused ? LAST_SEASON_EXIT : saved;
 }
 
 const Tool_Command play_season_command("play-season",

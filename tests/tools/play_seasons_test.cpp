@@ -1,6 +1,7 @@
 // reviz-tool play-seasons: its refusals, one season of the built-in league played
-// through the off-season and the draft into the next season, and the rules it checks,
-// each broken once on the built-in league.
+// through the off-season and the draft into the next season, the rules it checks, each
+// broken once on the built-in league, and the exit codes of the play commands at the
+// league's last season.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,22 +77,42 @@ void Finish_With_Title_Game(int visitor, int home, int visitor_score, int home_s
         Set_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD, record);
     ASSERT_TRUE(Season_Is_Over());
 }
+
+// The loaded league moved to its last season: 2019, of a league of 1920 to 2019.
+void Move_To_Last_Season() {
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 1);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - 1));
+}
+
+const std::string LAST_SEASON_LINE =
+    "last-season: The 2019 season was the last one this league can hold: a league keeps the records of 100 "
+    "seasons, 1920 to 2019.\n";
 }  // namespace
 
+// Every refusal exits 2 and leaves no OUT behind; an OUT that was there already stays as
+// it was.
 TEST(PlaySeasonsTool, Refusals) {
     Scoped_Work_Dir dir;
-    struct Case {
-        std::string args;
-        int status;
-    } cases[] = {
-        {"play-seasons " + League() + " --seasons 0 --seed 1 --out o.brx", 2},
-        {"play-seasons " + League() + " --seasons 101 --seed 1 --out o.brx", 2},
-        {"play-seasons " + League() + " --seasons 1 --seed 1 --out no/such/folder/o.brx", 2},
-        {"play-seasons " + League() + " --seasons 1 --seed 1", 2},
-        {"play-seasons missing.dat --seasons 1 --seed 1 --out o.brx", 2},
+    ASSERT_EQ(Load_Game(League().c_str()), 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 5);
+    ASSERT_EQ(Save_Game("midseason.brx", nullptr), 0);
+    Write_Whole_File(dir.File("damaged.brx"), "no league");
+    const std::string cases[] = {
+        "play-seasons " + League() + " --seasons 0 --seed 1 --out o.brx",
+        "play-seasons " + League() + " --seasons 101 --seed 1 --out o.brx",
+        "play-seasons " + League() + " --seasons 1 --seed 1 --out no/such/folder/o.brx",
+        "play-seasons " + League() + " --seasons 1 --seed 1",
+        "play-seasons missing.dat --seasons 1 --seed 1 --out o.brx",
+        "play-seasons damaged.brx --seasons 1 --seed 1 --out o.brx",
+        "play-seasons midseason.brx --seasons 1 --seed 1 --out o.brx",
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Run_Tool(c.args).status, c.status) << c.args;
+    for (const std::string& args : cases) {
+        EXPECT_EQ(Run_Tool(args).status, 2) << args;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "o.brx")) << args;
+    }
+    Write_Whole_File(dir.File("o.brx"), "an older file");
+    EXPECT_EQ(Run_Tool("play-seasons damaged.brx --seasons 1 --seed 1 --out o.brx").status, 2);
+    EXPECT_EQ(Read_File(dir.Path() / "o.brx"), "an older file");
 }
 
 TEST(PlaySeasonsTool, OneSeasonIntoTheNext) {
@@ -242,18 +263,15 @@ TEST(PlaySeasonsTool, TheLastSeasonEndsTheRun) {
     Scoped_Work_Dir dir;
     Copy_Game_Files(dir);
     ASSERT_EQ(Load_Game(League().c_str()), 1);
-    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 1);
-    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - 1));
+    Move_To_Last_Season();
     Finish_With_Title_Game(16, 24, 38, 21);
     ASSERT_EQ(Save_Game("finished.brx", nullptr), 0);
 
     Tool_Run_Result run = Run_Tool("play-seasons finished.brx --seasons 3 --seed 1 --out o.brx --no-files --check");
     EXPECT_EQ(run.status, 3) << run.output;
-    for (const char* line :
-         {"season: 2019\nchampion: LAC\nfinalist: OAK\n", "messages: 0\ninvariants: ok\n",
-          "last-season: 2019 is the league's last season (a league holds 100 seasons, 1920 to 2019); no season can "
-          "follow it\n",
-          "saved: o.brx\n"})
+    for (const std::string& line :
+         {std::string("season: 2019\nchampion: LAC\nfinalist: OAK\n"), std::string("messages: 0\ninvariants: ok\n"),
+          LAST_SEASON_LINE, std::string("saved: o.brx\n")})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(run.output.find("invariant-failed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("drafted: "), std::string::npos) << run.output;
@@ -262,6 +280,41 @@ TEST(PlaySeasonsTool, TheLastSeasonEndsTheRun) {
     EXPECT_TRUE(Season_Is_Over());
     EXPECT_EQ(Get_Team_Yearly_Int(16, NUMBER_OF_SEASONS - 1, YEARLY_OUTCOME), 8);
     EXPECT_EQ(Get_Team_Yearly_Int(24, NUMBER_OF_SEASONS - 1, YEARLY_OUTCOME), 7);
+}
+
+// The exit codes at the league's last season (2019, of a league of 1920 to 2019). A play
+// refused because the last season is over prints the last-season line, saves OUT and exits
+// 3, whichever form play-weeks takes; play-seasons exits 3 only when asked for more seasons
+// than were left as it started (none once the last season is over), and 0 when it played
+// all it was asked, the last season itself included.
+TEST(PlaySeasonsTool, ExitCodesAtTheLastSeason) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Files(dir);
+    ASSERT_EQ(Load_Game(League().c_str()), 1);
+    Move_To_Last_Season();
+    ASSERT_EQ(Save_Game("last-begins.brx", nullptr), 0);
+    Finish_With_Title_Game(16, 24, 38, 21);
+    ASSERT_EQ(Save_Game("last-over.brx", nullptr), 0);
+
+    struct Case {
+        std::string args;
+        int status;
+        bool last_line;
+    } cases[] = {
+        {"play-weeks last-over.brx --weeks 1 --seed 1", 3, true},
+        {"play-weeks last-over.brx --weeks 22 --seed 1", 3, true},
+        {"play-weeks last-over.brx --weeks 1 --seed 1 --answer no", 3, true},
+        {"play-weeks last-over.brx --weeks 1 --seed 1 --keep-control", 3, true},
+        {"play-weeks last-begins.brx --weeks 1 --seed 1", 0, false},
+        {"play-seasons last-over.brx --seasons 1 --seed 1 --no-files", 3, true},
+        {"play-seasons last-begins.brx --seasons 1 --seed 1 --no-files", 0, true},
+    };
+    for (const Case& c : cases) {
+        Tool_Run_Result run = Run_Tool(c.args + " --out o.brx");
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_EQ(run.output.find(LAST_SEASON_LINE) != std::string::npos, c.last_line) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find("saved: o.brx\n"), std::string::npos) << c.args << "\n" << run.output;
+    }
 }
 
 // title: the names against the box; a season whose champion played no playoff game names
