@@ -35,7 +35,14 @@ for ((s = 1; s <= seasons && failed == 0; s++)); do
   # Past a finished season the first run plays the off-season into the next season's week 0.
   for ((w = 0; w < 45; w++)); do
     step=$((step + 1))
-    if ! "$tool" play-weeks season.brx --weeks 1 --seed "$step" --out season.brx >week.txt 2>>errors.txt; then
+    rc=0
+    "$tool" play-weeks season.brx --weeks 1 --seed "$step" --out season.brx >week.txt 2>>errors.txt || rc=$?
+    # Exit code 3: the league's last season is over and no season can follow it.
+    if [ "$rc" -eq 3 ]; then
+      echo "last season reached before season $s"
+      break 2
+    fi
+    if [ "$rc" -ne 0 ]; then
       echo "week $w of season $s failed:" >&2
       tail -5 errors.txt >&2
       failed=$((failed + 1))
