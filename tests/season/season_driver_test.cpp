@@ -34,6 +34,23 @@ int Games_Scheduled(int first_week, int last_week) {
             games += Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT) > 0;
     return games;
 }
+
+// The 12-club 2019 league with the quick engine, `left` seasons before the end of the
+// hundred its block keeps, no message shown yet.
+void Make_League_Seasons_Short(int left) {
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - left);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - left));
+    Clear_Headless_Messages();
+}
+
+int Count_Last_Season_Messages() {
+    int count = 0;
+    for (const Headless_Message& m : Get_Headless_Messages())
+        count += m.caption == "Last Season";
+    return count;
+}
 }  // namespace
 
 TEST(SeasonState, OverWhenTheChampionsSlotIsFilled) {
@@ -227,11 +244,7 @@ TEST(SeasonDriver, PlayMultipleSeasonsDrawsTheWindowOnceTheClubsAreHandedBack) {
 // and the saved league loads in the same season with the same yearly records.
 TEST(SeasonDriver, TheLastSeasonIsClosedAndNoSeasonFollowsIt) {
     Logged_Lines log;
-    Make_Season_League(12, 2019);
-    Install_Quick_Engine();
-    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 3);
-    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - 3));
-    Clear_Headless_Messages();
+    Make_League_Seasons_Short(3);
     EXPECT_EQ(Get_Seasons_Left(), 3);
 
     Play_Multiple_Seasons(5);
@@ -246,10 +259,7 @@ TEST(SeasonDriver, TheLastSeasonIsClosedAndNoSeasonFollowsIt) {
     const std::string refusal =
         "The 2021 season was the last one this league can hold: a league keeps the records of 100 seasons, 1922 to "
         "2021.\n\nThe league can still be looked through, exported and saved, but no further season can be played.";
-    int refusals = 0;
-    for (const Headless_Message& m : Get_Headless_Messages())
-        refusals += m.caption == "Last Season";
-    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(Count_Last_Season_Messages(), 1);
     ASSERT_FALSE(Get_Headless_Messages().empty());
     EXPECT_EQ(Get_Headless_Messages().back().text, refusal);
     int champion = Get_Playoff_Team(Get_Champion_Slot());
@@ -291,23 +301,13 @@ TEST(SeasonDriver, TheLastSeasonIsClosedAndNoSeasonFollowsIt) {
 // command finds nothing left to change.
 TEST(SeasonDriver, TheLastSeasonsRecordsAreStoredAtItsFinal) {
     Logged_Lines log;
-    Make_Season_League(12, 2019);
-    Install_Quick_Engine();
-    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 1);
-    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - 1));
-    Clear_Headless_Messages();
+    Make_League_Seasons_Short(1);
     while (!Season_Is_Over()) {
         int week = Get_Week_Index();
         Play_Weeks(22);
         ASSERT_NE(Get_Week_Index(), week);
     }
-    auto refusals = [] {
-        int count = 0;
-        for (const Headless_Message& m : Get_Headless_Messages())
-            count += m.caption == "Last Season";
-        return count;
-    };
-    EXPECT_EQ(refusals(), 0);
+    EXPECT_EQ(Count_Last_Season_Messages(), 0);
     const int last = NUMBER_OF_SEASONS - 1;
     for (int team = 0; team < Get_Number_Of_Teams(); ++team) {
         EXPECT_GT(Get_Team_Yearly_Int(team, last, YEARLY_CASH_FLOW), 0) << team;
@@ -321,6 +321,6 @@ TEST(SeasonDriver, TheLastSeasonsRecordsAreStoredAtItsFinal) {
     auto at_final = std::make_unique<UNIVERSE_DATA>();
     std::memcpy(at_final.get(), &Universe, sizeof(UNIVERSE_DATA));
     Play_Weeks(1);
-    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(Count_Last_Season_Messages(), 1);
     EXPECT_EQ(std::memcmp(at_final.get(), &Universe, sizeof(UNIVERSE_DATA)), 0);
 }
