@@ -311,7 +311,9 @@ TEST(SeasonDriver, TheLastSeasonsRecordsAreStoredAtItsFinal) {
     const int last = NUMBER_OF_SEASONS - 1;
     for (int team = 0; team < Get_Number_Of_Teams(); ++team) {
         EXPECT_GT(Get_Team_Yearly_Int(team, last, YEARLY_CASH_FLOW), 0) << team;
-        EXPECT_EQ(Get_Team_Yearly_Int(team, last, YEARLY_CASH_FLOW), Get_Team_Financial_Stat(team, FINANCE_SEASON_ATTENDANCE)) << team;
+        EXPECT_EQ(Get_Team_Yearly_Int(team, last, YEARLY_CASH_FLOW),
+                  Get_Team_Financial_Stat(team, FINANCE_SEASON_ATTENDANCE))
+            << team;
         EXPECT_EQ(Get_Team_Yearly_Int(team, last, YEARLY_PROFIT), Get_Team_Financial_Stat(team, 84)) << team;
     }
     const Random_Generator generator = random_generator;
