@@ -13,6 +13,7 @@
 #include "league/viewed_team.h"
 #include "platform/message_codes.h"
 #include "platform/window/dialog.h"
+#include "season/offseason.h"
 #include "shell/dialog_common.h"
 #include "shell/dialog_table.h"
 #include "shell/help_pages.h"
@@ -38,12 +39,6 @@ const DIALOG_ITEM HISTORY_ITEMS[] = {
     {IDOK, CONTROL_DEFAULT_BUTTON, "OK", 206, 202, 50, 14, WS_TABSTOP},
     {FINANCE_HELP_ID, CONTROL_PUSH_BUTTON, "&Help", 262, 202, 50, 14, WS_TABSTOP},
 };
-
-// Seasons whose yearly records are written: every season before the current one.
-int Finished_Seasons() {
-    int n = Get_Season_Number();
-    return n < 0 ? 0 : n;
-}
 
 // sum / n rounded as the averages round: (sum + bias) / n, truncated.
 long long Average(long long sum, long long bias, long long n) { return (sum + bias) / n; }
@@ -102,7 +97,7 @@ void Format_History_Row(int team, int season, char* out) {
 }
 
 void Format_History_Averages(int team, char attendance[64], char profit[64], char record[64], char rank[64]) {
-    long long n = Finished_Seasons();
+    long long n = Get_Completed_Seasons();
     if (n == 0) {
         std::snprintf(attendance, 64, "Attendance: n/a");
         std::snprintf(profit, 64, "Profit: n/a");
@@ -149,7 +144,7 @@ void Fill_History_Dialog(WINDOW_HANDLE dialog) {
     Send_Dlg_Item_Message(dialog, HISTORY_LIST, LB_RESETCONTENT, 0, 0);
     int team = Get_Viewed_Team();
     char line[256];
-    for (int s = 0; s < Finished_Seasons(); ++s) {
+    for (int s = 0, n = Get_Completed_Seasons(); s < n; ++s) {
         Format_History_Row(team, s, line);
         Send_Dlg_Item_Message(dialog, HISTORY_LIST, LB_ADDSTRING, 0, (LPARAM)line);
     }

@@ -17,6 +17,7 @@
 #include "league/team_finances.h"
 #include "players/college_draft.h"
 #include "season/kickoff_calendar.h"
+#include "season/offseason.h"
 #include "season/schedule_builder.h"
 
 namespace {
@@ -95,9 +96,7 @@ void Kickoff_For_Week(int week, int cycle, int* weekday, int* time) {
 }
 
 int History_Figure(int team, int kind) {
-    int seasons = Get_User_Preference(PREFERENCE_SEASON_INDEX);
-    if (seasons > NUMBER_OF_SEASONS)
-        seasons = NUMBER_OF_SEASONS;
+    int seasons = Get_Completed_Seasons();
     int64_t wins = 0, losses = 0, ties = 0, playoff_wins = 0, playoff_losses = 0;
     int good = 0, finalists = 0, champions = 0;
     for (int season = 0; season < seasons; ++season) {

@@ -20,6 +20,7 @@
 #include "news/fame_file.h"
 #include "news/page_drawing.h"
 #include "platform/message_codes.h"
+#include "season/offseason.h"
 
 namespace {
 constexpr char DASH[] = "\x96";
@@ -34,12 +35,10 @@ int Rating(int team) {
     return r < 0 ? 0 : r;
 }
 
-int Completed_Seasons() { return Get_User_Preference(PREFERENCE_SEASON_INDEX); }
-
 int Sum_Yearly(int team, int index) {
     int sum = 0;
-    int seasons = Completed_Seasons();
-    for (int season = 0; season < seasons && season < NUMBER_OF_SEASONS; ++season)
+    int seasons = Get_Completed_Seasons();
+    for (int season = 0; season < seasons; ++season)
         sum += Get_Team_Yearly_Char(team, season, index);
     return sum;
 }
@@ -128,7 +127,7 @@ void Insert_Fame_Entry(FAME_FILE* fame) {
     Get_Team_String(e.team_name, team, TEAM_LOCATION);
     int start = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     e.first_year = start;
-    e.last_year = start + Completed_Seasons() - 1;
+    e.last_year = start + Get_Completed_Seasons() - 1;
     e.wins = Sum_Yearly(team, YEARLY_WINS);
     e.losses = Sum_Yearly(team, YEARLY_LOSSES);
     e.ties = Sum_Yearly(team, YEARLY_TIES);
@@ -194,7 +193,7 @@ void Format_Current_Career_Cell(int column, char* text, int size) {
     int team = Career_Team();
     if (team == NO_TEAM)
         return;
-    int seasons = Completed_Seasons();
+    int seasons = Get_Completed_Seasons();
     int start = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     int wins = Get_Team_History_Stat(team, 1);
     int losses = Sum_Yearly(team, YEARLY_LOSSES), ties = Sum_Yearly(team, YEARLY_TIES);

@@ -22,6 +22,7 @@
 #include "news/page_drawing.h"
 #include "news/standings_page.h"
 #include "players/scouting.h"
+#include "season/offseason.h"
 
 namespace {
 constexpr char DASH[] = "\x96";
@@ -69,11 +70,11 @@ void Signed_Tenths(char* text, int size, int value, const char* suffix) {
     std::snprintf(text, (size_t)size, "%s%d.%d%s", value < 0 ? "-" : "", a / 10, a % 10, suffix);
 }
 
-// Seasons before this one whose outcome is above the level.
+// Completed seasons whose outcome is above the level.
 int Count_Outcomes_Above(int team, int level) {
-    int seasons = Get_User_Preference(PREFERENCE_SEASON_INDEX);
+    int seasons = Get_Completed_Seasons();
     int count = 0;
-    for (int season = 0; season < seasons && season < NUMBER_OF_SEASONS; ++season)
+    for (int season = 0; season < seasons; ++season)
         count += Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME) > level;
     return count;
 }

@@ -11,6 +11,7 @@
 #include "league/season_lines.h"
 #include "league/season_stats.h"
 #include "league/structure.h"
+#include "season/offseason.h"
 #include "season/schedule_builder.h"
 
 namespace {
@@ -156,7 +157,7 @@ int Get_Player_Leader_Value(int team, int slot, int category, int selector, int*
         if (y > 0 && (first == 0 || y < first))
             first = y;
     }
-    int last = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX) - 1;
+    int last = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Completed_Seasons() - 1;
     int best = 0;
     for (int y = first; first > 0 && y <= last; ++y) {
         int sum = 0;

@@ -174,11 +174,22 @@ bool Is_Last_Season() {
     return Get_Season_Number() >= NUMBER_OF_SEASONS - 1;
 }
 
-int Get_Seasons_Left() {
+int Get_Completed_Seasons() {
     int season = Get_Season_Number();
-    if (season >= NUMBER_OF_SEASONS - 1)
-        return season == NUMBER_OF_SEASONS - 1 && !Season_Is_Over() ? 1 : 0;
-    return NUMBER_OF_SEASONS - std::max(season, 0);
+    if (season < NUMBER_OF_SEASONS - 1)
+        return std::max(season, 0);
+    return season == NUMBER_OF_SEASONS - 1 && !Season_Is_Over() ? NUMBER_OF_SEASONS - 1 : NUMBER_OF_SEASONS;
+}
+
+int Get_Seasons_Left() {
+    return NUMBER_OF_SEASONS - Get_Completed_Seasons();
+}
+
+void Store_Last_Season_Records() {
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team)
+        if (Is_Active_Team(team))
+            Store_Team_Yearly_Records(static_cast<TNUM>(team));
 }
 
 int Get_Last_Season_Year() {
@@ -199,12 +210,10 @@ bool Refuse_Season_After_Last() {
     if (!Is_Last_Season())
         return false;
     // What the off-season keeps of a finished season: its reports and the clubs' yearly
-    // records. Both are written again, unchanged, by every later play command.
+    // records. The records were stored as the champion was decided; both are written
+    // again, unchanged, by every play command after it.
     Write_Season_Reports();
-    int teams = Get_Number_Of_Teams();
-    for (int team = 0; team < teams; ++team)
-        if (Is_Active_Team(team))
-            Store_Team_Yearly_Records(static_cast<TNUM>(team));
+    Store_Last_Season_Records();
     Message_Box_Printf("Last Season",
                        "%s\n\nThe league can still be looked through, exported and saved, but no further season can "
                        "be played.",

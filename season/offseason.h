@@ -15,8 +15,16 @@ int Process_Offseason();
 // closed, and no season follows it.
 bool Is_Last_Season();
 // The seasons that can still be played from the current date, the current one included:
-// NUMBER_OF_SEASONS less the season index, 0 once the last season is over.
+// NUMBER_OF_SEASONS less the completed seasons, 0 once the last season is over.
 int Get_Seasons_Left();
+// The seasons whose yearly records are complete, 0..NUMBER_OF_SEASONS: the season index,
+// and once the last season is over that one as well (its index never moves on, as no
+// off-season follows it). Every history view and rating counts these seasons.
+int Get_Completed_Seasons();
+// Every active club's yearly records of the league's last season (attendance, profit,
+// finish), stored as soon as its champion is known: no off-season comes to store them.
+// Draws no random number and says nothing.
+void Store_Last_Season_Records();
 // When the finished season is the league's last: closes it as an off-season would (the
 // season's reports and the teams' yearly records of it, nothing that prepares a next
 // season), says that no season can follow, and returns true. Any other season: false,

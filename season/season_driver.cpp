@@ -145,6 +145,10 @@ void End_Span() {
         Set_User_Preference(PREFERENCE_DRAFT_PAGE_YEAR, Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_Season_Number() + 1);
     }
     if (Season_Is_Over()) {
+        // The history views count the last season once it is over, so its records are
+        // complete from the final on, also in a league saved there.
+        if (Is_Last_Season())
+            Store_Last_Season_Records();
         if (Get_Best_User_Team() != NO_TEAM)
             Show_News_Page(CHAMPIONS_PAGE);
         Clear_All_Suspensions();

@@ -36,6 +36,7 @@
 #include "tests/platform/window_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/season_fixture.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -414,6 +415,30 @@ TEST_F(Finance_History, RowsAndAverages) {
         EXPECT_EQ(Text(d, HISTORY_PROFIT), "Profit: n/a");
         EXPECT_EQ(Text(d, HISTORY_RECORD), "Record: n/a");
         EXPECT_EQ(Text(d, HISTORY_RANK), "Rank: n/a");
+    });
+}
+
+// The league's last season gets its line once its champion is known, and the averages
+// take it in, though its season index never moves on.
+TEST_F(Finance_History, TheLastSeasonIsListedOnceItIsOver) {
+    const int last = NUMBER_OF_SEASONS - 1;
+    Set_Team_Yearly_Int(0, last, YEARLY_CASH_FLOW, 600000);
+    Set_Team_Yearly_Int(0, last, YEARLY_PROFIT, 1000000);
+    Set_Team_Yearly_Int(0, last, YEARLY_OUTCOME, 8);
+    Set_Team_Yearly_Char(0, last, YEARLY_WINS, 12);
+    Set_Team_Yearly_Char(0, last, YEARLY_LOSSES, 4);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, last);
+    With_Dialog(HISTORY_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        EXPECT_EQ(Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETCOUNT, 0, 0), last);
+    });
+    Finish_Last_Season(1);
+    With_Dialog(HISTORY_DIALOG_ID, [&](WINDOW_HANDLE d) {
+        ASSERT_EQ(Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETCOUNT, 0, 0), NUMBER_OF_SEASONS);
+        char line[256];
+        Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETTEXT, last, (LPARAM)line);
+        EXPECT_STREQ(line, "2118\t600,000\t$1,000,000\t12-4\t1st\tSuper Bowl Champion\t");
+        // (512,345 + 498,000 + 600,000) / 100.
+        EXPECT_EQ(Text(d, HISTORY_ATTENDANCE), "Attendance: 16,103");
     });
 }
 

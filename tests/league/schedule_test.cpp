@@ -14,6 +14,7 @@
 #include "league/team.h"
 #include "league/team_finances.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/season_fixture.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -261,6 +262,24 @@ TEST(SeasonRecords, FranchiseHistory) {
     Set_Record(1, 0, 2, 0, 0);
     EXPECT_EQ(Get_Team_History_Stat(255, 1), (22 + 2) / 2);
     EXPECT_EQ(Get_Team_History_Stat(-1, 1), (22 + 2) / 2);
+}
+
+// The last season counts in the franchise's history once its champion is known, though
+// its season index never moves on.
+TEST(SeasonRecords, FranchiseHistoryTakesInTheLastSeasonOnceItIsOver) {
+    Build_Teams(2);
+    const int last = NUMBER_OF_SEASONS - 1;
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, last);
+    Set_Record(0, 0, 10, 6, 0);
+    Set_Record(0, last, 12, 4, 0);
+    Set_Team_Yearly_Int(0, last, YEARLY_OUTCOME, 8);
+    EXPECT_EQ(Get_Team_History_Stat(0, 1), 10);
+    EXPECT_EQ(Get_Team_History_Stat(0, 8), 0);
+    int rating = Get_Team_History_Stat(0, 0);
+    Finish_Last_Season(0);
+    EXPECT_EQ(Get_Team_History_Stat(0, 1), 22);
+    EXPECT_EQ(Get_Team_History_Stat(0, 8), 1);
+    EXPECT_GT(Get_Team_History_Stat(0, 0), rating);
 }
 
 TEST(SeasonRecords, ReadersAndWritersReportBadArguments) {

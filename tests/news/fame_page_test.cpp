@@ -21,6 +21,7 @@
 #include "platform/message_codes.h"
 #include "platform/window/responder.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/season_fixture.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
@@ -188,6 +189,38 @@ TEST_F(Career_Fame, CellsOfTheTablesAndTheRunningCareer) {
     Set_User_Preference(PREFERENCE_CAREER_DIFFICULTY, 2);
     Format_Current_Career_Cell(0, text, (int)sizeof text);
     EXPECT_STREQ(text, "");
+}
+
+// The league's last season counts once its champion is known, though its season index
+// never moves on: the running career runs to its year, and a career retired then keeps it.
+TEST_F(Career_Fame, TheLastSeasonCountsOnceItIsOver) {
+    const int last = NUMBER_OF_SEASONS - 1;
+    Set_Team_Yearly_Char(3, last, YEARLY_WINS, 11);
+    Set_Team_Yearly_Char(3, last, YEARLY_LOSSES, 5);
+    Set_Team_Yearly_Char(3, last, YEARLY_PLAYOFF_WINS, 2);
+    Set_Team_Yearly_Char(3, last, YEARLY_PLAYOFF_LOSSES, 1);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, last);
+    struct Case {
+        int column;
+        std::string under_way, over;
+    } cases[] = {{2, "2019-2117", "2019-2118"}, {3, "22-10", "33-15"}, {5, "3-1", "5-2"}};
+    char text[512];
+    for (const Case& c : cases) {
+        Format_Current_Career_Cell(c.column, text, (int)sizeof text);
+        EXPECT_EQ(text, c.under_way) << c.column;
+    }
+    Finish_Last_Season(0);
+    for (const Case& c : cases) {
+        Format_Current_Career_Cell(c.column, text, (int)sizeof text);
+        EXPECT_EQ(text, c.over) << c.column;
+    }
+    auto fame = std::make_unique<FAME_FILE>();
+    Insert_Fame_Entry(fame.get());
+    const FAME_ENTRY& e = fame->tables[1][0];
+    EXPECT_EQ(e.last_year, 2118);
+    EXPECT_EQ(e.wins, 33);
+    EXPECT_EQ(e.losses, 15);
+    EXPECT_EQ(e.playoff_wins, 5);
 }
 
 // A damaged career file may hold any counts: the winning share is taken of their true sum.

@@ -14,6 +14,7 @@
 #include "league/text_utils.h"
 #include "league/unit_strength.h"
 #include "news/finances_page.h"
+#include "tests/support/season_fixture.h"
 #include "tools/fixture_league.h"
 
 namespace {
@@ -113,6 +114,24 @@ TEST_F(Finances, TheAverageRowAveragesTheClubsTitles) {
     for (const Case& c : cases)
         EXPECT_EQ(Column(FINANCE_LEAGUE_ROW, c.kind), c.after_a_title) << c.kind;
     EXPECT_EQ(Column(2, 1), "1");
+}
+
+// The league's last season's titles count once its champion is known, though its season
+// index never moves on.
+TEST_F(Finances, TheLastSeasonsTitlesCountOnceItIsOver) {
+    const int last = NUMBER_OF_SEASONS - 1;
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, last);
+    Set_Team_Yearly_Int(2, last, YEARLY_OUTCOME, 8);
+    Set_Team_Yearly_Int(5, last, YEARLY_OUTCOME, 7);
+    struct Case {
+        int team, kind;
+        const char *under_way, *over;
+    } cases[] = {{2, 1, "0", "1"}, {2, 2, "0", "1"}, {5, 1, "0", "0"}, {5, 2, "0", "1"}, {5, 3, "0", "1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Column(c.team, c.kind), c.under_way) << c.team << " " << c.kind;
+    Finish_Last_Season(2);
+    for (const Case& c : cases)
+        EXPECT_EQ(Column(c.team, c.kind), c.over) << c.team << " " << c.kind;
 }
 
 TEST(Finance_Rows, TheAverageRowFollowsTheConferenceSize) {

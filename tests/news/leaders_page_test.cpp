@@ -74,12 +74,14 @@ TEST_F(Leader_Values, MinimumFollowsTheSeasonLength) {
 
 #include "draw/page_space.h"
 #include "league/player_lookup.h"
+#include "league/schedule.h"
 #include "league/season_lines.h"
 #include "league/standings.h"
 #include "platform/message_codes.h"
 #include "platform/window/dialog.h"
 #include "platform/window/messages.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/season_fixture.h"
 #include "tools/art_page_proof.h"
 
 namespace {
@@ -187,6 +189,26 @@ TEST_F(Leader_Page, ReportValuesAndBestSeason) {
     EXPECT_EQ(Get_Player_Leader_Value(0, 0, RUSH_YARDS, -2, &year), 1100);
     EXPECT_EQ(year, 2017);
     EXPECT_EQ(Get_Player_Leader_Value(0, 0, 6, -2, &year), 0);  // the passer rating has no season sum
+}
+
+// The league's last season is a best season once its champion is known, though its
+// season index never moves on.
+TEST_F(Leader_Page, TheLastSeasonIsABestSeasonOnceItIsOver) {
+    Put_Player(0, 0, 300, RB);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 1);
+    int last = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + NUMBER_OF_SEASONS - 1;
+    int before = Get_Or_Create_Season_Line(0, 0, last - 1, 0);
+    int final_season = Get_Or_Create_Season_Line(0, 0, last, 0);
+    ASSERT_GE(before, 0);
+    ASSERT_GE(final_season, 0);
+    Set_Season_Line_Stat(before, 8, 700);
+    Set_Season_Line_Stat(final_season, 8, 1200);
+    int year = 0;
+    EXPECT_EQ(Get_Player_Leader_Value(0, 0, RUSH_YARDS, -2, &year), 700);
+    EXPECT_EQ(year, last - 1);
+    Finish_Last_Season(1);
+    EXPECT_EQ(Get_Player_Leader_Value(0, 0, RUSH_YARDS, -2, &year), 1200);
+    EXPECT_EQ(year, last);
 }
 
 TEST_F(Leader_Page, AllTimeListsExpandAndRestoreByTheHeadingsRightEnd) {

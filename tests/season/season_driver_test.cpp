@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "frontoffice/team_finance_model.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/team_finances.h"
 #include "season/new_season.h"
 #include "season/offseason.h"
 #include "season/season_driver.h"
@@ -30,6 +33,23 @@ int Games_Scheduled(int first_week, int last_week) {
         for (int team = 0; team < Get_Number_Of_Teams(); ++team)
             games += Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT) > 0;
     return games;
+}
+
+// The 12-club 2019 league with the quick engine, `left` seasons before the end of the
+// hundred its block keeps, no message shown yet.
+void Make_League_Seasons_Short(int left) {
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - left);
+    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - left));
+    Clear_Headless_Messages();
+}
+
+int Count_Last_Season_Messages() {
+    int count = 0;
+    for (const Headless_Message& m : Get_Headless_Messages())
+        count += m.caption == "Last Season";
+    return count;
 }
 }  // namespace
 
@@ -60,6 +80,37 @@ TEST(SeasonState, OverWhenTheChampionsSlotIsFilled) {
         Set_Universe_Short(9, c.title_game);
         Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
         EXPECT_EQ(Season_Is_Over(), c.over) << c.what;
+    }
+}
+
+// The seasons a league has completed: its season index, and the last season as well once
+// its champion is known, though no off-season moves the index past it.
+TEST(SeasonState, CompletedSeasonsTakeInTheLastOnceItIsOver) {
+    struct Case {
+        const char* what;
+        int season, week;
+        bool champion;
+        int completed;
+    } cases[] = {
+        {"a new league", 0, 0, false, 0},
+        {"a season over, its off-season to come", 40, 21, true, 40},
+        {"the draft after it", 41, 100, false, 41},
+        {"the last season's draft", 99, 100, false, 99},
+        {"the last season's playoffs", 99, 19, false, 99},
+        {"the last season over", 99, 21, true, 100},
+    };
+    for (const Case& c : cases) {
+        Clear_Universe_Data();
+        Set_Up_Fixture_Team(0, 0, "Ardor", "Hawks", CONTROL_COMPUTER);
+        Set_Up_Fixture_Team(1, 4, "Brun", "Owls", CONTROL_COMPUTER);
+        Set_Season_Calendar_Value(0, 17);
+        for (int slot = 0; slot < NUMBER_OF_PLAYOFF_SLOTS; ++slot)
+            Set_Playoff_Team(slot, NO_TEAM);
+        if (c.champion)
+            Set_Playoff_Team(Get_Champion_Slot(), 1);
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, c.season);
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, c.week);
+        EXPECT_EQ(Get_Completed_Seasons(), c.completed) << c.what;
     }
 }
 
@@ -193,11 +244,7 @@ TEST(SeasonDriver, PlayMultipleSeasonsDrawsTheWindowOnceTheClubsAreHandedBack) {
 // and the saved league loads in the same season with the same yearly records.
 TEST(SeasonDriver, TheLastSeasonIsClosedAndNoSeasonFollowsIt) {
     Logged_Lines log;
-    Make_Season_League(12, 2019);
-    Install_Quick_Engine();
-    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 3);
-    Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, 2019 - (NUMBER_OF_SEASONS - 3));
-    Clear_Headless_Messages();
+    Make_League_Seasons_Short(3);
     EXPECT_EQ(Get_Seasons_Left(), 3);
 
     Play_Multiple_Seasons(5);
@@ -212,10 +259,7 @@ TEST(SeasonDriver, TheLastSeasonIsClosedAndNoSeasonFollowsIt) {
     const std::string refusal =
         "The 2021 season was the last one this league can hold: a league keeps the records of 100 seasons, 1922 to "
         "2021.\n\nThe league can still be looked through, exported and saved, but no further season can be played.";
-    int refusals = 0;
-    for (const Headless_Message& m : Get_Headless_Messages())
-        refusals += m.caption == "Last Season";
-    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(Count_Last_Season_Messages(), 1);
     ASSERT_FALSE(Get_Headless_Messages().empty());
     EXPECT_EQ(Get_Headless_Messages().back().text, refusal);
     int champion = Get_Playoff_Team(Get_Champion_Slot());
@@ -249,4 +293,36 @@ TEST(SeasonDriver, TheLastSeasonIsClosedAndNoSeasonFollowsIt) {
         EXPECT_EQ(std::memcmp(Universe.teams[team].yearly_ints, before->teams[team].yearly_ints,
                               sizeof Universe.teams[team].yearly_ints), 0) << team;
     }
+}
+
+// The history views count the last season from its final on, so its yearly records are
+// stored as the span that decides the champion ends, silently and without a draw: a league
+// saved there holds every club's attendance and profit of it, and the first refused play
+// command finds nothing left to change.
+TEST(SeasonDriver, TheLastSeasonsRecordsAreStoredAtItsFinal) {
+    Logged_Lines log;
+    Make_League_Seasons_Short(1);
+    while (!Season_Is_Over()) {
+        int week = Get_Week_Index();
+        Play_Weeks(22);
+        ASSERT_NE(Get_Week_Index(), week);
+    }
+    EXPECT_EQ(Count_Last_Season_Messages(), 0);
+    const int last = NUMBER_OF_SEASONS - 1;
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team) {
+        EXPECT_GT(Get_Team_Yearly_Int(team, last, YEARLY_CASH_FLOW), 0) << team;
+        EXPECT_EQ(Get_Team_Yearly_Int(team, last, YEARLY_CASH_FLOW),
+                  Get_Team_Financial_Stat(team, FINANCE_SEASON_ATTENDANCE))
+            << team;
+        EXPECT_EQ(Get_Team_Yearly_Int(team, last, YEARLY_PROFIT), Get_Team_Financial_Stat(team, 84)) << team;
+    }
+    const Random_Generator generator = random_generator;
+    Store_Last_Season_Records();
+    EXPECT_EQ(std::memcmp(&generator, &random_generator, sizeof generator), 0) << "no draw";
+
+    auto at_final = std::make_unique<UNIVERSE_DATA>();
+    std::memcpy(at_final.get(), &Universe, sizeof(UNIVERSE_DATA));
+    Play_Weeks(1);
+    EXPECT_EQ(Count_Last_Season_Messages(), 1);
+    EXPECT_EQ(std::memcmp(at_final.get(), &Universe, sizeof(UNIVERSE_DATA)), 0);
 }

@@ -9,6 +9,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "season/new_season.h"
+#include "season/season_driver.h"
 #include "season/season_rules.h"
 #include "season/week_games.h"
 #include "tools/fixture_league.h"
@@ -60,6 +61,15 @@ void Install_Quick_Engine() {
 
 int Get_Quick_Games_Played() {
     return quick_games;
+}
+
+void Finish_Last_Season(int champion) {
+    if (Get_Season_Calendar_Value(0) <= 0)
+        Set_Season_Calendar_Value(0, 17);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, NUMBER_OF_SEASONS - 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_Season_Calendar_Value(0) + 4);
+    Set_Playoff_Team(Get_Champion_Slot(), champion);
+    ASSERT_EQ(Season_Is_Over(), 1);
 }
 
 void Merge_Into_One_Conference() {

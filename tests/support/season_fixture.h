@@ -8,6 +8,10 @@ void Make_Season_League(int teams, int year);
 // number mod 7 to 10 + the visitor's number mod 5 in front of 60,000 fans.
 void Install_Quick_Engine();
 int Get_Quick_Games_Played();
+// Puts the league past the final of its last season: the season index at the last the
+// league holds, a playoff week, and `champion` in the champion's bracket slot (a league
+// without a calendar gets the first playoff week 17).
+void Finish_Last_Season(int champion);
 // Moves the second conference's divisions into the first, as a league of the 1950s has
 // them, and rebuilds the standings: the league then has one conference.
 void Merge_Into_One_Conference();
