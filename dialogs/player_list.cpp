@@ -395,6 +395,38 @@ void Select_Remembered(WINDOW_HANDLE dialog) {
     Group_Filter(&player_list) = remembered;
 }
 
+// He asks anew: the length he wants, a bonus from nothing, and the salary for them.
+void Reset_Free_Agent_Demand(INDEX slot) {
+    int years = Get_Contract_Length_Demand(FREE_AGENT_TEAM, slot);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CONTRACT_YEARS_LEFT, years);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CONTRACT_LENGTH, years);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_SIGNING_BONUS, 0);
+    Compute_Contract_Demand(FREE_AGENT_TEAM, slot, 0);
+}
+
+// The pool sorted for the list, every free agent on it asking his own terms. Those already
+// in the pool ask before the sort, which orders them by what they ask.
+void Sort_Free_Agents_Asking_Anew() {
+    Reset_Free_Agent_Demands();
+    int asked[PLAYERS_PER_TEAM];
+    int count = 0;
+    while (count < PLAYERS_PER_TEAM && Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(count)) != 0) {
+        asked[count] = Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(count));
+        ++count;
+    }
+    Sort_Free_Agents();
+    // The sort tops a thin pool up with new players on made-up contracts: they ask now,
+    // once they are there.
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        INDEX slot = static_cast<INDEX>(s);
+        int id = Get_Player_ID(FREE_AGENT_TEAM, slot);
+        if (id == 0)
+            break;
+        if (std::find(asked, asked + count, id) == asked + count)
+            Reset_Free_Agent_Demand(slot);
+    }
+}
+
 void Init_List_Dialog(WINDOW_HANDLE dialog, int kind) {
     list_kind = kind < 0 || kind > 2 ? 0 : kind;
     open_list = dialog;
@@ -417,8 +449,7 @@ void Init_List_Dialog(WINDOW_HANDLE dialog, int kind) {
         Destroy_Window(Get_Dlg_Item(dialog, LIST_TEAM_COMBO_ID));
         Destroy_Window(Get_Dlg_Item(dialog, LIST_VIEW_MY_TEAM_ID));
         Set_Dlg_Item_Text(dialog, LIST_ACTION_ID, "Sign");
-        Reset_Free_Agent_Demands();
-        Sort_Free_Agents();
+        Sort_Free_Agents_Asking_Anew();
         std::snprintf(player_list.name, sizeof player_list.name, "LVD_Free_Agents");
         Group_Filter(&player_list) = GROUP_FREE_AGENTS;
     } else if (list_kind == 0) {
@@ -706,11 +737,7 @@ void Reset_Free_Agent_Demands() {
         INDEX slot = static_cast<INDEX>(s);
         if (Get_Player_ID(FREE_AGENT_TEAM, slot) == 0)
             break;
-        int years = Get_Contract_Length_Demand(FREE_AGENT_TEAM, slot);
-        Set_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CONTRACT_YEARS_LEFT, years);
-        Set_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_CONTRACT_LENGTH, years);
-        Set_Player_Vital_Stat(FREE_AGENT_TEAM, slot, VITAL_SIGNING_BONUS, 0);
-        Compute_Contract_Demand(FREE_AGENT_TEAM, slot, 0);
+        Reset_Free_Agent_Demand(slot);
     }
 }
 

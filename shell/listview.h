@@ -20,6 +20,7 @@ constexpr int COLUMN_POSITION = 2;
 constexpr int COLUMN_OVERALL = 3;
 constexpr int COLUMN_PEAK = 4;
 constexpr int COLUMN_SALARY = 5;
+constexpr int COLUMN_CAP_IMPACT = 11;
 constexpr int COLUMN_STAT_LINE = 96;
 
 struct LISTVIEW_COLUMN_ENTRY {

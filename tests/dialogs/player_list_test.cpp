@@ -1,13 +1,14 @@
 // The sortable player list on the built-in league: the group entries and the separator,
 // the filters (a fantasy draft reads the drafted club), the side panel, the notices and
-// buttons by use, signing, releasing, drafting from the board of a draft under way, a
-// fantasy pick, a card that changed the player, the columns, help and resizing, and the
-// titles.
+// buttons by use, what each free agent is listed at, signing, releasing, drafting from the
+// board of a draft under way, a fantasy pick, a card that changed the player, the columns,
+// help and resizing, and the titles.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "dialogs/player_list.h"
 #include "dialogs/trade_support.h"
 #include "draw/app_fonts.h"
+#include "frontoffice/depth_chart.h"
 #include "frontoffice/free_agents.h"
 #include "league/game_date.h"
 #include "league/log.h"
@@ -501,6 +503,49 @@ TEST_F(Player_List, SigningAFreeAgent) {
             EXPECT_EQ(Get_Player_Vital_Stat(0, Get_Location_Slot(location), VITAL_WEEKS_WITH_TEAM), 0);
         }
     }
+}
+
+// The sort that orders the pool for the list tops a thin pool up with new players; each of
+// them is listed at what he asks, like every other free agent, and not at the minimum
+// contract he was made with.
+TEST_F(Player_List, EveryFreeAgentIsListedAtWhatHeAsks) {
+    for (int s = Count_Team(FREE_AGENT_TEAM) - 1; s >= 0; --s) {
+        int position = Get_Player_Vital_Stat(FREE_AGENT_TEAM, static_cast<INDEX>(s), VITAL_POSITION);
+        if (position == POS_WR || position == POS_K || position == POS_P)
+            Remove_Player_Slot(FREE_AGENT_TEAM, static_cast<INDEX>(s));
+    }
+    std::set<int> in_pool;
+    for (int s = 0; s < Count_Team(FREE_AGENT_TEAM); ++s)
+        in_pool.insert(Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(s)));
+    int added = 0;
+    Open(FREE_AGENTS_DIALOG_ID, [&](WINDOW_HANDLE) {
+        LISTVIEW* list = Get_Player_List_View();
+        int column = Find_Listview_Column(COLUMN_CAP_IMPACT, list);
+        ASSERT_GE(column, 0);
+        ASSERT_EQ(Rows(), Count_Team(FREE_AGENT_TEAM));
+        for (int row = 0; row < Rows(); ++row) {
+            LIST_VIEW_ITEM item{};
+            item.mask = LVIF_PARAM;
+            item.item = row;
+            Send_Message(list->control, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+            ASSERT_EQ(item.param / 100, FREE_AGENT_TEAM);
+            INDEX slot = static_cast<INDEX>(item.param % 100);
+            char listed[LISTVIEW_TEXT_SIZE] = "";
+            item.sub_item = column;
+            item.text = listed;
+            item.text_max = sizeof listed;
+            Send_Message(list->control, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+            // What he asks when the user makes him an offer.
+            Begin_Contract_Offer(FREE_AGENT_TEAM, slot);
+            Update_Contract_Offer_Buttons(nullptr);
+            char asked[LISTVIEW_TEXT_SIZE] = "";
+            Get_Player_Column_Value(asked, COLUMN_CAP_IMPACT, FREE_AGENT_TEAM, slot);
+            bool new_here = in_pool.count(Get_Player_ID(FREE_AGENT_TEAM, slot)) == 0;
+            added += new_here ? 1 : 0;
+            EXPECT_STREQ(listed, asked) << "slot " << static_cast<int>(slot) << (new_here ? ", added by the sort" : "");
+        }
+    });
+    EXPECT_EQ(added, POSITION_MINIMUM_COUNT[POS_WR] + POSITION_MINIMUM_COUNT[POS_K] + POSITION_MINIMUM_COUNT[POS_P]);
 }
 
 TEST_F(Player_List, SigningIsRefusedAfterTheDeadlineInDebtAndWithAFullRoster) {

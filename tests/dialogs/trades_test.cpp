@@ -18,6 +18,7 @@
 #include "dialogs/trade_hint.h"
 #include "dialogs/trades.h"
 #include "frontoffice/computer_trades.h"
+#include "frontoffice/free_agents.h"
 #include "frontoffice/team_finance_model.h"
 #include "frontoffice/team_needs.h"
 #include "frontoffice/trade_evaluation.h"
@@ -35,6 +36,7 @@
 #include "league/team_finances.h"
 #include "players/college_draft.h"
 #include "platform/window/dialog.h"
+#include "platform/window/gdi.h"
 #include "platform/message_codes.h"
 #include "platform/window/window_record.h"
 #include "shell/dialog_dispatch.h"
@@ -160,6 +162,41 @@ TEST_F(Trades, RowsOfPlayersAndPicks) {
     EXPECT_EQ(fancies.count(row), 1u) << row;
     Format_Trade_Offer_Item(0, 0, row, sizeof row);
     EXPECT_NE(std::string(row).find(" (QB)"), std::string::npos) << row;
+}
+
+// Both clubs' cap lines read whole with a long nickname, whether they are over the cap by
+// eight digits or, without a cap, show a nine-digit payroll and budget; so does the longest
+// reason under them why a trade is illegal.
+TEST_F(Trades, EveryNoticeReadsWholeInItsControl) {
+    const char* const NICKNAME = "Thundering Mountain Wolverines";
+    for (int team : {0, 1})
+        Set_Team_String(NICKNAME, team, TEAM_NICKNAME);
+    for (int cap : {120000000, 0}) {
+        Set_Universe_Stat(UNIVERSE_STAT_SALARY_CAP, cap);
+        Open([&](WINDOW_HANDLE d) {
+            // The partner's roster is full once the dialog has listed (and trimmed) it.
+            while (Get_Number_Of_Players(1) < PLAYERS_PER_TEAM)
+                Add_Player_To_Team(1, 2, Get_Number_Of_Players(2) - 1);
+            Offer_Three_For_One(d);
+            std::string user = Text(d, TRADES_USER_CAP_ID);
+            EXPECT_NE(user.find(cap ? "exceeding the salary cap by $48," : "(budget: $211,"), std::string::npos) << user;
+            EXPECT_EQ(Text(d, TRADES_LEGALITY_ID),
+                      std::string("Illegal Trade: The ") + NICKNAME + " do not have room for 2 more players.");
+            for (int id : {TRADES_USER_CAP_ID, TRADES_PARTNER_CAP_ID, TRADES_LEGALITY_ID}) {
+                WINDOW_HANDLE control = Get_Dlg_Item(d, id);
+                std::string text = Text(d, id);
+                RECT client{};
+                Get_Client_Rect(control, &client);
+                DC_HANDLE dc = Get_DC(control);
+                ASSERT_TRUE(dc);
+                Select_Font(dc, (FONT_HANDLE)Send_Message(control, WM_GETFONT, 0, 0));
+                RECT measured{0, 0, client.right, 0};
+                int height = Draw_Text(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_WORDBREAK);
+                Release_DC(control, dc);
+                EXPECT_LE(height, client.bottom) << text;
+            }
+        });
+    }
 }
 
 TEST_F(Trades, AddingRemovingAndTheirMessages) {
