@@ -29,7 +29,6 @@
 namespace {
 constexpr int SHORT_SEASON_LINE_SWITCH = 5;
 constexpr int SHORT_SPAN_GUARD = 7;
-constexpr int FIRST_CALENDAR_SEASON = 1998;
 constexpr int CAREER_LEADERS = 2;
 
 int last_range_repairs = 0;
@@ -128,15 +127,6 @@ void Forget_Game_In_Play() {
     Set_Current_Game(nullptr);
 }
 
-// Old saves hold the calendar year in the season index; the start year is then 1998.
-void Convert_Calendar_Season_Index() {
-    int season = Get_User_Preference(PREFERENCE_SEASON_INDEX);
-    if (season < 100)
-        return;
-    Universe.header.universe_stats[UNIVERSE_STAT_START_YEAR] = FIRST_CALENDAR_SEASON;
-    Set_User_Preference(PREFERENCE_SEASON_INDEX, season - FIRST_CALENDAR_SEASON);
-}
-
 // Trade activity and the watched game's fast-forward target belong to the session.
 void Clear_Session_Values() {
     Set_User_Preference(PREFERENCE_TRADE_ACTIVITY, 0);
@@ -219,7 +209,6 @@ void Run_File_After_Load_Steps(int version, std::span<const Block_Span> changed)
 void Run_Game_After_Load_Steps() {
     Forget_Game_In_Play();
     Set_Game_Loaded(1);
-    Convert_Calendar_Season_Index();
     Clear_Session_Values();
     Clear_Span_Guard();
     Restore_Team_Order();

@@ -29,7 +29,6 @@ constexpr size_t SCHEDULE_AT = offsetof(UNIVERSE_DATA, teams) + offsetof(TEAM_ST
 constexpr size_t GAMES_AT = offsetof(UNIVERSE_DATA, games);
 constexpr size_t PREFERENCES_AT = offsetof(UNIVERSE_DATA, preferences);
 
-constexpr int FIRST_CALENDAR_SEASON = 1998;
 // A season ends at week W + 6, W being the week after its last scheduled one (at most 22).
 constexpr int LAST_FIRST_PLAYOFF_WEEK = 22;
 constexpr int LAST_SEASON_WEEK = LAST_FIRST_PLAYOFF_WEEK + 6;
@@ -101,7 +100,7 @@ bool Is_In_Index_Range(Index_Range range, int32_t value) {
     case Index_Range::Week:
         return (value >= 0 && value <= LAST_SEASON_WEEK) || value == 100;
     case Index_Range::Season_Index:
-        return (value >= 0 && value <= 99) || (value >= FIRST_CALENDAR_SEASON && value <= FIRST_CALENDAR_SEASON + 99);
+        return value >= 0 && value <= 99;
     case Index_Range::Game_Record:
         return value >= -1 && value < NUMBER_OF_GAME_RECORDS;
     case Index_Range::Opponent_Code:

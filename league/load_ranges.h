@@ -16,7 +16,7 @@
 
 enum class Index_Range {
     Week,            // 0..28 (a finished season stands at W + 6), or 100 in the off-season
-    Season_Index,    // 0..99, or a calendar year 1998..2097 that Load_Game turns into an index
+    Season_Index,    // 0..99 (an older release's calendar year is made an index before the check)
     Game_Record,     // -1 (none) or 0..299
     Opponent_Code,   // 0 (no game) or +-1..+-36
     Team_Byte,       // NO_TEAM or 0..40

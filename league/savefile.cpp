@@ -822,6 +822,19 @@ int Read_File_Into_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts
     return result;
 }
 
+// Releases of the older numbering kept the calendar year in the season index, their first
+// season being 1998. It becomes an index here, on the block as read, so that the range check
+// and every step after it see the season the league stands in. No other release wrote a year
+// there: in their files an index of 100 or more is damage, which the range check refuses.
+constexpr int FIRST_CALENDAR_SEASON = 1998;
+void Convert_Calendar_Season_Index(UNIVERSE_DATA* block, int version) {
+    int32_t& season = block->preferences.ints[PREFERENCE_SEASON_INDEX];
+    if (version < FIRST_SMALL_LAYOUT_VERSION || season < NUMBER_OF_SEASONS)
+        return;
+    block->header.universe_stats[UNIVERSE_STAT_START_YEAR] = FIRST_CALENDAR_SEASON;
+    season -= FIRST_CALENDAR_SEASON;
+}
+
 }  // namespace
 
 int Read_Game_File_Block(const char* path, UNIVERSE_DATA* block, Game_File_Facts* facts) {
@@ -857,9 +870,9 @@ int Load_Game_File(const char* path) {
                     "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     }
 
+    Convert_Calendar_Season_Index(scratch.get(), version);
     // A season the block keeps no records for has no repair: put back to the first season,
-    // the league would write that season's results over the first one's. Old layouts kept
-    // the calendar year there, which the load turns into a season.
+    // the league would write that season's results over the first one's.
     int season = scratch->preferences.ints[PREFERENCE_SEASON_INDEX];
     if (!Is_In_Index_Range(Index_Range::Season_Index, season)) {
         Log_Error("Refused \"%s\": season index %d", path, season);

@@ -227,7 +227,10 @@ void New_Game(WINDOW_HANDLE window) {
         Refuse_While_Simulating("New Game", "Can't start a new game while simulating games.");
         return;
     }
-    bool fresh = Get_User_Preference(PREFERENCE_SEASON_INDEX) == 0 && Get_User_Preference(PREFERENCE_WEEK_INDEX) == 0;
+    // A league at season 0, week 0 has nothing played to lose, unless a fantasy draft is
+    // running: that is when it runs, and its picks are the user's work.
+    bool fresh = Get_User_Preference(PREFERENCE_SEASON_INDEX) == 0 && Get_User_Preference(PREFERENCE_WEEK_INDEX) == 0 &&
+                 Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) < 1;
     if (!fresh && !Check_Save_Changes((void*)window))
         return;
     // Each season chosen in the dialog is loaded over the league at once; the game in

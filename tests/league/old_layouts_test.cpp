@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,9 +16,11 @@
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
+#include "league/services.h"
 #include "league/structure.h"
 #include "league/upgrade_steps.h"
 #include "players/player_identity.h"
@@ -176,6 +179,73 @@ TEST(OldLayouts, ConvertedValuesOutOfRangeAreRepairedBeforeTheSteps) {
         EXPECT_EQ(Get_Last_Range_Repairs(), 2);
         EXPECT_EQ(Get_Team_Schedule_Stat(3, 2, SCHEDULE_GAME_RECORD), -1);
         EXPECT_EQ(Get_Team_Schedule_Stat(4, 5, SCHEDULE_OPPONENT), 0);
+    }
+}
+
+// Releases of the older numbering kept the calendar year in the season index, counting
+// from 1998. Such a file loads exactly as the same league saved with the season's index: the
+// year is an index before the range check, the yearly records and the season rules (cap,
+// inflation) are those of the season and not of a year past 4000, and no step writes a
+// season out of bounds. A year past the hundredth season, or before 1998, is refused.
+TEST(OldLayouts, CalendarYearInTheSeasonIndexLoadsAsItsSeason) {
+    Logged_Lines log;
+    Fixture_Options options;
+    options.teams = 8;
+    Build_Fixture_League(options);
+    Block source(new UNIVERSE_DATA);
+    std::memcpy(source.get(), &Universe, sizeof(UNIVERSE_DATA));
+    ASSERT_NE(source->header.universe_stats[UNIVERSE_STAT_START_YEAR], 1998);
+    // layout "current": a current block under an older release's version digits.
+    auto write = [&](const char* layout, int version, int start_year, int season, const char* path) {
+        source->header.universe_stats[UNIVERSE_STAT_START_YEAR] = start_year;
+        source->preferences.ints[PREFERENCE_SEASON_INDEX] = season;
+        if (std::string(layout) != "current")
+            return Write_Old_Layout_File(*source, std::string(layout) == "small" ? Old_Layout::Small : Old_Layout::Slots_80,
+                                         version, path);
+        std::memcpy(&Universe, source.get(), sizeof(UNIVERSE_DATA));
+        FILE* file = Save_Game(path, nullptr) == 0 ? std::fopen(path, "r+b") : nullptr;
+        bool ok = file && std::fseek(file, FILE_SIGNATURE_SIZE, SEEK_SET) == 0 &&
+                  std::fwrite(Get_Version_Digits(version).c_str(), 1, 4, file) == 4;
+        return file && std::fclose(file) == 0 && ok;
+    };
+    const int start_year = source->header.universe_stats[UNIVERSE_STAT_START_YEAR];
+    const struct {
+        const char* layout;
+        int version;
+        int year;
+        int season;  // the index it stands for; past 0..99 the file is refused
+    } cases[] = {
+        {"small", 3000, 2019, 21}, {"80", 5000, 1998, 0},   {"80", 5000, 2097, 99},   {"current", 8000, 2019, 21},
+        {"80", 5000, 2098, 100},   {"80", 5000, 1997, -1},  {"small", 3000, 150, -1848},
+    };
+    for (const auto& c : cases) {
+        const bool loads = c.season >= 0 && c.season < NUMBER_OF_SEASONS;
+        Block expected(new UNIVERSE_DATA);
+        if (loads) {
+            ASSERT_TRUE(write(c.layout, c.version, 1998, c.season, "index.brx")) << c.year;
+            Seed_Random_Number(5);
+            ASSERT_EQ(Load_Game("index.brx"), 1) << c.year;
+            std::memcpy(expected.get(), &Universe, sizeof(UNIVERSE_DATA));
+        }
+        ASSERT_TRUE(write(c.layout, c.version, start_year, c.year, "year.brx")) << c.year;
+        Clear_Headless_Messages();
+        log.Clear();
+        Seed_Random_Number(5);
+        ASSERT_EQ(Load_Game("year.brx"), loads ? 1 : 0) << c.year;
+        if (!loads) {
+            ASSERT_FALSE(Get_Headless_Messages().empty()) << c.year;
+            EXPECT_EQ(Get_Headless_Messages()[0].caption, "Season Out of Range") << c.year;
+            EXPECT_NE(Get_Headless_Messages()[0].text.find("set in season " + std::to_string(c.season) + " "),
+                      std::string::npos)
+                << Get_Headless_Messages()[0].text;
+            continue;
+        }
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), c.season) << c.year;
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), 1998) << c.year;
+        EXPECT_EQ(First_Difference(Universe, *expected), -1) << c.layout << " " << c.year;
+        for (const auto& lines : {log.Errors(), log.Messages()})
+            for (const std::string& line : lines)
+                EXPECT_EQ(line.find("nYear"), std::string::npos) << c.year << ": " << line;
     }
 }
 

@@ -59,8 +59,8 @@ const std::vector<int32_t> team_bad = {-1, -127, 41, 127};
 const std::vector<Place>& Places() {
     static const std::vector<Place> places = {
         {"week index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[23]; }, 4, {0, 21, 23, 28, 100}, {-1, 29, 99, 101}, 0},
-        {"season index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[22]; }, 4, {0, 99, 1998, 2097},
-         {-1, 100, 1997, 2098}, 0},
+        {"season index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[22]; }, 4, {0, 99},
+         {-1, 100, 1997, 1998, 2097, 2098}, 0},
         {"game record of team 40, week 21", [](UNIVERSE_DATA& b) { return &b.teams[40].schedule[21].values[3]; }, 4,
          {-1, 0, 299}, {-2, 300, 1 << 30}, -1},
         {"game record of team 0, week 0", [](UNIVERSE_DATA& b) { return &b.teams[0].schedule[0].values[3]; }, 4,
@@ -244,12 +244,14 @@ TEST_F(IndexRangeTest, FileWithBadValuesLoadsRepaired) {
 }
 
 // A season index past the seasons the block keeps has no repair: the file is refused with
-// its reason and the league in memory stays as it was. Old layouts' calendar years load.
+// its reason and the league in memory stays as it was. A file of this numbering never held a
+// calendar year there, so 1998..2097 are damage like any other index past 99.
 TEST_F(IndexRangeTest, FileSetPastTheLastSeasonIsRefused) {
     const struct {
         int32_t season;
         bool loads;
-    } cases[] = {{99, true}, {1998, true}, {2097, true}, {100, false}, {1997, false}, {2098, false}, {-1, false}};
+    } cases[] = {{99, true},    {0, true},     {100, false},  {1998, false}, {2019, false},
+                 {2097, false}, {1997, false}, {2098, false}, {-1, false}};
     for (const auto& c : cases) {
         std::memcpy(&Universe, sample.get(), sizeof(UNIVERSE_DATA));
         Universe.preferences.ints[PREFERENCE_SEASON_INDEX] = c.season;

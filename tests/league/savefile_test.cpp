@@ -922,8 +922,7 @@ TEST_F(SaveFileTest, LoadGameClearsSessionStateAndTheSpanGuard) {
     } cases[] = {
         {21, 0, 21, 2019},
         {99, 1, 99, 2019},
-        {2019, 2, 21, 1998},  // a calendar year: the start year becomes 1998
-        {1998, 0, 0, 1998},
+        {0, 2, 0, 2019},
     };
     for (const auto& c : cases) {
         Fill_Universe_With_Sample(4);

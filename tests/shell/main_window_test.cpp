@@ -577,6 +577,26 @@ TEST_F(Main_Window, NewGameFromTheMenu) {
     EXPECT_STRNE(name, "Played game");
 }
 
+// A fantasy draft runs at season 0, week 0, and its picks are unsaved work: New Game asks
+// about them first, as Resume and Exit do, and Cancel leaves the draft as it stands.
+TEST_F(Main_Window, UnsavedFantasyDraftPicksAreAskedForFirst) {
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    Set_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT, 1);
+    Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);  // a pick moves the teams' checksum
+    const int picked = Get_Team_Stat(0, 10);
+    for (int command : {40018, 40004, 40007}) {
+        Clear_Headless_Messages();
+        Queue_Message_Box_Answer(IDCANCEL);
+        Command(command);
+        ASSERT_FALSE(Get_Headless_Messages().empty()) << command;
+        EXPECT_EQ(Get_Headless_Messages().front().caption, "Game Not Saved") << command;
+        EXPECT_TRUE(Is_Window(window_)) << command;
+        EXPECT_EQ(Get_Team_Stat(0, 10), picked) << command;
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT), 1) << command;
+    }
+}
+
 // Each season looked at in New Game is loaded over the league: Cancel gives back the game
 // in progress as it was (unsaved still, its title, its players found by identifier),
 // never the last season looked at.
