@@ -6,7 +6,9 @@
 // <detail>" (exit code 1). The checks read nothing that draws a random number.
 // A league keeps NUMBER_OF_SEASONS seasons: asked for more than it has left, the run plays
 // what is left, closes the last season (which no off-season follows), prints its block and
-// "last-season: <year> ...", saves OUT and exits with 3 (1 when a check failed).
+// "last-season: <year> ...", saves OUT and exits with 3 (1 when a check failed). A league
+// that cannot go on (a span that moves it no further) prints "stopped: ...", saves OUT and
+// exits with 4.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,6 +45,7 @@ constexpr int MAX_SEASONS = 100;
 constexpr int OFFSEASON_WEEK = 100;
 constexpr int VITAL_INDUCTION_YEAR = 19;
 constexpr int LAST_SEASON_EXIT = 3;
+constexpr int STOPPED_EXIT = 4;
 
 // The champion's opponent in the game that filled the champion's slot: the other team of
 // the pair of slots whose winner moves into it (the final's 28 and 29, or in a league of
@@ -182,6 +185,10 @@ void Print_Last_Season(Invariant_Checks& checks, Finished_Season* finished, int 
                 year, NUMBER_OF_SEASONS, first, first + NUMBER_OF_SEASONS - 1);
 }
 
+void Print_Stopped(int year) {
+    std::printf("stopped: the league cannot go on from week %d of %d\n", Get_Week_Index(), year);
+}
+
 int Run_Play_Seasons(const std::vector<std::string>& args) {
     Tool_Args a;
     Tool_Args_Rules rules;
@@ -257,7 +264,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
             }
         }
         if (stopped) {
-            std::printf("stopped: the league cannot go on from week %d of %d\n", Get_Week_Index(), finished_year);
+            Print_Stopped(finished_year);
             break;
         }
         // Names and the title game are taken now: the off-season's expansion re-sorts the clubs.
@@ -303,6 +310,8 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         std::printf("messages: %zu\n", Get_Headless_Messages().size() - messages);
         Print_History_Lines();
         std::printf("invariants: %s\n", checks.failures == failures_before ? "ok" : "failed");
+        if (stopped)
+            Print_Stopped(new_year);
     }
     Stop_Invariant_Watch();
     if (Save_Game(out.c_str(), nullptr) != 0) {
@@ -313,6 +322,8 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     // Loading the saved league replaces the one played: only a checked run asks.
     if (checks.print)
         Check_Saved_League(checks, out.c_str());
+    if (stopped)
+        return STOPPED_EXIT;
     if (last_season && checks.Exit_Code() == 0)
         return LAST_SEASON_EXIT;
     return checks.Exit_Code();
