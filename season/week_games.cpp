@@ -83,8 +83,8 @@ void Tell_Game_Without_Record(int home, int visitor, int week) {
     record_box_shown = true;
     Get_Week_Long_Name(week, week_name);
     Show_Notice_Box("No Game Record",
-                    "There is no game record left for %s at %s (%s). A season keeps %d game records and this one "
-                    "has used them all, so the game cannot be played and the season cannot go on.",
+                    "There is no game record left for %s at %s (%s).\n\nA season keeps %d game records and this "
+                    "one has used them all, so the game cannot be played and the season cannot go on.",
                     visitor_name, home_name, week_name, NUMBER_OF_GAME_RECORDS);
 }
 

@@ -165,7 +165,7 @@ TEST(SeasonDriver, AGameWithoutARecordIsToldOnceASpan) {
         Get_Team_Full_Name(0, home);
         Get_Team_Full_Name(6, visitor);
         EXPECT_EQ(box.text, std::string("There is no game record left for ") + visitor + " at " + home +
-                                " (Super Bowl). A season keeps 300 game records and this one has used them all, "
+                                " (Super Bowl).\n\nA season keeps 300 game records and this one has used them all, "
                                 "so the game cannot be played and the season cannot go on.");
     }
 }
