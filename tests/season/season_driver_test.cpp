@@ -136,11 +136,7 @@ TEST(SeasonDriver, AGameWithoutARecordIsToldOnceASpan) {
     Logged_Lines log;
     Make_Season_League(12, 2019);
     Install_Quick_Engine();
-    for (int n = 0; n < NUMBER_OF_GAME_RECORDS; ++n) {
-        GAME_STRUCTURE* game = Get_Game_Record(n);
-        game->elapsed = 3600;
-        game->score[1] = 3;
-    }
+    Use_Every_Game_Record();
     // The regular season's games played and gone: only the final is left in the schedule.
     Clear_All_Scheduled_Games();
     int title_week = Get_Playoff_Base_Week() + 3;

@@ -66,11 +66,7 @@ TEST(WeekGames, NoRecordLeftLeavesTheGameOpen) {
     Logged_Lines log;
     Make_Season_League(12, 2019);
     Install_Quick_Engine();
-    for (int n = 0; n < NUMBER_OF_GAME_RECORDS; ++n) {
-        GAME_STRUCTURE* game = Get_Game_Record(n);
-        game->elapsed = 3600;
-        game->score[1] = 3;
-    }
+    Use_Every_Game_Record();
     Start_Span_Of_One_Week();
     Start_Game_Record_Notices();
     Clear_Headless_Messages();

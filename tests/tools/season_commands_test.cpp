@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "league/game_record.h"
 #include "league/savefile.h"
+#include "tests/support/season_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 #include "tools/fixture_league.h"
@@ -186,13 +186,7 @@ TEST(SeasonCommands, NoGameRecordLeftStopsThePlayCommands) {
     Fixture_Options options;
     options.teams = 12;
     ASSERT_TRUE(Build_Fixture_League(options));
-    for (int n = 0; n < NUMBER_OF_GAME_RECORDS; ++n) {
-        GAME_STRUCTURE* game = Get_Game_Record(n);
-        game->visitor = static_cast<TNUM>(n % 6);
-        game->home = static_cast<TNUM>(6 + n % 6);
-        game->score[1] = 3;
-        game->elapsed = 3600;
-    }
+    Use_Every_Game_Record();
     ASSERT_EQ(Save_Game("full.brx", nullptr), 0);
 
     Tool_Run_Result weeks = Run_Tool("play-weeks full.brx --weeks 1 --seed 1 --out weeks.brx");
