@@ -108,8 +108,7 @@ int Place_Season_Schedule() {
 }
 }  // namespace
 
-// The provisional bracket is seeded anew: how many clubs the playoffs take depends on the
-// regular season's games, so a bracket seeded before this schedule may hold too many.
+// A bracket seeded before this schedule may hold more clubs than its games leave room for.
 int Make_Season_Schedule() {
     int last_week = Place_Season_Schedule();
     Update_Standings();
