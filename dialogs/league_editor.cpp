@@ -45,8 +45,6 @@ constexpr int DIVISION_TEXT_LENGTH = 11;
 constexpr int TEAM_TEXT_LENGTH = 31;
 constexpr int NICKNAME_DISPLAY_LENGTH = 13;
 constexpr int MIN_SEASON_GAMES = 4;
-constexpr int MAX_CONFERENCE_TEAMS = 18;
-constexpr int MAX_DIVISION_TEAMS = 13;
 constexpr int MAX_CASH = 1000000000;
 constexpr int MAX_INFLATION = 3000;
 constexpr int DATE_ITEMS = 17;
@@ -655,7 +653,7 @@ void Move_Conference(int to, int from) {
     Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, to);
 }
 
-int Validate_League_Structure(WINDOW_HANDLE dialog) {
+int Check_League_Size_Limits() {
     if (Count_Teams_Per_League_Max() > MAX_CONFERENCE_TEAMS) {
         Message_Box_Printf("Illegal Conference", "No conference may have more than %d teams.", MAX_CONFERENCE_TEAMS);
         return 0;
@@ -664,6 +662,12 @@ int Validate_League_Structure(WINDOW_HANDLE dialog) {
         Message_Box_Printf("Illegal Division", "No division may have more than %d teams.", MAX_DIVISION_TEAMS);
         return 0;
     }
+    return 1;
+}
+
+int Validate_League_Structure(WINDOW_HANDLE dialog) {
+    if (!Check_League_Size_Limits())
+        return 0;
     Save_League_Settings(dialog);
     Clear_Unused_League_Names();
     if (Count_League_Teams(0) == 0 && Count_League_Teams(1) > 0)
@@ -678,6 +682,24 @@ int Validate_League_Structure(WINDOW_HANDLE dialog) {
     Show_League_Settings(dialog);
     Apply_League_Enabling(dialog);
     Show_Division_Team_Counts(dialog);
+    return 1;
+}
+
+int Add_Editor_Team() {
+    int team = Add_New_Team(1);
+    if (team < 0)
+        Message_Box_Printf("Add Team Failed", "Cannot exceed %d teams in database", MAX_LEAGUE_TEAMS);
+    return team;
+}
+
+int Close_League_Edit(bool rebuild_schedule) {
+    Sort_Teams_By_Name();
+    Update_Standings();
+    // A league of fewer than two teams cannot leave, and gets its schedule when it can.
+    if (!Check_League_Has_Two_Teams())
+        return 0;
+    if (rebuild_schedule)
+        Make_Season_Schedule();
     return 1;
 }
 
@@ -727,17 +749,11 @@ void Open_League_Editor(WINDOW_HANDLE dialog) {
 void Done(WINDOW_HANDLE dialog) {
     Save_Team_Info(dialog);
     Save_League_Settings(dialog);
-    Sort_Teams_By_Name();
-    Update_Standings();
-    // A league of fewer than two teams cannot leave, and gets its schedule when it can.
-    if (!Check_League_Has_Two_Teams()) {
+    if (!Close_League_Edit(schedule_rebuild)) {
         Enable_Team_Add_Erase(dialog);
         return;
     }
-    if (schedule_rebuild) {
-        Make_Season_Schedule();
-        schedule_rebuild = false;
-    }
+    schedule_rebuild = false;
     End_Dialog(dialog, 1);
 }
 
@@ -761,11 +777,9 @@ void Erase_Viewed_Team(WINDOW_HANDLE dialog) {
 
 void Add_Team(WINDOW_HANDLE dialog) {
     Save_Team_Info(dialog);
-    int team = Add_New_Team(1);
-    if (team < 0) {
-        Message_Box_Printf("Add Team Failed", "Cannot exceed %d teams in database", MAX_LEAGUE_TEAMS);
+    int team = Add_Editor_Team();
+    if (team < 0)
         return;
-    }
     // The new team is the one shown, ready for its names.
     Set_Viewed_Team(team);
     Enable_Team_Add_Erase(dialog);

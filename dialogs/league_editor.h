@@ -68,6 +68,14 @@ void Show_Division_Team_Counts(WINDOW_HANDLE dialog);
 // division of more than 13 teams (0); otherwise stores the settings and closes up empty
 // conferences and divisions (1).
 int Validate_League_Structure(WINDOW_HANDLE dialog);
+// The size checks of Validate_League_Structure alone, with their messages: 0 refused.
+int Check_League_Size_Limits();
+// Add Team's step: a new club with its players, or -1 after the "Cannot exceed" message
+// when the league is full.
+int Add_Editor_Team();
+// Done's step once the fields are stored: the clubs sorted, the standings rebuilt and, when
+// asked, the schedule made again; 0 (after its message) when fewer than two clubs are left.
+int Close_League_Edit(bool rebuild_schedule);
 void Move_Division(int to, int from);
 void Move_Conference(int to, int from);
 int Check_League_Has_Two_Teams();

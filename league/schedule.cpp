@@ -246,6 +246,16 @@ void Set_Calendar_PBP_Flag(int team, int week, int value) {
         *Schedule_Field(home, week, SCHEDULE_PBP_FLAG) = value;
 }
 
+int Count_Regular_Season_Games() {
+    int teams = Get_Number_Of_Teams();
+    int weeks = Get_First_Playoff_Week();
+    int games = 0;
+    for (int team = 0; team < teams; ++team)
+        for (int week = 0; week < weeks && week < WEEKS_PER_SCHEDULE; ++week)
+            games += Opponent_Code(team, week) > 0;
+    return games;
+}
+
 int Count_Team_Home_Games(int team) {
     return Count_Weeks_With_Code(team, [](int code, int) { return code > 0; }, 0);
 }

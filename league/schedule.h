@@ -44,6 +44,9 @@ int Get_Team_Game_Site(int team, int week);
 int Get_Calendar_PBP_Flag(int team, int week);
 void Set_Calendar_PBP_Flag(int team, int week, int value);
 
+// The regular season's games as scheduled (each on its home row in a week before the first
+// playoff week), played or not: the game records they take, whatever the week.
+int Count_Regular_Season_Games();
 int Count_Team_Home_Games(int team);
 int Count_Team_Away_Games(int team);
 int Count_Team_Games_Hosting(int a, int b);

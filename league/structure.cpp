@@ -4,15 +4,19 @@
 // lives outside the block and is refreshed by those who change the league.
 #include "league/structure.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "frontoffice/depth_chart.h"
 #include "league/log.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/team.h"
 #include "league/unit_strength.h"
 #include "players/college_draft.h"
+#include "season/season_driver.h"
 
 namespace {
 constexpr int DIVISIONS_PER_CONFERENCE = 4;
@@ -52,6 +56,14 @@ int Wild_Card_Limit(int divisions, bool maximum) {
     if (divisions > DIVISIONS_PER_CONFERENCE)
         divisions = DIVISIONS_PER_CONFERENCE;
     return maximum ? MAXIMUM[divisions - 1] : MINIMUM[divisions - 1];
+}
+
+// A conference's division winners and wild cards, at most eight; none without a division.
+int Seeds_By_Rules(int conference) {
+    int divisions = Count_League_Divisions(conference);
+    if (divisions == 0)
+        return 0;
+    return std::min(divisions + Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), MAX_CONFERENCE_SEEDS);
 }
 
 // Picks of the current draft already made while the college draft runs.
@@ -218,8 +230,54 @@ int Get_Max_Division_Size() {
     return largest;
 }
 
+// The clubs a conference seeds are its division winners and the wild cards, at most eight,
+// and no more than the season's 300 game records leave room for once the regular season has
+// taken its own: a conference of n seeds plays n - 1 games to its title, the final one more.
+// The cap is the same in both conferences. It reads the schedule, never the records used,
+// so it gives the same bracket at every point of the season and after a load: a league of
+// 36 clubs playing 16 games (288) seeds six a conference even where the rules take seven.
 int Get_League_Playoff_Teams(int conference) {
-    return Count_League_Divisions(conference) + Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
+    if (conference < 0 || conference >= NUMBER_OF_CONFERENCES)
+        return 0;
+    int by_rules[NUMBER_OF_CONFERENCES] = {Seeds_By_Rules(0), Seeds_By_Rules(1)};
+    int room = NUMBER_OF_GAME_RECORDS - Count_Regular_Season_Games();
+    int final_game = Get_Champion_Slot() == CHAMPION_SLOT ? 1 : 0;
+    auto playoff_games = [&](int cap) {
+        int games = final_game;
+        for (int seeds : by_rules)
+            games += seeds > 0 ? std::min(seeds, cap) - 1 : 0;
+        return games;
+    };
+    int cap = MAX_CONFERENCE_SEEDS;
+    while (cap > 1 && playoff_games(cap) > room)
+        --cap;
+    return std::min(by_rules[conference], cap);
+}
+
+int Place_New_Team(int team) {
+    constexpr int DIVISIONS = NUMBER_OF_CONFERENCES * DIVISIONS_PER_CONFERENCE;
+    int clubs[DIVISIONS] = {};
+    int conference_clubs[NUMBER_OF_CONFERENCES] = {};
+    int teams = Get_Number_Of_Teams();
+    for (int other = 0; other < teams; ++other) {
+        int division = Get_Team_Stat(other, TEAM_DIVISION);
+        if (other == team || division < 0 || division >= DIVISIONS)
+            continue;
+        ++clubs[division];
+        ++conference_clubs[division / DIVISIONS_PER_CONFERENCE];
+    }
+    int chosen = -1;
+    for (int pass = 0; pass < 2 && chosen < 0; ++pass)
+        for (int division = 0; division < DIVISIONS; ++division) {
+            bool room = clubs[division] < MAX_DIVISION_TEAMS &&
+                        conference_clubs[division / DIVISIONS_PER_CONFERENCE] < MAX_CONFERENCE_TEAMS;
+            if (clubs[division] > 0 && (room || pass == 1) && (chosen < 0 || clubs[division] < clubs[chosen]))
+                chosen = division;
+        }
+    if (chosen < 0)
+        chosen = 0;
+    Set_Team_Stat(team, TEAM_DIVISION, chosen);
+    return chosen;
 }
 
 TNUM Get_Nth_Team_In_Conference(int conference, int n) {

@@ -12,6 +12,10 @@ constexpr int DIVISION_NAME_SIZE = 12;
 constexpr int PSEUDO_TEAM_DIVISION = 8;
 constexpr int NUMBER_OF_DRAFTS = 3;
 constexpr int NUMBER_OF_DRAFT_ROUNDS = 7;
+constexpr int MAX_CONFERENCE_SEEDS = 8;
+// The most clubs the League Editor lets a conference and a division hold.
+constexpr int MAX_CONFERENCE_TEAMS = 18;
+constexpr int MAX_DIVISION_TEAMS = 13;
 
 // Team counts. The cache lives outside the block; -1 when unknown.
 int Get_Number_Of_Teams();
@@ -52,7 +56,14 @@ int Get_Number_Of_Leagues();
 int Get_Max_League_Divisions();
 int Count_Teams_Per_League_Max();
 int Get_Max_Division_Size();
+// The clubs a conference seeds into the playoffs (0 for a conference without clubs).
 int Get_League_Playoff_Teams(int conference);
+// Puts a club just added into the division with the fewest clubs (not counting itself)
+// among the divisions that have clubs and room for one more within the editor's limits, the
+// lowest number on a tie, so that new clubs fill the league evenly; when no division has
+// room, the fewest of all (which the editor's checks then refuse); division 0 in a league
+// without other clubs. Gives the division.
+int Place_New_Team(int team);
 TNUM Get_Nth_Team_In_Conference(int conference, int n);
 TNUM Get_Nth_Team_In_Division(int division, int n);
 

@@ -31,9 +31,8 @@ enum Week_Label_Style { SHORT_LABELS, LONG_LABELS };
 // A round that no team of either conference needs to play is a bye for the whole
 // league: k playoff teams per conference fill the rounds from the top down.
 bool Is_Bye_Round(int a) {
-    int wild_cards = Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
-    int k0 = Count_League_Divisions(0) + wild_cards;
-    int k1 = Count_League_Divisions(1) + wild_cards;
+    int k0 = Get_League_Playoff_Teams(0);
+    int k1 = Get_League_Playoff_Teams(1);
     int k = k0 > k1 ? k0 : k1;
     return (a == Get_Season_Calendar_Value(3) && k <= 1) || (a == Get_Season_Calendar_Value(2) && k <= 2) ||
            (a == Get_Season_Calendar_Value(1) && k <= 4);

@@ -126,8 +126,6 @@ void Start_Season(int flag) {
     }
     Clear_Team_Yearly_Records();
     Rebuild_Division_Standings();
-    if (Get_Week_Index() < Get_Playoff_Base_Week())
-        Seed_Playoffs();
     Step_Progress_Window(1);
     Show_News_Page(STANDINGS_PAGE);
     Window_Set_Title();
@@ -152,6 +150,7 @@ void Start_Season(int flag) {
     Close_Progress_Window();
     Pump_Messages();
     Forget_Departed_All_Time_Leaders();  // the off-season's departures leave the lists unnamed
+    // The schedule seeds the provisional bracket: the playoffs' size reads its games.
     if (Make_Season_Schedule() == 0)
         Log_Message("Start_Season(): no schedule could be made for this league; the season waits for the League Editor");
     Set_Universe_Short(SHORT_TARGET_WEEK, Get_Week_Index());

@@ -65,12 +65,6 @@ void Move_Second_Round_Slot(int a, int b) {
     Swap_Playoff_Slots(feeder_a + 1, feeder_b + 1);
 }
 
-// A conference's number of seeds: its division winners and wild cards, at most eight.
-int Conference_Seed_Count(int conference) {
-    int seeds = Count_League_Divisions(conference) + Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS);
-    return seeds > MAX_CONFERENCE_SEEDS ? MAX_CONFERENCE_SEEDS : seeds;
-}
-
 // The seed a second-round team was given: the seed of the first-round slot it won from, or
 // of the slot it waited in. A team found in neither counts as below every seed.
 int Seed_Of_Second_Round_Slot(int slot, int conference) {
@@ -79,7 +73,7 @@ int Seed_Of_Second_Round_Slot(int slot, int conference) {
     int seeded_slot = Get_Playoff_Team(feeder) == team       ? feeder
                       : Get_Playoff_Team(feeder + 1) == team ? feeder + 1
                                                              : slot;
-    int seeds = Conference_Seed_Count(conference);
+    int seeds = Get_League_Playoff_Teams(conference);
     for (int seed = 1; seed <= seeds; ++seed)
         if (Get_Playoff_Seed_Slot(seeds, conference, seed) == seeded_slot)
             return seed;
@@ -159,7 +153,7 @@ void Seed_Playoffs() {
     int leagues = Get_Number_Of_Leagues();
     for (int conference = 0; conference < leagues && conference < 2; ++conference) {
         int divisions = Count_League_Divisions(conference);
-        int seeds = Conference_Seed_Count(conference);
+        int seeds = Get_League_Playoff_Teams(conference);
         bool seeded[MAX_LEAGUE_TEAMS] = {};
         int seed_team[MAX_CONFERENCE_SEEDS];
         int count = 0;

@@ -2,9 +2,9 @@
 // bracket, scheduling one round at the start of each playoff week, and recording each
 // playoff result with the winner moved on.
 #pragma once
+#include "league/structure.h"
 #include "league/universe.h"
 
-constexpr int MAX_CONFERENCE_SEEDS = 8;
 constexpr int DIVISION_LEADER_BONUS = 10000000;
 
 // Clears and refills the bracket.

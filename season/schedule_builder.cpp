@@ -7,6 +7,7 @@
 #include "league/log.h"
 #include "league/preferences.h"
 #include "league/random.h"
+#include "league/recomputations.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
@@ -79,7 +80,8 @@ int Get_Last_Scheduled_Week() {
     return 0;
 }
 
-int Make_Season_Schedule() {
+namespace {
+int Place_Season_Schedule() {
     Clear_All_Scheduled_Games();
     Rebuild_Division_Standings();
     int year = Get_Schedule_Year();
@@ -103,6 +105,14 @@ int Make_Season_Schedule() {
     for (int n = 0; n < NUMBER_OF_CALENDAR_VALUES; ++n)
         Set_Season_Calendar_Value(n, first_playoff_week + n);
     return first_playoff_week + NUMBER_OF_CALENDAR_VALUES - 1;
+}
+}  // namespace
+
+// A bracket seeded before this schedule may hold more clubs than its games leave room for.
+int Make_Season_Schedule() {
+    int last_week = Place_Season_Schedule();
+    Update_Standings();
+    return last_week;
 }
 
 int Get_Season_Progress() {

@@ -8,6 +8,8 @@ constexpr int SCHEDULE_ATTEMPTS = 1000;
 
 // Builds the regular season and the calendar; returns W + 5, W the first playoff week. When
 // no schedule can be made the schedule stays empty, the calendar is all 0 and it returns 0.
+// Either way the standings are rebuilt and, before the playoffs, the provisional bracket is
+// seeded anew, since how many clubs it takes reads the regular season's games.
 int Make_Season_Schedule();
 // Every field of weeks 0..21 of teams 0..N-1 to 0, the game record index to -1.
 void Clear_All_Scheduled_Games();

@@ -187,6 +187,7 @@ void Play_Weeks(int n) {
     if (Get_Universe_Short(SHORT_SPAN_GUARD) != 0)
         return;
     Set_Universe_Short(SHORT_SPAN_GUARD, 1);
+    Start_Game_Record_Notices();
     if (Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) >= 1) {
         Message_Box_Printf("Fantasy Draft",
                            "Ruzoveri Reviz can't play games during the Fantasy Draft.\n\nTo abort the Fantasy Draft (or "
@@ -237,6 +238,10 @@ void Play_Weeks(int n) {
         Log_Timing_Line("Off-Season Started");
         Process_Offseason();
     } else if (Week() != OFFSEASON_WEEK) {
+        // Past the calendar's last week without a champion: a game found no record, and the
+        // span says so again rather than nothing.
+        if (Week() >= target)
+            Tell_Open_Games_Without_Record();
         Run_Week_Loop();
     }
     End_Span();

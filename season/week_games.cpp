@@ -1,8 +1,8 @@
 // Playing a week's games. A game whose record is already finished is never played again,
 // so a second call in the same week (or a resumed save) plays only what is left, the
-// interrupted game first in its own record. A game without a usable record is left open
-// and logged: an index of 300 or worse would otherwise be stored in both schedules and
-// read back as a game record.
+// interrupted game first in its own record. A game without a usable record is left open,
+// logged and told in a box once a span: an index of 300 or worse would otherwise be stored
+// in both schedules and read back as a game record, and the season cannot go on.
 #include "season/week_games.h"
 
 #include "engine/defensive_play_calling.h"
@@ -57,12 +57,35 @@ int Choose_Game_Record() {
     return record >= 0 && record < NUMBER_OF_GAME_RECORDS ? record : NO_GAME_RECORD;
 }
 
-void Log_Game_Without_Record(int home, int visitor, int week) {
-    char home_name[TEXT_BUFFER_SIZE], visitor_name[TEXT_BUFFER_SIZE];
+// The visitor of the home team's game of the week when it is still to be played, else
+// NO_TEAM.
+int Open_Game_Visitor(int home, int week) {
+    int code = week < WEEKS_PER_SCHEDULE ? Get_Team_Schedule_Stat(home, week, SCHEDULE_OPPONENT) : 0;
+    if (code <= 0)
+        return NO_TEAM;
+    int stored = Get_Team_Schedule_Stat(home, week, SCHEDULE_GAME_RECORD);
+    bool finished = stored >= 0 && stored < NUMBER_OF_GAME_RECORDS && Is_Game_Index_Played(stored);
+    return finished ? NO_TEAM : code - 1;
+}
+
+int games_without_record = 0;
+bool record_box_shown = false;
+
+void Tell_Game_Without_Record(int home, int visitor, int week) {
+    char home_name[TEXT_BUFFER_SIZE], visitor_name[TEXT_BUFFER_SIZE], week_name[TEXT_BUFFER_SIZE];
     Get_Team_Full_Name(home, home_name);
     Get_Team_Full_Name(visitor, visitor_name);
     Log_Message("Play_Todays_Games(): no game record left for %s at %s in week %d; the game is not played",
                 visitor_name, home_name, week);
+    ++games_without_record;
+    if (record_box_shown)
+        return;
+    record_box_shown = true;
+    Get_Week_Long_Name(week, week_name);
+    Show_Notice_Box("No Game Record",
+                    "There is no game record left for %s at %s (%s).\n\nA season keeps %d game records and this "
+                    "one has used them all, so the game cannot be played and the season cannot go on.",
+                    visitor_name, home_name, week_name, NUMBER_OF_GAME_RECORDS);
 }
 
 // After a finished game: result, bracket, money, standings, ticker and screen.
@@ -126,14 +149,11 @@ void Play_Todays_Games() {
     Enable_Derived_Stat_Caches();
     Update_League_Play_Averages();
     for (int home = 0; home < teams; ++home) {
-        int code = week < WEEKS_PER_SCHEDULE ? Get_Team_Schedule_Stat(home, week, SCHEDULE_OPPONENT) : 0;
-        int stored = code > 0 ? Get_Team_Schedule_Stat(home, week, SCHEDULE_GAME_RECORD) : NO_GAME_RECORD;
-        bool finished = stored >= 0 && stored < NUMBER_OF_GAME_RECORDS && Is_Game_Index_Played(stored);
-        if (code > 0 && !finished) {
-            int visitor = code - 1;
+        int visitor = Open_Game_Visitor(home, week);
+        if (visitor != NO_TEAM) {
             int record = Choose_Game_Record();
             if (record == NO_GAME_RECORD) {
-                Log_Game_Without_Record(home, visitor, week);
+                Tell_Game_Without_Record(home, visitor, week);
             } else {
                 Set_Team_Schedule_Stat(home, week, SCHEDULE_GAME_RECORD, record);
                 Set_Team_Schedule_Stat(visitor, week, SCHEDULE_GAME_RECORD, record);
@@ -152,6 +172,26 @@ void Play_Todays_Games() {
         Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, NO_GAME_RECORD);
     Disable_Derived_Stat_Caches();
     Sanity_Check_Player_IDs();
+}
+
+int Count_Games_Without_Record() {
+    return games_without_record;
+}
+
+void Start_Game_Record_Notices() {
+    record_box_shown = false;
+}
+
+void Tell_Open_Games_Without_Record() {
+    if (Choose_Game_Record() != NO_GAME_RECORD)
+        return;
+    int teams = Get_Number_Of_Teams();
+    for (int week = 0; week < WEEKS_PER_SCHEDULE; ++week)
+        for (int home = 0; home < teams; ++home) {
+            int visitor = Open_Game_Visitor(home, week);
+            if (visitor != NO_TEAM)
+                Tell_Game_Without_Record(home, visitor, week);
+        }
 }
 
 void Leave_Play_By_Play() {

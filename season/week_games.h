@@ -20,6 +20,14 @@ void Install_Game_Engine(const Game_Engine& engine);
 const Game_Engine& Get_Game_Engine();
 
 void Play_Todays_Games();
+// Scheduled games that found no game record to be played in, since the program started
+// (the tools read it to tell a run that cannot go on). Each is logged; the first of a span
+// is told in a box too, and each span starts with Start_Game_Record_Notices.
+int Count_Games_Without_Record();
+void Start_Game_Record_Notices();
+// A season stopped past its last week with every game record used: its scheduled games left
+// open are told as if played now, so that a league saved so is never silent.
+void Tell_Open_Games_Without_Record();
 void Leave_Play_By_Play();
 // Header shorts 0..3 from the league's totals of the season.
 void Update_League_Play_Averages();

@@ -8,7 +8,9 @@
 // (no off-season follows it), prints its block and "last-season: <the sentence of the Last
 // Season box>" and saves OUT. It exits with 3 when it was asked for more seasons than were
 // left as it started, else 0 (1 when a check failed). A refused input (a file that does not
-// load, a league neither at week 0 nor at a finished season) leaves no OUT behind.
+// load, a league neither at week 0 nor at a finished season) leaves no OUT behind. A league
+// that cannot go on (a span that moves it no further) prints "stopped: ...", saves OUT and
+// exits with 4.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,7 +38,7 @@
 #include "season/league_events.h"
 #include "season/offseason.h"
 #include "season/season_driver.h"
-#include "tools/last_season_line.h"
+#include "tools/play_endings.h"
 #include "tools/season_invariants.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
@@ -203,6 +205,10 @@ void Close_Last_Season(Invariant_Checks& checks, Finished_Season* finished, cons
     Print_Last_Season_Line();
 }
 
+void Print_Stopped(int year) {
+    std::printf("stopped: the league cannot go on from week %d of %d\n", Get_Week_Index(), year);
+}
+
 int Run_Play_Seasons(const std::vector<std::string>& args) {
     Tool_Args a;
     Tool_Args_Rules rules;
@@ -286,7 +292,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
             }
         }
         if (stopped) {
-            std::printf("stopped: the league cannot go on from week %d of %d\n", Get_Week_Index(), finished_year);
+            Print_Stopped(finished_year);
             break;
         }
         // Names and the title game are taken now: the off-season's expansion re-sorts the clubs.
@@ -320,6 +326,8 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         finished.new_year = new_year;
         Check_New_Week_Zero(checks, finished);
         Print_Season_Block(start, finished, true, checks.failures == failures_before);
+        if (stopped)
+            Print_Stopped(new_year);
     }
     Stop_Invariant_Watch();
     if (Save_Game(out.c_str(), nullptr) != 0) {
@@ -330,6 +338,8 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
     // Loading the saved league replaces the one played: only a checked run asks.
     if (checks.print)
         Check_Saved_League(checks, out.c_str());
+    if (stopped)
+        return STOPPED_EXIT;
     if (past_last_season && checks.Exit_Code() == 0)
         return LAST_SEASON_EXIT;
     return checks.Exit_Code();

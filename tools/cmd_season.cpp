@@ -15,6 +15,8 @@
 // counts the finished games' weather by the home stadium's kind (open, domed, convertible):
 // the games played indoors (wind -1), those outdoors below 55 degrees, the title games
 // indoors in an open stadium, and the games of flurries, sleet and snow.
+// A play command whose span left a scheduled game unplayed for want of a game record
+// prints "stopped: ...", saves OUT all the same and exits with 4: the league cannot go on.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -40,7 +42,7 @@
 #include "season/season_driver.h"
 #include "season/season_rules.h"
 #include "season/week_games.h"
-#include "tools/last_season_line.h"
+#include "tools/play_endings.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -185,13 +187,18 @@ bool Prepare_Play(const char* command, const Season_Options& options) {
     return true;
 }
 
-int Save_Result(const char* command, const std::string& out) {
+// Saves OUT; games left without a record since `games_before` make the run one that could
+// not go on.
+int Save_Result(const char* command, const std::string& out, int games_before) {
+    int unplayed = Count_Games_Without_Record() - games_before;
+    if (unplayed > 0)
+        std::printf("stopped: %d scheduled game%s found no game record\n", unplayed, unplayed > 1 ? "s" : "");
     if (Save_Game(out.c_str(), nullptr) != 0) {
         std::fprintf(stderr, "%s: could not save %s\n", command, out.c_str());
         return 1;
     }
     std::printf("saved: %s\n", out.c_str());
-    return 0;
+    return unplayed > 0 ? STOPPED_EXIT : 0;
 }
 
 void Print_Standings() {
@@ -297,6 +304,7 @@ int Run_Play_Season(const std::vector<std::string>& args) {
     }
     if (!Prepare_Play("play-season", options))
         return 1;
+    int games_without_record = Count_Games_Without_Record();
     if (options.weather) {
         counted_engine = Get_Game_Engine();
         Game_Engine counting = counted_engine;
@@ -318,7 +326,7 @@ int Run_Play_Season(const std::vector<std::string>& args) {
         Install_Game_Engine(counted_engine);
         Print_Weather_Counts();
     }
-    return Save_Result("play-season", options.out);
+    return Save_Result("play-season", options.out, games_without_record);
 }
 
 int Run_Play_Weeks(const std::vector<std::string>& args) {
@@ -334,12 +342,13 @@ int Run_Play_Weeks(const std::vector<std::string>& args) {
     if (!Prepare_Play("play-weeks", options))
         return 1;
     size_t shown = Get_Headless_Messages().size();
+    int games_without_record = Count_Games_Without_Record();
     Play_Weeks(static_cast<int>(options.weeks));
     std::printf("week: %d\nseason over: %d\n", Get_Week_Index(), Season_Is_Over());
     bool refused = Is_Last_Season_Refusal(shown);
     if (refused)
         Print_Last_Season_Line();
-    int saved = Save_Result("play-weeks", options.out);
+    int saved = Save_Result("play-weeks", options.out, games_without_record);
     return saved == 0 && refused ? LAST_SEASON_EXIT : saved;
 }
 

@@ -116,6 +116,34 @@ TEST(LeagueStructure, WildCardLimitsByDivisions) {
     EXPECT_EQ(Get_League_Max_Wild_Card_Teams(), 5);
 }
 
+// A club just added (left in division 0, as a new club is) joins the division with the
+// fewest clubs among those that have clubs and room for one more (13 a division, 18 a
+// conference), the lowest number on a tie; it does not count itself.
+TEST(LeagueStructure, NewClubJoinsTheSmallestDivisionWithRoom) {
+    struct Case {
+        int clubs[8];  // by division
+        int placed;
+    } cases[] = {
+        {{2, 2, 0, 0, 2, 1, 0, 0}, 5},
+        {{4, 4, 4, 4, 4, 4, 4, 4}, 0},  // a tie: the lowest division
+        {{0, 2, 3, 0, 0, 0, 0, 0}, 1},  // division 0 holds only the new club
+        {{5, 5, 4, 4, 8, 8, 0, 0}, 4},  // the first conference is full
+        {{5, 5, 4, 4, 0, 0, 0, 0}, 2},  // no room anywhere: the editor's check refuses it
+        {{0, 0, 0, 0, 1, 0, 0, 0}, 4},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        Build_Teams({});
+        int team = 0;
+        for (int division = 0; division < 8; ++division)
+            for (int k = 0; k < c.clubs[division]; ++k, ++team)
+                Set_Up_Fixture_Team(team, division, ("City" + std::to_string(team)).c_str(), "Team", CONTROL_COMPUTER);
+        Set_Up_Fixture_Team(team, 0, "New City", "Team", CONTROL_COMPUTER);
+        EXPECT_EQ(Place_New_Team(team), c.placed) << "case placing in " << c.placed;
+        EXPECT_EQ(Get_Team_Stat(team, TEAM_DIVISION), c.placed);
+    }
+}
+
 TEST(LeagueStructure, ConferenceAndDivisionNames) {
     Logged_Lines log;
     Build_Teams({0, 4});

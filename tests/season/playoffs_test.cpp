@@ -1,9 +1,11 @@
 // The playoffs: seeds into the bracket by the position table, the second round seeded
-// anew, results moving winners on, and our layout for three seeds a conference.
+// anew, results moving winners on, our layout for three seeds a conference, and the number
+// of seeds the season's game records leave room for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "league/standings.h"
 #include "league/structure.h"
 #include "season/playoffs.h"
+#include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "tests/support/season_fixture.h"
 
@@ -253,4 +256,45 @@ TEST(Playoffs, ResultsMoveTheWinnerOn) {
     EXPECT_EQ(Get_Playoff_Team(CHAMPION_SLOT), d);
     EXPECT_EQ(Universe.teams[d].players[0].titles, titles + 1);
     EXPECT_EQ(Universe.teams[d].players[99].titles, 1);
+}
+
+// How many clubs a conference seeds: the division winners and the wild cards (the year's or
+// the editor's), no more than the game records left beside the regular season allow, the
+// same in both conferences. Four divisions a conference in every league of 32 or 36 clubs.
+TEST(Playoffs, SeedsFitTheGameRecordsBesideTheRegularSeason) {
+    constexpr int YEARS_RULE = -1;
+    struct Case {
+        int teams, year, wild_cards, games;
+        int regular_season, seeds;
+    } cases[] = {
+        {32, 2019, YEARS_RULE, YEARS_RULE, 256, 6},  // 256 + 11 playoff games
+        {32, 2020, YEARS_RULE, YEARS_RULE, 256, 7},  // 256 + 13
+        {36, 2019, YEARS_RULE, YEARS_RULE, 288, 6},  // 288 + 11 = 299
+        {36, 2020, YEARS_RULE, YEARS_RULE, 288, 6},  // seven would need 288 + 13 = 301
+        {36, 1995, YEARS_RULE, YEARS_RULE, 288, 6},  // three wild cards then too
+        {36, 2019, 4, YEARS_RULE, 288, 6},           // eight would need 303
+        {36, 2020, YEARS_RULE, 12, 216, 7},          // a shorter season leaves room: the rules' seven
+        {36, 2019, 4, 12, 216, 8},                   // and the most the bracket holds
+        {12, 1960, YEARS_RULE, YEARS_RULE, 72, 1},   // one division a conference, no wild card
+    };
+    for (const Case& c : cases) {
+        Make_Season_League(c.teams, c.year);
+        // The editor's changes, then its new schedule.
+        if (c.wild_cards != YEARS_RULE)
+            Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, c.wild_cards);
+        if (c.games != YEARS_RULE)
+            Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, c.games);
+        if (c.wild_cards != YEARS_RULE || c.games != YEARS_RULE) {
+            ASSERT_NE(Make_Season_Schedule(), 0);
+        }
+        std::string what = std::to_string(c.teams) + " clubs in " + std::to_string(c.year);
+        ASSERT_EQ(Count_Regular_Season_Games(), c.regular_season) << what;
+        EXPECT_EQ(Get_League_Playoff_Teams(0), c.seeds) << what;
+        EXPECT_EQ(Get_League_Playoff_Teams(1), c.seeds) << what;
+        // The bracket is seeded once the schedule is made (at the season's start too).
+        int seeded = 0;
+        for (int slot = 0; slot < CHAMPION_SLOT; ++slot)
+            seeded += Get_Playoff_Team(slot) != NO_TEAM;
+        EXPECT_EQ(seeded, 2 * c.seeds) << what;
+    }
 }

@@ -19,9 +19,13 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
+#include "league/text_utils.h"
 #include "season/new_season.h"
 #include "season/offseason.h"
+#include "season/playoffs.h"
+#include "season/schedule_builder.h"
 #include "season/season_driver.h"
+#include "season/week_games.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/season_fixture.h"
 #include "tools/fixture_league.h"
@@ -144,6 +148,73 @@ TEST(SeasonDriver, SeasonFromFirstKickoffToChampion) {
     EXPECT_EQ(Get_Quick_Games_Played(), 267);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), season + 1);
     EXPECT_TRUE(Get_Week_Index() == 0 || Get_Week_Index() == 100) << Get_Week_Index();
+}
+
+// A league of 36 clubs in the years whose rules take seven seeds a conference: its 288
+// games leave the records for six seeds' eleven playoff games, and season after season
+// every game finds its record and the final gives a champion.
+TEST(SeasonDriver, ThirtySixClubsReachAChampionEverySeason) {
+    Logged_Lines log;
+    Make_Season_League(36, 2020);
+    Install_Quick_Engine();
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);  // the draft picks for every club
+    Clear_Headless_Messages();
+    int without_record = Count_Games_Without_Record();
+    for (int season = 0; season < 2; ++season) {
+        ASSERT_EQ(Get_Week_Index(), 0);
+        ASSERT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), 3);
+        int year = Get_Current_Year();
+        int played = Get_Quick_Games_Played();
+        Play_Weeks(22);
+        Play_Weeks(22);
+        EXPECT_TRUE(Season_Is_Over()) << year;
+        EXPECT_NE(Get_Playoff_Team(CHAMPION_SLOT), NO_TEAM) << year;
+        EXPECT_EQ(Get_Quick_Games_Played() - played, 288 + 11) << year;
+        // The off-season and the draft lead into the next season.
+        int next = Get_Season_Number() + 1;
+        for (int span = 0; span < 4 && (Get_Season_Number() != next || Get_Week_Index() != 0); ++span)
+            Play_Weeks(22);
+    }
+    EXPECT_EQ(Count_Games_Without_Record(), without_record);
+    for (const Headless_Message& box : Get_Headless_Messages())
+        EXPECT_NE(box.caption, "No Game Record") << box.text;
+}
+
+// A league an older release left with every game record used and its final unplayed: no
+// season can be finished, but no play passes in silence. The game that found no record is
+// told in a box, once a span, when the span meets it and in each span after.
+TEST(SeasonDriver, AGameWithoutARecordIsToldOnceASpan) {
+    Logged_Lines log;
+    Make_Season_League(12, 2019);
+    Install_Quick_Engine();
+    Use_Every_Game_Record();
+    // The regular season's games played and gone: only the final is left in the schedule.
+    Clear_All_Scheduled_Games();
+    int title_week = Get_Playoff_Base_Week() + 3;
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, title_week);
+    Set_Playoff_Team(28, 0);
+    Set_Playoff_Team(29, 6);
+    ASSERT_EQ(Schedule_Game(0, 6, title_week, 0), 1);
+    int without_record = Count_Games_Without_Record();
+    for (int span = 0; span < 2; ++span) {
+        Clear_Headless_Messages();
+        Play_Weeks(22);
+        EXPECT_EQ(Get_Week_Index(), Get_Season_Calendar_Value(5) + 1);
+        EXPECT_FALSE(Season_Is_Over());
+        EXPECT_EQ(Count_Games_Without_Record(), without_record + span + 1);
+        std::vector<Headless_Message> boxes;
+        for (const Headless_Message& box : Get_Headless_Messages())
+            if (box.caption == "No Game Record")
+                boxes.push_back(box);
+        ASSERT_EQ(boxes.size(), 1u) << "span " << span;
+        const Headless_Message& box = boxes[0];
+        char home[TEXT_BUFFER_SIZE], visitor[TEXT_BUFFER_SIZE];
+        Get_Team_Full_Name(0, home);
+        Get_Team_Full_Name(6, visitor);
+        EXPECT_EQ(box.text, std::string("There is no game record left for ") + visitor + " at " + home +
+                                " (Super Bowl).\n\nA season keeps 300 game records and this one has used them all, "
+                                "so the game cannot be played and the season cannot go on.");
+    }
 }
 
 TEST(SeasonDriver, SpansThatPlayNothing) {

@@ -7,6 +7,7 @@
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
+#include "league/services.h"
 #include "league/team.h"
 #include "season/score_ticker.h"
 #include "season/season_driver.h"
@@ -59,17 +60,17 @@ TEST(WeekGames, TickerKeepsTheLastThreeGames) {
 }
 
 // With every record holding a finished game there is no record for this week's games:
-// each is logged and left open, and no schedule takes a record index of 300.
+// each is logged, counted and left open, and no schedule takes a record index of 300. The
+// first is told in a box, once a span.
 TEST(WeekGames, NoRecordLeftLeavesTheGameOpen) {
     Logged_Lines log;
     Make_Season_League(12, 2019);
     Install_Quick_Engine();
-    for (int n = 0; n < NUMBER_OF_GAME_RECORDS; ++n) {
-        GAME_STRUCTURE* game = Get_Game_Record(n);
-        game->elapsed = 3600;
-        game->score[1] = 3;
-    }
+    Use_Every_Game_Record();
     Start_Span_Of_One_Week();
+    Start_Game_Record_Notices();
+    Clear_Headless_Messages();
+    int without_record = Count_Games_Without_Record();
     Play_Todays_Games();
     EXPECT_EQ(Get_Quick_Games_Played(), 0);
     for (int team = 0; team < 12; ++team)
@@ -78,6 +79,16 @@ TEST(WeekGames, NoRecordLeftLeavesTheGameOpen) {
     for (const std::string& line : log.Messages())
         logged += line.find("no game record left for") != std::string::npos && line.find("week 0") != std::string::npos;
     EXPECT_EQ(logged, 6);
+    EXPECT_EQ(Count_Games_Without_Record(), without_record + 6);
+    ASSERT_EQ(Get_Headless_Messages().size(), 1u);
+    EXPECT_EQ(Get_Headless_Messages()[0].caption, "No Game Record");
+    EXPECT_NE(Get_Headless_Messages()[0].text.find("(Week 1)"), std::string::npos) << Get_Headless_Messages()[0].text;
+    Play_Todays_Games();
+    EXPECT_EQ(Get_Headless_Messages().size(), 1u) << "the same span tells it once";
+    Start_Game_Record_Notices();
+    Play_Todays_Games();
+    EXPECT_EQ(Get_Headless_Messages().size(), 2u) << "a new span tells it again";
+    EXPECT_EQ(Count_Games_Without_Record(), without_record + 18);
 }
 
 // A game picked on the games page is let go once a week's games are played, so the page

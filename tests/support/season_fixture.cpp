@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
 #include "league/standings.h"
@@ -77,4 +78,14 @@ void Merge_Into_One_Conference() {
         if (Get_Team_Stat(team, TEAM_DIVISION) >= 4)
             Set_Team_Stat(team, TEAM_DIVISION, Get_Team_Stat(team, TEAM_DIVISION) - 3);
     Rebuild_Division_Standings();
+}
+
+void Use_Every_Game_Record() {
+    for (int n = 0; n < NUMBER_OF_GAME_RECORDS; ++n) {
+        GAME_STRUCTURE* game = Get_Game_Record(n);
+        game->visitor = static_cast<TNUM>(n % 6);
+        game->home = static_cast<TNUM>(6 + n % 6);
+        game->score[1] = 3;
+        game->elapsed = 3600;
+    }
 }

@@ -15,3 +15,6 @@ void Finish_Last_Season(int champion);
 // Moves the second conference's divisions into the first, as a league of the 1950s has
 // them, and rebuilds the standings: the league then has one conference.
 void Merge_Into_One_Conference();
+// Fills all 300 game records with finished games between clubs 0..11, as a season that has
+// used every record leaves them: a game scheduled now finds no record.
+void Use_Every_Game_Record();

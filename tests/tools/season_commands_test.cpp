@@ -1,6 +1,6 @@
 // reviz-tool's season commands: the schedule of a league of any size for a year, a whole
-// season of the built-in league with its game files, standings and playoff rounds, and the
-// refusals of the play commands.
+// season of the built-in league with its game files, standings and playoff rounds, the
+// refusals of the play commands and a league that cannot go on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,8 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "league/savefile.h"
+#include "tests/support/season_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
+#include "tools/fixture_league.h"
 
 namespace {
 // Every "team N: ..." line's games, home and away counts must read as given.
@@ -173,4 +176,28 @@ TEST(SeasonCommands, BadArgumentsAreRefused) {
     EXPECT_EQ(Run_Tool("play-weeks x.brx --seed 1 --out y.brx").status, 2);
     EXPECT_EQ(Run_Tool("make-schedule missing.brx --year 2019 --seed 1").status, 1);
     EXPECT_EQ(Run_Tool("play-weeks x.brx --weeks 1 --seed 1 --out y.brx --reload").status, 2);
+}
+
+// A league whose 300 game records all hold finished games (as an older release could leave
+// one) cannot go on: the week's games find no record. Each play command says so, saves OUT
+// all the same and exits with 4.
+TEST(SeasonCommands, NoGameRecordLeftStopsThePlayCommands) {
+    Scoped_Work_Dir dir;
+    Fixture_Options options;
+    options.teams = 12;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Use_Every_Game_Record();
+    ASSERT_EQ(Save_Game("full.brx", nullptr), 0);
+
+    Tool_Run_Result weeks = Run_Tool("play-weeks full.brx --weeks 1 --seed 1 --out weeks.brx");
+    EXPECT_EQ(weeks.status, 4) << weeks.output;
+    EXPECT_NE(weeks.output.find("stopped: 6 scheduled games found no game record\nsaved: weeks.brx\n"),
+              std::string::npos)
+        << weeks.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "weeks.brx"));
+
+    Tool_Run_Result seasons = Run_Tool("play-seasons full.brx --seasons 2 --seed 1 --out seasons.brx --no-files");
+    EXPECT_EQ(seasons.status, 4) << seasons.output;
+    EXPECT_NE(seasons.output.find("stopped: the league cannot go on from week "), std::string::npos) << seasons.output;
+    EXPECT_NE(seasons.output.find("saved: seasons.brx\n"), std::string::npos) << seasons.output;
 }

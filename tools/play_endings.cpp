@@ -1,6 +1,6 @@
 // The line and the test of a play refused after the league's last season, shared by the
 // play commands.
-#include "tools/last_season_line.h"
+#include "tools/play_endings.h"
 
 #include <cstdio>
 
