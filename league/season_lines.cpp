@@ -2,7 +2,7 @@
 // A free line has year 0; taking one scans the pool from the start. Only the cached
 // current line is compared when crediting, so a player who changes teams during a season
 // gets a second line of that year, one per team. A player never holds a line he does not
-// link: with all 30 links in use, two of his lines are folded into one to make room.
+// link: with all 30 links in use, some of his lines are folded together to make room.
 #include "league/season_lines.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // lines in the league block. A player links up to 30 of them and caches the line of the
 // current season; lines nobody links are orphans, freed after every load. A cached line
 // counts only while the player links it. A player who needs a line with all 30 links in
-// use has two of his lines folded into one (Get_Or_Create_Season_Line): his invented college
-// seasons first, then a season split between two clubs, last his two oldest seasons.
+// use has lines folded together (Get_Or_Create_Season_Line): all his invented college
+// seasons into one first, else a season split between two clubs, last his two oldest seasons.
 #pragma once
 #include "league/universe.h"
 
