@@ -79,8 +79,10 @@ void Enable_Season_Lines_For_Moves() {
     Set_Universe_Short(SHORT_SEASON_LINE_SWITCH, 1);
 }
 
-// Season lines no player links any longer.
+// Season lines no player links any longer. A line a player still caches as his current
+// one is his, not an orphan: it is linked to him first.
 void Free_Unlinked_Season_Lines() {
+    Link_Cached_Season_Lines();
     Erase_Orphan_Season_Lines();
 }
 

@@ -1,15 +1,18 @@
 // Season lines: the pool of 32,768 year-by-year lines and each player's links into it.
 // A free line has year 0; taking one scans the pool from the start. Only the cached
 // current line is compared when crediting, so a player who changes teams during a season
-// gets a second line of that year, one per team.
+// gets a second line of that year, one per team. A player never holds a line he does not
+// link: with all 30 links in use, some of his lines are folded together to make room.
 #include "league/season_lines.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <vector>
 
 #include "league/log.h"
 #include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/stat_codes.h"
 
@@ -37,6 +40,110 @@ bool Line_Has_Statistics(const SEASON_LINE& line) {
     for (int32_t value : line.stats)
         if (value != 0)
             return true;
+    return false;
+}
+
+bool Links_Line(const PLAYER_STRUCTURE& p, int line) {
+    if (!Is_Line_Index(line))
+        return false;
+    for (int32_t link : p.season_links)
+        if (link == line)
+            return true;
+    return false;
+}
+
+// The first link that names no line, -1 when all 30 are in use.
+int First_Free_Link(const PLAYER_STRUCTURE& p) {
+    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+        if (p.season_links[n] == -1)
+            return n;
+    return -1;
+}
+
+// The statistics of line `from` go into line `into`. Every stored code is a count except a
+// kicker's or punter's longest punt and longest field goal, distances of which the longer
+// stands (his career figure is the longest over his lines).
+void Add_Line_Statistics(TNUM nTeam, INDEX nSlot, SEASON_LINE& into, const SEASON_LINE& from) {
+    bool kicker = Get_Position_Unit(nTeam, nSlot) == UNIT_SPECIAL_TEAMS;
+    for (int code = 0; code < SEASON_LINE_STATS; ++code) {
+        bool longest = kicker && (code == SEASON_STAT_LONGEST_PUNT || code == SEASON_STAT_LONGEST_FIELD_GOAL);
+        if (longest)
+            into.stats[code] = std::max(into.stats[code], from.stats[code]);
+        else
+            into.stats[code] = static_cast<int32_t>(int64_t{into.stats[code]} + from.stats[code]);
+    }
+}
+
+// Line `from` of the player is added into his line `into` (its year, level and team stay),
+// then freed and unlinked. A cache that named the folded line names the line that now holds
+// its statistics; any other cache is left as it was.
+void Fold_Season_Line(TNUM nTeam, INDEX nSlot, int into, int from) {
+    PLAYER_STRUCTURE* p = Get_Player_Record(nTeam, nSlot);
+    int cached = p->current_season_line;
+    Add_Line_Statistics(nTeam, nSlot, Line(into), Line(from));
+    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+        if (p->season_links[n] == from) {
+            Delete_Player_Season_Line(nTeam, nSlot, n);
+            break;
+        }
+    p->current_season_line = cached == from ? into : cached;
+}
+
+// The player's linked lines that hold a season, in link order.
+std::vector<int> Linked_Seasons(TNUM nTeam, INDEX nSlot) {
+    std::vector<int> lines;
+    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n) {
+        int line = Get_Player_Season_Line(nTeam, nSlot, n);
+        if (line != -1 && Line(line).year != 0)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// Room for one more line of a player whose 30 links are all in use, made so that his card
+// keeps every league season: first his invented college seasons (a negative level) become
+// one line, under the first of them; else the two lines of the earliest season he split
+// between clubs become one, under the club he played most games for that season (the team
+// the game names for his year); only else his two oldest league seasons become one, under
+// the older. His career row is his own record and does not change. False when no two lines
+// can be folded.
+bool Make_Room_For_Season_Line(TNUM nTeam, INDEX nSlot) {
+    std::vector<int> lines = Linked_Seasons(nTeam, nSlot);
+    std::vector<int> college, league;
+    for (int line : lines)
+        (Line(line).level < 0 ? college : league).push_back(line);
+    // Stable: equal years keep their link order.
+    auto by_year = [](int a, int b) { return Line(a).year < Line(b).year; };
+    std::stable_sort(college.begin(), college.end(), by_year);
+    std::stable_sort(league.begin(), league.end(), by_year);
+    if (college.size() >= 2) {
+        for (size_t k = 1; k < college.size(); ++k)
+            Fold_Season_Line(nTeam, nSlot, college[0], college[k]);
+        return true;
+    }
+    for (size_t first = 0; first + 1 < league.size(); ++first) {
+        size_t end = first + 1;
+        while (end < league.size() && Line(league[end]).year == Line(league[first]).year)
+            ++end;
+        if (end - first >= 2) {
+            auto games = [](int line) { return Line(line).stats[SEASON_STAT_GAMES]; };
+            size_t most = first;
+            for (size_t k = first + 1; k < end; ++k)
+                if (games(league[k]) > games(league[most]))
+                    most = k;
+            size_t fewest = most == first ? first + 1 : first;
+            for (size_t k = first; k < end; ++k)
+                if (k != most && games(league[k]) < games(league[fewest]))
+                    fewest = k;
+            Fold_Season_Line(nTeam, nSlot, league[most], league[fewest]);
+            return true;
+        }
+        first = end - 1;
+    }
+    if (league.size() >= 2) {
+        Fold_Season_Line(nTeam, nSlot, league[0], league[1]);
+        return true;
+    }
     return false;
 }
 } // namespace
@@ -124,11 +231,14 @@ int Get_Or_Create_Season_Line(TNUM nTeam, INDEX nSlot, int nYear, TNUM nLineTeam
     PLAYER_STRUCTURE* p = Get_Player_Record(nTeam, nSlot);
     if (p == nullptr || !Is_Valid_Player_Team(nLineTeam))
         return -1;
-    if (p->current_season_line == -1)
+    // A cached line he no longer links may be another player's by now.
+    if (!Links_Line(*p, p->current_season_line))
         Set_Latest_Season_Line_As_Current(nTeam, nSlot);
     int candidate = p->current_season_line;
     bool newly_taken = false;
     if (!Is_Line_Index(candidate) || Line(candidate).year != nYear || Line(candidate).team != nLineTeam) {
+        if (First_Free_Link(*p) == -1 && !Make_Room_For_Season_Line(nTeam, nSlot))
+            return -1;
         candidate = -1;
         for (int line = 0; line < NUMBER_OF_SEASON_LINES; ++line) {
             if (Line(line).year == 0) {
@@ -144,15 +254,8 @@ int Get_Or_Create_Season_Line(TNUM nTeam, INDEX nSlot, int nYear, TNUM nLineTeam
         return candidate;
     Line(candidate).year = nYear;
     Line(candidate).team = nLineTeam;
-    if (newly_taken) {
-        // With all 30 links in use the line stays unlinked: the next orphan sweep frees it.
-        for (int32_t& link : p->season_links) {
-            if (link == -1) {
-                link = candidate;
-                break;
-            }
-        }
-    }
+    if (newly_taken)
+        p->season_links[First_Free_Link(*p)] = candidate;  // room was made above
     return candidate;
 }
 
@@ -162,7 +265,7 @@ int Get_Current_Season_Line(TNUM nTeam, INDEX nSlot) {
         return -1;
     int year = Current_Year();
     int cached = p->current_season_line;
-    if (Is_Line_Index(cached) && Line(cached).year == year && Line(cached).team == nTeam)
+    if (Links_Line(*p, cached) && Line(cached).year == year && Line(cached).team == nTeam)
         return cached;
     if (nTeam == FREE_AGENT_TEAM)
         return -1;  // free agents play no games, so they keep no line
@@ -229,6 +332,30 @@ void Reset_Player_Season_Line_Links(TNUM nTeam, INDEX nSlot) {
 
 void Reset_All_Current_Season_Lines() {
     For_Each_Valid_Player([](TNUM t, INDEX s) { Get_Player_Record(t, s)->current_season_line = -1; });
+}
+
+void Link_Cached_Season_Lines() {
+    static bool linked[NUMBER_OF_SEASON_LINES];
+    std::memset(linked, 0, sizeof linked);
+    For_Each_Valid_Player([](TNUM t, INDEX s) {
+        for (int32_t line : Get_Player_Record(t, s)->season_links)
+            if (Is_Line_Index(line))
+                linked[line] = true;
+    });
+    For_Each_Valid_Player([](TNUM t, INDEX s) {
+        PLAYER_STRUCTURE* p = Get_Player_Record(t, s);
+        int cached = p->current_season_line;
+        if (cached == -1 || Links_Line(*p, cached))
+            return;
+        // Folding touches only his linked lines, so the cached one is still there after it.
+        if (Is_Line_Index(cached) && !linked[cached] && Line(cached).year != 0 &&
+            (First_Free_Link(*p) != -1 || Make_Room_For_Season_Line(t, s))) {
+            p->season_links[First_Free_Link(*p)] = cached;
+            linked[cached] = true;
+            return;
+        }
+        p->current_season_line = -1;
+    });
 }
 
 void Erase_Orphan_Season_Lines() {

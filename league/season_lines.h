@@ -1,6 +1,9 @@
 // Season lines: one SEASON_LINE per player, year and team, drawn from the pool of 32,768
 // lines in the league block. A player links up to 30 of them and caches the line of the
-// current season; lines nobody links are orphans, freed after every load.
+// current season; lines nobody links are orphans, freed after every load. A cached line
+// counts only while the player links it. A player who needs a line with all 30 links in
+// use has lines folded together (Get_Or_Create_Season_Line): all his invented college
+// seasons into one first, else a season split between two clubs, last his two oldest seasons.
 #pragma once
 #include "league/universe.h"
 
@@ -36,6 +39,10 @@ void Reset_Player_Season_Line_Links(TNUM nTeam, INDEX nSlot);
 void Reset_All_Current_Season_Lines();
 void Set_Latest_Season_Line_As_Current(TNUM nTeam, INDEX nSlot);
 
+// Before the orphan sweep of a load: a player whose cached line is one no player links
+// (a season line a file saved with all 30 links in use left unlinked) links it, making room
+// as a new line would; a cache naming a line he does not link is reset to -1.
+void Link_Cached_Season_Lines();
 void Erase_Orphan_Season_Lines();
 void Sort_Player_Season_Lines(TNUM nTeam, INDEX nSlot);
 void Sort_All_Player_Season_Lines();

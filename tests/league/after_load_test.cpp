@@ -20,6 +20,8 @@
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
+#include "league/season_lines.h"
+#include "league/stat_codes.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "players/draft_class.h"
@@ -151,6 +153,51 @@ TEST(AfterLoadSteps, SpeedRepairOnEveryLoad) {
     for (const Case& c : cases)
         EXPECT_EQ(Universe.teams[FREE_AGENT_TEAM].players[slot++].ratings[RATING_SPEED], c.after)
             << c.position << " at " << c.before << " (a stored 12 reads as 20)";
+}
+
+// A file saved while a player with all 30 links in use held his season's line unlinked
+// (only his cache named it) loads with that line his: a line is folded to make room, and
+// the orphan sweep leaves it. A cache naming another player's line loads reset.
+TEST(AfterLoadSteps, ACachedLineNobodyLinksIsTheCachingPlayersOnLoad) {
+    Scoped_Work_Dir dir;
+    Build_League(0);
+    const int year = Get_Current_Year();
+    auto take_line = [](int line_year, int level, int team, int games) {
+        for (int line = 0; line < NUMBER_OF_SEASON_LINES; ++line) {
+            SEASON_LINE& l = Universe.season_lines[line];
+            if (l.year == 0) {
+                l = SEASON_LINE{};
+                l.year = line_year;
+                l.level = level;
+                l.team = static_cast<TNUM>(team);
+                l.stats[SEASON_STAT_GAMES] = games;
+                return line;
+            }
+        }
+        return -1;
+    };
+    Clear_Player_Season_Lines(0, 0);
+    PLAYER_STRUCTURE* p = Get_Player_Record(0, 0);
+    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+        p->season_links[n] = n < 4 ? take_line(year - 30 + n, n - 4, NO_TEAM, 10) : take_line(year - 30 + n, 0, 0, 16);
+    int unlinked = take_line(year, 0, 0, 2);
+    Universe.season_lines[unlinked].stats[SEASON_STAT_PASSING_YARDS] = 9;
+    p->current_season_line = unlinked;
+    Get_Player_Record(1, 0)->current_season_line = p->season_links[10];
+    const int id = Get_Player_ID(0, 0), other = Get_Player_ID(1, 0);
+
+    ASSERT_EQ(Save_Game("lines.brx", nullptr), 0);
+    ASSERT_EQ(Load_Game("lines.brx"), 1);
+    uint16_t location = 0;
+    ASSERT_TRUE(Find_Player_By_ID(&location, id));
+    TNUM t = Get_Location_Team(location);
+    INDEX s = Get_Location_Slot(location);
+    EXPECT_EQ(Count_Player_Season_Lines(t, s), 1 + 26 + 1) << "his four college seasons became one";
+    int latest = Get_Player_Season_Line(t, s, Count_Player_Season_Lines(t, s) - 1);
+    EXPECT_EQ(Get_Season_Line_Year(latest), year);
+    EXPECT_EQ(Get_Season_Line_Stat(latest, SEASON_STAT_PASSING_YARDS), 9);
+    ASSERT_TRUE(Find_Player_By_ID(&location, other));
+    EXPECT_EQ(Get_Player_Record(Get_Location_Team(location), Get_Location_Slot(location))->current_season_line, -1);
 }
 
 // A season played to its champion: the records read back from the schedule are those the

@@ -2,12 +2,15 @@
 // unlinking and deleting, the orphan sweep, sorting and the seasons a player counts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/season_lines.h"
+#include "league/season_stats.h"
+#include "league/stat_codes.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_players.h"
 
@@ -35,6 +38,53 @@ void Link(int team, int slot, std::vector<int> lines) {
     PLAYER_STRUCTURE* p = Get_Player_Record(static_cast<TNUM>(team), static_cast<INDEX>(slot));
     for (size_t n = 0; n < lines.size(); ++n)
         p->season_links[n] = lines[n];
+}
+
+// A season line as the card shows it: year, level, team, games and the longest field goal.
+struct Season {
+    int year, level, team, games, longest = 0;
+    bool operator==(const Season&) const = default;
+};
+
+void PrintTo(const Season& s, std::ostream* out) {
+    *out << "{" << s.year << ", " << s.level << ", " << s.team << ", " << s.games << ", " << s.longest << "}";
+}
+
+// League seasons of team 0, 16 games each.
+std::vector<Season> Years(int first, int last) {
+    std::vector<Season> seasons;
+    for (int year = first; year <= last; ++year)
+        seasons.push_back({year, 0, 0, 16});
+    return seasons;
+}
+
+std::vector<Season> Join(std::initializer_list<std::vector<Season>> parts) {
+    std::vector<Season> all;
+    for (const std::vector<Season>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The seasons put into lines 100 on and linked in order.
+void Link_Seasons(int team, int slot, const std::vector<Season>& seasons) {
+    std::vector<int> lines;
+    for (size_t n = 0; n < seasons.size(); ++n) {
+        const Season& s = seasons[n];
+        int line = 100 + static_cast<int>(n);
+        Put_Line(line, s.year, s.level, s.team, s.games);
+        Universe.season_lines[line].stats[SEASON_STAT_LONGEST_FIELD_GOAL] = s.longest;
+        lines.push_back(line);
+    }
+    Link(team, slot, lines);
+}
+
+std::vector<Season> Linked(int team, int slot) {
+    std::vector<Season> seasons;
+    for (int line : Links(team, slot)) {
+        const SEASON_LINE& l = Universe.season_lines[line];
+        seasons.push_back({l.year, l.level, l.team, l.stats[SEASON_STAT_GAMES], l.stats[SEASON_STAT_LONGEST_FIELD_GOAL]});
+    }
+    return seasons;
 }
 
 } // namespace
@@ -104,21 +154,66 @@ TEST(SeasonLines, AfterAResetTheLatestLineOfTheYearIsFoundAgain) {
     EXPECT_EQ(Links(0, 0), (std::vector<int>{40, 41}));
 }
 
-TEST(SeasonLines, PlayerWithThirtyLinksLeavesTheNewLineUnlinked) {
-    Set_Up_Player_League(1);
-    Put_Player(0, 0, 1, 4);
-    std::vector<int> lines;
-    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n) {
-        Put_Line(n, 1990 + n, 0, 0, 1);
-        lines.push_back(n);
+// A player with all 30 links in use who needs a line for 2021 gets it linked: two of his
+// lines are folded into one to make room. The card keeps every league season (the last
+// resort aside), his career row reads the same, and the orphan sweep finds nothing.
+TEST(SeasonLines, AThirtyFirstLineIsLinkedAndTwoOfHisLinesFolded) {
+    const Season fr{1986, -4, NO_TEAM, 10}, so{1987, -3, NO_TEAM, 11}, jr{1988, -2, NO_TEAM, 12},
+        sr{1989, -1, NO_TEAM, 13};
+    const Season now{2021, 0, 0, 1};
+    struct Case {
+        const char* what;
+        int position;
+        std::vector<Season> lines, after;
+    } cases[] = {
+        {"college seasons become one line, under the first", 0, Join({{fr, so, jr, sr}, Years(1990, 2015)}),
+         Join({{{1986, -4, NO_TEAM, 46}}, Years(1990, 2015), {now}})},
+        {"else the earliest split season, under the club of more games", 0,
+         Join({Years(1990, 1999), {{2000, 0, 1, 5}, {2000, 0, 0, 9}}, Years(2001, 2009),
+               {{2010, 0, 2, 3}, {2010, 0, 0, 13}}, Years(2011, 2017)}),
+         Join({Years(1990, 1999), {{2000, 0, 0, 14}}, Years(2001, 2009), {{2010, 0, 2, 3}, {2010, 0, 0, 13}},
+               Years(2011, 2017), {now}})},
+        {"else his two oldest seasons, under the older; a kicker's longest field goal is the longer", 13,
+         Join({{sr}, {{1990, 0, 3, 16, 48}, {1991, 0, 0, 16, 52}}, Years(1992, 2018)}),
+         Join({{sr}, {{1990, 0, 3, 32, 52}}, Years(1992, 2018), {now}})},
+    };
+    for (const Case& c : cases) {
+        Logged_Lines log;
+        Set_Up_Player_League(4);
+        Put_Player(0, 0, 1, c.position);
+        ASSERT_EQ(c.lines.size(), static_cast<size_t>(MAX_PLAYER_SEASON_LINES)) << c.what;
+        Link_Seasons(0, 0, c.lines);
+        std::vector<int> career;
+        for (int code = 0; code < SEASON_LINE_STATS; ++code)
+            career.push_back(Get_Player_Stat(0, 0, SEASON_CAREER, code));
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);  // 2021
+        Add_To_Current_Season_Line_Stat(0, 0, SEASON_STAT_GAMES, 1);
+        EXPECT_EQ(Linked(0, 0), c.after) << c.what;
+        EXPECT_EQ(Get_Player_Record(0, 0)->current_season_line, Links(0, 0).back()) << c.what;
+        for (int code = 0; code < SEASON_LINE_STATS; ++code)
+            EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CAREER, code), career[code]) << c.what << ", code " << code;
+        Erase_Orphan_Season_Lines();
+        EXPECT_TRUE(log.Messages().empty()) << c.what;
     }
-    Link(0, 0, lines);
-    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);  // 2021
-    int line = Get_Current_Season_Line(0, 0);
-    EXPECT_EQ(line, 30);
-    EXPECT_EQ(Count_Player_Season_Lines(0, 0), 30);
-    Erase_Orphan_Season_Lines();
-    EXPECT_EQ(Universe.season_lines[30].year, 0) << "the unlinked line is an orphan";
+}
+
+// A cache names a line only while its player links it: the line he lost may be a team-mate's
+// by now, and his figures must not go into it.
+TEST(SeasonLines, ACachedLineCountsOnlyWhileThePlayerLinksIt) {
+    Set_Up_Player_League(1);
+    Put_Player(0, 0, 1, 0);
+    Put_Player(0, 1, 2, 7);
+    Put_Line(50, 2020, 0, 0, 4);
+    Link(0, 1, {50});
+    Get_Player_Record(0, 0)->current_season_line = 50;
+    Add_To_Current_Season_Line_Stat(0, 0, SEASON_STAT_PASS_ATTEMPTS, 2);
+    EXPECT_EQ(Get_Season_Line_Stat(50, SEASON_STAT_PASS_ATTEMPTS), 0) << "the center's line";
+    ASSERT_EQ(Links(0, 0).size(), 1u);
+    int own = Links(0, 0)[0];
+    EXPECT_EQ(Get_Season_Line_Stat(own, SEASON_STAT_PASS_ATTEMPTS), 2);
+
+    Get_Player_Record(0, 0)->current_season_line = 50;
+    EXPECT_EQ(Get_Or_Create_Season_Line(0, 0, 2020, 0), own) << "a trade's or a signing's request too";
 }
 
 TEST(SeasonLines, FullPoolGivesNoLine) {
