@@ -695,11 +695,12 @@ int Add_Editor_Team() {
 int Close_League_Edit(bool rebuild_schedule) {
     Sort_Teams_By_Name();
     Update_Standings();
-    // A league of fewer than two teams cannot leave, and gets its schedule when it can.
+    // A league of fewer than two teams cannot leave, nor one left without a schedule (the
+    // builder has told why): the season could not start.
     if (!Check_League_Has_Two_Teams())
         return 0;
-    if (rebuild_schedule)
-        Make_Season_Schedule();
+    if (rebuild_schedule && Make_Season_Schedule() == 0)
+        return 0;
     return 1;
 }
 
