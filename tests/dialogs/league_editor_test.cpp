@@ -379,8 +379,9 @@ TEST_F(League_Editor, StartYearOutsideItsBoundsIsRefused) {
         EXPECT_EQ(shown, std::to_string(c.stored)) << c.typed;
         ASSERT_EQ(Boxes().size(), 1u) << c.typed;
         EXPECT_EQ(Boxes()[0].caption, c.refused ? "Invalid Entry" : "Start Year") << c.typed;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(Boxes()[0].text, refusal);
+        }
     }
 }
 
