@@ -149,12 +149,14 @@ constexpr int MAX_STORED_GAMES_PER_SEASON = 1000;
 // thousands of years. Earlier values (below 1800) read as a missing date and are filled in.
 constexpr int MAX_BIRTH_DATE = 99991231;
 // The calendar year of the first season, as the League Editor takes it. From 1951, the first
-// season the databases, New Game and the scoring tables cover (a league much earlier plays
-// many times slower: its players' birth dates and seasons fall before the years the game
-// counts). Up to 9,899, the last year whose hundred seasons all keep four-digit years: dates
-// are yyyymmdd (birth dates, above; a draft record keeps the year in the four digits under
-// the drafting club), and the last season's playoffs fall in January of the start year + 100.
-// The loader holds a year to the upper bound only: an earlier league is slow, not damaged.
+// season the databases, New Game and the scoring tables cover (much earlier, new players are
+// born before 1800, which reads as no birth date: every look at an age fills one in from
+// seasons before 1932, the first year counted, logging an error each time, and the league
+// plays many times slower). Up to 9,899, the last year whose hundred seasons all keep
+// four-digit years: dates are yyyymmdd (birth dates, above; a draft record keeps the year in
+// the four digits under the drafting club), and the last season's playoffs fall in January
+// of the start year + 100. The loader holds a year to the upper bound only: an earlier
+// league is slow, not damaged.
 constexpr int MIN_START_YEAR = 1951;
 constexpr int MAX_START_YEAR = MAX_BIRTH_DATE / 10000 - 100;
 
