@@ -472,8 +472,9 @@ void Show_Edit_Player_Fields(WINDOW_HANDLE dialog) {
     for (int k = 0; k < lines; ++k) {
         int line = Get_Player_Season_Line(team, slot, k);
         char abbreviation[TEAM_STRING_SIZE] = "";
+        // A line of no known club (NO_TEAM: an invented season, a club since erased) names none.
         TNUM line_team = Get_Season_Line_Team(line);
-        if (line_team < MAX_LEAGUE_TEAMS)
+        if (line_team >= 0 && line_team < MAX_LEAGUE_TEAMS)
             Get_Team_String(abbreviation, line_team, TEAM_ABBREVIATION);
         std::snprintf(text, sizeof text, "%d (%s)", Get_Season_Line_Year(line), abbreviation);
         Combo_Add(dialog, EP_ROW_ID, text);
@@ -489,7 +490,7 @@ void Show_Edit_Player_Fields(WINDOW_HANDLE dialog) {
         int line = Get_Player_Season_Line(team, slot, shown_row - FIXED_ROWS);
         Set_Number(dialog, EP_YEAR_ID, Get_Season_Line_Year(line));
         int line_team = Get_Season_Line_Team(line);
-        Combo_Select(dialog, EP_TEAM_ID, line_team < teams ? line_team : -1);
+        Combo_Select(dialog, EP_TEAM_ID, line_team >= 0 && line_team < teams ? line_team : -1);
     } else {
         Set_Dlg_Item_Text(dialog, EP_YEAR_ID, "");
     }

@@ -15,6 +15,7 @@
 #include "frontoffice/team_finance_model.h"
 #include "league/cities.h"
 #include "league/game_date.h"
+#include "league/load_ranges.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/recomputations.h"
@@ -496,18 +497,27 @@ void Save_League_Settings(WINDOW_HANDLE dialog) {
     }
     Set_Universe_Stat(UNIVERSE_STAT_INFLATION, inflation);
 
+    // Start year: a new one must be one whose hundred seasons the league's dates can hold
+    // (see MIN_START_YEAR), and is confirmed, as it restarts the league's seasons.
     int year = Read_Number(dialog, LEAGUE_START_YEAR);
-    if (year != Get_Universe_Stat(UNIVERSE_STAT_START_YEAR)) {
-        if (Message_Box("Editing the Start Year is a method to create custom databases. This will reset any seasons "
-                        "already simulated. OK?",
-                        "Start Year", MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
+    int stored_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    if (year != stored_year) {
+        bool allowed = year >= MIN_START_YEAR && year <= MAX_START_YEAR;
+        if (!allowed)
+            Message_Box_Printf("Invalid Entry",
+                               "The start year must be between %d and %d.\n\n'Start Year' has been left at %d.",
+                               MIN_START_YEAR, MAX_START_YEAR, stored_year);
+        if (allowed && Message_Box("Editing the Start Year is a method to create custom databases. This will reset "
+                                   "any seasons already simulated. OK?",
+                                   "Start Year", MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
             Set_Universe_Stat(UNIVERSE_STAT_START_YEAR, year);
             Set_Inflation_Factor_From_Cap();
             Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
             Set_Dlg_Item_Int(dialog, LEAGUE_INFLATION, Get_Universe_Stat(UNIVERSE_STAT_INFLATION), true);
         } else {
-            // Kept: the field shows the stored year again, so the question is not asked twice.
-            Set_Dlg_Item_Int(dialog, LEAGUE_START_YEAR, Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), true);
+            // Kept: the field shows the stored year again, so neither the refusal nor the
+            // question comes twice.
+            Set_Dlg_Item_Int(dialog, LEAGUE_START_YEAR, stored_year, true);
         }
     }
 
@@ -695,11 +705,12 @@ int Add_Editor_Team() {
 int Close_League_Edit(bool rebuild_schedule) {
     Sort_Teams_By_Name();
     Update_Standings();
-    // A league of fewer than two teams cannot leave, and gets its schedule when it can.
+    // A league of fewer than two teams cannot leave, nor one left without a schedule (the
+    // builder has told why): the season could not start.
     if (!Check_League_Has_Two_Teams())
         return 0;
-    if (rebuild_schedule)
-        Make_Season_Schedule();
+    if (rebuild_schedule && Make_Season_Schedule() == 0)
+        return 0;
     return 1;
 }
 

@@ -115,8 +115,6 @@ constexpr int MAX_INFLATION_FACTOR = 11000;
 // The economy index is computed within 500..2000 and 0 before it is first computed; the
 // readers compute it afresh below 500.
 constexpr int MAX_ECONOMY_INDEX = 2000;
-// The calendar year of the first season: year x 10,000 (a date) must stay an int.
-constexpr int MAX_START_YEAR = 100000;
 // Players' vital statistics that formulas multiply or index with. The position indexes the
 // position tables (0..14, 15 after an old file's conversion). Experience is held at 30 by its writer and is -1..-3 for a
 // prospect still in college. Salary and signing bonus are thousands of dollars: 10 billion
@@ -150,6 +148,17 @@ constexpr int MAX_STORED_GAMES_PER_SEASON = 1000;
 // Birth dates are yyyymmdd; a later one than the year 9999 would make an age of minus
 // thousands of years. Earlier values (below 1800) read as a missing date and are filled in.
 constexpr int MAX_BIRTH_DATE = 99991231;
+// The calendar year of the first season, as the League Editor takes it. From 1951, the first
+// season the databases, New Game and the scoring tables cover (much earlier, new players are
+// born before 1800, which reads as no birth date: every look at an age fills one in from
+// seasons before 1932, the first year counted, logging an error each time, and the league
+// plays many times slower). Up to 9,899, the last year whose hundred seasons all keep
+// four-digit years: dates are yyyymmdd (birth dates, above; a draft record keeps the year in
+// the four digits under the drafting club), and the last season's playoffs fall in January
+// of the start year + 100. The loader holds a year to the upper bound only: an earlier
+// league is slow, not damaged.
+constexpr int MIN_START_YEAR = 1951;
+constexpr int MAX_START_YEAR = MAX_BIRTH_DATE / 10000 - 100;
 
 // The draft talent (header shorts 20..64: the rating base, the rating spread and the growth
 // bonus of new players by position) and the league's draft-talent adjustment. The talent

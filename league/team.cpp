@@ -158,6 +158,21 @@ void Swap_Season_References(int a, int b) {
             for (ALL_TIME_LEADER_ENTRY& entry : category)
                 Renumber_Byte(entry.team, a, b);
 }
+
+// An erased club's number passes on to the clubs after it as the gap is closed, and so would
+// every record of its past with it, to be taken over by the next club added. The record
+// book's entries and the season lines that name it name no club instead, as a record or a
+// season whose club is not known.
+void Forget_Erased_Team(int team) {
+    for (auto& list : Universe.all_time_leaders)
+        for (auto& category : list)
+            for (ALL_TIME_LEADER_ENTRY& entry : category)
+                if (entry.team == team)
+                    entry.team = NO_TEAM;
+    for (SEASON_LINE& line : Universe.season_lines)
+        if (line.year != 0 && line.team == team)
+            line.team = NO_TEAM;
+}
 }  // namespace
 
 void Get_Team_String(char* destination, int team, int index) {
@@ -308,6 +323,7 @@ int Erase_Team(int team, int erase_players) {
                 Release_Player_To_Free_Agents(team, slot);
     }
     Clear_Team(team);
+    Forget_Erased_Team(team);
     Compact_Teams();
     int teams = Update_Team_Count_Cache();
     int viewed = Get_Viewed_Team();

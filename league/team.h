@@ -73,6 +73,9 @@ void Set_Formation_From_Name_Defense(int team, const char* text);
 void Set_Formation_From_Name_Offense(int team, const char* text);
 
 void Clear_Team(int team);
+// Removes a league club (its players erased or released to the free agents) and closes the
+// gap in the numbering; the record book's entries and the season lines that named the club
+// name none (NO_TEAM). 1 when erased, 0 when refused or cancelled.
 int Erase_Team(int team, int erase_players);
 void Release_Player_To_Free_Agents(int team, int slot);
 void Swap_Teams(int a, int b);

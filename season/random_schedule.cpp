@@ -27,6 +27,15 @@ int Draw_Team(int teams) {
     return team >= teams ? teams - 1 : team;
 }
 
+// A visitor candidate: any club, or with OPPONENT_DRAW_OTHERS one of the N - 1 others,
+// counted past the home club.
+int Draw_Visitor(int teams, int home, int opponent_draw) {
+    if (opponent_draw != OPPONENT_DRAW_OTHERS || teams < 2)
+        return Draw_Team(teams);
+    int team = Draw_Team(teams - 1);
+    return team >= home ? team + 1 : team;
+}
+
 bool Have_Met(int a, int b) {
     return Count_Team_Scheduled_Games(a, b) > 0;
 }
@@ -52,7 +61,7 @@ struct Week_Table {
 
 // Places one game of the week: home and visitor drawn until both fit. false when a search
 // ran past its limit.
-bool Place_Game(int week, int game, Week_Table& table, const int* bye_week, bool discard_first) {
+bool Place_Game(int week, int game, Week_Table& table, const int* bye_week, bool discard_first, int opponent_draw) {
     int home;
     if (discard_first)
         Choose_Schedule_Home_Team();
@@ -64,10 +73,10 @@ bool Place_Game(int week, int game, Week_Table& table, const int* bye_week, bool
             break;
     }
     if (discard_first)
-        Choose_Schedule_Opponent(home);
+        Choose_Schedule_Opponent(home, opponent_draw);
     int visitor;
     for (int draws = 0;;) {
-        visitor = Choose_Schedule_Opponent(home);
+        visitor = Choose_Schedule_Opponent(home, opponent_draw);
         if (++draws > RANDOM_SCHEDULE_DRAW_LIMIT)
             return false;
         if (table.Free(visitor) && visitor != home && (bye_week == nullptr || bye_week[visitor] != week))
@@ -80,7 +89,7 @@ bool Place_Game(int week, int game, Week_Table& table, const int* bye_week, bool
     return true;
 }
 
-bool Fill_Even_League(int teams, int weeks, int year) {
+bool Fill_Even_League(int teams, int weeks, int year, int opponent_draw) {
     int week_off = year >= BYE_WEEK_YEAR ? weeks / 2 : -1;
     Week_Table table;
     for (int week = 0; week < weeks; ++week) {
@@ -88,13 +97,13 @@ bool Fill_Even_League(int teams, int weeks, int year) {
             continue;
         table.Clear();
         for (int game = 0; game < teams / 2; ++game)
-            if (!Place_Game(week, game, table, nullptr, false))
+            if (!Place_Game(week, game, table, nullptr, false, opponent_draw))
                 return false;
     }
     return true;
 }
 
-bool Fill_Odd_League(int teams, int weeks) {
+bool Fill_Odd_League(int teams, int weeks, int opponent_draw) {
     int byes[WEEKS_PER_SCHEDULE] = {};
     Plan_Random_Schedule_Byes(teams, weeks, byes);
     int bye_week[MAX_LEAGUE_TEAMS];
@@ -122,7 +131,7 @@ bool Fill_Odd_League(int teams, int weeks) {
         table.Clear();
         int games = (teams - byes[week]) / 2;
         for (int game = 0; game < games; ++game)
-            if (!Place_Game(week, game, table, bye_week, true))
+            if (!Place_Game(week, game, table, bye_week, true, opponent_draw))
                 return false;
     }
     return true;
@@ -183,15 +192,15 @@ int Reject_Schedule_Pairing(int visitor, int home) {
     return 0;
 }
 
-int Choose_Schedule_Opponent(int home) {
+int Choose_Schedule_Opponent(int home, int opponent_draw) {
     int teams = Get_Number_Of_Teams();
-    int visitor = Draw_Team(teams);
+    int visitor = Draw_Visitor(teams, home, opponent_draw);
     for (int redraw = 0; redraw < OPPONENT_REDRAWS && Reject_Schedule_Pairing(visitor, home); ++redraw)
-        visitor = Draw_Team(teams);
+        visitor = Draw_Visitor(teams, home, opponent_draw);
     return visitor;
 }
 
-int Generate_Random_Schedule() {
+int Generate_Random_Schedule(int opponent_draw) {
     int teams = Get_Number_Of_Teams();
     int games = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
     int weeks = Get_Random_Schedule_Weeks();
@@ -199,8 +208,8 @@ int Generate_Random_Schedule() {
         weeks = REGULAR_SEASON_SCHEDULE_WEEKS;
     Clear_All_Scheduled_Games();
     Open_Progress_Window("Generating Schedule", games * teams / 2);
-    bool placed = teams > 0 && (teams % 2 == 0 ? Fill_Even_League(teams, weeks, Get_Schedule_Year())
-                                                : Fill_Odd_League(teams, weeks));
+    bool placed = teams > 0 && (teams % 2 == 0 ? Fill_Even_League(teams, weeks, Get_Schedule_Year(), opponent_draw)
+                                                : Fill_Odd_League(teams, weeks, opponent_draw));
     Close_Progress_Window();
     return placed ? 1 : 0;
 }

@@ -89,7 +89,13 @@ int Place_Season_Schedule() {
     if (!placed)
         placed = Fill_Fixed_Schedule(Get_Number_Of_Teams(), Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON), year);
     for (int attempt = 0; !placed && attempt < SCHEDULE_ATTEMPTS; ++attempt)
-        placed = Generate_Random_Schedule();
+        placed = Generate_Random_Schedule(OPPONENT_DRAW_ALL);
+    // Clubs the first round cannot pair (its visitor draw keeps giving the home club back)
+    // get a second round that leaves the home club out of its own draw. It comes only after
+    // the first has failed, so every league the first round schedules keeps its season and
+    // its draws.
+    for (int attempt = 0; !placed && attempt < SCHEDULE_ATTEMPTS; ++attempt)
+        placed = Generate_Random_Schedule(OPPONENT_DRAW_OTHERS);
     if (!placed) {
         // A league that the generator cannot schedule stays so on every pass; starting over
         // would never end. The season waits for the League Editor instead.

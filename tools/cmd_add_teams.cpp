@@ -2,7 +2,8 @@
 // "Add a New Team" and "Done" do, N times Add Team, each new club (with its players) put in
 // the division with the fewest clubs, then Done's sort, standings and new schedule. The
 // editor's refusals (a season under way, a full league of 36, a conference of more than 18
-// or a division of more than 13 clubs) print its message and exit with 2, OUT unwritten.
+// or a division of more than 13 clubs, a league left without a schedule) print its message
+// and exit with 2, OUT unwritten.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,7 +75,10 @@ int Run_Add_Teams(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    Close_League_Edit(true);
+    if (!Close_League_Edit(true)) {
+        Print_Messages(first_message);
+        return 2;
+    }
     Print_Messages(first_message);
     std::printf("teams: %d\n", Get_Number_Of_Teams());
     if (Save_Game(out.c_str(), nullptr) != 0) {

@@ -397,11 +397,10 @@ std::string Entry_Text(int category, int place, const ALL_TIME_LEADER_ENTRY& ent
            ", week " + std::to_string(entry.week) + " of " + std::to_string(entry.year) + ")";
 }
 
-// game-leaders: every single-game entry is a figure one game can produce, and an entry of
-// a season the league played names one of its clubs (in today's numbering: a club added
-// and sorted in renumbers the entries); history older than the league may name none.
+// game-leaders: every single-game entry is a figure one game can produce, and names one of
+// the league's clubs (in today's numbering: a club added and sorted in renumbers the
+// entries) or none: history older than the league, or a club since erased.
 void Check_Game_Leaders(Invariant_Checks& checks, const Finished_Season&) {
-    int first_year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
     int clubs = Get_Number_Of_Teams();
     for (int category = 0; category < LEADER_CATEGORY_COUNT; ++category)
         for (int place = 0; place < ALL_TIME_LEADER_PLACES; ++place) {
@@ -415,7 +414,7 @@ void Check_Game_Leaders(Invariant_Checks& checks, const Finished_Season&) {
                                                 " in one game");
             int team = entry.team;
             bool club = team >= 0 && team < clubs;
-            if (!club && !(entry.year < first_year && team == NO_TEAM))
+            if (!club && team != NO_TEAM)
                 checks.Fail("game-leaders",
                             Entry_Text(category, place, entry) + " names team " + std::to_string(team) + ", no club");
         }

@@ -29,6 +29,7 @@
 #include "shell/dialog_dispatch.h"
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_players.h"
 
@@ -457,6 +458,24 @@ TEST_F(Edit_Player, ALineOfNoLeagueTeamKeepsItsTeamAndHelpOpensBothPages) {
     EXPECT_NE(Get_Recorded_Shell_Opens()[0].find("editplayer.htm"), std::string::npos);
     EXPECT_NE(Get_Recorded_Shell_Opens()[1].find("editratings.htm"), std::string::npos);
     Clear_Recorded_Shell_Opens();
+}
+
+// A line of no known club (an invented season, or a season with a club since erased) names
+// no club in its row and chooses none, logs nothing and keeps its team through Done.
+TEST_F(Edit_Player, ALineOfNoKnownClubNamesNoneAndKeepsIt) {
+    Logged_Lines log;
+    int line = Get_Or_Create_Season_Line(1, 0, 2016, 0);
+    ASSERT_GE(line, 0);
+    Universe.season_lines[line].team = NO_TEAM;
+    Open_On(1, 0, 4);
+    With_Dialog([](WINDOW_HANDLE d) {
+        char row[64] = "";
+        Send_Dlg_Item_Message(d, EP_ROW_ID, CB_GETLBTEXT, 4, reinterpret_cast<LPARAM>(row));
+        EXPECT_STREQ(row, "2016 ()");
+        EXPECT_EQ(Send_Dlg_Item_Message(d, EP_TEAM_ID, CB_GETCURSEL, 0, 0), -1);
+    });
+    EXPECT_EQ(Get_Season_Line_Team(line), NO_TEAM);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
 }
 
 TEST_F(Edit_Player, ACopyWithThePoolFullKeepsItsLinksEmpty) {

@@ -354,6 +354,37 @@ TEST_F(League_Editor, MoneyInflationAndTheStartYear) {
     }
 }
 
+// A new start year outside 1951..9899 (the databases' first season; the last whose hundred
+// seasons keep four-digit years) is refused with its reason before any question, and the
+// field shows the stored year again; the bounds themselves are asked about as any year.
+TEST_F(League_Editor, StartYearOutsideItsBoundsIsRefused) {
+    const char* refusal = "The start year must be between 1951 and 9899.\n\n'Start Year' has been left at 2019.";
+    const struct {
+        const char* typed;
+        int stored;
+        bool refused;
+    } cases[] = {{"1950", 2019, true}, {"1", 2019, true},     {"9900", 2019, true},
+                 {"99999", 2019, true}, {"1951", 1951, false}, {"9899", 9899, false}};
+    for (const auto& c : cases) {
+        Make_League(32);
+        if (!c.refused)
+            Queue_Message_Box_Answer(IDOK);
+        std::string shown;
+        With_Editor([&](WINDOW_HANDLE d) {
+            Type(d, LEAGUE_START_YEAR, c.typed);
+            Press(d, LEAGUE_REFRESH);
+            shown = Text(d, LEAGUE_START_YEAR);
+        });
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), c.stored) << c.typed;
+        EXPECT_EQ(shown, std::to_string(c.stored)) << c.typed;
+        ASSERT_EQ(Boxes().size(), 1u) << c.typed;
+        EXPECT_EQ(Boxes()[0].caption, c.refused ? "Invalid Entry" : "Start Year") << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(Boxes()[0].text, refusal);
+        }
+    }
+}
+
 TEST_F(League_Editor, TeamFieldsAreStoredWithTheirLimits) {
     const struct {
         const char* cash;

@@ -91,6 +91,9 @@ const Int_Case INT_CASES[] = {
      MAX_ECONOMY_INDEX},
     {"first season year", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_START_YEAR]; },
      2000000000, MAX_START_YEAR},
+    // A league of 9900 or later would date its last season's playoffs in a fifth digit of year.
+    {"first season year", [](UNIVERSE_DATA& b) { return &b.header.universe_stats[UNIVERSE_STAT_START_YEAR]; }, 99999,
+     9899},
     {"player position", [](UNIVERSE_DATA& b) { return &b.teams[2].players[5].vital_stats[VITAL_POSITION]; },
      2000000000, 15},
     {"player position", [](UNIVERSE_DATA& b) { return &b.teams[2].players[5].vital_stats[VITAL_POSITION]; }, INT32_MIN,

@@ -12,6 +12,7 @@
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
+#include "league/season_lines.h"
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
@@ -248,6 +249,47 @@ TEST(TeamRecord, ErasingATeamRenumbersTheTeamsBehindIt) {
         }
     }
     EXPECT_EQ(Get_Draft_Pick_Owner(1, 2, 19), 19) << "the pick follows its team to number 19";
+}
+
+// An erased club's number passes to the clubs behind it as the gap closes, and the first
+// club added after takes the number left free. What the league keeps of the erased club's
+// past (the record book's three lists, the season lines of players who played for it,
+// released to the free agents or on other clubs) names no club instead, before that.
+TEST(TeamRecord, ErasedClubsRecordsAndSeasonLinesNameNoClub) {
+    Build_League(6, true);
+    const int erased = 3;
+    for (int slot = 5; slot < PLAYERS_PER_TEAM; ++slot)
+        Clear_Player(erased, static_cast<INDEX>(slot));
+    const int released_id = Get_Player_ID(erased, 0);
+    int released_line = Get_Or_Create_Season_Line(erased, 0, 2018, erased);
+    int traded_line = Get_Or_Create_Season_Line(0, 0, 2017, erased);
+    int behind_line = Get_Or_Create_Season_Line(0, 0, 2016, erased + 1);
+    ASSERT_TRUE(released_line >= 0 && traded_line >= 0 && behind_line >= 0);
+    const struct {
+        int list, category, place, team, after;
+    } entries[] = {
+        {0, 2, 0, erased, NO_TEAM}, {1, 5, 1, erased, NO_TEAM}, {2, 9, 2, erased, NO_TEAM},
+        {2, 9, 3, erased + 1, erased},  {2, 9, 4, erased - 1, erased - 1}, {2, 9, 5, NO_TEAM, NO_TEAM},
+    };
+    for (const auto& e : entries)
+        Universe.all_time_leaders[e.list][e.category][e.place].team = static_cast<TNUM>(e.team);
+
+    ASSERT_EQ(Erase_Team(erased, 0), 1);
+
+    for (const auto& e : entries)
+        EXPECT_EQ(Universe.all_time_leaders[e.list][e.category][e.place].team, e.after)
+            << e.list << "/" << e.category << "/" << e.place;
+    EXPECT_EQ(Get_Season_Line_Team(traded_line), NO_TEAM);
+    EXPECT_EQ(Get_Season_Line_Team(behind_line), erased);
+    int found = 0;
+    for (int slot = 0; slot < Get_Number_Of_Players(FREE_AGENT_TEAM); ++slot) {
+        if (Get_Player_ID(FREE_AGENT_TEAM, static_cast<INDEX>(slot)) != released_id)
+            continue;
+        for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+            found += Get_Player_Season_Line(FREE_AGENT_TEAM, static_cast<INDEX>(slot), n) == released_line;
+    }
+    EXPECT_EQ(found, 1) << "the released player keeps his line";
+    EXPECT_EQ(Get_Season_Line_Team(released_line), NO_TEAM);
 }
 
 // Every place the league block names a team follows a swap of two team numbers.

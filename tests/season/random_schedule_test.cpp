@@ -1,5 +1,6 @@
 // The random schedule generator: weeks, weeks off and games per team for even and odd
-// leagues, repeatability under a seed, and leagues smaller than their season.
+// leagues, the visitor draw without the home club for clubs few or far apart, repeatability
+// under a seed, and leagues smaller than their season.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -129,6 +130,44 @@ TEST(RandomSchedule, SeasonsOfEvenAndOddLeagues) {
     Seed_Random_Number(2);
     ASSERT_EQ(Generate_As_The_Builder_Does(), 1);
     EXPECT_EQ(Count(2, 12).games, std::vector<int>({12, 12}));
+}
+
+// Clubs few or far apart: once they have met, the visitor draw over every club gives the
+// home club back about every time, and attempt after attempt runs out of draws. Left out of
+// its own draw, the home club meets the others: every game stands in both clubs' rows and no
+// club plays itself; an even league's clubs play all their games, an odd league's weeks
+// leave one club out each.
+TEST(RandomSchedule, HomeClubLeftOutOfItsDrawPairsFewOrFarApartClubs) {
+    struct Case {
+        const char* league;
+        std::vector<int> divisions;  // of teams 0, 1, ...
+        int year, weeks;
+    } cases[] = {
+        {"two clubs, one in each conference", {0, 4}, 2019, 17},
+        {"two clubs, one in each conference", {0, 4}, 1985, 16},
+        {"three clubs in three divisions", {0, 1, 4}, 2019, 17},
+        {"a club alone in each division", {0, 1, 2, 3, 4, 5, 6, 7}, 2019, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.league << ", " << c.year);
+        int teams = static_cast<int>(c.divisions.size());
+        Make_League(teams, 16, c.year);
+        for (int team = 0; team < teams; ++team)
+            Set_Team_Stat(team, TEAM_DIVISION, c.divisions[static_cast<size_t>(team)]);
+        Seed_Random_Number(6);
+        for (int attempt = 0; attempt < 10; ++attempt)
+            ASSERT_EQ(Generate_Random_Schedule(OPPONENT_DRAW_ALL), 0) << attempt;
+        int placed = 0;
+        for (int attempt = 0; attempt < 1000 && !placed; ++attempt)
+            placed = Generate_Random_Schedule(OPPONENT_DRAW_OTHERS);
+        ASSERT_EQ(placed, 1);
+        Expect_Weeks_Pair_Up(teams, c.weeks);
+        Tally t = Count(teams, c.weeks);
+        if (teams % 2 == 0)
+            EXPECT_EQ(t.games, std::vector<int>(static_cast<size_t>(teams), 16));
+        else
+            EXPECT_EQ(t.off_in_week, std::vector<int>(static_cast<size_t>(c.weeks), 1));
+    }
 }
 
 TEST(RandomSchedule, SameSeedSameSeason) {

@@ -1,6 +1,6 @@
 // Building a season's schedule: which builder a league gets, what the season looks like,
-// how many random numbers each builder draws, the era of the schedule files and a league
-// that cannot be scheduled at all.
+// how many random numbers each builder draws, the era of the schedule files, the second
+// round for clubs the first cannot pair and a league that cannot be scheduled at all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -192,4 +192,20 @@ TEST(ScheduleBuilder, UnschedulableLeagueEndsWithAnEmptyCalendar) {
               "Editor.");
     for (int n = 0; n < NUMBER_OF_CALENDAR_VALUES; ++n)
         EXPECT_EQ(Get_Season_Calendar_Value(n), 0);
+}
+
+// Two clubs, one in each conference: once they have met, the first round's visitor draw
+// gives the home club back about every time and all its 1000 attempts run out of draws.
+// The season comes from the second round, which leaves the home club out of its own draw.
+TEST(ScheduleBuilder, ClubsTheFirstRoundCannotPairGetTheSecondRoundsSeason) {
+    Make_League(2, 16, 2019);
+    ASSERT_NE(Get_Team_Division(0) / 4, Get_Team_Division(1) / 4);
+    Seed_Random_Number(6);
+    Clear_Headless_Messages();
+    ASSERT_EQ(Make_Season_Schedule(), 22);
+    EXPECT_TRUE(Get_Headless_Messages().empty());
+    Season_Shape s = Shape_Of_Season(17);
+    EXPECT_EQ(s.games[0], 16);
+    EXPECT_EQ(s.games[1], 16);
+    EXPECT_EQ(s.games_in_week[8], 0);
 }

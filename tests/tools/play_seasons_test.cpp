@@ -347,8 +347,8 @@ TEST(PlaySeasonsTool, TitleRuleComparesNamesWithTheBox) {
     }
 }
 
-// game-leaders: each single-game entry is within one game's reach and, for the seasons the
-// league played, names one of its clubs; history older than the league may name none.
+// game-leaders: each single-game entry is within one game's reach and names one of the
+// league's clubs or none (history older than the league, a club since erased).
 TEST(PlaySeasonsTool, SingleGameRecordsAreOnesAGameCanProduce) {
     ASSERT_EQ(Load_Game(League().c_str()), 1);
     std::memset(Universe.all_time_leaders[ALL_TIME_LIST_GAME], 0, sizeof Universe.all_time_leaders[ALL_TIME_LIST_GAME]);
@@ -367,7 +367,7 @@ TEST(PlaySeasonsTool, SingleGameRecordsAreOnesAGameCanProduce) {
         {10, 161, first_year, 3, "holds 161, beyond 65 in one game"},
         {26, 26, first_year, 3, "holds 26, beyond 11 in one game"},
         {29, 51950, first_year, 3, ""},  // the cap impact is no game's figure
-        {25, 3, first_year, NO_TEAM, "names team -128, no club"},
+        {25, 3, first_year, NO_TEAM, ""},
         {25, 3, first_year, clubs, "names team " + std::to_string(clubs) + ", no club"},
         {25, 3, first_year - 60, NO_TEAM, ""},
         {25, 3, first_year - 60, 2, ""},
