@@ -13,6 +13,7 @@
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/structure.h"
+#include "league/team.h"
 #include "league/text_utils.h"
 #include "season/season_driver.h"
 #include "tools/tool_args.h"
@@ -53,16 +54,13 @@ int Run_Add_Teams(const std::vector<std::string>& args) {
     }
     for (long n = 0; n < count; ++n) {
         int team = Add_Editor_Team();
-        if (team >= 0) {
-            int division = Place_New_Team(team);
-            char name[TEXT_BUFFER_SIZE];
-            Get_Team_Full_Name(team, name);
-            std::printf("added: %s division: %d\n", name, division);
-        }
-        if (team < 0 || !Check_League_Size_Limits()) {
+        if (team < 0) {
             Print_Message_Lines(&first_message);
             return 2;
         }
+        char name[TEXT_BUFFER_SIZE];
+        Get_Team_Full_Name(team, name);
+        std::printf("added: %s division: %d\n", name, Get_Team_Stat(team, TEAM_DIVISION));
     }
     Close_League_Edit(true);
     Print_Message_Lines(&first_message);

@@ -44,8 +44,9 @@ std::vector<std::string> Lines_Of(const std::string& output, const std::string& 
 }  // namespace
 
 // Eight clubs erased (the last first), two moved, by number and by a nickname in another
-// case, three numbers typed, then Done: the new season length is scheduled and the league
-// saved as the editor left it.
+// case, two added, each to the smallest division (the lowest on a tie), three numbers typed,
+// then Done: the new season length is scheduled for every club and the league saved as the
+// editor left it.
 TEST(EditLeagueTool, TheEditorsStepsThenDone) {
     Scoped_Work_Dir dir;
     ASSERT_EQ(Run_Tool("make-fixture --teams 32 --seed 1 league.brx").status, 0);
@@ -59,26 +60,28 @@ TEST(EditLeagueTool, TheEditorsStepsThenDone) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
     Tool_Run_Result run = Run_Tool("edit-league league.brx --keep 24 --division 0:5 --division " + shouted +
-                                   ":6 --wild-cards 1 --games 12 --start-year 2020 --out edited.brx");
+                                   ":6 --add 2 --wild-cards 1 --games 12 --start-year 2020 --out edited.brx");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Lines_Of(run.output, "erased: "), erased);
     EXPECT_EQ(Lines_Of(run.output, "moved: "),
               std::vector<std::string>({"moved: " + first + " division: 5", "moved: " + second + " division: 6"}));
+    EXPECT_EQ(Lines_Of(run.output, "added: "), std::vector<std::string>({"added: [Empty Team] division: 2",
+                                                                         "added: [Empty Team] division: 0"}));
     size_t summary = run.output.find("teams: ");
     ASSERT_NE(summary, std::string::npos) << run.output;
     EXPECT_EQ(run.output.substr(summary),
-              "teams: 24\nclubs.0: 11\ndivisions.0: 3 3 2 3\nseeds.0: 5\nclubs.1: 13\ndivisions.1: 3 4 3 3\n"
+              "teams: 26\nclubs.0: 13\ndivisions.0: 4 3 3 3\nseeds.0: 5\nclubs.1: 13\ndivisions.1: 3 4 3 3\n"
               "seeds.1: 5\nwild-cards: 1\ngames: 12\nstart-year: 2020\nsaved: edited.brx\n");
     // Typing the start year asks first.
     EXPECT_NE(run.output.find("message: Start Year | Editing the Start Year is a method to create custom databases."),
               std::string::npos);
 
     ASSERT_EQ(Load_Game("edited.brx"), 1);
-    EXPECT_EQ(Get_Number_Of_Teams(), 24);
+    EXPECT_EQ(Get_Number_Of_Teams(), 26);
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), 1);
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_START_YEAR), 2020);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_COMMISSIONER_MODE), 1);
-    for (int team = 0; team < 24; ++team)
+    for (int team = 0; team < 26; ++team)
         EXPECT_EQ(Count_Team_Home_Games(team) + Count_Team_Away_Games(team), 12) << team;
 }
 
