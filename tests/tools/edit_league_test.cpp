@@ -3,6 +3,7 @@
 // exit code 2 and leaves no league written.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,20 +13,18 @@
 #include "league/schedule.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "league/text_utils.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
 
 namespace {
-std::string Nickname(int team) {
-    char text[TEAM_STRING_SIZE];
-    Get_Team_String(text, team, TEAM_NICKNAME);
-    return text;
-}
+using dialog_driver::Team_String;
 
 std::string Full_Name(int team) {
-    char text[TEAM_STRING_SIZE];
-    Get_Team_String(text, team, TEAM_LOCATION);
-    return std::string(text) + " " + Nickname(team);
+    char text[TEXT_BUFFER_SIZE];
+    Get_Team_Full_Name(team, text);
+    return text;
 }
 
 // The output's lines that start with the key.
@@ -55,7 +54,7 @@ TEST(EditLeagueTool, TheEditorsStepsThenDone) {
     for (int team = 31; team >= 24; --team)
         erased.push_back("erased: " + Full_Name(team));
     std::string first = Full_Name(0), second = Full_Name(1);
-    std::string shouted = Nickname(1);
+    std::string shouted = Team_String(1, TEAM_NICKNAME);
     for (char& c : shouted)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
