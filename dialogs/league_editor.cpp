@@ -697,8 +697,19 @@ int Validate_League_Structure(WINDOW_HANDLE dialog) {
 
 int Add_Editor_Team() {
     int team = Add_New_Team(1);
-    if (team < 0)
+    if (team < 0) {
         Message_Box_Printf("Add Team Failed", "Cannot exceed %d teams in database", MAX_LEAGUE_TEAMS);
+        return -1;
+    }
+    // A new club plays in a division from the start: with none it would belong to no
+    // conference, and the standings, the schedule and the size limits would all pass it by.
+    Place_New_Team(team);
+    if (!Check_League_Size_Limits()) {
+        // No division has room for it: the club goes again, as a refused division change
+        // puts a club back.
+        Erase_Team(team, 1);
+        return -1;
+    }
     return team;
 }
 
@@ -791,8 +802,9 @@ void Add_Team(WINDOW_HANDLE dialog) {
     int team = Add_Editor_Team();
     if (team < 0)
         return;
-    // The new team is the one shown, ready for its names.
+    // The new team is the one shown, ready for its names, in the division it was put in.
     Set_Viewed_Team(team);
+    Validate_League_Structure(dialog);
     Enable_Team_Add_Erase(dialog);
     Fill_Division_List(dialog);
     Show_Team_Info(dialog);

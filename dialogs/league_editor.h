@@ -70,8 +70,9 @@ void Show_Division_Team_Counts(WINDOW_HANDLE dialog);
 int Validate_League_Structure(WINDOW_HANDLE dialog);
 // The size checks of Validate_League_Structure alone, with their messages: 0 refused.
 int Check_League_Size_Limits();
-// Add Team's step: a new club with its players, or -1 after the "Cannot exceed" message
-// when the league is full.
+// Add Team's step: a new club with its players in the division with the fewest clubs that
+// has room for it (Place_New_Team); -1 after the "Cannot exceed" message when the league is
+// full, or after the size limits' message, the club erased again, when no division has room.
 int Add_Editor_Team();
 // Done's step once the fields are stored: the clubs sorted, the standings rebuilt and, when
 // asked, the schedule made again; 0 (after its message) when fewer than two clubs are left or

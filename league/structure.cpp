@@ -58,12 +58,16 @@ int Wild_Card_Limit(int divisions, bool maximum) {
     return maximum ? MAXIMUM[divisions - 1] : MINIMUM[divisions - 1];
 }
 
-// A conference's division winners and wild cards, at most eight; none without a division.
+// A conference's division winners and wild cards, at most eight and never more than its
+// clubs: the year's rules set the wild cards anew each season, whatever the conference holds,
+// and a seed without a club would leave its bracket slot empty and its path to the title
+// unplayed. None without a division.
 int Seeds_By_Rules(int conference) {
     int divisions = Count_League_Divisions(conference);
     if (divisions == 0)
         return 0;
-    return std::min(divisions + Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), MAX_CONFERENCE_SEEDS);
+    int seeds = std::min(divisions + Get_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS), MAX_CONFERENCE_SEEDS);
+    return std::min(seeds, Count_League_Teams(conference));
 }
 
 // Picks of the current draft already made while the college draft runs.
@@ -230,9 +234,10 @@ int Get_Max_Division_Size() {
     return largest;
 }
 
-// The clubs a conference seeds are its division winners and the wild cards, at most eight,
-// and no more than the season's 300 game records leave room for once the regular season has
-// taken its own: a conference of n seeds plays n - 1 games to its title, the final one more.
+// The clubs a conference seeds are its division winners and the wild cards, at most eight and
+// at most the conference's clubs, and no more than the season's 300 game records leave room
+// for once the regular season has taken its own: a conference of n seeds plays n - 1 games to
+// its title, the final one more.
 // The cap is the same in both conferences. It reads the schedule, never the records used,
 // so it gives the same bracket at every point of the season and after a load: a league of
 // 36 clubs playing 16 games (288) seeds six a conference even where the rules take seven.

@@ -56,7 +56,8 @@ int Get_Number_Of_Leagues();
 int Get_Max_League_Divisions();
 int Count_Teams_Per_League_Max();
 int Get_Max_Division_Size();
-// The clubs a conference seeds into the playoffs (0 for a conference without clubs).
+// The clubs a conference seeds into the playoffs (0 for a conference without clubs): never
+// more than it has.
 int Get_League_Playoff_Teams(int conference);
 // Puts a club just added into the division with the fewest clubs (not counting itself)
 // among the divisions that have clubs and room for one more within the editor's limits, the

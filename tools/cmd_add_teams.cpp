@@ -14,23 +14,14 @@
 #include "league/savefile.h"
 #include "league/services.h"
 #include "league/structure.h"
+#include "league/team.h"
 #include "league/text_utils.h"
 #include "season/season_driver.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
+#include "tools/tool_messages.h"
 
 namespace {
-
-// The message boxes shown since `first`, one line each, line breaks written "\n".
-void Print_Messages(size_t first) {
-    const std::vector<Headless_Message>& boxes = Get_Headless_Messages();
-    for (size_t n = first; n < boxes.size(); ++n) {
-        std::string text;
-        for (char c : boxes[n].text)
-            text += c == '\n' ? std::string("\\n") : std::string(1, c);
-        std::printf("message: %s | %s\n", boxes[n].caption.c_str(), text.c_str());
-    }
-}
 
 int Run_Add_Teams(const std::vector<std::string>& args) {
     Tool_Args a;
@@ -59,27 +50,24 @@ int Run_Add_Teams(const std::vector<std::string>& args) {
         // The tool stands in for the commissioner: the editor's warning of the season alone.
         Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 1);
         Warn_League_Editor_Limits();
-        Print_Messages(first_message);
+        Print_Message_Lines(&first_message);
         return 2;
     }
     for (long n = 0; n < count; ++n) {
         int team = Add_Editor_Team();
-        if (team >= 0) {
-            int division = Place_New_Team(team);
-            char name[TEXT_BUFFER_SIZE];
-            Get_Team_Full_Name(team, name);
-            std::printf("added: %s division: %d\n", name, division);
-        }
-        if (team < 0 || !Check_League_Size_Limits()) {
-            Print_Messages(first_message);
+        if (team < 0) {
+            Print_Message_Lines(&first_message);
             return 2;
         }
+        char name[TEXT_BUFFER_SIZE];
+        Get_Team_Full_Name(team, name);
+        std::printf("added: %s division: %d\n", name, Get_Team_Stat(team, TEAM_DIVISION));
     }
     if (!Close_League_Edit(true)) {
-        Print_Messages(first_message);
+        Print_Message_Lines(&first_message);
         return 2;
     }
-    Print_Messages(first_message);
+    Print_Message_Lines(&first_message);
     std::printf("teams: %d\n", Get_Number_Of_Teams());
     if (Save_Game(out.c_str(), nullptr) != 0) {
         std::fprintf(stderr, "add-teams: could not save %s\n", out.c_str());

@@ -645,6 +645,41 @@ TEST_F(League_Editor, EraseAndAddTeams) {
     EXPECT_EQ(Boxes()[0].text, "Cannot exceed 36 teams in database");
 }
 
+// A new club joins the division with the fewest clubs (the lowest on a tie), shown there
+// with the counts, and Done schedules it; where no division has room the editor refuses it
+// and takes it out again.
+TEST_F(League_Editor, AddedTeamJoinsTheSmallestDivision) {
+    Make_League(32);
+    Arrange_Divisions({{0, 4}, {1, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 5}});
+    With_Editor([](WINDOW_HANDLE d) {
+        Press(d, LEAGUE_ADD_TEAM);
+        EXPECT_EQ(Chosen(d, LEAGUE_TEAM_DIVISION), 1);
+        EXPECT_EQ(Text(d, LEAGUE_DIVISION_COUNT_IDS[1]), "(4 teams)");
+        Press(d, LEAGUE_ADD_TEAM);
+        EXPECT_EQ(Chosen(d, LEAGUE_TEAM_DIVISION), 0);
+        EXPECT_EQ(Text(d, LEAGUE_DIVISION_COUNT_IDS[0]), "(5 teams)");
+    });
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(Get_Number_Of_Teams(), 34);
+    const int clubs[8] = {5, 4, 4, 4, 4, 4, 4, 5};
+    for (int division = 0; division < 8; ++division)
+        EXPECT_EQ(Count_Division_Teams(division), clubs[division]) << division;
+    for (int team = 0; team < 34; ++team)
+        EXPECT_EQ(Count_Team_Home_Games(team) + Count_Team_Away_Games(team), 16) << team;
+
+    // Eighteen clubs, all in the first conference.
+    Make_League(18);
+    Arrange_Divisions({{0, 6}, {1, 6}, {2, 6}});
+    With_Editor([](WINDOW_HANDLE d) {
+        Press(d, LEAGUE_ADD_TEAM);
+        EXPECT_EQ(Text(d, LEAGUE_DIVISION_COUNT_IDS[0]), "(6 teams)");
+    });
+    EXPECT_EQ(Get_Number_Of_Teams(), 18);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].caption, "Illegal Conference");
+    EXPECT_EQ(Boxes()[0].text, "No conference may have more than 18 teams.");
+}
+
 // Done needs two teams; a league without any shows empty, disabled team fields.
 TEST_F(League_Editor, DoneNeedsTwoTeams) {
     Make_League(2);

@@ -78,8 +78,13 @@ TEST(LeagueStructure, ValidityDivisionsAndConferences) {
     EXPECT_EQ(Get_Nth_Team_In_Conference(1, 3), NO_TEAM);
     EXPECT_EQ(Get_Nth_Team_In_Division(0, 1), 1);
     EXPECT_TRUE(Same_Division(3, 4));
+    // Two division winners and a wild card; two wild cards find only the conference's third club.
+    Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, 1);
+    EXPECT_EQ(Get_League_Playoff_Teams(0), 3);
+    EXPECT_EQ(Get_League_Playoff_Teams(1), 2);
     Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, 2);
-    EXPECT_EQ(Get_League_Playoff_Teams(0), 4);
+    EXPECT_EQ(Get_League_Playoff_Teams(0), 3);
+    EXPECT_EQ(Get_League_Playoff_Teams(1), 3);
 
     // A league whose teams all play in the second conference counts no conference.
     Build_Teams({4, 5});

@@ -94,7 +94,8 @@ TEST(TeamNames, DraftPoolNamesFollowTheCurrentRound) {
 }
 
 TEST(WeekNames, RegularSeasonAndPlayoffRounds) {
-    Build_League({0, 1, 2, 3, 4, 5, 6, 7}, 2, 2000);
+    // Six clubs a conference in four divisions, two wild cards: six seeds, every round played.
+    Build_League({0, 1, 2, 3, 0, 1, 4, 5, 6, 7, 4, 5}, 2, 2000);
     struct Case {
         int week;
         const char* name;
@@ -126,7 +127,8 @@ TEST(WeekNames, ByeWeeksFollowThePlayoffFormat) {
         {{0, 4}, 0, "Bye Week", "Bye Week", "Bye Week"},           // one team per conference
         {{0, 1, 4}, 0, "Bye Week", "Bye Week", "Conference"},      // k = 2
         {{0, 1, 2, 3, 4}, 0, "Bye Week", "Division", "Conference"}, // k = 4
-        {{0, 1, 2, 3, 4}, 1, "Wild Card", "Division", "Conference"},
+        {{0, 1, 2, 3, 0, 4}, 1, "Wild Card", "Division", "Conference"},
+        {{0, 1, 2, 3, 4}, 1, "Bye Week", "Division", "Conference"},  // four clubs seed four
     };
     for (const Case& c : cases) {
         Build_League(c.divisions, c.wild_cards, 2000);

@@ -1,6 +1,7 @@
 // The playoffs: seeds into the bracket by the position table, the second round seeded
-// anew, results moving winners on, our layout for three seeds a conference, and the number
-// of seeds the season's game records leave room for.
+// anew, results moving winners on, our layout for three seeds a conference, the number of
+// seeds the season's game records and a conference's clubs leave room for, and every
+// bracket size played to its champion.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "league/schedule.h"
 #include "league/standings.h"
 #include "league/structure.h"
+#include "league/team.h"
+#include "league/text_utils.h"
 #include "season/playoffs.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
@@ -296,5 +299,65 @@ TEST(Playoffs, SeedsFitTheGameRecordsBesideTheRegularSeason) {
         for (int slot = 0; slot < CHAMPION_SLOT; ++slot)
             seeded += Get_Playoff_Team(slot) != NO_TEAM;
         EXPECT_EQ(seeded, 2 * c.seeds) << what;
+    }
+}
+
+// Every bracket size, one to eight seeds in either conference and the two conferences
+// unequal, plays through the season's own rounds to a champion. Four wild cards would take
+// more seeds than many of these conferences have clubs: they seed every club they have. The
+// weeks named "Bye Week" are those without a playoff game. (Even leagues: their schedules
+// are quick to make.)
+TEST(Playoffs, EveryBracketSizeLeadsToAChampion) {
+    struct Case {
+        std::vector<int> clubs[2];  // the clubs of each division, conference by conference
+        int wild_cards;
+        int seeds[2];
+    } cases[] = {
+        {{{1}, {3, 2, 2, 2}}, 4, {1, 8}},
+        {{{2}, {3, 3, 2}}, 4, {2, 7}},
+        {{{1, 1, 1}, {4, 3}}, 4, {3, 6}},
+        {{{1, 1, 1, 1}, {6}}, 4, {4, 5}},
+        {{{6}, {1, 1, 1, 1}}, 4, {5, 4}},
+        {{{4, 3}, {1, 1, 1}}, 4, {6, 3}},
+        {{{3, 3, 2}, {2}}, 4, {7, 2}},
+        {{{3, 2, 2, 2}, {1}}, 4, {8, 1}},
+        {{{2, 2, 2}, {2, 2, 2}}, 4, {6, 6}},  // six clubs in three divisions
+        {{{2, 2}, {}}, 3, {4, 0}},            // one conference: its title is the last game
+    };
+    for (const Case& c : cases) {
+        int teams = 0;
+        for (const std::vector<int>& conference : c.clubs)
+            for (int clubs : conference)
+                teams += clubs;
+        Make_Season_League(teams, 2020);
+        Install_Quick_Engine();
+        int team = 0;
+        for (int conference = 0; conference < 2; ++conference)
+            for (size_t division = 0; division < c.clubs[conference].size(); ++division)
+                for (int k = 0; k < c.clubs[conference][division]; ++k)
+                    Set_Team_Stat(team++, TEAM_DIVISION, 4 * conference + static_cast<int>(division));
+        Set_Universe_Stat(UNIVERSE_STAT_WILD_CARD_TEAMS, c.wild_cards);
+        Set_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON, 8);
+        std::string what = std::to_string(c.seeds[0]) + " and " + std::to_string(c.seeds[1]) + " seeds";
+        ASSERT_NE(Make_Season_Schedule(), 0) << what;
+        ASSERT_EQ(Get_League_Playoff_Teams(0), c.seeds[0]) << what;
+        ASSERT_EQ(Get_League_Playoff_Teams(1), c.seeds[1]) << what;
+        int regular_season = Count_Regular_Season_Games();
+        for (int span = 0; span < 3 && !Season_Is_Over(); ++span)
+            Play_Weeks(22);
+        ASSERT_TRUE(Season_Is_Over()) << what << ": stopped in week " << Get_Week_Index();
+        EXPECT_NE(Get_Playoff_Team(Get_Champion_Slot()), NO_TEAM) << what;
+        // A conference of n seeds plays n - 1 games to its title; two conferences a final.
+        int playoff_games = std::max(c.seeds[0] - 1, 0) + std::max(c.seeds[1] - 1, 0) + (c.seeds[1] > 0 ? 1 : 0);
+        EXPECT_EQ(Get_Quick_Games_Played() - regular_season, playoff_games) << what;
+        int first = Get_Playoff_Base_Week();
+        for (int round = 0; round < 3; ++round) {
+            int games = 0;
+            for (int t = 0; t < teams; ++t)
+                games += Get_Team_Schedule_Stat(t, first + round, SCHEDULE_OPPONENT) > 0;
+            char name[TEXT_BUFFER_SIZE];
+            Get_Week_Name(first + round, name);
+            EXPECT_EQ(std::string(name) == "Bye Week", games == 0) << what << ", round " << round << ": " << name;
+        }
     }
 }

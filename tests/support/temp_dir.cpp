@@ -29,3 +29,10 @@ void Write_Whole_File(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+void Copy_Game_Folder_Files(const Scoped_Work_Dir& dir, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
+    }
+}

@@ -2,6 +2,7 @@
 // test, so the game's relative file names ("debug.txt", "Databases/...") land in it.
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 class Scoped_Work_Dir {
@@ -22,3 +23,7 @@ private:
 // Reads a whole file as bytes ("" when it cannot be read).
 std::string Read_Whole_File(const std::string& path);
 void Write_Whole_File(const std::string& path, const std::string& bytes);
+
+// Copies files of the built game folder (names/first.txt, ...) to the same places under DIR,
+// for a tool run there that reads them.
+void Copy_Game_Folder_Files(const Scoped_Work_Dir& dir, std::initializer_list<const char*> names);

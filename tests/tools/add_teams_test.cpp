@@ -18,18 +18,9 @@
 // conference's smallest divisions to its 18, the next two the second's. Done's new schedule
 // gives every club its 16 games, and the playoffs seed the six that its 288 games leave
 // room for.
-namespace {
-// The name lists the new clubs' players are named from.
-void Copy_Name_Lists(const Scoped_Work_Dir& dir) {
-    std::filesystem::create_directories(dir.Path() / "names");
-    for (const char* name : {"names/first.txt", "names/last.txt"})
-        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
-}
-}  // namespace
-
 TEST(AddTeamsTool, NewClubsFillTheSmallestDivisionsWithRoom) {
     Scoped_Work_Dir dir;
-    Copy_Name_Lists(dir);
+    Copy_Game_Folder_Files(dir, {"names/first.txt", "names/last.txt"});
     ASSERT_EQ(Run_Tool("make-fixture --teams 32 --seed 1 league.brx").status, 0);
     Tool_Run_Result run = Run_Tool("add-teams league.brx --count 4 --out grown.brx");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -52,7 +43,7 @@ TEST(AddTeamsTool, NewClubsFillTheSmallestDivisionsWithRoom) {
 // (also part way through the count), a season under way, a conference already at 18.
 TEST(AddTeamsTool, TheEditorsRefusals) {
     Scoped_Work_Dir dir;
-    Copy_Name_Lists(dir);
+    Copy_Game_Folder_Files(dir, {"names/first.txt", "names/last.txt"});
     ASSERT_EQ(Run_Tool("make-fixture --teams 32 --seed 1 league.brx").status, 0);
     ASSERT_EQ(Run_Tool("add-teams league.brx --count 4 --out full.brx").status, 0);
 
