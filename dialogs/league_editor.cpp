@@ -688,6 +688,7 @@ int Validate_League_Structure(WINDOW_HANDLE dialog) {
             if (Count_Division_Teams(division) == 0 && Count_Division_Teams(division + 1) > 0)
                 Move_Division(division, division + 1);
         }
+    Show_Conference_With_Clubs();
     Fill_Division_List(dialog);
     Show_League_Settings(dialog);
     Apply_League_Enabling(dialog);

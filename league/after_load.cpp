@@ -215,6 +215,7 @@ void Run_Game_After_Load_Steps() {
     Clear_Span_Guard();
     Restore_Team_Order();
     Refresh_Team_Count();
+    Show_Conference_With_Clubs();  // a league an older editor left showing an empty one
     Rebuild_Player_Lookups();
     Show_Fantasy_Draft_Menu_State();
     Update_All_Time_Career_Leaders();

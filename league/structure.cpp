@@ -285,6 +285,12 @@ int Place_New_Team(int team) {
     return chosen;
 }
 
+void Show_Conference_With_Clubs() {
+    int shown = Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN);
+    if ((shown == 0 || shown == 1) && Count_League_Teams(shown) == 0 && Count_League_Teams(1 - shown) > 0)
+        Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, 1 - shown);
+}
+
 TNUM Get_Nth_Team_In_Conference(int conference, int n) {
     if (n >= Count_League_Teams(conference))
         return NO_TEAM;

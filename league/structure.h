@@ -65,6 +65,10 @@ int Get_League_Playoff_Teams(int conference);
 // room, the fewest of all (which the editor's checks then refuse); division 0 in a league
 // without other clubs. Gives the division.
 int Place_New_Team(int team);
+// The conference the standings and finances pages show is one with clubs: a shown
+// conference left empty (its last club erased or moved) gives way to the other. Their
+// title, which switches the conference, does nothing in a league of one conference.
+void Show_Conference_With_Clubs();
 TNUM Get_Nth_Team_In_Conference(int conference, int n);
 TNUM Get_Nth_Team_In_Division(int division, int n);
 

@@ -590,6 +590,18 @@ TEST_F(League_Editor, EmptiedDivisionsAndConferencesCloseUp) {
     EXPECT_STREQ(conference, "VFC");
     Get_Division_Name(0, name);
     EXPECT_STREQ(name, "VFC East");
+
+    // Conference 1 emptied while the pages show it: they show conference 0, as its title
+    // no longer switches in a league of one conference.
+    Make_League(4);
+    Arrange_Divisions({{0, 3}, {4, 1}});
+    Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, 1);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, 3);
+    Script_Dialog(MESSAGE_DIALOG_ID, [](WINDOW_HANDLE m) { Send_Dlg_Item_Message(m, MESSAGE_BUTTON_1, BM_CLICK, 0, 0); });
+    With_Editor([](WINDOW_HANDLE d) { Press(d, LEAGUE_ERASE_TEAM); });
+    EXPECT_EQ(Count_League_Teams(0), 3);
+    EXPECT_EQ(Count_League_Teams(1), 0);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN), 0);
 }
 
 TEST_F(League_Editor, EraseAndAddTeams) {

@@ -155,6 +155,27 @@ TEST(AfterLoadSteps, SpeedRepairOnEveryLoad) {
             << c.position << " at " << c.before << " (a stored 12 reads as 20)";
 }
 
+// A league saved showing a conference its editor emptied (the standings and finances pages
+// were blank, their title switching nothing) loads showing the one with clubs; a shown
+// conference with clubs stays.
+TEST(AfterLoadSteps, AShownConferenceWithoutClubsGivesWayOnLoad) {
+    Scoped_Work_Dir dir;
+    for (int shown : {0, 1}) {
+        Build_League(0);
+        for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+            Set_Team_Stat(team, TEAM_DIVISION, team % 2);
+        Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, shown);
+        ASSERT_EQ(Save_Game("one.brx", nullptr), 0);
+        ASSERT_EQ(Load_Game("one.brx"), 1);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN), 0) << shown;
+    }
+    Build_League(0);
+    Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, 1);
+    ASSERT_EQ(Save_Game("two.brx", nullptr), 0);
+    ASSERT_EQ(Load_Game("two.brx"), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN), 1);
+}
+
 // A file saved while a player with all 30 links in use held his season's line unlinked
 // (only his cache named it) loads with that line his: a line is folded to make room, and
 // the orphan sweep leaves it. A cache naming another player's line loads reset.
