@@ -79,9 +79,11 @@ void Enable_Season_Lines_For_Moves() {
     Set_Universe_Short(SHORT_SEASON_LINE_SWITCH, 1);
 }
 
-// Season lines no player links any longer. A line a player still caches as his current
-// one is his, not an orphan: it is linked to him first.
+// Season lines no player links any longer. Links a damaged file holds are put right first;
+// a line a player still caches as his season of this year and club is his, not an orphan:
+// it is linked to him.
 void Free_Unlinked_Season_Lines() {
+    Repair_Season_Line_Links();
     Link_Cached_Season_Lines();
     Erase_Orphan_Season_Lines();
 }

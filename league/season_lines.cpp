@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "league/log.h"
@@ -76,17 +79,40 @@ void Add_Line_Statistics(TNUM nTeam, INDEX nSlot, SEASON_LINE& into, const SEASO
 
 // Line `from` of the player is added into his line `into` (its year, level and team stay),
 // then freed and unlinked. A cache that named the folded line names the line that now holds
-// its statistics; any other cache is left as it was.
+// its statistics; any other cache is left as it was. A line is never folded into itself: it
+// would count its figures twice and then be freed with them.
 void Fold_Season_Line(TNUM nTeam, INDEX nSlot, int into, int from) {
+    if (into == from)
+        return;
     PLAYER_STRUCTURE* p = Get_Player_Record(nTeam, nSlot);
     int cached = p->current_season_line;
     Add_Line_Statistics(nTeam, nSlot, Line(into), Line(from));
-    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
-        if (p->season_links[n] == from) {
-            Delete_Player_Season_Line(nTeam, nSlot, n);
-            break;
-        }
+    Free_Line(from);
+    for (int n = 0; n < MAX_PLAYER_SEASON_LINES;) {
+        if (p->season_links[n] == from)
+            Unlink_Player_Season_Line(nTeam, nSlot, n);  // the next link moves into this entry
+        else
+            ++n;
+    }
     p->current_season_line = cached == from ? into : cached;
+}
+
+// A second link of the player to a line he links already (only a damaged file holds one) is
+// unlinked; his cache stays. False when every link names a line of its own.
+bool Drop_Doubled_Link(TNUM nTeam, INDEX nSlot) {
+    PLAYER_STRUCTURE* p = Get_Player_Record(nTeam, nSlot);
+    for (int n = 1; n < MAX_PLAYER_SEASON_LINES; ++n) {
+        if (!Is_Line_Index(p->season_links[n]))
+            continue;
+        for (int k = 0; k < n; ++k)
+            if (p->season_links[k] == p->season_links[n]) {
+                int cached = p->current_season_line;
+                Unlink_Player_Season_Line(nTeam, nSlot, n);
+                p->current_season_line = cached;
+                return true;
+            }
+    }
+    return false;
 }
 
 // The player's linked lines that hold a season, in link order.
@@ -105,9 +131,11 @@ std::vector<int> Linked_Seasons(TNUM nTeam, INDEX nSlot) {
 // one line, under the first of them; else the two lines of the earliest season he split
 // between clubs become one, under the club he played most games for that season (the team
 // the game names for his year); only else his two oldest league seasons become one, under
-// the older. His career row is his own record and does not change. False when no two lines
-// can be folded.
+// the older. His career row is his own record and does not change. A second link to one of
+// his lines makes room before any fold. False when no two lines can be folded.
 bool Make_Room_For_Season_Line(TNUM nTeam, INDEX nSlot) {
+    if (Drop_Doubled_Link(nTeam, nSlot))
+        return true;
     std::vector<int> lines = Linked_Seasons(nTeam, nSlot);
     std::vector<int> college, league;
     for (int line : lines)
@@ -334,6 +362,107 @@ void Reset_All_Current_Season_Lines() {
     For_Each_Valid_Player([](TNUM t, INDEX s) { Get_Player_Record(t, s)->current_season_line = -1; });
 }
 
+namespace {
+// "First Last (team T, slot S)", the player a load's log line is about.
+std::string Who(TNUM nTeam, INDEX nSlot) {
+    char name[FULL_NAME_SIZE];
+    Get_Player_Full_Name(nTeam, nSlot, name);
+    return std::string(name) + " (team " + std::to_string(nTeam) + ", slot " + std::to_string(nSlot) + ")";
+}
+
+// The player a packed number t x 100 + s stands for.
+TNUM Holder_Team(int holder) {
+    return static_cast<TNUM>(holder / PLAYERS_PER_TEAM);
+}
+INDEX Holder_Slot(int holder) {
+    return static_cast<INDEX>(holder % PLAYERS_PER_TEAM);
+}
+}  // namespace
+
+void Repair_Season_Line_Links() {
+    // Players are visited in club and slot order, so the packed numbers rise as they come.
+    static int32_t first_holder[NUMBER_OF_SEASON_LINES];
+    static int32_t last_holder[NUMBER_OF_SEASON_LINES];
+    std::fill(std::begin(first_holder), std::end(first_holder), -1);
+    std::fill(std::begin(last_holder), std::end(last_holder), -1);
+    std::vector<std::pair<int, int>> shared;  // (line, holder) of each holder after the first
+    std::vector<bool> gap(TOTAL_NUMBER_OF_TEAMS * PLAYERS_PER_TEAM);  // the file left an empty entry
+    For_Each_Valid_Player([&](TNUM t, INDEX s) {
+        PLAYER_STRUCTURE* p = Get_Player_Record(t, s);
+        const int holder = t * PLAYERS_PER_TEAM + s;
+        bool empty = false;
+        for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n) {
+            const int32_t line = p->season_links[n];
+            if (line == -1) {
+                empty = true;
+                continue;
+            }
+            if (!Is_Line_Index(line)) {
+                Log_Message("Season line link %d of %s names no line (%d): dropped.", n, Who(t, s).c_str(), line);
+                p->season_links[n] = -1;
+                continue;
+            }
+            if (Line(line).year == 0) {
+                gap[holder] = gap[holder] || empty;
+                continue;  // a link to a free line goes with the orphan sweep
+            }
+            if (last_holder[line] == holder) {
+                Log_Message("%s links season line %d twice: the second link dropped.", Who(t, s).c_str(), line);
+                p->season_links[n] = -1;
+                continue;
+            }
+            if (first_holder[line] == -1)
+                first_holder[line] = holder;
+            else
+                shared.push_back({line, holder});
+            last_holder[line] = holder;
+            gap[holder] = gap[holder] || empty;
+        }
+    });
+    // A line shared by several players stays with one: the line of this season with the
+    // player whose present club it names, any other with the first of them.
+    std::stable_sort(shared.begin(), shared.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+    const int year = Current_Year();
+    for (size_t first = 0; first < shared.size();) {
+        const int line = shared[first].first;
+        size_t end = first;
+        std::vector<int> holders{first_holder[line]};
+        while (end < shared.size() && shared[end].first == line)
+            holders.push_back(shared[end++].second);
+        int keeper = holders[0];
+        if (Line(line).year == year)
+            for (int holder : holders)
+                if (Holder_Team(holder) == Line(line).team) {
+                    keeper = holder;
+                    break;
+                }
+        for (int holder : holders) {
+            if (holder == keeper)
+                continue;
+            const TNUM t = Holder_Team(holder);
+            const INDEX s = Holder_Slot(holder);
+            for (int32_t& link : Get_Player_Record(t, s)->season_links)
+                if (link == line)
+                    link = -1;
+            Log_Message("%s linked season line %d (%d), which stays with %s: his link dropped.", Who(t, s).c_str(),
+                        line, Line(line).year, Who(Holder_Team(keeper), Holder_Slot(keeper)).c_str());
+        }
+        first = end;
+    }
+    // The links close up in their order: the first entry of -1 ends a player's list.
+    For_Each_Valid_Player([&gap](TNUM t, INDEX s) {
+        int32_t* links = Get_Player_Record(t, s)->season_links;
+        int kept = 0;
+        for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+            if (links[n] != -1)
+                links[kept++] = links[n];
+        std::fill(links + kept, links + MAX_PLAYER_SEASON_LINES, -1);
+        if (gap[t * PLAYERS_PER_TEAM + s])
+            Log_Message("The season line links of %s closed up over an empty entry.", Who(t, s).c_str());
+    });
+}
+
 void Link_Cached_Season_Lines() {
     static bool linked[NUMBER_OF_SEASON_LINES];
     std::memset(linked, 0, sizeof linked);
@@ -342,18 +471,32 @@ void Link_Cached_Season_Lines() {
             if (Is_Line_Index(line))
                 linked[line] = true;
     });
-    For_Each_Valid_Player([](TNUM t, INDEX s) {
+    const int year = Current_Year();
+    For_Each_Valid_Player([year](TNUM t, INDEX s) {
         PLAYER_STRUCTURE* p = Get_Player_Record(t, s);
         int cached = p->current_season_line;
         if (cached == -1 || Links_Line(*p, cached))
             return;
+        const char* fault = nullptr;
+        if (!Is_Line_Index(cached))
+            fault = "names no line";
+        else if (linked[cached])
+            fault = "is another player's";
+        else if (Line(cached).year != year || Line(cached).team != t)
+            fault = "is not of this season and his club";
         // Folding touches only his linked lines, so the cached one is still there after it.
-        if (Is_Line_Index(cached) && !linked[cached] && Line(cached).year != 0 &&
-            (First_Free_Link(*p) != -1 || Make_Room_For_Season_Line(t, s))) {
+        else if (First_Free_Link(*p) == -1 && !Make_Room_For_Season_Line(t, s))
+            fault = "finds no room among his links";
+        if (fault == nullptr) {
             p->season_links[First_Free_Link(*p)] = cached;
             linked[cached] = true;
             return;
         }
+        // A player made in a slot nobody had held keeps its zero as his cache until his first
+        // line: no damage to tell.
+        const bool never_linked = cached == 0 && Count_Player_Card_Season_Lines(t, s) == 0;
+        if (!never_linked)
+            Log_Message("The season line %d cached by %s %s: his cache reset.", cached, Who(t, s).c_str(), fault);
         p->current_season_line = -1;
     });
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,17 +16,22 @@
 #include "league/load_repairs.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/random.h"
 #include "league/ratings.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/season_lines.h"
+#include "league/season_stats.h"
 #include "league/stat_codes.h"
 #include "league/standings.h"
 #include "league/structure.h"
+#include "league/team.h"
+#include "dialogs/player_card_texts.h"
 #include "players/draft_class.h"
 #include "season/season_driver.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/season_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
@@ -50,6 +56,120 @@ void Build_League(int week) {
 
 int First_Prospect_Id() {
     return Get_Player_ID(FIRST_DRAFT_POOL_TEAM, 0);
+}
+
+// The first free line of the pool, taken for a season as the history builders write one.
+int Take_Line(int year, int level, int team, int games, int passing_yards = 0) {
+    for (int line = 0; line < NUMBER_OF_SEASON_LINES; ++line) {
+        SEASON_LINE& l = Universe.season_lines[line];
+        if (l.year == 0) {
+            l = SEASON_LINE{};
+            l.year = year;
+            l.level = level;
+            l.team = static_cast<TNUM>(team);
+            l.stats[SEASON_STAT_GAMES] = games;
+            l.stats[SEASON_STAT_PASSING_YARDS] = passing_yards;
+            return line;
+        }
+    }
+    return -1;
+}
+
+void Set_Links(TNUM team, INDEX slot, const std::vector<int>& lines) {
+    PLAYER_STRUCTURE* p = Get_Player_Record(team, slot);
+    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+        p->season_links[n] = n < static_cast<int>(lines.size()) ? lines[n] : -1;
+}
+
+// The player card's statistics table: each season row from the top as "year team games",
+// or the career row's every cell.
+std::vector<std::string> Card_Season_Rows(TNUM team, INDEX slot) {
+    CARD_STAT_LAYOUT layout;
+    Get_Card_Stat_Layout(team, slot, 0, &layout);
+    const int kind = Get_Card_Stat_Kind(team, slot);
+    std::vector<std::string> rows;
+    char cell[CARD_TEXT_SIZE];
+    for (int k = 0; k < layout.row_count; ++k) {
+        std::string row;
+        for (int column = 0; column < 3; ++column) {
+            Get_Card_Stat_Cell_Text(team, slot, kind, column, layout.rows[k], cell);
+            row += (column ? " " : "") + std::string(cell);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+std::string Card_Career_Row(TNUM team, INDEX slot) {
+    const int kind = Get_Card_Stat_Kind(team, slot);
+    std::string row;
+    char cell[CARD_TEXT_SIZE];
+    for (int column = 0; column < Get_Card_Stat_Column_Count(kind); ++column) {
+        Get_Card_Stat_Cell_Text(team, slot, kind, column, SEASON_CAREER, cell);
+        row += std::string(cell) + "|";
+    }
+    return row;
+}
+
+// "First Last (team T, slot S)" as the load's log lines name a player.
+std::string Log_Name(TNUM team, INDEX slot) {
+    char name[FULL_NAME_SIZE];
+    Get_Player_Full_Name(team, slot, name);
+    return std::string(name) + " (team " + std::to_string(team) + ", slot " + std::to_string(slot) + ")";
+}
+
+std::vector<std::string> Season_Line_Messages(const Logged_Lines& log) {
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Messages())
+        if (line.find("eason line") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+// Empty when every player's links are packed from the first, each names a line in use and
+// no line is linked twice; else the first fault.
+std::string Season_Link_Fault() {
+    std::vector<bool> linked(NUMBER_OF_SEASON_LINES);
+    std::string fault;
+    For_Each_Valid_Player([&](TNUM t, INDEX s) {
+        const int32_t* links = Get_Player_Record(t, s)->season_links;
+        for (int n = 0; n < MAX_PLAYER_SEASON_LINES && fault.empty(); ++n) {
+            const std::string where = Log_Name(t, s) + " link " + std::to_string(n);
+            if (links[n] == -1) {
+                if (n + 1 < MAX_PLAYER_SEASON_LINES && links[n + 1] != -1)
+                    fault = where + " is a gap";
+            } else if (links[n] < 0 || links[n] >= NUMBER_OF_SEASON_LINES ||
+                       Universe.season_lines[links[n]].year == 0) {
+                fault = where + " names no line in use";
+            } else if (linked[links[n]]) {
+                fault = where + " names a line linked before";
+            } else {
+                linked[links[n]] = true;
+            }
+        }
+    });
+    return fault;
+}
+
+// Per player, his current season's row and the sum of his linked lines of the season, code
+// by code (the longest kicks aside, which the row keeps as a longest).
+std::map<int, std::vector<int>> Season_Credits() {
+    std::map<int, std::vector<int>> credits;
+    const int year = Get_Current_Year();
+    For_Each_Valid_Player([&](TNUM t, INDEX s) {
+        std::vector<int> row_and_lines(2 * SEASON_LINE_STATS);
+        for (int code = 0; code < SEASON_LINE_STATS; ++code) {
+            if (code == SEASON_STAT_LONGEST_PUNT || code == SEASON_STAT_LONGEST_FIELD_GOAL)
+                continue;
+            row_and_lines[code] = Get_Player_Stat(t, s, SEASON_CURRENT, code);
+            for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n) {
+                int line = Get_Player_Season_Line(t, s, n);
+                if (line != -1 && Get_Season_Line_Year(line) == year)
+                    row_and_lines[SEASON_LINE_STATS + code] += Get_Season_Line_Stat(line, code);
+            }
+        }
+        credits[Get_Player_ID(t, s)] = row_and_lines;
+    });
+    return credits;
 }
 
 }  // namespace
@@ -183,25 +303,11 @@ TEST(AfterLoadSteps, ACachedLineNobodyLinksIsTheCachingPlayersOnLoad) {
     Scoped_Work_Dir dir;
     Build_League(0);
     const int year = Get_Current_Year();
-    auto take_line = [](int line_year, int level, int team, int games) {
-        for (int line = 0; line < NUMBER_OF_SEASON_LINES; ++line) {
-            SEASON_LINE& l = Universe.season_lines[line];
-            if (l.year == 0) {
-                l = SEASON_LINE{};
-                l.year = line_year;
-                l.level = level;
-                l.team = static_cast<TNUM>(team);
-                l.stats[SEASON_STAT_GAMES] = games;
-                return line;
-            }
-        }
-        return -1;
-    };
     Clear_Player_Season_Lines(0, 0);
     PLAYER_STRUCTURE* p = Get_Player_Record(0, 0);
     for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
-        p->season_links[n] = n < 4 ? take_line(year - 30 + n, n - 4, NO_TEAM, 10) : take_line(year - 30 + n, 0, 0, 16);
-    int unlinked = take_line(year, 0, 0, 2);
+        p->season_links[n] = n < 4 ? Take_Line(year - 30 + n, n - 4, NO_TEAM, 10) : Take_Line(year - 30 + n, 0, 0, 16);
+    int unlinked = Take_Line(year, 0, 0, 2);
     Universe.season_lines[unlinked].stats[SEASON_STAT_PASSING_YARDS] = 9;
     p->current_season_line = unlinked;
     Get_Player_Record(1, 0)->current_season_line = p->season_links[10];
@@ -219,6 +325,208 @@ TEST(AfterLoadSteps, ACachedLineNobodyLinksIsTheCachingPlayersOnLoad) {
     EXPECT_EQ(Get_Season_Line_Stat(latest, SEASON_STAT_PASSING_YARDS), 9);
     ASSERT_TRUE(Find_Player_By_ID(&location, other));
     EXPECT_EQ(Get_Player_Record(Get_Location_Team(location), Get_Location_Slot(location))->current_season_line, -1);
+}
+
+// A file whose season-line links are damaged loads with every link naming a line of its own:
+// each fault is put right with one log line, each player's card shows his own seasons and
+// his career row as the sound file gives it, and two weeks then credit every player's
+// figures to his own lines. Player A (club 1, slot 0) holds the club's line of this season;
+// B (club 0, slot 1) comes first in club and slot order.
+TEST(AfterLoadSteps, DamagedSeasonLinksArePutRightOnLoadAndTheLeaguePlaysOn) {
+    Logged_Lines log;
+    const TNUM a_team = 1, b_team = 0;
+    const INDEX a_slot = 0, b_slot = 1;
+    struct Lines {
+        int a17, a18, a19, b18, b19;
+    };
+    using Rows = std::vector<int Lines::*>;  // the lines the card shows, from the top
+    const Rows a_all{&Lines::a19, &Lines::a18, &Lines::a17}, b_all{&Lines::b19, &Lines::b18};
+    const std::string reset = " is not of this season and his club: his cache reset.";
+    struct Case {
+        const char* what;
+        std::function<void(const Lines&)> damage;
+        std::vector<std::string> log;  // {A} and {B} stand for the players' names
+        Rows a_rows, b_rows;
+    } cases[] = {
+        {"the sound file", [](const Lines&) {}, {}, a_all, b_all},
+        {"B caches A's line of this season, which A no longer links: it goes",
+         [&](const Lines& l) {
+             Set_Links(a_team, a_slot, {l.a17, l.a18});
+             Get_Player_Record(a_team, a_slot)->current_season_line = l.a18;
+             Get_Player_Record(b_team, b_slot)->current_season_line = l.a19;
+         },
+         {"The season line 2 cached by {B}" + reset, "Erased 1 non-empty season lines."},
+         {&Lines::a18, &Lines::a17}, b_all},
+        {"the same while A still caches it: it is A's",
+         [&](const Lines& l) {
+             Set_Links(a_team, a_slot, {l.a17, l.a18});
+             Get_Player_Record(b_team, b_slot)->current_season_line = l.a19;
+         },
+         {"The season line 2 cached by {B}" + reset}, a_all, b_all},
+        {"B caches a line of his club and an earlier season that no one links",
+         [&](const Lines&) { Get_Player_Record(b_team, b_slot)->current_season_line = Take_Line(2017, 0, b_team, 9); },
+         {"The season line 5 cached by {B}" + reset, "Erased 1 non-empty season lines."}, a_all, b_all},
+        {"B links A's line of this season too: it stays with A, whose club it names",
+         [&](const Lines& l) { Set_Links(b_team, b_slot, {l.b18, l.a19, l.b19}); },
+         {"{B} linked season line 2 (2019), which stays with {A}: his link dropped."}, a_all, b_all},
+        {"B links A's line of an earlier season too: it stays with B, the first in club and slot order",
+         [&](const Lines& l) { Set_Links(b_team, b_slot, {l.a17, l.b18, l.b19}); },
+         {"{A} linked season line 0 (2017), which stays with {B}: his link dropped."}, {&Lines::a19, &Lines::a18},
+         {&Lines::b19, &Lines::b18, &Lines::a17}},
+        {"B links his line of last season twice",
+         [&](const Lines& l) { Set_Links(b_team, b_slot, {l.b18, l.b18, l.b19}); },
+         {"{B} links season line 3 twice: the second link dropped."}, a_all, b_all},
+        {"B's links name lines outside the pool",
+         [&](const Lines& l) { Set_Links(b_team, b_slot, {l.b18, -5, 32768, 99999, l.b19}); },
+         {"Season line link 1 of {B} names no line (-5): dropped.",
+          "Season line link 2 of {B} names no line (32768): dropped.",
+          "Season line link 3 of {B} names no line (99999): dropped."},
+         a_all, b_all},
+        {"B's links leave an empty entry before his line of this season",
+         [&](const Lines& l) { Set_Links(b_team, b_slot, {l.b18, -1, l.b19}); },
+         {"The season line links of {B} closed up over an empty entry."}, a_all, b_all},
+    };
+    std::string sound_careers;
+    for (const Case& c : cases) {
+        Fixture_Options options;
+        options.teams = 2;
+        ASSERT_EQ(Build_Fixture_League(options), 1);
+        Set_All_Teams_Control(CONTROL_COMPUTER);
+        ASSERT_EQ(Get_Current_Year(), 2019);
+        std::vector<std::string> expected_log;
+        for (std::string line : c.log) {
+            for (auto [mark, name] : {std::pair{"{A}", Log_Name(a_team, a_slot)}, {"{B}", Log_Name(b_team, b_slot)}})
+                if (size_t at = line.find(mark); at != std::string::npos)
+                    line.replace(at, 3, name);
+            expected_log.push_back(line);
+        }
+        const int a_id = Get_Player_ID(a_team, a_slot), b_id = Get_Player_ID(b_team, b_slot);
+        Lines l;
+        l.a17 = Take_Line(2017, 0, a_team, 16, 4000);
+        l.a18 = Take_Line(2018, 0, a_team, 15, 3500);
+        l.a19 = Take_Line(2019, 0, a_team, 3, 798);
+        l.b18 = Take_Line(2018, 0, b_team, 12, 0);
+        l.b19 = Take_Line(2019, 0, b_team, 2, 0);
+        ASSERT_EQ(l.a19, 2);  // the numbers the log lines give
+        ASSERT_EQ(l.b18, 3);
+        Set_Links(a_team, a_slot, {l.a17, l.a18, l.a19});
+        Set_Links(b_team, b_slot, {l.b18, l.b19});
+        Get_Player_Record(a_team, a_slot)->current_season_line = l.a19;
+        Get_Player_Record(b_team, b_slot)->current_season_line = l.b19;
+        c.damage(l);
+        // What the card shows of each line, read from the sound lines before the load.
+        std::map<int, std::string> shown;
+        for (int line : {l.a17, l.a18, l.a19, l.b18, l.b19}) {
+            char team[32];
+            Get_Team_String(team, Universe.season_lines[line].team, 0);
+            shown[line] = std::to_string(Universe.season_lines[line].year) + " " + team + " " +
+                          std::to_string(Universe.season_lines[line].stats[SEASON_STAT_GAMES]);
+        }
+        auto rows = [&](const Rows& lines) {
+            std::vector<std::string> texts;
+            for (int Lines::*line : lines)
+                texts.push_back(shown[l.*line]);
+            return texts;
+        };
+        ASSERT_EQ(Save_Game("links.brx", nullptr), 0);
+        log.Clear();
+        ASSERT_EQ(Load_Game("links.brx"), 1) << c.what;
+        EXPECT_EQ(Season_Line_Messages(log), expected_log) << c.what;
+        uint16_t location = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&location, a_id));
+        const TNUM at = Get_Location_Team(location);
+        const INDEX as = Get_Location_Slot(location);
+        ASSERT_TRUE(Find_Player_By_ID(&location, b_id));
+        const TNUM bt = Get_Location_Team(location);
+        const INDEX bs = Get_Location_Slot(location);
+        EXPECT_EQ(Card_Season_Rows(at, as), rows(c.a_rows)) << c.what;
+        EXPECT_EQ(Card_Season_Rows(bt, bs), rows(c.b_rows)) << c.what;
+        const std::string careers = Card_Career_Row(at, as) + "\n" + Card_Career_Row(bt, bs);
+        if (sound_careers.empty())
+            sound_careers = careers;
+        EXPECT_EQ(careers, sound_careers) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+
+        const auto before = Season_Credits();
+        Play_Weeks(2);
+        ASSERT_EQ(Get_Week_Index(), 2) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+        int credited = 0;
+        for (const auto& [id, after] : Season_Credits()) {
+            std::vector<int> then = before.count(id) ? before.at(id) : std::vector<int>(after.size());
+            for (int code = 0; code < SEASON_LINE_STATS; ++code) {
+                const int row = after[code] - then[code];
+                const int lines = after[SEASON_LINE_STATS + code] - then[SEASON_LINE_STATS + code];
+                EXPECT_EQ(lines, row) << c.what << ": player " << id << ", code " << code;
+                credited += row;
+            }
+        }
+        EXPECT_GT(credited, 0) << c.what;
+    }
+}
+
+// A player with all 30 links in use folds two of his lines to make room for a new season's.
+// A file in which a teammate links one of those lines too, or in which he links one twice,
+// loads with each line linked once, so the fold gives nobody else his season and loses none
+// of his figures.
+TEST(AfterLoadSteps, AFoldAfterTheLoadKeepsEverySeasonWithItsPlayer) {
+    Scoped_Work_Dir dir;
+    const TNUM team = 0;
+    const INDEX player = 1, teammate = 2;
+    // Each linked season as "year games".
+    auto seasons = [](TNUM t, INDEX s) {
+        std::vector<std::string> texts;
+        for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+            if (int line = Get_Player_Record(t, s)->season_links[n]; line != -1)
+                texts.push_back(std::to_string(Get_Season_Line_Year(line)) + " " +
+                                std::to_string(Get_Season_Line_Stat(line, SEASON_STAT_GAMES)));
+        return texts;
+    };
+    auto years = [](int first, int last) {
+        std::vector<std::string> texts;
+        for (int year = first; year <= last; ++year)
+            texts.push_back(std::to_string(year) + " 16");
+        return texts;
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* what;
+        bool doubled;  // else the teammate links his 1991 line
+        std::vector<std::string> his, teammates;
+    } cases[] = {
+        {"a line his teammate links too", false, join(join({"1990 32"}, years(1992, 2019)), {"2020 1"}), {"2018 16"}},
+        {"a line he links twice", true, join(years(1991, 2019), {"2020 1"}), {"2018 16"}},
+    };
+    for (const Case& c : cases) {
+        Build_League(0);
+        ASSERT_EQ(Get_Current_Year(), 2019);
+        const int id = Get_Player_ID(team, player), teammate_id = Get_Player_ID(team, teammate);
+        std::vector<int> lines;
+        for (int year = c.doubled ? 1991 : 1990; year <= 2019; ++year)
+            lines.push_back(Take_Line(year, 0, team, 16));
+        if (c.doubled)
+            lines.insert(lines.begin() + 9, lines[9]);  // 2000 twice
+        ASSERT_EQ(lines.size(), static_cast<size_t>(MAX_PLAYER_SEASON_LINES));
+        Set_Links(team, player, lines);
+        Get_Player_Record(team, player)->current_season_line = lines.back();
+        const int own = Take_Line(2018, 0, team, 16);
+        Set_Links(team, teammate, c.doubled ? std::vector<int>{own} : std::vector<int>{own, lines[1]});
+        Get_Player_Record(team, teammate)->current_season_line = own;
+        ASSERT_EQ(Save_Game("fold.brx", nullptr), 0);
+        ASSERT_EQ(Load_Game("fold.brx"), 1);
+
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);  // 2020
+        uint16_t location = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&location, id));
+        Add_To_Current_Season_Line_Stat(Get_Location_Team(location), Get_Location_Slot(location), SEASON_STAT_GAMES, 1);
+        EXPECT_EQ(seasons(Get_Location_Team(location), Get_Location_Slot(location)), c.his) << c.what;
+        ASSERT_TRUE(Find_Player_By_ID(&location, teammate_id));
+        EXPECT_EQ(seasons(Get_Location_Team(location), Get_Location_Slot(location)), c.teammates) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+    }
 }
 
 // A season played to its champion: the records read back from the schedule are those the

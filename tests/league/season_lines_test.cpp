@@ -197,6 +197,25 @@ TEST(SeasonLines, AThirtyFirstLineIsLinkedAndTwoOfHisLinesFolded) {
     }
 }
 
+// A damaged league in which a player with all 30 links in use links one line twice: the
+// second link makes the room, and no line is added to itself and freed. The line keeps its
+// 4,000 yards and every link names a line in use.
+TEST(SeasonLines, ASecondLinkToOneLineMakesRoomAndNothingIsFoldedIntoItself) {
+    Set_Up_Player_League(1);
+    Put_Player(0, 0, 1, 0);
+    std::vector<Season> seasons = Years(1991, 2019);
+    Link_Seasons(0, 0, seasons);
+    Universe.season_lines[100 + 9].stats[SEASON_STAT_PASSING_YARDS] = 4000;  // 2000
+    std::vector<int> links = Links(0, 0);
+    links.insert(links.begin() + 10, links[9]);
+    Link(0, 0, links);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);  // 2021
+    Add_To_Current_Season_Line_Stat(0, 0, SEASON_STAT_GAMES, 1);
+    EXPECT_EQ(Linked(0, 0), Join({seasons, {{2021, 0, 0, 1}}}));
+    EXPECT_EQ(Get_Season_Line_Stat(100 + 9, SEASON_STAT_PASSING_YARDS), 4000);
+    EXPECT_EQ(Get_Player_Record(0, 0)->current_season_line, Links(0, 0).back());
+}
+
 // A cache names a line only while its player links it: the line he lost may be a team-mate's
 // by now, and his figures must not go into it.
 TEST(SeasonLines, ACachedLineCountsOnlyWhileThePlayerLinksIt) {
