@@ -10,6 +10,7 @@
 
 #include "frontoffice/free_agent_pool.h"
 #include "frontoffice/roster_moves.h"
+#include "frontoffice/user_lineup.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/ratings.h"
@@ -74,13 +75,20 @@ int Add_Player_To_Team(int destination, int source, int slot) {
     for (int k = players - 1; k >= t; --k)
         Swap_Players(to, static_cast<INDEX>(k), to, static_cast<INDEX>(k + 1));
     INDEX to_slot = static_cast<INDEX>(t);
+    // Once the league is in play the user's lineups keep their starters (not while a new
+    // game shuffles players, whose lineups are set afresh after).
+    bool in_play = Get_Universe_Short(SEASON_LINES_IN_USE) != 0;
+    Lineup_Places source_lineup;
+    bool source_kept = in_play && Take_Kept_Lineup(source, &source_lineup);
     Copy_Player(to, to_slot, from, from_slot);
     Remove_Player_Slot(from, from_slot);
-    if (Get_Universe_Short(SEASON_LINES_IN_USE) != 0)
+    if (source_kept)
+        Restore_Lineup(source, source_lineup, {}, false);
+    if (in_play)
         Get_Current_Season_Line(to, to_slot);
     if (Needs_New_Number(to, to_slot))
         Assign_Uniform_Number(to, to_slot);
-    return t;
+    return in_play ? Seat_Newcomer(destination, to_slot) : t;
 }
 
 int Find_Free_Agent_At_Position(int position) {

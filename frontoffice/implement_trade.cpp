@@ -12,6 +12,7 @@
 #include "frontoffice/roster_moves.h"
 #include "frontoffice/trade_values.h"
 #include "frontoffice/trading_rules.h"
+#include "frontoffice/user_lineup.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/preferences.h"
@@ -55,7 +56,8 @@ INDEX First_Empty_Slot(TNUM team) {
 }
 
 // The newcomer's line of this season with his new team becomes his current one; a human
-// team's newcomer better than its last starter at his position takes that starter's slot.
+// team's newcomer better than its last starter at his position takes that starter's slot
+// (a club that keeps the user's lineup seats its newcomers once all have come).
 void Settle_Newcomer(TNUM team, INDEX slot) {
     if (team != FREE_AGENT_TEAM) {
         int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR) + Get_User_Preference(PREFERENCE_SEASON_INDEX);
@@ -63,7 +65,7 @@ void Settle_Newcomer(TNUM team, INDEX slot) {
         if (line != -1)
             Get_Player_Record(team, slot)->current_season_line = line;
     }
-    if (!Is_Human_Team(team))
+    if (!Is_Human_Team(team) || Keeps_User_Lineup(team))
         return;
     INDEX starter = Get_Last_Starter(team, Get_Player_Vital_Stat(team, slot, VITAL_POSITION));
     if (starter != NO_PLAYER && Get_Player_Value(team, slot) > Get_Player_Value(team, starter))
@@ -72,7 +74,7 @@ void Settle_Newcomer(TNUM team, INDEX slot) {
 
 void Reset_Lineup(TNUM team) {
     if (team == Get_User_Preference(PREFERENCE_USER_TEAM) || Get_User_Preference(PREFERENCE_COMMISSIONER_MODE) != 0) {
-        // The user's own depth charts stay as he set them.
+        // Any club's depth charts are the user's to set here: the order stays, unit by unit.
         Sort_Roster_By_Unit(team);
         return;
     }
@@ -133,6 +135,16 @@ int Implement_Trade(const TRADE_OFFER* offer) {
         }
     }
 
+    // The user's lineup is taken before anyone moves: the slots close up behind the players
+    // who leave, and each newcomer first lands in any slot left empty.
+    Lineup_Places lineups[2];
+    bool kept[2];
+    for (int side = 0; side < 2; ++side)
+        kept[side] = Keeps_User_Lineup(teams[side]);
+    for (int side = 0; side < 2; ++side)
+        if (kept[side])
+            lineups[side] = Take_Lineup_Places(teams[side]);
+
     Transfer_Traded_Draft_Picks(offer);
 
     struct Held_Player {
@@ -141,6 +153,7 @@ int Implement_Trade(const TRADE_OFFER* offer) {
     };
     std::vector<Held_Player> held;
     std::vector<INDEX> cleared[2];
+    std::vector<int32_t> incoming[2];
     for (int side = 0; side < 2; ++side) {
         for (int item = 0; item < TRADE_ITEMS_PER_SIDE; ++item) {
             INDEX slot = Get_Trade_Item_Player(offer, side, item);
@@ -150,6 +163,7 @@ int Implement_Trade(const TRADE_OFFER* offer) {
             Copy_Player_To_Memory(teams[side], slot, &held.back().record);
             held.back().receiver = teams[1 - side];
             cleared[side].push_back(slot);
+            incoming[1 - side].push_back(Get_Player_ID(teams[side], slot));
         }
     }
     for (int side = 0; side < 2; ++side)
@@ -173,7 +187,11 @@ int Implement_Trade(const TRADE_OFFER* offer) {
         after = after < MIN_CASH ? MIN_CASH : after > MAX_CASH ? MAX_CASH : after;
         Set_Team_Financial_Stat(teams[side], FINANCE_CASH, static_cast<int>(after));
     }
-    for (TNUM team : teams)
-        Reset_Lineup(team);
+    for (int side = 0; side < 2; ++side) {
+        if (kept[side])
+            Restore_Lineup(teams[side], lineups[side], incoming[side], true);
+        else
+            Reset_Lineup(teams[side]);
+    }
     return 1;
 }

@@ -1,6 +1,7 @@
 // Carrying out an accepted trade: picks change owners, players change teams, cash changes
-// hands, and both rosters and the computer teams' lineups are put back in order. Either
-// all of it happens or nothing does.
+// hands, and both rosters are put back in order: a computer team's lineups set afresh, the
+// user's kept with his starters in their places (frontoffice/user_lineup.h). Either all of
+// it happens or nothing does.
 #pragma once
 #include "frontoffice/trade_offer.h"
 

@@ -17,6 +17,7 @@
 #include "frontoffice/trade_evaluation.h"
 #include "frontoffice/trade_offer.h"
 #include "frontoffice/trade_values.h"
+#include "frontoffice/user_lineup.h"
 #include "league/log.h"
 #include "league/season_stats.h"
 #include "league/services.h"
@@ -254,6 +255,7 @@ bool Sign_Or_Make_Player(int team, int position) {
     if (slot == NO_PLAYER)
         return false;
     Fabricate_Player_Of_Quality(t, slot, position, 1.0f);
+    Seat_Newcomer(team, slot);
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/free_agents.h"
+#include "frontoffice/user_lineup.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -345,10 +346,16 @@ void Release_Player_To_Free_Agents(int team, int slot) {
         Release_Surplus_Player(FREE_AGENT_TEAM);
         free_slot = PLAYERS_PER_TEAM - 1;
     }
+    // The players behind him move up a slot; in the user's lineup a starter's place is then
+    // filled from the reserves instead.
+    Lineup_Places before;
+    bool kept = Take_Kept_Lineup(team, &before);
     Swap_Players(FREE_AGENT_TEAM, free_slot, t, s);
     Clear_Player(t, s);
     for (int k = slot; k < PLAYERS_PER_TEAM - 1; ++k)
         Swap_Players(t, static_cast<INDEX>(k), t, static_cast<INDEX>(k + 1));
+    if (kept)
+        Restore_Lineup(team, before, {}, false);
     Sort_Free_Agents();
 }
 

@@ -48,43 +48,58 @@ constexpr int MAX_CONTRACT_YEARS = 7;
 constexpr int LARGEST_ROSTER = PLAYERS_PER_TEAM;
 constexpr size_t KEPT_ERROR_LINES = 1000;
 
-// The most one player can reach in one game in each leader category, with a margin that
-// thousands of simulated games never come near (their best: 74 attempts, 53 completions,
-// 541 passing yards, 6 touchdown passes, 49 rushes for up to 332 yards, 25 receptions,
-// 349 receiving yards, 24 tackles, 5 sacks, 4 interceptions, 8 field goals; seventy seasons
-// from 1951 reach 7 interceptions in a game of the 1960s, whose passers throw many). Rates are
-// bounded by what they can be at all; -1: not a game's figure (the cap impact).
+// What one game can hold, from the game's rules. The clock runs regulation and at most one
+// overtime period of 15 minutes: a timed overtime has one, an untimed one ends on the first
+// score (one that stays level past its first period is the only longer game, and these bounds
+// lie so far beyond any game that several such periods would not reach them). Every snap but
+// a try takes at least 4 seconds off the clock (an incomplete pass, the quickest play, 4 or
+// more; every other kind 5 or more), except the last of a period, which its end cuts short. A
+// try takes none, but only follows a touchdown, and a touchdown with the kickoff after it
+// takes at least 9 seconds (a field goal with its kickoff 10). On one play a player is
+// credited with at most one of each count, but two tackles (an assisted tackle may draw him
+// twice). The ball is never more than 99 yards from the goal line and a gain ends there, so
+// no play gains more: a return starts in the field of play (a kick that reaches the end zone
+// is a touchback), and a punt is measured to the goal line at most.
+constexpr int GAME_SECONDS = 3600 + 900;
+constexpr int PERIODS = 5;
+constexpr int TOUCHDOWNS = GAME_SECONDS / 9 + PERIODS;   // and as many tries
+constexpr int FIELD_GOALS = GAME_SECONDS / 10 + PERIODS;
+constexpr int PLAYS = GAME_SECONDS / 4 + PERIODS + TOUCHDOWNS;
+constexpr int LONGEST_GAIN = 99;
+
+// The most one player can reach in one game in each leader category; a rate, what it can
+// be at all; -1: not a game's figure (the cap impact).
 constexpr int MOST_IN_ONE_GAME[LEADER_CATEGORY_COUNT] = {
-    95,    // pass attempts
-    70,    // completions
-    700,   // passing yards
-    1000,  // completion percentage, tenths
-    9,     // touchdown passes
-    9900,  // yards per attempt, hundredths
-    1600,  // passer rating, tenths
-    7000,  // passing yards per game, tenths
-    1100,  // kick-return average, tenths
-    3,     // kick-return touchdowns
-    65,    // rushes
-    450,   // rushing yards
-    8,     // rushing touchdowns
-    9900,  // yards per rush, hundredths
-    32,    // receptions
-    450,   // receiving yards
-    7,     // receiving touchdowns
-    990,   // yards per reception, tenths
-    1000,  // catch rate, tenths of a percent
-    1100,  // punt-return average, tenths
-    3,     // punt-return touchdowns
-    32,    // tackles
-    11,    // passes defensed
-    6,     // forced fumbles
-    80,    // sacks, tenths
-    8,     // interceptions
-    11,    // field goals
-    1000,  // field-goal percentage, tenths
-    1000,  // punting average, tenths
-    -1,    // cap impact
+    PLAYS,                      // pass attempts
+    PLAYS,                      // completions
+    PLAYS * LONGEST_GAIN,       // passing yards
+    1000,                       // completion percentage, tenths
+    TOUCHDOWNS,                 // touchdown passes
+    LONGEST_GAIN * 100,         // yards per attempt, hundredths
+    4 * 2375 / 6,               // passer rating, tenths: each of its four parts is held to 2375
+    PLAYS * LONGEST_GAIN * 10,  // passing yards per game, tenths
+    LONGEST_GAIN * 10,          // kick-return average, tenths
+    TOUCHDOWNS,                 // kick-return touchdowns
+    PLAYS,                      // rushes
+    PLAYS * LONGEST_GAIN,       // rushing yards
+    TOUCHDOWNS,                 // rushing touchdowns
+    LONGEST_GAIN * 100,         // yards per rush, hundredths
+    PLAYS,                      // receptions
+    PLAYS * LONGEST_GAIN,       // receiving yards
+    TOUCHDOWNS,                 // receiving touchdowns
+    LONGEST_GAIN * 10,          // yards per reception, tenths
+    1000,                       // catch rate, tenths of a percent
+    LONGEST_GAIN * 10,          // punt-return average, tenths
+    TOUCHDOWNS,                 // punt-return touchdowns
+    2 * PLAYS,                  // tackles
+    PLAYS,                      // passes defensed
+    PLAYS,                      // forced fumbles
+    10 * PLAYS,                 // sacks, tenths
+    PLAYS,                      // interceptions
+    FIELD_GOALS,                // field goals
+    1000,                       // field-goal percentage, tenths
+    LONGEST_GAIN * 10,          // punting average, tenths
+    -1,                         // cap impact
 };
 
 Invariant_Checks* watching = nullptr;

@@ -128,8 +128,9 @@ TEST_F(ImplementTrade, PlayersAndCash) {
     EXPECT_EQ(Universe.teams[2].financial_stats[FINANCE_CASH], Get_Default_Team_Cash() + 1000000);
 }
 
-// A human team's better quarterback takes its starter's slot; its only receiver finds no
-// last starter (two start) and is left where he landed.
+// A human team's better quarterback takes its starter's slot, the starter heads the
+// reserves, and the back who left is replaced by the next back; a receiver joining a line of
+// guards takes the first receiver's place, where a guard stood in.
 TEST_F(ImplementTrade, HumanTeamPromotesABetterNewcomer) {
     Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
     Set_User_Preference(PREFERENCE_USER_TEAM, 1);
@@ -138,10 +139,13 @@ TEST_F(ImplementTrade, HumanTeamPromotesABetterNewcomer) {
     ASSERT_EQ(Get_Player_Vital_Stat(2, 23, VITAL_POSITION), POS_QB);
     int star = Get_Player_ID(2, 23);
     int old_starter = Get_Player_ID(1, 0);
+    int next_back = Get_Player_ID(1, 24);
+    ASSERT_EQ(Get_Player_Vital_Stat(1, 24, VITAL_POSITION), POS_RB);
     TRADE_OFFER offer = Offer({1}, {23});
     ASSERT_EQ(Implement_Trade(&offer), 1);
-    EXPECT_EQ(Get_Player_ID(1, 0), star) << "the newcomer landed in slot 1, then swapped";
-    EXPECT_EQ(Get_Player_ID(1, 1), old_starter);
+    EXPECT_EQ(Get_Player_ID(1, 0), star);
+    EXPECT_EQ(Get_Player_ID(1, 1), next_back);
+    EXPECT_EQ(Get_Player_ID(1, 11), old_starter);
 
     Set_Up_Player_League(3);
     Own_Picks(3);
@@ -155,7 +159,8 @@ TEST_F(ImplementTrade, HumanTeamPromotesABetterNewcomer) {
         Set_Player_Rating(2, 2, 95.0f, n);
     offer = Offer({}, {2});
     ASSERT_EQ(Implement_Trade(&offer), 1);
-    EXPECT_EQ(Get_Player_ID(1, 55), receiver) << "no last starter to change places with";
+    EXPECT_EQ(Get_Player_ID(1, 4), receiver);
+    EXPECT_EQ(Get_Player_ID(1, 11), 504) << "the guard who stood in heads the reserves";
 }
 
 TEST_F(ImplementTrade, IllegalOfferChangesNothing) {

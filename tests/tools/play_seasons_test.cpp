@@ -362,10 +362,14 @@ TEST(PlaySeasonsTool, SingleGameRecordsAreOnesAGameCanProduce) {
         std::string fault;  // "" when the entry is one a game can produce
     } cases[] = {
         {25, 4, first_year, 3, ""},
-        {25, 16, first_year, 3, "holds 16, beyond 8 in one game"},
-        {21, 638, first_year, 3, "holds 638, beyond 32 in one game"},
-        {10, 161, first_year, 3, "holds 161, beyond 65 in one game"},
-        {26, 26, first_year, 3, "holds 26, beyond 11 in one game"},
+        {24, 85, first_year, 3, ""},  // 8.5 sacks, a game the engine played
+        {24, 16351, first_year, 3, "holds 16351, beyond 16350 in one game"},
+        {21, 3271, first_year, 3, "holds 3271, beyond 3270 in one game"},
+        {12, 506, first_year, 3, "holds 506, beyond 505 in one game"},
+        {26, 456, first_year, 3, "holds 456, beyond 455 in one game"},
+        {11, 161865, first_year, 3, ""},
+        {6, 1584, first_year, 3, "holds 1584, beyond 1583 in one game"},
+        {8, 991, first_year, 3, "holds 991, beyond 990 in one game"},
         {29, 51950, first_year, 3, ""},  // the cap impact is no game's figure
         {25, 3, first_year, NO_TEAM, ""},
         {25, 3, first_year, clubs, "names team " + std::to_string(clubs) + ", no club"},
