@@ -173,18 +173,11 @@ void Forget_Erased_Team(int team) {
         if (line.year != 0 && line.team == team)
             line.team = NO_TEAM;
     // As a draft by a club that is no more reads: the year, no club.
-    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
-        if (!Is_Valid_Team(t))
-            continue;
-        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            TNUM player_team = static_cast<TNUM>(t);
-            INDEX s = static_cast<INDEX>(slot);
-            int draft = Get_Player_Vital_Stat(player_team, s, VITAL_DRAFT_RECORD);
-            if (Is_Valid_Player(player_team, s) && draft >= FIRST_DRAFT_RECORD &&
-                draft / DRAFT_RECORD_TEAM_FACTOR - 1 == team)
-                Set_Player_Vital_Stat(player_team, s, VITAL_DRAFT_RECORD, draft % DRAFT_RECORD_TEAM_FACTOR);
-        }
-    }
+    For_Each_Valid_Player([team](TNUM t, INDEX s) {
+        int draft = Get_Player_Vital_Stat(t, s, VITAL_DRAFT_RECORD);
+        if (draft >= FIRST_DRAFT_RECORD && draft / DRAFT_RECORD_TEAM_FACTOR - 1 == team)
+            Set_Player_Vital_Stat(t, s, VITAL_DRAFT_RECORD, draft % DRAFT_RECORD_TEAM_FACTOR);
+    });
 }
 }  // namespace
 
