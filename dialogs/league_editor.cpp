@@ -30,6 +30,7 @@
 #include "platform/window/app.h"
 #include "platform/window/dialog.h"
 #include "players/college_draft.h"
+#include "players/draft_setup.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "season/season_rules.h"
@@ -711,6 +712,7 @@ int Add_Editor_Team() {
         Erase_Team(team, 1);
         return -1;
     }
+    Top_Up_College_Draft_Class();
     return team;
 }
 

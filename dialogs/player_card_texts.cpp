@@ -242,8 +242,16 @@ int Line_Of_Row(TNUM t, INDEX s, int row) {
     return Get_Player_Season_Line(t, s, row - SEASON_FIRST_LINE);
 }
 
-// A line of a team byte above 35 is a college season.
-bool Is_College_Line(int line) { return line >= 0 && (uint8_t)Get_Season_Line_Team(line) > LAST_LEAGUE_TEAM; }
+// A line of a team byte above 35 is a college season, save one of a league level that
+// names no club: a season of a club since erased.
+bool Is_College_Line(int line) {
+    if (line < 0)
+        return false;
+    TNUM team = Get_Season_Line_Team(line);
+    if (team == NO_TEAM && Universe.season_lines[line].level >= 0)
+        return false;
+    return (uint8_t)team > LAST_LEAGUE_TEAM;
+}
 }  // namespace
 
 COLORREF Get_Card_Plain_Colour() { return Get_Page_Colour(PAGE_PLAIN); }
@@ -386,7 +394,7 @@ void Get_Card_Stat_Cell_Text(TNUM nTeam, INDEX nSlot, int kind, int column, int 
         int level = Universe.season_lines[line].level;
         if (level >= -4 && level <= -1)
             Put(out, CLASSES[level + 4]);
-    } else {
+    } else if (Is_League_Team_Number(Get_Season_Line_Team(line))) {
         Get_Team_String(out, Get_Season_Line_Team(line), 0);
     }
 }

@@ -39,6 +39,7 @@
 
 namespace {
 int game_loaded = 0;
+bool fantasy_draft_unsaved = false;
 Game_File_Facts last_facts;
 int file_threads = 0;
 Save_Fault injected_fault = Save_Fault::None;
@@ -688,7 +689,11 @@ int Save_Game(const char* path, void* dialog) {
     }
     // A save that damaged the file's other names is no save done, though this name holds
     // the new game.
-    return cut ? 2 : 0;
+    if (cut)
+        return 2;
+    if (!auto_save)
+        fantasy_draft_unsaved = false;
+    return 0;
 }
 
 int Get_File_Version(const unsigned char header[17]) {
@@ -920,6 +925,7 @@ int Load_Game(const char* path) {
         return 0;
     }
     Run_Game_After_Load_Steps();
+    fantasy_draft_unsaved = false;
     return 1;
 }
 
@@ -940,4 +946,12 @@ int Is_Game_Loaded() {
 
 void Set_Game_Loaded(int loaded) {
     game_loaded = loaded;
+}
+
+bool Fantasy_Draft_Unsaved() {
+    return fantasy_draft_unsaved;
+}
+
+void Set_Fantasy_Draft_Unsaved(bool unsaved) {
+    fantasy_draft_unsaved = unsaved;
 }

@@ -105,6 +105,12 @@ void Set_Universe_Name(const char* text);    // at most 255 characters are kept
 int Is_Game_Loaded();
 void Set_Game_Loaded(int loaded);
 
+// A fantasy draft finished since the league was last saved or loaded: its picks are the
+// user's work, which New Game must not drop unasked even at season 0, week 0. Held in
+// memory only; a save written under the user's name and every load end it.
+bool Fantasy_Draft_Unsaved();
+void Set_Fantasy_Draft_Unsaved(bool unsaved);
+
 // Cores used for the streams; 0 (the default) means all the machine has.
 void Set_File_Thread_Count(int threads);
 

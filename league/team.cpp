@@ -163,7 +163,7 @@ void Swap_Season_References(int a, int b) {
 // An erased club's number passes on to the clubs after it as the gap is closed, and so would
 // every record of its past with it, to be taken over by the next club added. The record
 // book's entries and the season lines that name it name no club instead, as a record or a
-// season whose club is not known.
+// season whose club is not known, and a draft by it keeps only its year.
 void Forget_Erased_Team(int team) {
     for (auto& list : Universe.all_time_leaders)
         for (auto& category : list)
@@ -173,6 +173,12 @@ void Forget_Erased_Team(int team) {
     for (SEASON_LINE& line : Universe.season_lines)
         if (line.year != 0 && line.team == team)
             line.team = NO_TEAM;
+    // As a draft by a club that is no more reads: the year, no club.
+    For_Each_Valid_Player([team](TNUM t, INDEX s) {
+        int draft = Get_Player_Vital_Stat(t, s, VITAL_DRAFT_RECORD);
+        if (draft >= FIRST_DRAFT_RECORD && draft / DRAFT_RECORD_TEAM_FACTOR - 1 == team)
+            Set_Player_Vital_Stat(t, s, VITAL_DRAFT_RECORD, draft % DRAFT_RECORD_TEAM_FACTOR);
+    });
 }
 }  // namespace
 

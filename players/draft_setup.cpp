@@ -5,6 +5,7 @@
 
 #include "league/game_date.h"
 #include "league/preferences.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/universe.h"
 #include "players/draft_class.h"
@@ -33,6 +34,20 @@ void Setup_College_Draft() {
     if (Get_Current_Year() < FIRST_GENERATED_CLASS_YEAR)
         Load_Draft_Class_Database();
     Create_Draft_Class();
+    Rank_Draft_Class();
+    Sort_Draft_Pool(false, Get_User_Preference(PREFERENCE_DRAFT_LIST_ORDER));
+}
+
+void Top_Up_College_Draft_Class() {
+    int pool = Get_Draft_Pool_Size();
+    bool regular_season_over = Get_Week_Index() >= Get_Season_Calendar_Value(0);
+    if (pool == 0 || (pool <= SMALL_DRAFT_POOL && !regular_season_over))
+        return;
+    // The new prospects are made as any class's are, then the whole class is ranked again,
+    // so it has the same shape as one made for this many clubs.
+    Create_Draft_Class();
+    if (Get_Draft_Pool_Size() == pool)
+        return;
     Rank_Draft_Class();
     Sort_Draft_Pool(false, Get_User_Preference(PREFERENCE_DRAFT_LIST_ORDER));
 }

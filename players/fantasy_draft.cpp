@@ -140,6 +140,7 @@ void Finish_Fantasy_Draft() {
     Implement_Draft_Teams();
     Repair_Contract_Values();
     Close_Fantasy_Draft();
+    Set_Fantasy_Draft_Unsaved(true);
     Window_Redraw();
 }
 

@@ -38,7 +38,6 @@ constexpr int PLAYOFFS_PAGE = 40069;
 constexpr int CHAMPIONS_PAGE = 40074;
 constexpr int TRADING_DEADLINE_WEEK = 12;
 constexpr int COMPUTER_TRADE_ROUNDS = 3;
-constexpr int SMALL_DRAFT_POOL = 100;
 
 int Week() {
     return Get_Week_Index();

@@ -227,10 +227,10 @@ void New_Game(WINDOW_HANDLE window) {
         Refuse_While_Simulating("New Game", "Can't start a new game while simulating games.");
         return;
     }
-    // A league at season 0, week 0 has nothing played to lose, unless a fantasy draft is
-    // running: that is when it runs, and its picks are the user's work.
+    // A league at season 0, week 0 has nothing played to lose, unless a fantasy draft runs
+    // there or has finished since the last save or load: its picks are the user's work.
     bool fresh = Get_User_Preference(PREFERENCE_SEASON_INDEX) == 0 && Get_User_Preference(PREFERENCE_WEEK_INDEX) == 0 &&
-                 Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) < 1;
+                 Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT) < 1 && !Fantasy_Draft_Unsaved();
     if (!fresh && !Check_Save_Changes((void*)window))
         return;
     // Each season chosen in the dialog is loaded over the league at once; the game in
@@ -238,6 +238,7 @@ void New_Game(WINDOW_HANDLE window) {
     // season looked at in its place.
     std::unique_ptr<UNIVERSE_DATA> kept;
     GAME_STRUCTURE* running = Get_Current_Game();
+    bool draft_unsaved = Fantasy_Draft_Unsaved();
     if (Is_Game_Loaded()) {
         kept.reset(new (std::nothrow) UNIVERSE_DATA);
         if (kept)
@@ -252,6 +253,7 @@ void New_Game(WINDOW_HANDLE window) {
         return;
     }
     Restore_Game_In_Progress(*kept, running);
+    Set_Fantasy_Draft_Unsaved(draft_unsaved);
 }
 
 void Retire(WINDOW_HANDLE window) {

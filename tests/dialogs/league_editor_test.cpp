@@ -28,6 +28,10 @@
 #include "platform/window/dialog.h"
 #include "platform/message_codes.h"
 #include "platform/window/responder.h"
+#include "players/college_draft.h"
+#include "players/draft_class.h"
+#include "players/draft_picks.h"
+#include "players/draft_setup.h"
 #include "platform/window/shell_open.h"
 #include "season/season_rules.h"
 #include "shell/dialog_common.h"
@@ -722,6 +726,74 @@ TEST_F(League_Editor, DoneNeedsTwoTeams) {
                             "leave the League Editor.");
     }
     EXPECT_EQ(Get_Number_Of_Teams(), 2);
+}
+
+// Clubs added grow the coming draft's class to the size of a class made for the league
+// they make, so a league of 26 grown to 36 drafts every pick of its seven rounds; a class
+// the end of the regular season replaces anyway (none yet, or a small league's) is left
+// alone.
+TEST_F(League_Editor, AddedClubsGrowTheComingDraftClass) {
+    for (const char* file : {"Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+        std::filesystem::create_directories("Input");
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / file, file);
+    }
+    const struct {
+        int teams, added;
+        bool class_made, season_over;
+        int pool_before, pool_after;
+    } cases[] = {
+        {26, 10, true, false, 236, 291},  // a new game's class, at week 0
+        {26, 2, true, true, 236, 255},    // the class of a season played to its champion
+        {26, 10, false, false, 0, 0},     // none yet: made at the season's end, for 36
+        {11, 1, true, false, 100, 100},   // small: made again at the season's end
+    };
+    for (const auto& c : cases) {
+        std::string at = std::to_string(c.teams) + "+" + std::to_string(c.added);
+        Fixture_Options options;
+        options.teams = c.teams;
+        options.start_year = 2021;
+        ASSERT_TRUE(Build_Fixture_League(options));
+        Clear_Draft_Pool();
+        if (c.class_made)
+            Setup_College_Draft();
+        if (c.season_over) {
+            Set_User_Preference(PREFERENCE_WEEK_INDEX, Get_First_Playoff_Week() + 3);
+            Set_Playoff_Team(CHAMPION_SLOT, 3);
+        }
+        ASSERT_EQ(Get_Draft_Pool_Size(), c.pool_before) << at;
+        Clear_Headless_Messages();
+        for (int n = 0; n < c.added; ++n)
+            ASSERT_GE(Add_Editor_Team(), 0) << at;
+        EXPECT_EQ(Get_Draft_Pool_Size(), c.pool_after) << at;
+        EXPECT_TRUE(Boxes().empty()) << at;
+    }
+
+    // The grown league's draft: every one of its 36 x 7 picks finds a prospect.
+    Fixture_Options options;
+    options.teams = 26;
+    options.start_year = 2021;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    Setup_College_Draft();
+    for (int n = 0; n < 10; ++n)
+        ASSERT_GE(Add_Editor_Team(), 0);
+    ASSERT_EQ(Get_Number_Of_Teams(), 36);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, OFFSEASON_WEEK);
+    Read_Draft_Strategy_File();
+    for (int team = 0; team < 36; ++team)
+        Set_Draft_Order_Team(team, team);
+    Set_User_Preference(PREFERENCE_DRAFT_ROUND, 0);
+    Set_User_Preference(PREFERENCE_DRAFT_PICK, 0);
+    Clear_Headless_Messages();
+    // The last pick would set up the next season: the draft is followed to it.
+    for (int pick = 0; pick < 36 * DRAFT_ROUNDS - 1; ++pick) {
+        ASSERT_GT(Get_Draft_Pool_Size(), 0) << "pick " << pick + 1;
+        Make_Next_Draft_Pick();
+    }
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_ROUND), DRAFT_ROUNDS - 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_DRAFT_PICK), 35);
+    EXPECT_GT(Get_Draft_Pool_Size(), 0) << "the last pick has prospects to choose from";
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(League_Editor, OpeningWarningsAndTheEnabling) {

@@ -409,6 +409,40 @@ TEST_F(CardTexts, PagesRowsAndColours) {
     EXPECT_EQ(Get_Card_Heading_Colour(), RGB(0xFF, 0xF9, 0x45));
 }
 
+// A line naming no club reads by its level: a league season (a club since erased) in the
+// league colour with an empty club cell, a college one as any college line; a team byte
+// above 35 other than none stays a college line whatever its level.
+TEST_F(CardTexts, LinesNamingNoClubReadByTheirLevel) {
+    Set_Skin_Name("earth");
+    Put_Player(T, S, 1, POS_RB);
+    const struct {
+        TNUM team;
+        int level;
+        const char* club;
+        bool college;
+    } cases[] = {
+        {NO_TEAM, 0, "", false}, {NO_TEAM, 3, "", false}, {NO_TEAM, -2, "JR", true},
+        {0, 1, "AAA", false},    {38, 0, "", true},       {38, -4, "FR", true},
+    };
+    int year = 2000;
+    for (const auto& c : cases) {
+        int line = Get_Or_Create_Season_Line(T, S, year++, T);
+        ASSERT_GE(line, 0);
+        Universe.season_lines[line].team = c.team;
+        Universe.season_lines[line].level = c.level;
+    }
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        const auto& c = cases[n];
+        int row = SEASON_FIRST_LINE + (int)n;
+        std::string at = std::to_string(c.team) + "/" + std::to_string(c.level);
+        char cell[CARD_TEXT_SIZE];
+        Get_Card_Stat_Cell_Text(T, S, STAT_KIND_BACK, 1, row, cell);
+        EXPECT_STREQ(cell, c.club) << at;
+        EXPECT_EQ(Get_Card_Stat_Row_Color(T, S, row), c.college ? Get_Card_Accent_A_Colour() : Get_Card_Accent_B_Colour())
+            << at;
+    }
+}
+
 // Any vitals and any year, team or class of a season line: every cell of the block and the table stays within its
 // buffer and reads nothing outside the records.
 TEST_F(CardTexts, AnyValuesStayInBounds) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "league/game_record.h"
 #include "league/player.h"
@@ -290,6 +291,46 @@ TEST(TeamRecord, ErasedClubsRecordsAndSeasonLinesNameNoClub) {
     }
     EXPECT_EQ(found, 1) << "the released player keeps his line";
     EXPECT_EQ(Get_Season_Line_Team(released_line), NO_TEAM);
+}
+
+// A draft by an erased club keeps its year and names no club, as a draft by a club that is
+// no more, for a player released with the club and one on another club alike; drafts by
+// other clubs follow their club's number.
+TEST(TeamRecord, ErasedClubsDraftsKeepOnlyTheirYear) {
+    Build_League(6, true);
+    const int erased = 3;
+    for (int slot = 1; slot < PLAYERS_PER_TEAM; ++slot)
+        Clear_Player(erased, static_cast<INDEX>(slot));
+    const struct {
+        int team, slot, record, after;
+    } players[] = {
+        {erased, 0, (erased + 1) * 10000 + 2015, 2015},
+        {0, 1, (erased + 1) * 10000 + 2014, 2014},
+        {0, 2, (erased + 2) * 10000 + 2013, (erased + 1) * 10000 + 2013},
+        {0, 3, (erased - 1 + 1) * 10000 + 2012, erased * 10000 + 2012},
+        {0, 4, 2011, 2011},
+    };
+    std::vector<int> ids;
+    for (const auto& p : players) {
+        Set_Player_Vital_Stat(p.team, static_cast<INDEX>(p.slot), VITAL_DRAFT_RECORD, p.record);
+        ids.push_back(Get_Player_ID(p.team, static_cast<INDEX>(p.slot)));
+    }
+
+    ASSERT_EQ(Erase_Team(erased, 0), 1);
+
+    for (size_t n = 0; n < ids.size(); ++n) {
+        int found = 0;
+        for (int team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+            for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+                if (Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot)) == ids[n]) {
+                    ++found;
+                    EXPECT_EQ(Get_Player_Vital_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot),
+                                                    VITAL_DRAFT_RECORD),
+                              players[n].after)
+                        << n;
+                }
+        EXPECT_EQ(found, 1) << n;
+    }
 }
 
 // Every place the league block names a team follows a swap of two team numbers.

@@ -35,6 +35,7 @@
 #include "league/text_utils.h"
 #include "league/universe.h"
 #include "news/scoreboard_panel.h"
+#include "players/fantasy_draft.h"
 #include "platform/message_codes.h"
 #include "platform/settings.h"
 #include "platform/window/app.h"
@@ -594,6 +595,68 @@ TEST_F(Main_Window, UnsavedFantasyDraftPicksAreAskedForFirst) {
         EXPECT_TRUE(Is_Window(window_)) << command;
         EXPECT_EQ(Get_Team_Stat(0, 10), picked) << command;
         EXPECT_EQ(Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT), 1) << command;
+    }
+}
+
+// A finished fantasy draft leaves the league at season 0, week 0 with the user's picks in
+// it: New Game asks about them, also after a New Game cancelled (a season looked at in it
+// and all), until the league is saved or another is loaded.
+TEST_F(Main_Window, AFinishedFantasyDraftIsAskedForUntilSavedOrLoaded) {
+    Fixture_Options options;
+    options.teams = 4;
+    options.rosters = false;
+    std::filesystem::create_directories("Databases");
+    ASSERT_EQ(Write_Fixture_League(options, "Databases/Universe-2019.dat"), 1);
+    options.rosters = true;
+    ASSERT_EQ(Write_Fixture_League(options, "fresh.brx"), 1);
+    auto draft = [] {
+        Set_All_Teams_Control(CONTROL_COMPUTER);
+        Start_Fantasy_Draft(1, 5);
+        for (unsigned message = 0; Take_Posted_Message(&message);)
+            if (message == WM_USER)
+                Continue_Fantasy_Draft();
+    };
+    const struct {
+        const char* before;
+        bool asked;
+    } cases[] = {{"nothing", true}, {"a cancelled New Game", true}, {"a save", false}, {"a load", false}};
+    for (const auto& c : cases) {
+        const std::string before = c.before;
+        ASSERT_EQ(Load_Game("fresh.brx"), 1);
+        draft();
+        ASSERT_EQ(Get_Universe_Stat(UNIVERSE_STAT_FANTASY_DRAFT), 0) << "the draft is over";
+        ASSERT_EQ(Get_User_Preference(PREFERENCE_WEEK_INDEX), 0);
+        ASSERT_NE(Get_User_Preference(PREFERENCE_TEAMS_CHECKSUM), Get_Universe_Checksum());
+        if (before == "a cancelled New Game") {
+            const int checksum = Get_Universe_Checksum();
+            Queue_Message_Box_Answer(IDNO);
+            Script_Dialog(105, [](WINDOW_HANDLE d) {
+                Send_Dlg_Item_Message(d, 1089, CB_SETCURSEL, 2019 - 1951, 0);
+                Send_Message(d, WM_COMMAND, Make_WParam(1089, CBN_SELCHANGE), (LPARAM)Get_Dlg_Item(d, 1089));
+                Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0);
+            });
+            Command(40018);
+            ASSERT_EQ(Get_Universe_Checksum(), checksum) << "the drafted league is back";
+        } else if (before != "nothing") {
+            ASSERT_EQ(Save_Game("drafted.brx", nullptr), 0);
+            if (before == "a load") {
+                draft();
+                ASSERT_EQ(Load_Game("drafted.brx"), 1);
+            }
+            // Changed since, which a fresh league's New Game does not ask about.
+            Set_Team_Stat(0, 10, Get_Team_Stat(0, 10) + 1);
+        }
+        Clear_Headless_Messages();
+        if (c.asked)
+            Queue_Message_Box_Answer(IDCANCEL);
+        else
+            Script_Dialog(105, [](WINDOW_HANDLE d) { Send_Dlg_Item_Message(d, IDCANCEL, BM_CLICK, 0, 0); });
+        Command(40018);
+        bool asked = !Get_Headless_Messages().empty() && Get_Headless_Messages().front().caption == "Game Not Saved";
+        EXPECT_EQ(asked, c.asked) << before;
+        if (asked)
+            EXPECT_EQ(Get_Headless_Messages().front().text, "Save changes to current game since last save?");
+        EXPECT_TRUE(Is_Window(window_)) << before;
     }
 }
 
