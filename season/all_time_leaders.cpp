@@ -118,16 +118,16 @@ void Forget_Departed_Players(ALL_TIME_LEADER_ENTRY* places) {
 }
 
 // Step 2: the player takes the first place with a smaller value, unless a place of the same
-// value already bears his name (a record carried in by the database: it learns who he is).
+// value bearing his name is held by nobody yet (a record carried in by the database: it
+// learns who he is). A place already held is another record (his own game of another week
+// or season of another year, a namesake's) and never takes his in.
 void Offer_Place(ALL_TIME_LEADER_ENTRY* places, TNUM team, INDEX slot, int value, int year, int week) {
     const PLAYER_STRUCTURE& player = *Get_Player_Record(team, slot);
     for (int j = 0; j < ALL_TIME_LEADER_PLACES; ++j) {
         ALL_TIME_LEADER_ENTRY& entry = places[j];
-        if (entry.value == value && Same_Name(entry, player)) {
-            if (entry.team == NO_TEAM) {
-                entry.team = team;
-                entry.player_id = player.vital_stats[VITAL_PLAYER_ID];
-            }
+        if (entry.value == value && entry.team == NO_TEAM && Same_Name(entry, player)) {
+            entry.team = team;
+            entry.player_id = player.vital_stats[VITAL_PLAYER_ID];
             return;
         }
         if (entry.value < value) {
