@@ -136,9 +136,11 @@ TEST_F(All_Time_Leaders, GameListTakesTheWeeksNumbersOnly) {
 
 // A game equal to a record the list holds: the player's own game of an earlier week is a
 // record of its own, so both stand, the more recent first; a record carried in without a
-// club under his names learns who holds it and is not listed again.
+// club under his names learns who holds it and is not listed again. The cap impact is his
+// own figure, the same every week: one place.
 TEST_F(All_Time_Leaders, AGameEqualToAListedOne) {
     int year = Get_Current_Year();
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 5000);  // his cap impact
     auto play_week = [](int week, int yards0, int yards1) {
         Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
         Update_All_Time_Leader_Careers(ATL_SNAPSHOT_CAREER);
@@ -159,6 +161,10 @@ TEST_F(All_Time_Leaders, AGameEqualToAListedOne) {
     EXPECT_EQ(Place(2, 2).team, 0);
     EXPECT_EQ(Place(2, 2).year, year - 3);
     EXPECT_EQ(Place(2, 3).value, 0);
+    int cap_impact_places = 0;
+    for (int j = 0; j < ALL_TIME_LEADER_PLACES; ++j)
+        cap_impact_places += Get_All_Time_Leader_Entry(ALL_TIME_LIST_GAME, 29, j)->player_id == 100;
+    EXPECT_EQ(cap_impact_places, 1);
     std::string detail;
     EXPECT_TRUE(Check_All_Time_Leader_Lists(&detail)) << detail;
 }
