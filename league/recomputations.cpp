@@ -346,6 +346,23 @@ TNUM Get_Past_Division_Standing(int division, int place, int season) {
     count = std::min(count, DIVISION_PLACES);
     for (int p = 0; p < count; ++p)
         order[p] = Universe.division_standings[division][p];
+    // The place each club finished in, stored as the season closed, is the season's own
+    // order, ties broken as its standings broke them. It holds only when the clubs of the row
+    // hold the places 0..n-1 once each: a season carried in without them, a club that was in
+    // another division then or a damaged file falls back on the records.
+    TNUM by_place[DIVISION_PLACES];
+    bool placed[DIVISION_PLACES] = {};
+    bool stored = true;
+    for (int p = 0; p < count && stored; ++p) {
+        int finish = Get_Team_Yearly_Char(order[p], season, YEARLY_DIVISION_PLACE);
+        stored = finish >= 0 && finish < count && !placed[finish];
+        if (stored) {
+            placed[finish] = true;
+            by_place[finish] = order[p];
+        }
+    }
+    if (stored)
+        return by_place[place];
     // More wins first, equal wins by more ties; teams that are level keep the table's order.
     auto ahead = [season](int a, int b) {
         int wins_a = Get_Team_Yearly_Char(a, season, YEARLY_WINS);

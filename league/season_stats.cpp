@@ -5,6 +5,7 @@
 // because the rating estimates ask for them dozens of times per play.
 #include "league/season_stats.h"
 
+#include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cstdint>
@@ -241,13 +242,16 @@ int Career_Catch_Rate(TNUM t, INDEX s) {
 }
 
 // The reader has found the player; the stored figures of the current and previous
-// seasons are read from his record.
-int Compute_Derived_Stat(TNUM t, INDEX s, int season, int code) {
+// seasons are read from his record. With counts given, the stored figures are those
+// instead (several lines' sums) and every derived input is worked out from them too.
+int Compute_Derived_Stat(TNUM t, INDEX s, int season, int code, const int32_t* counts = nullptr) {
     const PLAYER_STRUCTURE& record = Universe.teams[t].players[s];
     bool in_record = season == SEASON_CURRENT || season == SEASON_PREVIOUS;
-    auto v = [t, s, season, &record, in_record](int n) {
-        return in_record && n >= 0 && n < NUMBER_OF_SEASON_STATS ? record.season_stats[season][n]
-                                                                   : Get_Player_Stat(t, s, season, n);
+    auto v = [t, s, season, &record, in_record, counts](int n) {
+        bool stored = n >= 0 && n < NUMBER_OF_SEASON_STATS;
+        if (counts != nullptr)
+            return stored ? counts[n] : Compute_Derived_Stat(t, s, season, n, counts);
+        return in_record && stored ? record.season_stats[season][n] : Get_Player_Stat(t, s, season, n);
     };
     // The position is read only by the codes that depend on it.
     auto passer = [t, s]() { return Get_Player_Vital_Stat(t, s, VITAL_POSITION) == POS_QB; };
@@ -455,6 +459,30 @@ int Read_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
     if (cache != nullptr && (nStat <= 146 || nStat >= 200))
         *cache = value;
     return value;
+}
+
+int Get_Player_Lines_Stat(TNUM nTeam, INDEX nSlot, const int* links, int count, int nStat) {
+    if (count <= 0 || !Is_Valid_Player(nTeam, nSlot))
+        return 0;
+    int last_row = SEASON_FIRST_LINE + links[count - 1];
+    if (count == 1 || Is_Unrecognized_Code(nStat) || Is_Estimate_Code(nStat) ||
+        (nStat >= FIRST_CARD_STAT && nStat <= LAST_CARD_STAT))
+        return Get_Player_Stat(nTeam, nSlot, last_row, nStat);
+    // Added as a fold of the lines adds them: a kicker's longest kicks are distances, the
+    // longer standing.
+    bool kicker = Get_Position_Unit(nTeam, nSlot) == UNIT_SPECIAL_TEAMS;
+    int32_t counts[NUMBER_OF_SEASON_STATS] = {};
+    for (int k = 0; k < count; ++k) {
+        int line = Get_Player_Season_Line(nTeam, nSlot, links[k]);
+        for (int code = 0; code < NUMBER_OF_SEASON_STATS; ++code) {
+            int value = Get_Season_Line_Stat(line, code);
+            bool longest = kicker && (code == SEASON_STAT_LONGEST_PUNT || code == SEASON_STAT_LONGEST_FIELD_GOAL);
+            counts[code] = longest ? std::max(counts[code], value) : Sum(counts[code], value);
+        }
+    }
+    if (nStat < NUMBER_OF_SEASON_STATS)
+        return counts[nStat];
+    return Compute_Derived_Stat(nTeam, nSlot, last_row, nStat, counts);
 }
 
 void Note_Ratings_Read(uint32_t ratings) {

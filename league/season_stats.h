@@ -26,6 +26,10 @@ inline int Get_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat) {
     }
     return Read_Player_Stat(nTeam, nSlot, nSeason, nStat);
 }
+// A code of several of the player's season lines (link numbers) read as one season, a
+// season he split between clubs: their stored figures added, the derived codes worked out
+// from the sums (a rate of the added counts). One line reads as its row; none reads 0.
+int Get_Player_Lines_Stat(TNUM nTeam, INDEX nSlot, const int* links, int count, int nStat);
 void Set_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, int nValue);
 void Add_To_Player_Stat(TNUM nTeam, INDEX nSlot, int nSeason, int nStat, int nAmount);
 void Clear_Player_Season_Stats(TNUM nTeam, INDEX nSlot, int nSeason);

@@ -234,18 +234,21 @@ bool Var_Player_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     return true;
 }
 
+// Only the league's and the free agents' players have pages: a member of the hall of fame
+// and a player who has left the league are named without a link.
 bool Var_Leader_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     TEMPLATE_LEADER entry = Get_Template_Leader(Key(p, KEY_COUNT));
-    *v = Get_Player_Ref_Link(static_cast<TNUM>(entry.team), static_cast<INDEX>(entry.slot), Key(p, KEY_TYPE));
+    if (entry.team >= 0 && entry.team <= FREE_AGENT_TEAM)
+        *v = Get_Player_Ref_Link(static_cast<TNUM>(entry.team), static_cast<INDEX>(entry.slot), Key(p, KEY_TYPE));
     return true;
 }
 
-// A leader in the free-agent pool has no club page to link to: like a player's row of no
-// club, the link is left out.
+// A figure of no club (a free agent's, a hall member's career, a player who has left) has
+// no club page to link to: like a player's row of no club, the link is left out.
 bool Var_Leader_Team_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     TEMPLATE_LEADER entry = Get_Template_Leader(Key(p, KEY_COUNT));
-    if (entry.team >= 0 && entry.team < Get_Number_Of_Teams())
-        *v = Get_Team_Ref_Link(entry.team, -1, Key(p, KEY_TYPE));
+    if (entry.club >= 0 && entry.club < Get_Number_Of_Teams())
+        *v = Get_Team_Ref_Link(entry.club, -1, Key(p, KEY_TYPE));
     return true;
 }
 
@@ -686,6 +689,11 @@ bool Var_Leader_Name(const TEMPLATE_PARAMS& p, std::string* v) {
     TEMPLATE_LEADER entry = Get_Template_Leader(Key(p, KEY_COUNT));
     if (entry.value == 0)
         return true;
+    if (entry.book != nullptr) {
+        *v = std::string(entry.book->last_name, strnlen(entry.book->last_name, sizeof entry.book->last_name)) + ", " +
+             std::string(entry.book->first_name, strnlen(entry.book->first_name, sizeof entry.book->first_name));
+        return true;
+    }
     char name[FULL_NAME_SIZE] = "";
     Get_Player_Name_Last_First(static_cast<TNUM>(entry.team), static_cast<INDEX>(entry.slot), name);
     *v = name;
@@ -694,8 +702,8 @@ bool Var_Leader_Name(const TEMPLATE_PARAMS& p, std::string* v) {
 
 bool Var_Leader_Team(const TEMPLATE_PARAMS& p, std::string* v) {
     TEMPLATE_LEADER entry = Get_Template_Leader(Key(p, KEY_COUNT));
-    if (entry.value != 0)
-        *v = Abbreviation(entry.team);
+    if (entry.value != 0 && entry.club >= 0 && entry.club < TOTAL_NUMBER_OF_TEAMS)
+        *v = Abbreviation(entry.club);
     return true;
 }
 

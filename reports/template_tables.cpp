@@ -265,9 +265,10 @@ void Sort_Player_List_By_Name(std::vector<PLAYER_LIST_ENTRY>* list) {
 
 TEMPLATE_LEADER Get_Template_Leader(int count) {
     if (count < 0 || count >= LEADERS_RECORD_ENTRIES)
-        return TEMPLATE_LEADER{0, 0, 0, 0};
-    return TEMPLATE_LEADER{template_leaders.teams[count], template_leaders.slots[count], template_leaders.values[count],
-                           template_leaders.years[count]};
+        return TEMPLATE_LEADER{0, 0, 0, 0, 0, nullptr};
+    return TEMPLATE_LEADER{template_leaders.teams[count],  template_leaders.slots[count],
+                           template_leaders.values[count], template_leaders.years[count],
+                           template_leaders.clubs[count],  Get_Leaders_Book_Entry(template_leaders, count)};
 }
 
 const std::vector<PLAYER_LIST_ENTRY>& Get_Player_List() {

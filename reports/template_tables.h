@@ -52,12 +52,16 @@ void Sort_Player_List_By_Name(std::vector<PLAYER_LIST_ENTRY>* list);
 const std::vector<PLAYER_LIST_ENTRY>& Get_Player_List();
 
 // Entry `count` of the templates' leaders record, which the last leaders table filled;
-// outside 0..9 a cleared entry (team 0, slot 0, value 0, year 0). A value of 0 is empty.
+// outside 0..9 a cleared entry (team 0, slot 0, value 0, year 0, club 0). A value of 0 is
+// empty. The club is the team the figure was for (the season line's on a season's rows);
+// book the record-book entry of a player who has left the league (team NO_TEAM), else null.
 struct TEMPLATE_LEADER {
     int team;
     int slot;
     int value;
     int year;
+    int club;
+    const ALL_TIME_LEADER_ENTRY* book;
 };
 TEMPLATE_LEADER Get_Template_Leader(int count);
 

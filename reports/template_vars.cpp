@@ -256,9 +256,11 @@ void Find_Team_Offense_Leader(int stat, int team, int seasons_back, long long ye
     int best = 0;
     TNUM best_team = NO_TEAM;
     INDEX best_slot = NO_PLAYER;
-    for (int t = 0; t <= FREE_AGENT_TEAM; ++t) {
+    // The hall of fame's members keep their season lines (a retired leader is still named),
+    // in the order of their votes, so its whole roster is read.
+    for (int t = 0; t <= HALL_OF_FAME_TEAM; ++t) {
         TNUM nTeam = static_cast<TNUM>(t);
-        int unit = Count_Unit_Players(nTeam, UNIT_OFFENSE);
+        int unit = t == HALL_OF_FAME_TEAM ? PLAYERS_PER_TEAM : Count_Unit_Players(nTeam, UNIT_OFFENSE);
         for (int s = 0; s < unit && s < PLAYERS_PER_TEAM; ++s) {
             INDEX nSlot = static_cast<INDEX>(s);
             if (!Is_Valid_Player(nTeam, nSlot) ||

@@ -118,13 +118,18 @@ void Forget_Departed_Players(ALL_TIME_LEADER_ENTRY* places) {
 }
 
 // Step 2: the player takes the first place with a smaller value, unless a place of the same
-// value already bears his name (a record carried in by the database: it learns who he is).
-void Offer_Place(ALL_TIME_LEADER_ENTRY* places, TNUM team, INDEX slot, int value, int year, int week) {
+// value bearing his name is held by nobody yet (a record carried in by the database: it
+// learns who he is). A place already held is another record (his own game of another week
+// or season of another year, a namesake's) and never takes his in; only the cap impact,
+// the player's own figure and no game's or season's, is the same record again under his
+// names.
+void Offer_Place(ALL_TIME_LEADER_ENTRY* places, int category, TNUM team, INDEX slot, int value, int year, int week) {
     const PLAYER_STRUCTURE& player = *Get_Player_Record(team, slot);
     for (int j = 0; j < ALL_TIME_LEADER_PLACES; ++j) {
         ALL_TIME_LEADER_ENTRY& entry = places[j];
-        if (entry.value == value && Same_Name(entry, player)) {
-            if (entry.team == NO_TEAM) {
+        bool unheld = entry.team == NO_TEAM;
+        if (entry.value == value && (unheld || category == LEADER_CATEGORY_CAP_IMPACT) && Same_Name(entry, player)) {
+            if (unheld) {
                 entry.team = team;
                 entry.player_id = player.vital_stats[VITAL_PLAYER_ID];
             }
@@ -156,7 +161,7 @@ void Search_Players(ALL_TIME_LEADER_ENTRY* places, int category, int row, int la
                 continue;
             int value = Get_Leader_Stat_Value(team, slot, category, row);
             if (value != 0 && value > places[ALL_TIME_LEADER_PLACES - 1].value)
-                Offer_Place(places, team, slot, value, year, week);
+                Offer_Place(places, category, team, slot, value, year, week);
         }
     }
     Sort_Places(places);

@@ -84,11 +84,11 @@ unsigned Get_Leader_Group(int position) {
     default: return 0;
     }
 }
-}  // namespace
 
-bool Meets_Leader_Minimum(int team, int slot, int selector, int category) {
-    if (category < 0 || category >= LEADER_CATEGORY_COUNT)
-        return false;
+// The minimum test and the category's value, each figure read through read(code): a row of
+// the player's, or the added counts of his lines of one season.
+template <typename Read>
+bool Meets_Minimum(int category, bool this_season, Read read) {
     const LEADER_CATEGORY& entry = LEADER_CATEGORIES[category];
     if (entry.minimum_code < 0)
         return true;
@@ -98,12 +98,13 @@ bool Meets_Leader_Minimum(int team, int slot, int selector, int category) {
         games = 16;
     }
     int minimum = (entry.minimum * games + 8) / 16;
-    if (selector == SEASON_CURRENT)
+    if (this_season)
         minimum = (minimum * Get_Season_Progress() + 500) / 1000;
-    return Get_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), selector, entry.minimum_code) >= minimum;
+    return read(entry.minimum_code) >= minimum;
 }
 
-int Get_Leader_Stat_Value(int team, int slot, int category, int selector) {
+template <typename Read>
+int Leader_Value(int team, int slot, int category, bool this_season, Read read) {
     if (category < 0 || category >= LEADER_CATEGORY_COUNT || !Is_Valid_Team(team))
         return 0;
     TNUM nTeam = static_cast<TNUM>(team);
@@ -116,11 +117,67 @@ int Get_Leader_Stat_Value(int team, int slot, int category, int selector) {
     const LEADER_CATEGORY& entry = LEADER_CATEGORIES[category];
     if (!(entry.groups & Get_Leader_Group(position)))
         return 0;
-    if (!Meets_Leader_Minimum(team, slot, selector, category))
+    if (!Meets_Minimum(category, this_season, read))
         return 0;
     if (category == LEADER_CATEGORY_CAP_IMPACT)
         return Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT);
-    return Get_Player_Stat(nTeam, nSlot, selector, entry.code);
+    return read(entry.code);
+}
+
+// A figure of one of the player's rows.
+auto Row_Reader(int team, int slot, int selector) {
+    return [team, slot, selector](int code) {
+        return Get_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), selector, code);
+    };
+}
+
+// Categories 0..29, and the two sums of the reports.
+template <typename Read>
+int Leader_Or_Sum_Value(int team, int slot, int category, bool this_season, Read read) {
+    if (category >= 0 && category < 30)
+        return Leader_Value(team, slot, category, this_season, read);
+    if (category == 31)
+        return Leader_Value(team, slot, 11, this_season, read) + Leader_Value(team, slot, 15, this_season, read);
+    if (category == 32)
+        return Leader_Value(team, slot, 12, this_season, read) + Leader_Value(team, slot, 16, this_season, read);
+    return 0;
+}
+}  // namespace
+
+bool Meets_Leader_Minimum(int team, int slot, int selector, int category) {
+    if (category < 0 || category >= LEADER_CATEGORY_COUNT)
+        return false;
+    return Meets_Minimum(category, selector == SEASON_CURRENT, Row_Reader(team, slot, selector));
+}
+
+int Get_Leader_Stat_Value(int team, int slot, int category, int selector) {
+    return Leader_Value(team, slot, category, selector == SEASON_CURRENT, Row_Reader(team, slot, selector));
+}
+
+int Get_Player_Year_Lines(int team, int slot, int year, int links[MAX_PLAYER_SEASON_LINES]) {
+    if (!Is_Valid_Team(team) || !Is_Valid_Player(static_cast<TNUM>(team), static_cast<INDEX>(slot)))
+        return 0;
+    int lines[MAX_PLAYER_SEASON_LINES];
+    Get_Player_Season_Lines(static_cast<TNUM>(team), static_cast<INDEX>(slot), lines);
+    int count = 0;
+    for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+        if (lines[n] != -1 && Get_Season_Line_Year(lines[n]) == year && Universe.season_lines[lines[n]].level >= 0)
+            links[count++] = n;
+    return count;
+}
+
+int Get_Player_Leader_Year_Value(int team, int slot, int category, int year, int* club) {
+    int links[MAX_PLAYER_SEASON_LINES];
+    int count = Get_Player_Year_Lines(team, slot, year, links);
+    if (club)
+        *club = count == 0 ? NO_TEAM
+                           : Get_Season_Line_Team(Get_Player_Season_Line(static_cast<TNUM>(team),
+                                                                         static_cast<INDEX>(slot), links[count - 1]));
+    if (count == 0)
+        return 0;
+    return Leader_Or_Sum_Value(team, slot, category, false, [team, slot, &links, count](int code) {
+        return Get_Player_Lines_Stat(static_cast<TNUM>(team), static_cast<INDEX>(slot), links, count, code);
+    });
 }
 
 void Get_Leader_Category_Caption(char* text, int category) {
@@ -134,15 +191,8 @@ void Get_Leader_Category_Caption(char* text, int category) {
 int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year) {
     if (year)
         *year = 0;
-    if (selector != BEST_SEASON) {
-        if (category >= 0 && category < 30)
-            return Get_Leader_Stat_Value(team, slot, category, selector);
-        if (category == 31)
-            return Get_Leader_Stat_Value(team, slot, 11, selector) + Get_Leader_Stat_Value(team, slot, 15, selector);
-        if (category == 32)
-            return Get_Leader_Stat_Value(team, slot, 12, selector) + Get_Leader_Stat_Value(team, slot, 16, selector);
-        return 0;
-    }
+    if (selector != BEST_SEASON)
+        return Leader_Or_Sum_Value(team, slot, category, selector == SEASON_CURRENT, Row_Reader(team, slot, selector));
     if (category < 0 || category > 32 || !Is_Valid_Team(team))
         return 0;
     TNUM t = static_cast<TNUM>(team);

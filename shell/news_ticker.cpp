@@ -71,7 +71,8 @@ void Build_Leaders_List(int category, char* list) {
     for (int k = 0; k < shown; ++k) {
         char name[64], club[TEAM_STRING_SIZE + 1] = "", item[160];
         Ticker_Player_Name(record.teams[k], record.slots[k], name, sizeof name);
-        Get_Team_String(club, record.teams[k], TEAM_ABBREVIATION);
+        // Last season's figure names the club he played for then, not his club of today.
+        Get_Team_String(club, record.clubs[k], TEAM_ABBREVIATION);
         std::snprintf(item, sizeof item, "%s (%s) %d%c    ", name, club, record.values[k], k + 1 < shown ? ',' : '.');
         Append(list, item);
     }

@@ -167,6 +167,34 @@ TEST(StandingsHistory, PastSeasonOrderedByWinsThenTies) {
     EXPECT_EQ(Get_Division_Standing_Team(0, 4), NO_TEAM) << "an empty place";
 }
 
+// A past season is listed in the order its clubs finished, as stored when it closed: clubs
+// level on wins and ties come in their finishing order, not in this season's table order.
+// Without a place for each club once (none stored, a place repeated or out of the
+// division's range) the records order it, level clubs keeping the table's order.
+TEST(StandingsHistory, PastSeasonReadsTheStoredFinish) {
+    const int wins[4] = {9, 9, 5, 5};
+    const int ties[4] = {};
+    struct Case {
+        const char* what;
+        int places[4];
+        TNUM expected[4];
+    } cases[] = {
+        {"stored places", {1, 0, 3, 2}, {1, 0, 3, 2}},
+        {"none stored", {0, 0, 0, 0}, {0, 1, 2, 3}},
+        {"a place repeated", {1, 0, 2, 2}, {0, 1, 2, 3}},
+        {"a place past the division", {1, 0, 4, 2}, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Second_Season(wins, ties);
+        for (int team = 0; team < 4; ++team)
+            Set_Team_Yearly_Char(team, 0, YEARLY_DIVISION_PLACE, c.places[team]);
+        for (int place = 0; place < 4; ++place) {
+            EXPECT_EQ(Get_Past_Division_Standing(0, place, 0), c.expected[place]) << c.what << " " << place;
+            EXPECT_EQ(Get_Past_Division_Standing(0, place, 1), place) << c.what << ": this season reads the table";
+        }
+    }
+}
+
 // Bad arguments answer NO_TEAM with a log line and never read outside the table.
 TEST(StandingsHistory, BadArgumentsGiveNoTeam) {
     const int wins[4] = {1, 2, 3, 4};

@@ -1,7 +1,8 @@
 // The leaders table of the templates on a planted fixture: the passers' attempts of the
-// career, the best season with its year, and the seasons counted back on each player's own
-// lines; ties keep the player met first, values of 0 never enter, a player whose lines do
-// not reach back that far is passed over.
+// career, the best season with its year, and each season read from the lines of its year
+// (a season split between clubs counted as one, under the later club); ties keep the player
+// met first, values of 0 never enter, a player without a line of the year is passed over.
+// The hall of fame's members and the record book's players who have left are listed too.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,7 +17,10 @@
 #include "league/season_stats.h"
 #include "league/structure.h"
 #include "league/team.h"
+#include "players/hall_of_fame_induction.h"
+#include "reports/league_leaders.h"
 #include "reports/template_engine.h"
+#include "season/all_time_leaders.h"
 #include "tests/support/log_lines.h"
 #include "tools/fixture_league.h"
 
@@ -74,11 +78,14 @@ protected:
         int team = k < 4 ? k : FREE_AGENT_TEAM;
         Set_Player_Stat(static_cast<TNUM>(team), static_cast<INDEX>(qb_[k]), SEASON_CAREER, ATTEMPTS, attempts);
     }
-    void Line(int k, int year, int attempts) {
+    // A line of the player's for a club (his own by default).
+    int Line(int k, int year, int attempts, int club = -1) {
         TNUM team = static_cast<TNUM>(k < 4 ? k : FREE_AGENT_TEAM);
-        int line = Get_Or_Create_Season_Line(team, static_cast<INDEX>(qb_[k]), year, team);
-        ASSERT_GE(line, 0);
+        int line = Get_Or_Create_Season_Line(team, static_cast<INDEX>(qb_[k]), year,
+                                              static_cast<TNUM>(club < 0 ? team : club));
+        EXPECT_GE(line, 0);
         Set_Season_Line_Stat(line, ATTEMPTS, attempts);
+        return line;
     }
     Logged_Lines log_;
     int qb_[5] = {};
@@ -115,12 +122,12 @@ TEST_F(TemplateLeaders, CareerBestSeasonAndSeasonsBack) {
     EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=-1]"), rows({{2, "700|"}, {0, "500|"}, {1, "500|"}, {4, "300|"}}));
     // The best season before this one, with its year.
     EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=-2]"), rows({{0, "450|(2022)"}, {1, "100|(2023)"}}));
-    // Seasons back are counted on each player's own lines, his latest line being this
-    // season's: Ash's two lines give 450 now and 200 a season back; Birch's one line only
-    // reaches this season; Cedar's line holds nothing.
-    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=0]"), rows({{0, "450|"}, {1, "100|"}}));
-    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=1]"), rows({{0, "200|"}}));
-    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=2]"), rows({}));
+    // A season's rows read the lines of its year: Cedar's line of this season holds
+    // nothing, Birch's line is last season's, Ash's two the two seasons before.
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=0]"), rows({}));
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=1]"), rows({{1, "100|"}}));
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=2]"), rows({{0, "450|"}}));
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=3]"), rows({{0, "200|"}}));
     // One conference: its own teams, no free agents.
     for (int conference = 0; conference < 2; ++conference) {
         std::vector<std::pair<int, const char*>> expected;
@@ -135,4 +142,100 @@ TEST_F(TemplateLeaders, CareerBestSeasonAndSeasonsBack) {
             text += "|||\n";
         EXPECT_EQ(Leaders("[LEAGUE=" + std::to_string(conference) + "][SEASON=-1]"), text) << conference;
     }
+}
+
+// Week 0 of 2024, its season not begun: each season's page lists the lines of its year.
+// Ash has a line in every season, Birch missed 2022, Cedar played 2022 for two clubs, which
+// counts as one season under the later club and in its conference, a rate worked out from
+// the added counts (neither line reaches the minimum alone). In the season a player's one
+// line of the year reads as before.
+TEST_F(TemplateLeaders, EachSeasonReadsTheLinesOfItsYear) {
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    int other = -1;  // a club of the other conference than Cedar's
+    for (int t = 0; t < 4 && other < 0; ++t)
+        if (Get_Team_Conference(t) != Get_Team_Conference(2))
+            other = t;
+    ASSERT_GE(other, 0);
+    Line(0, 2021, 200);
+    Line(0, 2022, 300);
+    Line(0, 2023, 400);
+    Line(1, 2021, 250);
+    Line(1, 2023, 350);
+    int first = Line(2, 2022, 100);
+    int second = Line(2, 2022, 150, other);
+    Set_Season_Line_Stat(first, 3, 50);     // completions
+    Set_Season_Line_Stat(second, 3, 135);
+    char club[32];
+    Get_Team_String(club, other, 0);
+    const std::string cedar = std::string("Cedar, Cy|") + club + "|250|\n";
+    auto rows = [](const std::string& text, int shown) {
+        std::string all = text;
+        for (int n = shown; n < 10; ++n)
+            all += "|||\n";
+        return all;
+    };
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=0]"), rows("", 0));
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=1]"), rows("Ash, Ann|T0|400|\nBirch, Bo|T1|350|\n", 2));
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=2]"), rows("Ash, Ann|T0|300|\n" + cedar, 2));
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=3]"), rows("Birch, Bo|T1|250|\nAsh, Ann|T0|200|\n", 2));
+    std::string conference = "[LEAGUE=" + std::to_string(Get_Team_Conference(other)) + "][SEASON=2]";
+    EXPECT_NE(Leaders(conference).find(cedar), std::string::npos) << Leaders(conference);
+    conference = "[LEAGUE=" + std::to_string(Get_Team_Conference(2)) + "][SEASON=2]";
+    EXPECT_EQ(Leaders(conference).find("Cedar"), std::string::npos) << Leaders(conference);
+
+    LEADERS_RECORD record;
+    Compute_League_Leaders(&record, 2, 3, SEASON_FIRST_LINE + 3);  // completion %, 2022
+    EXPECT_EQ(record.values[0], 740);
+    EXPECT_EQ(record.values[1], 0);
+
+    // In the season, a line of this year.
+    Line(0, 2024, 120);
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=0]"), rows("Ash, Ann|T0|120|\n", 1));
+}
+
+// The hall of fame keeps its members' careers and lines, so they stay on the lists, with the
+// hall for a club on the career row and the club of the season on a season's; the record
+// book keeps those of players who have left the league, whose career and best season the
+// whole league's lists take by the book's names (his best season once) without a club or a
+// link. A record never held by a player of this league names nobody who has left.
+TEST_F(TemplateLeaders, TheHallAndTheRecordBooksDepartedPlayers) {
+    Career(0, 500);
+    Career(2, 700);
+    Line(2, 2023, 420);
+    Induct_Hall_Of_Fame_Player(2, static_cast<INDEX>(qb_[2]), 900);
+    Remove_Player_Slot(2, static_cast<INDEX>(qb_[2]));
+    auto plant = [](int list, int place, const char* last, const char* first, int value, int year, int team) {
+        ALL_TIME_LEADER_ENTRY* e = Get_All_Time_Leader_Entry(list, 0, place);
+        std::memset(e, 0, sizeof *e);
+        std::strcpy(e->last_name, last);
+        std::strcpy(e->first_name, first);
+        e->value = value;
+        e->year = static_cast<int16_t>(year);
+        e->player_id = -1;
+        e->team = static_cast<TNUM>(team);
+    };
+    plant(ALL_TIME_LIST_CAREER, 0, "Law", "Norm", 600, 2023, 1);
+    plant(ALL_TIME_LIST_CAREER, 1, "Old", "Carried", 550, 1990, NO_TEAM);
+    plant(ALL_TIME_LIST_SEASON, 0, "Law", "Norm", 480, 2022, 1);
+    plant(ALL_TIME_LIST_SEASON, 1, "Law", "Norm", 440, 2021, 1);
+    char hall[32];
+    Get_Team_String(hall, HALL_OF_FAME_TEAM, 0);
+    auto rows = [](const std::string& text, int shown) {
+        std::string all = text;
+        for (int n = shown; n < 10; ++n)
+            all += "|||\n";
+        return all;
+    };
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=-1]"),
+              rows("Cedar, Cy|" + std::string(hall) + "|700|\nLaw, Norm||600|\nAsh, Ann|T0|500|\n", 3));
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=-2]"), rows("Law, Norm||480|(2022)\nCedar, Cy|T2|420|(2023)\n", 2));
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=1]"), rows("Cedar, Cy|T2|420|\n", 1));
+    for (int conference = 0; conference < 2; ++conference)
+        EXPECT_EQ(Leaders("[LEAGUE=" + std::to_string(conference) + "][SEASON=-1]").find("Law"), std::string::npos);
+    TEMPLATE_PARAMS page{};
+    std::string refs;
+    Evaluate_Template("<brx:table tLeaders[LEAGUE=2][SEASON=-1]>[<brx:var LeaderRef[TYPE=0]>|<brx:var "
+                      "LeaderTeamRef[TYPE=0]>]</brx:table>",
+                      page, 0, &refs);
+    EXPECT_EQ(refs.rfind("[|][|][<a href=", 0), 0u) << refs;
 }

@@ -22,6 +22,7 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_totals.h"
+#include "players/hall_of_fame_induction.h"
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
 #include "tests/support/log_lines.h"
@@ -616,8 +617,13 @@ TEST_F(TemplateVars, Players) {
          "<brx:var TeamOffenseLeader[TEAM=0][STAT=5][SEASON=1]>",
          "Ada Quill|No leader|Ada Quill"},
     });
-    // The season's leader has left the league: nobody else played for the team that year.
+    // The season's leader retired into the hall of fame, whose copy of him keeps his lines:
+    // he is still named. Once he has left the league with his lines, nobody else played for
+    // the team that year.
+    Induct_Hall_Of_Fame_Player(0, 0, 900);
     Remove_Player_Slot(0, 0);
+    EXPECT_EQ(Expand("<brx:var TeamOffenseLeader[TEAM=0][STAT=5][SEASON=1]>"), "Ada Quill");
+    Remove_Player_And_Lines(HALL_OF_FAME_TEAM, 0);
     EXPECT_EQ(Expand("<brx:var TeamOffenseLeader[TEAM=0][STAT=5][SEASON=1]>"), "Retired");
 }
 

@@ -9,6 +9,7 @@
 #include "league/game_date.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
+#include "league/preferences.h"
 #include "league/roster.h"
 #include "league/savefile.h"
 #include "league/season_stats.h"
@@ -131,6 +132,41 @@ TEST_F(All_Time_Leaders, GameListTakesTheWeeksNumbersOnly) {
     Rebuild_All_Time_Leaders();
     EXPECT_EQ(Place(2, 0).value, 360);
     EXPECT_EQ(Get_Player_Stat(0, 1, SEASON_CAREER, PASS_YARDS_CODE), 2000);
+}
+
+// A game equal to a record the list holds: the player's own game of an earlier week is a
+// record of its own, so both stand, the more recent first; a record carried in without a
+// club under his names learns who holds it and is not listed again. The cap impact is his
+// own figure, the same every week: one place.
+TEST_F(All_Time_Leaders, AGameEqualToAListedOne) {
+    int year = Get_Current_Year();
+    Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 5000);  // his cap impact
+    auto play_week = [](int week, int yards0, int yards1) {
+        Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
+        Update_All_Time_Leader_Careers(ATL_SNAPSHOT_CAREER);
+        Career(0, Get_Player_Stat(0, 0, SEASON_CAREER, PASS_YARDS_CODE) + yards0);
+        Career(1, Get_Player_Stat(0, 1, SEASON_CAREER, PASS_YARDS_CODE) + yards1);
+        Rebuild_All_Time_Leaders();
+    };
+    Plant(ALL_TIME_LIST_GAME, 0, "L101", 250, year - 3, -1);
+    std::strcpy(Get_All_Time_Leader_Entry(ALL_TIME_LIST_GAME, PASS_YARDS, 0)->first_name, "F101");
+    play_week(3, 300, 0);
+    play_week(5, 300, 250);
+    EXPECT_EQ(Place(2, 0).player_id, 100);
+    EXPECT_EQ(Place(2, 0).week, 5);
+    EXPECT_EQ(Place(2, 1).player_id, 100);
+    EXPECT_EQ(Place(2, 1).value, 300);
+    EXPECT_EQ(Place(2, 1).week, 3);
+    EXPECT_EQ(Place(2, 2).player_id, 101) << "the carried-in record learns its holder";
+    EXPECT_EQ(Place(2, 2).team, 0);
+    EXPECT_EQ(Place(2, 2).year, year - 3);
+    EXPECT_EQ(Place(2, 3).value, 0);
+    int cap_impact_places = 0;
+    for (int j = 0; j < ALL_TIME_LEADER_PLACES; ++j)
+        cap_impact_places += Get_All_Time_Leader_Entry(ALL_TIME_LIST_GAME, 29, j)->player_id == 100;
+    EXPECT_EQ(cap_impact_places, 1);
+    std::string detail;
+    EXPECT_TRUE(Check_All_Time_Leader_Lists(&detail)) << detail;
 }
 
 // A club signs a free agent during the week's games (its only kicker hurt, say), and

@@ -14,6 +14,8 @@
 
 #include "league/player.h"
 #include "league/player_names.h"
+#include "league/season_lines.h"
+#include "league/season_stats.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/structure.h"
@@ -23,6 +25,7 @@
 #include "platform/window/app.h"
 #include "platform/window/timer.h"
 #include "reports/league_leaders.h"
+#include "reports/template_engine.h"
 #include "season/season_driver.h"
 #include "season/week_games.h"
 #include "shell/status_bars.h"
@@ -31,6 +34,7 @@
 #include "tests/support/season_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
+#include "tools/fixture_league.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
@@ -172,6 +176,67 @@ TEST_F(News_Ticker, SeasonShownAndTheLeadersRecord) {
     Compute_Team_Leaders(&record, 2, 1);
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(record.teams[k] | record.values[k], 0);
+}
+
+// Week 0 of the second season: a passer traded in the off-season and one released are
+// shown with the clubs they passed for last season, in the ticker as on the encyclopedia's
+// page of that season; the career list keeps their clubs of today.
+TEST(News_Ticker_Clubs, LastSeasonNamesTheClubsOfThatSeason) {
+    Fixture_Options options;
+    options.teams = 4;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 0);
+    int year = Get_Universe_Stat(UNIVERSE_STAT_START_YEAR);
+    for (int t = 0; t <= FREE_AGENT_TEAM; ++t)
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+            if (Is_Valid_Player((TNUM)t, (INDEX)s)) {
+                Clear_Player_Season_Lines((TNUM)t, (INDEX)s);
+                std::memset(Get_Player_Record((TNUM)t, (INDEX)s)->season_stats, 0,
+                            sizeof(PLAYER_STRUCTURE::season_stats));
+            }
+    auto empty_slot = [](int team) {
+        int s = 0;
+        while (s < PLAYERS_PER_TEAM && Get_Player_ID((TNUM)team, (INDEX)s) != 0)
+            ++s;
+        return s;
+    };
+    struct Move {
+        int from, to, yards;
+        const char* last;
+    } moves[] = {{0, 2, 4000, "Traded"}, {1, FREE_AGENT_TEAM, 3000, "Released"}};
+    std::string ticker_items, page_rows, career_rows;
+    for (const Move& m : moves) {
+        int slot = 0;
+        while (Get_Player_Vital_Stat((TNUM)m.from, (INDEX)slot, VITAL_POSITION) != POS_QB)
+            ++slot;
+        Set_Player_Last_Name((TNUM)m.from, (INDEX)slot, m.last);
+        Set_Player_First_Name((TNUM)m.from, (INDEX)slot, "Quinn");
+        Set_Player_Stat((TNUM)m.from, (INDEX)slot, SEASON_PREVIOUS, 5, m.yards);
+        Set_Player_Stat((TNUM)m.from, (INDEX)slot, SEASON_CAREER, 2, m.yards / 10);
+        int line = Get_Or_Create_Season_Line((TNUM)m.from, (INDEX)slot, year, (TNUM)m.from);
+        ASSERT_GE(line, 0);
+        Set_Season_Line_Stat(line, 2, m.yards / 10);
+        Swap_Players((TNUM)m.from, (INDEX)slot, (TNUM)m.to, (INDEX)empty_slot(m.to));
+        std::string then = Club(m.from), now = Club(m.to);
+        ticker_items += std::string("Q. ") + m.last + " (" + then + ") " + std::to_string(m.yards);
+        page_rows += std::string(m.last) + ", Quinn|" + then + "|" + std::to_string(m.yards / 10) + "\n";
+        career_rows += std::string(m.last) + ", Quinn|" + now + "|" + std::to_string(m.yards / 10) + "\n";
+        ticker_items += m.from == 0 ? ",    " : ".    ";
+    }
+    Build_Ticker_Messages();
+    EXPECT_EQ(std::string(Get_Ticker_Message(1)),
+              std::to_string(year) + " Passing Yards Leaders:   " + ticker_items);
+    auto table = [](const char* groups) {
+        TEMPLATE_PARAMS page{};
+        std::string out;
+        Evaluate_Template(std::string("<brx:table tLeaders") + groups +
+                              "><brx:var LeaderName>|<brx:var LeaderTeam>|<brx:var LeaderStat>\n</brx:table>",
+                          page, 0, &out);
+        return out.substr(0, out.find("||\n"));
+    };
+    EXPECT_EQ(table("[LEAGUE=2][SEASON=1]"), page_rows);
+    EXPECT_EQ(table("[LEAGUE=2][SEASON=-1]"), career_rows);
 }
 
 LRESULT Plain_Frame_Proc(WINDOW_HANDLE w, unsigned m, WPARAM wp, LPARAM lp) { return Def_Window_Proc(w, m, wp, lp); }
