@@ -44,6 +44,7 @@
 #include "season/season_rules.h"
 #include "season/week_games.h"
 #include "tools/play_endings.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -145,7 +146,7 @@ int Run_Make_Schedule(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool make-schedule FILE --year Y --seed S\n");
         return 2;
     }
-    if (!Load_Game(options.file.c_str())) {
+    if (!Load_Seeded_Game(options.file.c_str(), static_cast<uint32_t>(options.seed))) {
         std::fprintf(stderr, "make-schedule: could not load %s\n", options.file.c_str());
         return 1;
     }
@@ -168,7 +169,7 @@ int Run_Make_Schedule(const std::vector<std::string>& args) {
 // Every league team plays computer-run, with nobody left to act as commissioner, unless
     // the file's control is kept.
 bool Prepare_Play(const char* command, const Season_Options& options) {
-    if (!Load_Game(options.file.c_str())) {
+    if (!Load_Seeded_Game(options.file.c_str(), static_cast<uint32_t>(options.seed))) {
         std::fprintf(stderr, "%s: could not load %s\n", command, options.file.c_str());
         return false;
     }

@@ -65,7 +65,8 @@ TEST(CoreAlone, PlaysTheBuiltInLeaguesSeasonAsTheGameDoes) {
     fs::remove_all(work.path / "Output");
     fs::create_directory(work.path / "Output");
 
-    // The same spans here, as the tool runs them.
+    // The same spans here, as the tool runs them: seeded before the load and after it.
+    Seed_Random_Number(SEED);
     ASSERT_TRUE(Load_Game("Databases/Universe-2019.dat"));
     Set_All_Teams_Control(CONTROL_COMPUTER);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);
