@@ -643,27 +643,6 @@ void Show_Division_Team_Counts(WINDOW_HANDLE dialog) {
     }
 }
 
-void Move_Division(int to, int from) {
-    int teams = Get_Number_Of_Teams();
-    for (int team = 0; team < teams; ++team)
-        if (Is_Active_Team(team) && Get_Team_Stat(team, TEAM_DIVISION) == from)
-            Set_Team_Stat(team, TEAM_DIVISION, to);
-    char name[DIVISION_NAME_SIZE];
-    Get_Division_Name(from, name);
-    Set_Division_Name(to, name);
-    Set_Division_Name(from, "");
-}
-
-void Move_Conference(int to, int from) {
-    for (int i = 0; i < 4; ++i)
-        Move_Division(4 * to + i, 4 * from + i);
-    char name[CONFERENCE_NAME_SIZE];
-    Get_League_Name(from, name);
-    Set_League_Abbreviation(to, name);
-    Set_League_Abbreviation(from, "");
-    Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, to);
-}
-
 int Check_League_Size_Limits() {
     if (Count_Teams_Per_League_Max() > MAX_CONFERENCE_TEAMS) {
         Message_Box_Printf("Illegal Conference", "No conference may have more than %d teams.", MAX_CONFERENCE_TEAMS);
@@ -681,8 +660,7 @@ int Validate_League_Structure(WINDOW_HANDLE dialog) {
         return 0;
     Save_League_Settings(dialog);
     Clear_Unused_League_Names();
-    if (Count_League_Teams(0) == 0 && Count_League_Teams(1) > 0)
-        Move_Conference(0, 1);
+    Move_Clubs_Into_First_Conference();
     for (int conference = 0; conference < NUMBER_OF_CONFERENCES; ++conference)
         for (int d = 0; d < 3; ++d) {
             int division = 4 * conference + d;

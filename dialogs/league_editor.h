@@ -78,8 +78,6 @@ int Add_Editor_Team();
 // asked, the schedule made again; 0 (after its message) when fewer than two clubs are left or
 // no schedule could be made, and the editor stays open.
 int Close_League_Edit(bool rebuild_schedule);
-void Move_Division(int to, int from);
-void Move_Conference(int to, int from);
 int Check_League_Has_Two_Teams();
 void Enable_Team_Add_Erase(WINDOW_HANDLE dialog);
 void Warn_League_Editor_Limits();

@@ -8,6 +8,7 @@
 #include "league/game_record.h"
 #include "league/load_ranges.h"
 #include "league/load_repairs.h"
+#include "league/log.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/preferences.h"
@@ -152,6 +153,15 @@ void Refresh_Team_Count() {
     Update_Team_Count_Cache();
 }
 
+// A league with every club in the second conference (a damaged file, or an older editor's)
+// would seed no playoffs and never finish a season: its clubs move into the first, as the
+// League Editor's structure check moves them.
+void Move_Clubs_Out_Of_Second_Conference() {
+    if (Move_Clubs_Into_First_Conference())
+        Log_Message("Loaded league had all its clubs in the second conference: %d moved into the first",
+                    Count_League_Teams(0));
+}
+
 void Show_Fantasy_Draft_Menu_State() {
     Set_Fantasy_Draft_Menu(Universe.header.universe_stats[UNIVERSE_STAT_FANTASY_DRAFT] >= 1);
 }
@@ -217,6 +227,7 @@ void Run_Game_After_Load_Steps() {
     Clear_Span_Guard();
     Restore_Team_Order();
     Refresh_Team_Count();
+    Move_Clubs_Out_Of_Second_Conference();
     Show_Conference_With_Clubs();  // a league an older editor left showing an empty one
     Rebuild_Player_Lookups();
     Show_Fantasy_Draft_Menu_State();

@@ -875,17 +875,19 @@ int Load_Game_File(const char* path) {
                     "Load Game Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     }
 
+    // A refusal names the index the file holds, not the one its conversion made of it.
+    int held_season = scratch->preferences.ints[PREFERENCE_SEASON_INDEX];
     Convert_Calendar_Season_Index(scratch.get(), version);
     // A season the block keeps no records for has no repair: put back to the first season,
     // the league would write that season's results over the first one's.
     int season = scratch->preferences.ints[PREFERENCE_SEASON_INDEX];
     if (!Is_In_Index_Range(Index_Range::Season_Index, season)) {
-        Log_Error("Refused \"%s\": season index %d", path, season);
+        Log_Error("Refused \"%s\": season index %d", path, held_season);
         char text[1200];
         std::snprintf(text, sizeof text,
                       "The file \"%s\" is set in season %d of its league (counting its first season as 0), "
                       "but a league holds no more than %d seasons.\n\nThe file may be damaged. It was not loaded.",
-                      path, season, NUMBER_OF_SEASONS);
+                      path, held_season, NUMBER_OF_SEASONS);
         Show_Error("Season Out of Range", text);
         return 0;
     }

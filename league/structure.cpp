@@ -291,6 +291,30 @@ void Show_Conference_With_Clubs() {
         Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, 1 - shown);
 }
 
+void Move_Division(int to, int from) {
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team)
+        if (Is_Active_Team(team) && Get_Team_Stat(team, TEAM_DIVISION) == from)
+            Set_Team_Stat(team, TEAM_DIVISION, to);
+    char name[DIVISION_NAME_SIZE];
+    Get_Division_Name(from, name);
+    Set_Division_Name(to, name);
+    Set_Division_Name(from, "");
+}
+
+bool Move_Clubs_Into_First_Conference() {
+    if (Count_League_Teams(0) != 0 || Count_League_Teams(1) == 0)
+        return false;
+    for (int i = 0; i < DIVISIONS_PER_CONFERENCE; ++i)
+        Move_Division(i, DIVISIONS_PER_CONFERENCE + i);
+    char name[CONFERENCE_NAME_SIZE];
+    Get_League_Name(1, name);
+    Set_League_Abbreviation(0, name);
+    Set_League_Abbreviation(1, "");
+    Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, 0);
+    return true;
+}
+
 TNUM Get_Nth_Team_In_Conference(int conference, int n) {
     if (n >= Count_League_Teams(conference))
         return NO_TEAM;

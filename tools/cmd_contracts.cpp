@@ -21,6 +21,7 @@
 #include "players/college_draft.h"
 #include "players/draft_class.h"
 #include "players/draft_picks.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -149,7 +150,7 @@ int Run_College_Draft(const std::vector<std::string>& args) {
         a.plain.size() != 1 || !Get_Tool_Number(a, "--human", &human) || !Get_Tool_Number(a, "--seed", &seed) ||
         Get_Tool_Text(a, "--out").empty())
         return Refuse(DRAFT_USAGE, "college-draft: a league team 0..35, a seed and an output file are needed");
-    if (!Load_Game(a.plain[0].c_str()))
+    if (!Load_Seeded_Game(a.plain[0].c_str(), static_cast<uint32_t>(seed)))
         return Refuse(DRAFT_USAGE, "college-draft: not a league file");
     int team = static_cast<int>(human);
     if (!Is_Active_Team(team))

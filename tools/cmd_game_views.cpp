@@ -95,6 +95,7 @@ int Run_Render_Play(const std::vector<std::string>& args) {
         plays.push_back((int)play);
     }
     Start_Headless_Drawing();
+    Seed_Random_Number((uint32_t)seed);  // the load's draws follow the seed, as the drawing's do
     if (!Load_League(parsed.plain[0])) {
         Stop_Headless_Drawing();
         return 1;

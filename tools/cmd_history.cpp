@@ -20,6 +20,7 @@
 #include "news/leaders_page.h"
 #include "season/all_time_leaders.h"
 #include "season/league_events.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -132,7 +133,7 @@ int Run_Fantasy_Draft(const std::vector<std::string>& args) {
         return 2;
     }
     bool has_human = Get_Tool_Number(a, "--human", &human);
-    if (!Load_Game(a.plain[0].c_str())) {
+    if (!Load_Seeded_Game(a.plain[0].c_str(), static_cast<uint32_t>(seed))) {
         std::fprintf(stderr, "fantasy-draft: could not load %s\n", a.plain[0].c_str());
         return has_human ? 2 : 1;
     }

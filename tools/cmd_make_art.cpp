@@ -16,13 +16,17 @@
 #include "tools/tool_commands.h"
 
 namespace {
-// 0 when the folder exists and a file can be made in it; else the message printed.
-bool Usable_Game_Folder(const std::filesystem::path& folder, const char* command) {
+// True when the folder exists and, for a command that writes into it, a file can be made
+// there; else the message printed. A check only reads: it leaves the folder untouched, which
+// other programs may be reading at the same time.
+bool Usable_Game_Folder(const std::filesystem::path& folder, const char* command, bool writes) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         std::fprintf(stderr, "%s: no game folder %s\n", command, folder.c_str());
         return false;
     }
+    if (!writes)
+        return true;
     std::filesystem::path probe = folder / ".art-write-check";
     bool writable = (bool)std::ofstream(probe);
     std::filesystem::remove(probe, error);
@@ -38,7 +42,7 @@ int Run_Make_Art(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool make-art GAMEFOLDER\n");
         return 2;
     }
-    if (!Usable_Game_Folder(args[0], "make-art"))
+    if (!Usable_Game_Folder(args[0], "make-art", true))
         return 2;
     Start_Headless_Drawing();
     ART_OUTPUT out;
@@ -68,7 +72,7 @@ int Run_Art_Check(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool art-check GAMEFOLDER\n");
         return 2;
     }
-    if (!Usable_Game_Folder(args[0], "art-check"))
+    if (!Usable_Game_Folder(args[0], "art-check", false))
         return 2;
     bool ok = true;
     std::vector<ART_FILE> files = Art_Files(args[0], &ok);

@@ -31,6 +31,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "tools/game_totals.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -169,7 +170,7 @@ int Run_Play_Game(const std::vector<std::string>& args) {
     }
     // The box score and recap go to Output/ only when asked for.
     Set_Game_Files_Written(write_files ? 1 : 0);
-    if (!Load_Game(file.c_str())) {
+    if (!Load_Seeded_Game(file.c_str(), static_cast<uint32_t>(seed))) {
         std::fprintf(stderr, "play-game: could not load %s\n", file.c_str());
         return 1;
     }

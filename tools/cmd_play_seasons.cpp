@@ -40,6 +40,7 @@
 #include "season/season_driver.h"
 #include "tools/play_endings.h"
 #include "tools/season_invariants.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -250,7 +251,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         std::fprintf(stderr, "play-seasons: cannot write %s\n", out.c_str());
         return 2;
     }
-    if (!Load_Game(a.plain[0].c_str())) {
+    if (!Load_Seeded_Game(a.plain[0].c_str(), static_cast<uint32_t>(seed))) {
         std::fprintf(stderr, "play-seasons: could not load %s\n", a.plain[0].c_str());
         return 2;
     }

@@ -15,8 +15,9 @@
 // counts the finished games' weather by the home stadium's kind (open, domed, convertible):
 // the games played indoors (wind -1), those outdoors below 55 degrees, the title games
 // indoors in an open stadium, and the games of flurries, sleet and snow.
-// A play command whose span left a scheduled game unplayed for want of a game record
-// prints "stopped: ...", saves OUT all the same and exits with 4: the league cannot go on.
+// A play command whose span left a scheduled game unplayed for want of a game record, or
+// that leaves the season's calendar run out without a champion, prints "stopped: ...",
+// saves OUT all the same and exits with 4: the league cannot go on.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -43,6 +44,7 @@
 #include "season/season_rules.h"
 #include "season/week_games.h"
 #include "tools/play_endings.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -144,7 +146,7 @@ int Run_Make_Schedule(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: reviz-tool make-schedule FILE --year Y --seed S\n");
         return 2;
     }
-    if (!Load_Game(options.file.c_str())) {
+    if (!Load_Seeded_Game(options.file.c_str(), static_cast<uint32_t>(options.seed))) {
         std::fprintf(stderr, "make-schedule: could not load %s\n", options.file.c_str());
         return 1;
     }
@@ -167,7 +169,7 @@ int Run_Make_Schedule(const std::vector<std::string>& args) {
 // Every league team plays computer-run, with nobody left to act as commissioner, unless
     // the file's control is kept.
 bool Prepare_Play(const char* command, const Season_Options& options) {
-    if (!Load_Game(options.file.c_str())) {
+    if (!Load_Seeded_Game(options.file.c_str(), static_cast<uint32_t>(options.seed))) {
         std::fprintf(stderr, "%s: could not load %s\n", command, options.file.c_str());
         return false;
     }
@@ -187,18 +189,21 @@ bool Prepare_Play(const char* command, const Season_Options& options) {
     return true;
 }
 
-// Saves OUT; games left without a record since `games_before` make the run one that could
-// not go on.
+// Saves OUT; games left without a record since `games_before`, or a season ended without a
+// champion, make the run one that could not go on.
 int Save_Result(const char* command, const std::string& out, int games_before) {
     int unplayed = Count_Games_Without_Record() - games_before;
     if (unplayed > 0)
         std::printf("stopped: %d scheduled game%s found no game record\n", unplayed, unplayed > 1 ? "s" : "");
+    bool no_champion = Season_Ended_Without_Champion();
+    if (no_champion)
+        Print_No_Champion_Line();
     if (Save_Game(out.c_str(), nullptr) != 0) {
         std::fprintf(stderr, "%s: could not save %s\n", command, out.c_str());
         return 1;
     }
     std::printf("saved: %s\n", out.c_str());
-    return unplayed > 0 ? STOPPED_EXIT : 0;
+    return unplayed > 0 || no_champion ? STOPPED_EXIT : 0;
 }
 
 void Print_Standings() {

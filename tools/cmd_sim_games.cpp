@@ -35,6 +35,7 @@
 #include "tools/game_snapshot.h"
 #include "tools/game_totals.h"
 #include "tools/pair_games.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -131,7 +132,7 @@ int Run_Sim_Games(const std::vector<std::string>& args) {
         return 2;
     }
     Set_Game_Files_Written(0);  // simulations write no game files
-    if (!Load_Game(file.c_str())) {
+    if (!Load_Seeded_Game(file.c_str(), static_cast<uint32_t>(seed))) {
         std::fprintf(stderr, "sim-games: could not load %s\n", file.c_str());
         return 1;
     }

@@ -18,6 +18,7 @@
 #include "league/services.h"
 #include "league/universe.h"
 #include "season/season_driver.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -72,7 +73,7 @@ int Run_Simulate_Seasons(const std::vector<std::string>& args) {
         services.pump_messages = Stop_When_Due;
         Install_Shell_Services(services);
     }
-    if (!Load_Game(a.plain[0].c_str())) {
+    if (!Load_Seeded_Game(a.plain[0].c_str(), static_cast<uint32_t>(seed))) {
         std::fprintf(stderr, "simulate-seasons: could not load %s\n", a.plain[0].c_str());
         return 2;
     }

@@ -54,6 +54,7 @@
 #include "shell/debug_log.h"
 #include "shell/startup.h"
 #include "shell/status_bars.h"
+#include "tools/seeded_load.h"
 #include "tools/tool_args.h"
 #include "tools/tool_commands.h"
 
@@ -573,7 +574,7 @@ int Run_Watch_Game(const std::vector<std::string>& args) {
     static char* argv[] = {name, nullptr};
     Start_Application(1, argv);
     Start_Debug_Log();
-    if (!Start_Window_Session() || !Load_Game(parsed.plain[0].c_str())) {
+    if (!Start_Window_Session() || !Load_Seeded_Game(parsed.plain[0].c_str(), (uint32_t)seed)) {
         Shutdown_Application();
         Stop_Application();
         return 1;

@@ -33,14 +33,18 @@ std::string Read_Bytes(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A copy of the built game folder without its Output, removed afterwards.
+// A scratch game folder with what a season of the built-in league reads (the league, the
+// logos its box scores name, the name lists) and an empty Output, removed afterwards. Only
+// those are copied: the built folder is read by other tests while this one runs.
 struct Work_Folder {
     fs::path path;
     Work_Folder() {
         char pattern[] = "/tmp/reviz-core-XXXXXX";
         path = mkdtemp(pattern);
-        fs::copy(REVIZ_GAME_DIR, path, fs::copy_options::recursive);
-        fs::remove_all(path / "Output");
+        for (const char* part : {"Databases/Universe-2019.dat", "logos", "names/first.txt", "names/last.txt"}) {
+            fs::create_directories((path / part).parent_path());
+            fs::copy(fs::path(REVIZ_GAME_DIR) / part, path / part, fs::copy_options::recursive);
+        }
         fs::create_directory(path / "Output");
     }
     ~Work_Folder() {
@@ -65,7 +69,8 @@ TEST(CoreAlone, PlaysTheBuiltInLeaguesSeasonAsTheGameDoes) {
     fs::remove_all(work.path / "Output");
     fs::create_directory(work.path / "Output");
 
-    // The same spans here, as the tool runs them.
+    // The same spans here, as the tool runs them: seeded before the load and after it.
+    Seed_Random_Number(SEED);
     ASSERT_TRUE(Load_Game("Databases/Universe-2019.dat"));
     Set_All_Teams_Control(CONTROL_COMPUTER);
     Set_User_Preference(PREFERENCE_COMMISSIONER_MODE, 0);

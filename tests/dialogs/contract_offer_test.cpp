@@ -40,6 +40,7 @@
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_SEED_LEAGUE);
@@ -55,8 +56,7 @@ class Contract_Offer : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Game_Dir({"skins/ice"}));
         ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
         Seed_Random_Number(5);
         window = std::make_unique<Scoped_Main_Window>(1008, 617);
@@ -78,7 +78,7 @@ protected:
         Set_Main_Window(nullptr);
         Destroy_Window(main);
         window.reset();
-        std::filesystem::current_path(old_dir);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     // The champion of 2019 crowned: the season is over, the year still 2019.
@@ -102,7 +102,7 @@ protected:
     static bool Visible(WINDOW_HANDLE d, int id) { return Is_Window_Visible(Get_Dlg_Item(d, id)); }
     std::unique_ptr<Scoped_Main_Window> window;
     WINDOW_HANDLE main = nullptr;
-    std::filesystem::path old_dir;
+    std::unique_ptr<Scoped_Game_Dir> game_dir_;  // the working folder: what the test needs of the game folder
 };
 
 CONTRACT_OFFER_STATE Offer_State(TNUM team, INDEX slot, int years) {

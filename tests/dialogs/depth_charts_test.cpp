@@ -292,8 +292,7 @@ class Depth_Dialogs : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Game_Dir({"Ridoziza/Helmets", "names/first.txt", "names/last.txt"}));
         ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
         window = std::make_unique<Scoped_Main_Window>(1008, 617);
         Load_App_Fonts();
@@ -310,7 +309,7 @@ protected:
         Delete_Dialog_Brushes();
         Free_App_Fonts(1);
         window.reset();
-        std::filesystem::current_path(old_dir);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     // Opens the dialog, runs the script in it and closes it with Escape if still open.
@@ -329,7 +328,7 @@ protected:
         ASSERT_EQ(Get_Number_Of_Players(0), n);
     }
     std::unique_ptr<Scoped_Main_Window> window;
-    std::filesystem::path old_dir;
+    std::unique_ptr<Scoped_Game_Dir> game_dir_;  // the working folder: what the test needs of the game folder
 };
 }  // namespace
 

@@ -38,6 +38,7 @@
 #include "tests/support/log_lines.h"
 #include "tests/support/season_fixture.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
@@ -55,8 +56,7 @@ class Finance_Dialogs : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Game_Dir({"Ridoziza/Helmets", "sound/cash.wav", "sound/pour.wav"}));
         ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
         window_ = std::make_unique<Scoped_Main_Window>(1008, 617);
         Create_Dialog_Brushes();
@@ -74,7 +74,7 @@ protected:
         Stop_Recording_Shell_Opens();
         Delete_Dialog_Brushes();
         window_.reset();
-        std::filesystem::current_path(old_dir_);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     // Opens the dialog, runs the script inside it, then closes it with OK.
@@ -86,7 +86,7 @@ protected:
         });
         EXPECT_EQ(Do_Dialog(nullptr, id, 0), 1);
     }
-    std::filesystem::path old_dir_;
+    std::unique_ptr<Scoped_Game_Dir> game_dir_;  // the working folder: what the test needs of the game folder
     std::unique_ptr<Scoped_Main_Window> window_;
 };
 

@@ -57,8 +57,7 @@ class Options : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Game_Dir({"skins"}));
         ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
         window_ = std::make_unique<Scoped_Main_Window>(1008, 617);
         static bool registered = Register_Window_Class({"Options Frame", 0, Plain_Frame_Proc, 0, nullptr});
@@ -77,7 +76,7 @@ protected:
         Destroy_Window(frame_);
         Delete_Dialog_Brushes();
         window_.reset();
-        std::filesystem::current_path(old_dir_);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     // Runs the script in the open dialog; with done, presses "Done" afterwards.
@@ -93,7 +92,7 @@ protected:
         });
         Do_Dialog(nullptr, OPTIONS_DIALOG_ID, 0);
     }
-    std::filesystem::path old_dir_;
+    std::unique_ptr<Scoped_Game_Dir> game_dir_;  // the working folder: what the test needs of the game folder
     std::unique_ptr<Scoped_Main_Window> window_;
     WINDOW_HANDLE frame_ = nullptr;
 };

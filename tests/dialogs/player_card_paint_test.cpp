@@ -27,6 +27,7 @@
 #include "platform/window/window.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/contrast.h"
+#include "tests/support/temp_dir.h"
 #include "tools/offscreen_main_window.h"
 
 namespace {
@@ -46,11 +47,17 @@ struct Group {
 class Player_Card_Paint : public Window_Test {
 protected:
     static void SetUpTestSuite() {
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir = new Scoped_Game_Dir({"Databases/Universe-2019.dat", "logos", "photos", "skins"});
         loaded = Load_Game("Databases/Universe-2019.dat") != 0;
     }
+    static void TearDownTestSuite() {
+        delete game_dir;
+        game_dir = nullptr;
+    }
+    static Scoped_Game_Dir* game_dir;  // the working folder: what the tests need of the game folder
     static bool loaded;
 };
+Scoped_Game_Dir* Player_Card_Paint::game_dir = nullptr;
 bool Player_Card_Paint::loaded = false;
 
 // The first lineman of team 0, given four college seasons and ten in the league: the

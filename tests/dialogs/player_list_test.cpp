@@ -60,8 +60,8 @@ class Player_List : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Game_Dir(
+            {"Ridoziza/Helmets", "names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}));
         ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
         window = std::make_unique<Scoped_Main_Window>(1008, 617);
         Register_Window_Class({"ListTestMain", 0, Plain_Main, 0, nullptr});
@@ -83,7 +83,7 @@ protected:
         Set_Main_Window(nullptr);
         Destroy_Window(main);
         window.reset();
-        std::filesystem::current_path(old_dir);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     void Open(int dialog_id, const std::function<void(WINDOW_HANDLE)>& script) {
@@ -119,7 +119,7 @@ protected:
     static int Count_Team(int team) { return Get_Number_Of_Players(static_cast<TNUM>(team)); }
     std::unique_ptr<Scoped_Main_Window> window;
     WINDOW_HANDLE main = nullptr;
-    std::filesystem::path old_dir;
+    std::unique_ptr<Scoped_Game_Dir> game_dir_;  // the working folder: what the test needs of the game folder
 };
 
 int Conference_Players(int conference) {

@@ -24,6 +24,7 @@
 #include "tests/platform/window_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 using namespace dialog_driver;
@@ -40,8 +41,7 @@ class Stadium_Editor : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Work_Dir);
         ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
         window_ = std::make_unique<Scoped_Main_Window>(1008, 617);
         Create_Dialog_Brushes();
@@ -54,7 +54,7 @@ protected:
         Stop_Recording_Shell_Opens();
         Delete_Dialog_Brushes();
         window_.reset();
-        std::filesystem::current_path(old_dir_);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     // Opens the editor, runs the script inside it, then closes it with the command given.
@@ -66,7 +66,7 @@ protected:
         });
         EXPECT_EQ(Do_Dialog(nullptr, STADIUM_EDITOR_DIALOG_ID, 0), 1);
     }
-    std::filesystem::path old_dir_;
+    std::unique_ptr<Scoped_Work_Dir> game_dir_;  // the working folder
     std::unique_ptr<Scoped_Main_Window> window_;
 };
 

@@ -30,6 +30,7 @@
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 const std::string LEAGUE = std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat";
@@ -92,8 +93,7 @@ class Trade_Hint_Dialog_Test : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Game_Dir({"skins/ice"}));
         ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
         window = std::make_unique<Scoped_Main_Window>(1008, 617);
         Load_App_Fonts();
@@ -107,11 +107,11 @@ protected:
         Delete_Dialog_Brushes();
         Free_App_Fonts(1);
         window.reset();
-        std::filesystem::current_path(old_dir);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     std::unique_ptr<Scoped_Main_Window> window;
-    std::filesystem::path old_dir;
+    std::unique_ptr<Scoped_Game_Dir> game_dir_;  // the working folder: what the test needs of the game folder
 };
 
 TEST_F(Trade_Hint_Dialog_Test, RoomTextsAndTheFullRosterWarning) {

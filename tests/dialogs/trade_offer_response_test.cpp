@@ -18,6 +18,7 @@
 #include "shell/dialog_look.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 // Each remark's first words, group 0 first.
@@ -224,8 +225,7 @@ class Trade_Response : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Game_Dir({"skins/ice"}));
         // The main window at the size the fonts are measured for (outer 1024 x 676).
         window = std::make_unique<Scoped_Main_Window>(1008, 617);
         Create_Dialog_Brushes();
@@ -233,11 +233,11 @@ protected:
     void TearDown() override {
         Delete_Dialog_Brushes();
         window.reset();
-        std::filesystem::current_path(old_dir);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     std::unique_ptr<Scoped_Main_Window> window;
-    std::filesystem::path old_dir;
+    std::unique_ptr<Scoped_Game_Dir> game_dir_;  // the working folder: what the test needs of the game folder
 };
 
 std::string Text_Of(WINDOW_HANDLE dialog, int id) {

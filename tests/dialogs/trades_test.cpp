@@ -44,6 +44,7 @@
 #include "tests/platform/window_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_players.h"
 
 namespace {
@@ -53,8 +54,7 @@ class Trades : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir_.reset(new Scoped_Game_Dir({"names/first.txt", "names/last.txt"}));
         ASSERT_TRUE(Load_Game(LEAGUE.c_str()));
         window = std::make_unique<Scoped_Main_Window>(1008, 617);
         Create_Dialog_Brushes();
@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         Delete_Dialog_Brushes();
         window.reset();
-        std::filesystem::current_path(old_dir);
+        game_dir_.reset();
         Window_Test::TearDown();
     }
     void Open(const std::function<void(WINDOW_HANDLE)>& script) {
@@ -83,7 +83,7 @@ protected:
         Do_Dialog(nullptr, TRADES_DIALOG_ID, 0);
     }
     std::unique_ptr<Scoped_Main_Window> window;
-    std::filesystem::path old_dir;
+    std::unique_ptr<Scoped_Game_Dir> game_dir_;  // the working folder: what the test needs of the game folder
 };
 
 void Double_Click(WINDOW_HANDLE d, int list, int row) {

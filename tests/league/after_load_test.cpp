@@ -296,6 +296,66 @@ TEST(AfterLoadSteps, AShownConferenceWithoutClubsGivesWayOnLoad) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN), 1);
 }
 
+// A league with every club in the second conference (a damaged file, or one an older editor
+// left) could seed no playoffs: the load moves its clubs into the first, divisions 4..7 to
+// 0..3 with their names and the conference's, shows it, and says so once. A league with clubs
+// in the first conference loads as it was saved.
+TEST(AfterLoadSteps, ClubsOfAnEmptyFirstConferenceMoveIntoItOnLoad) {
+    Scoped_Work_Dir dir;
+    const struct {
+        const char* what;
+        int from, to;  // the fixture's division `from` (0 or 4) made `to`
+        bool moves;
+    } cases[] = {
+        {"every club in the second conference", 0, 5, true},
+        {"every club in the first conference", 4, 1, false},
+        {"clubs in both", -1, -1, false},
+    };
+    for (const auto& c : cases) {
+        Build_League(0);
+        int teams = Get_Number_Of_Teams();
+        for (int team = 0; team < teams; ++team)
+            if (Get_Team_Stat(team, TEAM_DIVISION) == c.from)
+                Set_Team_Stat(team, TEAM_DIVISION, c.to);
+        Set_User_Preference(PREFERENCE_CONFERENCE_SHOWN, c.moves ? 1 : 0);  // one with clubs
+        std::vector<int> divisions;
+        for (int team = 0; team < teams; ++team)
+            divisions.push_back(Get_Team_Stat(team, TEAM_DIVISION));
+        auto names = [] {
+            std::vector<std::string> all;
+            char text[CONFERENCE_NAME_SIZE];
+            for (int division = 0; division < 8; ++division) {
+                Get_Division_Name(division, text);
+                all.push_back(text);
+            }
+            for (int conference = 0; conference < 2; ++conference) {
+                Get_League_Name(conference, text);
+                all.push_back(text);
+            }
+            return all;
+        };
+        std::vector<std::string> saved_names = names();
+        ASSERT_EQ(Save_Game("league.brx", nullptr), 0);
+        Write_Whole_File("debug.txt", "");
+        ASSERT_EQ(Load_Game("league.brx"), 1) << c.what;
+
+        for (int team = 0; team < teams; ++team)
+            EXPECT_EQ(Get_Team_Stat(team, TEAM_DIVISION), c.moves ? divisions[team] - 4 : divisions[team])
+                << c.what << ", team " << team;
+        std::vector<std::string> expected = saved_names;
+        if (c.moves)
+            expected = {saved_names[4], saved_names[5], saved_names[6], saved_names[7], "", "", "", "",
+                        saved_names[9], ""};
+        EXPECT_EQ(names(), expected) << c.what;
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_CONFERENCE_SHOWN), 0) << c.what;
+        std::string log = Read_Whole_File("debug.txt");
+        size_t at = log.find("all its clubs in the second conference: 8 moved into the first");
+        EXPECT_EQ(at != std::string::npos, c.moves) << c.what << "\n" << log;
+        if (at != std::string::npos)
+            EXPECT_EQ(log.find("second conference", at + 40), std::string::npos) << "logged once\n" << log;
+    }
+}
+
 // A file saved while a player with all 30 links in use held his season's line unlinked
 // (only his cache named it) loads with that line his: a line is folded to make room, and
 // the orphan sweep leaves it. A cache naming another player's line loads reset.

@@ -186,7 +186,8 @@ TEST(OldLayouts, ConvertedValuesOutOfRangeAreRepairedBeforeTheSteps) {
 // from 1998. Such a file loads exactly as the same league saved with the season's index: the
 // year is an index before the range check, the yearly records and the season rules (cap,
 // inflation) are those of the season and not of a year past 4000, and no step writes a
-// season out of bounds. A year past the hundredth season, or before 1998, is refused.
+// season out of bounds. A year past the hundredth season, or before 1998, is refused, the
+// box and the log naming the number the file holds (100 is no year: 100 - 1998 is refused).
 TEST(OldLayouts, CalendarYearInTheSeasonIndexLoadsAsItsSeason) {
     Logged_Lines log;
     Fixture_Options options;
@@ -216,7 +217,7 @@ TEST(OldLayouts, CalendarYearInTheSeasonIndexLoadsAsItsSeason) {
         int season;  // the index it stands for; past 0..99 the file is refused
     } cases[] = {
         {"small", 3000, 2019, 21}, {"80", 5000, 1998, 0},   {"80", 5000, 2097, 99},   {"current", 8000, 2019, 21},
-        {"80", 5000, 2098, 100},   {"80", 5000, 1997, -1},  {"small", 3000, 150, -1848},
+        {"80", 5000, 2098, 100},   {"80", 5000, 1997, -1},  {"small", 3000, 150, -1848}, {"80", 5000, 100, -1898},
     };
     for (const auto& c : cases) {
         const bool loads = c.season >= 0 && c.season < NUMBER_OF_SEASONS;
@@ -235,9 +236,13 @@ TEST(OldLayouts, CalendarYearInTheSeasonIndexLoadsAsItsSeason) {
         if (!loads) {
             ASSERT_FALSE(Get_Headless_Messages().empty()) << c.year;
             EXPECT_EQ(Get_Headless_Messages()[0].caption, "Season Out of Range") << c.year;
-            EXPECT_NE(Get_Headless_Messages()[0].text.find("set in season " + std::to_string(c.season) + " "),
+            EXPECT_NE(Get_Headless_Messages()[0].text.find("set in season " + std::to_string(c.year) + " "),
                       std::string::npos)
                 << Get_Headless_Messages()[0].text;
+            bool logged = false;
+            for (const std::string& line : log.Errors())
+                logged = logged || line.find(": season index " + std::to_string(c.year)) != std::string::npos;
+            EXPECT_TRUE(logged) << c.year;
             continue;
         }
         EXPECT_EQ(Get_User_Preference(PREFERENCE_SEASON_INDEX), c.season) << c.year;

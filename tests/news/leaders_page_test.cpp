@@ -82,6 +82,7 @@ TEST_F(Leader_Values, MinimumFollowsTheSeasonLength) {
 #include "platform/window/messages.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/season_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tools/art_page_proof.h"
 
 namespace {
@@ -268,8 +269,7 @@ TEST_F(Leader_Page, CancellingTheHeadingDialogKeepsTheCategory) {
 // never the list of the nearest category (Cap Impact); each heading carries its caption
 // button, maximise on the four lists and restore on the expanded one.
 TEST_F(Leader_Page, AllTimeViewEmptiesTheListBeingChosenAndDrawsCaptionButtons) {
-    std::filesystem::path was = std::filesystem::current_path();
-    std::filesystem::current_path(REVIZ_GAME_DIR);
+    Scoped_Game_Dir game_dir({"logos", "skins/earth"});
     // The page's pixels in a page rectangle, and what the platform's caption control draws
     // on its own into the same pixels.
     struct Drawn {
@@ -331,6 +331,5 @@ TEST_F(Leader_Page, AllTimeViewEmptiesTheListBeingChosenAndDrawsCaptionButtons) 
         EXPECT_EQ(chosen.area, none.area) << "expanded " << c.expanded << ": the list being chosen is empty";
         EXPECT_TRUE(shown.button == shown.caption_control) << "expanded " << c.expanded;
     }
-    std::filesystem::current_path(was);
 }
 }  // namespace

@@ -24,6 +24,7 @@
 #include "league/savefile.h"
 #include "news/fame_file.h"
 #include "tests/support/contrast.h"
+#include "tests/support/temp_dir.h"
 #include "tools/art_page_proof.h"
 
 namespace {
@@ -185,12 +186,18 @@ double Hue_Distance(COLORREF one, COLORREF two) {
 class PageContrast : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::filesystem::current_path(REVIZ_GAME_DIR);
+        game_dir = new Scoped_Game_Dir({"Databases/Universe-2019.dat", "logos", "skins"});
         Ensure_Fame_File();
         loaded = Load_Game("Databases/Universe-2019.dat") != 0;
     }
+    static void TearDownTestSuite() {
+        delete game_dir;
+        game_dir = nullptr;
+    }
+    static Scoped_Game_Dir* game_dir;  // the working folder: what the tests need of the game folder
     static bool loaded;
 };
+Scoped_Game_Dir* PageContrast::game_dir = nullptr;
 bool PageContrast::loaded = false;
 
 TEST_F(PageContrast, TextsReadOnTheArtBeneath) {

@@ -17,8 +17,7 @@
 
 namespace {
 TEST(AppArt, CursorsAndIconLoadFromTheGameFolder) {
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(REVIZ_GAME_DIR);
+    Scoped_Game_Dir game_dir({"cursors", "icons"});
     EXPECT_EQ(Load_App_Cursors(), 1);
     for (int id = 130; id <= 132; ++id)
         EXPECT_FALSE(Is_Fallback_Cursor(Load_Cursor(id))) << id;
@@ -27,7 +26,6 @@ TEST(AppArt, CursorsAndIconLoadFromTheGameFolder) {
     EXPECT_EQ(Get_Cursor(), Load_Cursor(130));
     EXPECT_TRUE(Load_App_Icon(208));
     EXPECT_FALSE(Load_App_Icon(209));
-    std::filesystem::current_path(old);
 }
 
 // A past season's mark names its year; the last season's mark, which the seasons after it

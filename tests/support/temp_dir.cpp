@@ -33,6 +33,12 @@ void Write_Whole_File(const std::string& path, const std::string& bytes) {
 void Copy_Game_Folder_Files(const Scoped_Work_Dir& dir, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         std::filesystem::create_directories((dir.Path() / name).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name);
+        std::filesystem::copy(std::filesystem::path(REVIZ_GAME_DIR) / name, dir.Path() / name,
+                              std::filesystem::copy_options::recursive);
     }
+}
+
+Scoped_Game_Dir::Scoped_Game_Dir(std::initializer_list<const char*> parts) {
+    Copy_Game_Folder_Files(*this, parts);
+    std::filesystem::create_directories(Path() / "Output");
 }

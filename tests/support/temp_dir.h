@@ -24,6 +24,15 @@ private:
 std::string Read_Whole_File(const std::string& path);
 void Write_Whole_File(const std::string& path, const std::string& bytes);
 
-// Copies files of the built game folder (names/first.txt, ...) to the same places under DIR,
-// for a tool run there that reads them.
+// Copies files and folders of the built game folder (names/first.txt, skins, ...) to the same
+// places under DIR, for a run there that reads them.
 void Copy_Game_Folder_Files(const Scoped_Work_Dir& dir, std::initializer_list<const char*> names);
+
+// A scratch working folder holding copies of the named parts of the built game folder and an
+// empty Output/, for a test that runs the game in a game folder: what the game writes there
+// (debug.txt, Output/, saved games, the career file) never lands in the built folder, which
+// the other tests read and copy while it runs.
+class Scoped_Game_Dir : public Scoped_Work_Dir {
+public:
+    explicit Scoped_Game_Dir(std::initializer_list<const char*> parts);
+};

@@ -65,13 +65,11 @@ TEST(Advanced_Tool_Command, PictureWithAndWithoutTheSpecialTool) {
     Scoped_Work_Dir dir;
     std::string league = dir.File("fixture.dat");
     ASSERT_EQ(Run_Tool("make-fixture --teams 8 --seed 5 " + league).status, 0);
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(REVIZ_GAME_DIR);
+    Copy_Game_Folder_Files(dir, {"Ridoziza/Helmets"});
     std::string release = dir.File("release.png"), tool = dir.File("tool.png");
     EXPECT_EQ(Run_Tool("render-dialog " + league + " --dialog 175 --out " + release).status, 0);
     EXPECT_EQ(Run_Tool("render-dialog " + league + " --dialog 175 --build-tag TOOL --out " + tool).status, 0);
     EXPECT_EQ(Run_Tool("render-dialog " + league + " --dialog 175 --build-tag TOOLS --out " + tool).status, 2);
-    std::filesystem::current_path(old);
     EXPECT_GT(Png_Height(release), 300u);
     EXPECT_GT(Png_Height(tool), Png_Height(release) + 20);
 }
@@ -80,8 +78,7 @@ TEST(Advanced_Tool_Command, LeagueEditorPictures) {
     Scoped_Work_Dir dir;
     std::string league = dir.File("fixture.dat");
     ASSERT_EQ(Run_Tool("make-fixture --teams 8 --seed 5 " + league).status, 0);
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(REVIZ_GAME_DIR);
+    Copy_Game_Folder_Files(dir, {"Ridoziza/Helmets"});
     for (const char* mode : {"0", "1"}) {
         std::string out = dir.File(std::string("league-") + mode + ".png");
         EXPECT_EQ(Run_Tool("render-dialog " + league + " --dialog 159 --skin fire --commissioner " + mode + " --out " + out)
@@ -90,6 +87,5 @@ TEST(Advanced_Tool_Command, LeagueEditorPictures) {
             << mode;
         EXPECT_GT(Png_Height(out), 300u) << mode;
     }
-    std::filesystem::current_path(old);
 }
 }  // namespace

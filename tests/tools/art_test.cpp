@@ -260,9 +260,12 @@ TEST_F(ArtTest, ArtCheckCountsWhatIsMissing) {
     EXPECT_EQ(built.status, 0) << built.output;
     EXPECT_NE(built.output.find("missing: 0\n"), std::string::npos) << built.output;
 
-    // The scratch folder has no help pages; take away one picture too.
+    // The scratch folder has no help pages; take away one picture too. The check writes
+    // nothing into the folder it reads, not even a file it takes away again.
     fs::remove(first->Path() / "skins/earth/news/pbp.jpg");
+    const fs::file_time_type changed = fs::last_write_time(first->Path());
     Tool_Run_Result scratch = Run_Tool("art-check " + first->Path().string());
+    EXPECT_TRUE(fs::last_write_time(first->Path()) == changed) << "art-check wrote into the folder";
     EXPECT_EQ(scratch.status, 1);
     EXPECT_NE(scratch.output.find("absent: skins/earth/news/pbp.jpg\n"), std::string::npos);
     EXPECT_NE(scratch.output.find("absent: Help/contents.htm\n"), std::string::npos);

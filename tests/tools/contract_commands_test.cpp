@@ -87,8 +87,7 @@ TEST(Offer_Command, RenderDialogDrawsTheOfferTheHintTheListsAndTheFantasyDialogs
     Scoped_Work_Dir dir;
     ASSERT_EQ(Run_Tool("fantasy-draft " + LEAGUE + " --modes 1,7 --seed 1 --human 5 --out fantasy.brx").status, 0);
     std::string fantasy = dir.File("fantasy.brx");
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(REVIZ_GAME_DIR);
+    Copy_Game_Folder_Files(dir, {"Ridoziza/Helmets", "skins/fire", "skins/ice"});
     const std::string runs[] = {LEAGUE + " --dialog 132", LEAGUE + " --dialog 132 --player 0:0 --owner --skin fire",
                                 LEAGUE + " --dialog 132 --player 38:0", LEAGUE + " --dialog 149 --partner 4",
                                 LEAGUE + " --dialog 114", LEAGUE + " --dialog 130", LEAGUE + " --dialog 170",
@@ -102,7 +101,6 @@ TEST(Offer_Command, RenderDialogDrawsTheOfferTheHintTheListsAndTheFantasyDialogs
     }
     for (const char* bad : {"--dialog 132 --player 0:99", "--dialog 132 --commissioner 2", "--dialog 149 --partner 36"})
         EXPECT_EQ(Run_Tool("render-dialog " + LEAGUE + " " + bad + " --out " + dir.File("x.png")).status, 2) << bad;
-    std::filesystem::current_path(old);
 }
 
 

@@ -59,10 +59,8 @@ TEST(List_Commands, RemarkNamesGroupPlaceAndText) {
 TEST(List_Commands, RenderDialogWritesTheResponsePicture) {
     Scoped_Work_Dir dir;
     std::string out = dir.File("answer.png");
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(REVIZ_GAME_DIR);
+    Copy_Game_Folder_Files(dir, {"skins/ice"});
     Tool_Run_Result run = Run_Tool("render-dialog " + LEAGUE + " --dialog 138 --score 300 --out " + out);
-    std::filesystem::current_path(old);
     EXPECT_EQ(run.status, 0);
     EXPECT_GT(std::filesystem::file_size(out), 1000u);
     EXPECT_EQ(Run_Tool("render-dialog " + LEAGUE + " --dialog 138").status, 2);

@@ -16,17 +16,20 @@
 #include "league/game_record.h"
 #include "league/log.h"
 #include "league/player.h"
+#include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/universe.h"
+#include "players/draft_class.h"
 #include "season/all_time_leaders.h"
 #include "season/season_driver.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
+#include "tools/fixture_league.h"
 #include "tools/season_invariants.h"
 
 namespace {
@@ -413,4 +416,43 @@ TEST(PlaySeasonsTool, AnErrorLoggedFailsTheSeason) {
     EXPECT_EQ(Run_Rule("quiet", season), "");
     Stop_Invariant_Watch();
     EXPECT_EQ(log.Errors().size(), 2u);  // still logged
+}
+
+// A command's seed governs the load's draws as well as the play's: a league saved at week 0
+// with its draft pool empty, as a season's run leaves it, makes the coming class as it loads.
+// Two chains of one-season runs whose second seeds differ hold different classes, slot by
+// slot; the same seeds, the same. (Twelve clubs: a class of more than 100 prospects is kept
+// through the playoffs, a smaller one is made again there.)
+TEST(PlaySeasonsTool, TheSeedDrawsTheClassMadeAtLoad) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Files(dir);
+    Fixture_Options options;
+    options.teams = 12;
+    ASSERT_EQ(Write_Fixture_League(options, "league.brx"), 1);
+    Tool_Run_Result first = Run_Tool("play-seasons league.brx --seasons 1 --seed 3 --out next.brx --no-files");
+    ASSERT_EQ(first.status, 0) << first.output;
+    auto class_of = [](const std::string& file) {
+        std::vector<std::string> names;
+        EXPECT_EQ(Load_Game(file.c_str()), 1) << file;
+        for (int n = 0; n < Get_Draft_Pool_Size(); ++n) {
+            TNUM team = NO_TEAM;
+            INDEX slot = NO_PLAYER;
+            Get_Draft_Pool_Player(n, &team, &slot);
+            char name[FULL_NAME_SIZE];
+            Get_Player_Full_Name(team, slot, name);
+            names.push_back(name);
+        }
+        return names;
+    };
+    std::vector<std::string> classes[3];
+    const int seeds[3] = {11, 12, 11};
+    for (int k = 0; k < 3; ++k) {
+        std::string out = "season" + std::to_string(k) + ".brx";
+        Tool_Run_Result run = Run_Tool("play-season next.brx --seed " + std::to_string(seeds[k]) + " --out " + out);
+        ASSERT_EQ(run.status, 0) << run.output;
+        classes[k] = class_of(out);
+        ASSERT_GT(classes[k].size(), 100u) << "the class made at load";
+    }
+    EXPECT_NE(classes[0], classes[1]) << "two seeds drew one class";
+    EXPECT_EQ(classes[0], classes[2]);
 }

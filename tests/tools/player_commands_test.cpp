@@ -34,11 +34,18 @@ void Last_Two(const std::string& line, int* overall, int* potential) {
     *potential = std::stoi(words.back());
 }
 
-const std::string GAME = std::string(" --game ") + REVIZ_GAME_DIR;
+// A scratch game folder with the name lists and draft inputs the commands read, named to
+// them with --game.
+struct Game_Folder : Scoped_Game_Dir {
+    Game_Folder() : Scoped_Game_Dir({"names/first.txt", "names/last.txt", "Input/DraftTalent.txt"}) {}
+    std::string Option() const { return " --game " + Path().string(); }
+};
 
 }  // namespace
 
 TEST(PlayerCommands, MakeClassIsTheSameForTheSameSeed) {
+    Game_Folder dir;
+    const std::string GAME = dir.Option();
     Tool_Run_Result first = Run_Tool("make-class --year 2021 --teams 32 --seed 12345" + GAME);
     ASSERT_EQ(first.status, 0);
     Tool_Run_Result again = Run_Tool("make-class --year 2021 --teams 32 --seed 12345" + GAME);
@@ -75,7 +82,8 @@ TEST(PlayerCommands, MakeClassIsTheSameForTheSameSeed) {
 }
 
 TEST(PlayerCommands, DepthChartAndPlayer) {
-    Scoped_Work_Dir dir;
+    Game_Folder dir;
+    const std::string GAME = dir.Option();
     Fixture_Options options;
     options.teams = 8;
     options.seed = 3;

@@ -25,8 +25,6 @@ TEST(Player_Editor_Commands, HallCountsMembersAndRefusesWhatIsNoLeague) {
 
 TEST(Player_Editor_Commands, RenderDialogDrawsTheEditorsAndTheHall) {
     Scoped_Work_Dir dir;
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(REVIZ_GAME_DIR);
     const char* const runs[] = {"--dialog 139", "--dialog 150 --player 0:11 --pref 40=3", "--dialog 200 --player 0:7"};
     int n = 0;
     for (const char* options : runs) {
@@ -39,6 +37,5 @@ TEST(Player_Editor_Commands, RenderDialogDrawsTheEditorsAndTheHall) {
         EXPECT_EQ(Run_Tool("render-dialog " + LEAGUE + " --dialog 150 " + bad + " --out " + dir.File("x.png")).status,
                   2)
             << bad;
-    std::filesystem::current_path(old);
 }
 }  // namespace

@@ -11,7 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "league/preferences.h"
 #include "league/savefile.h"
+#include "league/standings.h"
+#include "league/structure.h"
+#include "league/team.h"
 #include "tests/support/season_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
@@ -200,4 +204,49 @@ TEST(SeasonCommands, NoGameRecordLeftStopsThePlayCommands) {
     EXPECT_EQ(seasons.status, 4) << seasons.output;
     EXPECT_NE(seasons.output.find("stopped: the league cannot go on from week "), std::string::npos) << seasons.output;
     EXPECT_NE(seasons.output.find("saved: seasons.brx\n"), std::string::npos) << seasons.output;
+}
+
+// A league with every club in the second conference, as a damaged file or an older editor
+// could leave it, seeded no playoffs and ended its season without a champion: the load now
+// moves its clubs into the first conference, and the season is played to its champion.
+TEST(SeasonCommands, AnEmptyFirstConferenceIsFilledAtLoadAndPlaysToItsChampion) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Folder_Files(dir, {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"});
+    Fixture_Options options;
+    options.teams = 8;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    for (int team = 0; team < 8; ++team)
+        if (Get_Team_Stat(team, TEAM_DIVISION) < 4)
+            Set_Team_Stat(team, TEAM_DIVISION, Get_Team_Stat(team, TEAM_DIVISION) + 5);
+    ASSERT_EQ(Count_League_Teams(0), 0);
+    ASSERT_EQ(Save_Game("second.brx", nullptr), 0);
+
+    Tool_Run_Result run = Run_Tool("play-season second.brx --seed 5 --out season.brx");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("champion: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("champion: none"), std::string::npos) << run.output;
+    EXPECT_NE(Read_Whole_File("debug.txt").find("all its clubs in the second conference: 8 moved into the first"),
+              std::string::npos);
+}
+
+// A season whose calendar ran out without a champion (a league saved past its last playoff
+// week with none) cannot go on: play-season and play-weeks say so, save OUT all the same and
+// exit with 4, never leaving the league where it was with 0.
+TEST(SeasonCommands, ASeasonEndedWithoutAChampionStopsThePlayCommands) {
+    Scoped_Work_Dir dir;
+    Fixture_Options options;
+    options.teams = 8;
+    ASSERT_TRUE(Build_Fixture_League(options));
+    const int week = Get_Season_Calendar_Value(5) + 1;
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
+    ASSERT_EQ(Save_Game("stuck.brx", nullptr), 0);
+    const std::string stopped =
+        "stopped: the season of 2019 ended in week " + std::to_string(week) + " without a champion\n";
+    for (const std::string command : {"play-season stuck.brx --seed 5", "play-weeks stuck.brx --weeks 2 --seed 6"}) {
+        std::filesystem::remove(dir.Path() / "out.brx");
+        Tool_Run_Result run = Run_Tool(command + " --out out.brx");
+        EXPECT_EQ(run.status, 4) << command << "\n" << run.output;
+        EXPECT_NE(run.output.find(stopped + "saved: out.brx\n"), std::string::npos) << command << "\n" << run.output;
+        EXPECT_TRUE(std::filesystem::exists(dir.Path() / "out.brx")) << command;
+    }
 }

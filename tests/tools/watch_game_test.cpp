@@ -18,9 +18,18 @@
 namespace {
 const std::string SCRIPT = std::string(REVIZ_SOURCE_DIR) + "/tests/data/watch-game/full-game.script";
 
+// The parts of the game folder the watched game reads; the run writes its log, game files,
+// auto-save and career file beside them.
+struct Watch_Folder : Scoped_Game_Dir {
+    Watch_Folder()
+        : Scoped_Game_Dir({"cursors", "icons", "logos", "names/first.txt", "names/last.txt", "skins/ice",
+                           "sound/button.wav"}) {}
+};
+
+// Runs in the working folder, a Watch_Folder.
 Tool_Run_Result Watch(const std::string& args, bool errors = false) {
-    std::string command = "cd " + std::string(REVIZ_GAME_DIR) + " && QT_QPA_PLATFORM=offscreen timeout 600 " +
-                          Get_Tool_Path() + " watch-game " + REVIZ_SEED_LEAGUE + " " + args +
+    std::string command = "QT_QPA_PLATFORM=offscreen timeout 600 " + Get_Tool_Path() + " watch-game " +
+                          REVIZ_SEED_LEAGUE + " " + args +
                           (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     Tool_Run_Result result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
@@ -41,7 +50,7 @@ std::string Read_Bytes(const std::string& file) {
 }  // namespace
 
 TEST(WatchGameTool, ScriptedGameIsReproducedByteForByte) {
-    Scoped_Work_Dir dir;
+    Watch_Folder dir;
     std::string records[2];
     for (int i = 0; i < 2; ++i) {
         std::string out = dir.File("game" + std::to_string(i) + ".bin");
@@ -62,7 +71,7 @@ TEST(WatchGameTool, ScriptedGameIsReproducedByteForByte) {
 }
 
 TEST(WatchGameTool, ExitDuringTheWatchedGameEndsTheProgramCleanly) {
-    Scoped_Work_Dir dir;
+    Watch_Folder dir;
     std::string script = dir.File("exit.script");
     std::ofstream(script) << "key 1\nmenu 40007\nanswer no\n";
     Tool_Run_Result run = Watch("--team 0 --seed 7 --script " + script, true);
@@ -71,7 +80,7 @@ TEST(WatchGameTool, ExitDuringTheWatchedGameEndsTheProgramCleanly) {
 }
 
 TEST(WatchGameTool, Refusals) {
-    Scoped_Work_Dir dir;
+    Watch_Folder dir;
     std::string bad = dir.File("bad.script");
     std::ofstream(bad) << "key 1\nwave hands\n";
     EXPECT_EQ(Watch("--team 0 --seed 7 --script " + bad, true).status, 2);
