@@ -18,6 +18,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/season_lines.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/user_message_dialog.h"
 #include "league/viewed_team.h"
@@ -162,7 +163,7 @@ void Swap_Season_References(int a, int b) {
 // An erased club's number passes on to the clubs after it as the gap is closed, and so would
 // every record of its past with it, to be taken over by the next club added. The record
 // book's entries and the season lines that name it name no club instead, as a record or a
-// season whose club is not known.
+// season whose club is not known; the season's games and bracket places name ERASED_TEAM.
 void Forget_Erased_Team(int team) {
     for (auto& list : Universe.all_time_leaders)
         for (auto& category : list)
@@ -172,6 +173,7 @@ void Forget_Erased_Team(int team) {
     for (SEASON_LINE& line : Universe.season_lines)
         if (line.year != 0 && line.team == team)
             line.team = NO_TEAM;
+    Forget_Team_In_Season(team);
 }
 }  // namespace
 
@@ -179,6 +181,10 @@ void Get_Team_String(char* destination, int team, int index) {
     if (team < 0) {
         Log_Error("Negative nTeam in Get_Team_String(st, [%d], %d)", team, index);
         std::strcpy(destination, "OUTOFRANGE");
+        return;
+    }
+    if (team == ERASED_TEAM) {
+        destination[0] = '\0';  // a club erased since: its name went with it
         return;
     }
     if (team >= TOTAL_NUMBER_OF_TEAMS) {

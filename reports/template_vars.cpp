@@ -424,6 +424,8 @@ bool Var_Playoff_Game(const TEMPLATE_PARAMS& p, std::string* v) {
     auto part = [](int team, const std::string& score) {
         char name[TEXT_BUFFER_SIZE] = "";
         Get_Team_Full_Name(team, name);
+        if (team == ERASED_TEAM)
+            return Html_Text(name) + " " + score;  // a club erased since the final has no page
         return Get_Team_Ref_Link(team, -1, 0) + Html_Text(name) + "</a> " + score;
     };
     if (first_won)

@@ -38,6 +38,21 @@ void Quick_Finish(GAME_STRUCTURE* game, int week) {
     Add_Team_Win(game->home, 1);
     Add_Team_Loss(game->visitor, 0);
 }
+
+int Upset_Play(int home, int visitor, int week, GAME_STRUCTURE* game) {
+    if (!Quick_Play(home, visitor, week, game))
+        return 0;
+    bool home_wins = (Get_Team_Division(home) == Get_Team_Division(visitor)) == (home > visitor);
+    game->score[home_wins ? 1 : 0] = 24;
+    game->score[home_wins ? 0 : 1] = 10;
+    return 1;
+}
+
+void Upset_Finish(GAME_STRUCTURE* game, int week) {
+    bool home_won = game->score[1] > game->score[0];
+    Add_Team_Win(home_won ? game->home : game->visitor, home_won ? 1 : 0);
+    Add_Team_Loss(home_won ? game->visitor : game->home, home_won ? 0 : 1);
+}
 }  // namespace
 
 void Make_Season_League(int teams, int year) {
@@ -57,6 +72,14 @@ void Install_Quick_Engine() {
     Game_Engine engine;
     engine.play_game = Quick_Play;
     engine.finish_game = Quick_Finish;
+    Install_Game_Engine(engine);
+}
+
+void Install_Division_Upset_Engine() {
+    quick_games = 0;
+    Game_Engine engine;
+    engine.play_game = Upset_Play;
+    engine.finish_game = Upset_Finish;
     Install_Game_Engine(engine);
 }
 
