@@ -22,6 +22,7 @@
 #include "league/recomputations.h"
 #include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
@@ -652,6 +653,7 @@ void Move_Division(int to, int from) {
     Get_Division_Name(from, name);
     Set_Division_Name(to, name);
     Set_Division_Name(from, "");
+    Move_Division_Standings(to, from);
 }
 
 void Move_Conference(int to, int from) {

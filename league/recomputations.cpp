@@ -346,13 +346,16 @@ void Recompute_Team_Records() {
 }
 
 TNUM Get_Past_Division_Standing(int division, int place, int season) {
-    int count = division >= 0 && division < NUMBER_OF_DIVISIONS ? Count_Division_Teams(division) : 0;
+    bool current = season == Get_Season_Number();
+    int count = division < 0 || division >= NUMBER_OF_DIVISIONS ? 0
+                : current                                        ? Count_Division_Standing_Rows(division)
+                                                                 : Count_Division_Teams(division);
     if (place < 0 || place >= count) {
         Log_Error("Invalid nDivision or nPlace in Get_Past_Division_Standing(%d,%d,%d)", division, place, season);
         return NO_TEAM;
     }
-    if (season == Get_Season_Number())
-        return Universe.division_standings[division][place];
+    if (current)
+        return Get_Division_Row_Team(division, place);
     TNUM order[DIVISION_PLACES];
     count = std::min(count, DIVISION_PLACES);
     for (int p = 0; p < count; ++p)

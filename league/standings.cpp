@@ -5,6 +5,8 @@
 // the race value instead, which looks at the conference.
 #include "league/standings.h"
 
+#include <utility>
+
 #include "engine/game_over.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -333,6 +335,13 @@ int Is_Team_Playoff_Candidate(int team) {
         return 1;
     return Get_Team_Winning_Percentage(team) >= 450 && !Has_Clinched_Playoff_Spot(team) &&
            Get_Team_Magic_Number(team) != ELIMINATED_MAGIC_NUMBER;
+}
+
+void Move_Division_Standings(int to, int from) {
+    if (to < 0 || to >= NUMBER_OF_DIVISIONS || from < 0 || from >= NUMBER_OF_DIVISIONS || !Standings_Are_Final())
+        return;
+    for (int place = 0; place < DIVISION_PLACES; ++place)
+        std::swap(Universe.division_standings[to][place], Universe.division_standings[from][place]);
 }
 
 void Forget_Team_In_Season(int team) {

@@ -44,6 +44,9 @@ void Rebuild_Division_Standings();
 // league's history adds and moves clubs in the off-season, and its draft goes by the results
 // the standings then give.
 void Regroup_Division_Standings();
+// A division's clubs and name moved to another place (the League Editor closing up an
+// emptied division): final standings move their row along, so that it stays under its name.
+void Move_Division_Standings(int to, int from);
 // An erased club leaves the season: its games, schedule entries, bracket places and places
 // in the standings name ERASED_TEAM, so that no club that takes its number later finds them
 // and the clubs below it keep theirs.

@@ -444,7 +444,8 @@ bool Var_Playoff_Star(const TEMPLATE_PARAMS& p, std::string* v) {
                            (Get_Week_Index() == OFFSEASON_WEEK ? 1 : 0);
         outcome = Get_Team_Yearly_Int(team, Clamp_Template_Int(season), YEARLY_OUTCOME);
     } else {
-        if (Get_Week_Index() < Get_First_Playoff_Week() || !Is_Active_Team(team))
+        // A club the final standings do not list was added since: it played no part.
+        if (Get_Week_Index() < Get_First_Playoff_Week() || !Is_Active_Team(team) || Find_Team_Division_Standing(team) < 0)
             return true;
         outcome = Get_Team_Season_Outcome(team);
     }

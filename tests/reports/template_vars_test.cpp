@@ -293,6 +293,10 @@ TEST_F(TemplateVars, GamesAndSchedule) {
         {"<brx:var TeamPointsAgainstRank[TEAM=2]>", "1"},
         {"<brx:var TeamPointsAgainstRank[TEAM=0]>", "3"},
     });
+    // A club erased once the season was over has no name and no page.
+    game.visitor = ERASED_TEAM;
+    Expect_All({{"<brx:var GameTeam[GAME=5][TYPE=0]>", ""}, {"<brx:var GameTeamRef[GAME=5][TYPE=0]>", ""}});
+    game.visitor = 0;
     game.score[0] = game.score[1] = 20;
     EXPECT_EQ(Expand("<brx:var Game[GAME=5]>"),
               "<a href=\"..\\GameDetails\\G-24-005.htm\">Chicago Bears 20, <b>Green Bay Packers 20</b></a>");
