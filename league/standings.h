@@ -41,8 +41,8 @@ bool Standings_Are_Final();
 // Ranks every club in its division; once the standings are final it leaves them as they are.
 void Rebuild_Division_Standings();
 // Ranks every club in the division it now plays in, even once the standings are final: the
-// league's history adds and moves clubs in the off-season, and its draft goes by the results
-// the standings then give.
+// league's history renames, moves and adds clubs as the off-season begins, and has them
+// ranked at once (the weekly ranks then stored order the coming draft).
 void Regroup_Division_Standings();
 // A division's clubs and name moved to another place (the League Editor closing up an
 // emptied division): final standings move their row along, so that it stays under its name.
