@@ -67,20 +67,22 @@ void Make_Season_League(int teams, int year) {
     Start_Season(0);
 }
 
-void Install_Quick_Engine() {
+namespace {
+void Install_Stand_In(int (*play)(int, int, int, GAME_STRUCTURE*), void (*finish)(GAME_STRUCTURE*, int)) {
     quick_games = 0;
     Game_Engine engine;
-    engine.play_game = Quick_Play;
-    engine.finish_game = Quick_Finish;
+    engine.play_game = play;
+    engine.finish_game = finish;
     Install_Game_Engine(engine);
+}
+}  // namespace
+
+void Install_Quick_Engine() {
+    Install_Stand_In(Quick_Play, Quick_Finish);
 }
 
 void Install_Division_Upset_Engine() {
-    quick_games = 0;
-    Game_Engine engine;
-    engine.play_game = Upset_Play;
-    engine.finish_game = Upset_Finish;
-    Install_Game_Engine(engine);
+    Install_Stand_In(Upset_Play, Upset_Finish);
 }
 
 int Get_Quick_Games_Played() {
