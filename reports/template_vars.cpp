@@ -325,7 +325,7 @@ bool Var_Opponent_Name(const TEMPLATE_PARAMS& p, std::string* v) {
 
 bool Var_Opponent_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     int opponent = 0;
-    if (Week_Game(p, &opponent) != nullptr)
+    if (Week_Game(p, &opponent) != nullptr && opponent != ERASED_TEAM)  // a club erased since has no page
         *v = Get_Team_Ref_Link(opponent, -1, Key(p, KEY_TYPE));
     return true;
 }

@@ -337,6 +337,17 @@ TEST_F(TemplateVars, GamesAndSchedule) {
     });
     week_game.score[1] = 17;
     EXPECT_EQ(Expand("<brx:var GameResult[WEEK=0][TEAM=" + v + "]>"), "L");
+    // The visitor erased once the season was over: the home club keeps its game, against no
+    // name and no page.
+    week_game.elapsed = 3600;
+    week_game.visitor = ERASED_TEAM;
+    Set_Team_Schedule_Stat(1, 0, SCHEDULE_OPPONENT, ERASED_TEAM + 1);
+    Expect_All({
+        {"<brx:var OpponentName[WEEK=0][TEAM=" + h + "]>", ""},
+        {"<brx:var OpponentRef[WEEK=0][TEAM=" + h + "][TYPE=1]>", ""},
+        {"<brx:var GameResult[WEEK=0][TEAM=" + h + "]>", "T"},
+        {"<brx:var GameScore[WEEK=0][TEAM=" + h + "]>", "17-17"},
+    });
     Expect_All({
         {"<brx:var isPlayoff[WEEK=2]>", "Regular Games"},
         {"<brx:var isPlayoff[WEEK=" + std::to_string(base_) + "]>", "Wildcard Games"},
@@ -363,6 +374,9 @@ TEST_F(TemplateVars, GamesAndSchedule) {
     EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=0][SEASON=0]>"),
               "<b><a href=\".\\\\teams\\Chicago Bears.htm\">Chicago Bears</a> 31, </b><a href=\".\\\\teams\\Green Bay "
               "Packers.htm\">Green Bay Packers</a> 24");
+    Set_Playoff_Team(0, ERASED_TEAM);
+    EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=0][SEASON=0]>"),
+              "<b> 31, </b><a href=\".\\\\teams\\Green Bay Packers.htm\">Green Bay Packers</a> 24");
     // Last season's final: the champion and the runner-up by their stored outcomes, the
     // champion bold; no scores are kept.
     Set_Team_Yearly_Int(2, 4, YEARLY_OUTCOME, 8);
@@ -564,6 +578,13 @@ TEST_F(TemplateVars, GameLeaders) {
         {"<brx:var GameLeaderStat[GAME=9][STAT=7][POS=0][TYPE=0]>", ""},
         {"<brx:var GameLeaderName[GAME=300][STAT=1][POS=0][TYPE=0]>", "Retired"},
         {"<brx:var GameLeaderRef[GAME=9][STAT=1][POS=0][TYPE=5]>", ""},
+    });
+    // The home club erased once the season was over: the visitor's leaders are still its own.
+    game.home = ERASED_TEAM;
+    Expect_All({
+        {"<brx:var GameLeaderName[GAME=9][STAT=1][POS=0][TYPE=0]>", "Ada Quill"},
+        {"<brx:var GameLeaderStat[GAME=9][STAT=1][POS=0][TYPE=0]>", "250 Yards"},
+        {"<brx:var GameLeaderName[GAME=9][STAT=1][POS=0][TYPE=1]>", "Retired"},
     });
 }
 
