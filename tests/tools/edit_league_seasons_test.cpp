@@ -42,7 +42,6 @@ struct Season_View {
     std::vector<std::vector<std::string>> standings;  // the rows each division shows
     std::vector<std::string> bracket;                 // each slot's club and score
     std::map<std::string, std::vector<std::string>> games;  // each club's week, opponent, site, score
-
 };
 
 std::vector<int> Yearly_Record(int team, int season) {
@@ -190,14 +189,15 @@ std::vector<std::string> Put_Last(const std::vector<int>& teams) {
     return names;
 }
 
-// Two clubs of the season: the champion (outcome 8) and another, or two others.
+// Two clubs of the season: the champion (outcome 8) and another, or two others; neither of
+// the others reached the final.
 std::vector<int> Two_Clubs(int season, bool champion) {
     std::vector<int> clubs;
-    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
-        if ((Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME) == 8) == champion && clubs.size() < 1)
+    for (int team = 0; team < Get_Number_Of_Teams() && clubs.empty(); ++team)
+        if ((Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME) == 8) == champion)
             clubs.push_back(team);
-    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
-        if (Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME) < 7 && clubs.size() < 2 && clubs[0] != team)
+    for (int team = 0; team < Get_Number_Of_Teams() && clubs.size() == 1; ++team)
+        if (Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME) < 7 && team != clubs[0])
             clubs.push_back(team);
     return clubs;
 }
@@ -240,9 +240,12 @@ TEST(EditLeagueSeasons, TheSeasonBeforeStaysAsPlayed) {
             SCOPED_TRACE(std::string(after_final ? "after the final: " : "at week 0: ") + e.what);
             ASSERT_EQ(Load_Game(after_final ? "final.brx" : "week0.brx"), 1);
             auto expected = stored;
-            if (e.edit == ERASE || e.edit == ERASE_CHAMPION)
-                for (const std::string& name : Put_Last(Two_Clubs(0, e.edit == ERASE_CHAMPION)))
+            if (e.edit == ERASE || e.edit == ERASE_CHAMPION) {
+                std::vector<int> two = Two_Clubs(0, e.edit == ERASE_CHAMPION);
+                ASSERT_EQ(two.size(), 2u);
+                for (const std::string& name : Put_Last(two))
                     expected.erase(name);
+            }
             ASSERT_EQ(Save_Game("before.brx", nullptr), 0);
             const Season_View before = Current_Season_View();
             const std::set<std::string> clubs = Clubs();
