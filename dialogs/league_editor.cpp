@@ -3,7 +3,8 @@
 // economy, the right the team chosen in the list. Team fields are stored when another
 // team is chosen and whenever the dialog stores; league fields at Done, Refresh and
 // structural changes. A changed season length, an added or erased team and an accepted
-// division change make the schedule again at Done.
+// division change make the schedule again at Done, before the season's first week; once the
+// season is over they wait for the next season's set-up.
 #include "dialogs/league_editor.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "league/recomputations.h"
 #include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
@@ -701,7 +703,9 @@ int Close_League_Edit(bool rebuild_schedule) {
     // builder has told why): the season could not start.
     if (!Check_League_Has_Two_Teams())
         return 0;
-    if (rebuild_schedule && Make_Season_Schedule() == 0)
+    // Once the season is over its schedule holds the games played: the next season's set-up
+    // makes the new one.
+    if (rebuild_schedule && !Season_Is_Over() && Make_Season_Schedule() == 0)
         return 0;
     return 1;
 }

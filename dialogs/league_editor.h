@@ -75,8 +75,9 @@ int Check_League_Size_Limits();
 // full, or after the size limits' message, the club erased again, when no division has room.
 int Add_Editor_Team();
 // Done's step once the fields are stored: the clubs sorted, the standings rebuilt and, when
-// asked, the schedule made again; 0 (after its message) when fewer than two clubs are left or
-// no schedule could be made, and the editor stays open.
+// asked before the season's first week, the schedule made again (a finished season keeps its
+// own); 0 (after its message) when fewer than two clubs are left or no schedule could be
+// made, and the editor stays open.
 int Close_League_Edit(bool rebuild_schedule);
 int Check_League_Has_Two_Teams();
 void Enable_Team_Add_Erase(WINDOW_HANDLE dialog);

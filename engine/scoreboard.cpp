@@ -98,7 +98,9 @@ void Get_Game_Title(const GAME_STRUCTURE* game, char* out) {
     Get_Week_Long_Name(game->week, out);
     if (std::strcmp(out, "Conference Championship") != 0)
         return;
-    int conference = game->home >= 0 && game->home < MAX_LEAGUE_TEAMS ? Get_Team_Division(game->home) / 4 : -1;
+    // Both clubs are of the conference; a home club erased since the final names none.
+    int club = game->home == ERASED_TEAM ? game->visitor : game->home;
+    int conference = club >= 0 && club < MAX_LEAGUE_TEAMS ? Get_Team_Division(club) / 4 : -1;
     char name[TEXT_BUFFER_SIZE] = "";
     Get_League_Name(conference, name);
     Format_String_Bounded(out, TEXT_BUFFER_SIZE, "%s Title Game", name);

@@ -185,10 +185,20 @@ int Get_Game_Period(const GAME_STRUCTURE* game) {
     return 5 + (t - REGULATION_SECONDS) / length;
 }
 
+namespace {
+// A side whose players' lines count: of a game between league clubs, or the league club's
+// side of a game against a club erased since the final.
+bool Is_League_Side(const GAME_STRUCTURE* game, int side) {
+    if (game == nullptr || side < 0 || side > 1)
+        return false;
+    TNUM own = side == 0 ? game->visitor : game->home;
+    TNUM other = side == 0 ? game->home : game->visitor;
+    return Is_Game_Between_League_Teams(game) || (Is_League_Team_Number(own) && other == ERASED_TEAM);
+}
+}  // namespace
+
 int Get_Game_Player_Line_Stat(const GAME_STRUCTURE* game, int side, int place, int statistic) {
-    if (!Is_Game_Between_League_Teams(game))
-        return 0;
-    if (side < 0 || side > 1 || statistic < 0 || statistic >= GAME_LINE_COUNTERS || place < 0 ||
+    if (!Is_League_Side(game, side) || statistic < 0 || statistic >= GAME_LINE_COUNTERS || place < 0 ||
         place > LAST_LINE_PLACE)
         return 0;
     return game->player_lines[side][place][statistic];
@@ -197,7 +207,7 @@ int Get_Game_Player_Line_Stat(const GAME_STRUCTURE* game, int side, int place, i
 int Get_Game_Top_Player(const GAME_STRUCTURE* game, int statistic, int category, int side) {
     if (category == 5 || category == 6 || category == 7 || category == 14)
         return -1;
-    if (!Is_Game_Between_League_Teams(game) || side < 0 || side > 1)
+    if (!Is_League_Side(game, side))
         return -1;
     int best_place = -1;
     int best_value = 0;
@@ -248,6 +258,16 @@ GAME_STRUCTURE* Find_Team_Game_In_Week(int week, int team) {
     return index < 0 ? nullptr : Get_Game_Record(index);
 }
 
+namespace {
+// A game of the team against another league club, or against a club erased since the final.
+bool Is_Game_Of_Team(const GAME_STRUCTURE* game, int team) {
+    if (game == nullptr || (game->visitor != team && game->home != team))
+        return false;
+    return Is_Game_Between_League_Teams(game) ||
+           (Is_League_Team_Number(team) && (game->visitor == ERASED_TEAM || game->home == ERASED_TEAM));
+}
+}  // namespace
+
 int Get_Team_Game_Index_In_Week(int week, int team) {
     // The record the team's schedule entry names is its game of the week; the week's range of
     // records is the fallback.
@@ -255,16 +275,14 @@ int Get_Team_Game_Index_In_Week(int week, int team) {
         int record = Get_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD);
         const GAME_STRUCTURE* game =
             record >= 0 && record < NUMBER_OF_GAME_RECORDS ? Get_Game_Record(record) : nullptr;
-        if (Is_Game_Between_League_Teams(game) && game->week == week && (game->visitor == team || game->home == team))
+        if (Is_Game_Of_Team(game, team) && game->week == week)
             return record;
     }
     int first = Get_First_Game_Of_Week(week);
     int count = Get_Number_Of_Games_In_Week(week);
-    for (int n = first; n < first + count && n < NUMBER_OF_GAME_RECORDS; ++n) {
-        const GAME_STRUCTURE* game = Get_Game_Record(n);
-        if (Is_Game_Between_League_Teams(game) && (game->visitor == team || game->home == team))
+    for (int n = first; n < first + count && n < NUMBER_OF_GAME_RECORDS; ++n)
+        if (Is_Game_Of_Team(Get_Game_Record(n), team))
             return n;
-    }
     return NO_GAME_RECORD;
 }
 

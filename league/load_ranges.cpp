@@ -80,11 +80,11 @@ const Index_Range_Rule INDEX_RANGE_RULES[] = {
      TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 22, sizeof(SCHEDULE_ENTRY), 4, -1},
     {"schedule opponent", Index_Range::Opponent_Code, SCHEDULE_AT + SCHEDULE_OPPONENT_CODE,
      TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 22, sizeof(SCHEDULE_ENTRY), 4, 0},
-    {"game visitor", Index_Range::Team_Byte, GAMES_AT + GAME_VISITOR_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
-    {"game home team", Index_Range::Team_Byte, GAMES_AT + GAME_HOME_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
-    {"game offense", Index_Range::Team_Byte, GAMES_AT + GAME_OFFENSE_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
-    {"playoff team", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, playoff_teams), 1, 0, 31, 1, 1, NO_TEAM},
-    {"division standing", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, division_standings), 1, 0, 8 * 13, 1, 1, NO_TEAM},
+    {"game visitor", Index_Range::Season_Team, GAMES_AT + GAME_VISITOR_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
+    {"game home team", Index_Range::Season_Team, GAMES_AT + GAME_HOME_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
+    {"game offense", Index_Range::Season_Team, GAMES_AT + GAME_OFFENSE_BYTE, 1, 0, NUMBER_OF_GAME_RECORDS, GAME_SIZE, 1, NO_TEAM},
+    {"playoff team", Index_Range::Season_Team, offsetof(UNIVERSE_DATA, playoff_teams), 1, 0, 31, 1, 1, NO_TEAM},
+    {"division standing", Index_Range::Season_Team, offsetof(UNIVERSE_DATA, division_standings), 1, 0, 8 * 13, 1, 1, NO_TEAM},
     {"draft order", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, draft_order), 1, 0, MAX_LEAGUE_TEAMS, 1, 1, NO_TEAM},
     {"draft pick owner", Index_Range::Team_Byte, offsetof(UNIVERSE_DATA, draft_picks), 1, 0, 3 * 7 * MAX_LEAGUE_TEAMS, 1, 1, NO_TEAM},
     {"season calendar mark", Index_Range::Calendar_Week, CALENDAR_AT, 1, 0, CALENDAR_MARKS, 4, 4, 0,
@@ -104,9 +104,12 @@ bool Is_In_Index_Range(Index_Range range, int32_t value) {
     case Index_Range::Game_Record:
         return value >= -1 && value < NUMBER_OF_GAME_RECORDS;
     case Index_Range::Opponent_Code:
-        return value >= -MAX_LEAGUE_TEAMS && value <= MAX_LEAGUE_TEAMS;
+        return (value >= -MAX_LEAGUE_TEAMS && value <= MAX_LEAGUE_TEAMS) || value == ERASED_TEAM + 1 ||
+               value == -(ERASED_TEAM + 1);
     case Index_Range::Team_Byte:
         return value == NO_TEAM || (value >= 0 && value < TOTAL_NUMBER_OF_TEAMS);
+    case Index_Range::Season_Team:
+        return value == NO_TEAM || value == ERASED_TEAM || (value >= 0 && value < TOTAL_NUMBER_OF_TEAMS);
     case Index_Range::Calendar_Week:
         return value >= 0 && value <= LAST_FIRST_PLAYOFF_WEEK + CALENDAR_MARKS - 1;
     }

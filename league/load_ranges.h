@@ -18,8 +18,9 @@ enum class Index_Range {
     Week,            // 0..28 (a finished season stands at W + 6), or 100 in the off-season
     Season_Index,    // 0..99 (an older release's calendar year is made an index before the check)
     Game_Record,     // -1 (none) or 0..299
-    Opponent_Code,   // 0 (no game) or +-1..+-36
+    Opponent_Code,   // 0 (no game), +-1..+-36, or +-(ERASED_TEAM + 1)
     Team_Byte,       // NO_TEAM or 0..40
+    Season_Team,     // a team byte of a game, the bracket or the standings: NO_TEAM, 0..40 or ERASED_TEAM
     Calendar_Week,   // 0..27: a season calendar mark (the first playoff week at most 22, + 0..5)
 };
 

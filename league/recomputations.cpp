@@ -217,11 +217,15 @@ struct Team_Result {
 // The table behind Count_Team_Results_Of_Kind: every league team's finished regular-season
 // games among the first min(regular-season games, played games) records, in record order: a
 // playoff game inside that window (an expansion's new clubs widen it over the last season's
-// playoffs) is left out, judged as the engine judges it, by its week. It reads the game
-// records, Is_Game_Over (the overtime rules, the season calendar), the number of teams and
-// the games per season. It lives only while a Finished_Results_Scope is open, and is built
-// again, inside one, when any of these holds:
-//  - the number of teams or the games per season is not what it was built with;
+// playoffs) is left out, judged as the engine judges it, by its week. Once the standings are
+// final the window is every played record: the League Editor may then have changed the
+// clubs and the season's length for the next season, never the games played; a game against
+// a club erased since (ERASED_TEAM) counts for its opponent. It reads the game records,
+// Is_Game_Over (the overtime rules, the season calendar), the number of teams, the games per
+// season and whether the standings are final. It lives only while a Finished_Results_Scope
+// is open, and is built again, inside one, when any of these holds:
+//  - the number of teams, the games per season or the standings' being final is not what
+//    it was built with;
 //  - the first record that was not finished then is finished now (the game being played
 //    ended): a game played in a later record cannot change the counts, which stop at the
 //    first unfinished record.
@@ -232,6 +236,7 @@ struct Finished_Results_Table {
     bool built = false;
     int teams = 0;
     int games_per_season = 0;
+    bool final = false;
     int first_unfinished = 0;
     std::vector<Team_Result> by_team[MAX_LEAGUE_TEAMS];
 };
@@ -239,23 +244,29 @@ Finished_Results_Table finished_results;
 
 bool Finished_Results_Are_Current(const Finished_Results_Table& t) {
     return t.built && t.teams == Get_Number_Of_Teams() &&
-           t.games_per_season == Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON) &&
+           t.games_per_season == Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON) && t.final == Standings_Are_Final() &&
            (t.first_unfinished >= NUMBER_OF_GAME_RECORDS || !Is_Game_Over(&Universe.games[t.first_unfinished]));
 }
 
 void Build_Finished_Results(Finished_Results_Table* t) {
     t->teams = Get_Number_Of_Teams();
     t->games_per_season = Get_Universe_Stat(UNIVERSE_STAT_GAMES_PER_SEASON);
+    t->final = Standings_Are_Final();
     t->first_unfinished = Count_Played_Games();
     for (auto& results : t->by_team)
         results.clear();
-    int records = std::min(t->teams * t->games_per_season / 2, t->first_unfinished);
+    int records = t->final ? t->first_unfinished : std::min(t->teams * t->games_per_season / 2, t->first_unfinished);
+    auto league_team = [](int team) { return team >= 0 && team < MAX_LEAGUE_TEAMS; };
     for (int n = 0; n < records; ++n) {
         const GAME_STRUCTURE* game = &Universe.games[n];
-        if (!Is_Game_Between_League_Teams(game) || !Is_Game_Over(game) || Is_Playoff_Game(game))
+        bool visitor = league_team(game->visitor) && (Is_Game_Between_League_Teams(game) || game->home == ERASED_TEAM);
+        bool home = league_team(game->home) && (Is_Game_Between_League_Teams(game) || game->visitor == ERASED_TEAM);
+        if ((!visitor && !home) || !Is_Game_Over(game) || Is_Playoff_Game(game))
             continue;
-        t->by_team[game->visitor].push_back({game->home, false, game->score[0], game->score[1]});
-        t->by_team[game->home].push_back({game->visitor, true, game->score[1], game->score[0]});
+        if (visitor)
+            t->by_team[game->visitor].push_back({game->home, false, game->score[0], game->score[1]});
+        if (home)
+            t->by_team[game->home].push_back({game->visitor, true, game->score[1], game->score[0]});
     }
     t->built = true;
 }
@@ -335,13 +346,16 @@ void Recompute_Team_Records() {
 }
 
 TNUM Get_Past_Division_Standing(int division, int place, int season) {
-    int count = division >= 0 && division < NUMBER_OF_DIVISIONS ? Count_Division_Teams(division) : 0;
+    bool current = season == Get_Season_Number();
+    int count = division < 0 || division >= NUMBER_OF_DIVISIONS ? 0
+                : current                                        ? Count_Division_Standing_Rows(division)
+                                                                 : Count_Division_Teams(division);
     if (place < 0 || place >= count) {
         Log_Error("Invalid nDivision or nPlace in Get_Past_Division_Standing(%d,%d,%d)", division, place, season);
         return NO_TEAM;
     }
-    if (season == Get_Season_Number())
-        return Universe.division_standings[division][place];
+    if (current)
+        return Get_Division_Row_Team(division, place);
     TNUM order[DIVISION_PLACES];
     count = std::min(count, DIVISION_PLACES);
     for (int p = 0; p < count; ++p)

@@ -5,11 +5,18 @@
 // the race value instead, which looks at the conference.
 #include "league/standings.h"
 
+#include <utility>
+
+#include "engine/game_over.h"
+#include "league/game_date.h"
+#include "league/game_record.h"
 #include "league/log.h"
 #include "league/preferences.h"
 #include "league/recomputations.h"
 #include "league/schedule.h"
 #include "league/structure.h"
+#include "season/league_events.h"
+#include "season/season_driver.h"
 
 namespace {
 constexpr int RECORD_WEIGHT = 10000;
@@ -50,6 +57,21 @@ TNUM Get_Row_Team(int division, int place) {
 
 int Positive_Or_Zero(int m) {
     return m > 0 ? m : 0;
+}
+
+// Whether the League Editor has added or erased clubs since the final: a club erased then is
+// ERASED_TEAM in the season's games, and one added then has played none of them (the league's
+// own expansion clubs, added by its history, are not the editor's).
+bool Clubs_Changed_Since_Final() {
+    for (const GAME_STRUCTURE& game : Universe.games)
+        if ((game.visitor == ERASED_TEAM || game.home == ERASED_TEAM) && Is_Game_Over(&game))
+            return true;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team)
+        if (Get_Team_Current_Wins(team) + Get_Team_Current_Losses(team) + Get_Team_Current_Ties(team) == 0 &&
+            Get_Team_Stat(team, TEAM_CONTROL) != CONTROL_EXPANSION)
+            return true;
+    return false;
 }
 }  // namespace
 
@@ -97,12 +119,39 @@ void Set_Division_Standing_Team(int division, int place, int team) {
 }
 
 int Get_Team_Division_Standing(int team) {
+    int place = Find_Team_Division_Standing(team);
+    if (place >= 0)
+        return place;
+    Log_Error("Team not found in Get_Team_Division_Standing()");
+    return -128;
+}
+
+int Find_Team_Division_Standing(int team) {
     for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
         for (int place = 0; place < DIVISION_PLACES; ++place)
             if (Universe.division_standings[division][place] == team)
                 return place;
-    Log_Error("Team not found in Get_Team_Division_Standing()");
-    return -128;
+    return -1;
+}
+
+TNUM Get_Division_Row_Team(int division, int row) {
+    if (division < 0 || division >= NUMBER_OF_DIVISIONS || row < 0)
+        return NO_TEAM;
+    for (int place = 0; place < DIVISION_PLACES && Universe.division_standings[division][place] != NO_TEAM; ++place)
+        if (Universe.division_standings[division][place] != ERASED_TEAM && row-- == 0)
+            return Universe.division_standings[division][place];
+    return NO_TEAM;
+}
+
+int Count_Division_Standing_Rows(int division) {
+    int rows = 0;
+    while (Get_Division_Row_Team(division, rows) != NO_TEAM)
+        ++rows;
+    return rows;
+}
+
+bool Standings_Are_Final() {
+    return Get_Week_Index() == OFFSEASON_WEEK || Season_Is_Over();
 }
 
 int Get_Division_Standing_Key(int team) {
@@ -167,6 +216,11 @@ void Fill_Division_Standing_Place(int division, int place) {
 }
 
 void Rebuild_Division_Standings() {
+    if (!Standings_Are_Final())
+        Regroup_Division_Standings();
+}
+
+void Regroup_Division_Standings() {
     Finished_Results_Scope results;
     Store_Weekly_Team_Ranks();
     for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
@@ -205,6 +259,12 @@ void Store_Weekly_Team_Ranks() {
     int teams = Get_Number_Of_Teams();
     int values[MAX_LEAGUE_TEAMS];
     bool ranked[MAX_LEAGUE_TEAMS] = {};
+    // Once the season is over the league's history still ranks its clubs again as it renames,
+    // moves and adds them (equal records then fall to new numbers); but where the League
+    // Editor has added or erased clubs since the final, the ranks are left as the season gave
+    // them.
+    if (Standings_Are_Final() && Clubs_Changed_Since_Final())
+        return;
     for (int team = 0; team < teams; ++team)
         values[team] = Get_Team_Division_Race_Value(team);
     for (int rank = 0; rank < teams; ++rank) {
@@ -275,4 +335,42 @@ int Is_Team_Playoff_Candidate(int team) {
         return 1;
     return Get_Team_Winning_Percentage(team) >= 450 && !Has_Clinched_Playoff_Spot(team) &&
            Get_Team_Magic_Number(team) != ELIMINATED_MAGIC_NUMBER;
+}
+
+void Move_Division_Standings(int to, int from) {
+    if (to < 0 || to >= NUMBER_OF_DIVISIONS || from < 0 || from >= NUMBER_OF_DIVISIONS || !Standings_Are_Final())
+        return;
+    for (int place = 0; place < DIVISION_PLACES; ++place)
+        std::swap(Universe.division_standings[to][place], Universe.division_standings[from][place]);
+}
+
+void Forget_Team_In_Season(int team) {
+    auto rename = [team](int8_t& byte) {
+        if (byte == team)
+            byte = ERASED_TEAM;
+    };
+    auto rename_game = [&](GAME_STRUCTURE* game) {
+        rename(game->visitor);
+        rename(game->home);
+        rename(game->offense);
+    };
+    for (int other = 0; other < MAX_LEAGUE_TEAMS; ++other)
+        for (int week = 0; week < WEEKS_PER_SCHEDULE; ++week) {
+            int code = Get_Team_Schedule_Stat(other, week, SCHEDULE_OPPONENT);
+            if (code != team + 1 && code != -(team + 1))
+                continue;
+            Set_Team_Schedule_Stat(other, week, SCHEDULE_OPPONENT, code > 0 ? ERASED_TEAM + 1 : -(ERASED_TEAM + 1));
+            int record = Get_Team_Schedule_Stat(other, week, SCHEDULE_GAME_RECORD);
+            if (record >= 0 && record < NUMBER_OF_GAME_RECORDS)
+                rename_game(&Universe.games[record]);
+        }
+    // A game between two erased clubs is linked from no schedule left.
+    for (GAME_STRUCTURE& game : Universe.games)
+        if (Is_Game_Over(&game))
+            rename_game(&game);
+    for (int8_t& slot : Universe.playoff_teams)
+        rename(slot);
+    for (auto& row : Universe.division_standings)
+        for (int8_t& place : row)
+            rename(place);
 }

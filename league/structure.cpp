@@ -300,6 +300,7 @@ void Move_Division(int to, int from) {
     Get_Division_Name(from, name);
     Set_Division_Name(to, name);
     Set_Division_Name(from, "");
+    Move_Division_Standings(to, from);
 }
 
 bool Move_Clubs_Into_First_Conference() {

@@ -69,7 +69,8 @@ int Place_New_Team(int team);
 // conference left empty (its last club erased or moved) gives way to the other. Their
 // title, which switches the conference, does nothing in a league of one conference.
 void Show_Conference_With_Clubs();
-// The clubs of division `from` go to division `to`, with the division's name.
+// The clubs of division `from` go to division `to`, with the division's name (and, once the
+// standings are final, its standings row).
 void Move_Division(int to, int from);
 // A league whose clubs all play in the second conference seeds no playoffs (conferences are
 // counted from the first): its clubs move into the first, division 4 + i into division i,

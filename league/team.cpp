@@ -19,6 +19,7 @@
 #include "league/player_names.h"
 #include "league/preferences.h"
 #include "league/season_lines.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/user_message_dialog.h"
 #include "league/viewed_team.h"
@@ -163,7 +164,8 @@ void Swap_Season_References(int a, int b) {
 // An erased club's number passes on to the clubs after it as the gap is closed, and so would
 // every record of its past with it, to be taken over by the next club added. The record
 // book's entries and the season lines that name it name no club instead, as a record or a
-// season whose club is not known, and a draft by it keeps only its year.
+// season whose club is not known, and a draft by it keeps only its year; the finished season's
+// games and bracket places name ERASED_TEAM.
 void Forget_Erased_Team(int team) {
     for (auto& list : Universe.all_time_leaders)
         for (auto& category : list)
@@ -179,6 +181,7 @@ void Forget_Erased_Team(int team) {
         if (draft >= FIRST_DRAFT_RECORD && draft / DRAFT_RECORD_TEAM_FACTOR - 1 == team)
             Set_Player_Vital_Stat(t, s, VITAL_DRAFT_RECORD, draft % DRAFT_RECORD_TEAM_FACTOR);
     });
+    Forget_Team_In_Season(team);
 }
 }  // namespace
 
@@ -186,6 +189,10 @@ void Get_Team_String(char* destination, int team, int index) {
     if (team < 0) {
         Log_Error("Negative nTeam in Get_Team_String(st, [%d], %d)", team, index);
         std::strcpy(destination, "OUTOFRANGE");
+        return;
+    }
+    if (team == ERASED_TEAM) {
+        destination[0] = '\0';  // a club erased since: its name went with it
         return;
     }
     if (team >= TOTAL_NUMBER_OF_TEAMS) {

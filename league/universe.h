@@ -10,6 +10,10 @@ using TNUM = int8_t;   // team number: 0..35 league, 36 free agents, 37 hall of 
 using INDEX = int8_t;  // roster slot 0..99
 
 constexpr TNUM NO_TEAM = -128;
+// A club erased once its season was over: the finished season's games, schedule entries and
+// bracket places that were its own name this number, of no club, until the next season's
+// set-up clears them. No club ever takes it.
+constexpr TNUM ERASED_TEAM = 127;
 constexpr INDEX NO_PLAYER = -1;
 constexpr int TOTAL_NUMBER_OF_TEAMS = 41;
 constexpr int MAX_LEAGUE_TEAMS = 36;

@@ -88,6 +88,8 @@ void Format_Calendar_Stat(int week, int kind, char* text, int size, GAME_STRUCTU
             return;
         int visitor = opponent > 0 ? opponent - 1 : team;
         int home = opponent > 0 ? team : -opponent - 1;
+        if (visitor == ERASED_TEAM || home == ERASED_TEAM)
+            return;  // a club erased since the final has no figures to set the line by
         if (kind == 18) {
             Format_Point_Spread(game, visitor, home, text, size);
         } else {

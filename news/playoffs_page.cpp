@@ -107,6 +107,8 @@ void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, in
     char name[TEXT_BUFFER_SIZE];
     Get_Team_Short_Name(team, name);
     if (Is_Playoff_Entry_Slot(slot)) {
+        if (team == ERASED_TEAM)
+            return;  // a club erased since the final: its name and record went with it
         char record[32];
         Get_Team_Yearly_Record_String(record, team, Get_Season_Number() - Get_Season_Index());
         std::snprintf(line0, (size_t)size0, "%s (%s)", name, record);
@@ -248,7 +250,7 @@ int Handle_Playoffs_Page_Hover(int x, int y) {
     int s = Slot_At(x, y);
     if (s < 0)
         return 0;
-    return Is_Playoff_Entry_Slot(s) || Feeders_Game(s) >= 0 ? 1 : 0;
+    return Is_Playoff_Entry_Slot(s) ? Get_Playoff_Team(s) != ERASED_TEAM : Feeders_Game(s) >= 0;
 }
 
 void Handle_Playoffs_Page_Click(int x, int y) {
@@ -256,6 +258,8 @@ void Handle_Playoffs_Page_Click(int x, int y) {
     if (s < 0)
         return;
     if (Is_Playoff_Entry_Slot(s)) {
+        if (Get_Playoff_Team(s) == ERASED_TEAM)
+            return;
         Set_User_Preference(PREFERENCE_VIEWED_TEAM, Get_Playoff_Team(s));
         Show_News_Page(NEWS_PAGE_CALENDAR);
         return;

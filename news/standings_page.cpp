@@ -22,6 +22,7 @@
 #include "league/roster.h"
 #include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team_totals.h"
 #include "league/text_utils.h"
@@ -60,7 +61,7 @@ int Get_Standings_Title_Right() { return Is_Earth_Skin() ? 426 : 380; }
 int Get_Division_Table_Top(int division) {
     int top = 101;
     for (int d = (division / 4) * 4; d < division; ++d)
-        top += 20 + 14 * Count_Division_Teams(d);
+        top += 20 + 14 * Count_Division_Standing_Rows(d);
     return top;
 }
 
@@ -150,9 +151,9 @@ void Draw_Standings_Page(DC_HANDLE dc) {
         for (int i = 0; i < 4; ++i)
             Draw_News_Line(dc, TABLE_FONT, bar_text, RECT{130 + 39 * i, y - 1, 169 + 39 * i, y + 18}, heads[i],
                            DT_CENTER);
-        int teams = Count_Division_Teams(d);
+        int teams = Count_Division_Standing_Rows(d);
         for (int row = 0; row < teams; ++row) {
-            int team = Get_Division_Standing_Team(d, row);
+            int team = Get_Division_Row_Team(d, row);
             bool human = team >= 0 && Is_Human_Team(team) && !Get_User_Preference(PREFERENCE_ALL_COMPUTER_RUN);
             COLORREF colour = human ? Get_News_Accent_Colour() : Get_News_Plain_Colour();
             int top = y + 17 + 14 * row;
@@ -168,7 +169,7 @@ void Draw_Standings_Page(DC_HANDLE dc) {
         last_division = d;
     }
     if (last_division >= 0) {
-        int top = Get_Division_Table_Top(last_division) + 14 * Count_Division_Teams(last_division) + 25;
+        int top = Get_Division_Table_Top(last_division) + 14 * Count_Division_Standing_Rows(last_division) + 25;
         COLORREF colour = Dark_Text() ? RGB(30, 30, 130) : RGB(255, 215, 215);
         Draw_News_Line(dc, TABLE_FONT, colour, RECT{15, top, 130, top + 14}, "NFL Average", DT_LEFT);
         for (int k = 0; k < 5; ++k) {
@@ -189,9 +190,9 @@ int Team_Name_At(int x, int y) {
     int divisions = Count_League_Divisions(conference);
     for (int d = 4 * conference; d < 4 * conference + divisions && d < 8; ++d) {
         int y0 = Get_Division_Table_Top(d) + 17;
-        int teams = Count_Division_Teams(d);
+        int teams = Count_Division_Standing_Rows(d);
         for (int row = 0; row < teams; ++row) {
-            int team = Get_Division_Standing_Team(d, row);
+            int team = Get_Division_Row_Team(d, row);
             if (team >= 0 && Is_Active_Team(team) && Is_Inside_Rect(RECT{15, y0 + 14 * row, 130, y0 + 14 * row + 14}, x, y))
                 return team;
         }

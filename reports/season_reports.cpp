@@ -294,7 +294,7 @@ void Write_Standings_Report() {
                     filled = Format_Standings_Cell(d, row, column, cell[column], TEXT_BUFFER_SIZE) != 0;
                 if (!filled)
                     break;
-                int team = Get_Division_Standing_Team(d, row);
+                int team = Get_Division_Row_Team(d, row);
                 char stat[4][TEXT_BUFFER_SIZE];
                 const int kinds[4] = {STANDINGS_POINTS_FOR, STANDINGS_POINTS_AGAINST, STANDINGS_YARDS,
                                       STANDINGS_MARGIN};

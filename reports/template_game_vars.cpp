@@ -280,9 +280,11 @@ bool Var_Game_Detail_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     return true;
 }
 
+// A club erased since the season's final has no page to link to: the link is left out.
 bool Var_Game_Team_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     int side = 0;
-    if (const GAME_STRUCTURE* game = Game_Side_Of(p, &side))
+    const GAME_STRUCTURE* game = Game_Side_Of(p, &side);
+    if (game != nullptr && Side_Team(game, side) != ERASED_TEAM)
         *v = Get_Team_Ref_Link(Side_Team(game, side), 0, 1);
     return true;
 }

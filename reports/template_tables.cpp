@@ -14,6 +14,7 @@
 #include "league/schedule.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "reports/league_leaders.h"
 
@@ -97,8 +98,13 @@ int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
     int week = Get_Week_Index();
     int base = Playoff_Base_Week();
     switch (kind) {
-    case TABLE_DIVISION_STANDING:
-        return Count_Division_Teams(Get_Tag_Parameter(params, KEY_DIVIS));
+    case TABLE_DIVISION_STANDING: {
+        // The season being played lists the clubs its standings show (once it is over, not
+        // those added or erased since).
+        int division = Get_Tag_Parameter(params, KEY_DIVIS);
+        return Get_Tag_Parameter(params, KEY_SEASON) == 0 ? Count_Division_Standing_Rows(division)
+                                                          : Count_Division_Teams(division);
+    }
     case TABLE_GAME_BY_GAME:
         return week < base ? std::max(week, 0) : REGULAR_SEASON_SCHEDULE_WEEKS;
     case TABLE_PLAYERS:

@@ -327,7 +327,7 @@ bool Var_Opponent_Name(const TEMPLATE_PARAMS& p, std::string* v) {
 
 bool Var_Opponent_Ref(const TEMPLATE_PARAMS& p, std::string* v) {
     int opponent = 0;
-    if (Week_Game(p, &opponent) != nullptr)
+    if (Week_Game(p, &opponent) != nullptr && opponent != ERASED_TEAM)  // a club erased since has no page
         *v = Get_Team_Ref_Link(opponent, -1, Key(p, KEY_TYPE));
     return true;
 }
@@ -426,6 +426,8 @@ bool Var_Playoff_Game(const TEMPLATE_PARAMS& p, std::string* v) {
     auto part = [](int team, const std::string& score) {
         char name[TEXT_BUFFER_SIZE] = "";
         Get_Team_Full_Name(team, name);
+        if (team == ERASED_TEAM)
+            return Html_Text(name) + " " + score;  // a club erased since the final has no page
         return Get_Team_Ref_Link(team, -1, 0) + Html_Text(name) + "</a> " + score;
     };
     if (first_won)
@@ -444,7 +446,8 @@ bool Var_Playoff_Star(const TEMPLATE_PARAMS& p, std::string* v) {
                            (Get_Week_Index() == OFFSEASON_WEEK ? 1 : 0);
         outcome = Get_Team_Yearly_Int(team, Clamp_Template_Int(season), YEARLY_OUTCOME);
     } else {
-        if (Get_Week_Index() < Get_First_Playoff_Week() || !Is_Active_Team(team))
+        // A club the final standings do not list was added since: it played no part.
+        if (Get_Week_Index() < Get_First_Playoff_Week() || !Is_Active_Team(team) || Find_Team_Division_Standing(team) < 0)
             return true;
         outcome = Get_Team_Season_Outcome(team);
     }

@@ -32,6 +32,14 @@
 #include "season/team_record.h"
 
 namespace {
+// The league's history renames, moves and adds clubs as the off-season begins, when the
+// standings are already final: they are ranked again at once all the same, as the clubs'
+// new numbers order equal records anew, and the coming draft goes by the ranks they store.
+void Regroup_Standings() {
+    Regroup_Division_Standings();
+    if (Get_Week_Index() < Get_First_Playoff_Week())
+        Seed_Playoffs();
+}
 
 constexpr int EXPANSION_DRAFT_ROUNDS = 10;
 constexpr int EXPANSION_ROSTER_LIMIT = 70;
@@ -121,7 +129,7 @@ bool Apply_Team_Row(const LEAGUE_EVENT& row, int team) {
             Set_Team_Stat(team, TEAM_CITY, index);
         Set_Team_Names(team, city, nickname, row.abbreviation);
         Sort_Teams_By_Name();
-        Update_Standings();
+        Regroup_Standings();
         return true;
     }
     case EVENT_TEAM_RENAMED:
@@ -130,7 +138,7 @@ bool Apply_Team_Row(const LEAGUE_EVENT& row, int team) {
             return false;
         Set_Team_Names(team, city, nickname, row.abbreviation);
         Sort_Teams_By_Name();
-        Update_Standings();
+        Regroup_Standings();
         return true;
     case EVENT_TEAM_CITY: {
         int index = Find_Home_City(row.text);
@@ -169,7 +177,7 @@ bool Apply_Team_Row(const LEAGUE_EVENT& row, int team) {
             return false;
         }
         Set_Team_Stat(team, TEAM_DIVISION, division);
-        Rebuild_Division_Standings();
+        Regroup_Division_Standings();
         return true;
     }
     default: return false;
@@ -320,7 +328,7 @@ void Add_Expansion_Teams(int year) {
         if (team == NO_TEAM)
             continue;  // a full league adds nobody
         Sort_Teams_By_Name();
-        Rebuild_Division_Standings();
+        Regroup_Division_Standings();
         if (Get_Week_Index() < Get_Playoff_Base_Week())
             Seed_Playoffs();
         std::string name = row.team;

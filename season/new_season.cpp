@@ -193,10 +193,15 @@ void Record_Season_Outcomes() {
     Rebuild_Division_Standings();
     if (Get_Week_Index() < Get_Playoff_Base_Week())
         Seed_Playoffs();
-    int season = Get_Season_Number() - (Get_Week_Index() == OFFSEASON_WEEK ? 1 : 0);
+    // The off-season's season index is the new season's: the season just finished had its
+    // outcomes stored as its books were closed, from its final standings.
+    if (Get_Week_Index() == OFFSEASON_WEEK)
+        return;
+    int season = Get_Season_Number();
     int teams = Get_Number_Of_Teams();
     for (int team = 0; team < teams; ++team)
-        Set_Team_Yearly_Int(team, season, YEARLY_OUTCOME, Get_Team_Season_Outcome(team));
+        if (Find_Team_Division_Standing(team) >= 0)
+            Set_Team_Yearly_Int(team, season, YEARLY_OUTCOME, Get_Team_Season_Outcome(team));
 }
 
 int Mark_Active_Teams() {

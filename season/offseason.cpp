@@ -19,6 +19,7 @@
 #include "league/schedule.h"
 #include "league/season_stats.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_finances.h"
@@ -119,6 +120,10 @@ void Renew_Team_Contracts(TNUM nTeam) {
 }
 
 void Store_Team_Yearly_Records(TNUM nTeam) {
+    // A club the season's final standings do not list (added once it was over) played no
+    // part in it.
+    if (Find_Team_Division_Standing(nTeam) < 0)
+        return;
     int season = Get_Season_Number() - (Get_Week_Index() == OFFSEASON ? 1 : 0);
     Set_Team_Yearly_Int(nTeam, season, YEARLY_CASH_FLOW, Get_Team_Financial_Stat(nTeam, 15));
     Set_Team_Yearly_Int(nTeam, season, YEARLY_PROFIT, Get_Team_Financial_Stat(nTeam, 84));

@@ -17,6 +17,7 @@
 #include "league/recomputations.h"
 #include "league/roster.h"
 #include "league/schedule.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team_totals.h"
 #include "league/text_utils.h"
@@ -328,7 +329,7 @@ int Format_Standings_Cell(int division, int row, int column, char* text, int siz
     text[0] = 0;
     if (division < 0 || division >= 8 || row < 0 || row >= 13)
         return 0;
-    int team = Get_Division_Standing_Team(division, row);
+    int team = Get_Division_Row_Team(division, row);
     if (team < 0 || !Is_Active_Team(team))
         return 0;
     switch (column) {

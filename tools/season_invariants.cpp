@@ -23,6 +23,7 @@
 #include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/services.h"
+#include "league/standings.h"
 #include "league/structure.h"
 #include "league/team_finances.h"
 #include "league/team.h"
@@ -33,6 +34,7 @@
 #include "players/yearly_step.h"
 #include "season/all_time_leaders.h"
 #include "season/offseason.h"
+#include "season/season_driver.h"
 
 namespace {
 
@@ -534,12 +536,18 @@ std::string Get_Watched_Error_Line(size_t n) { return n < kept_error_lines.size(
 void Note_Finished_Season(Finished_Season* season) {
     season->title_game = false;
     season->title_winner = season->title_loser = "-";
-    int champion = season->champion;
-    if (champion < 0 || champion >= MAX_LEAGUE_TEAMS)
+    // The schedule that holds the title game: the champion's, or the one of the club it beat
+    // when the champion was erased since the final.
+    int club = season->champion;
+    if (club == ERASED_TEAM) {
+        int first = 2 * (Get_Champion_Slot() - 16);
+        club = Get_Playoff_Team(first) == ERASED_TEAM ? Get_Playoff_Team(first + 1) : Get_Playoff_Team(first);
+    }
+    if (club < 0 || club >= MAX_LEAGUE_TEAMS)
         return;
     for (int week = WEEKS_PER_SCHEDULE - 1; week >= Get_First_Playoff_Week(); --week) {
         // The schedule keeps the record each game was played in.
-        int record = Get_Team_Schedule_Stat(champion, week, SCHEDULE_GAME_RECORD);
+        int record = Get_Team_Schedule_Stat(club, week, SCHEDULE_GAME_RECORD);
         if (record < 0 || record >= NUMBER_OF_GAME_RECORDS || !Is_Game_Index_Played(record))
             continue;
         const GAME_STRUCTURE* game = Get_Game_Record(record);

@@ -84,4 +84,10 @@ TEST(Scoreboard, GameTitles) {
     EXPECT_STREQ(title, " Title Game");
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(log.Errors()[0], "Invalid Get_League_Name(-1) call.");
+    // A home club erased since the final: the visitor's conference is the game's.
+    game.home = ERASED_TEAM;
+    game.visitor = 5;
+    Get_Game_Title(&game, title);
+    EXPECT_STREQ(title, "Western Title Game");
+    EXPECT_EQ(log.Errors().size(), 1u);
 }

@@ -55,6 +55,9 @@ void Write_At(void* at, int width, int32_t value) {
 
 const std::vector<int32_t> team_good = {NO_TEAM, 0, 35, 36, 40};
 const std::vector<int32_t> team_bad = {-1, -127, 41, 127};
+// The season's games, bracket and standings may also name a club erased since the final.
+const std::vector<int32_t> season_team_good = {NO_TEAM, 0, 35, 36, 40, ERASED_TEAM};
+const std::vector<int32_t> season_team_bad = {-1, -127, 41, 126};
 
 const std::vector<Place>& Places() {
     static const std::vector<Place> places = {
@@ -66,13 +69,17 @@ const std::vector<Place>& Places() {
         {"game record of team 0, week 0", [](UNIVERSE_DATA& b) { return &b.teams[0].schedule[0].values[3]; }, 4,
          {-1, 299}, {300}, -1},
         {"opponent of team 17, week 9", [](UNIVERSE_DATA& b) { return &b.teams[17].schedule[9].values[0]; }, 4,
-         {0, 1, -1, 36, -36}, {37, -37, 1000}, 0},
-        {"visitor of game 299", [](UNIVERSE_DATA& b) { return Game_Byte(b, 299, 0x0000); }, 1, team_good, team_bad, NO_TEAM},
-        {"home team of game 0", [](UNIVERSE_DATA& b) { return Game_Byte(b, 0, 0x0001); }, 1, team_good, team_bad, NO_TEAM},
-        {"offense of game 150", [](UNIVERSE_DATA& b) { return Game_Byte(b, 150, 0xBE2C); }, 1, team_good, team_bad, NO_TEAM},
-        {"playoff slot 30", [](UNIVERSE_DATA& b) { return &b.playoff_teams[30]; }, 1, team_good, team_bad, NO_TEAM},
-        {"division 7, place 12", [](UNIVERSE_DATA& b) { return &b.division_standings[7][12]; }, 1, team_good, team_bad,
-         NO_TEAM},
+         {0, 1, -1, 36, -36, ERASED_TEAM + 1, -(ERASED_TEAM + 1)}, {37, -37, ERASED_TEAM, -ERASED_TEAM, 1000}, 0},
+        {"visitor of game 299", [](UNIVERSE_DATA& b) { return Game_Byte(b, 299, 0x0000); }, 1, season_team_good,
+         season_team_bad, NO_TEAM},
+        {"home team of game 0", [](UNIVERSE_DATA& b) { return Game_Byte(b, 0, 0x0001); }, 1, season_team_good,
+         season_team_bad, NO_TEAM},
+        {"offense of game 150", [](UNIVERSE_DATA& b) { return Game_Byte(b, 150, 0xBE2C); }, 1, season_team_good,
+         season_team_bad, NO_TEAM},
+        {"playoff slot 30", [](UNIVERSE_DATA& b) { return &b.playoff_teams[30]; }, 1, season_team_good,
+         season_team_bad, NO_TEAM},
+        {"division 7, place 12", [](UNIVERSE_DATA& b) { return &b.division_standings[7][12]; }, 1, season_team_good,
+         season_team_bad, NO_TEAM},
         {"draft order 35", [](UNIVERSE_DATA& b) { return &b.draft_order[35]; }, 1, team_good, team_bad, NO_TEAM},
         {"draft pick 2, round 6, team 35", [](UNIVERSE_DATA& b) { return &b.draft_picks[2][6][35]; }, 1, team_good,
          team_bad, NO_TEAM},

@@ -218,6 +218,19 @@ TEST_F(Calendar, SpreadIsFrozenInThePlayedGamesRecord) {
     EXPECT_EQ(Get_Game_Point_Spread(nullptr, 3, 3), -25);  // equal teams: home by 2.5
 }
 
+// A club erased once the season was over leaves its games with its opponents: the row keeps
+// the site, the result and the score under no name, and sets no line.
+TEST_F(Calendar, AGameAgainstAClubErasedSinceKeepsItsResult) {
+    Finish(24, 17, 3600);
+    game_->spread = 1000 - 35;
+    Forget_Team_In_Season(0);
+    EXPECT_EQ(Cell(1, 1), "at ");
+    EXPECT_EQ(Cell(1, 2), "W (1-0)");
+    EXPECT_EQ(Cell(1, 3), "24-17");
+    EXPECT_EQ(Stat(18, 1), "");
+    EXPECT_EQ(Stat(19, 1), "");
+}
+
 TEST_F(Calendar, CountersSkipUnfinishedRecords) {
     Finish(24, 17, 3600);
     EXPECT_EQ(Count_Team_Schedule_Wins(1, 3), 1);

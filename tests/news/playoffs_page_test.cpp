@@ -157,6 +157,30 @@ TEST_F(Bracket, ASeasonWithoutAFinalDrawsNoBoxForIt) {
     }
 }
 
+// A club erased once the season was over keeps its places: its entry's box shows nothing of
+// it (its name and record went with it) and opens no calendar; a round it won shows the score.
+TEST_F(Bracket, AnErasedClubKeepsItsPlacesWithoutItsName) {
+    Set_Playoff_Team(0, ERASED_TEAM);
+    Set_Playoff_Team(1, 2);
+    Set_Playoff_Team(16, ERASED_TEAM);
+    Set_Playoff_Score(0, 27);
+    Set_Playoff_Score(1, 13);
+    char line0[2100], line1[32];
+    Format_Playoff_Slot_Lines(0, line0, (int)sizeof line0, line1, (int)sizeof line1);
+    EXPECT_STREQ(line0, "");
+    EXPECT_EQ(Is_Playoff_Slot_Boxed(0), 1);
+    Format_Playoff_Slot_Lines(16, line0, (int)sizeof line0, line1, (int)sizeof line1);
+    EXPECT_STREQ(line0, "");
+    EXPECT_STREQ(line1, "27-13");
+    RECT entry = Get_Playoff_Slot_Rect(0, 0);
+    EXPECT_EQ(Handle_Playoffs_Page_Hover(entry.left + 5, entry.top + 5), 0);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, 3);
+    Set_User_Preference(PREFERENCE_NEWS_PAGE, NEWS_PAGE_PLAYOFFS);
+    Handle_Playoffs_Page_Click(entry.left + 5, entry.top + 5);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_VIEWED_TEAM), 3);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_PLAYOFFS);
+}
+
 TEST_F(Bracket, ClicksOpenTheEntrantsCalendarOrTheDecidingGame) {
     Set_Playoff_Team(0, 1);
     Set_Playoff_Team(1, 2);

@@ -294,6 +294,10 @@ TEST_F(TemplateVars, GamesAndSchedule) {
         {"<brx:var TeamPointsAgainstRank[TEAM=2]>", "1"},
         {"<brx:var TeamPointsAgainstRank[TEAM=0]>", "3"},
     });
+    // A club erased once the season was over has no name and no page.
+    game.visitor = ERASED_TEAM;
+    Expect_All({{"<brx:var GameTeam[GAME=5][TYPE=0]>", ""}, {"<brx:var GameTeamRef[GAME=5][TYPE=0]>", ""}});
+    game.visitor = 0;
     game.score[0] = game.score[1] = 20;
     EXPECT_EQ(Expand("<brx:var Game[GAME=5]>"),
               "<a href=\"..\\GameDetails\\G-24-005.htm\">Chicago Bears 20, <b>Green Bay Packers 20</b></a>");
@@ -334,6 +338,17 @@ TEST_F(TemplateVars, GamesAndSchedule) {
     });
     week_game.score[1] = 17;
     EXPECT_EQ(Expand("<brx:var GameResult[WEEK=0][TEAM=" + v + "]>"), "L");
+    // The visitor erased once the season was over: the home club keeps its game, against no
+    // name and no page.
+    week_game.elapsed = 3600;
+    week_game.visitor = ERASED_TEAM;
+    Set_Team_Schedule_Stat(1, 0, SCHEDULE_OPPONENT, ERASED_TEAM + 1);
+    Expect_All({
+        {"<brx:var OpponentName[WEEK=0][TEAM=" + h + "]>", ""},
+        {"<brx:var OpponentRef[WEEK=0][TEAM=" + h + "][TYPE=1]>", ""},
+        {"<brx:var GameResult[WEEK=0][TEAM=" + h + "]>", "T"},
+        {"<brx:var GameScore[WEEK=0][TEAM=" + h + "]>", "17-17"},
+    });
     Expect_All({
         {"<brx:var isPlayoff[WEEK=2]>", "Regular Games"},
         {"<brx:var isPlayoff[WEEK=" + std::to_string(base_) + "]>", "Wildcard Games"},
@@ -360,6 +375,9 @@ TEST_F(TemplateVars, GamesAndSchedule) {
     EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=0][SEASON=0]>"),
               "<b><a href=\".\\\\teams\\Chicago Bears.htm\">Chicago Bears</a> 31, </b><a href=\".\\\\teams\\Green Bay "
               "Packers.htm\">Green Bay Packers</a> 24");
+    Set_Playoff_Team(0, ERASED_TEAM);
+    EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=0][SEASON=0]>"),
+              "<b> 31, </b><a href=\".\\\\teams\\Green Bay Packers.htm\">Green Bay Packers</a> 24");
     // Last season's final: the champion and the runner-up by their stored outcomes, the
     // champion bold; no scores are kept.
     Set_Team_Yearly_Int(2, 4, YEARLY_OUTCOME, 8);
@@ -561,6 +579,13 @@ TEST_F(TemplateVars, GameLeaders) {
         {"<brx:var GameLeaderStat[GAME=9][STAT=7][POS=0][TYPE=0]>", ""},
         {"<brx:var GameLeaderName[GAME=300][STAT=1][POS=0][TYPE=0]>", "Retired"},
         {"<brx:var GameLeaderRef[GAME=9][STAT=1][POS=0][TYPE=5]>", ""},
+    });
+    // The home club erased once the season was over: the visitor's leaders are still its own.
+    game.home = ERASED_TEAM;
+    Expect_All({
+        {"<brx:var GameLeaderName[GAME=9][STAT=1][POS=0][TYPE=0]>", "Ada Quill"},
+        {"<brx:var GameLeaderStat[GAME=9][STAT=1][POS=0][TYPE=0]>", "250 Yards"},
+        {"<brx:var GameLeaderName[GAME=9][STAT=1][POS=0][TYPE=1]>", "Retired"},
     });
 }
 

@@ -135,12 +135,13 @@ TEST(NewSeason, StartSeasonResetsTheSeasonState) {
     EXPECT_EQ(Get_Universe_Short(SHORT_TARGET_WEEK), 0);
 }
 
-// The outcomes are stored for the season being played, or, in the off-season (whose
-// season index has already moved on), for the season just ended.
+// The outcomes are stored for the season being played; in the off-season (whose season
+// index has already moved on) for none: the season just ended had them stored from its final
+// standings as its books were closed.
 TEST(NewSeason, SeasonOutcomesGoToTheirSeason) {
     struct Case {
         int week, season_written;
-    } cases[] = {{10, 3}, {19, 3}, {OFFSEASON_WEEK, 2}};
+    } cases[] = {{10, 3}, {19, 3}, {OFFSEASON_WEEK, -1}};
     for (const Case& c : cases) {
         Make_Season_League(12, 2016);
         Set_User_Preference(PREFERENCE_SEASON_INDEX, 3);
@@ -149,11 +150,13 @@ TEST(NewSeason, SeasonOutcomesGoToTheirSeason) {
             for (int season : {2, 3})
                 Set_Team_Yearly_Int(team, season, YEARLY_OUTCOME, -5);
         Record_Season_Outcomes();
-        for (int team = 0; team < 12; ++team) {
-            EXPECT_EQ(Get_Team_Yearly_Int(team, c.season_written, YEARLY_OUTCOME), Get_Team_Season_Outcome(team))
-                << "week " << c.week << " team " << team;
-            EXPECT_EQ(Get_Team_Yearly_Int(team, 5 - c.season_written, YEARLY_OUTCOME), -5) << "week " << c.week;
-        }
+        for (int team = 0; team < 12; ++team)
+            for (int season : {2, 3})
+                if (season == c.season_written)
+                    EXPECT_EQ(Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME), Get_Team_Season_Outcome(team))
+                        << "week " << c.week << " team " << team;
+                else
+                    EXPECT_EQ(Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME), -5) << "week " << c.week;
     }
 }
 

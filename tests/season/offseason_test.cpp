@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "frontoffice/team_finance_model.h"
+#include "league/game_date.h"
 #include "league/player.h"
 #include "league/player_lookup.h"
 #include "league/preferences.h"
@@ -140,4 +142,39 @@ TEST(Offseason, NothingToRenewAndTheHealingOfAPausedDraft) {
         ASSERT_TRUE(Find_Player_By_ID(&at, hurt));
         EXPECT_EQ(Get_Player_Vital_Stat(Get_Location_Team(at), Get_Location_Slot(at), VITAL_WEEKS_OUT), 20 - 11) << expiring;
     }
+}
+
+// The finish stored for a season is the place its final standings gave. The stand-in
+// engine ranks each division one way by the clubs' records and the other way by their games
+// with each other; standings ranked once the off-season has moved the season index on (the
+// new season's records are all empty) would go by those games alone.
+TEST(Offseason, TheStoredFinishIsTheFinalStandingsPlace) {
+    Scoped_Work_Dir dir;
+    for (const char* name : {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt", "Input/DraftStrategy.txt"}) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(REVIZ_SOURCE_DIR) / "data/game" / name, dir.Path() / name);
+    }
+    Make_Season_League(16, 1973);  // two divisions a conference, one wild card; no history in 1974
+    Install_Division_Upset_Engine();
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);  // the draft runs through on its own
+    for (int span = 0; span < 10 && !Season_Is_Over(); ++span)
+        Play_Weeks(22);
+    ASSERT_EQ(Season_Is_Over(), 1);
+    int finished = Get_Season_Number();
+    int outcomes[16];
+    int third = -1;
+    for (int team = 0; team < 16; ++team) {
+        outcomes[team] = Get_Team_Season_Outcome(team);
+        if (Get_Team_Division_Standing(team) == 2 && Find_Playoff_Slot(team) < 0)
+            third = team;
+    }
+    ASSERT_GE(third, 0) << "a club third in its division, out of the playoffs";
+
+    for (int span = 0; span < 10 && (Get_Season_Number() == finished || Get_Week_Index() != 0); ++span)
+        Play_Weeks(22);
+    ASSERT_EQ(Get_Season_Number(), finished + 1);
+    ASSERT_EQ(Get_Week_Index(), 0) << "the new season is set up";
+    EXPECT_EQ(Get_Team_Yearly_Int(third, finished, YEARLY_OUTCOME), 2) << "third";
+    for (int team = 0; team < 16; ++team)
+        EXPECT_EQ(Get_Team_Yearly_Int(team, finished, YEARLY_OUTCOME), outcomes[team]) << team;
 }

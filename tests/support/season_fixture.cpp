@@ -38,6 +38,21 @@ void Quick_Finish(GAME_STRUCTURE* game, int week) {
     Add_Team_Win(game->home, 1);
     Add_Team_Loss(game->visitor, 0);
 }
+
+int Upset_Play(int home, int visitor, int week, GAME_STRUCTURE* game) {
+    if (!Quick_Play(home, visitor, week, game))
+        return 0;
+    bool home_wins = (Get_Team_Division(home) == Get_Team_Division(visitor)) == (home > visitor);
+    game->score[home_wins ? 1 : 0] = 24;
+    game->score[home_wins ? 0 : 1] = 10;
+    return 1;
+}
+
+void Upset_Finish(GAME_STRUCTURE* game, int week) {
+    bool home_won = game->score[1] > game->score[0];
+    Add_Team_Win(home_won ? game->home : game->visitor, home_won ? 1 : 0);
+    Add_Team_Loss(home_won ? game->visitor : game->home, home_won ? 0 : 1);
+}
 }  // namespace
 
 void Make_Season_League(int teams, int year) {
@@ -52,12 +67,22 @@ void Make_Season_League(int teams, int year) {
     Start_Season(0);
 }
 
-void Install_Quick_Engine() {
+namespace {
+void Install_Stand_In(int (*play)(int, int, int, GAME_STRUCTURE*), void (*finish)(GAME_STRUCTURE*, int)) {
     quick_games = 0;
     Game_Engine engine;
-    engine.play_game = Quick_Play;
-    engine.finish_game = Quick_Finish;
+    engine.play_game = play;
+    engine.finish_game = finish;
     Install_Game_Engine(engine);
+}
+}  // namespace
+
+void Install_Quick_Engine() {
+    Install_Stand_In(Quick_Play, Quick_Finish);
+}
+
+void Install_Division_Upset_Engine() {
+    Install_Stand_In(Upset_Play, Upset_Finish);
 }
 
 int Get_Quick_Games_Played() {

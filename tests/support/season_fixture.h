@@ -8,6 +8,10 @@ void Make_Season_League(int teams, int year);
 // number mod 7 to 10 + the visitor's number mod 5 in front of 60,000 fans.
 void Install_Quick_Engine();
 int Get_Quick_Games_Played();
+// Installs a stand-in engine whose results rank the clubs one way by their records and the
+// other way by their games within a division: the lower team number wins, 24-10, except
+// between two clubs of one division, where the higher does.
+void Install_Division_Upset_Engine();
 // Puts the league past the final of its last season: the season index at the last the
 // league holds, a playoff week, and `champion` in the champion's bracket slot (a league
 // without a calendar gets the first playoff week 17).
