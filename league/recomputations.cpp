@@ -361,20 +361,37 @@ TNUM Get_Past_Division_Standing(int division, int place, int season) {
     for (int p = 0; p < count; ++p)
         order[p] = Universe.division_standings[division][p];
     // The place each club finished in, stored as the season closed, is the season's own
-    // order, ties broken as its standings broke them. It holds only when the clubs of the row
-    // hold the places 0..n-1 once each: a season carried in without them, a club that was in
-    // another division then or a damaged file falls back on the records.
+    // order, ties broken as its standings broke them. A club that played no game that season
+    // (one that joined the league since) holds no place of it and comes last. The places hold
+    // only when the clubs of the row that played hold the places 0..n-1 once each, and in an
+    // order one division's standings can have (they rank wins less losses first): a season
+    // carried in without them, clubs that were in other divisions then or a damaged file
+    // fall back on the records.
+    auto played = [season](int team) {
+        return Get_Team_Yearly_Char(team, season, YEARLY_WINS) + Get_Team_Yearly_Char(team, season, YEARLY_LOSSES) +
+                   Get_Team_Yearly_Char(team, season, YEARLY_TIES) > 0;
+    };
+    auto net = [season](int team) {
+        return Get_Team_Yearly_Char(team, season, YEARLY_WINS) - Get_Team_Yearly_Char(team, season, YEARLY_LOSSES);
+    };
+    int playing = static_cast<int>(std::count_if(order, order + count, played));
     TNUM by_place[DIVISION_PLACES];
     bool placed[DIVISION_PLACES] = {};
     bool stored = true;
-    for (int p = 0; p < count && stored; ++p) {
+    for (int p = 0, last = playing; p < count && stored; ++p) {
+        if (!played(order[p])) {
+            by_place[last++] = order[p];
+            continue;
+        }
         int finish = Get_Team_Yearly_Char(order[p], season, YEARLY_DIVISION_PLACE);
-        stored = finish >= 0 && finish < count && !placed[finish];
+        stored = finish >= 0 && finish < playing && !placed[finish];
         if (stored) {
             placed[finish] = true;
             by_place[finish] = order[p];
         }
     }
+    for (int p = 0; stored && p + 1 < playing; ++p)
+        stored = net(by_place[p]) >= net(by_place[p + 1]);
     if (stored)
         return by_place[place];
     // More wins first, equal wins by more ties; teams that are level keep the table's order.

@@ -171,6 +171,10 @@ TEST(StandingsHistory, PastSeasonOrderedByWinsThenTies) {
 // level on wins and ties come in their finishing order, not in this season's table order.
 // Without a place for each club once (none stored, a place repeated or out of the
 // division's range) the records order it, level clubs keeping the table's order.
+// Places in an order no division's standings give (a club of fewer wins less losses above
+// one of more: the clubs were in other divisions then) are not read either. A club that
+// played no game that season (it joined the league since) holds no place: it comes last,
+// and the others' places are read among themselves.
 TEST(StandingsHistory, PastSeasonReadsTheStoredFinish) {
     const int wins[4] = {9, 9, 5, 5};
     const int ties[4] = {};
@@ -178,16 +182,22 @@ TEST(StandingsHistory, PastSeasonReadsTheStoredFinish) {
         const char* what;
         int places[4];
         TNUM expected[4];
+        int absent = -1;  // the club that played no game that season
     } cases[] = {
         {"stored places", {1, 0, 3, 2}, {1, 0, 3, 2}},
         {"none stored", {0, 0, 0, 0}, {0, 1, 2, 3}},
         {"a place repeated", {1, 0, 2, 2}, {0, 1, 2, 3}},
         {"a place past the division", {1, 0, 4, 2}, {0, 1, 2, 3}},
+        {"fewer wins above more", {2, 0, 1, 3}, {0, 1, 2, 3}},
+        {"a club that had not joined", {0, 0, 2, 1}, {1, 3, 2, 0}, 0},
+        {"the last club had not joined", {1, 0, 2, 0}, {1, 0, 2, 3}, 3},
     };
     for (const Case& c : cases) {
         Set_Up_Second_Season(wins, ties);
         for (int team = 0; team < 4; ++team)
             Set_Team_Yearly_Char(team, 0, YEARLY_DIVISION_PLACE, c.places[team]);
+        if (c.absent >= 0)
+            Set_Team_Yearly_Char(c.absent, 0, YEARLY_WINS, 0);
         for (int place = 0; place < 4; ++place) {
             EXPECT_EQ(Get_Past_Division_Standing(0, place, 0), c.expected[place]) << c.what << " " << place;
             EXPECT_EQ(Get_Past_Division_Standing(0, place, 1), place) << c.what << ": this season reads the table";
