@@ -114,6 +114,17 @@ long long Own_Points(int team, bool allowed) {
     return sum;
 }
 
+// The points of the clubs the standings list, scored or allowed: a club erased since the
+// final keeps its games in the records, but neither its points nor its games count in the
+// average of the clubs left.
+long long League_Points(bool allowed) {
+    long long sum = 0;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team)
+        sum += Own_Points(team, allowed);
+    return sum;
+}
+
 void Record_Against_Spread(int team, char* text, int size) {
     int wins = 0, losses = 0, ties = 0;
     int now = Get_Week_Index();
@@ -306,7 +317,7 @@ void Format_League_Standings_Stat(int kind, char* text, int size) {
     case 5:
     case 6: std::snprintf(text, (size_t)size, "%s", games > 0 ? ".500" : DASH); return;
     case 7:
-    case 8: Per_Game(text, size, Sum_Game_Scores(), games); return;
+    case 8: Per_Game(text, size, League_Points(kind == 8), games); return;
     case 24:
         Hundredths(text, size, L(0, 8) + L(3, 8) + L(3, 5) - L(3, 15), L(0, 7) + L(3, 2) + L(3, 7) + L(3, 14));
         return;

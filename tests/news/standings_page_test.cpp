@@ -157,6 +157,30 @@ TEST_F(Standings, StreakCountsTheLatestDecidedGames) {
     EXPECT_EQ(Team(1, 2), "Lost 2");
 }
 
+// The league's points a game are those of the clubs it lists: a club erased since the final
+// keeps its games in the records, with ERASED_TEAM on its side, and they count only for the
+// club it played.
+TEST_F(Standings, LeaguePointsAreThoseOfTheClubsListed) {
+    const struct {
+        int visitor, home, score[2];
+    } games[] = {{1, 2, {21, 14}}, {ERASED_TEAM, 1, {10, 30}}, {2, ERASED_TEAM, {7, 3}}};
+    for (int n = 0; n < 3; ++n) {
+        GAME_STRUCTURE* game = Get_Game_Record(n);
+        *game = GAME_STRUCTURE{};
+        game->visitor = static_cast<int8_t>(games[n].visitor);
+        game->home = static_cast<int8_t>(games[n].home);
+        game->year = 2019;
+        game->elapsed = 3600;
+        game->score[0] = games[n].score[0];
+        game->score[1] = games[n].score[1];
+    }
+    Set_Record(1, 2, 0, 0);
+    Set_Record(2, 1, 1, 0);
+    EXPECT_EQ(League(7), "18.0");  // 21 + 30 + 14 + 7 points in four games
+    EXPECT_EQ(League(8), "12.0");  // 14 + 10 + 21 + 3 allowed
+    EXPECT_EQ(Team(1, 7), "25.5");
+}
+
 TEST_F(Standings, TurnoverMarginIsSignedWithoutPerGameDivision) {
     Set_Record(0, 1, 1, 0);
     struct Case {
