@@ -185,20 +185,16 @@ int Get_Game_Period(const GAME_STRUCTURE* game) {
     return 5 + (t - REGULATION_SECONDS) / length;
 }
 
-namespace {
-// A side whose players' lines count: of a game between league clubs, or the league club's
-// side of a game against a club erased since the final.
-bool Is_League_Side(const GAME_STRUCTURE* game, int side) {
+bool Is_League_Club_Side(const GAME_STRUCTURE* game, int side) {
     if (game == nullptr || side < 0 || side > 1)
         return false;
     TNUM own = side == 0 ? game->visitor : game->home;
     TNUM other = side == 0 ? game->home : game->visitor;
     return Is_Game_Between_League_Teams(game) || (Is_League_Team_Number(own) && other == ERASED_TEAM);
 }
-}  // namespace
 
 int Get_Game_Player_Line_Stat(const GAME_STRUCTURE* game, int side, int place, int statistic) {
-    if (!Is_League_Side(game, side) || statistic < 0 || statistic >= GAME_LINE_COUNTERS || place < 0 ||
+    if (!Is_League_Club_Side(game, side) || statistic < 0 || statistic >= GAME_LINE_COUNTERS || place < 0 ||
         place > LAST_LINE_PLACE)
         return 0;
     return game->player_lines[side][place][statistic];
@@ -207,7 +203,7 @@ int Get_Game_Player_Line_Stat(const GAME_STRUCTURE* game, int side, int place, i
 int Get_Game_Top_Player(const GAME_STRUCTURE* game, int statistic, int category, int side) {
     if (category == 5 || category == 6 || category == 7 || category == 14)
         return -1;
-    if (!Is_League_Side(game, side))
+    if (!Is_League_Club_Side(game, side))
         return -1;
     int best_place = -1;
     int best_value = 0;
@@ -261,10 +257,8 @@ GAME_STRUCTURE* Find_Team_Game_In_Week(int week, int team) {
 namespace {
 // A game of the team against another league club, or against a club erased since the final.
 bool Is_Game_Of_Team(const GAME_STRUCTURE* game, int team) {
-    if (game == nullptr || (game->visitor != team && game->home != team))
-        return false;
-    return Is_Game_Between_League_Teams(game) ||
-           (Is_League_Team_Number(team) && (game->visitor == ERASED_TEAM || game->home == ERASED_TEAM));
+    return game != nullptr && ((game->visitor == team && Is_League_Club_Side(game, 0)) ||
+                               (game->home == team && Is_League_Club_Side(game, 1)));
 }
 }  // namespace
 

@@ -25,6 +25,10 @@ int Get_Away_Team_Won(const GAME_STRUCTURE* game);
 int Get_Home_Team_Won(const GAME_STRUCTURE* game);
 int Get_Game_Team_Side(const GAME_STRUCTURE* game, int team);
 int Is_Game_Between_League_Teams(const GAME_STRUCTURE* game);
+// Whether a side of the game (0 visitor, 1 home) is a league club whose game counts: of a
+// game between league clubs, or the league club's side of a game against a club erased
+// since the final (ERASED_TEAM).
+bool Is_League_Club_Side(const GAME_STRUCTURE* game, int side);
 
 TNUM Get_Game_Offense_Team(const GAME_STRUCTURE* game);
 TNUM Get_Game_Defense_Team(const GAME_STRUCTURE* game);

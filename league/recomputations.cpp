@@ -256,11 +256,10 @@ void Build_Finished_Results(Finished_Results_Table* t) {
     for (auto& results : t->by_team)
         results.clear();
     int records = t->final ? t->first_unfinished : std::min(t->teams * t->games_per_season / 2, t->first_unfinished);
-    auto league_team = [](int team) { return team >= 0 && team < MAX_LEAGUE_TEAMS; };
     for (int n = 0; n < records; ++n) {
         const GAME_STRUCTURE* game = &Universe.games[n];
-        bool visitor = league_team(game->visitor) && (Is_Game_Between_League_Teams(game) || game->home == ERASED_TEAM);
-        bool home = league_team(game->home) && (Is_Game_Between_League_Teams(game) || game->visitor == ERASED_TEAM);
+        bool visitor = Is_League_Club_Side(game, 0);
+        bool home = Is_League_Club_Side(game, 1);
         if ((!visitor && !home) || !Is_Game_Over(game) || Is_Playoff_Game(game))
             continue;
         if (visitor)

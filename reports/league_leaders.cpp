@@ -64,17 +64,11 @@ bool Is_Passer_Or_Ball_Carrier(int position) {
     return position >= POS_QB && position <= POS_WR;
 }
 
-// The club of the player's later line of that year (any season line: the best season reads
-// them all), else the team given: a line of no club (a college season) has none to show.
+// The club of the player's later league line of that year, else the team given (a line of
+// no club has none to show).
 int Club_Of_Year(TNUM team, INDEX slot, int year, int otherwise) {
-    int lines[MAX_PLAYER_SEASON_LINES];
-    Get_Player_Season_Lines(team, slot, lines);
-    for (int n = MAX_PLAYER_SEASON_LINES - 1; n >= 0; --n)
-        if (lines[n] != -1 && Get_Season_Line_Year(lines[n]) == year) {
-            int club = Get_Season_Line_Team(lines[n]);
-            return club >= 0 && club < MAX_LEAGUE_TEAMS ? club : otherwise;
-        }
-    return otherwise;
+    int club = Get_Player_Year_Club(team, slot, year);
+    return club >= 0 && club < MAX_LEAGUE_TEAMS ? club : otherwise;
 }
 
 bool Left_The_League(const ALL_TIME_LEADER_ENTRY& entry) {

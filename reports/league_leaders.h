@@ -35,6 +35,9 @@ static_assert(offsetof(LEADERS_RECORD, slots) == 10);
 static_assert(offsetof(LEADERS_RECORD, values) == 20);
 static_assert(offsetof(LEADERS_RECORD, years) == 60);
 static_assert(offsetof(LEADERS_RECORD, clubs) == 100);
+static_assert(offsetof(LEADERS_RECORD, book_list) == 110);
+static_assert(offsetof(LEADERS_RECORD, book_category) == 111);
+static_assert(sizeof(LEADERS_RECORD) == 112);
 
 // The ten leading passers and ball carriers of conference 0 or 1, or of both with 2, in a
 // leaders-page category; the league's teams, the free agents and the hall of fame are read

@@ -166,13 +166,27 @@ int Get_Player_Year_Lines(int team, int slot, int year, int links[MAX_PLAYER_SEA
     return count;
 }
 
+namespace {
+// The team of the later of the player's lines given; NO_TEAM for none.
+int Later_Line_Team(int team, int slot, const int* links, int count) {
+    if (count == 0)
+        return NO_TEAM;
+    return Get_Season_Line_Team(
+        Get_Player_Season_Line(static_cast<TNUM>(team), static_cast<INDEX>(slot), links[count - 1]));
+}
+}  // namespace
+
+int Get_Player_Year_Club(int team, int slot, int year) {
+    int links[MAX_PLAYER_SEASON_LINES];
+    int count = Get_Player_Year_Lines(team, slot, year, links);
+    return Later_Line_Team(team, slot, links, count);
+}
+
 int Get_Player_Leader_Year_Value(int team, int slot, int category, int year, int* club) {
     int links[MAX_PLAYER_SEASON_LINES];
     int count = Get_Player_Year_Lines(team, slot, year, links);
     if (club)
-        *club = count == 0 ? NO_TEAM
-                           : Get_Season_Line_Team(Get_Player_Season_Line(static_cast<TNUM>(team),
-                                                                         static_cast<INDEX>(slot), links[count - 1]));
+        *club = Later_Line_Team(team, slot, links, count);
     if (count == 0)
         return 0;
     return Leader_Or_Sum_Value(team, slot, category, false, [team, slot, &links, count](int code) {

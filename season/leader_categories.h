@@ -22,6 +22,8 @@ int Get_Player_Leader_Value(int team, int slot, int category, int selector, int*
 // The link numbers of the player's league season lines (college seasons left out) of one
 // year, in link order: one, or one a club for a season split between clubs. Returns how many.
 int Get_Player_Year_Lines(int team, int slot, int year, int links[MAX_PLAYER_SEASON_LINES]);
+// The team of the later of the player's league lines of one year; NO_TEAM without one.
+int Get_Player_Year_Club(int team, int slot, int year);
 // The player's value in a category (as Get_Player_Leader_Value's) over his league lines of
 // one year read as one season: one line as its row reads; the lines of a split season with
 // their counts added, the qualification minimum and a rate taken from the sums. 0 without a
