@@ -1,8 +1,8 @@
 // Game statistics crediting. A statistic reaches the player's season rows only in the
-// regular season, but the team totals and the game line in every game. A roster slot keeps
-// its game line, so when two players trade slots during a game their lines trade with
-// them; a player coming from a team not in the game (or from a slot past 79, which has no
-// line) brings none.
+// regular season, but the team totals and the game line in every game. A player's game line
+// is the one of his roster slot: when players change slots during a game their places in
+// the game record (identifier and line) go with them (Swap_Game_Places); a player coming from
+// a team not in the game (or from a slot past 79, which has no line) brings none.
 #include "engine/stat_crediting.h"
 
 #include <algorithm>
@@ -307,30 +307,7 @@ private:
     bool team_valid_;
     int run_ = -1;
 };
-
-int16_t* Find_Game_Line(GAME_STRUCTURE* game, int team, int slot) {
-    if (slot < 0 || slot >= GAME_ROSTER_PLACES)
-        return nullptr;
-    if (team == game->visitor)
-        return game->player_lines[0][slot];
-    if (team == game->home)
-        return game->player_lines[1][slot];
-    return nullptr;
-}
 }  // namespace
-
-void Swap_Game_Player_Lines(GAME_STRUCTURE* game, int team_a, int slot_a, int team_b, int slot_b) {
-    if (!game)
-        return;
-    int16_t* a = Find_Game_Line(game, team_a, slot_a);
-    int16_t* b = Find_Game_Line(game, team_b, slot_b);
-    if (a && b)
-        std::swap_ranges(a, a + GAME_LINE_COUNTERS, b);
-    else if (a)
-        std::memset(a, 0, GAME_LINE_COUNTERS * sizeof *a);
-    else if (b)
-        std::memset(b, 0, GAME_LINE_COUNTERS * sizeof *b);
-}
 
 void Increment_Player_Stat(int team, int slot, int code, int amount) {
     if (team < 0 || team >= TOTAL_NUMBER_OF_TEAMS || !Is_Valid_Player_Team(static_cast<TNUM>(team))) {

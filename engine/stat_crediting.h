@@ -90,7 +90,3 @@ int Estimate_Player_Stat_Frequency(int team, int slot, int code);
 int Get_Player_Game_Score(const GAME_STRUCTURE* game, int side, int slot);
 // A player's identifier for the play record and the commentary; -1 for an empty place.
 int Get_Event_Player_ID(int team, INDEX slot);
-
-// A player's side comes from his team (visitor 0, home 1). Both in the game: the two
-// five-counter lines are exchanged; only one: his line is cleared; neither: nothing.
-void Swap_Game_Player_Lines(GAME_STRUCTURE* game, int team_a, int slot_a, int team_b, int slot_b);

@@ -5,6 +5,7 @@
 #include "league/game_record.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/game_over.h"
 #include "league/log.h"
@@ -54,6 +55,18 @@ int Place_Position(const GAME_STRUCTURE* game, int side, int place) {
         return Get_Player_Vital_Stat(Get_Location_Team(location), Get_Location_Slot(location), VITAL_POSITION);
     TNUM team = side == 0 ? game->visitor : game->home;
     return Get_Player_Vital_Stat(team, static_cast<INDEX>(place), VITAL_POSITION);
+}
+
+// The side whose place stands for a team's roster slot; -1 when the team does not play the
+// game or the slot lies past the places.
+int Place_Side(const GAME_STRUCTURE* game, int team, int slot) {
+    if (slot < 0 || slot >= GAME_ROSTER_PLACES)
+        return -1;
+    if (team == game->visitor)
+        return 0;
+    if (team == game->home)
+        return 1;
+    return -1;
 }
 }  // namespace
 
@@ -198,6 +211,35 @@ int Get_Game_Player_Line_Stat(const GAME_STRUCTURE* game, int side, int place, i
         place > LAST_LINE_PLACE)
         return 0;
     return game->player_lines[side][place][statistic];
+}
+
+void Swap_Game_Places(GAME_STRUCTURE* game, int team_a, int slot_a, int team_b, int slot_b) {
+    if (!game)
+        return;
+    int side_a = Place_Side(game, team_a, slot_a);
+    int side_b = Place_Side(game, team_b, slot_b);
+    if (side_a >= 0 && side_b >= 0) {
+        std::swap(game->player_ids[side_a][slot_a], game->player_ids[side_b][slot_b]);
+        std::swap(game->player_lines[side_a][slot_a], game->player_lines[side_b][slot_b]);
+    } else if (side_a >= 0) {
+        Seat_Game_Place(game, team_a, slot_a);
+    } else if (side_b >= 0) {
+        Seat_Game_Place(game, team_b, slot_b);
+    }
+}
+
+void Seat_Game_Place(GAME_STRUCTURE* game, int team, int slot) {
+    if (!game)
+        return;
+    int side = Place_Side(game, team, slot);
+    if (side < 0)
+        return;
+    int id = Get_Player_ID(static_cast<TNUM>(team), static_cast<INDEX>(slot));
+    // The same player (a record put back as it was) keeps what he has done.
+    if (game->player_ids[side][slot] == id)
+        return;
+    game->player_ids[side][slot] = id;
+    std::memset(game->player_lines[side][slot], 0, sizeof game->player_lines[side][slot]);
 }
 
 int Get_Game_Top_Player(const GAME_STRUCTURE* game, int statistic, int category, int side) {

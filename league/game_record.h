@@ -40,6 +40,15 @@ int Is_Conversion_Pending(const GAME_STRUCTURE* game);
 int Get_Game_Period(const GAME_STRUCTURE* game);
 
 int Get_Game_Player_Line_Stat(const GAME_STRUCTURE* game, int side, int place, int statistic);
+// While a game is played, place n of a side (its identifier and five-counter line) belongs to
+// whoever holds roster slot n of that side's team: the plays credit a player by his slot, the
+// box score and the pages find him by his identifier. Two slots that trade players exchange
+// their places; a slot that takes a player from outside the game's places (another club, a
+// slot past the places, a copy or a new record) gives him its place under his own identifier
+// and with no line yet, and a slot left empty keeps a place of no one. Teams and slots the
+// game has no place for are passed over.
+void Swap_Game_Places(GAME_STRUCTURE* game, int team_a, int slot_a, int team_b, int slot_b);
+void Seat_Game_Place(GAME_STRUCTURE* game, int team, int slot);
 int Get_Game_Top_Player(const GAME_STRUCTURE* game, int statistic, int category, int side);
 
 int Get_Number_Of_Games_In_Week(int week);

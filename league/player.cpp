@@ -12,7 +12,6 @@
 #include <zlib.h>
 
 #include "engine/pregame.h"
-#include "engine/stat_crediting.h"
 #include "frontoffice/finances.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
@@ -73,6 +72,26 @@ int Get_Cap_Impact(TNUM team, INDEX slot, const PLAYER_STRUCTURE& p) {
     return impact;
 }
 
+// The game being simulated that either team plays in; none between games and when no
+// span of games runs.
+GAME_STRUCTURE* Running_Game_Of(int team1, int team2) {
+    if (Get_User_Preference(PREFERENCE_SPAN_RUNNING) == 0)
+        return nullptr;
+    GAME_STRUCTURE* game = Get_Current_Game();
+    if (game == nullptr)
+        return nullptr;
+    if (team1 != game->visitor && team1 != game->home && team2 != game->visitor && team2 != game->home)
+        return nullptr;
+    return game;
+}
+
+// A slot that took another player other than by a swap: in the running game he starts
+// from nothing under his own identifier.
+void Seat_In_Running_Game(TNUM nTeam, INDEX nSlot) {
+    if (GAME_STRUCTURE* game = Running_Game_Of(nTeam, nTeam))
+        Seat_Game_Place(game, nTeam, nSlot);
+}
+
 } // namespace
 
 PLAYER_STRUCTURE* Get_Player_Record(TNUM nTeam, INDEX nSlot) {
@@ -126,6 +145,8 @@ void Write_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue) {
     if (nStat == VITAL_EXPERIENCE && nValue > MAX_EXPERIENCE)
         nValue = MAX_EXPERIENCE;
     Record(nTeam, nSlot).vital_stats[nStat] = nValue;
+    if (nStat == VITAL_PLAYER_ID)
+        Seat_In_Running_Game(nTeam, nSlot);
 }
 
 int8_t Get_Player_Attribute_Byte(TNUM nTeam, INDEX nSlot, int n) {
@@ -156,6 +177,7 @@ void Clear_Player(TNUM nTeam, INDEX nSlot) {
     for (int32_t& link : p.season_links)
         link = -1;
     p.current_season_line = -1;
+    Seat_In_Running_Game(nTeam, nSlot);
 }
 
 void Copy_Player(TNUM nDestTeam, INDEX nDestSlot, TNUM nSourceTeam, INDEX nSourceSlot) {
@@ -179,6 +201,7 @@ void Copy_Player(TNUM nDestTeam, INDEX nDestSlot, TNUM nSourceTeam, INDEX nSourc
     if (nDestTeam == nSourceTeam && nDestSlot == nSourceSlot)
         return;
     std::memcpy(&Record(nDestTeam, nDestSlot), &Record(nSourceTeam, nSourceSlot), sizeof(PLAYER_STRUCTURE));
+    Seat_In_Running_Game(nDestTeam, nDestSlot);
 }
 
 void Copy_Player_To_Memory(TNUM nTeam, INDEX nSlot, PLAYER_STRUCTURE* buffer) {
@@ -203,6 +226,7 @@ void Copy_Player_From_Memory(TNUM nTeam, INDEX nSlot, const PLAYER_STRUCTURE* bu
         return;
     }
     std::memmove(&Record(nTeam, nSlot), buffer, sizeof(PLAYER_STRUCTURE));
+    Seat_In_Running_Game(nTeam, nSlot);
 }
 
 void Swap_Players(TNUM nTeam1, INDEX nSlot1, TNUM nTeam2, INDEX nSlot2) {
@@ -240,20 +264,15 @@ void Swap_Players(TNUM nTeam1, INDEX nSlot1, TNUM nTeam2, INDEX nSlot2) {
 }
 
 void Adjust_Running_Game_For_Swap(TNUM nTeam1, INDEX nSlot1, TNUM nTeam2, INDEX nSlot2) {
-    if (Get_User_Preference(PREFERENCE_SPAN_RUNNING) == 0)
-        return;
-    GAME_STRUCTURE* game = Get_Current_Game();
+    GAME_STRUCTURE* game = Running_Game_Of(nTeam1, nTeam2);
     if (game == nullptr)
         return;
-    TNUM visitor = game->visitor;
-    TNUM home = game->home;
+    // The lineups on the screen are set again at once; a game nobody watches finds its
+    // players as its next snap asks for them.
     int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    if (Get_Calendar_PBP_Flag(visitor, week) == 0 && Get_Calendar_PBP_Flag(home, week) == 0)
-        return;
-    if (nTeam1 != visitor && nTeam1 != home && nTeam2 != visitor && nTeam2 != home)
-        return;
-    Update_Lineups_For_Score(game);
-    Swap_Game_Player_Lines(game, nTeam1, nSlot1, nTeam2, nSlot2);
+    if (Get_Calendar_PBP_Flag(game->visitor, week) != 0 || Get_Calendar_PBP_Flag(game->home, week) != 0)
+        Update_Lineups_For_Score(game);
+    Swap_Game_Places(game, nTeam1, nSlot1, nTeam2, nSlot2);
 }
 
 namespace {

@@ -63,11 +63,12 @@ int Read_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat);
         return Universe.teams[nTeam].players[nSlot].vital_stats[nStat];
     return Read_Player_Vital_Stat(nTeam, nSlot, nStat);
 }
-// The full writer: logs a record or code that does not exist, caps the experience.
+// The full writer: logs a record or code that does not exist, caps the experience, and gives
+// a slot's new identifier its place in the running game.
 void Write_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue);
 inline void Set_Player_Vital_Stat(TNUM nTeam, INDEX nSlot, int nStat, int nValue) {
     if (static_cast<uint8_t>(nTeam) < TOTAL_NUMBER_OF_TEAMS && static_cast<uint8_t>(nSlot) < PLAYERS_PER_TEAM &&
-        nStat >= 0 && nStat < NUMBER_OF_VITAL_STATS && nStat != VITAL_EXPERIENCE) {
+        nStat >= 0 && nStat < NUMBER_OF_VITAL_STATS && nStat != VITAL_EXPERIENCE && nStat != VITAL_PLAYER_ID) {
         Universe.teams[nTeam].players[nSlot].vital_stats[nStat] = nValue;
         return;
     }
@@ -105,7 +106,8 @@ void Copy_Player(TNUM nDestTeam, INDEX nDestSlot, TNUM nSourceTeam, INDEX nSourc
 void Copy_Player_To_Memory(TNUM nTeam, INDEX nSlot, PLAYER_STRUCTURE* buffer);
 void Copy_Player_From_Memory(TNUM nTeam, INDEX nSlot, const PLAYER_STRUCTURE* buffer);
 void Swap_Players(TNUM nTeam1, INDEX nSlot1, TNUM nTeam2, INDEX nSlot2);
-// The running watched game's lineups and per-game counters follow a swap.
+// The running game's places (identifiers and game lines) follow a swap, watched or not; a
+// watched game's lineups are set again too.
 void Adjust_Running_Game_For_Swap(TNUM nTeam1, INDEX nSlot1, TNUM nTeam2, INDEX nSlot2);
 void Remove_Player_Slot(TNUM nTeam, INDEX nSlot);
 void Remove_Player_And_Lines(TNUM nTeam, INDEX nSlot);

@@ -1,6 +1,7 @@
 // The player record: clearing, the vital statistics with their repairs and cap figures,
-// the checks of clear, copy and swap, removing and compacting rosters, the age, the
-// checksum and the renumbering of duplicate identifiers.
+// the checks of clear, copy and swap, the running game's places that follow the players,
+// removing and compacting rosters, the age, the checksum and the renumbering of duplicate
+// identifiers.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -239,33 +240,96 @@ TEST(PlayerRecord, ReturnersFollowTheirPlayersWithinATeam) {
     EXPECT_EQ(Get_Team_Returner(0, PUNT_RETURNER), 9) << "a swap between teams leaves the returner slots";
 }
 
-TEST(PlayerRecord, SwapDuringAWatchedGameSwapsTheGameLines) {
-    Set_Up_Player_League(2);
-    Put_Player(0, 1, 11, 4);
-    Put_Player(0, 2, 12, 4);
+namespace {
+// Game record 0 under way between team 0 (visitor) and team 1 (home) while a span of games
+// runs; team 2 plays elsewhere. Slots 0..3 of each team hold players (identifiers 100..103,
+// 200..203, 300..303) and team 0's slot 85, past the game's places, one more (185). Each
+// place holds its player's identifier and a line that tells whose it is: counter 0 the
+// identifier, counter 4 a 7.
+GAME_STRUCTURE& Start_Running_Game(bool watched) {
+    Set_Up_Player_League(3);
+    for (int team = 0; team < 3; ++team)
+        for (int s = 0; s < 4; ++s)
+            Put_Player(team, s, 100 * (team + 1) + s, 4);
+    Put_Player(0, 85, 185, 4);
     Schedule_Game(1, 0, 0, 0);
     GAME_STRUCTURE& game = Universe.games[0];
     game.visitor = 0;
     game.home = 1;
-    game.player_lines[0][1][0] = 3;
-    game.player_lines[0][2][0] = 8;
-    Set_Current_Game(&game);
-
-    // Games are being simulated but nobody watches this one: the lines stay.
+    for (int side = 0; side < 2; ++side)
+        for (int place = 0; place < GAME_ROSTER_PLACES; ++place) {
+            int id = Get_Player_ID(static_cast<TNUM>(side), static_cast<INDEX>(place));
+            game.player_ids[side][place] = id;
+            game.player_lines[side][place][0] = static_cast<int16_t>(id);
+            game.player_lines[side][place][4] = static_cast<int16_t>(id != 0 ? 7 : 0);
+        }
+    Set_Calendar_PBP_Flag(0, 0, watched ? 1 : 0);
     Set_User_Preference(PREFERENCE_SPAN_RUNNING, 1);
-    Swap_Players(0, 1, 0, 2);
-    EXPECT_EQ(game.player_lines[0][1][0], 3);
+    Set_Current_Game(&game);
+    return game;
+}
 
-    Set_Calendar_PBP_Flag(0, 0, 1);
-    Swap_Players(0, 1, 0, 2);
-    EXPECT_EQ(Get_Player_ID(0, 1), 11);
-    EXPECT_EQ(game.player_lines[0][1][0], 8) << "each line follows its player";
-    EXPECT_EQ(game.player_lines[0][2][0], 3);
+bool Played_From_Kickoff(int id) {
+    return (id >= 100 && id <= 103) || (id >= 200 && id <= 203);
+}
+}  // namespace
 
-    Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
-    Swap_Players(0, 1, 0, 2);
-    EXPECT_EQ(game.player_lines[0][1][0], 8) << "no simulation running";
-    Set_Current_Game(nullptr);
+// Whatever moves a player of the game's clubs to another slot while the game is played, each
+// place names the player now in its slot and holds his own line; a player from outside the
+// game's places starts with none, an empty slot's place names nobody. Between games, or once
+// the span of games has stopped, a game's record stays as it was played.
+TEST(PlayerRecord, RunningGamePlacesFollowTheirPlayers) {
+    enum When { RUNNING, NO_GAME, SPAN_STOPPED };
+    struct Case {
+        const char* what;
+        bool watched;
+        void (*move)();
+        When when = RUNNING;
+    } cases[] = {
+        {"a swap within a club", false, [] { Swap_Players(0, 1, 0, 3); }},
+        {"the same swap in a watched game", true, [] { Swap_Players(0, 1, 0, 3); }},
+        {"a swap between the game's two clubs", false, [] { Swap_Players(0, 1, 1, 2); }},
+        {"a swap with a club not in the game", false, [] { Swap_Players(0, 1, 2, 0); }},
+        {"a swap with a slot past the places", false, [] { Swap_Players(0, 1, 0, 85); }},
+        {"a removal moving the later players up", false, [] { Remove_Player_Slot(0, 1); }},
+        {"a signing into the middle of the roster, later players moving down", false,
+         [] {
+             for (int k = 3; k >= 1; --k)
+                 Swap_Players(0, static_cast<INDEX>(k), 0, static_cast<INDEX>(k + 1));
+             Copy_Player(0, 1, 2, 0);
+         }},
+        {"a release to the free agents", true, [] { Release_Player_To_Free_Agents(0, 1); }},
+        {"a slot given a new identifier", false, [] { Set_Player_Vital_Stat(0, 2, VITAL_PLAYER_ID, 999); }},
+        {"a player made in an empty slot", false, [] { Put_Player(1, 4, 204, 4); }},
+        {"a record put back as it was", false,
+         [] {
+             PLAYER_STRUCTURE record;
+             Copy_Player_To_Memory(0, 2, &record);
+             Copy_Player_From_Memory(0, 2, &record);
+         }},
+        {"a swap between games", true, [] { Swap_Players(0, 1, 0, 3); }, NO_GAME},
+        {"a removal once the span stopped", true, [] { Remove_Player_Slot(0, 1); }, SPAN_STOPPED},
+    };
+    for (const Case& c : cases) {
+        GAME_STRUCTURE& game = Start_Running_Game(c.watched);
+        if (c.when == NO_GAME)
+            Set_Current_Game(nullptr);
+        if (c.when == SPAN_STOPPED)
+            Set_User_Preference(PREFERENCE_SPAN_RUNNING, 0);
+        std::vector<int> kickoff[2] = {Roster_Ids(0), Roster_Ids(1)};
+        c.move();
+        for (int side = 0; side < 2; ++side)
+            for (int place = 0; place < 8; ++place) {
+                int id = Get_Player_ID(static_cast<TNUM>(side), static_cast<INDEX>(place));
+                if (c.when != RUNNING)
+                    id = place < static_cast<int>(kickoff[side].size()) ? kickoff[side][place] : 0;
+                bool own = Played_From_Kickoff(id);
+                EXPECT_EQ(game.player_ids[side][place], id) << c.what << ": side " << side << " place " << place;
+                EXPECT_EQ(game.player_lines[side][place][0], own ? id : 0) << c.what << ": side " << side << " place " << place;
+                EXPECT_EQ(game.player_lines[side][place][4], own ? 7 : 0) << c.what << ": side " << side << " place " << place;
+            }
+        Set_Current_Game(nullptr);
+    }
 }
 
 TEST(PlayerRecord, RemovingAndCompactingKeepRostersPacked) {
