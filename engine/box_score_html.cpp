@@ -134,24 +134,37 @@ PLAY_KIND Get_Play_Kind(const GAME_PLAY& play, const SIDE_ROSTER& roster) {
     }
 }
 
-// A lost fumble and the roster slot of the player its play names second.
+// A lost fumble of results 13 and 14 and the roster slot of the player its play names
+// second; rank orders them by how surely they were carries.
 struct LOST_FUMBLE {
-    int slot, result;
+    int slot, rank;
 };
 
-// Lost fumbles of carries at the handoff or on a scramble: their plays name the carrier
-// second and keep no yards, which are in the side's rushing total and, but for a
-// quarterback's (his line holds his passing), in the carrier's game line. A sack fumble
-// run back for a touchdown is result 14 too and names the passer second, so a lost fumble
-// is taken for a carry only while the side's total holds carries that its other plays
-// leave over, those of result 13 (always a carry) first.
+bool Is_Passer(TNUM team, int slot) {
+    return Get_Player_Vital_Stat(team, static_cast<INDEX>(slot), VITAL_POSITION) == POS_QB;
+}
+
+// Result 13 is always a carry lost at the handoff or on a scramble. Result 14 is one run
+// back for a touchdown, the carry's or a sack's, and only a sack names the passer second:
+// one that names anybody else is a carry.
+int Get_Lost_Fumble_Rank(int result, TNUM team, int slot) {
+    if (result == RESULT_FUMBLE_LOST)
+        return 0;
+    return Is_Passer(team, slot) ? 2 : 1;
+}
+
+// Lost fumbles of carries: their plays name the carrier second and keep no yards, which
+// are in the side's rushing total and, but for a quarterback's (his line holds his
+// passing), in the carrier's game line. A lost fumble is taken for a carry only while the
+// side's total holds carries that its other plays leave over, the surest first: a passer's
+// fumble run back for a touchdown may have been a sack's.
 void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE* fumbles, int fumble_count,
                          int carries_left, int yards_left, const OFFENSE_LINE* two_point_runs, OFFENSE_LINE* lines) {
     int carriers[MAX_RECORDED_PLAYS];
     int carrier_count = 0;
-    for (int result : {RESULT_FUMBLE_LOST, RESULT_FUMBLE_TOUCHDOWN})
+    for (int rank = 0; rank < 3; ++rank)
         for (int n = 0; n < fumble_count && carries_left > 0; ++n) {
-            if (fumbles[n].result != result)
+            if (fumbles[n].rank != rank)
                 continue;
             --carries_left;
             ++lines[fumbles[n].slot].rushes;
@@ -215,7 +228,7 @@ void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
                 ++line.passing_touchdowns;
             if (kind == PLAY_KIND::LOST_FUMBLE) {
                 ++line.fumbles;
-                fumbles[fumble_count++] = LOST_FUMBLE{p2, result};
+                fumbles[fumble_count++] = LOST_FUMBLE{p2, Get_Lost_Fumble_Rank(result, roster.team, p2)};
             }
         }
         if (p1 < 0)

@@ -351,6 +351,16 @@ TEST(BoxScoreHtml, RushingLinesAddUpToTheSidesTotal) {
          {Play(0, RESULT_RUN_LEFT, 103, -1, 3), Play(0, RESULT_TWO_POINT_GOOD, 103, -1, 2),
           Play(0, RESULT_FUMBLE_LOST, 202, 103, 0)},
          3, 9, 3, 9, 2, 7, 0, 0},
+        // Two lost fumbles run back by different runners: the passer's, first, was a
+        // sack's, the back's a carry.
+        {"the passer's sack fumble and the back's lost handoff, both run back",
+         {Play(0, RESULT_FUMBLE_TOUCHDOWN, 202, 101, 0), Play(0, RESULT_RUN_MIDDLE, 103, -1, 5),
+          Play(0, RESULT_FUMBLE_TOUCHDOWN, 201, 103, 0)},
+         2, 3, 2, 3, 2, 3, 0, 0},
+        {"the passer's scramble and the back's handoff, both lost and run back",
+         {Play(0, RESULT_FUMBLE_TOUCHDOWN, 202, 101, 0), Play(0, RESULT_RUN_MIDDLE, 103, -1, 5),
+          Play(0, RESULT_FUMBLE_TOUCHDOWN, 201, 103, 0)},
+         3, 7, 2, 3, 2, 3, 1, 4},
     };
     for (const Case& c : cases) {
         GAME_STRUCTURE game = Set_Up_Game();
