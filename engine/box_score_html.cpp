@@ -107,10 +107,15 @@ void Load_Side_Roster(const GAME_STRUCTURE* game, int side, SIDE_ROSTER* roster)
 }
 
 // What a recorded play of the side gives its players' offensive lines.
-enum class PLAY_KIND { OTHER, CARRY, CATCH, TWO_POINT_RUN, LOST_FUMBLE };
+enum class PLAY_KIND { OTHER, CARRY, CATCH, UNSURE_CATCH, LOST_FUMBLE, SACK_FUMBLE };
+
+bool Is_Passer(TNUM team, int slot) {
+    return Get_Player_Vital_Stat(team, static_cast<INDEX>(slot), VITAL_POSITION) == POS_QB;
+}
 
 PLAY_KIND Get_Play_Kind(const GAME_PLAY& play, const SIDE_ROSTER& roster) {
-    switch (Play_Result(play)) {
+    int result = Play_Result(play);
+    switch (result) {
     case RESULT_COMPLETE:
     case RESULT_TOUCHDOWN_PASS: return PLAY_KIND::CATCH;
     case RESULT_RUN_LEFT:
@@ -125,11 +130,25 @@ PLAY_KIND Get_Play_Kind(const GAME_PLAY& play, const SIDE_ROSTER& roster) {
             return PLAY_KIND::CATCH;
         return play.player2 == -1 ? PLAY_KIND::CARRY : PLAY_KIND::OTHER;
     case RESULT_TWO_POINT_GOOD:
-    case RESULT_TWO_POINT_FAILED:
-        // A run names its carrier alone; a pass, a sack or an interception a second player.
-        return play.player2 == -1 && play.player1 != -1 ? PLAY_KIND::TWO_POINT_RUN : PLAY_KIND::OTHER;
+    case RESULT_TWO_POINT_FAILED: {
+        // A try counts as the snap it was. A run names its carrier alone; a pass the
+        // receiver and the passer, caught or not (a catch short of the line keeps its
+        // yards, an incompletion none); a sack the passer and the sacker; a pass picked
+        // off or knocked down the defender and the receiver; a sack fumble the recoverer
+        // and the passer.
+        if (play.player2 == -1)
+            return play.player1 != -1 ? PLAY_KIND::CARRY : PLAY_KIND::OTHER;
+        int p1 = roster.Find(play.player1);
+        int p2 = roster.Find(play.player2);
+        if (p1 >= 0 && p2 >= 0)
+            return result == RESULT_TWO_POINT_GOOD || play.yards1 != 0 ? PLAY_KIND::CATCH : PLAY_KIND::UNSURE_CATCH;
+        if (p1 < 0 && p2 >= 0 && Is_Passer(roster.team, p2))
+            return PLAY_KIND::SACK_FUMBLE;
+        return PLAY_KIND::OTHER;
+    }
     case RESULT_FUMBLE_LOST:
     case RESULT_FUMBLE_TOUCHDOWN: return PLAY_KIND::LOST_FUMBLE;
+    case RESULT_SACK_FUMBLE_LOST: return PLAY_KIND::SACK_FUMBLE;
     default: return PLAY_KIND::OTHER;
     }
 }
@@ -139,10 +158,6 @@ PLAY_KIND Get_Play_Kind(const GAME_PLAY& play, const SIDE_ROSTER& roster) {
 struct LOST_FUMBLE {
     int slot, rank;
 };
-
-bool Is_Passer(TNUM team, int slot) {
-    return Get_Player_Vital_Stat(team, static_cast<INDEX>(slot), VITAL_POSITION) == POS_QB;
-}
 
 // Result 13 is always a carry lost at the handoff or on a scramble. Result 14 is one run
 // back for a touchdown, the carry's or a sack's, and only a sack names the passer second:
@@ -159,7 +174,7 @@ int Get_Lost_Fumble_Rank(int result, TNUM team, int slot) {
 // side's total holds carries that its other plays leave over, the surest first: a passer's
 // fumble run back for a touchdown may have been a sack's.
 void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE* fumbles, int fumble_count,
-                         int carries_left, int yards_left, const OFFENSE_LINE* two_point_runs, OFFENSE_LINE* lines) {
+                         int carries_left, int yards_left, OFFENSE_LINE* lines) {
     int carriers[MAX_RECORDED_PLAYS];
     int carrier_count = 0;
     for (int rank = 0; rank < 3; ++rank)
@@ -182,9 +197,8 @@ void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE
         done[slot] = true;
         OFFENSE_LINE& line = lines[slot];
         int line_carries = Get_Game_Player_Stat(game, side, slot, CATEGORY_SKILL, 0);
-        if (line_carries > 0 && line_carries == line.rushes + two_point_runs[slot].rushes) {
-            int yards = Get_Game_Player_Stat(game, side, slot, CATEGORY_SKILL, 1) - two_point_runs[slot].rushing_yards -
-                        line.rushing_yards;
+        if (line_carries > 0 && line_carries == line.rushes) {
+            int yards = Get_Game_Player_Stat(game, side, slot, CATEGORY_SKILL, 1) - line.rushing_yards;
             line.rushing_yards += yards;
             yards_left -= yards;
         } else if (without_line < 0) {
@@ -196,15 +210,14 @@ void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE
 }
 
 void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& roster, OFFENSE_LINE* lines) {
-    // The side's rushing total counts every carry, its two-point runs' included; what
-    // its other plays leave over belongs to its lost fumbles.
+    // The side's rushing total counts every carry; what its recorded runs leave over
+    // belongs to its lost fumbles.
     int carries_left = T(game, side, GAME_TOTAL_RUSHES);
     int yards_left = T(game, side, GAME_TOTAL_RUSHING_YARDS);
-    // Two-point runs stay out of the players' lines, as they stay out of a rusher's
-    // figures anywhere; they are kept apart to read the game lines, which count them.
-    OFFENSE_LINE two_point_runs[PLAYERS_PER_TEAM];
     LOST_FUMBLE fumbles[MAX_RECORDED_PLAYS];
     int fumble_count = 0;
+    int unsure_catches[MAX_RECORDED_PLAYS];
+    int unsure_count = 0;
     int plays = Recorded_Play_Count(game);
     for (int n = 0; n < plays; ++n) {
         const GAME_PLAY& play = game->plays[n];
@@ -214,10 +227,12 @@ void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
         PLAY_KIND kind = Get_Play_Kind(play, roster);
         int p1 = roster.Find(play.player1);
         int p2 = roster.Find(play.player2);
-        if (kind == PLAY_KIND::CARRY || kind == PLAY_KIND::TWO_POINT_RUN) {
+        if (kind == PLAY_KIND::CARRY) {
             --carries_left;
             yards_left -= play.yards1;
         }
+        if (kind == PLAY_KIND::UNSURE_CATCH)
+            unsure_catches[unsure_count++] = n;
         if (p2 >= 0) {
             OFFENSE_LINE& line = lines[p2];
             if (kind == PLAY_KIND::CATCH) {
@@ -226,15 +241,15 @@ void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
             }
             if (result == RESULT_TOUCHDOWN_PASS)
                 ++line.passing_touchdowns;
-            if (kind == PLAY_KIND::LOST_FUMBLE) {
+            if (kind == PLAY_KIND::LOST_FUMBLE || kind == PLAY_KIND::SACK_FUMBLE)
                 ++line.fumbles;
+            if (kind == PLAY_KIND::LOST_FUMBLE)
                 fumbles[fumble_count++] = LOST_FUMBLE{p2, Get_Lost_Fumble_Rank(result, roster.team, p2)};
-            }
         }
         if (p1 < 0)
             continue;
-        OFFENSE_LINE& line = kind == PLAY_KIND::TWO_POINT_RUN ? two_point_runs[p1] : lines[p1];
-        if (kind == PLAY_KIND::CARRY || kind == PLAY_KIND::TWO_POINT_RUN) {
+        OFFENSE_LINE& line = lines[p1];
+        if (kind == PLAY_KIND::CARRY) {
             ++line.rushes;
             line.rushing_yards += play.yards1;
         }
@@ -248,13 +263,28 @@ void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
         }
     }
     // A record that ran out of room leaves out snaps that the totals count, so what they
-    // leave over tells nothing: its lost fumbles stay out of the rushing lines.
+    // leave over tells nothing: its lost fumbles stay out of the rushing lines, and its
+    // tries of no gain are taken for incompletions.
     if (plays >= MAX_RECORDED_PLAYS)
-        carries_left = yards_left = 0;
-    Add_Fumbled_Carries(game, side, fumbles, fumble_count, carries_left, yards_left, two_point_runs, lines);
+        carries_left = yards_left = unsure_count = 0;
+    Add_Fumbled_Carries(game, side, fumbles, fumble_count, carries_left, yards_left, lines);
+    // A try thrown for no gain was caught while the passer's game line holds completions
+    // that his other plays leave over.
+    for (int k = 0; k < unsure_count; ++k) {
+        const GAME_PLAY& play = game->plays[unsure_catches[k]];
+        int receiver = roster.Find(play.player1);
+        int passer = roster.Find(play.player2);
+        if (Get_Game_Player_Stat(game, side, passer, CATEGORY_PASSER, 1) > lines[passer].completions) {
+            ++lines[passer].completions;
+            ++lines[receiver].receptions;
+        }
+    }
 }
 
 void Tally_Defense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& roster, DEFENSE_LINE* lines) {
+    int interceptions[PLAYERS_PER_TEAM] = {};
+    int tries[MAX_RECORDED_PLAYS];
+    int try_count = 0;
     int plays = Recorded_Play_Count(game);
     for (int n = 0; n < plays; ++n) {
         const GAME_PLAY& play = game->plays[n];
@@ -264,8 +294,32 @@ void Tally_Defense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
         int result = Play_Result(play);
         if (result == RESULT_KNOCKED_DOWN)
             ++lines[p1].passes_defensed;
-        if (result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN)
+        // A sack fumble names its recoverer first, as a lost carry does.
+        if (result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN || result == RESULT_SACK_FUMBLE_LOST)
             ++lines[p1].fumbles_recovered;
+        if (result == RESULT_INTERCEPTED || result == RESULT_INTERCEPTION_TOUCHDOWN)
+            ++interceptions[p1];
+        if (result == RESULT_TWO_POINT_GOOD || result == RESULT_TWO_POINT_FAILED)
+            tries[try_count++] = n;
+    }
+    if (try_count == 0)
+        return;
+    // A try that names a defender first was a sack fumble he fell on when it names the
+    // passer second; else a pass he picked off, while his game line holds interceptions
+    // that his other plays leave over, or one he knocked down.
+    SIDE_ROSTER offense;
+    Load_Side_Roster(game, 1 - side, &offense);
+    for (int k = 0; k < try_count; ++k) {
+        const GAME_PLAY& play = game->plays[tries[k]];
+        int p1 = roster.Find(play.player1);
+        int p2 = offense.Find(play.player2);
+        if (p2 >= 0 && Is_Passer(offense.team, p2))
+            ++lines[p1].fumbles_recovered;
+        else if (plays < MAX_RECORDED_PLAYS &&
+                 Get_Game_Player_Stat(game, side, p1, CATEGORY_DEFENDER, 1) > interceptions[p1])
+            ++interceptions[p1];
+        else
+            ++lines[p1].passes_defensed;
     }
 }
 
@@ -470,8 +524,10 @@ void Append_Offense_Side(Box_Writer& out, GAME_STRUCTURE* game, int side) {
             Format_Count(cells[9], line.rushing_yards);
             Format_Tenths(cells[10], Round_Mul_Div(line.rushing_yards, 10, line.rushes));
             Format_Count(cells[11], line.rushing_touchdowns);
-            Format_Count(cells[12], line.fumbles);
         }
+        // A passer's lost sack fumble shows though he never ran.
+        if (line.rushes != 0 || line.fumbles != 0)
+            Format_Count(cells[12], line.fumbles);
         if (line.receptions != 0) {
             Format_Count(cells[13], line.receptions);
             Format_Count(cells[14], line.receiving_yards);
