@@ -497,45 +497,45 @@ void Append_Offense_Side(Box_Writer& out, GAME_STRUCTURE* game, int side) {
         out.Append(c + 1 < column_count ? "<TD width=\"46\" class=ltc>%s</TD>" : "<TD width=\"46\" class=ltc>%s</TD></TR>",
                    COLUMNS[c]);
 
-    SIDE_ROSTER roster;
-    OFFENSE_LINE lines[PLAYERS_PER_TEAM];
-    Load_Side_Roster(game, side, &roster);
-    Tally_Offense(game, side, roster, lines);
+    BOX_SCORE_LINE lines[PLAYERS_PER_TEAM];
+    int slots = Get_Box_Score_Lines(game, side, lines);
+    TNUM team = Side_Team(game, side);
     int rows = 0;
-    for (int slot = 0; slot < roster.size; ++slot) {
-        const OFFENSE_LINE& line = lines[slot];
-        int completions = line.completions;
-        int attempts = std::max(Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 0), completions);
-        int interceptions = Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 4);
-        if (attempts <= 0 && line.rushes <= 0 && line.receptions <= 0 && line.fumbles <= 0)
+    for (int slot = 0; slot < slots; ++slot) {
+        const int* f = lines[slot].figures;
+        int attempts = f[BOX_PASS_ATTEMPTS];
+        int rushes = f[BOX_RUSHES];
+        int receptions = f[BOX_RECEPTIONS];
+        int fumbles = f[BOX_FUMBLES_LOST];
+        if (attempts <= 0 && rushes <= 0 && receptions <= 0 && fumbles <= 0)
             continue;
         char cells[17][CELL_SIZE] = {};
         if (attempts != 0) {
-            Format_Count(cells[2], completions);
+            Format_Count(cells[2], f[BOX_COMPLETIONS]);
             Format_Count(cells[3], attempts);
-            Format_Count(cells[4], line.passing_yards);
-            Format_Count(cells[5], line.passing_touchdowns);
-            Format_Count(cells[6], interceptions);
-            Format_Tenths(cells[7], Compute_Passer_Rating(attempts, completions, line.passing_yards,
-                                                          line.passing_touchdowns, interceptions));
+            Format_Count(cells[4], f[BOX_PASSING_YARDS]);
+            Format_Count(cells[5], f[BOX_PASSING_TOUCHDOWNS]);
+            Format_Count(cells[6], f[BOX_INTERCEPTIONS_THROWN]);
+            Format_Tenths(cells[7], Compute_Passer_Rating(attempts, f[BOX_COMPLETIONS], f[BOX_PASSING_YARDS],
+                                                          f[BOX_PASSING_TOUCHDOWNS], f[BOX_INTERCEPTIONS_THROWN]));
         }
-        if (line.rushes != 0) {
-            Format_Count(cells[8], line.rushes);
-            Format_Count(cells[9], line.rushing_yards);
-            Format_Tenths(cells[10], Round_Mul_Div(line.rushing_yards, 10, line.rushes));
-            Format_Count(cells[11], line.rushing_touchdowns);
+        if (rushes != 0) {
+            Format_Count(cells[8], rushes);
+            Format_Count(cells[9], f[BOX_RUSHING_YARDS]);
+            Format_Tenths(cells[10], Round_Mul_Div(f[BOX_RUSHING_YARDS], 10, rushes));
+            Format_Count(cells[11], f[BOX_RUSHING_TOUCHDOWNS]);
         }
         // A passer's lost sack fumble shows though he never ran.
-        if (line.rushes != 0 || line.fumbles != 0)
-            Format_Count(cells[12], line.fumbles);
-        if (line.receptions != 0) {
-            Format_Count(cells[13], line.receptions);
-            Format_Count(cells[14], line.receiving_yards);
-            Format_Tenths(cells[15], Round_Mul_Div(line.receiving_yards, 10, line.receptions));
-            Format_Count(cells[16], line.receiving_touchdowns);
+        if (rushes != 0 || fumbles != 0)
+            Format_Count(cells[12], fumbles);
+        if (receptions != 0) {
+            Format_Count(cells[13], receptions);
+            Format_Count(cells[14], f[BOX_RECEIVING_YARDS]);
+            Format_Tenths(cells[15], Round_Mul_Div(f[BOX_RECEIVING_YARDS], 10, receptions));
+            Format_Count(cells[16], f[BOX_RECEIVING_TOUCHDOWNS]);
         }
         out.Append("%s", Player_Row_Opener(rows++));
-        Append_Player_Name_Cells(out, game, side, roster.team, slot);
+        Append_Player_Name_Cells(out, game, side, team, slot);
         for (int c = 2; c < 16; ++c)
             out.Append("<TD class=lmc>%s</TD>", cells[c]);
         out.Append("<TD class=lmc>%s</TD></TR>", cells[16]);
@@ -556,39 +556,30 @@ void Append_Defense_Side(Box_Writer& out, GAME_STRUCTURE* game, int side) {
     out.Append("<TD width=\"120\" class=ltc>Interceptions</TD>");
     out.Append("<TD width=\"95\" class=ltc>Defensive<br>Touchdowns</TD>");
 
-    SIDE_ROSTER roster;
-    DEFENSE_LINE lines[PLAYERS_PER_TEAM];
-    Load_Side_Roster(game, side, &roster);
-    Tally_Defense(game, side, roster, lines);
+    BOX_SCORE_LINE lines[PLAYERS_PER_TEAM];
+    int slots = Get_Box_Score_Lines(game, side, lines);
+    TNUM team = Side_Team(game, side);
     int rows = 0;
-    for (int slot = 0; slot < roster.size; ++slot) {
-        // Tackles, assists, half sacks, passes defensed, fumbles recovered, interceptions,
-        // defensive touchdowns: the columns in order.
-        int values[7] = {
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 2),
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 3),
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 0),
-            lines[slot].passes_defensed,
-            lines[slot].fumbles_recovered,
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 1),
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 4),
-        };
-        if (std::none_of(values, values + 7, [](int v) { return v > 0; }))
+    for (int slot = 0; slot < slots; ++slot) {
+        // The columns in order, from tackles to defensive touchdowns.
+        const int* values = lines[slot].figures + BOX_TACKLES;
+        constexpr int columns = BOX_SCORE_FIGURES - BOX_TACKLES;
+        if (std::none_of(values, values + columns, [](int v) { return v > 0; }))
             continue;
-        char cells[7][CELL_SIZE] = {};
-        for (int c = 0; c < 7; ++c) {
+        char cells[columns][CELL_SIZE] = {};
+        for (int c = 0; c < columns; ++c) {
             if (values[c] == 0)
                 continue;
-            if (c == 2)
+            if (c == BOX_HALF_SACKS - BOX_TACKLES)
                 Format_Tenths(cells[c], values[c] * 5);
             else
                 Format_Count(cells[c], values[c]);
         }
         out.Append("%s", Player_Row_Opener(rows++));
-        Append_Player_Name_Cells(out, game, side, roster.team, slot);
-        for (int c = 0; c < 6; ++c)
+        Append_Player_Name_Cells(out, game, side, team, slot);
+        for (int c = 0; c + 1 < columns; ++c)
             out.Append("<TD class=lmc>%s</TD>", cells[c]);
-        out.Append("<TD class=lmc>%s</TD></TR>", cells[6]);
+        out.Append("<TD class=lmc>%s</TD></TR>", cells[columns - 1]);
     }
     out.Append("</TBODY></TABLE><BR>\n");
 }
@@ -604,6 +595,43 @@ void Append_Box_Score_Fragment(const char* format, ...) {
     va_start(args, format);
     out.Append_Formatted(format, args);
     va_end(args);
+}
+
+int Get_Box_Score_Lines(const GAME_STRUCTURE* game, int side, BOX_SCORE_LINE* lines) {
+    SIDE_ROSTER roster;
+    OFFENSE_LINE offense[PLAYERS_PER_TEAM];
+    DEFENSE_LINE defense[PLAYERS_PER_TEAM];
+    Load_Side_Roster(game, side, &roster);
+    Tally_Offense(game, side, roster, offense);
+    Tally_Defense(game, side, roster, defense);
+    for (int slot = 0; slot < roster.size; ++slot) {
+        const OFFENSE_LINE& o = offense[slot];
+        int* f = lines[slot].figures;
+        // The passing cells show only with attempts, the rushing ones with rushes, the
+        // receiving ones with catches; the game lines hold the rest.
+        int attempts = std::max(Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 0), o.completions);
+        bool passed = attempts != 0, ran = o.rushes != 0, caught = o.receptions != 0;
+        f[BOX_COMPLETIONS] = passed ? o.completions : 0;
+        f[BOX_PASS_ATTEMPTS] = attempts;
+        f[BOX_PASSING_YARDS] = passed ? o.passing_yards : 0;
+        f[BOX_PASSING_TOUCHDOWNS] = passed ? o.passing_touchdowns : 0;
+        f[BOX_INTERCEPTIONS_THROWN] = passed ? Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 4) : 0;
+        f[BOX_RUSHES] = o.rushes;
+        f[BOX_RUSHING_YARDS] = ran ? o.rushing_yards : 0;
+        f[BOX_RUSHING_TOUCHDOWNS] = ran ? o.rushing_touchdowns : 0;
+        f[BOX_FUMBLES_LOST] = o.fumbles;
+        f[BOX_RECEPTIONS] = o.receptions;
+        f[BOX_RECEIVING_YARDS] = caught ? o.receiving_yards : 0;
+        f[BOX_RECEIVING_TOUCHDOWNS] = caught ? o.receiving_touchdowns : 0;
+        f[BOX_TACKLES] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 2);
+        f[BOX_ASSISTS] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 3);
+        f[BOX_HALF_SACKS] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 0);
+        f[BOX_PASSES_DEFENSED] = defense[slot].passes_defensed;
+        f[BOX_FUMBLES_RECOVERED] = defense[slot].fumbles_recovered;
+        f[BOX_INTERCEPTIONS] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 1);
+        f[BOX_DEFENSIVE_TOUCHDOWNS] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 4);
+    }
+    return roster.size;
 }
 
 int Get_Game_Player_Stat(const GAME_STRUCTURE* game, int side, int slot, int category, int counter) {
