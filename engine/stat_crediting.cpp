@@ -110,13 +110,6 @@ void Add_To_Team_Totals(int team, int category, int code, int amount) {
         Set_Team_Totals_Stat(team, category, row, code, Get_Team_Totals_Stat(team, category, row, code) + amount);
 }
 
-// Before the first playoff week (never before week 2, the playoff base week): the
-// wild-card and second rounds are playoff games like the rest and reach no season row.
-bool Is_Regular_Season() {
-    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    return week < Get_First_Playoff_Week();
-}
-
 constexpr int EXPANDED_OUTSIDE_LINEBACKER = 33;
 
 // Game-line score weights of counters 0..4 by position QB .. P.
@@ -318,6 +311,13 @@ int16_t* Find_Game_Line(GAME_STRUCTURE* game, int team, int slot) {
     return nullptr;
 }
 }  // namespace
+
+// Before the first playoff week (never before week 2, the playoff base week): the
+// wild-card and second rounds are playoff games like the rest and reach no season row.
+bool Is_Regular_Season() {
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
+    return week < Get_First_Playoff_Week();
+}
 
 void Swap_Game_Player_Lines(GAME_STRUCTURE* game, int team_a, int slot_a, int team_b, int slot_b) {
     if (!game)
