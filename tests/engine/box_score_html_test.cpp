@@ -84,6 +84,19 @@ std::string Cells(const std::vector<std::string>& values) {
         text += "<TD class=lmc>" + values[i] + (i + 1 == values.size() ? "</TD></TR>" : "</TD>");
     return text;
 }
+
+// A player's row from his name cell on.
+std::string Row(int id, const std::vector<std::string>& values) {
+    return "<TD class=lml>F" + std::to_string(id) + " L" + std::to_string(id) + "</TD>\n" + Cells(values);
+}
+
+// Writes both sides' offense and defense tables and finds each row among them.
+void Expect_Rows(GAME_STRUCTURE& game, const std::vector<std::string>& rows) {
+    Write_Offense_Box_Score_Html(&game);
+    Write_Defense_Box_Score_Html(&game);
+    for (const std::string& row : rows)
+        EXPECT_NE(Box().find(row), std::string::npos) << row << "\n" << Box();
+}
 }  // namespace
 
 TEST(BoxScoreHtml, ScoringRowCreditsTheSideThatScored) {
@@ -411,33 +424,25 @@ TEST(BoxScoreHtml, CatchTackledInTheEndZoneIsACatch) {
 // pass defensed.
 TEST(BoxScoreHtml, TwoPointTriesCountAsTheirSnaps) {
     GAME_STRUCTURE game = Set_Up_Game();
-    Record(game, Play(0, RESULT_TWO_POINT_GOOD, 103, -1, 2));    // a run in
-    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 103, -1, -1)); // a run stopped
-    Record(game, Play(0, RESULT_TWO_POINT_GOOD, 104, 101, 2));   // a catch in
-    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 1)); // a catch short
-    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 0)); // no gain: caught
-    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 0)); // no gain: incomplete
-    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 101, 201, -6)); // a sack
-    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 202, 104, 0)); // knocked down
-    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 201, 104, 0)); // picked off
+    Record(game, Play(0, RESULT_TWO_POINT_GOOD, 103, -1, 2));        // a run in
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 103, -1, -1));     // a run stopped
+    Record(game, Play(0, RESULT_TWO_POINT_GOOD, 104, 101, 2));       // a catch in
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 1));     // a catch short
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 0));     // no gain: caught
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 0));     // no gain: incomplete
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 101, 201, -6));    // a sack
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 202, 104, 0));     // knocked down
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 201, 104, 0));     // picked off
     game.team_game_totals[0][GAME_TOTAL_RUSHES] = 2;
     game.team_game_totals[0][GAME_TOTAL_RUSHING_YARDS] = 1;
     Line(game, 0, 101, 0) = 6;  // attempts
     Line(game, 0, 101, 1) = 3;  // completions
     Line(game, 1, 201, 1) = 1;  // interceptions
-    Write_Offense_Box_Score_Html(&game);
-    Write_Defense_Box_Score_Html(&game);
-    for (const std::string& row : {
-             "<TD class=lml>F101 L101</TD>\n" +
-                 Cells({"RIH", "QB", "3", "6", "3", "0", "0", "56.2", "", "", "", "", "", "", "", "", ""}),
-             "<TD class=lml>F103 L103</TD>\n" +
-                 Cells({"RIH", "RB", "", "", "", "", "", "", "2", "1", "0.5", "0", "0", "", "", "", ""}),
-             "<TD class=lml>F104 L104</TD>\n" +
-                 Cells({"RIH", "WR", "", "", "", "", "", "", "", "", "", "", "", "3", "3", "1.0", "0"}),
-             "<TD class=lml>F201 L201</TD>\n" + Cells({"SAO", "LB", "", "", "", "", "", "1", ""}),
-             "<TD class=lml>F202 L202</TD>\n" + Cells({"SAO", "CB", "", "", "", "1", "", "", ""}),
-         })
-        EXPECT_NE(Box().find(row), std::string::npos) << row << "\n" << Box();
+    Expect_Rows(game, {Row(101, {"RIH", "QB", "3", "6", "3", "0", "0", "56.2", "", "", "", "", "", "", "", "", ""}),
+                       Row(103, {"RIH", "RB", "", "", "", "", "", "", "2", "1", "0.5", "0", "0", "", "", "", ""}),
+                       Row(104, {"RIH", "WR", "", "", "", "", "", "", "", "", "", "", "", "3", "3", "1.0", "0"}),
+                       Row(201, {"SAO", "LB", "", "", "", "", "", "1", ""}),
+                       Row(202, {"SAO", "CB", "", "", "", "1", "", "", ""})});
 }
 
 // A fumble on a sack that the defense falls on is the recoverer's recovery and the
@@ -447,16 +452,9 @@ TEST(BoxScoreHtml, SackFumbleRecovery) {
     Line(game, 0, 101, 0) = 1;
     Record(game, Play(0, RESULT_SACK_FUMBLE_LOST, 202, 102, 0));
     Record(game, Play(0, RESULT_INCOMPLETE, 104, 101, 0));
-    Write_Offense_Box_Score_Html(&game);
-    Write_Defense_Box_Score_Html(&game);
-    for (const std::string& row : {
-             "<TD class=lml>F101 L101</TD>\n" +
-                 Cells({"RIH", "QB", "0", "1", "0", "0", "0", "39.5", "", "", "", "", "", "", "", "", ""}),
-             "<TD class=lml>F102 L102</TD>\n" +
-                 Cells({"RIH", "QB", "", "", "", "", "", "", "", "", "", "", "1", "", "", "", ""}),
-             "<TD class=lml>F202 L202</TD>\n" + Cells({"SAO", "CB", "", "", "", "", "1", "", ""}),
-         })
-        EXPECT_NE(Box().find(row), std::string::npos) << row << "\n" << Box();
+    Expect_Rows(game, {Row(101, {"RIH", "QB", "0", "1", "0", "0", "0", "39.5", "", "", "", "", "", "", "", "", ""}),
+                       Row(102, {"RIH", "QB", "", "", "", "", "", "", "", "", "", "", "1", "", "", "", ""}),
+                       Row(202, {"SAO", "CB", "", "", "", "", "1", "", ""})});
 }
 
 // Games the engine played: each side's players' rushing lines add up to its rushing
