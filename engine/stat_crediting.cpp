@@ -312,13 +312,6 @@ int16_t* Find_Game_Line(GAME_STRUCTURE* game, int team, int slot) {
 }
 }  // namespace
 
-// Before the first playoff week (never before week 2, the playoff base week): the
-// wild-card and second rounds are playoff games like the rest and reach no season row.
-bool Is_Regular_Season() {
-    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    return week < Get_First_Playoff_Week();
-}
-
 void Swap_Game_Player_Lines(GAME_STRUCTURE* game, int team_a, int slot_a, int team_b, int slot_b) {
     if (!game)
         return;
@@ -543,4 +536,11 @@ int Get_Event_Player_ID(int team, INDEX slot) {
     if (slot == NO_PLAYER || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
         return -1;
     return Get_Player_ID(static_cast<TNUM>(team), slot);
+}
+
+// Before the first playoff week (never before week 2, the playoff base week): the
+// wild-card and second rounds are playoff games like the rest and reach no season row.
+bool Is_Regular_Season() {
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
+    return week < Get_First_Playoff_Week();
 }
