@@ -226,7 +226,11 @@ TEST(PlaySeasonsTool, BoxScoresAgainstTheSeason) {
     Seed_Random_Number(5);
     Invariant_Checks checks;
     checks.print = true;
-    Start_Invariant_Watch(&checks);
+    // The watch is taken down however the test ends: its hooks report to checks.
+    struct Watch {
+        explicit Watch(Invariant_Checks* checks) { Start_Invariant_Watch(checks); }
+        ~Watch() { Stop_Invariant_Watch(); }
+    } watch(&checks);
     Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
     Play_Weeks(1);
     ASSERT_GT(Count_Played_Games(), 0);
@@ -256,7 +260,6 @@ TEST(PlaySeasonsTool, BoxScoresAgainstTheSeason) {
     testing::internal::CaptureStdout();
     Check_Season_Box_Scores(checks);
     std::string printed = testing::internal::GetCapturedStdout();
-    Stop_Invariant_Watch();
     EXPECT_EQ(printed, expected);
     EXPECT_EQ(checks.failures, 2);
 }
