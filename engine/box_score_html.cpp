@@ -107,10 +107,15 @@ void Load_Side_Roster(const GAME_STRUCTURE* game, int side, SIDE_ROSTER* roster)
 }
 
 // What a recorded play of the side gives its players' offensive lines.
-enum class PLAY_KIND { OTHER, CARRY, CATCH, TWO_POINT_RUN, LOST_FUMBLE };
+enum class PLAY_KIND { OTHER, CARRY, CATCH, UNSURE_CATCH, LOST_FUMBLE, SACK_FUMBLE };
+
+bool Is_Passer(TNUM team, int slot) {
+    return Get_Player_Vital_Stat(team, static_cast<INDEX>(slot), VITAL_POSITION) == POS_QB;
+}
 
 PLAY_KIND Get_Play_Kind(const GAME_PLAY& play, const SIDE_ROSTER& roster) {
-    switch (Play_Result(play)) {
+    int result = Play_Result(play);
+    switch (result) {
     case RESULT_COMPLETE:
     case RESULT_TOUCHDOWN_PASS: return PLAY_KIND::CATCH;
     case RESULT_RUN_LEFT:
@@ -125,33 +130,56 @@ PLAY_KIND Get_Play_Kind(const GAME_PLAY& play, const SIDE_ROSTER& roster) {
             return PLAY_KIND::CATCH;
         return play.player2 == -1 ? PLAY_KIND::CARRY : PLAY_KIND::OTHER;
     case RESULT_TWO_POINT_GOOD:
-    case RESULT_TWO_POINT_FAILED:
-        // A run names its carrier alone; a pass, a sack or an interception a second player.
-        return play.player2 == -1 && play.player1 != -1 ? PLAY_KIND::TWO_POINT_RUN : PLAY_KIND::OTHER;
+    case RESULT_TWO_POINT_FAILED: {
+        // A try counts as the snap it was. A run names its carrier alone; a pass the
+        // receiver and the passer, caught or not (a catch short of the line keeps its
+        // yards, an incompletion none); a sack the passer and the sacker; a pass picked
+        // off or knocked down the defender and the receiver; a sack fumble the recoverer
+        // and the passer.
+        if (play.player2 == -1)
+            return play.player1 != -1 ? PLAY_KIND::CARRY : PLAY_KIND::OTHER;
+        int p1 = roster.Find(play.player1);
+        int p2 = roster.Find(play.player2);
+        if (p1 >= 0 && p2 >= 0)
+            return result == RESULT_TWO_POINT_GOOD || play.yards1 != 0 ? PLAY_KIND::CATCH : PLAY_KIND::UNSURE_CATCH;
+        if (p1 < 0 && p2 >= 0 && Is_Passer(roster.team, p2))
+            return PLAY_KIND::SACK_FUMBLE;
+        return PLAY_KIND::OTHER;
+    }
     case RESULT_FUMBLE_LOST:
     case RESULT_FUMBLE_TOUCHDOWN: return PLAY_KIND::LOST_FUMBLE;
+    case RESULT_SACK_FUMBLE_LOST: return PLAY_KIND::SACK_FUMBLE;
     default: return PLAY_KIND::OTHER;
     }
 }
 
-// A lost fumble and the roster slot of the player its play names second.
+// A lost fumble of results 13 and 14 and the roster slot of the player its play names
+// second; rank orders them by how surely they were carries.
 struct LOST_FUMBLE {
-    int slot, result;
+    int slot, rank;
 };
 
-// Lost fumbles of carries at the handoff or on a scramble: their plays name the carrier
-// second and keep no yards, which are in the side's rushing total and, but for a
-// quarterback's (his line holds his passing), in the carrier's game line. A sack fumble
-// run back for a touchdown is result 14 too and names the passer second, so a lost fumble
-// is taken for a carry only while the side's total holds carries that its other plays
-// leave over, those of result 13 (always a carry) first.
+// Result 13 is always a carry lost at the handoff or on a scramble. Result 14 is one run
+// back for a touchdown, the carry's or a sack's, and only a sack names the passer second:
+// one that names anybody else is a carry.
+int Get_Lost_Fumble_Rank(int result, TNUM team, int slot) {
+    if (result == RESULT_FUMBLE_LOST)
+        return 0;
+    return Is_Passer(team, slot) ? 2 : 1;
+}
+
+// Lost fumbles of carries: their plays name the carrier second and keep no yards, which
+// are in the side's rushing total and, but for a quarterback's (his line holds his
+// passing), in the carrier's game line. A lost fumble is taken for a carry only while the
+// side's total holds carries that its other plays leave over, the surest first: a passer's
+// fumble run back for a touchdown may have been a sack's.
 void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE* fumbles, int fumble_count,
-                         int carries_left, int yards_left, const OFFENSE_LINE* two_point_runs, OFFENSE_LINE* lines) {
+                         int carries_left, int yards_left, OFFENSE_LINE* lines) {
     int carriers[MAX_RECORDED_PLAYS];
     int carrier_count = 0;
-    for (int result : {RESULT_FUMBLE_LOST, RESULT_FUMBLE_TOUCHDOWN})
+    for (int rank = 0; rank < 3; ++rank)
         for (int n = 0; n < fumble_count && carries_left > 0; ++n) {
-            if (fumbles[n].result != result)
+            if (fumbles[n].rank != rank)
                 continue;
             --carries_left;
             ++lines[fumbles[n].slot].rushes;
@@ -169,9 +197,8 @@ void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE
         done[slot] = true;
         OFFENSE_LINE& line = lines[slot];
         int line_carries = Get_Game_Player_Stat(game, side, slot, CATEGORY_SKILL, 0);
-        if (line_carries > 0 && line_carries == line.rushes + two_point_runs[slot].rushes) {
-            int yards = Get_Game_Player_Stat(game, side, slot, CATEGORY_SKILL, 1) - two_point_runs[slot].rushing_yards -
-                        line.rushing_yards;
+        if (line_carries > 0 && line_carries == line.rushes) {
+            int yards = Get_Game_Player_Stat(game, side, slot, CATEGORY_SKILL, 1) - line.rushing_yards;
             line.rushing_yards += yards;
             yards_left -= yards;
         } else if (without_line < 0) {
@@ -183,15 +210,14 @@ void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE
 }
 
 void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& roster, OFFENSE_LINE* lines) {
-    // The side's rushing total counts every carry, its two-point runs' included; what
-    // its other plays leave over belongs to its lost fumbles.
+    // The side's rushing total counts every carry; what its recorded runs leave over
+    // belongs to its lost fumbles.
     int carries_left = T(game, side, GAME_TOTAL_RUSHES);
     int yards_left = T(game, side, GAME_TOTAL_RUSHING_YARDS);
-    // Two-point runs stay out of the players' lines, as they stay out of a rusher's
-    // figures anywhere; they are kept apart to read the game lines, which count them.
-    OFFENSE_LINE two_point_runs[PLAYERS_PER_TEAM];
     LOST_FUMBLE fumbles[MAX_RECORDED_PLAYS];
     int fumble_count = 0;
+    int unsure_catches[MAX_RECORDED_PLAYS];
+    int unsure_count = 0;
     int plays = Recorded_Play_Count(game);
     for (int n = 0; n < plays; ++n) {
         const GAME_PLAY& play = game->plays[n];
@@ -201,10 +227,12 @@ void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
         PLAY_KIND kind = Get_Play_Kind(play, roster);
         int p1 = roster.Find(play.player1);
         int p2 = roster.Find(play.player2);
-        if (kind == PLAY_KIND::CARRY || kind == PLAY_KIND::TWO_POINT_RUN) {
+        if (kind == PLAY_KIND::CARRY) {
             --carries_left;
             yards_left -= play.yards1;
         }
+        if (kind == PLAY_KIND::UNSURE_CATCH)
+            unsure_catches[unsure_count++] = n;
         if (p2 >= 0) {
             OFFENSE_LINE& line = lines[p2];
             if (kind == PLAY_KIND::CATCH) {
@@ -213,15 +241,15 @@ void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
             }
             if (result == RESULT_TOUCHDOWN_PASS)
                 ++line.passing_touchdowns;
-            if (kind == PLAY_KIND::LOST_FUMBLE) {
+            if (kind == PLAY_KIND::LOST_FUMBLE || kind == PLAY_KIND::SACK_FUMBLE)
                 ++line.fumbles;
-                fumbles[fumble_count++] = LOST_FUMBLE{p2, result};
-            }
+            if (kind == PLAY_KIND::LOST_FUMBLE)
+                fumbles[fumble_count++] = LOST_FUMBLE{p2, Get_Lost_Fumble_Rank(result, roster.team, p2)};
         }
         if (p1 < 0)
             continue;
-        OFFENSE_LINE& line = kind == PLAY_KIND::TWO_POINT_RUN ? two_point_runs[p1] : lines[p1];
-        if (kind == PLAY_KIND::CARRY || kind == PLAY_KIND::TWO_POINT_RUN) {
+        OFFENSE_LINE& line = lines[p1];
+        if (kind == PLAY_KIND::CARRY) {
             ++line.rushes;
             line.rushing_yards += play.yards1;
         }
@@ -235,13 +263,28 @@ void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
         }
     }
     // A record that ran out of room leaves out snaps that the totals count, so what they
-    // leave over tells nothing: its lost fumbles stay out of the rushing lines.
+    // leave over tells nothing: its lost fumbles stay out of the rushing lines, and its
+    // tries of no gain are taken for incompletions.
     if (plays >= MAX_RECORDED_PLAYS)
-        carries_left = yards_left = 0;
-    Add_Fumbled_Carries(game, side, fumbles, fumble_count, carries_left, yards_left, two_point_runs, lines);
+        carries_left = yards_left = unsure_count = 0;
+    Add_Fumbled_Carries(game, side, fumbles, fumble_count, carries_left, yards_left, lines);
+    // A try thrown for no gain was caught while the passer's game line holds completions
+    // that his other plays leave over.
+    for (int k = 0; k < unsure_count; ++k) {
+        const GAME_PLAY& play = game->plays[unsure_catches[k]];
+        int receiver = roster.Find(play.player1);
+        int passer = roster.Find(play.player2);
+        if (Get_Game_Player_Stat(game, side, passer, CATEGORY_PASSER, 1) > lines[passer].completions) {
+            ++lines[passer].completions;
+            ++lines[receiver].receptions;
+        }
+    }
 }
 
 void Tally_Defense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& roster, DEFENSE_LINE* lines) {
+    int interceptions[PLAYERS_PER_TEAM] = {};
+    int tries[MAX_RECORDED_PLAYS];
+    int try_count = 0;
     int plays = Recorded_Play_Count(game);
     for (int n = 0; n < plays; ++n) {
         const GAME_PLAY& play = game->plays[n];
@@ -251,8 +294,32 @@ void Tally_Defense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
         int result = Play_Result(play);
         if (result == RESULT_KNOCKED_DOWN)
             ++lines[p1].passes_defensed;
-        if (result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN)
+        // A sack fumble names its recoverer first, as a lost carry does.
+        if (result == RESULT_FUMBLE_LOST || result == RESULT_FUMBLE_TOUCHDOWN || result == RESULT_SACK_FUMBLE_LOST)
             ++lines[p1].fumbles_recovered;
+        if (result == RESULT_INTERCEPTED || result == RESULT_INTERCEPTION_TOUCHDOWN)
+            ++interceptions[p1];
+        if (result == RESULT_TWO_POINT_GOOD || result == RESULT_TWO_POINT_FAILED)
+            tries[try_count++] = n;
+    }
+    if (try_count == 0)
+        return;
+    // A try that names a defender first was a sack fumble he fell on when it names the
+    // passer second; else a pass he picked off, while his game line holds interceptions
+    // that his other plays leave over, or one he knocked down.
+    SIDE_ROSTER offense;
+    Load_Side_Roster(game, 1 - side, &offense);
+    for (int k = 0; k < try_count; ++k) {
+        const GAME_PLAY& play = game->plays[tries[k]];
+        int p1 = roster.Find(play.player1);
+        int p2 = offense.Find(play.player2);
+        if (p2 >= 0 && Is_Passer(offense.team, p2))
+            ++lines[p1].fumbles_recovered;
+        else if (plays < MAX_RECORDED_PLAYS &&
+                 Get_Game_Player_Stat(game, side, p1, CATEGORY_DEFENDER, 1) > interceptions[p1])
+            ++interceptions[p1];
+        else
+            ++lines[p1].passes_defensed;
     }
 }
 
@@ -430,43 +497,45 @@ void Append_Offense_Side(Box_Writer& out, GAME_STRUCTURE* game, int side) {
         out.Append(c + 1 < column_count ? "<TD width=\"46\" class=ltc>%s</TD>" : "<TD width=\"46\" class=ltc>%s</TD></TR>",
                    COLUMNS[c]);
 
-    SIDE_ROSTER roster;
-    OFFENSE_LINE lines[PLAYERS_PER_TEAM];
-    Load_Side_Roster(game, side, &roster);
-    Tally_Offense(game, side, roster, lines);
+    BOX_SCORE_LINE lines[PLAYERS_PER_TEAM];
+    int slots = Get_Box_Score_Lines(game, side, lines);
+    TNUM team = Side_Team(game, side);
     int rows = 0;
-    for (int slot = 0; slot < roster.size; ++slot) {
-        const OFFENSE_LINE& line = lines[slot];
-        int completions = line.completions;
-        int attempts = std::max(Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 0), completions);
-        int interceptions = Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 4);
-        if (attempts <= 0 && line.rushes <= 0 && line.receptions <= 0 && line.fumbles <= 0)
+    for (int slot = 0; slot < slots; ++slot) {
+        const int* f = lines[slot].figures;
+        int attempts = f[BOX_PASS_ATTEMPTS];
+        int rushes = f[BOX_RUSHES];
+        int receptions = f[BOX_RECEPTIONS];
+        int fumbles = f[BOX_FUMBLES_LOST];
+        if (attempts <= 0 && rushes <= 0 && receptions <= 0 && fumbles <= 0)
             continue;
         char cells[17][CELL_SIZE] = {};
         if (attempts != 0) {
-            Format_Count(cells[2], completions);
+            Format_Count(cells[2], f[BOX_COMPLETIONS]);
             Format_Count(cells[3], attempts);
-            Format_Count(cells[4], line.passing_yards);
-            Format_Count(cells[5], line.passing_touchdowns);
-            Format_Count(cells[6], interceptions);
-            Format_Tenths(cells[7], Compute_Passer_Rating(attempts, completions, line.passing_yards,
-                                                          line.passing_touchdowns, interceptions));
+            Format_Count(cells[4], f[BOX_PASSING_YARDS]);
+            Format_Count(cells[5], f[BOX_PASSING_TOUCHDOWNS]);
+            Format_Count(cells[6], f[BOX_INTERCEPTIONS_THROWN]);
+            Format_Tenths(cells[7], Compute_Passer_Rating(attempts, f[BOX_COMPLETIONS], f[BOX_PASSING_YARDS],
+                                                          f[BOX_PASSING_TOUCHDOWNS], f[BOX_INTERCEPTIONS_THROWN]));
         }
-        if (line.rushes != 0) {
-            Format_Count(cells[8], line.rushes);
-            Format_Count(cells[9], line.rushing_yards);
-            Format_Tenths(cells[10], Round_Mul_Div(line.rushing_yards, 10, line.rushes));
-            Format_Count(cells[11], line.rushing_touchdowns);
-            Format_Count(cells[12], line.fumbles);
+        if (rushes != 0) {
+            Format_Count(cells[8], rushes);
+            Format_Count(cells[9], f[BOX_RUSHING_YARDS]);
+            Format_Tenths(cells[10], Round_Mul_Div(f[BOX_RUSHING_YARDS], 10, rushes));
+            Format_Count(cells[11], f[BOX_RUSHING_TOUCHDOWNS]);
         }
-        if (line.receptions != 0) {
-            Format_Count(cells[13], line.receptions);
-            Format_Count(cells[14], line.receiving_yards);
-            Format_Tenths(cells[15], Round_Mul_Div(line.receiving_yards, 10, line.receptions));
-            Format_Count(cells[16], line.receiving_touchdowns);
+        // A passer's lost sack fumble shows though he never ran.
+        if (rushes != 0 || fumbles != 0)
+            Format_Count(cells[12], fumbles);
+        if (receptions != 0) {
+            Format_Count(cells[13], receptions);
+            Format_Count(cells[14], f[BOX_RECEIVING_YARDS]);
+            Format_Tenths(cells[15], Round_Mul_Div(f[BOX_RECEIVING_YARDS], 10, receptions));
+            Format_Count(cells[16], f[BOX_RECEIVING_TOUCHDOWNS]);
         }
         out.Append("%s", Player_Row_Opener(rows++));
-        Append_Player_Name_Cells(out, game, side, roster.team, slot);
+        Append_Player_Name_Cells(out, game, side, team, slot);
         for (int c = 2; c < 16; ++c)
             out.Append("<TD class=lmc>%s</TD>", cells[c]);
         out.Append("<TD class=lmc>%s</TD></TR>", cells[16]);
@@ -487,39 +556,30 @@ void Append_Defense_Side(Box_Writer& out, GAME_STRUCTURE* game, int side) {
     out.Append("<TD width=\"120\" class=ltc>Interceptions</TD>");
     out.Append("<TD width=\"95\" class=ltc>Defensive<br>Touchdowns</TD>");
 
-    SIDE_ROSTER roster;
-    DEFENSE_LINE lines[PLAYERS_PER_TEAM];
-    Load_Side_Roster(game, side, &roster);
-    Tally_Defense(game, side, roster, lines);
+    BOX_SCORE_LINE lines[PLAYERS_PER_TEAM];
+    int slots = Get_Box_Score_Lines(game, side, lines);
+    TNUM team = Side_Team(game, side);
     int rows = 0;
-    for (int slot = 0; slot < roster.size; ++slot) {
-        // Tackles, assists, half sacks, passes defensed, fumbles recovered, interceptions,
-        // defensive touchdowns: the columns in order.
-        int values[7] = {
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 2),
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 3),
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 0),
-            lines[slot].passes_defensed,
-            lines[slot].fumbles_recovered,
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 1),
-            Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 4),
-        };
-        if (std::none_of(values, values + 7, [](int v) { return v > 0; }))
+    for (int slot = 0; slot < slots; ++slot) {
+        // The columns in order, from tackles to defensive touchdowns.
+        const int* values = lines[slot].figures + BOX_TACKLES;
+        constexpr int columns = BOX_SCORE_FIGURES - BOX_TACKLES;
+        if (std::none_of(values, values + columns, [](int v) { return v > 0; }))
             continue;
-        char cells[7][CELL_SIZE] = {};
-        for (int c = 0; c < 7; ++c) {
+        char cells[columns][CELL_SIZE] = {};
+        for (int c = 0; c < columns; ++c) {
             if (values[c] == 0)
                 continue;
-            if (c == 2)
+            if (c == BOX_HALF_SACKS - BOX_TACKLES)
                 Format_Tenths(cells[c], values[c] * 5);
             else
                 Format_Count(cells[c], values[c]);
         }
         out.Append("%s", Player_Row_Opener(rows++));
-        Append_Player_Name_Cells(out, game, side, roster.team, slot);
-        for (int c = 0; c < 6; ++c)
+        Append_Player_Name_Cells(out, game, side, team, slot);
+        for (int c = 0; c + 1 < columns; ++c)
             out.Append("<TD class=lmc>%s</TD>", cells[c]);
-        out.Append("<TD class=lmc>%s</TD></TR>", cells[6]);
+        out.Append("<TD class=lmc>%s</TD></TR>", cells[columns - 1]);
     }
     out.Append("</TBODY></TABLE><BR>\n");
 }
@@ -535,6 +595,43 @@ void Append_Box_Score_Fragment(const char* format, ...) {
     va_start(args, format);
     out.Append_Formatted(format, args);
     va_end(args);
+}
+
+int Get_Box_Score_Lines(const GAME_STRUCTURE* game, int side, BOX_SCORE_LINE* lines) {
+    SIDE_ROSTER roster;
+    OFFENSE_LINE offense[PLAYERS_PER_TEAM];
+    DEFENSE_LINE defense[PLAYERS_PER_TEAM];
+    Load_Side_Roster(game, side, &roster);
+    Tally_Offense(game, side, roster, offense);
+    Tally_Defense(game, side, roster, defense);
+    for (int slot = 0; slot < roster.size; ++slot) {
+        const OFFENSE_LINE& o = offense[slot];
+        int* f = lines[slot].figures;
+        // The passing cells show only with attempts, the rushing ones with rushes, the
+        // receiving ones with catches; the game lines hold the rest.
+        int attempts = std::max(Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 0), o.completions);
+        bool passed = attempts != 0, ran = o.rushes != 0, caught = o.receptions != 0;
+        f[BOX_COMPLETIONS] = passed ? o.completions : 0;
+        f[BOX_PASS_ATTEMPTS] = attempts;
+        f[BOX_PASSING_YARDS] = passed ? o.passing_yards : 0;
+        f[BOX_PASSING_TOUCHDOWNS] = passed ? o.passing_touchdowns : 0;
+        f[BOX_INTERCEPTIONS_THROWN] = passed ? Get_Game_Player_Stat(game, side, slot, CATEGORY_PASSER, 4) : 0;
+        f[BOX_RUSHES] = o.rushes;
+        f[BOX_RUSHING_YARDS] = ran ? o.rushing_yards : 0;
+        f[BOX_RUSHING_TOUCHDOWNS] = ran ? o.rushing_touchdowns : 0;
+        f[BOX_FUMBLES_LOST] = o.fumbles;
+        f[BOX_RECEPTIONS] = o.receptions;
+        f[BOX_RECEIVING_YARDS] = caught ? o.receiving_yards : 0;
+        f[BOX_RECEIVING_TOUCHDOWNS] = caught ? o.receiving_touchdowns : 0;
+        f[BOX_TACKLES] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 2);
+        f[BOX_ASSISTS] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 3);
+        f[BOX_HALF_SACKS] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 0);
+        f[BOX_PASSES_DEFENSED] = defense[slot].passes_defensed;
+        f[BOX_FUMBLES_RECOVERED] = defense[slot].fumbles_recovered;
+        f[BOX_INTERCEPTIONS] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 1);
+        f[BOX_DEFENSIVE_TOUCHDOWNS] = Get_Game_Player_Stat(game, side, slot, CATEGORY_DEFENDER, 4);
+    }
+    return roster.size;
 }
 
 int Get_Game_Player_Stat(const GAME_STRUCTURE* game, int side, int slot, int category, int counter) {

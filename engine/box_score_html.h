@@ -22,6 +22,23 @@ void Write_Defense_Box_Score_Html(GAME_STRUCTURE* game);
 // The page's end after the box tables; it keeps to the append limit, so it always fits.
 void Close_Html_Table_Body();
 
+// One player's figures of a game as his rows of the offense and defense tables print
+// them; a figure whose cell stays empty reads 0.
+enum BOX_SCORE_FIGURE {
+    BOX_COMPLETIONS, BOX_PASS_ATTEMPTS, BOX_PASSING_YARDS, BOX_PASSING_TOUCHDOWNS, BOX_INTERCEPTIONS_THROWN,
+    BOX_RUSHES, BOX_RUSHING_YARDS, BOX_RUSHING_TOUCHDOWNS, BOX_FUMBLES_LOST,
+    BOX_RECEPTIONS, BOX_RECEIVING_YARDS, BOX_RECEIVING_TOUCHDOWNS,
+    BOX_TACKLES, BOX_ASSISTS, BOX_HALF_SACKS, BOX_PASSES_DEFENSED, BOX_FUMBLES_RECOVERED, BOX_INTERCEPTIONS,
+    BOX_DEFENSIVE_TOUCHDOWNS,
+    BOX_SCORE_FIGURES
+};
+struct BOX_SCORE_LINE {
+    int figures[BOX_SCORE_FIGURES];
+};
+// The lines of a side's roster, slot by slot from slot 0 (lines holds PLAYERS_PER_TEAM),
+// as the tables print them; returns the number of slots.
+int Get_Box_Score_Lines(const GAME_STRUCTURE* game, int side, BOX_SCORE_LINE* lines);
+
 // Game counter of a roster slot; 0 unless the player's category (4 for a quarterback)
 // is the one asked for and he has a line in the game.
 int Get_Game_Player_Stat(const GAME_STRUCTURE* game, int side, int slot, int category, int counter);

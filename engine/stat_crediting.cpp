@@ -110,13 +110,6 @@ void Add_To_Team_Totals(int team, int category, int code, int amount) {
         Set_Team_Totals_Stat(team, category, row, code, Get_Team_Totals_Stat(team, category, row, code) + amount);
 }
 
-// Before the first playoff week (never before week 2, the playoff base week): the
-// wild-card and second rounds are playoff games like the rest and reach no season row.
-bool Is_Regular_Season() {
-    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
-    return week < Get_First_Playoff_Week();
-}
-
 constexpr int EXPANDED_OUTSIDE_LINEBACKER = 33;
 
 // Game-line score weights of counters 0..4 by position QB .. P.
@@ -520,4 +513,11 @@ int Get_Event_Player_ID(int team, INDEX slot) {
     if (slot == NO_PLAYER || team < 0 || team >= TOTAL_NUMBER_OF_TEAMS)
         return -1;
     return Get_Player_ID(static_cast<TNUM>(team), slot);
+}
+
+// Before the first playoff week (never before week 2, the playoff base week): the
+// wild-card and second rounds are playoff games like the rest and reach no season row.
+bool Is_Regular_Season() {
+    int week = Get_User_Preference(PREFERENCE_WEEK_INDEX);
+    return week < Get_First_Playoff_Week();
 }

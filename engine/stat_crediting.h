@@ -60,6 +60,8 @@ constexpr int EVENT_KICKERS = 3;
 constexpr int EVENT_PASSER = 4;
 
 void Credit_Player_Game_Stat(GAME_STRUCTURE* game, int team, int slot, int filter, int code, int amount);
+// Whether the week's games reach the players' season rows: those before the playoffs.
+bool Is_Regular_Season();
 void Increment_Player_Stat(int team, int slot, int code, int amount);
 // A kicking statistic (punts, punt yards, touchbacks, tries and field goals) of the man who
 // kicked. Only a kicker's or punter's row holds these codes: another man standing in (a

@@ -193,7 +193,8 @@ void Print_Season_Block(const Season_Start& start, const Finished_Season& finish
 // The league's last season is over: the play command that would start its off-season
 // closes it (its reports and yearly records) and refuses the next season with one message
 // box, which the block does not count. Its rules are checked but the off-season's.
-void Close_Last_Season(Invariant_Checks& checks, Finished_Season* finished, const Season_Start& start) {
+void Close_Last_Season(Invariant_Checks& checks, Finished_Season* finished, const Season_Start& start,
+                       bool box_scores_held) {
     size_t before = Get_Headless_Messages().size();
     Play_Weeks(22);
     if (Is_Last_Season_Refusal(before))
@@ -202,7 +203,7 @@ void Close_Last_Season(Invariant_Checks& checks, Finished_Season* finished, cons
     int failures_before = checks.failures;
     finished->new_year = start.year;
     Check_Last_Season(checks, *finished);
-    Print_Season_Block(start, *finished, false, checks.failures == failures_before);
+    Print_Season_Block(start, *finished, false, box_scores_held && checks.failures == failures_before);
     Print_Last_Season_Line();
 }
 
@@ -305,9 +306,13 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         finished.messages = messages;
         finished.errors = errors;
         Note_Finished_Season(&finished);
+        // The season's games against the season, before the off-season moves its rows on.
+        int box_failures_before = checks.failures;
+        Check_Season_Box_Scores(checks);
+        bool box_scores_held = checks.failures == box_failures_before;
         Season_Start start{finished_year, trades, signings, retired};
         if (Is_Last_Season()) {
-            Close_Last_Season(checks, &finished, start);
+            Close_Last_Season(checks, &finished, start, box_scores_held);
             past_last_season = seasons > seasons_left;
             break;
         }
@@ -326,7 +331,7 @@ int Run_Play_Seasons(const std::vector<std::string>& args) {
         int failures_before = checks.failures;
         finished.new_year = new_year;
         Check_New_Week_Zero(checks, finished);
-        Print_Season_Block(start, finished, true, checks.failures == failures_before);
+        Print_Season_Block(start, finished, true, box_scores_held && checks.failures == failures_before);
         if (stopped)
             Print_Stopped(new_year);
     }

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/box_score_html.h"
+#include "engine/stat_crediting.h"
 #include "frontoffice/depth_chart.h"
 #include "frontoffice/roster_moves.h"
 #include "league/after_load.h"
@@ -21,12 +23,14 @@
 #include "league/random.h"
 #include "league/roster.h"
 #include "league/savefile.h"
+#include "league/season_stats.h"
 #include "league/schedule.h"
 #include "league/services.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team_finances.h"
 #include "league/team.h"
+#include "league/team_totals.h"
 #include "league/universe.h"
 #include "news/leaders_page.h"
 #include "platform/debug_output.h"
@@ -35,6 +39,7 @@
 #include "season/all_time_leaders.h"
 #include "season/offseason.h"
 #include "season/season_driver.h"
+#include "season/week_games.h"
 
 namespace {
 
@@ -201,6 +206,174 @@ void Check_Free_Agent_Retirements() {
             continue;
         if (Ask_Without_Draws(FREE_AGENT_TEAM, slot, [&] { return Is_Due_To_Retire(FREE_AGENT_TEAM, Slot(slot)); }))
             watching->Fail("retirement", "free agent at slot " + std::to_string(slot) + " is due to retire");
+    }
+}
+
+// --- box-scores: the season's games against the season ---------------------------------
+
+// The rows a box figure is kept in, by the kind of player: a passer's, another ball
+// carrier's, a defender's; linemen and kickers keep none of these figures.
+enum Row_Kind { PASSER_ROW, CARRIER_ROW, DEFENDER_ROW, ROW_KINDS, NO_ROW = ROW_KINDS };
+constexpr int TOTALS_OF_KIND[ROW_KINDS] = {TOTALS_PASSING, TOTALS_OFFENSE, TOTALS_DEFENSE};
+constexpr const char* KIND_NAMES[ROW_KINDS] = {"passers'", "ball carriers'", "defenders'"};
+
+// Each box figure's code in a row of each kind; -1 where that row has no such figure
+// (the season keeps the passing of a man standing in at quarterback nowhere), and the
+// figure is not compared.
+struct Box_Figure_Rule {
+    const char* name;
+    int codes[ROW_KINDS];
+};
+const Box_Figure_Rule BOX_FIGURE_RULES[BOX_SCORE_FIGURES] = {
+    {"completions", {SEASON_STAT_COMPLETIONS, -1, -1}},
+    {"pass attempts", {SEASON_STAT_PASS_ATTEMPTS, -1, -1}},
+    {"passing yards", {SEASON_STAT_PASSING_YARDS, -1, -1}},
+    {"touchdown passes", {SEASON_STAT_PASSING_TOUCHDOWNS, -1, -1}},
+    {"interceptions thrown", {SEASON_STAT_INTERCEPTIONS_THROWN, -1, -1}},
+    {"rushes", {SEASON_STAT_RUSHES, SEASON_STAT_RUSHES, -1}},
+    {"rushing yards", {SEASON_STAT_RUSHING_YARDS, SEASON_STAT_RUSHING_YARDS, -1}},
+    {"rushing touchdowns", {SEASON_STAT_RUSHING_TOUCHDOWNS, SEASON_STAT_RUSHING_TOUCHDOWNS, -1}},
+    {"fumbles lost", {SEASON_STAT_FUMBLES_LOST, SEASON_STAT_FUMBLES_LOST, -1}},
+    {"receptions", {-1, SEASON_STAT_RECEPTIONS, -1}},
+    {"receiving yards", {-1, SEASON_STAT_RECEIVING_YARDS, -1}},
+    {"receiving touchdowns", {-1, SEASON_STAT_RECEIVING_TOUCHDOWNS, -1}},
+    {"tackles", {-1, -1, SEASON_STAT_SOLO_TACKLES}},
+    {"assists", {-1, -1, SEASON_STAT_ASSISTED_TACKLES}},
+    {"half sacks", {-1, -1, SEASON_STAT_SACKS}},
+    {"passes defensed", {-1, -1, SEASON_STAT_PASSES_DEFENSED}},
+    {"fumbles recovered", {-1, -1, SEASON_STAT_FUMBLES_RECOVERED}},
+    {"interceptions", {-1, -1, SEASON_STAT_INTERCEPTIONS}},
+    {"defensive touchdowns", {-1, -1, SEASON_STAT_DEFENSIVE_TOUCHDOWNS}},
+};
+
+Row_Kind Get_Row_Kind(int team, int slot) {
+    int position = Raw_Vital(team, slot, VITAL_POSITION);
+    if (position == POS_QB)
+        return PASSER_ROW;
+    switch (Get_Position_Category(position)) {
+    case CATEGORY_SKILL: return CARRIER_ROW;
+    case CATEGORY_DEFENDER: return DEFENDER_ROW;
+    default: return NO_ROW;
+    }
+}
+
+bool Is_Kept(Row_Kind kind, int figure) {
+    return kind != NO_ROW && BOX_FIGURE_RULES[figure].codes[kind] >= 0;
+}
+
+// A kept figure as a row of its kind holds it, read code by code: a defender's touchdowns
+// in the box are his game line's, which counts his returns' too.
+template <typename Read>
+int Season_Figure(Row_Kind kind, int figure, Read read) {
+    int code = BOX_FIGURE_RULES[figure].codes[kind];
+    if (kind == DEFENDER_ROW && figure == BOX_DEFENSIVE_TOUCHDOWNS)
+        return read(code) + read(SEASON_STAT_KICK_RETURN_TOUCHDOWNS) + read(SEASON_STAT_PUNT_RETURN_TOUCHDOWNS);
+    return read(code);
+}
+
+struct Box_Sums {
+    int figures[BOX_SCORE_FIGURES] = {};
+    void Add(const BOX_SCORE_LINE& line) {
+        for (int f = 0; f < BOX_SCORE_FIGURES; ++f)
+            figures[f] += line.figures[f];
+    }
+};
+// The regular season's by player identifier; every game's by club and kind of row.
+std::unordered_map<int, Box_Sums> player_box_sums;
+Box_Sums club_box_sums[MAX_LEAGUE_TEAMS][ROW_KINDS];
+// Every game of the season so far went through the watch.
+bool box_season_whole = false;
+bool box_engine_installed = false;
+Game_Engine watched_engine;
+
+void Start_Box_Sums(bool whole) {
+    player_box_sums.clear();
+    for (auto& club : club_box_sums)
+        for (Box_Sums& sums : club)
+            sums = Box_Sums{};
+    box_season_whole = whole;
+}
+
+// The finished game's box scores, side by side, as its file prints them.
+void Add_Game_Box_Scores(const GAME_STRUCTURE* game) {
+    bool regular_season = Is_Regular_Season();
+    for (int side = 0; side < 2; ++side) {
+        int team = side == 0 ? game->visitor : game->home;
+        if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+            continue;
+        BOX_SCORE_LINE lines[PLAYERS_PER_TEAM];
+        int slots = Get_Box_Score_Lines(game, side, lines);
+        for (int slot = 0; slot < slots; ++slot) {
+            if (regular_season)
+                player_box_sums[Get_Player_ID(Team(team), Slot(slot))].Add(lines[slot]);
+            Row_Kind kind = Get_Row_Kind(team, slot);
+            if (kind != NO_ROW)
+                club_box_sums[team][kind].Add(lines[slot]);
+        }
+    }
+}
+
+void Finish_Watched_Game(GAME_STRUCTURE* game, int week) {
+    if (watched_engine.finish_game != nullptr)
+        watched_engine.finish_game(game, week);
+    Add_Game_Box_Scores(game);
+}
+
+std::string Player_Text(int team, int slot) {
+    char name[FULL_NAME_SIZE];
+    Get_Player_Full_Name(Team(team), Slot(slot), name);
+    return std::string(name) + " (" + (team == FREE_AGENT_TEAM ? std::string("free agent") : Team_Abbreviation(team)) +
+           ", identifier " + std::to_string(Get_Player_ID(Team(team), Slot(slot))) + ")";
+}
+
+// Every league player and free agent against his box scores (none when he played no game).
+void Check_Player_Box_Sums(Invariant_Checks& checks) {
+    const Box_Sums none;
+    for (int team = 0; team <= FREE_AGENT_TEAM; ++team) {
+        if (team < FREE_AGENT_TEAM && !Is_Active_Team(team))
+            continue;
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            int id = Get_Player_ID(Team(team), Slot(slot));
+            if (id == 0)
+                continue;
+            auto found = player_box_sums.find(id);
+            const Box_Sums& sums = found == player_box_sums.end() ? none : found->second;
+            Row_Kind kind = Get_Row_Kind(team, slot);
+            for (int f = 0; f < BOX_SCORE_FIGURES; ++f) {
+                if (!Is_Kept(kind, f))
+                    continue;
+                int season = Season_Figure(kind, f, [&](int code) {
+                    return Get_Player_Stat(Team(team), Slot(slot), SEASON_CURRENT, code);
+                });
+                if (sums.figures[f] != season)
+                    checks.Fail("box-scores", Player_Text(team, slot) + ": " + BOX_FIGURE_RULES[f].name + " " +
+                                                  std::to_string(sums.figures[f]) + " in his box scores, " +
+                                                  std::to_string(season) + " in his season");
+            }
+        }
+    }
+}
+
+void Check_Club_Box_Sums(Invariant_Checks& checks) {
+    for (int team = 0; team < Get_Number_Of_Teams() && team < MAX_LEAGUE_TEAMS; ++team) {
+        if (!Is_Active_Team(team))
+            continue;
+        for (int k = 0; k < ROW_KINDS; ++k) {
+            Row_Kind kind = static_cast<Row_Kind>(k);
+            for (int f = 0; f < BOX_SCORE_FIGURES; ++f) {
+                if (!Is_Kept(kind, f))
+                    continue;
+                int season = Season_Figure(kind, f, [&](int code) {
+                    return Get_Team_Totals_Stat(team, TOTALS_OF_KIND[kind], 0, code);
+                });
+                int box = club_box_sums[team][kind].figures[f];
+                if (box != season)
+                    checks.Fail("box-scores", Team_Abbreviation(team) + " (team " + std::to_string(team) + ") " +
+                                                  KIND_NAMES[kind] + " " + BOX_FIGURE_RULES[f].name + ": " +
+                                                  std::to_string(box) + " in its box scores, " +
+                                                  std::to_string(season) + " in its season totals");
+            }
+        }
     }
 }
 
@@ -509,6 +682,15 @@ void Start_Invariant_Watch(Invariant_Checks* checks) {
     error_lines = 0;
     kept_error_lines.clear();
     Set_Debugger_Output_Sink(Watch_Debugger_Output);
+    // Each finished game adds its box scores; a season under way when the watch starts
+    // has games it never saw.
+    if (!box_engine_installed)
+        watched_engine = Get_Game_Engine();
+    Game_Engine tallying = watched_engine;
+    tallying.finish_game = Finish_Watched_Game;
+    Install_Game_Engine(tallying);
+    box_engine_installed = true;
+    Start_Box_Sums(Count_Played_Games() == 0);
 }
 
 void Stop_Invariant_Watch() {
@@ -517,6 +699,10 @@ void Stop_Invariant_Watch() {
     Set_Debugger_Output_Sink({});
     watching = nullptr;
     aging_marks.clear();
+    if (box_engine_installed)
+        Install_Game_Engine(watched_engine);
+    box_engine_installed = false;
+    Start_Box_Sums(false);
 }
 
 int Get_Watched_Pool_Signings() { return pool_signings; }
@@ -579,6 +765,15 @@ bool Check_One_Invariant(Invariant_Checks& checks, const char* name, const Finis
             return true;
         }
     return false;
+}
+
+void Check_Season_Box_Scores(Invariant_Checks& checks) {
+    if (box_season_whole) {
+        Check_Player_Box_Sums(checks);
+        Check_Club_Box_Sums(checks);
+    }
+    // The next games are the next season's, all of them seen.
+    Start_Box_Sums(box_engine_installed);
 }
 
 // file: the saved league loads with no message box and nothing for the range pass to repair.

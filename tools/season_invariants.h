@@ -2,8 +2,9 @@
 // checked as the game goes, through its observer hooks (which are empty in the game):
 // the positions' minimums after every automatic signing, the cap after every pool signing
 // and random move, the experience and contract years each off-season takes, the free
-// agents' retirements. The rest are checked at each new week 0, and the saved file once
-// the last season is over. No check makes a read that draws a random number or leaves a
+// agents' retirements; each finished game's box scores are summed through the engine's
+// finish step, and checked against the season once it ends. The rest are checked at each
+// new week 0, and the saved file once the last season is over. No check makes a read that draws a random number or leaves a
 // trace in the league, so a run writes the same file with and without them.
 //
 // Every rule is one function of a table (its name is the one the failures print); a new
@@ -63,6 +64,12 @@ void Check_New_Week_Zero(Invariant_Checks& checks, const Finished_Season& season
 // follows: those of a new week 0 less the off-season's own (aging, retirement, contracts,
 // draft).
 void Check_Last_Season(Invariant_Checks& checks, const Finished_Season& season);
+// box-scores: a season's games as their box scores print them against what the season
+// kept: every player's figures of the regular-season games, summed by identifier, against
+// his regular-season row, counter by counter, and each club's figures of all its games
+// against its season totals. The watch adds each game as it finishes; a season whose
+// first game it did not see is not checked. Starts the next season's sums.
+void Check_Season_Box_Scores(Invariant_Checks& checks);
 // The saved league loads again with no message and nothing repaired ("file"). It replaces
 // the league in memory.
 void Check_Saved_League(Invariant_Checks& checks, const char* path);

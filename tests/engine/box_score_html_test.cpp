@@ -84,6 +84,19 @@ std::string Cells(const std::vector<std::string>& values) {
         text += "<TD class=lmc>" + values[i] + (i + 1 == values.size() ? "</TD></TR>" : "</TD>");
     return text;
 }
+
+// A player's row from his name cell on.
+std::string Row(int id, const std::vector<std::string>& values) {
+    return "<TD class=lml>F" + std::to_string(id) + " L" + std::to_string(id) + "</TD>\n" + Cells(values);
+}
+
+// Writes both sides' offense and defense tables and finds each row among them.
+void Expect_Rows(GAME_STRUCTURE& game, const std::vector<std::string>& rows) {
+    Write_Offense_Box_Score_Html(&game);
+    Write_Defense_Box_Score_Html(&game);
+    for (const std::string& row : rows)
+        EXPECT_NE(Box().find(row), std::string::npos) << row << "\n" << Box();
+}
 }  // namespace
 
 TEST(BoxScoreHtml, ScoringRowCreditsTheSideThatScored) {
@@ -247,9 +260,9 @@ TEST(BoxScoreHtml, OffenseRowsOfOneSide) {
                 Cells({"RIH", "QB", "6", "6", "40", "0", "1", "54.8", "", "", "", "", "", "", "", "", ""});
     expected += "<TR class=\"highlight\"><TD class=lml>F103 L103</TD>\n" +
                 Cells({"RIH", "RB", "", "", "", "", "", "", "2", "-3", "-1.5", "0", "0", "", "", "", ""});
-    // His fumble shows only beside rushes of his own.
+    // A fumble he lost shows though he never ran.
     expected += "<TR><TD class=lml>F104 L104</TD>\n" +
-                Cells({"RIH", "WR", "", "", "", "", "", "", "", "", "", "", "", "6", "40", "6.7", "0"});
+                Cells({"RIH", "WR", "", "", "", "", "", "", "", "", "", "", "1", "6", "40", "6.7", "0"});
     expected += "</TBODY></TABLE><BR>\n";
     // The home side had no offensive line of its own.
     expected += header + "</TBODY></TABLE><BR>\n";
@@ -322,7 +335,7 @@ TEST(BoxScoreHtml, PlayerCountsBySelector) {
 // handoff or on a scramble counts with its yards (its play keeps none: the back's game
 // line holds them, a passer's are what the total leaves over), a sack fumble run back
 // (result 14 too, naming the passer) and a sack in the end zone are no rushes, a run or a
-// kneel-down in the end zone is one, and two-point runs stay out.
+// kneel-down in the end zone is one, and so is a two-point run.
 TEST(BoxScoreHtml, RushingLinesAddUpToTheSidesTotal) {
     struct Case {
         const char* what;
@@ -350,7 +363,17 @@ TEST(BoxScoreHtml, RushingLinesAddUpToTheSidesTotal) {
         {"a two-point run",
          {Play(0, RESULT_RUN_LEFT, 103, -1, 3), Play(0, RESULT_TWO_POINT_GOOD, 103, -1, 2),
           Play(0, RESULT_FUMBLE_LOST, 202, 103, 0)},
-         3, 9, 3, 9, 2, 7, 0, 0},
+         3, 9, 3, 9, 3, 9, 0, 0},
+        // Two lost fumbles run back by different runners: the passer's, first, was a
+        // sack's, the back's a carry.
+        {"the passer's sack fumble and the back's lost handoff, both run back",
+         {Play(0, RESULT_FUMBLE_TOUCHDOWN, 202, 101, 0), Play(0, RESULT_RUN_MIDDLE, 103, -1, 5),
+          Play(0, RESULT_FUMBLE_TOUCHDOWN, 201, 103, 0)},
+         2, 3, 2, 3, 2, 3, 0, 0},
+        {"the passer's scramble and the back's handoff, both lost and run back",
+         {Play(0, RESULT_FUMBLE_TOUCHDOWN, 202, 101, 0), Play(0, RESULT_RUN_MIDDLE, 103, -1, 5),
+          Play(0, RESULT_FUMBLE_TOUCHDOWN, 201, 103, 0)},
+         3, 7, 2, 3, 2, 3, 1, 4},
     };
     for (const Case& c : cases) {
         GAME_STRUCTURE game = Set_Up_Game();
@@ -393,21 +416,57 @@ TEST(BoxScoreHtml, CatchTackledInTheEndZoneIsACatch) {
     EXPECT_NE(Box().find(receiver), std::string::npos) << Box();
 }
 
+// A two-point try counts in the players' figures as the snap it was: a run is the
+// carrier's rush, a pass caught (short of the line too) the passer's completion and the
+// receiver's catch with its yards, and a pass knocked down the defender's. An
+// incompletion and a catch for no gain keep no yards alike: the passer's game line tells
+// them apart. A pass picked off is the interceptor's, as his game line holds it, not a
+// pass defensed.
+TEST(BoxScoreHtml, TwoPointTriesCountAsTheirSnaps) {
+    GAME_STRUCTURE game = Set_Up_Game();
+    Record(game, Play(0, RESULT_TWO_POINT_GOOD, 103, -1, 2));        // a run in
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 103, -1, -1));     // a run stopped
+    Record(game, Play(0, RESULT_TWO_POINT_GOOD, 104, 101, 2));       // a catch in
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 1));     // a catch short
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 0));     // no gain: caught
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 104, 101, 0));     // no gain: incomplete
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 101, 201, -6));    // a sack
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 202, 104, 0));     // knocked down
+    Record(game, Play(0, RESULT_TWO_POINT_FAILED, 201, 104, 0));     // picked off
+    game.team_game_totals[0][GAME_TOTAL_RUSHES] = 2;
+    game.team_game_totals[0][GAME_TOTAL_RUSHING_YARDS] = 1;
+    Line(game, 0, 101, 0) = 6;  // attempts
+    Line(game, 0, 101, 1) = 3;  // completions
+    Line(game, 1, 201, 1) = 1;  // interceptions
+    Expect_Rows(game, {Row(101, {"RIH", "QB", "3", "6", "3", "0", "0", "56.2", "", "", "", "", "", "", "", "", ""}),
+                       Row(103, {"RIH", "RB", "", "", "", "", "", "", "2", "1", "0.5", "0", "0", "", "", "", ""}),
+                       Row(104, {"RIH", "WR", "", "", "", "", "", "", "", "", "", "", "", "3", "3", "1.0", "0"}),
+                       Row(201, {"SAO", "LB", "", "", "", "", "", "1", ""}),
+                       Row(202, {"SAO", "CB", "", "", "", "1", "", "", ""})});
+}
+
+// A fumble on a sack that the defense falls on is the recoverer's recovery and the
+// passer's lost fumble, his row shown though he never ran.
+TEST(BoxScoreHtml, SackFumbleRecovery) {
+    GAME_STRUCTURE game = Set_Up_Game();
+    Line(game, 0, 101, 0) = 1;
+    Record(game, Play(0, RESULT_SACK_FUMBLE_LOST, 202, 102, 0));
+    Record(game, Play(0, RESULT_INCOMPLETE, 104, 101, 0));
+    Expect_Rows(game, {Row(101, {"RIH", "QB", "0", "1", "0", "0", "0", "39.5", "", "", "", "", "", "", "", "", ""}),
+                       Row(102, {"RIH", "QB", "", "", "", "", "", "", "", "", "", "", "1", "", "", "", ""}),
+                       Row(202, {"SAO", "CB", "", "", "", "", "1", "", ""})});
+}
+
 // Games the engine played: each side's players' rushing lines add up to its rushing
 // total, their completions to its completions and their passing yards to its passing
-// yards before sacks. The seeds' games hold no two-point try (those stay in the totals
-// only), and lost handoffs and scrambles of backs and passers, sack fumbles run back and
-// a sack in the end zone.
+// yards before sacks. The seeds' games hold lost handoffs and scrambles of backs and
+// passers, sack fumbles run back and a sack in the end zone.
 TEST(BoxScoreHtml, PlayedGamesLinesAddUpToTheTeamLines) {
     for (uint32_t seed : {67u, 82u, 139u}) {
         Set_Up_Game_League(seed, 1);
         GAME_STRUCTURE* game = Get_Game_Record(0);
         ASSERT_EQ(Play_Game(2, 3, 1, game), 1);
         for (int side = 0; side < 2; ++side) {
-            ASSERT_EQ(Count_Side_Plays(game, side, RESULT_TWO_POINT_GOOD, nullptr) +
-                          Count_Side_Plays(game, side, RESULT_TWO_POINT_FAILED, nullptr),
-                      0)
-                << seed;
             TNUM team = side == 0 ? game->visitor : game->home;
             int rushes = 0, rushing_yards = 0, completions = 0, passing_yards = 0;
             for (int slot = 0; slot < Get_Number_Of_Players(team); ++slot) {

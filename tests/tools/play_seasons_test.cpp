@@ -12,16 +12,21 @@
 #include <iterator>
 #include <string>
 
+#include "engine/game_files.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/random.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/standings.h"
+#include "league/season_stats.h"
 #include "league/structure.h"
+#include "league/team.h"
+#include "league/team_totals.h"
 #include "league/universe.h"
 #include "players/draft_class.h"
 #include "season/all_time_leaders.h"
@@ -207,6 +212,56 @@ TEST(PlaySeasonsTool, EachBrokenRuleIsReported) {
     }
     Invariant_Checks checks;
     EXPECT_FALSE(Check_One_Invariant(checks, "no such rule", season));
+}
+
+// The box-scores rule on the built-in league's first week, played under the watch: every
+// player's box-score figures and every club's agree with the season, but for one back's
+// rushes and one club's defenders' tackles, each altered by one.
+TEST(PlaySeasonsTool, BoxScoresAgainstTheSeason) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Files(dir);
+    ASSERT_EQ(Load_Game(League().c_str()), 1);
+    Set_All_Teams_Control(CONTROL_COMPUTER);
+    Set_Game_Files_Written(0);
+    Seed_Random_Number(5);
+    Invariant_Checks checks;
+    checks.print = true;
+    // The watch is taken down however the test ends: its hooks report to checks.
+    struct Watch {
+        explicit Watch(Invariant_Checks* checks) { Start_Invariant_Watch(checks); }
+        ~Watch() { Stop_Invariant_Watch(); }
+    } watch(&checks);
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
+    Play_Weeks(1);
+    ASSERT_GT(Count_Played_Games(), 0);
+
+    const TNUM team = 3;
+    INDEX back = NO_PLAYER;
+    for (int slot = 0; slot < Get_Number_Of_Players(team) && back == NO_PLAYER; ++slot)
+        if (Get_Player_Vital_Stat(team, static_cast<INDEX>(slot), VITAL_POSITION) == POS_RB &&
+            Get_Player_Stat(team, static_cast<INDEX>(slot), SEASON_CURRENT, SEASON_STAT_RUSHES) > 0)
+            back = static_cast<INDEX>(slot);
+    ASSERT_NE(back, NO_PLAYER);
+    int rushes = Get_Player_Stat(team, back, SEASON_CURRENT, SEASON_STAT_RUSHES);
+    Set_Player_Stat(team, back, SEASON_CURRENT, SEASON_STAT_RUSHES, rushes + 1);
+    int tackles = Get_Team_Totals_Stat(team, TOTALS_DEFENSE, 0, SEASON_STAT_SOLO_TACKLES);
+    ASSERT_GT(tackles, 0);
+    Set_Team_Totals_Stat(team, TOTALS_DEFENSE, 0, SEASON_STAT_SOLO_TACKLES, tackles - 1);
+
+    char name[FULL_NAME_SIZE];
+    Get_Player_Full_Name(team, back, name);
+    std::string abbreviation = Team_Abbreviation(team);
+    std::string expected = "invariant-failed: box-scores: " + std::string(name) + " (" + abbreviation +
+                           ", identifier " + std::to_string(Get_Player_ID(team, back)) + "): rushes " +
+                           std::to_string(rushes) + " in his box scores, " + std::to_string(rushes + 1) +
+                           " in his season\n" + "invariant-failed: box-scores: " + abbreviation +
+                           " (team 3) defenders' tackles: " + std::to_string(tackles) + " in its box scores, " +
+                           std::to_string(tackles - 1) + " in its season totals\n";
+    testing::internal::CaptureStdout();
+    Check_Season_Box_Scores(checks);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(checks.failures, 2);
 }
 
 // The tool itself, from a season made finished at once (its champion named): a player
