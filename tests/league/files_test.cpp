@@ -42,6 +42,26 @@ TEST(GameFiles, ResolvesCaseAndSeparators) {
     EXPECT_TRUE(Game_Folder_Exists("databases/sub"));
 }
 
+// The name to write into a page: the letters of every part as on disk, the separators as
+// asked; a name that finds nothing stays as asked.
+TEST(GameFiles, NameOnDiskKeepsTheSeparatorsAsked) {
+    Scoped_Work_Dir dir;
+    std::filesystem::create_directories("logos/Downloads");
+    Write_Whole_File("logos/Downloads/WAS-2020.png", "x");
+    struct Case {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"Logos/Downloads/WAS-2020.png", "logos/Downloads/WAS-2020.png"},
+        {"LOGOS\\downloads\\was-2020.PNG", "logos\\Downloads\\WAS-2020.png"},
+        {"Logos//Downloads/was-2020.png", "logos/Downloads/WAS-2020.png"},
+        {"Logos/downloads", "logos/Downloads"},
+        {"Logos/Downloads/NYG-2020.png", "Logos/Downloads/NYG-2020.png"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Get_Game_Name_On_Disk(c.name), c.expected) << c.name;
+}
+
 // A folder's listing, once read, follows every change made to the folder after it, by the
 // file layer or outside it: a file made, removed or renamed, one of two names that differ
 // only in case removed, the folder itself taken away and made again.
