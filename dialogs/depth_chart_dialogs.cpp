@@ -337,8 +337,9 @@ void Open_Row_Card(const DEPTH_PAGE* page, WINDOW_HANDLE dialog, int which) {
     if (slot < 0)
         return;
     Show_Player_Card(dialog, team, slot, nullptr);
+    // A release on the card moves a reserve up into a starter's place: both lists change.
     if (Is_Window(dialog))
-        page->fill_list(dialog, which);
+        page->fill_lists(dialog);
 }
 
 void Refresh_Page(const DEPTH_PAGE* page, WINDOW_HANDLE dialog) { Show_Depth_Chart_Page(dialog, page->layout, page->title); }

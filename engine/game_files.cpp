@@ -217,7 +217,8 @@ void Get_Capitalised_Nickname(int team, char* out) {
         out[0] = static_cast<char>(out[0] - 'a' + 'A');
 }
 
-// The season's downloaded logo, or the club's own picture when there is none.
+// The season's downloaded logo, or the club's own picture when there is none; named as it
+// stands on disk, as a browser must be given it.
 void Get_Line_Score_Logo(int team, char* out) {
     char abbreviation[TEAM_STRING_SIZE];
     Get_Abbreviation(team, abbreviation);
@@ -225,6 +226,7 @@ void Get_Line_Score_Logo(int team, char* out) {
                           std::min(Get_Current_Year(), LAST_LOGO_YEAR));
     if (FILE* file = Open_Game_File(out, "rb")) {
         std::fclose(file);
+        safe_strncpy(out, Get_Game_Name_On_Disk(out).c_str(), TEXT_BUFFER_SIZE);
         return;
     }
     char logo[TEAM_LOGO_PATH_SIZE];
@@ -319,7 +321,8 @@ void Write_Game_Header(GAME_STRUCTURE* game) {
     Get_Team_Short_Name(game->home, home);
     Head("<HTML><HEAD><TITLE>%s: %s at %s</TITLE>\n", Html_Text(title).c_str(), Html_Text(visitor).c_str(),
          Html_Text(home).c_str());
-    Head("<LINK href=\"..\\HTML_Templates\\CSS\\styles.css\" type=text/css rel=stylesheet>");
+    Head("<LINK href=\"..\\%s\" type=text/css rel=stylesheet>",
+         Html_Text(Get_Game_Name_On_Disk("HTML_Templates\\CSS\\styles.css")).c_str());
     Head("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">");
     Head("<style type=\"text/css\">body {background-color: #606080; background-image: url(wallpaper.JPG)}</style>");
     Head("</HEAD>");

@@ -68,17 +68,20 @@ void Find_Logo_File(char* buffer, const char* name, LOGO_USE use) {
     if (!buffer)
         return;
     // A city name from the league file never leads out of the logos folder. A GIF logo is
-    // taken only for a page a browser shows: the game's own drawing cannot decode it.
+    // taken only for a page a browser shows: the game's own drawing cannot decode it. The
+    // file found is named as it stands on disk, for a page that links to it.
     if (name && Is_Plain_File_Name(name)) {
         static const char* const EXTENSIONS[] = {"png", "jpg", "gif"};
         int tried = use == LOGO_FOR_PAGES ? 3 : 2;
         for (int k = 0; k < tried; ++k) {
             std::snprintf(buffer, TEAM_LOGO_PATH_SIZE, "logos\\%s.%s", name, EXTENSIONS[k]);
-            if (Game_File_Exists(buffer))
+            if (Game_File_Exists(buffer)) {
+                safe_strncpy(buffer, Get_Game_Name_On_Disk(buffer).c_str(), TEAM_LOGO_PATH_SIZE);
                 return;
+            }
         }
     }
-    safe_strncpy(buffer, FILLER_LOGO_FILE, TEAM_LOGO_PATH_SIZE);
+    safe_strncpy(buffer, Get_Game_Name_On_Disk(FILLER_LOGO_FILE).c_str(), TEAM_LOGO_PATH_SIZE);
 }
 
 void Get_Team_Logo_File(char* buffer, int team, LOGO_USE use) {

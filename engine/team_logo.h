@@ -10,8 +10,8 @@ constexpr const char* FILLER_LOGO_FILE = "logos\\LOGO_filler.png";
 // (reports, box scores), whose browser draws GIF as well.
 enum LOGO_USE { LOGO_FOR_DRAWING, LOGO_FOR_PAGES };
 // The first existing "logos\<name>.png", ".jpg" or, for a page, ".gif" (the name from the
-// club's city, with the cities that held two clubs told apart), else the filler logo.
-// buffer holds TEAM_LOGO_PATH_SIZE bytes.
+// club's city, with the cities that held two clubs told apart), else the filler logo; the
+// letters as the file stands on disk. buffer holds TEAM_LOGO_PATH_SIZE bytes.
 void Get_Team_Logo_File(char* buffer, int team, LOGO_USE use = LOGO_FOR_DRAWING);
 // The two steps of it: the club's logo name (its city, or the name of a shared city; a team
 // outside the league reads as its strings do), and the file of a logo name.

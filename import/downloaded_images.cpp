@@ -120,6 +120,7 @@ int Get_Downloaded_Logo_Path(int team, char* out) {
     if (!file)
         return 0;
     std::fclose(file);
+    safe_strncpy(out, Get_Game_Name_On_Disk(out).c_str(), DOWNLOADED_PATH_SIZE);
     return 1;
 }
 

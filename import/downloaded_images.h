@@ -18,7 +18,7 @@ constexpr int LAST_LOGO_YEAR = 2020;
 // The season whose logos are used: the current year, at most LAST_LOGO_YEAR.
 int Get_Logo_Year();
 // Writes "Logos/Downloads/<abbreviation>-<logo year>.png" (empty for a team without a
-// usable abbreviation); 1 when that file opens.
+// usable abbreviation); 1 when that file opens, its name then as it stands on disk.
 int Get_Downloaded_Logo_Path(int team, char* out);
 // The franchise (0..31, the clubs of 2019 by home and nickname) whose logo a team of that
 // season wears, by its nickname; -1 for none.

@@ -373,6 +373,23 @@ std::string Resolve_Game_Path(const char* name) {
     return result;
 }
 
+std::string Get_Game_Name_On_Disk(const char* name) {
+    if (!name)
+        return {};
+    std::string given(name);
+    std::string found = Resolve_Game_Path(name);
+    if (!Exists(found))
+        return given;
+    // Every part was matched, so only the letters differ, place for place; a name with
+    // empty parts ("a//b") is shorter once resolved and is taken as resolved.
+    if (found.size() != given.size())
+        return found;
+    for (size_t i = 0; i < given.size(); ++i)
+        if (given[i] != '/' && given[i] != '\\')
+            given[i] = found[i];
+    return given;
+}
+
 FILE* Open_Game_File(const char* name, const char* mode) {
     if (!name || !*name)
         return nullptr;

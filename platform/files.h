@@ -12,6 +12,11 @@
 // A folder is read once for such matching and its listing kept up to date with every
 // change the system tells of, so the cost does not grow with the folder's size.
 std::string Resolve_Game_Path(const char* name);
+// A name as a page or another program must write it to find the file, which matches letter
+// case: each part spelt as it stands on disk, the separators as given (with a folder "logos",
+// "Logos/Downloads/WAS-2020.png" becomes "logos/Downloads/WAS-2020.png"). A name that finds
+// nothing comes back as given.
+std::string Get_Game_Name_On_Disk(const char* name);
 // For tests: how many times a folder has been read to match a name without regard to case.
 int Get_Game_Folder_Reads();
 

@@ -51,11 +51,15 @@ void Offer(LEADERS_RECORD* record, int team, int slot, int value, int year, int 
         }
 }
 
-// The free agents and the hall of fame belong to no conference.
+// The free agents, the hall of fame and a club slot not in use belong to no conference.
 int Conference_Of(int team) {
-    if (team < 0 || team >= MAX_LEAGUE_TEAMS)
+    if (team < 0 || team >= MAX_LEAGUE_TEAMS || !Is_Active_Team(team))
         return FREE_AGENT_CONFERENCE;
     return Get_Team_Stat(team, TEAM_DIVISION) / 4;
+}
+
+bool In_Conference(int club, int conference) {
+    return conference == BOTH_CONFERENCES || Conference_Of(club) == conference;
 }
 
 bool Is_Passer_Or_Ball_Carrier(int position) {
@@ -86,21 +90,26 @@ bool Same_Book_Names(const ALL_TIME_LEADER_ENTRY& a, const ALL_TIME_LEADER_ENTRY
 
 // The record book keeps the careers and seasons of players who have left the league, who
 // have no lines left to rank: the all-time list takes their career entries, the best-season
-// list their best season entry (the book's first of their names), as the book has them.
-void Offer_Departed_Players(LEADERS_RECORD* record, int category, int season_row) {
+// list their best season entry (the book's first of their names), as the book has them. A
+// conference's best-season list takes the seasons of its clubs only, the club the book noted
+// the season for.
+void Offer_Departed_Players(LEADERS_RECORD* record, int conference, int category, int season_row) {
     if (category < 0 || category >= LEADER_CATEGORY_COUNT)
         return;
     int list = season_row == SEASON_CAREER ? ALL_TIME_LIST_CAREER : ALL_TIME_LIST_SEASON;
     record->book_list = (int8_t)list;
     record->book_category = (int8_t)category;
+    auto offered = [&](const ALL_TIME_LEADER_ENTRY& entry) {
+        return Left_The_League(entry) && (list == ALL_TIME_LIST_CAREER || In_Conference(entry.team, conference));
+    };
     for (int j = 0; j < ALL_TIME_LEADER_PLACES; ++j) {
         const ALL_TIME_LEADER_ENTRY& entry = *Get_All_Time_Leader_Entry(list, category, j);
-        if (!Left_The_League(entry))
+        if (!offered(entry))
             continue;
         bool listed = false;
         for (int i = 0; i < j && list == ALL_TIME_LIST_SEASON && !listed; ++i) {
             const ALL_TIME_LEADER_ENTRY& before = *Get_All_Time_Leader_Entry(list, category, i);
-            listed = Left_The_League(before) && Same_Book_Names(before, entry);
+            listed = offered(before) && Same_Book_Names(before, entry);
         }
         if (!listed)
             Offer(record, NO_TEAM, j, entry.value, list == ALL_TIME_LIST_SEASON ? entry.year : 0, NO_TEAM);
@@ -115,10 +124,11 @@ void Compute_League_Leaders(LEADERS_RECORD* record, int conference, int category
                           SEASON_FIRST_LINE;
     if (season_lines && (line_year <= 0 || line_year > INT32_MAX))
         return;
+    // A season counts in the conference of the club it was played for, the club shown
+    // beside it, whichever club the player is with now; the career and this season count in
+    // that of his club now.
     for (int team = 0; team <= HALL_OF_FAME_TEAM; ++team) {
         if (team < FREE_AGENT_TEAM && !Is_Active_Team(team))
-            continue;
-        if (!season_lines && conference != BOTH_CONFERENCES && Conference_Of(team) != conference)
             continue;
         TNUM t = (TNUM)team;
         for (int p = 0; p < PLAYERS_PER_TEAM; ++p) {
@@ -130,20 +140,23 @@ void Compute_League_Leaders(LEADERS_RECORD* record, int conference, int category
                 value = Get_Player_Leader_Year_Value(team, p, category, static_cast<int>(line_year), &club);
                 if (club < 0 || club >= MAX_LEAGUE_TEAMS)
                     club = team;
-                if (conference != BOTH_CONFERENCES && Conference_Of(club) != conference)
-                    continue;
+            } else if (season_row == BEST_SEASON_ROW) {
+                // His best season among those of the conference's clubs.
+                value = Get_Player_Best_Season_Value(
+                    team, p, category,
+                    [&](int y) { return In_Conference(Club_Of_Year(t, slot, y, team), conference); }, &year);
+                club = Club_Of_Year(t, slot, year, team);
             } else {
                 value = Get_Player_Leader_Value(team, p, category, season_row, &year);
-                if (season_row == BEST_SEASON_ROW)
-                    club = Club_Of_Year(t, slot, year, team);
-                else if (season_row == SEASON_PREVIOUS)
+                if (season_row == SEASON_PREVIOUS)
                     club = Club_Of_Year(t, slot, Get_Current_Year() - 1, team);
             }
-            Offer(record, team, p, value, year, club);
+            if (In_Conference(club, conference))
+                Offer(record, team, p, value, year, club);
         }
     }
-    if (conference == BOTH_CONFERENCES && (season_row == SEASON_CAREER || season_row == BEST_SEASON_ROW))
-        Offer_Departed_Players(record, category, season_row);
+    if (season_row == BEST_SEASON_ROW || (season_row == SEASON_CAREER && conference == BOTH_CONFERENCES))
+        Offer_Departed_Players(record, conference, category, season_row);
 }
 
 const ALL_TIME_LEADER_ENTRY* Get_Leaders_Book_Entry(const LEADERS_RECORD& record, int k) {

@@ -40,15 +40,17 @@ static_assert(offsetof(LEADERS_RECORD, book_category) == 111);
 static_assert(sizeof(LEADERS_RECORD) == 112);
 
 // The ten leading passers and ball carriers of conference 0 or 1, or of both with 2, in a
-// leaders-page category; the league's teams, the free agents and the hall of fame are read
-// (the free agents and the hall count with both only). The season row: 0 this season, 1
-// last season, 2 career, -2 best season (its year kept); 4 + s the season of index s, read
-// from each player's league season lines of its year (a player without one is passed over;
-// the lines of a season split between clubs count as one season) and counted in the
-// conference of the club the figure was for. The career and best-season rows of both
-// conferences also take the record book's career and season entries of players who have
-// left the league. Equal values keep the player met first ahead; values of 0 or below never
-// enter.
+// leaders-page category; the league's teams, the free agents and the hall of fame are read.
+// The season row: 0 this season, 1 last season, 2 career, -2 best season (its year kept); 4
+// + s the season of index s, read from each player's league season lines of its year (a
+// player without one is passed over; the lines of a season split between clubs count as
+// one season). A past season (rows 1, -2 and 4 + s) counts in the conference of the club
+// the figure was for, the best season of one conference being the player's best for its
+// clubs; this season and the career count in that of the player's club now (the free agents
+// and the hall with both only). The best-season row also takes the record book's season
+// entries of players who have left the league, by the club the book noted; the career row
+// of both conferences their career entries. Equal values keep the player met first ahead;
+// values of 0 or below never enter.
 void Compute_League_Leaders(LEADERS_RECORD* record, int conference, int category, int season_row);
 // The record-book entry that entry k stands for (a player who has left the league); null
 // for a player on a roster or k outside 0..9.

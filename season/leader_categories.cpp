@@ -203,10 +203,18 @@ void Get_Leader_Category_Caption(char* text, int category) {
 }
 
 int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year) {
+    if (selector != BEST_SEASON) {
+        if (year)
+            *year = 0;
+        return Leader_Or_Sum_Value(team, slot, category, selector == SEASON_CURRENT, Row_Reader(team, slot, selector));
+    }
+    return Get_Player_Best_Season_Value(team, slot, category, nullptr, year);
+}
+
+int Get_Player_Best_Season_Value(int team, int slot, int category, const std::function<bool(int year)>& counts,
+                                 int* year) {
     if (year)
         *year = 0;
-    if (selector != BEST_SEASON)
-        return Leader_Or_Sum_Value(team, slot, category, selector == SEASON_CURRENT, Row_Reader(team, slot, selector));
     if (category < 0 || category > 32 || !Is_Valid_Team(team))
         return 0;
     TNUM t = static_cast<TNUM>(team);
@@ -228,7 +236,7 @@ int Get_Player_Leader_Value(int team, int slot, int category, int selector, int*
         for (int n = 0; n < lines; ++n)
             if (Get_Season_Line_Year(Get_Player_Season_Line(t, s, n)) == y)
                 sum += Get_Player_Stat(t, s, SEASON_FIRST_LINE + n, code);
-        if (sum > best) {
+        if (sum > best && (!counts || counts(y))) {
             best = sum;
             if (year)
                 *year = y;

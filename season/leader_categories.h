@@ -1,6 +1,8 @@
 // The leader categories (0..29): what a player's value in each is, who can lead it and the
 // minimum that qualifies him; for the reports also two sums and a player's best season.
 #pragma once
+#include <functional>
+
 #include "league/season_lines.h"
 
 constexpr int LEADER_CATEGORY_COUNT = 30;
@@ -19,6 +21,9 @@ bool Meets_Leader_Minimum(int team, int slot, int selector, int category);
 // yards, 32 rushing plus receiving touchdowns; selector -2 is the best season of the
 // player's lines before this season, its year in *year (no group or minimum applies).
 int Get_Player_Leader_Value(int team, int slot, int category, int selector, int* year);
+// Its best season (selector -2) among the years `counts` takes (every year when empty).
+int Get_Player_Best_Season_Value(int team, int slot, int category, const std::function<bool(int year)>& counts,
+                                 int* year);
 // The link numbers of the player's league season lines (college seasons left out) of one
 // year, in link order: one, or one a club for a season split between clubs. Returns how many.
 int Get_Player_Year_Lines(int team, int slot, int year, int links[MAX_PLAYER_SEASON_LINES]);

@@ -15,6 +15,7 @@
 #include "dialogs/depth_charts.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/playbook_check.h"
+#include "dialogs/player_card.h"
 #include "draw/app_fonts.h"
 #include "engine/playbooks.h"
 #include "frontoffice/depth_chart.h"
@@ -496,6 +497,45 @@ TEST_F(Depth_Dialogs, ReleaseNeedsARosterAboveTheFloor) {
         Select(d, DEPTH_RESERVES_ID, 0);
         EXPECT_FALSE(Enabled(d, DEPTH_RELEASE_ID));
     });
+}
+
+// A starter released from his card leaves his place to a reserve: once the card closes,
+// both lists show the lineup as it now stands, the reserve among the starters only, in the
+// offense and the defense alike.
+TEST_F(Depth_Dialogs, AStarterReleasedFromHisCardLeavesBothListsAsTheyNowStand) {
+    struct Case {
+        int dialog;
+        bool defense;
+        int row;  // the starter released
+    } const cases[] = {{OFFENSE_DIALOG_ID, false, 3}, {DEFENSE_DIALOG_ID, true, 0}};
+    for (const Case& c : cases) {
+        auto row_slot = [&c](int which, int row) {
+            return c.defense ? Get_Defense_Row_Slot(0, which, row) : Get_Offense_Row_Slot(0, which, row);
+        };
+        auto lineup = [&](int which) {
+            std::vector<std::string> rows;
+            for (int row = 0, slot; (slot = row_slot(which, row)) >= 0; ++row)
+                rows.push_back(Line(0, slot, c.defense));
+            return rows;
+        };
+        const int released = Id_At(0, row_slot(0, c.row));
+        const int players = Get_Number_Of_Players(0);
+        Open(c.dialog, [&](WINDOW_HANDLE d) {
+            const std::vector<std::string> reserves_before = List_Rows(d, DEPTH_RESERVES_ID);
+            Select(d, DEPTH_STARTERS_ID, c.row);
+            Script_Dialog(PLAYER_CARD_DIALOG_ID, [](WINDOW_HANDLE card) {
+                Queue_Message_Box_Answer(IDYES);
+                Click(card, 1044);  // Release
+            });
+            Send_Message(d, WM_COMMAND, Make_WParam(DEPTH_STARTERS_ID, LBN_DBLCLK), 0);
+            ASSERT_EQ(Get_Number_Of_Players(0), players - 1) << c.dialog;
+            for (int slot = 0; slot < players; ++slot)
+                ASSERT_NE(Id_At(0, slot), released) << c.dialog;
+            EXPECT_EQ(List_Rows(d, DEPTH_STARTERS_ID), lineup(0)) << c.dialog;
+            EXPECT_EQ(List_Rows(d, DEPTH_RESERVES_ID), lineup(1)) << c.dialog;
+            EXPECT_EQ(List_Rows(d, DEPTH_RESERVES_ID).size(), reserves_before.size() - 1) << c.dialog;
+        });
+    }
 }
 
 TEST_F(Depth_Dialogs, AComputerTeamIsOnlyViewed) {

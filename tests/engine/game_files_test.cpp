@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/box_score_html.h"
 #include "engine/game_driver.h"
@@ -302,6 +303,34 @@ TEST(GameFiles, LineScoreOfAnOvertimeGameWithTiesAndDownloadedLogos) {
     EXPECT_NE(head.find("<strong>Herons (3-1-1) at otters (0-0)</strong>"), std::string::npos);
     EXPECT_NE(head.find("<TD width=\"25\" class=tmc>0</TD><TD width=\"40\" class=tmc><B>0</B>"), std::string::npos);
     EXPECT_NE(head.find("<TD width=\"25\" class=tbc>6</TD><TD width=\"40\" class=tbc><B>6</B>"), std::string::npos);
+}
+
+// A browser matches letter case: every file the box score links to is named as it stands
+// on disk, in a game folder laid out as the build lays it out ("logos", the season's logos
+// in "logos/Downloads") and with files whose case differs from the names the game asks for.
+TEST(GameFiles, TheBoxScoreNamesItsFilesAsTheyStandOnDisk) {
+    Scoped_Work_Dir dir;
+    GAME_STRUCTURE* game = Set_Up_Game();
+    for (const char* file : {"logos/Downloads/SAO-2019.png", "logos/ridgeport.PNG", "html_templates/css/Styles.css"}) {
+        std::filesystem::create_directories((dir.Path() / file).parent_path());
+        Write_Whole_File(dir.File(file), "x");
+    }
+    Write_Game_Header(game);
+    Write_Box_Score(game);
+    const std::string head = Get_Html_Head();
+    std::vector<std::string> links;
+    for (const char* attribute : {"src=\"", "href=\""})
+        for (size_t at = head.find(attribute); at != std::string::npos; at = head.find(attribute, at + 1)) {
+            size_t start = at + std::strlen(attribute);
+            links.push_back(head.substr(start, head.find('"', start) - start));
+        }
+    EXPECT_EQ(links, (std::vector<std::string>{"..\\logos\\ridgeport.PNG", "..\\logos/Downloads/SAO-2019.png",
+                                               "..\\html_templates\\css\\Styles.css"}));
+    for (std::string link : links) {
+        std::replace(link.begin(), link.end(), '\\', '/');
+        ASSERT_EQ(link.rfind("../", 0), 0u) << link;  // the page is in Output
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / link.substr(3))) << link;
+    }
 }
 
 TEST(GameFiles, FilesAreWrittenFromTheBuffersAndClearedOnRequest) {

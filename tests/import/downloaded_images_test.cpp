@@ -54,9 +54,11 @@ TEST(DownloadedImages, PhotoAndLogoNames) {
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 4);
     EXPECT_EQ(Get_Downloaded_Logo_Path(0, path), 0);
     EXPECT_STREQ(path, "Logos/Downloads/ABC-2020.png");
-    std::filesystem::create_directories(dir.Path() / "Logos/Downloads");
-    Write_Whole_File(dir.File("Logos/Downloads/ABC-2020.png"), "x");
+    // Found in the folder the build lays out, and named as it stands there.
+    std::filesystem::create_directories(dir.Path() / "logos/Downloads");
+    Write_Whole_File(dir.File("logos/Downloads/ABC-2020.png"), "x");
     EXPECT_EQ(Get_Downloaded_Logo_Path(0, path), 1);
+    EXPECT_STREQ(path, "logos/Downloads/ABC-2020.png");
     Set_User_Preference(PREFERENCE_SEASON_INDEX, 0);
     EXPECT_EQ(Get_Downloaded_Logo_Path(0, path), 0);
     EXPECT_STREQ(path, "Logos/Downloads/ABC-2019.png");

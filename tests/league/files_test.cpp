@@ -22,6 +22,8 @@
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
 
+// A name resolves to the path on disk; the name a page must write keeps the separators
+// asked and takes the letters on disk, and stays as asked when it finds nothing.
 TEST(GameFiles, ResolvesCaseAndSeparators) {
     Scoped_Work_Dir dir;
     std::filesystem::create_directories("Databases/Sub");
@@ -29,14 +31,19 @@ TEST(GameFiles, ResolvesCaseAndSeparators) {
     struct Case {
         const char* name;
         const char* expected;
+        const char* on_disk;
     } cases[] = {
-        {"Databases/Sub/Universe-2019.dat", "Databases/Sub/Universe-2019.dat"},
-        {"databases\\sub\\universe-2019.DAT", "Databases/Sub/Universe-2019.dat"},
-        {"DATABASES/Sub\\new.brx", "Databases/Sub/new.brx"},
-        {"missing/Universe-2019.dat", "missing/Universe-2019.dat"},
+        {"Databases/Sub/Universe-2019.dat", "Databases/Sub/Universe-2019.dat", "Databases/Sub/Universe-2019.dat"},
+        {"databases\\sub\\universe-2019.DAT", "Databases/Sub/Universe-2019.dat", "Databases\\Sub\\Universe-2019.dat"},
+        {"databases//SUB/universe-2019.dat", "Databases/Sub/Universe-2019.dat", "Databases/Sub/Universe-2019.dat"},
+        {"DATABASES/sub", "Databases/Sub", "Databases/Sub"},
+        {"DATABASES/Sub\\new.brx", "Databases/Sub/new.brx", "DATABASES/Sub\\new.brx"},
+        {"missing/Universe-2019.dat", "missing/Universe-2019.dat", "missing/Universe-2019.dat"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Resolve_Game_Path(c.name), c.expected) << c.name;
+        EXPECT_EQ(Get_Game_Name_On_Disk(c.name), c.on_disk) << c.name;
+    }
     EXPECT_TRUE(Game_File_Exists("DATABASES\\SUB\\UNIVERSE-2019.DAT"));
     EXPECT_FALSE(Game_File_Exists("Databases/Sub"));
     EXPECT_TRUE(Game_Folder_Exists("databases/sub"));

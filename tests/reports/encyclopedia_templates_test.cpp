@@ -3,6 +3,7 @@
 // go up one level; the game and week pages name each side's leaders of a played game.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <regex>
 #include <set>
 #include <string>
@@ -13,6 +14,10 @@
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/schedule.h"
+#include "league/season_lines.h"
+#include "league/season_stats.h"
+#include "league/stat_codes.h"
+#include "league/team_totals.h"
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "reports/encyclopedia_export.h"
@@ -109,12 +114,26 @@ std::string Box_Score_Leader(const GAME_STRUCTURE& game, int side, int counter, 
     return std::string(name) + " " + std::to_string(game.player_lines[side][best][counter]) + " Yards";
 }
 
-std::string Expand_Our_Template(const char* name, int key, int value) {
+std::string Expand_Our_Template(const char* name, std::initializer_list<TEMPLATE_PARAM_PAIR> values) {
     TEMPLATE_PARAMS page{};
-    page.pairs[0] = {key, value};
+    int n = 0;
+    for (const TEMPLATE_PARAM_PAIR& pair : values)
+        page.pairs[n++] = pair;
     std::string out;
-    Evaluate_Template(Read_Whole_File(FOLDER + name), page, 1, &out);
+    Evaluate_Template(Read_Whole_File(FOLDER + name), page, n, &out);
     return out;
+}
+
+std::string Expand_Our_Template(const char* name, int key, int value) {
+    return Expand_Our_Template(name, {{key, value}});
+}
+
+// The cells of the page's row that begins with the text given.
+std::vector<std::string> Row_Cells(const std::string& page, const std::string& start) {
+    const size_t at = page.find(start);
+    if (at == std::string::npos)
+        return {};
+    return Cells(page.substr(at, page.find("</tr>", at) - at));
 }
 }  // namespace
 
@@ -167,5 +186,46 @@ TEST(Encyclopedia_Templates, GameAndWeekPagesNameTheBoxScoreLeaders) {
         for (int column = 0; column < 2; ++column)
             EXPECT_EQ(cells[column], leaders[0][column] + "|" + leaders[1][column])
                 << "column " << column << ", sorted " << sorted;
+    }
+}
+
+// The figures the pages put under their captions: a player's games (not the games he
+// started) in each season and his career, and a team's passing yards (the yards its passes
+// gained, not the count of catches for a first down) beside their rank.
+TEST(Encyclopedia_Templates, PlayerAndTeamPagesShowTheFiguresTheirCaptionsName) {
+    constexpr int WEEK = 1, HOME = 2, VISITOR = 3;
+    Set_Up_Game_League(4, WEEK);
+    GAME_STRUCTURE* game = Get_Game_Record(0);
+    ASSERT_EQ(Play_Game(HOME, VISITOR, WEEK, game), 1);
+
+    INDEX slot = 0;
+    while (Get_Player_Vital_Stat(HOME, slot, VITAL_POSITION) != POS_WR)
+        ++slot;
+    Clear_Player_Season_Lines(HOME, slot);
+    const int line = Get_Or_Create_Season_Line(HOME, slot, 2017, HOME);
+    ASSERT_GE(line, 0);
+    Set_Season_Line_Stat(line, 0, 15);  // games
+    Set_Season_Line_Stat(line, 1, 3);   // games started
+    Set_Player_Stat(HOME, slot, SEASON_CAREER, 0, 15);
+    Set_Player_Stat(HOME, slot, SEASON_CAREER, 1, 3);
+    const std::string player = Expand_Our_Template("PlayerDetail.template", {{KEY_TEAM, HOME}, {KEY_PLAYER, slot}});
+    const std::vector<std::string> season = Row_Cells(player, "<tr><td>2017</td>");
+    const std::vector<std::string> career = Row_Cells(player, "<tr><td>Career</td>");
+    ASSERT_GE(season.size(), 3u) << player;
+    ASSERT_GE(career.size(), 3u) << player;
+    EXPECT_NE(player.find("<th>Team</th><td align=\"center\">Games</td>"), std::string::npos);
+    EXPECT_EQ(season[2], "15");
+    EXPECT_EQ(career[2], "15");
+
+    for (int team : {HOME, VISITOR}) {
+        const int yards = Get_Team_Totals_Stat(team, TOTALS_PASSING, 0, SEASON_STAT_PASSING_YARDS);
+        ASSERT_GT(yards, 0) << team;
+        const std::string page = Expand_Our_Template("TeamDetail.template", {{KEY_TEAM, team}, {KEY_SEASON, 0}});
+        const std::vector<std::string> scored = Row_Cells(page, "<tr><td>Scored</td>");
+        ASSERT_EQ(scored.size(), 7u) << page;
+        EXPECT_EQ(scored[3], std::to_string(yards)) << team;
+        const int other = team == HOME ? VISITOR : HOME;
+        const bool ahead = yards > Get_Team_Totals_Stat(other, TOTALS_PASSING, 0, SEASON_STAT_PASSING_YARDS);
+        EXPECT_EQ(scored[4], ahead ? "1" : "2") << team;
     }
 }

@@ -239,3 +239,64 @@ TEST_F(TemplateLeaders, TheHallAndTheRecordBooksDepartedPlayers) {
                       page, 0, &refs);
     EXPECT_EQ(refs.rfind("[|][|][<a href=", 0), 0u) << refs;
 }
+
+// A conference's best seasons are those played for its clubs, whoever the player plays for
+// now: Ash threw for a club of one conference, was traded for Birch, and threw for Birch's
+// old club of the other; each page lists the best of his seasons for its own clubs under the
+// club of that season. A free agent's season for a club counts in its conference, and a
+// player who has left counts by the club the record book noted, his best season of that
+// conference once.
+TEST_F(TemplateLeaders, ABestSeasonCountsInTheConferenceOfItsClub) {
+    const int a = 0;
+    int b = -1;
+    for (int t = 1; t < 4 && b < 0; ++t)
+        if (Get_Team_Conference(t) != Get_Team_Conference(a))
+            b = t;
+    ASSERT_GE(b, 0);
+    auto line = [](int team, int slot, int year, int attempts, int club) {
+        int n = Get_Or_Create_Season_Line(static_cast<TNUM>(team), static_cast<INDEX>(slot), year,
+                                          static_cast<TNUM>(club));
+        ASSERT_GE(n, 0);
+        Set_Season_Line_Stat(n, ATTEMPTS, attempts);
+    };
+    line(a, qb_[a], 2021, 500, a);                    // Ash for his first club
+    line(a, qb_[a], 2022, 200, a);
+    line(b, qb_[b], 2022, 450, b);                    // the other quarterback for his
+    Swap_Players(a, static_cast<INDEX>(qb_[a]), static_cast<TNUM>(b), static_cast<INDEX>(qb_[b]));  // the trade
+    line(b, qb_[b], 2023, 300, b);                    // Ash for his new club
+    line(FREE_AGENT_TEAM, qb_[4], 2022, 350, a);      // Elm, a free agent now
+    auto plant = [](int place, int value, int year, int team) {
+        ALL_TIME_LEADER_ENTRY* e = Get_All_Time_Leader_Entry(ALL_TIME_LIST_SEASON, 0, place);
+        std::memset(e, 0, sizeof *e);
+        std::strcpy(e->last_name, "Law");
+        std::strcpy(e->first_name, "Norm");
+        e->value = value;
+        e->year = static_cast<int16_t>(year);
+        e->player_id = -1;
+        e->team = static_cast<TNUM>(team);
+    };
+    plant(0, 480, 2022, a);
+    plant(1, 440, 2021, b);
+    char club_a[32], club_b[32];
+    Get_Team_String(club_a, a, 0);
+    Get_Team_String(club_b, b, 0);
+    const std::string ta = club_a, tb = club_b;
+    const char* const names[4] = {"Ash, Ann|", "Birch, Bo|", "Cedar, Cy|", "Dun, Di|"};
+    const std::string ash = names[a], other = names[b];
+    auto rows = [](const std::string& text, int shown) {
+        std::string all = text;
+        for (int n = shown; n < 10; ++n)
+            all += "|||\n";
+        return all;
+    };
+    const std::string page_a = "[LEAGUE=" + std::to_string(Get_Team_Conference(a)) + "][SEASON=-2]";
+    const std::string page_b = "[LEAGUE=" + std::to_string(Get_Team_Conference(b)) + "][SEASON=-2]";
+    EXPECT_EQ(Leaders(page_a),
+              rows(ash + ta + "|500|(2021)\nLaw, Norm||480|(2022)\nElm, Ed|" + ta + "|350|(2022)\n", 3));
+    EXPECT_EQ(Leaders(page_b), rows(other + tb + "|450|(2022)\nLaw, Norm||440|(2021)\n" + ash + tb + "|300|(2023)\n", 3));
+    // The whole league: each player's best season, the departed player's once.
+    EXPECT_EQ(Leaders("[LEAGUE=2][SEASON=-2]"),
+              rows(ash + ta + "|500|(2021)\nLaw, Norm||480|(2022)\n" + other + tb + "|450|(2022)\nElm, Ed|" + ta +
+                       "|350|(2022)\n",
+                   4));
+}
