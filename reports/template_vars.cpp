@@ -3,14 +3,17 @@
 // so record indices are checked here and season arithmetic is done in 64 bits.
 #include "reports/template_vars.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/game_over.h"
 #include "engine/team_logo.h"
@@ -491,7 +494,7 @@ void Team_Options(std::string* v, bool with_year) {
     for (int t = 0; t < teams; ++t) {
         char name[TEXT_BUFFER_SIZE] = "";
         Get_Team_Full_Name(t, name);
-        *v += "<option value=\"" + Html_Text(Make_Html_Name_Safe(name));
+        *v += "<option value=\"" + Html_Text(Get_Team_Page_Name(t));
         if (with_year)
             Append_Printf(v, " %d", Get_Template_Current_Year());
         *v += "\">" + Html_Text(name) + "</option>\n";
@@ -707,13 +710,12 @@ const char* Get_Template_Up(int type) {
 }
 
 std::string Get_Team_Ref_Link(int team, int season, int type) {
-    char name[TEXT_BUFFER_SIZE] = "";
-    Get_Team_Full_Name(team, name);
+    std::string name = Html_Text(Get_Team_Page_Name(team));
     std::string link = std::string("<a href=\"") + Get_Template_Up(type) + "\\";
     if (season == -1) {
-        link += "teams\\" + Html_Text(Make_Html_Name_Safe(name)) + ".htm\">";
+        link += "teams\\" + name + ".htm\">";
     } else {
-        link += "TeamsDetail\\" + Html_Text(Make_Html_Name_Safe(name));
+        link += "TeamsDetail\\" + name;
         Append_Printf(&link, " %d.htm\">", Get_Template_Current_Year());
     }
     return link;
@@ -730,6 +732,8 @@ struct Page_Memo {
     // The team offense leaders found during the open page memos, by stat, team, seasons back
     // and year. A page writes no season line, roster or position, which is all a leader reads.
     std::map<std::tuple<int, int, int, long long>, Kept_Leader> leaders;
+    // Every club's page name, read once a page (a page links to clubs in every row).
+    std::vector<std::string> team_pages;
 };
 Page_Memo page_memo;
 
@@ -756,6 +760,7 @@ Template_Page_Memo::Template_Page_Memo() {
             known = false;
         page_memo.by_name.clear();
         page_memo.leaders.clear();
+        page_memo.team_pages.clear();
     }
 }
 
@@ -782,6 +787,57 @@ std::string Get_Team_Logo_Image(int team) {
         page_memo.known[team] = true;
     }
     return page_memo.image[team];
+}
+
+namespace {
+std::string Safe_Team_Name(int team) {
+    char name[TEXT_BUFFER_SIZE] = "";
+    Get_Team_Full_Name(team, name);
+    return Make_Html_Name_Safe(name);
+}
+
+// A page name as the game's file look-up compares it: without regard to letter case.
+std::string File_Key(std::string name) {
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::vector<std::string> Team_Page_Names() {
+    int teams = Get_Number_Of_Teams();
+    std::vector<std::string> names;
+    // Every club's own name stays taken, so that no number given makes a page name another
+    // club reads already.
+    std::set<std::string> taken;
+    for (int team = 0; team < teams; ++team) {
+        names.push_back(Safe_Team_Name(team));
+        taken.insert(File_Key(names.back()));
+    }
+    std::set<std::string> kept;
+    for (std::string& name : names) {
+        if (kept.insert(File_Key(name)).second)
+            continue;
+        for (int n = 2;; ++n) {
+            std::string numbered = name + " (" + std::to_string(n) + ")";
+            if (taken.insert(File_Key(numbered)).second) {
+                name = numbered;
+                break;
+            }
+        }
+    }
+    return names;
+}
+}  // namespace
+
+std::string Get_Team_Page_Name(int team) {
+    int teams = Get_Number_Of_Teams();
+    if (team < 0 || team >= teams)
+        return Safe_Team_Name(team);
+    if (page_memo.depth == 0)
+        return Team_Page_Names()[static_cast<size_t>(team)];
+    if (page_memo.team_pages.size() != static_cast<size_t>(teams))
+        page_memo.team_pages = Team_Page_Names();
+    return page_memo.team_pages[static_cast<size_t>(team)];
 }
 
 std::string Get_League_Part_Name(int league) {
