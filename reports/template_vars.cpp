@@ -34,6 +34,7 @@
 #include "league/text_utils.h"
 #include "reports/template_tables.h"
 #include "reports/template_var_parts.h"
+#include "season/season_driver.h"
 
 namespace {
 std::string design_file = "default.css";
@@ -391,6 +392,67 @@ bool Var_Playoff_Game_Name(const TEMPLATE_PARAMS& p, std::string* v) {
     return true;
 }
 
+// A conference final (slot 24 or 26) or the final (28) of a season before this one, as its
+// clubs' yearly finishes keep it: NO_TEAM for a side no club's finish names (a club erased
+// since), and whether the season had that game. A season before is over: every game of its
+// bracket was played, so what the clubs left cannot show, the league's make-up tells.
+struct Past_Playoff_Game {
+    int winner = NO_TEAM;
+    int loser = NO_TEAM;
+    bool played = false;
+};
+
+Past_Playoff_Game Find_Past_Playoff_Game(int slot, int season) {
+    constexpr int CONFERENCE_FINAL_LOSER = 6, FINALIST = 7, CHAMPION = 8;
+    int finalist[2] = {NO_TEAM, NO_TEAM}, beaten[2] = {NO_TEAM, NO_TEAM};
+    int champion = NO_TEAM, final_loser = NO_TEAM;
+    bool had_clubs[2] = {false, false};
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        int conference = Get_Team_Conference(team);
+        int outcome = Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME);
+        if (outcome == CHAMPION && champion == NO_TEAM)
+            champion = team;
+        if (outcome == FINALIST && final_loser == NO_TEAM)
+            final_loser = team;
+        if (conference < 0 || conference > 1)
+            continue;
+        had_clubs[conference] = had_clubs[conference] || Team_Played_Season(team, season);
+        if (outcome >= FINALIST && finalist[conference] == NO_TEAM)
+            finalist[conference] = team;
+        if (outcome == CONFERENCE_FINAL_LOSER && beaten[conference] == NO_TEAM)
+            beaten[conference] = team;
+    }
+    // A conference held its final when its loser is known, or its finalist won a game before
+    // the final (a conference of one playoff club sends it on directly); with neither left,
+    // when it had clubs that season and seeds more than one.
+    auto conference_final = [&](int conference) {
+        int team = finalist[conference];
+        if (beaten[conference] != NO_TEAM)
+            return true;
+        if (team != NO_TEAM)
+            return Get_Team_Yearly_Char(team, season, YEARLY_PLAYOFF_WINS) - (team == champion ? 1 : 0) > 0;
+        return had_clubs[conference] && Get_League_Playoff_Teams(conference) > 1;
+    };
+    if (slot == 24 || slot == 26) {
+        int conference = slot == 24 ? 0 : 1;
+        return {finalist[conference], beaten[conference], conference_final(conference)};
+    }
+    if (slot != 28)
+        return {};
+    if (champion != NO_TEAM)
+        return {champion, final_loser, true};
+    // No champion left: he was erased, or the season had no final. Two conference champions
+    // (finish 7 in both conferences) played none; else a final was played when the league has
+    // one and each conference had a club to send to it.
+    if ((finalist[0] != NO_TEAM && finalist[1] != NO_TEAM) || Get_Champion_Slot() != CHAMPION_SLOT)
+        return {};
+    bool played = true;
+    for (int conference = 0; conference < 2; ++conference)
+        played = played && (finalist[conference] != NO_TEAM || had_clubs[conference]);
+    return {NO_TEAM, final_loser, played};
+}
+
 bool Var_Playoff_Game(const TEMPLATE_PARAMS& p, std::string* v) {
     int slot = Key(p, KEY_GAME);
     int seasons_back = Key(p, KEY_SEASON);
@@ -402,8 +464,14 @@ bool Var_Playoff_Game(const TEMPLATE_PARAMS& p, std::string* v) {
             *v = "Result not available";
             return true;
         }
-        first = Find_Team_With_Yearly_Int(slot, true, seasons_back);
-        second = Find_Team_With_Yearly_Int(slot, false, seasons_back);
+        Past_Playoff_Game game = Find_Past_Playoff_Game(slot, Get_Template_Season(seasons_back));
+        if (!game.played) {
+            *v = "Not played yet";
+            return true;
+        }
+        // A side no club's finish names was erased since: shown without a name.
+        first = game.winner == NO_TEAM ? ERASED_TEAM : game.winner;
+        second = game.loser == NO_TEAM ? ERASED_TEAM : game.loser;
         first_score = "W";
         second_score = "L";
         first_won = true;  // the first team is the winner of the pairing
