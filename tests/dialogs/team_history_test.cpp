@@ -4,7 +4,6 @@
 // page and the season pages hold the seasons it played, and no others.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,16 +39,6 @@ std::string Name(int team) {
     Get_Team_Full_Name(team, text);
     return text;
 }
-
-// Plays spans, every club computer-run, until the condition holds.
-void Play_Until(const std::function<bool()>& done) {
-    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
-    for (int span = 0; span < 12 && !done(); ++span)
-        Play_Weeks(22);
-    ASSERT_TRUE(done());
-}
-
-bool At_Week_Zero_Of(int season) { return Get_Season_Number() == season && Get_Week_Index() == 0; }
 
 // The page an encyclopedia template gives for the values (KEY_TEAM, KEY_SEASON ...).
 std::string Page(const char* name, std::vector<TEMPLATE_PARAM_PAIR> values) {
