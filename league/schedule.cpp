@@ -294,9 +294,9 @@ bool Team_Played_Season(int team, int season) {
         return false;
     if (season == Current_Season() && !Season_Is_Over())
         return true;
-    return Get_Team_Yearly_Char(team, season, YEARLY_WINS) + Get_Team_Yearly_Char(team, season, YEARLY_LOSSES) +
-               Get_Team_Yearly_Char(team, season, YEARLY_TIES) >
-           0;
+    int games = Get_Team_Yearly_Char(team, season, YEARLY_WINS) + Get_Team_Yearly_Char(team, season, YEARLY_LOSSES) +
+                Get_Team_Yearly_Char(team, season, YEARLY_TIES);
+    return games > 0;
 }
 
 int Get_Team_Yearly_Int(int team, int season, int index) {

@@ -23,7 +23,6 @@
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
-#include "league/recomputations.h"
 #include "league/roster.h"
 #include "league/schedule.h"
 #include "league/season_lines.h"
