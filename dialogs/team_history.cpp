@@ -1,6 +1,7 @@
-// The History dialog (174): one line per finished season of the viewed team (its home
+// The History dialog (174): one line per finished season the viewed team played (its home
 // attendance, profit, record, rank and finish) and the yearly averages over them, read
-// from the yearly records written at each season's end.
+// from the yearly records written at each season's end. The seasons before a club joined
+// the league, and the one just finished for a club added after its final, are not its own.
 #include <cstdio>
 
 #include "dialogs/finance_dialogs.h"
@@ -97,22 +98,24 @@ void Format_History_Row(int team, int season, char* out) {
 }
 
 void Format_History_Averages(int team, char attendance[64], char profit[64], char record[64], char rank[64]) {
-    long long n = Get_Completed_Seasons();
+    // Sums over up to a hundred seasons of any stored values: 64 bits.
+    long long n = 0, attendance_sum = 0, profit_sum = 0, wins = 0, losses = 0, ranks = 0;
+    for (int s = 0, seasons = Get_Completed_Seasons(); s < seasons; ++s) {
+        if (!Team_Played_Season(team, s))
+            continue;
+        ++n;
+        attendance_sum += Get_Team_Yearly_Int(team, s, YEARLY_CASH_FLOW);
+        profit_sum += Get_Team_Yearly_Int(team, s, YEARLY_PROFIT);
+        wins += Get_Team_Yearly_Char(team, s, YEARLY_WINS);
+        losses += Get_Team_Yearly_Char(team, s, YEARLY_LOSSES);
+        ranks += Get_Team_Yearly_Int(team, s, YEARLY_WEEKLY_RANK);
+    }
     if (n == 0) {
         std::snprintf(attendance, 64, "Attendance: n/a");
         std::snprintf(profit, 64, "Profit: n/a");
         std::snprintf(record, 64, "Record: n/a");
         std::snprintf(rank, 64, "Rank: n/a");
         return;
-    }
-    // Sums over up to a hundred seasons of any stored values: 64 bits.
-    long long attendance_sum = 0, profit_sum = 0, wins = 0, losses = 0, ranks = 0;
-    for (int s = 0; s < n; ++s) {
-        attendance_sum += Get_Team_Yearly_Int(team, s, YEARLY_CASH_FLOW);
-        profit_sum += Get_Team_Yearly_Int(team, s, YEARLY_PROFIT);
-        wins += Get_Team_Yearly_Char(team, s, YEARLY_WINS);
-        losses += Get_Team_Yearly_Char(team, s, YEARLY_LOSSES);
-        ranks += Get_Team_Yearly_Int(team, s, YEARLY_WEEKLY_RANK);
     }
     char text[40];
     Format_Number_With_Commas(attendance_sum / n, text);
@@ -145,6 +148,8 @@ void Fill_History_Dialog(WINDOW_HANDLE dialog) {
     int team = Get_Viewed_Team();
     char line[256];
     for (int s = 0, n = Get_Completed_Seasons(); s < n; ++s) {
+        if (!Team_Played_Season(team, s))
+            continue;
         Format_History_Row(team, s, line);
         Send_Dlg_Item_Message(dialog, HISTORY_LIST, LB_ADDSTRING, 0, (LPARAM)line);
     }

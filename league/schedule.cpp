@@ -19,6 +19,7 @@
 #include "season/kickoff_calendar.h"
 #include "season/offseason.h"
 #include "season/schedule_builder.h"
+#include "season/season_driver.h"
 
 namespace {
 constexpr int SCHEDULE_FIELDS = 5;
@@ -286,6 +287,16 @@ int Get_Team_Yearly_Char(int team, int season, int index) {
     if (index < 0 || index >= YEARLY_BYTES)
         return 0;
     return Universe.teams[team].yearly_bytes[season][index];
+}
+
+bool Team_Played_Season(int team, int season) {
+    if (!Is_Active_Team(team) || team >= Get_Number_Of_Teams() || season < 0 || season > Current_Season())
+        return false;
+    if (season == Current_Season() && !Season_Is_Over())
+        return true;
+    int games = Get_Team_Yearly_Char(team, season, YEARLY_WINS) + Get_Team_Yearly_Char(team, season, YEARLY_LOSSES) +
+                Get_Team_Yearly_Char(team, season, YEARLY_TIES);
+    return games > 0;
 }
 
 int Get_Team_Yearly_Int(int team, int season, int index) {

@@ -54,6 +54,12 @@ int Count_Team_Games_At(int a, int b);
 int Count_Team_Scheduled_Games(int a, int b);
 
 int Get_Team_Yearly_Char(int team, int season, int index);
+// Whether a club of the league took part in a season. Once a season is over (every one before
+// the season index, and that one from its final) the yearly record holds the games each club
+// played in it, and a club with none had not joined yet or was added after the final; the
+// season being played, or about to start, has every club of the league in it. The histories
+// (Team History, the encyclopedia's club and season pages) list a club's seasons by it.
+bool Team_Played_Season(int team, int season);
 int Get_Team_Yearly_Int(int team, int season, int index);
 void Set_Team_Yearly_Char(int team, int season, int index, int value);
 void Set_Team_Yearly_Int(int team, int season, int index, int value);

@@ -87,12 +87,6 @@ TEMPLATE_PARAMS Values(int key1 = 0, int value1 = 0, int key2 = 0, int value2 = 
     return p;
 }
 
-std::string Team_Name(int team) {
-    char name[TEXT_BUFFER_SIZE] = "";
-    Get_Team_Full_Name(team, name);
-    return Make_Html_Name_Safe(name);
-}
-
 std::string Printf_Name(const char* format, long long value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -118,9 +112,9 @@ std::string Page_File_Name(const char* name, const TEMPLATE_PARAMS& p) {
         return "SeasonDetail/" + Printf_Name("Season details week%lld.htm", (long long)w + 1);
     }
     if (n == "TeamSummary.template")
-        return "teams/" + Team_Name(team) + ".htm";
+        return "teams/" + Get_Team_Page_Name(team) + ".htm";
     if (n == "TeamDetail.template")
-        return "TeamsDetail/" + Team_Name(team) + Printf_Name(" %lld.htm", year - season);
+        return "TeamsDetail/" + Get_Team_Page_Name(team) + Printf_Name(" %lld.htm", year - season);
     if (n == "PlayerDetail.template") {
         TNUM t = static_cast<TNUM>(team);
         INDEX s = static_cast<INDEX>(Get_Tag_Parameter(p, KEY_PLAYER));
@@ -141,7 +135,7 @@ std::string Page_File_Name(const char* name, const TEMPLATE_PARAMS& p) {
         return "SortedPlayers/" + Make_Html_Name_Safe(position) + " index.htm";
     }
     if (n == "FilterPlayersTeam.template")
-        return "SortedPlayers/" + Team_Name(team) + " index.htm";
+        return "SortedPlayers/" + Get_Team_Page_Name(team) + " index.htm";
     if (n == "FilterPlayersName.template")
         return "SortedPlayers/" + std::string(1, static_cast<char>(Get_Tag_Parameter(p, KEY_TYPE))) + "index.htm";
     if (n == "GameExport.template")

@@ -84,6 +84,35 @@ constexpr Column_Map OFFENSE_COLUMNS[] = {{3, 1},    {2, 2},  {101, 3}, {5, 4}, 
                                           {8, 9},    {112, 10}, {9, 11}, {10, 12}, {11, 13}, {113, 14}, {12, 15}};
 constexpr Column_Map DEFENSE_COLUMNS[] = {{2, 16}, {7, 17}, {143, 18}, {5, 19}, {8, 20}};
 constexpr Column_Map KICKING_COLUMNS[] = {{121, 21}, {122, 22}, {123, 23}, {120, 24}, {115, 25}};
+
+// The clubs a division's table lists for the season seasons_back before this one, in the
+// order of its standings: those that played it. The season being played lists the clubs
+// its standings show (once it is over, not those added or erased since); a season before
+// passes over the division's clubs that had not joined yet.
+std::vector<int> Division_Table_Teams(int division, int seasons_back) {
+    int season = Clamp_To_Int(static_cast<long long>(Get_Season_Number()) - seasons_back);
+    int places = seasons_back == 0 ? Count_Division_Standing_Rows(division) : Count_Division_Teams(division);
+    std::vector<int> teams;
+    for (int place = 0; place < places; ++place) {
+        int team = Get_Past_Division_Standing(division, place, season);
+        if (Team_Played_Season(team, season))
+            teams.push_back(team);
+    }
+    return teams;
+}
+
+// The seasons a club's summary lists, newest first, as seasons back: those it played.
+std::vector<int> Team_Summary_Seasons(int team) {
+    std::vector<int> seasons_back;
+    for (int season = Get_Season_Number(), back = 0; season - back >= 0; ++back)
+        if (Team_Played_Season(team, season - back))
+            seasons_back.push_back(back);
+    return seasons_back;
+}
+
+int Row_Value(const std::vector<int>& values, int row, int none) {
+    return row >= 0 && row < static_cast<int>(values.size()) ? values[static_cast<size_t>(row)] : none;
+}
 }  // namespace
 
 int Get_Template_Table_Type(std::string_view name) {
@@ -98,13 +127,9 @@ int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
     int week = Get_Week_Index();
     int base = Playoff_Base_Week();
     switch (kind) {
-    case TABLE_DIVISION_STANDING: {
-        // The season being played lists the clubs its standings show (once it is over, not
-        // those added or erased since).
-        int division = Get_Tag_Parameter(params, KEY_DIVIS);
-        return Get_Tag_Parameter(params, KEY_SEASON) == 0 ? Count_Division_Standing_Rows(division)
-                                                          : Count_Division_Teams(division);
-    }
+    case TABLE_DIVISION_STANDING:
+        return static_cast<int>(
+            Division_Table_Teams(Get_Tag_Parameter(params, KEY_DIVIS), Get_Tag_Parameter(params, KEY_SEASON)).size());
     case TABLE_GAME_BY_GAME:
         return week < base ? std::max(week, 0) : REGULAR_SEASON_SCHEDULE_WEEKS;
     case TABLE_PLAYERS:
@@ -131,7 +156,7 @@ int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
         // the seeding, so no fixed count a round holds in every era.
         return Get_Number_Of_Games_In_Week(Get_Tag_Parameter(params, KEY_WEEK));
     case TABLE_TEAM_SUMMARY:
-        return std::max(Clamp_To_Int(static_cast<long long>(season_index) + 1), 0);
+        return static_cast<int>(Team_Summary_Seasons(Get_Tag_Parameter(params, KEY_TEAM)).size());
     case TABLE_PLAYERS_BY_NAME:
         Build_Player_List(ABSENT_TAG_VALUE, -1, Get_Tag_Parameter(params, KEY_TYPE));
         return static_cast<int>(player_list.size());
@@ -151,13 +176,11 @@ int Get_Template_Table_Rows(int kind, const TEMPLATE_PARAMS& params) {
 }
 
 int Get_Row_Parameters(int kind, const TEMPLATE_PARAMS& params, int row, TEMPLATE_PARAM_PAIR* pairs) {
-    int season_index = Get_Season_Number();
     switch (kind) {
     case TABLE_DIVISION_STANDING: {
-        int division = Get_Tag_Parameter(params, KEY_DIVIS);
         int seasons_back = Get_Tag_Parameter(params, KEY_SEASON);
-        int season = Clamp_To_Int(static_cast<long long>(season_index) - seasons_back);
-        pairs[0] = {KEY_TEAM, Get_Past_Division_Standing(division, row, season)};
+        pairs[0] = {KEY_TEAM, Row_Value(Division_Table_Teams(Get_Tag_Parameter(params, KEY_DIVIS), seasons_back), row,
+                                        NO_TEAM)};
         pairs[1] = {KEY_SEASON, seasons_back};
         return 2;
     }
@@ -190,10 +213,12 @@ int Get_Row_Parameters(int kind, const TEMPLATE_PARAMS& params, int row, TEMPLAT
         pairs[0] = {KEY_GAME, Clamp_To_Int(static_cast<long long>(row) +
                                            Get_First_Game_Of_Week(Get_Tag_Parameter(params, KEY_WEEK)))};
         return 1;
-    case TABLE_TEAM_SUMMARY:
-        pairs[0] = {KEY_TEAM, Get_Tag_Parameter(params, KEY_TEAM)};
-        pairs[1] = {KEY_SEASON, row};
+    case TABLE_TEAM_SUMMARY: {
+        int team = Get_Tag_Parameter(params, KEY_TEAM);
+        pairs[0] = {KEY_TEAM, team};
+        pairs[1] = {KEY_SEASON, Row_Value(Team_Summary_Seasons(team), row, row)};
         return 2;
+    }
     case TABLE_PLAYOFF_GAME_BY_GAME:
         pairs[0] = {KEY_TEAM, Get_Tag_Parameter(params, KEY_TEAM)};
         pairs[1] = {KEY_WEEK, row + Playoff_Base_Week()};

@@ -3,14 +3,17 @@
 // so record indices are checked here and season arithmetic is done in 64 bits.
 #include "reports/template_vars.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/game_over.h"
 #include "engine/team_logo.h"
@@ -20,7 +23,6 @@
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
-#include "league/recomputations.h"
 #include "league/roster.h"
 #include "league/schedule.h"
 #include "league/season_lines.h"
@@ -31,6 +33,7 @@
 #include "league/text_utils.h"
 #include "reports/template_tables.h"
 #include "reports/template_var_parts.h"
+#include "season/season_driver.h"
 
 namespace {
 std::string design_file = "default.css";
@@ -388,6 +391,67 @@ bool Var_Playoff_Game_Name(const TEMPLATE_PARAMS& p, std::string* v) {
     return true;
 }
 
+// A conference final (slot 24 or 26) or the final (28) of a season before this one, as its
+// clubs' yearly finishes keep it: NO_TEAM for a side no club's finish names (a club erased
+// since), and whether the season had that game. A season before is over: every game of its
+// bracket was played, so what the clubs left cannot show, the league's make-up tells.
+struct Past_Playoff_Game {
+    int winner = NO_TEAM;
+    int loser = NO_TEAM;
+    bool played = false;
+};
+
+Past_Playoff_Game Find_Past_Playoff_Game(int slot, int season) {
+    constexpr int CONFERENCE_FINAL_LOSER = 6, FINALIST = 7, CHAMPION = 8;
+    int finalist[2] = {NO_TEAM, NO_TEAM}, beaten[2] = {NO_TEAM, NO_TEAM};
+    int champion = NO_TEAM, final_loser = NO_TEAM;
+    bool had_clubs[2] = {false, false};
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        int conference = Get_Team_Conference(team);
+        int outcome = Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME);
+        if (outcome == CHAMPION && champion == NO_TEAM)
+            champion = team;
+        if (outcome == FINALIST && final_loser == NO_TEAM)
+            final_loser = team;
+        if (conference < 0 || conference > 1)
+            continue;
+        had_clubs[conference] = had_clubs[conference] || Team_Played_Season(team, season);
+        if (outcome >= FINALIST && finalist[conference] == NO_TEAM)
+            finalist[conference] = team;
+        if (outcome == CONFERENCE_FINAL_LOSER && beaten[conference] == NO_TEAM)
+            beaten[conference] = team;
+    }
+    // A conference held its final when its loser is known, or its finalist won a game before
+    // the final (a conference of one playoff club sends it on directly); with neither left,
+    // when it had clubs that season and seeds more than one.
+    auto conference_final = [&](int conference) {
+        int team = finalist[conference];
+        if (beaten[conference] != NO_TEAM)
+            return true;
+        if (team != NO_TEAM)
+            return Get_Team_Yearly_Char(team, season, YEARLY_PLAYOFF_WINS) - (team == champion ? 1 : 0) > 0;
+        return had_clubs[conference] && Get_League_Playoff_Teams(conference) > 1;
+    };
+    if (slot == 24 || slot == 26) {
+        int conference = slot == 24 ? 0 : 1;
+        return {finalist[conference], beaten[conference], conference_final(conference)};
+    }
+    if (slot != 28)
+        return {};
+    if (champion != NO_TEAM)
+        return {champion, final_loser, true};
+    // No champion left: he was erased, or the season had no final. Two conference champions
+    // (finish 7 in both conferences) played none; else a final was played when the league has
+    // one and each conference had a club to send to it.
+    if ((finalist[0] != NO_TEAM && finalist[1] != NO_TEAM) || Get_Champion_Slot() != CHAMPION_SLOT)
+        return {};
+    bool played = true;
+    for (int conference = 0; conference < 2; ++conference)
+        played = played && (finalist[conference] != NO_TEAM || had_clubs[conference]);
+    return {NO_TEAM, final_loser, played};
+}
+
 bool Var_Playoff_Game(const TEMPLATE_PARAMS& p, std::string* v) {
     int slot = Key(p, KEY_GAME);
     int seasons_back = Key(p, KEY_SEASON);
@@ -399,8 +463,14 @@ bool Var_Playoff_Game(const TEMPLATE_PARAMS& p, std::string* v) {
             *v = "Result not available";
             return true;
         }
-        first = Find_Team_With_Yearly_Int(slot, true, seasons_back);
-        second = Find_Team_With_Yearly_Int(slot, false, seasons_back);
+        Past_Playoff_Game game = Find_Past_Playoff_Game(slot, Get_Template_Season(seasons_back));
+        if (!game.played) {
+            *v = "Not played yet";
+            return true;
+        }
+        // A side no club's finish names was erased since: shown without a name.
+        first = game.winner == NO_TEAM ? ERASED_TEAM : game.winner;
+        second = game.loser == NO_TEAM ? ERASED_TEAM : game.loser;
         first_score = "W";
         second_score = "L";
         first_won = true;  // the first team is the winner of the pairing
@@ -491,7 +561,7 @@ void Team_Options(std::string* v, bool with_year) {
     for (int t = 0; t < teams; ++t) {
         char name[TEXT_BUFFER_SIZE] = "";
         Get_Team_Full_Name(t, name);
-        *v += "<option value=\"" + Html_Text(Make_Html_Name_Safe(name));
+        *v += "<option value=\"" + Html_Text(Get_Team_Page_Name(t));
         if (with_year)
             Append_Printf(v, " %d", Get_Template_Current_Year());
         *v += "\">" + Html_Text(name) + "</option>\n";
@@ -707,13 +777,12 @@ const char* Get_Template_Up(int type) {
 }
 
 std::string Get_Team_Ref_Link(int team, int season, int type) {
-    char name[TEXT_BUFFER_SIZE] = "";
-    Get_Team_Full_Name(team, name);
+    std::string name = Html_Text(Get_Team_Page_Name(team));
     std::string link = std::string("<a href=\"") + Get_Template_Up(type) + "\\";
     if (season == -1) {
-        link += "teams\\" + Html_Text(Make_Html_Name_Safe(name)) + ".htm\">";
+        link += "teams\\" + name + ".htm\">";
     } else {
-        link += "TeamsDetail\\" + Html_Text(Make_Html_Name_Safe(name));
+        link += "TeamsDetail\\" + name;
         Append_Printf(&link, " %d.htm\">", Get_Template_Current_Year());
     }
     return link;
@@ -730,6 +799,8 @@ struct Page_Memo {
     // The team offense leaders found during the open page memos, by stat, team, seasons back
     // and year. A page writes no season line, roster or position, which is all a leader reads.
     std::map<std::tuple<int, int, int, long long>, Kept_Leader> leaders;
+    // Every club's page name, read once a page (a page links to clubs in every row).
+    std::vector<std::string> team_pages;
 };
 Page_Memo page_memo;
 
@@ -756,6 +827,7 @@ Template_Page_Memo::Template_Page_Memo() {
             known = false;
         page_memo.by_name.clear();
         page_memo.leaders.clear();
+        page_memo.team_pages.clear();
     }
 }
 
@@ -782,6 +854,57 @@ std::string Get_Team_Logo_Image(int team) {
         page_memo.known[team] = true;
     }
     return page_memo.image[team];
+}
+
+namespace {
+std::string Safe_Team_Name(int team) {
+    char name[TEXT_BUFFER_SIZE] = "";
+    Get_Team_Full_Name(team, name);
+    return Make_Html_Name_Safe(name);
+}
+
+// A page name as the game's file look-up compares it: without regard to letter case.
+std::string File_Key(std::string name) {
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::vector<std::string> Team_Page_Names() {
+    int teams = Get_Number_Of_Teams();
+    std::vector<std::string> names;
+    // Every club's own name stays taken, so that no number given makes a page name another
+    // club reads already.
+    std::set<std::string> taken;
+    for (int team = 0; team < teams; ++team) {
+        names.push_back(Safe_Team_Name(team));
+        taken.insert(File_Key(names.back()));
+    }
+    std::set<std::string> kept;
+    for (std::string& name : names) {
+        if (kept.insert(File_Key(name)).second)
+            continue;
+        for (int n = 2;; ++n) {
+            std::string numbered = name + " (" + std::to_string(n) + ")";
+            if (taken.insert(File_Key(numbered)).second) {
+                name = numbered;
+                break;
+            }
+        }
+    }
+    return names;
+}
+}  // namespace
+
+std::string Get_Team_Page_Name(int team) {
+    int teams = Get_Number_Of_Teams();
+    if (team < 0 || team >= teams)
+        return Safe_Team_Name(team);
+    if (page_memo.depth == 0)
+        return Team_Page_Names()[static_cast<size_t>(team)];
+    if (page_memo.team_pages.size() != static_cast<size_t>(teams))
+        page_memo.team_pages = Team_Page_Names();
+    return page_memo.team_pages[static_cast<size_t>(team)];
 }
 
 std::string Get_League_Part_Name(int league) {

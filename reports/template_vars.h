@@ -47,3 +47,9 @@ std::string Format_Template_Date(int year, int month, int day);
 // "?", "%", ":", "*", "<", ">", "|" and the control bytes (below 32, and 127) become "_";
 // every other byte stays.
 std::string Make_Html_Name_Safe(const std::string& name);
+// The name of a club's pages ("teams\NAME.htm", "TeamsDetail\NAME YEAR.htm", "SortedPlayers\NAME
+// index.htm") and of its entries in the page lists: its full name made safe. Clubs whose names
+// would give one file (one name, or names that differ only in letter case, as the game finds
+// its files) do not share it: the first keeps it, each after it takes the first of " (2)",
+// " (3)" ... that no other club's page name reads.
+std::string Get_Team_Page_Name(int team);

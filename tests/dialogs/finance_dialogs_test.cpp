@@ -419,7 +419,8 @@ TEST_F(Finance_History, RowsAndAverages) {
 }
 
 // The league's last season gets its line once its champion is known, and the averages
-// take it in, though its season index never moves on.
+// take it in, though its season index never moves on. The 97 seasons between, with no
+// game of team 0, are no seasons of its.
 TEST_F(Finance_History, TheLastSeasonIsListedOnceItIsOver) {
     const int last = NUMBER_OF_SEASONS - 1;
     Set_Team_Yearly_Int(0, last, YEARLY_CASH_FLOW, 600000);
@@ -429,16 +430,16 @@ TEST_F(Finance_History, TheLastSeasonIsListedOnceItIsOver) {
     Set_Team_Yearly_Char(0, last, YEARLY_LOSSES, 4);
     Set_User_Preference(PREFERENCE_SEASON_INDEX, last);
     With_Dialog(HISTORY_DIALOG_ID, [&](WINDOW_HANDLE d) {
-        EXPECT_EQ(Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETCOUNT, 0, 0), last);
+        EXPECT_EQ(Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETCOUNT, 0, 0), 2);
     });
     Finish_Last_Season(1);
     With_Dialog(HISTORY_DIALOG_ID, [&](WINDOW_HANDLE d) {
-        ASSERT_EQ(Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETCOUNT, 0, 0), NUMBER_OF_SEASONS);
+        ASSERT_EQ(Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETCOUNT, 0, 0), 3);
         char line[256];
-        Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETTEXT, last, (LPARAM)line);
+        Send_Dlg_Item_Message(d, HISTORY_LIST, LB_GETTEXT, 2, (LPARAM)line);
         EXPECT_STREQ(line, "2118\t600,000\t$1,000,000\t12-4\t1st\tSuper Bowl Champion\t");
-        // (512,345 + 498,000 + 600,000) / 100.
-        EXPECT_EQ(Text(d, HISTORY_ATTENDANCE), "Attendance: 16,103");
+        // (512,345 + 498,000 + 600,000) / 3.
+        EXPECT_EQ(Text(d, HISTORY_ATTENDANCE), "Attendance: 536,781");
     });
 }
 

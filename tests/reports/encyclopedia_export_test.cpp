@@ -51,6 +51,24 @@ void Finish_Games(int n) {
     }
 }
 
+// The links of every page under the folder, each with whether it reaches a file.
+std::vector<std::pair<std::string, bool>> Site_Links(const fs::path& site) {
+    std::vector<std::pair<std::string, bool>> found;
+    for (const auto& entry : fs::recursive_directory_iterator(site)) {
+        if (entry.path().extension() != ".htm")
+            continue;
+        std::string text = Read_Whole_File(entry.path().string());
+        for (size_t at = 0; (at = text.find("href=\"", at)) != std::string::npos;) {
+            at += 6;
+            std::string link = text.substr(at, text.find('"', at) - at);
+            std::replace(link.begin(), link.end(), '\\', '/');
+            fs::path target = (entry.path().parent_path() / link).lexically_normal();
+            found.push_back({link, fs::is_regular_file(target)});
+        }
+    }
+    return found;
+}
+
 class Encyclopedia_Export : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -268,23 +286,6 @@ TEST_F(Encyclopedia_Export, NoPageLinksToAPageLeftOut) {
                              "<brx:var TeamRef[TEAM=0][SEASON=-1][TYPE=" + type + "]>t</a>");
     }
     ASSERT_TRUE(Is_Valid_Player(0, 0));
-    // The links of every page written, each with whether it reaches a file.
-    auto links = [this]() {
-        std::vector<std::pair<std::string, bool>> found;
-        for (const auto& entry : fs::recursive_directory_iterator(dir_.Path() / "site")) {
-            if (entry.path().extension() != ".htm")
-                continue;
-            std::string text = Read_Whole_File(entry.path().string());
-            for (size_t at = 0; (at = text.find("href=\"", at)) != std::string::npos;) {
-                at += 6;
-                std::string link = text.substr(at, text.find('"', at) - at);
-                std::replace(link.begin(), link.end(), '\\', '/');
-                fs::path target = (entry.path().parent_path() / link).lexically_normal();
-                found.push_back({link, fs::is_regular_file(target)});
-            }
-        }
-        return found;
-    };
     struct Case {
         int left_out;  // template index
         const char* kept_text;
@@ -304,7 +305,7 @@ TEST_F(Encyclopedia_Export, NoPageLinksToAPageLeftOut) {
         const ENCYCLOPEDIA_RESULT& r = Get_Last_Encyclopedia_Result();
         EXPECT_EQ(r.written[c.left_out], 0) << removed;
         EXPECT_EQ(r.left_out, static_cast<int>(pages)) << removed;
-        const auto found = links();
+        const auto found = Site_Links(dir_.Path() / "site");
         // Four links on each page written, one of them taken away.
         int written = 0;
         for (int n : r.written)
@@ -394,5 +395,64 @@ TEST_F(Encyclopedia_Export, OurListPagesListTheirPlayers) {
     std::string team_page = std::string("TeamsDetail\\") + name + " " + std::to_string(year) + ".htm";
     EXPECT_EQ(count_in(std::string("SortedPlayers/") + name + " index.htm", team_page),
               static_cast<size_t>(Get_Number_Of_Players(1)));
+}
+
+// Clubs of one name (the League Editor's new clubs all take one), or of names that differ
+// only in letter case, as the game's file look-up compares them, have pages of their own:
+// the first keeps the name, the others are numbered after it; every link and every entry of
+// the club lists reaches its own club's pages. Clubs of other names keep theirs.
+TEST_F(Encyclopedia_Export, ClubsOfOneNameHaveAPageEach) {
+    fs::remove_all(dir_.Path() / "HTML_Templates");
+    fs::copy(std::string(REVIZ_SOURCE_DIR) + "/data/game/HTML_Templates", dir_.Path() / "HTML_Templates",
+             fs::copy_options::recursive);
+    const struct {
+        int team;
+        const char* location;
+        const char* nickname;
+        const char* page;
+    } clubs[] = {
+        {3, "[Empty", "Team]", "[Empty Team]"},
+        {7, "[Empty", "Team]", "[Empty Team] (3)"},
+        {8, "[Empty", "Team] (2)", "[Empty Team] (2)"},  // a name of its own, which no number takes
+        {12, "[EMPTY", "TEAM]", "[EMPTY TEAM] (4)"},
+        {20, "[Empty", "Team]", "[Empty Team] (5)"},
+    };
+    for (const auto& c : clubs) {
+        Set_Team_String(c.location, c.team, TEAM_LOCATION);
+        Set_Team_String(c.nickname, c.team, TEAM_NICKNAME);
+    }
+    for (const auto& c : clubs)
+        EXPECT_EQ(Get_Team_Page_Name(c.team), c.page) << c.team;
+    char name[TEXT_BUFFER_SIZE];
+    Get_Team_Full_Name(5, name);
+    EXPECT_EQ(Get_Team_Page_Name(5), name) << "a club of a name of its own";
+
+    EXPECT_EQ(Export_Html_Encyclopedia(nullptr, "default.css"), 1);
+    for (const auto& [link, reached] : Site_Links(dir_.Path() / "site"))
+        EXPECT_TRUE(reached) << link;
+    // Each club's player list holds its own roster.
+    for (const auto& c : clubs) {
+        std::string list = Read_Whole_File(dir_.File(std::string("site/SortedPlayers/") + c.page + " index.htm"));
+        size_t links = 0;
+        for (size_t at = 0; (at = list.find("\\players\\", at)) != std::string::npos; ++at)
+            ++links;
+        EXPECT_EQ(links, static_cast<size_t>(Get_Number_Of_Players(static_cast<TNUM>(c.team)))) << c.page;
+        EXPECT_TRUE(fs::is_regular_file(dir_.File(std::string("site/teams/") + c.page + ".htm"))) << c.page;
+    }
+    // The index's club lists name every club's own page.
+    const std::string index = Read_Whole_File(dir_.File("site/index.htm"));
+    const std::string list_start = "name=\"alltime_team\">";
+    size_t at = index.find(list_start), end = index.find("</select>", at);
+    ASSERT_NE(at, std::string::npos);
+    int options = 0;
+    for (at = index.find("<option value=\"", at); at < end; at = index.find("<option value=\"", at + 1)) {
+        at += 15;
+        std::string value = index.substr(at, index.find('"', at) - at);
+        if (value == "-100")
+            continue;
+        ++options;
+        EXPECT_TRUE(fs::is_regular_file(dir_.File("site/teams/" + value + ".htm"))) << value;
+    }
+    EXPECT_EQ(options, Get_Number_Of_Teams());
 }
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "league/game_record.h"
 #include "league/preferences.h"
+#include "league/schedule.h"
 #include "reports/template_engine.h"
 #include "tests/support/log_lines.h"
 #include "tools/fixture_league.h"
@@ -45,6 +46,10 @@ protected:
         options.rosters = false;
         ASSERT_EQ(Build_Fixture_League(options), 1);
         Set_User_Preference(PREFERENCE_SEASON_INDEX, 5);
+        // The five seasons before were played: a club's summary lists them and this one.
+        for (int season = 0; season < 5; ++season)
+            for (int team = 0; team < 4; ++team)
+                Set_Team_Yearly_Char(team, season, YEARLY_WINS, 8);
     }
     Logged_Lines log_;
 };

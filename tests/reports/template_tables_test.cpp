@@ -20,6 +20,7 @@
 #include "league/standings.h"
 #include "reports/template_engine.h"
 #include "reports/template_tables.h"
+#include "season/season_driver.h"
 #include "tests/support/log_lines.h"
 #include "tools/fixture_league.h"
 
@@ -57,6 +58,14 @@ protected:
         ASSERT_EQ(Build_Fixture_League(options), 1);
         Set_User_Preference(PREFERENCE_SEASON_INDEX, 5);
         base_ = Get_First_Playoff_Week();
+        // The five seasons before, each club's record of twelve games.
+        for (int season = 0; season < 5; ++season)
+            for (int team = 0; team < 6; ++team)
+                Give_Record(team, season, 2 + (team + season) % 7, 10 - (team + season) % 7);
+    }
+    static void Give_Record(int team, int season, int wins, int losses) {
+        Set_Team_Yearly_Char(team, season, YEARLY_WINS, wins);
+        Set_Team_Yearly_Char(team, season, YEARLY_LOSSES, losses);
     }
     Logged_Lines log_;
     int base_ = 0;
@@ -72,14 +81,15 @@ TEST_F(TemplateTables, RowCounts) {
     EXPECT_EQ(Rows("tPlayers"), 0);  // an absent TEAM lists nobody
     EXPECT_EQ(Rows("tPlayers[TEAM=41]"), 0);
     EXPECT_EQ(Rows("tPlayers[TEAM=5][POS=-1]"), Get_Number_Of_Players(5));
-    EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0]"), Count_Division_Teams(0));
+    EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0]"), 0) << "no season is a hundred seasons ahead";
     // The season's own table lists the clubs its standings show: one erased since its final is
-    // passed over (a season before lists the division's clubs).
+    // passed over (a season before lists the division's clubs that played it: the mark an
+    // erased club leaves in the row is none).
     int second = Get_Division_Standing_Team(0, 1);
     Set_Division_Standing_Team(0, 0, ERASED_TEAM);
     EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0][SEASON=0]"), Count_Division_Teams(0) - 1);
     EXPECT_EQ(Row_Groups("tDivisionStanding[DIVIS=0][SEASON=0]", 0), "[TEAM=" + std::to_string(second) + "][SEASON=0]");
-    EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0][SEASON=1]"), Count_Division_Teams(0));
+    EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0][SEASON=1]"), Count_Division_Teams(0) - 1);
     for (int week : {base_ + 1, OFFSEASON_WEEK}) {
         Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
         EXPECT_EQ(Rows("tGameByGame[TEAM=1]"), 17) << week;
@@ -121,6 +131,47 @@ TEST_F(TemplateTables, RowCounts) {
     EXPECT_EQ(Rows("tPlayoffGameByGame[TEAM=2]"), 1);
     Set_User_Preference(PREFERENCE_WEEK_INDEX, 2);
     EXPECT_EQ(Rows("tPlayoffGameByGame[TEAM=2]"), 0);
+}
+
+// A club's summary and the division tables list the seasons it played: none before it
+// joined (no game in its record), nor the season just over for a club added after its
+// final, while a season under way or about to start is every club's.
+TEST_F(TemplateTables, OnlyTheSeasonsAClubPlayedAreListed) {
+    const int joined = 1, added = 4, division = Get_Team_Division(joined);
+    for (int season = 0; season < 3; ++season)
+        Give_Record(joined, season, 0, 0);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 3);
+    EXPECT_EQ(Rows("tTeamSummary[TEAM=1]"), 3);  // this season, seasons 4 and 3
+    EXPECT_EQ(Row_Groups("tTeamSummary[TEAM=1]", 2), "[TEAM=1][SEASON=2]");
+    for (int back = 1; back <= 5; ++back) {
+        const std::string table =
+            "tDivisionStanding[DIVIS=" + std::to_string(division) + "][SEASON=" + std::to_string(back) + "]";
+        std::vector<std::string> expected, seen;
+        for (int place = 0; place < Count_Division_Teams(division); ++place) {
+            int team = Get_Past_Division_Standing(division, place, 5 - back);
+            if (team != joined || back < 3)
+                expected.push_back("[TEAM=" + std::to_string(team) + "][SEASON=" + std::to_string(back) + "]");
+        }
+        for (int row = 0; row < Rows(table); ++row)
+            seen.push_back(Row_Groups(table, row));
+        EXPECT_EQ(seen, expected) << table;
+    }
+    // A season of ties only was played.
+    Set_Team_Yearly_Char(joined, 0, YEARLY_TIES, 2);
+    EXPECT_EQ(Rows("tTeamSummary[TEAM=1]"), 4);
+
+    // This season over: every club has its record but the one added since the final.
+    for (int team = 0; team < 6; ++team)
+        Give_Record(team, 5, team == added ? 0 : 6, team == added ? 0 : 6);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, base_ + 4);
+    Set_Playoff_Team(Get_Champion_Slot(), 0);
+    ASSERT_EQ(Season_Is_Over(), 1);
+    EXPECT_EQ(Rows("tTeamSummary[TEAM=4]"), 5);
+    EXPECT_EQ(Row_Groups("tTeamSummary[TEAM=4]", 0), "[TEAM=4][SEASON=1]");
+    EXPECT_EQ(Rows("tTeamSummary[TEAM=0]"), 6);
+    // The off-season's season index is the next season's, which every club will play.
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, OFFSEASON_WEEK);
+    EXPECT_EQ(Rows("tTeamSummary[TEAM=4]"), 6);
 }
 
 TEST_F(TemplateTables, PlayerStatsRowsFollowTheSeasonLinks) {

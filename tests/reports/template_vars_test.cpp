@@ -4,6 +4,7 @@
 // Vikings (MIN); team 0's slot 0 is the quarterback Ada Quill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,9 +23,11 @@
 #include "league/structure.h"
 #include "league/team.h"
 #include "league/team_totals.h"
+#include "league/text_utils.h"
 #include "players/hall_of_fame_induction.h"
 #include "reports/template_engine.h"
 #include "reports/template_vars.h"
+#include "season/season_driver.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture_league.h"
@@ -393,6 +396,61 @@ TEST_F(TemplateVars, GamesAndSchedule) {
     log_.Clear();
     EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=30][SEASON=0]>"), "Not played yet");
     EXPECT_EQ(log_.Errors(), std::vector<std::string>{"Invalid playoff slot in Get_Playoff_Team(31)"});
+}
+
+// Last season's conference finals and final read from the clubs' finishes: a club erased
+// since has no finish left, and its side of a game it played shows without a name or a
+// link, beside its opponent. Season 4 as played: in conference 0 club A beat B, in
+// conference 1 club C beat D, and C won the final over A; an erased club's record of the
+// season is all zeros.
+TEST_F(TemplateVars, LastSeasonsPlayoffsWithTheirErasedClubsNameless) {
+    std::vector<int> conference[2];
+    for (int team = 0; team < 4; ++team)
+        conference[Get_Team_Conference(team)].push_back(team);
+    ASSERT_EQ(conference[0].size(), 2u);
+    ASSERT_EQ(conference[1].size(), 2u);
+    ASSERT_EQ(Get_Champion_Slot(), CHAMPION_SLOT);
+    enum { A, B, C, D };
+    const int club[4] = {conference[0][0], conference[0][1], conference[1][0], conference[1][1]};
+    std::string name[4];
+    for (int role = A; role <= D; ++role) {
+        char text[TEXT_BUFFER_SIZE] = "";
+        Get_Team_Full_Name(club[role], text);
+        name[role] = "<a href=\".\\\\teams\\" + std::string(text) + ".htm\">" + text + "</a>";
+    }
+    struct Case {
+        const char* what;
+        std::vector<int> erased;  // roles
+        int c_finish;             // 8 with a final, 7 in a season that had none
+        std::string first, second, final;
+    } cases[] = {
+        {"as played", {}, 8, "<b>" + name[A] + " W, </b>" + name[B] + " L", "<b>" + name[C] + " W, </b>" + name[D] + " L",
+         "<b>" + name[C] + " W, </b>" + name[A] + " L"},
+        {"the champion erased", {C}, 8, "<b>" + name[A] + " W, </b>" + name[B] + " L", "<b> W, </b>" + name[D] + " L",
+         "<b> W, </b>" + name[A] + " L"},
+        {"both finalists erased", {A, C}, 8, "<b> W, </b>" + name[B] + " L", "<b> W, </b>" + name[D] + " L",
+         "<b> W, </b> L"},
+        {"a conference final's loser erased", {B}, 8, "<b>" + name[A] + " W, </b> L",
+         "<b>" + name[C] + " W, </b>" + name[D] + " L", "<b>" + name[C] + " W, </b>" + name[A] + " L"},
+        {"a season of two conference champions", {}, 7, "<b>" + name[A] + " W, </b>" + name[B] + " L",
+         "<b>" + name[C] + " W, </b>" + name[D] + " L", "Not played yet"},
+        {"a conference with no clubs then", {C, D}, 7, "<b>" + name[A] + " W, </b>" + name[B] + " L",
+         "Not played yet", "Not played yet"},
+    };
+    for (const Case& c : cases) {
+        const int finish[4] = {7, 6, c.c_finish, 6};
+        const int playoff_wins[4] = {1, 0, c.c_finish == 8 ? 2 : 1, 0};
+        for (int role = A; role <= D; ++role) {
+            bool erased = std::find(c.erased.begin(), c.erased.end(), role) != c.erased.end();
+            Set_Team_Yearly_Char(club[role], 4, YEARLY_WINS, erased ? 0 : 10);
+            Set_Team_Yearly_Char(club[role], 4, YEARLY_LOSSES, erased ? 0 : 6);
+            Set_Team_Yearly_Int(club[role], 4, YEARLY_OUTCOME, erased ? 0 : finish[role]);
+            Set_Team_Yearly_Char(club[role], 4, YEARLY_PLAYOFF_WINS, erased ? 0 : playoff_wins[role]);
+        }
+        EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=24][SEASON=1]>"), c.first) << c.what;
+        EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=26][SEASON=1]>"), c.second) << c.what;
+        EXPECT_EQ(Expand("<brx:var PlayoffGame[GAME=28][SEASON=1]>"), c.final) << c.what;
+    }
 }
 
 // The team totals' decimal codes and ranks (rank = teams strictly ahead + 1), and the

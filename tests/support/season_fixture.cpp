@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
@@ -114,3 +115,12 @@ void Use_Every_Game_Record() {
         game->elapsed = 3600;
     }
 }
+
+void Play_Until(const std::function<bool()>& done) {
+    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
+    for (int span = 0; span < 12 && !done(); ++span)
+        Play_Weeks(22);
+    ASSERT_TRUE(done());
+}
+
+bool At_Week_Zero_Of(int season) { return Get_Season_Number() == season && Get_Week_Index() == 0; }

@@ -1,6 +1,8 @@
 // Test support for the season tests: a fixture league set up for a season of a given
 // year, and a stand-in game engine that plays every game to a fixed result at once.
 #pragma once
+#include <functional>
+
 #include "league/universe.h"
 
 void Make_Season_League(int teams, int year);
@@ -22,3 +24,7 @@ void Merge_Into_One_Conference();
 // Fills all 300 game records with finished games between clubs 0..11, as a season that has
 // used every record leaves them: a game scheduled now finds no record.
 void Use_Every_Game_Record();
+// Plays spans of weeks, every club computer-run, until the condition holds (a test failure
+// when twelve spans do not bring it).
+void Play_Until(const std::function<bool()>& done);
+bool At_Week_Zero_Of(int season);

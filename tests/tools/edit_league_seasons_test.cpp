@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -137,16 +136,6 @@ std::set<std::string> Minus(const std::set<std::string>& a, const std::set<std::
     std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::inserter(rest, rest.end()));
     return rest;
 }
-
-// Plays spans, every club computer-run, until the condition holds.
-void Play_Until(const std::function<bool()>& done) {
-    Set_User_Preference(PREFERENCE_ALL_COMPUTER_RUN, 1);
-    for (int span = 0; span < 12 && !done(); ++span)
-        Play_Weeks(22);
-    ASSERT_TRUE(done());
-}
-
-bool At_Week_Zero_Of(int season) { return Get_Season_Number() == season && Get_Week_Index() == 0; }
 
 // The season just over as the play-seasons checks note it: champion, finalist, title game.
 Finished_Season Note_Final() {
