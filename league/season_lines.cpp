@@ -419,20 +419,40 @@ void Repair_Season_Line_Links() {
             gap[holder] = gap[holder] || empty;
         }
     });
-    // A line shared by several players stays with one: the line of this season with the
-    // player whose present club it names, any other with the first of them.
+    // A line shared by several players stays with the one whose season it is: the player whose
+    // cache names it (his last credited season), else the one holding no other line of its year
+    // (the other has his own season of that year), else, for a line of this season, the player
+    // whose present club it names, any other with the first of them. Each test only narrows
+    // the holders it leaves more than one of.
     std::stable_sort(shared.begin(), shared.end(),
                      [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
     const int year = Current_Year();
+    auto narrow = [](std::vector<int>& holders, auto&& passes) {
+        std::vector<int> passing;
+        for (int holder : holders)
+            if (passes(Get_Player_Record(Holder_Team(holder), Holder_Slot(holder))))
+                passing.push_back(holder);
+        if (!passing.empty())
+            holders = passing;
+    };
     for (size_t first = 0; first < shared.size();) {
         const int line = shared[first].first;
         size_t end = first;
         std::vector<int> holders{first_holder[line]};
         while (end < shared.size() && shared[end].first == line)
             holders.push_back(shared[end++].second);
-        int keeper = holders[0];
+        std::vector<int> candidates = holders;
+        narrow(candidates, [line](const PLAYER_STRUCTURE* p) { return p->current_season_line == line; });
+        if (candidates.size() > 1)
+            narrow(candidates, [line](const PLAYER_STRUCTURE* p) {
+                for (int32_t other : p->season_links)
+                    if (other != line && Is_Line_Index(other) && Line(other).year == Line(line).year)
+                        return false;
+                return true;
+            });
+        int keeper = candidates[0];
         if (Line(line).year == year)
-            for (int holder : holders)
+            for (int holder : candidates)
                 if (Holder_Team(holder) == Line(line).team) {
                     keeper = holder;
                     break;

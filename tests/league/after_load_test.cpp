@@ -4,6 +4,7 @@
 // the canonical fixture that a load and a save leave byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -522,6 +523,74 @@ TEST(AfterLoadSteps, DamagedSeasonLinksArePutRightOnLoadAndTheLeaguePlaysOn) {
             }
         }
         EXPECT_GT(credited, 0) << c.what;
+    }
+}
+
+// A line two players link (a damaged file) stays with the player whose season it is: the one
+// whose cache names it, else the one holding no other line of its year. The other loses his
+// link with a log line naming the keeper, and two weeks then credit each player's figures to
+// his own lines.
+TEST(AfterLoadSteps, ASharedLineStaysWithThePlayerWhoseSeasonItIs) {
+    Logged_Lines log;
+    struct Case {
+        const char* what;
+        TNUM keeper_team;
+        INDEX keeper_slot;
+        TNUM other_team;
+        INDEX other_slot;
+        int year;
+    } cases[] = {
+        // Club and slot order, and the club the line names, both point at the other.
+        {"team-mates share the line of this season that the later one's cache names", 0, 8, 0, 0, 2019},
+        {"the first in club and slot order links another's older line and holds his own of that year", 1, 0, 0, 1,
+         2017},
+    };
+    for (const Case& c : cases) {
+        Fixture_Options options;
+        options.teams = 2;
+        ASSERT_EQ(Build_Fixture_League(options), 1);
+        Set_All_Teams_Control(CONTROL_COMPUTER);
+        ASSERT_EQ(Get_Current_Year(), 2019);
+        const TNUM kt = c.keeper_team, ot = c.other_team;
+        const INDEX ks = c.keeper_slot, os = c.other_slot;
+        const int keeper_id = Get_Player_ID(kt, ks), other_id = Get_Player_ID(ot, os);
+        const int shared = Take_Line(c.year, 0, kt, 7, 1500);
+        std::vector<int> keeper_lines{shared}, other_lines{Take_Line(c.year, 0, ot, 9, 300), shared};
+        if (c.year != 2019) {
+            keeper_lines.push_back(Take_Line(2019, 0, kt, 2, 100));
+            other_lines.push_back(Take_Line(2019, 0, ot, 2, 100));
+        }
+        Set_Links(kt, ks, keeper_lines);
+        Set_Links(ot, os, other_lines);
+        // Each caches his line of this season.
+        Get_Player_Record(kt, ks)->current_season_line = keeper_lines.back();
+        Get_Player_Record(ot, os)->current_season_line = c.year == 2019 ? other_lines.front() : other_lines.back();
+        const std::string expected = Log_Name(ot, os) + " linked season line " + std::to_string(shared) + " (" +
+                                     std::to_string(c.year) + "), which stays with " + Log_Name(kt, ks) +
+                                     ": his link dropped.";
+        ASSERT_EQ(Save_Game("shared.brx", nullptr), 0);
+        log.Clear();
+        ASSERT_EQ(Load_Game("shared.brx"), 1) << c.what;
+        EXPECT_EQ(Season_Line_Messages(log), std::vector<std::string>{expected}) << c.what;
+        uint16_t location = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&location, keeper_id));
+        const PLAYER_STRUCTURE* keeper = Get_Player_Record(Get_Location_Team(location), Get_Location_Slot(location));
+        ASSERT_TRUE(Find_Player_By_ID(&location, other_id));
+        const PLAYER_STRUCTURE* other = Get_Player_Record(Get_Location_Team(location), Get_Location_Slot(location));
+        EXPECT_EQ(std::count(std::begin(keeper->season_links), std::end(keeper->season_links), shared), 1) << c.what;
+        EXPECT_EQ(std::count(std::begin(other->season_links), std::end(other->season_links), shared), 0) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+
+        const auto before = Season_Credits();
+        Play_Weeks(2);
+        ASSERT_EQ(Get_Week_Index(), 2) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+        for (const auto& [id, after] : Season_Credits()) {
+            std::vector<int> then = before.count(id) ? before.at(id) : std::vector<int>(after.size());
+            for (int code = 0; code < SEASON_LINE_STATS; ++code)
+                EXPECT_EQ(after[SEASON_LINE_STATS + code] - then[SEASON_LINE_STATS + code], after[code] - then[code])
+                    << c.what << ": player " << id << ", code " << code;
+        }
     }
 }
 
