@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/game_date.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -492,7 +493,10 @@ void Link_Cached_Season_Lines() {
                 linked[line] = true;
     });
     const int year = Current_Year();
-    For_Each_Valid_Player([year](TNUM t, INDEX s) {
+    // From the off-season's start to the next set-up the season index has moved on, and the
+    // season just played is the one a cache names: its line is his whatever club he has now.
+    const int just_played = Get_Week_Index() == OFFSEASON_WEEK ? year - 1 : 0;
+    For_Each_Valid_Player([year, just_played](TNUM t, INDEX s) {
         PLAYER_STRUCTURE* p = Get_Player_Record(t, s);
         int cached = p->current_season_line;
         if (cached == -1 || Links_Line(*p, cached))
@@ -502,7 +506,8 @@ void Link_Cached_Season_Lines() {
             fault = "names no line";
         else if (linked[cached])
             fault = "is another player's";
-        else if (Line(cached).year != year || Line(cached).team != t)
+        else if ((Line(cached).year != year || Line(cached).team != t) &&
+                 (just_played == 0 || Line(cached).year != just_played))
             fault = "is not of this season and his club";
         // Folding touches only his linked lines, so the cached one is still there after it.
         else if (First_Free_Link(*p) == -1 && !Make_Room_For_Season_Line(t, s))

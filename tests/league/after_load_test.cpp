@@ -31,6 +31,7 @@
 #include "league/team.h"
 #include "dialogs/player_card_texts.h"
 #include "players/draft_class.h"
+#include "season/new_season.h"
 #include "season/season_driver.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/season_fixture.h"
@@ -523,6 +524,63 @@ TEST(AfterLoadSteps, DamagedSeasonLinksArePutRightOnLoadAndTheLeaguePlaysOn) {
             }
         }
         EXPECT_GT(credited, 0) << c.what;
+    }
+}
+
+// A file saved in the off-season (week 100, the season index moved on) in which a player's
+// line of the season just played is named only by his cache (its link lost): the load links
+// it again, and his season stays on his card through the next set-up and the first week. A
+// cached line of an older season, or of last season once the new one is set up, is no season
+// of his: the cache is reset and the line erased, as before.
+TEST(AfterLoadSteps, TheCachedLineOfTheSeasonJustPlayedIsLinkedInTheOffSeason) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Files(dir);
+    Logged_Lines log;
+    const struct {
+        const char* what;
+        int week, year;
+        bool linked;
+    } cases[] = {
+        {"the off-season, the season just played", OFFSEASON_WEEK, 2019, true},
+        {"the off-season, the season before it", OFFSEASON_WEEK, 2018, false},
+        {"the next season set up, last season", 0, 2019, false},
+    };
+    for (const auto& c : cases) {
+        Build_League(c.week);
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
+        ASSERT_EQ(Get_Current_Year(), 2020);
+        Clear_Player_Season_Lines(0, 0);
+        const int older = Take_Line(2017, 0, 0, 16, 3900);
+        const int cached = Take_Line(c.year, 0, 0, 16, 4325);
+        Set_Links(0, 0, {older});
+        Get_Player_Record(0, 0)->current_season_line = cached;
+        const int id = Get_Player_ID(0, 0);
+        ASSERT_EQ(Save_Game("offseason.brx", nullptr), 0);
+        log.Clear();
+        ASSERT_EQ(Load_Game("offseason.brx"), 1) << c.what;
+        std::vector<std::string> expected;
+        uint16_t location = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&location, id));
+        if (!c.linked)
+            expected = {"The season line " + std::to_string(cached) + " cached by " +
+                            Log_Name(Get_Location_Team(location), Get_Location_Slot(location)) +
+                            " is not of this season and his club: his cache reset.",
+                        "Erased 1 non-empty season lines."};
+        EXPECT_EQ(Season_Line_Messages(log), expected) << c.what;
+
+        if (c.week == OFFSEASON_WEEK)
+            Setup_New_Season();
+        Play_Weeks(1);
+        EXPECT_EQ(Get_Week_Index(), 1) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+        ASSERT_TRUE(Find_Player_By_ID(&location, id));
+        std::vector<int> yards;
+        for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+            if (int line = Get_Player_Season_Line(Get_Location_Team(location), Get_Location_Slot(location), n);
+                line != -1 && Get_Season_Line_Year(line) < 2020)
+                yards.push_back(Get_Season_Line_Stat(line, SEASON_STAT_PASSING_YARDS));
+        const std::vector<int> seasons = c.linked ? std::vector<int>{3900, 4325} : std::vector<int>{3900};
+        EXPECT_EQ(yards, seasons) << c.what;
     }
 }
 
