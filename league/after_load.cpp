@@ -4,6 +4,9 @@
 // stand-ins: fill those in where they stand, never reorder the steps.
 #include "league/after_load.h"
 
+#include <string>
+#include <vector>
+
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/load_ranges.h"
@@ -153,6 +156,31 @@ void Refresh_Team_Count() {
     Update_Team_Count_Cache();
 }
 
+// A division row of the standings holds 13 places, and the League Editor lets no division
+// hold more clubs, nor a conference more than 18: a damaged file's clubs past that room, or
+// in no division at all (the pseudo-clubs' 8, or -1), would play outside the standings.
+// They move into divisions with room and are ranked there at once, even in a finished
+// season's standings that never listed them.
+void Move_Clubs_Into_Division_Room() {
+    const std::vector<Club_Move> moves = Fit_Clubs_Into_Division_Room();
+    if (moves.empty())
+        return;
+    std::string text;
+    bool unlisted = false;
+    for (const Club_Move& move : moves) {
+        char name[TEAM_STRING_SIZE + 1];
+        Get_Team_String(name, move.team, TEAM_ABBREVIATION);
+        text += (text.empty() ? "" : ", ") + std::string(name) + " to " + std::to_string(move.division);
+        unlisted = unlisted || Find_Team_Division_Standing(move.team) < 0;
+    }
+    Log_Message("Loaded league had clubs in no division or past a division's or conference's room, moved: %s",
+                text.c_str());
+    if (unlisted)
+        Regroup_Division_Standings();
+    else
+        Rebuild_Division_Standings();
+}
+
 // A league with every club in the second conference (a damaged file, or an older editor's)
 // would seed no playoffs and never finish a season: its clubs move into the first, as the
 // League Editor's structure check moves them.
@@ -227,6 +255,7 @@ void Run_Game_After_Load_Steps() {
     Clear_Span_Guard();
     Restore_Team_Order();
     Refresh_Team_Count();
+    Move_Clubs_Into_Division_Room();                     // before the conference check below
     Move_Clubs_Out_Of_Second_Conference();
     Show_Conference_With_Clubs();  // a league an older editor left showing an empty one
     Rebuild_Player_Lookups();
