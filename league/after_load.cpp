@@ -4,6 +4,7 @@
 // stand-ins: fill those in where they stand, never reorder the steps.
 #include "league/after_load.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "league/ratings.h"
 #include "league/recomputations.h"
 #include "league/savefile.h"
+#include "league/schedule.h"
 #include "league/season_lines.h"
 #include "league/standings.h"
 #include "league/services.h"
@@ -83,9 +85,46 @@ void Enable_Season_Lines_For_Moves() {
     Set_Universe_Short(SHORT_SEASON_LINE_SWITCH, 1);
 }
 
+// An erased club's mark stands only in games already played: the League Editor erases at a
+// season's week 0, which then schedules anew, or once the final is played. In a week still to
+// come it is damage, and the game would be played against no club: the club's game goes back
+// to the club whose own schedule names it that week, else the club has no game that week.
+void Clear_Erased_Opponents_Of_Weeks_To_Come() {
+    const int first_week = Get_Week_Index();
+    if (first_week == OFFSEASON_WEEK)
+        return;
+    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
+        for (int week = first_week; week < WEEKS_PER_SCHEDULE && Is_Active_Team(team); ++week) {
+            const int code = Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT);
+            if (code != ERASED_TEAM + 1 && code != -(ERASED_TEAM + 1))
+                continue;
+            int restored = 0;
+            for (int other = 0; other < MAX_LEAGUE_TEAMS; ++other) {
+                const int other_code = Is_Active_Team(other) && other != team
+                                           ? Get_Team_Schedule_Stat(other, week, SCHEDULE_OPPONENT)
+                                           : 0;
+                if (other_code == team + 1)
+                    restored = -(other + 1);  // the other club hosts this one
+                else if (other_code == -(team + 1))
+                    restored = other + 1;
+            }
+            Set_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT, restored);
+            if (restored == 0)
+                Set_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD, -1);
+            char name[TEAM_STRING_SIZE + 1];
+            char opponent[TEAM_STRING_SIZE + 1] = "";
+            Get_Team_String(name, team, TEAM_ABBREVIATION);
+            if (restored != 0)
+                Get_Team_String(opponent, std::abs(restored) - 1, TEAM_ABBREVIATION);
+            Log_Message("Loaded schedule of %s named an erased club in week %d, not played yet: %s%s%s", name, week,
+                        restored == 0 ? "no game that week" : "its game against ", opponent,
+                        restored == 0 ? "" : " again");
+        }
+}
+
 // Season lines no player links any longer. Links a damaged file holds are put right first;
-// a line a player still caches as his season of this year and club is his, not an orphan:
-// it is linked to him.
+// a line a player still caches as his season of this year and club (in the off-season, of
+// the season just played) is his, not an orphan: it is linked to him.
 void Free_Unlinked_Season_Lines() {
     Repair_Season_Line_Links();
     Link_Cached_Season_Lines();
@@ -229,6 +268,7 @@ void Run_File_After_Load_Steps(int version) {
 void Run_File_After_Load_Steps(int version, std::span<const Block_Span> changed) {
     Forget_Team_Count();
     last_range_repairs = Repair_Index_Ranges(&Universe, changed); // before any step indexes with the file's values
+    Clear_Erased_Opponents_Of_Weeks_To_Come();           // needs the week index in range
     if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_NO_DEFAULTS_VERSION)
         Apply_New_Game_Defaults_To_Old_File();
     Rebuild_Player_Lookups();
