@@ -25,6 +25,7 @@
 #include "league/schedule.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
+#include "league/services.h"
 #include "league/stat_codes.h"
 #include "league/standings.h"
 #include "league/structure.h"
@@ -533,9 +534,9 @@ TEST(AfterLoadSteps, DamagedSeasonLinksArePutRightOnLoadAndTheLeaguePlaysOn) {
 // cached line of an older season, or of last season once the new one is set up, is no season
 // of his: the cache is reset and the line erased, as before.
 TEST(AfterLoadSteps, TheCachedLineOfTheSeasonJustPlayedIsLinkedInTheOffSeason) {
-    Scoped_Work_Dir dir;
-    Copy_Game_Files(dir);
     Logged_Lines log;
+    Scoped_Work_Dir dir;  // the log's lines are read from here
+    Copy_Game_Files(dir);
     const struct {
         const char* what;
         int week, year;
@@ -743,6 +744,108 @@ TEST(LoadRepairs, RecordsFromTheScheduleMatchThePlayedSeason) {
     for (int team = 0; team < Get_Number_Of_Teams(); ++team)
         playoff_wins += Get_Team_Yearly_Char(team, season, YEARLY_PLAYOFF_WINS);
     EXPECT_GT(playoff_wins, 0);
+}
+
+// A season saved in week 3 with a value damaged that the league could not play with: the load
+// repairs it with a log line, shows no box of its own, nothing logs an error as the season plays to
+// its champion, and where the repair restores the season (the schedule's game, the calendar,
+// the week) it ends as the sound file's does: same champion, same games, no week played twice.
+TEST(LoadRepairs, DamagedValuesOfASeasonUnderWayAreRepairedAndTheSeasonPlaysOn) {
+    Logged_Lines log;
+    Scoped_Work_Dir dir;  // the log's lines are read from here
+    Copy_Game_Files(dir);
+    struct Outcome {
+        int games = 0;
+        int champion = NO_TEAM;
+        std::vector<std::string> boxes;
+    };
+    // Club 0's opponent of week 3 and the opponent's code for it.
+    auto opponent = [] {
+        const int code = Get_Team_Schedule_Stat(0, 3, SCHEDULE_OPPONENT);
+        return code > 0 ? code - 1 : -code - 1;
+    };
+    auto play_on = [&](const std::function<void()>& damage, const char* what) {
+        Seed_Random_Number(9);
+        Make_Season_League(32, 2019);
+        Install_Quick_Engine();
+        Play_Weeks(3);
+        EXPECT_EQ(Get_Week_Index(), 3);
+        damage();
+        EXPECT_EQ(Save_Game("damaged.brx", nullptr), 0);
+        log.Clear();
+        Clear_Headless_Messages();
+        EXPECT_EQ(Load_Game("damaged.brx"), 1) << what;
+        std::string logged;
+        for (const auto& lines : {log.Errors(), log.Messages()})
+            for (const std::string& line : lines)
+                logged += line + "\n";
+        EXPECT_EQ(Get_Max_Division_Size() <= 13 && Count_Teams_Per_League_Max() <= 18, true) << what;
+        for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+            EXPECT_GE(Find_Team_Division_Standing(team), 0) << what << ", team " << team;
+        log.Clear();
+        Play_Weeks(22);
+        Play_Weeks(22);
+        EXPECT_EQ(Season_Is_Over(), 1) << what;
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << what;
+        std::vector<std::string> boxes;
+        for (const Headless_Message& box : Get_Headless_Messages())
+            boxes.push_back(box.caption + ": " + box.text);
+        return std::pair{Outcome{Get_Quick_Games_Played(), Get_Playoff_Team(CHAMPION_SLOT), boxes}, logged};
+    };
+    const Outcome sound = play_on([] {}, "the sound file").first;
+    ASSERT_NE(sound.champion, NO_TEAM);
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* logged;
+        int fewer_games;  // -1: the season may take another course (clubs moved)
+    } cases[] = {
+        {"club 0's week-3 opponent an erased club, at home",
+         [] { Set_Team_Schedule_Stat(0, 3, SCHEDULE_OPPONENT, ERASED_TEAM + 1); },
+         "named an erased club in week 3, not played yet: its game against", 0},
+        {"club 0's week-3 opponent an erased club, away",
+         [] { Set_Team_Schedule_Stat(0, 3, SCHEDULE_OPPONENT, -(ERASED_TEAM + 1)); },
+         "named an erased club in week 3, not played yet: its game against", 0},
+        {"both clubs of a week-3 game name an erased club",
+         [&] {
+             const int other = opponent();
+             Set_Team_Schedule_Stat(other, 3, SCHEDULE_OPPONENT, ERASED_TEAM + 1);
+             Set_Team_Schedule_Stat(0, 3, SCHEDULE_OPPONENT, -(ERASED_TEAM + 1));
+         },
+         "named an erased club in week 3, not played yet: no game that week", 1},
+        {"every calendar mark 0", [] { std::fill(std::begin(Universe.season_calendar), std::end(Universe.season_calendar), 0); },
+         "season calendar mark out of line (0 at [0][0]) set to ", 0},
+        {"week index 99", [] { Set_User_Preference(PREFERENCE_WEEK_INDEX, 99); },
+         "week index out of range (99 at [0][0]) set to 3", 0},
+        {"club 5 in the pseudo-clubs' division", [] { Set_Team_Stat(5, TEAM_DIVISION, 8); },
+         "in no division or past a division's or conference's room, moved: ", 0},
+        {"club 5 in no division", [] { Set_Team_Stat(5, TEAM_DIVISION, -1); },
+         "in no division or past a division's or conference's room, moved: ", 0},
+        {"every club in divisions 6 and 7",
+         [] {
+             for (int team = 0; team < 32; ++team)
+                 Set_Team_Stat(team, TEAM_DIVISION, 6 + team % 2);
+         },
+         "in no division or past a division's or conference's room, moved: ", -1},
+    };
+    for (const Case& c : cases) {
+        int division = -1;
+        const auto [outcome, logged] = play_on(
+            [&] {
+                division = Get_Team_Stat(5, TEAM_DIVISION);
+                c.damage();
+            },
+            c.what);
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << c.what << "\n" << logged;
+        EXPECT_NE(outcome.champion, NO_TEAM) << c.what;
+        EXPECT_EQ(outcome.boxes, sound.boxes) << c.what;
+        if (c.fewer_games < 0)
+            continue;
+        EXPECT_EQ(outcome.games, sound.games - c.fewer_games) << c.what;
+        if (c.fewer_games == 0)
+            EXPECT_EQ(outcome.champion, sound.champion) << c.what;
+        EXPECT_EQ(Get_Team_Stat(5, TEAM_DIVISION), division) << c.what;
+    }
 }
 
 // A saved game whose first playoff week is damaged (far below week 0): the load puts the
