@@ -113,6 +113,15 @@ std::string Card_Career_Row(TNUM team, INDEX slot) {
     return row;
 }
 
+// The fixture league of two computer-run clubs, in 2019.
+void Build_Two_Club_League() {
+    Fixture_Options options;
+    options.teams = 2;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    Set_All_Teams_Control(CONTROL_COMPUTER);
+    ASSERT_EQ(Get_Current_Year(), 2019);
+}
+
 // "First Last (team T, slot S)" as the load's log lines name a player.
 std::string Log_Name(TNUM team, INDEX slot) {
     char name[FULL_NAME_SIZE];
@@ -451,11 +460,7 @@ TEST(AfterLoadSteps, DamagedSeasonLinksArePutRightOnLoadAndTheLeaguePlaysOn) {
     };
     std::string sound_careers;
     for (const Case& c : cases) {
-        Fixture_Options options;
-        options.teams = 2;
-        ASSERT_EQ(Build_Fixture_League(options), 1);
-        Set_All_Teams_Control(CONTROL_COMPUTER);
-        ASSERT_EQ(Get_Current_Year(), 2019);
+        ASSERT_NO_FATAL_FAILURE(Build_Two_Club_League());
         std::vector<std::string> expected_log;
         for (std::string line : c.log) {
             for (auto [mark, name] : {std::pair{"{A}", Log_Name(a_team, a_slot)}, {"{B}", Log_Name(b_team, b_slot)}})
@@ -605,11 +610,7 @@ TEST(AfterLoadSteps, ASharedLineStaysWithThePlayerWhoseSeasonItIs) {
          2017},
     };
     for (const Case& c : cases) {
-        Fixture_Options options;
-        options.teams = 2;
-        ASSERT_EQ(Build_Fixture_League(options), 1);
-        Set_All_Teams_Control(CONTROL_COMPUTER);
-        ASSERT_EQ(Get_Current_Year(), 2019);
+        ASSERT_NO_FATAL_FAILURE(Build_Two_Club_League());
         const TNUM kt = c.keeper_team, ot = c.other_team;
         const INDEX ks = c.keeper_slot, os = c.other_slot;
         const int keeper_id = Get_Player_ID(kt, ks), other_id = Get_Player_ID(ot, os);

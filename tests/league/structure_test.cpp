@@ -25,6 +25,17 @@ void Build_Teams(std::initializer_list<int> divisions) {
     }
 }
 
+// A league of clubs[d] computer-run clubs in each division d, in team-number order; gives
+// the next team number.
+int Build_Divisions(const int (&clubs)[8]) {
+    Build_Teams({});
+    int team = 0;
+    for (int division = 0; division < 8; ++division)
+        for (int k = 0; k < clubs[division]; ++k, ++team)
+            Set_Up_Fixture_Team(team, division, ("City" + std::to_string(team)).c_str(), "Team", CONTROL_COMPUTER);
+    return team;
+}
+
 std::string Location(int team) {
     char text[TEAM_STRING_SIZE];
     Get_Team_String(text, team, TEAM_LOCATION);
@@ -139,11 +150,7 @@ TEST(LeagueStructure, NewClubJoinsTheSmallestDivisionWithRoom) {
         {{0, 0, 0, 0, 0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
-        Build_Teams({});
-        int team = 0;
-        for (int division = 0; division < 8; ++division)
-            for (int k = 0; k < c.clubs[division]; ++k, ++team)
-                Set_Up_Fixture_Team(team, division, ("City" + std::to_string(team)).c_str(), "Team", CONTROL_COMPUTER);
+        const int team = Build_Divisions(c.clubs);
         Set_Up_Fixture_Team(team, 0, "New City", "Team", CONTROL_COMPUTER);
         EXPECT_EQ(Place_New_Team(team), c.placed) << "case placing in " << c.placed;
         EXPECT_EQ(Get_Team_Stat(team, TEAM_DIVISION), c.placed);
@@ -172,11 +179,7 @@ TEST(LeagueStructure, ClubsMoveIntoDivisionsWithRoom) {
         {"a sound league", {4, 4, 4, 4, 4, 4, 4, 4}, 0, 8, {4, 4, 4, 4, 4, 4, 4, 4}, {}},
     };
     for (const Case& c : cases) {
-        Build_Teams({});
-        int team = 0;
-        for (int division = 0; division < 8; ++division)
-            for (int k = 0; k < c.clubs[division]; ++k, ++team)
-                Set_Up_Fixture_Team(team, division, ("City" + std::to_string(team)).c_str(), "Team", CONTROL_COMPUTER);
+        int team = Build_Divisions(c.clubs);
         for (int k = 0; k < c.outside; ++k, ++team)
             Set_Up_Fixture_Team(team, c.outside_division, ("City" + std::to_string(team)).c_str(), "Team",
                                 CONTROL_COMPUTER);
