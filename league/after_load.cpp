@@ -94,8 +94,8 @@ void Clear_Erased_Opponents_Of_Weeks_To_Come() {
     if (first_week == OFFSEASON_WEEK)
         return;
     for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
-        for (int week = first_week; week < WEEKS_PER_SCHEDULE && Is_Active_Team(team); ++week) {
-            const int code = Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT);
+        for (int week = first_week; week < WEEKS_PER_SCHEDULE; ++week) {
+            const int code = Is_Active_Team(team) ? Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT) : 0;
             if (code != ERASED_TEAM + 1 && code != -(ERASED_TEAM + 1))
                 continue;
             int restored = 0;
@@ -112,13 +112,15 @@ void Clear_Erased_Opponents_Of_Weeks_To_Come() {
             if (restored == 0)
                 Set_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD, -1);
             char name[TEAM_STRING_SIZE + 1];
-            char opponent[TEAM_STRING_SIZE + 1] = "";
             Get_Team_String(name, team, TEAM_ABBREVIATION);
-            if (restored != 0)
+            std::string repair = "no game that week";
+            if (restored != 0) {
+                char opponent[TEAM_STRING_SIZE + 1];
                 Get_Team_String(opponent, std::abs(restored) - 1, TEAM_ABBREVIATION);
-            Log_Message("Loaded schedule of %s named an erased club in week %d, not played yet: %s%s%s", name, week,
-                        restored == 0 ? "no game that week" : "its game against ", opponent,
-                        restored == 0 ? "" : " again");
+                repair = "its game against " + std::string(opponent) + " again";
+            }
+            Log_Message("Loaded schedule of %s named an erased club in week %d, not played yet: %s", name, week,
+                        repair.c_str());
         }
 }
 

@@ -118,10 +118,9 @@ bool Is_Round_Week(const UNIVERSE_DATA& u, int week, int round) {
 // without a schedule.
 int32_t Schedule_First_Playoff_Week(const UNIVERSE_DATA& u, int32_t week_index) {
     const int end = Schedule_End(u);
-    for (int rounds = std::min(PLAYOFF_ROUNDS, end - 1); rounds >= 1; --rounds) {
+    const bool rounds_scheduled = week_index == OFFSEASON_WEEK || week_index >= end - 1;
+    for (int rounds = std::min(PLAYOFF_ROUNDS, end - 1); rounds_scheduled && rounds >= 1; --rounds) {
         const int first = end - rounds;
-        if (week_index != OFFSEASON_WEEK && week_index < end - 1)
-            break;
         const int base = std::max(first, 2);
         bool playoffs = true;
         for (int week = first; playoffs && week < end; ++week)
