@@ -4,6 +4,10 @@
 // stand-ins: fill those in where they stand, never reorder the steps.
 #include "league/after_load.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/load_ranges.h"
@@ -15,6 +19,7 @@
 #include "league/ratings.h"
 #include "league/recomputations.h"
 #include "league/savefile.h"
+#include "league/schedule.h"
 #include "league/season_lines.h"
 #include "league/standings.h"
 #include "league/services.h"
@@ -80,9 +85,48 @@ void Enable_Season_Lines_For_Moves() {
     Set_Universe_Short(SHORT_SEASON_LINE_SWITCH, 1);
 }
 
+// An erased club's mark stands only in games already played: the League Editor erases at a
+// season's week 0, which then schedules anew, or once the final is played. In a week still to
+// come it is damage, and the game would be played against no club: the club's game goes back
+// to the club whose own schedule names it that week, else the club has no game that week.
+void Clear_Erased_Opponents_Of_Weeks_To_Come() {
+    const int first_week = Get_Week_Index();
+    if (first_week == OFFSEASON_WEEK)
+        return;
+    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
+        for (int week = first_week; week < WEEKS_PER_SCHEDULE; ++week) {
+            const int code = Is_Active_Team(team) ? Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT) : 0;
+            if (code != ERASED_TEAM + 1 && code != -(ERASED_TEAM + 1))
+                continue;
+            int restored = 0;
+            for (int other = 0; other < MAX_LEAGUE_TEAMS; ++other) {
+                const int other_code = Is_Active_Team(other) && other != team
+                                           ? Get_Team_Schedule_Stat(other, week, SCHEDULE_OPPONENT)
+                                           : 0;
+                if (other_code == team + 1)
+                    restored = -(other + 1);  // the other club hosts this one
+                else if (other_code == -(team + 1))
+                    restored = other + 1;
+            }
+            Set_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT, restored);
+            if (restored == 0)
+                Set_Team_Schedule_Stat(team, week, SCHEDULE_GAME_RECORD, -1);
+            char name[TEAM_STRING_SIZE + 1];
+            Get_Team_String(name, team, TEAM_ABBREVIATION);
+            std::string repair = "no game that week";
+            if (restored != 0) {
+                char opponent[TEAM_STRING_SIZE + 1];
+                Get_Team_String(opponent, std::abs(restored) - 1, TEAM_ABBREVIATION);
+                repair = "its game against " + std::string(opponent) + " again";
+            }
+            Log_Message("Loaded schedule of %s named an erased club in week %d, not played yet: %s", name, week,
+                        repair.c_str());
+        }
+}
+
 // Season lines no player links any longer. Links a damaged file holds are put right first;
-// a line a player still caches as his season of this year and club is his, not an orphan:
-// it is linked to him.
+// a line a player still caches as his season of this year and club (in the off-season, of
+// the season just played) is his, not an orphan: it is linked to him.
 void Free_Unlinked_Season_Lines() {
     Repair_Season_Line_Links();
     Link_Cached_Season_Lines();
@@ -153,6 +197,31 @@ void Refresh_Team_Count() {
     Update_Team_Count_Cache();
 }
 
+// A division row of the standings holds 13 places, and the League Editor lets no division
+// hold more clubs, nor a conference more than 18: a damaged file's clubs past that room, or
+// in no division at all (the pseudo-clubs' 8, or -1), would play outside the standings.
+// They move into divisions with room and are ranked there at once, even in a finished
+// season's standings that never listed them.
+void Move_Clubs_Into_Division_Room() {
+    const std::vector<Club_Move> moves = Fit_Clubs_Into_Division_Room();
+    if (moves.empty())
+        return;
+    std::string text;
+    bool unlisted = false;
+    for (const Club_Move& move : moves) {
+        char name[TEAM_STRING_SIZE + 1];
+        Get_Team_String(name, move.team, TEAM_ABBREVIATION);
+        text += (text.empty() ? "" : ", ") + std::string(name) + " to " + std::to_string(move.division);
+        unlisted = unlisted || Find_Team_Division_Standing(move.team) < 0;
+    }
+    Log_Message("Loaded league had clubs in no division or past a division's or conference's room, moved: %s",
+                text.c_str());
+    if (unlisted)
+        Regroup_Division_Standings();
+    else
+        Rebuild_Division_Standings();
+}
+
 // A league with every club in the second conference (a damaged file, or an older editor's)
 // would seed no playoffs and never finish a season: its clubs move into the first, as the
 // League Editor's structure check moves them.
@@ -201,6 +270,7 @@ void Run_File_After_Load_Steps(int version) {
 void Run_File_After_Load_Steps(int version, std::span<const Block_Span> changed) {
     Forget_Team_Count();
     last_range_repairs = Repair_Index_Ranges(&Universe, changed); // before any step indexes with the file's values
+    Clear_Erased_Opponents_Of_Weeks_To_Come();           // needs the week index in range
     if (version >= FIRST_SMALL_LAYOUT_VERSION && version <= LAST_NO_DEFAULTS_VERSION)
         Apply_New_Game_Defaults_To_Old_File();
     Rebuild_Player_Lookups();
@@ -227,6 +297,7 @@ void Run_Game_After_Load_Steps() {
     Clear_Span_Guard();
     Restore_Team_Order();
     Refresh_Team_Count();
+    Move_Clubs_Into_Division_Room();                     // before the conference check below
     Move_Clubs_Out_Of_Second_Conference();
     Show_Conference_With_Clubs();  // a league an older editor left showing an empty one
     Rebuild_Player_Lookups();

@@ -10,10 +10,13 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/game_over.h"
+#include "league/game_date.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/preferences.h"
 #include "league/team.h"
+#include "season/playoffs.h"
 
 namespace {
 // Places inside the records whose own accessors are not written yet.
@@ -35,6 +38,8 @@ constexpr int LAST_SEASON_WEEK = LAST_FIRST_PLAYOFF_WEEK + 6;
 constexpr size_t CALENDAR_AT = offsetof(UNIVERSE_DATA, season_calendar);
 constexpr int CALENDAR_MARKS = sizeof(UNIVERSE_DATA::season_calendar) / sizeof(int32_t);
 constexpr int MAX_LOGGED_REPAIRS = 20;  // per rule; a wrecked file would otherwise flood the log
+constexpr int SCHEDULE_WEEKS = sizeof(TEAM_STRUCTURE::schedule) / sizeof(SCHEDULE_ENTRY);
+constexpr int PLAYOFF_ROUNDS = 4;       // the last one the final
 
 int32_t Read_Value(const uint8_t* at, int width) {
     if (width == 1)
@@ -51,13 +56,84 @@ void Write_Value(uint8_t* at, int width, int32_t value) {
         std::memcpy(at, &value, sizeof value);
 }
 
-// The season calendar's six marks are the consecutive weeks W..W+5 (W the first playoff
-// week, 1..22), or all 0 in a season without a schedule, and are held as one set: mark n
-// gives the first playoff week (its value - n), W is the one most marks give (a tie goes to
-// the one the earlier mark gives), and a mark out of line with it, in range or not, is put
-// back in line. With no mark giving a W every mark is 0, and the season then asks for a new
-// schedule before anything is played.
-int32_t Calendar_Mark_In_Line(const uint8_t* block, int n) {
+// --- The schedule, read where the week index or the calendar a file holds is lost. The
+// schedule's values are read as the file holds them: the rules that hold them run later.
+
+const UNIVERSE_DATA& Block_Of(const uint8_t* block) {
+    return *reinterpret_cast<const UNIVERSE_DATA*>(block);
+}
+
+// The club's opponent in the week (+-(team + 1), 0 for none); none for a slot not in use.
+int32_t Opponent_Code(const UNIVERSE_DATA& u, int team, int week) {
+    if (u.teams[team].team_stats[TEAM_CONTROL] == CONTROL_FREE_SLOT)
+        return 0;
+    return u.teams[team].schedule[week].values[SCHEDULE_OPPONENT_CODE / 4];
+}
+
+// The game record the club's game of the week took, -1 for none or one outside the records.
+int32_t Game_Record_Of(const UNIVERSE_DATA& u, int team, int week) {
+    const int32_t record = u.teams[team].schedule[week].values[SCHEDULE_GAME_RECORD / 4];
+    return record >= 0 && record < NUMBER_OF_GAME_RECORDS ? record : -1;
+}
+
+// A game takes its record as it starts, and a game is never over before the end of
+// regulation.
+bool Is_Unplayed_Game(const UNIVERSE_DATA& u, int team, int week) {
+    const int32_t record = Game_Record_Of(u, team, week);
+    return Opponent_Code(u, team, week) != 0 && (record < 0 || u.games[record].elapsed < REGULATION_SECONDS);
+}
+
+// The week after the last one holding a game; 0 for a season without a schedule.
+int Schedule_End(const UNIVERSE_DATA& u) {
+    for (int week = SCHEDULE_WEEKS - 1; week >= 0; --week)
+        for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team)
+            if (Opponent_Code(u, team, week) != 0)
+                return week + 1;
+    return 0;
+}
+
+// Every game of the week pairs the two clubs of one of the round's bracket pairs.
+bool Is_Round_Week(const UNIVERSE_DATA& u, int week, int round) {
+    for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team) {
+        const int64_t code = Opponent_Code(u, team, week);
+        if (code == 0)
+            continue;
+        const int64_t opponent = code > 0 ? code - 1 : -code - 1;
+        bool paired = false;
+        for (int pair = 0; !paired && Get_Playoff_Round_Slot(round, pair) >= 0; ++pair) {
+            const int slot = Get_Playoff_Round_Slot(round, pair);
+            const int a = u.playoff_teams[slot], b = u.playoff_teams[slot + 1];
+            paired = (team == a && opponent == b) || (team == b && opponent == a);
+        }
+        if (!paired)
+            return false;
+    }
+    return true;
+}
+
+// The first playoff week a schedule gives: the week after its last one holding a game, less
+// the playoff rounds scheduled since, which are the weeks from the driver's first playoff
+// week (2 at the least) whose games each pair a round's two bracket clubs. A round is
+// scheduled as the week index reaches it, so none lies past the week index; 0 for a season
+// without a schedule.
+int32_t Schedule_First_Playoff_Week(const UNIVERSE_DATA& u, int32_t week_index) {
+    const int end = Schedule_End(u);
+    const bool rounds_scheduled = week_index == OFFSEASON_WEEK || week_index >= end - 1;
+    for (int rounds = std::min(PLAYOFF_ROUNDS, end - 1); rounds_scheduled && rounds >= 1; --rounds) {
+        const int first = end - rounds;
+        const int base = std::max(first, 2);
+        bool playoffs = true;
+        for (int week = first; playoffs && week < end; ++week)
+            playoffs = week >= base && week - base < PLAYOFF_ROUNDS && Is_Round_Week(u, week, week - base);
+        if (playoffs)
+            return first;
+    }
+    return std::min(end, LAST_FIRST_PLAYOFF_WEEK);
+}
+
+// The first playoff week the calendar's marks give: mark n gives its value - n, and the week
+// most marks give counts (a tie goes to the earlier mark's); 0 when none gives one of 1..22.
+int32_t Marked_First_Playoff_Week(const uint8_t* block) {
     int64_t given[CALENDAR_MARKS];
     int votes[LAST_FIRST_PLAYOFF_WEEK + 1] = {};
     for (int k = 0; k < CALENDAR_MARKS; ++k) {
@@ -69,12 +145,56 @@ int32_t Calendar_Mark_In_Line(const uint8_t* block, int n) {
     for (int k = 0; k < CALENDAR_MARKS; ++k)
         if (given[k] >= 1 && given[k] <= LAST_FIRST_PLAYOFF_WEEK && votes[given[k]] > votes[first_playoff_week])
             first_playoff_week = given[k];
-    return first_playoff_week == 0 ? 0 : static_cast<int32_t>(first_playoff_week) + n;
+    return static_cast<int32_t>(first_playoff_week);
+}
+
+// The week index, where the file's is out of range, is the week the schedule stands at: the
+// first week holding a game not played yet; with every game played, the week a finished
+// season stands at (W + 6), or the off-season's once the season index has moved on past the
+// games' season; 0 for a season without a schedule.
+int32_t Week_In_Line(const uint8_t* block, int) {
+    const UNIVERSE_DATA& u = Block_Of(block);
+    const int32_t week = u.preferences.ints[PREFERENCE_WEEK_INDEX];
+    if (Is_In_Index_Range(Index_Range::Week, week))
+        return week;
+    const int end = Schedule_End(u);
+    int played_year = 0;
+    for (int w = 0; w < end; ++w)
+        for (int team = 0; team < MAX_LEAGUE_TEAMS; ++team) {
+            if (Is_Unplayed_Game(u, team, w))
+                return w;
+            if (Opponent_Code(u, team, w) != 0)
+                played_year = u.games[Game_Record_Of(u, team, w)].year;
+        }
+    if (end == 0)
+        return 0;
+    const int64_t year = int64_t{u.header.universe_stats[UNIVERSE_STAT_START_YEAR]} +
+                         u.preferences.ints[PREFERENCE_SEASON_INDEX];
+    if (played_year < year)
+        return OFFSEASON_WEEK;
+    // Every round the season had is scheduled and played.
+    int32_t first_playoff_week = Marked_First_Playoff_Week(block);
+    if (first_playoff_week == 0)
+        first_playoff_week = Schedule_First_Playoff_Week(u, OFFSEASON_WEEK);
+    return first_playoff_week + CALENDAR_MARKS;
+}
+
+// The season calendar's six marks are the consecutive weeks W..W+5 (W the first playoff
+// week, 1..22), or all 0 in a season without a schedule, and are held as one set: W is the
+// week most marks give, and a mark out of line with it, in range or not, is put back in
+// line. With no mark giving a W, the schedule gives it; a season without a schedule keeps
+// every mark 0 and asks for a new schedule before anything is played.
+int32_t Calendar_Mark_In_Line(const uint8_t* block, int n) {
+    const UNIVERSE_DATA& u = Block_Of(block);
+    int32_t first_playoff_week = Marked_First_Playoff_Week(block);
+    if (first_playoff_week == 0)
+        first_playoff_week = Schedule_First_Playoff_Week(u, u.preferences.ints[PREFERENCE_WEEK_INDEX]);
+    return first_playoff_week == 0 ? 0 : first_playoff_week + n;
 }
 }  // namespace
 
 const Index_Range_Rule INDEX_RANGE_RULES[] = {
-    {"week index", Index_Range::Week, PREFERENCES_AT + PREFERENCE_WEEK_INDEX * 4, 1, 0, 1, 4, 4, 0},
+    {"week index", Index_Range::Week, PREFERENCES_AT + PREFERENCE_WEEK_INDEX * 4, 1, 0, 1, 4, 4, 0, Week_In_Line},
     {"season index", Index_Range::Season_Index, PREFERENCES_AT + PREFERENCE_SEASON_INDEX * 4, 1, 0, 1, 4, 4, 0},
     {"schedule game record", Index_Range::Game_Record, SCHEDULE_AT + SCHEDULE_GAME_RECORD,
      TOTAL_NUMBER_OF_TEAMS, TEAM_SIZE, 22, sizeof(SCHEDULE_ENTRY), 4, -1},

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/game_date.h"
 #include "league/log.h"
 #include "league/player.h"
 #include "league/player_names.h"
@@ -419,20 +420,40 @@ void Repair_Season_Line_Links() {
             gap[holder] = gap[holder] || empty;
         }
     });
-    // A line shared by several players stays with one: the line of this season with the
-    // player whose present club it names, any other with the first of them.
+    // A line shared by several players stays with the one whose season it is: the player whose
+    // cache names it (his last credited season), else the one holding no other line of its year
+    // (the other has his own season of that year), else, for a line of this season, the player
+    // whose present club it names, any other with the first of them. Each test only narrows
+    // the holders it leaves more than one of.
     std::stable_sort(shared.begin(), shared.end(),
                      [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
     const int year = Current_Year();
+    auto narrow = [](std::vector<int>& holders, auto&& passes) {
+        std::vector<int> passing;
+        for (int holder : holders)
+            if (passes(Get_Player_Record(Holder_Team(holder), Holder_Slot(holder))))
+                passing.push_back(holder);
+        if (!passing.empty())
+            holders = passing;
+    };
     for (size_t first = 0; first < shared.size();) {
         const int line = shared[first].first;
         size_t end = first;
         std::vector<int> holders{first_holder[line]};
         while (end < shared.size() && shared[end].first == line)
             holders.push_back(shared[end++].second);
-        int keeper = holders[0];
+        std::vector<int> candidates = holders;
+        narrow(candidates, [line](const PLAYER_STRUCTURE* p) { return p->current_season_line == line; });
+        if (candidates.size() > 1)
+            narrow(candidates, [line](const PLAYER_STRUCTURE* p) {
+                for (int32_t other : p->season_links)
+                    if (other != line && Is_Line_Index(other) && Line(other).year == Line(line).year)
+                        return false;
+                return true;
+            });
+        int keeper = candidates[0];
         if (Line(line).year == year)
-            for (int holder : holders)
+            for (int holder : candidates)
                 if (Holder_Team(holder) == Line(line).team) {
                     keeper = holder;
                     break;
@@ -472,7 +493,10 @@ void Link_Cached_Season_Lines() {
                 linked[line] = true;
     });
     const int year = Current_Year();
-    For_Each_Valid_Player([year](TNUM t, INDEX s) {
+    // From the off-season's start to the next set-up the season index has moved on, and the
+    // season just played is the one a cache names: its line is his whatever club he has now.
+    const int just_played = Get_Week_Index() == OFFSEASON_WEEK ? year - 1 : 0;
+    For_Each_Valid_Player([year, just_played](TNUM t, INDEX s) {
         PLAYER_STRUCTURE* p = Get_Player_Record(t, s);
         int cached = p->current_season_line;
         if (cached == -1 || Links_Line(*p, cached))
@@ -482,7 +506,8 @@ void Link_Cached_Season_Lines() {
             fault = "names no line";
         else if (linked[cached])
             fault = "is another player's";
-        else if (Line(cached).year != year || Line(cached).team != t)
+        else if ((Line(cached).year != year || Line(cached).team != t) &&
+                 (just_played == 0 || Line(cached).year != just_played))
             fault = "is not of this season and his club";
         // Folding touches only his linked lines, so the cached one is still there after it.
         else if (First_Free_Link(*p) == -1 && !Make_Room_For_Season_Line(t, s))

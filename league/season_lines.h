@@ -41,14 +41,16 @@ void Set_Latest_Season_Line_As_Current(TNUM nTeam, INDEX nSlot);
 
 // First of a load's season-line steps: every link names a line of its own. A link outside
 // the pool and a player's second link to one line are dropped; a line several players link
-// stays with one of them (this season's line with the player whose present club it names,
-// any other with the first in club and slot order); each player's links then close up. One
-// log line for each thing put right.
+// stays with one of them (the player whose cache names it, else the one holding no other line
+// of its year, else this season's line with the player whose present club it names, any other
+// with the first in club and slot order); each player's links then close up. One log line for
+// each thing put right.
 void Repair_Season_Line_Links();
 // Before the orphan sweep of a load, after the repair above: a player whose cached line is
-// his season of this year and his club, and one no player links (a season line a file saved
-// with all 30 links in use left unlinked), links it, making room as a new line would; any
-// other cache naming a line he does not link is reset to -1 with a log line.
+// his season of this year and his club, or in the off-season (week 100) his line of the
+// season just played, and one no player links (a season line a file saved with all 30 links
+// in use left unlinked), links it, making room as a new line would; any other cache naming a
+// line he does not link is reset to -1 with a log line.
 void Link_Cached_Season_Lines();
 void Erase_Orphan_Season_Lines();
 void Sort_Player_Season_Lines(TNUM nTeam, INDEX nSlot);

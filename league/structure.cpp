@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "frontoffice/depth_chart.h"
 #include "league/log.h"
@@ -259,30 +261,117 @@ int Get_League_Playoff_Teams(int conference) {
     return std::min(by_rules[conference], cap);
 }
 
-int Place_New_Team(int team) {
-    constexpr int DIVISIONS = NUMBER_OF_CONFERENCES * DIVISIONS_PER_CONFERENCE;
+namespace {
+constexpr int DIVISIONS = NUMBER_OF_CONFERENCES * DIVISIONS_PER_CONFERENCE;
+
+// The clubs of each division and conference, by the divisions the clubs hold.
+struct Division_Counts {
     int clubs[DIVISIONS] = {};
     int conference_clubs[NUMBER_OF_CONFERENCES] = {};
+
+    void Add(int division, int step) {
+        clubs[division] += step;
+        conference_clubs[division / DIVISIONS_PER_CONFERENCE] += step;
+    }
+    // Room for one more club within the editor's limits.
+    bool Room(int division) const {
+        return clubs[division] < MAX_DIVISION_TEAMS &&
+               conference_clubs[division / DIVISIONS_PER_CONFERENCE] < MAX_CONFERENCE_TEAMS;
+    }
+    // Of the divisions `eligible` takes, the one with the fewest clubs, the lowest number on a
+    // tie; -1 when it takes none.
+    template <typename Eligible>
+    int Fewest(Eligible eligible) const {
+        int chosen = -1;
+        for (int division = 0; division < DIVISIONS; ++division)
+            if (eligible(division) && (chosen < 0 || clubs[division] < clubs[chosen]))
+                chosen = division;
+        return chosen;
+    }
+};
+
+bool Is_Division(int division) {
+    return division >= 0 && division < DIVISIONS;
+}
+
+// The clubs of each division, leaving `team` out.
+Division_Counts Count_Clubs(int team) {
+    Division_Counts counts;
     int teams = Get_Number_Of_Teams();
     for (int other = 0; other < teams; ++other) {
         int division = Get_Team_Stat(other, TEAM_DIVISION);
-        if (other == team || division < 0 || division >= DIVISIONS)
-            continue;
-        ++clubs[division];
-        ++conference_clubs[division / DIVISIONS_PER_CONFERENCE];
+        if (other != team && Is_Division(division))
+            counts.Add(division, 1);
     }
-    int chosen = -1;
-    for (int pass = 0; pass < 2 && chosen < 0; ++pass)
-        for (int division = 0; division < DIVISIONS; ++division) {
-            bool room = clubs[division] < MAX_DIVISION_TEAMS &&
-                        conference_clubs[division / DIVISIONS_PER_CONFERENCE] < MAX_CONFERENCE_TEAMS;
-            if (clubs[division] > 0 && (room || pass == 1) && (chosen < 0 || clubs[division] < clubs[chosen]))
-                chosen = division;
-        }
+    return counts;
+}
+
+// The last-numbered club of a division.
+int Last_Club_Of(int division) {
+    for (int team = Get_Number_Of_Teams() - 1; team >= 0; --team)
+        if (Get_Team_Stat(team, TEAM_DIVISION) == division)
+            return team;
+    return -1;
+}
+}  // namespace
+
+int Place_New_Team(int team) {
+    Division_Counts counts = Count_Clubs(team);
+    int chosen = counts.Fewest([&](int d) { return counts.clubs[d] > 0 && counts.Room(d); });
+    if (chosen < 0)
+        chosen = counts.Fewest([&](int d) { return counts.clubs[d] > 0; });
     if (chosen < 0)
         chosen = 0;
     Set_Team_Stat(team, TEAM_DIVISION, chosen);
     return chosen;
+}
+
+std::vector<Club_Move> Fit_Clubs_Into_Division_Room() {
+    Division_Counts counts = Count_Clubs(-1);
+    bool held[DIVISIONS];
+    for (int division = 0; division < DIVISIONS; ++division)
+        held[division] = counts.clubs[division] > 0;
+    // The clubs to place, each with the conference it played in (-1 for none).
+    std::vector<std::pair<int, int>> moving;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team)
+        if (!Is_Division(Get_Team_Stat(team, TEAM_DIVISION)))
+            moving.push_back({team, -1});
+    auto take = [&](int division) {
+        int team = Last_Club_Of(division);
+        counts.Add(division, -1);
+        Set_Team_Stat(team, TEAM_DIVISION, -1);
+        moving.push_back({team, division / DIVISIONS_PER_CONFERENCE});
+    };
+    for (int division = 0; division < DIVISIONS; ++division)
+        while (counts.clubs[division] > MAX_DIVISION_TEAMS)
+            take(division);
+    // A conference past its room gives up clubs from its largest division.
+    for (int conference = 0; conference < NUMBER_OF_CONFERENCES; ++conference)
+        while (counts.conference_clubs[conference] > MAX_CONFERENCE_TEAMS) {
+            int largest = DIVISIONS_PER_CONFERENCE * conference;
+            for (int d = largest + 1; d < DIVISIONS_PER_CONFERENCE * (conference + 1); ++d)
+                if (counts.clubs[d] > counts.clubs[largest])
+                    largest = d;
+            take(largest);
+        }
+    std::sort(moving.begin(), moving.end());
+    std::vector<Club_Move> moves;
+    for (auto [team, conference] : moving) {
+        // Its own conference first, and there a division that held clubs before a new one.
+        int chosen = -1;
+        for (int pass = 0; pass < 4 && chosen < 0; ++pass)
+            chosen = counts.Fewest([&](int d) {
+                bool own = pass >= 2 || d / DIVISIONS_PER_CONFERENCE == conference;
+                return counts.Room(d) && own && (pass % 2 == 1 || held[d]);
+            });
+        if (chosen < 0)  // past 36 clubs: the league holds no more
+            chosen = counts.Fewest([](int) { return true; });
+        counts.Add(chosen, 1);
+        Set_Team_Stat(team, TEAM_DIVISION, chosen);
+        moves.push_back({team, chosen});
+    }
+    return moves;
 }
 
 void Show_Conference_With_Clubs() {

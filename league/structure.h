@@ -3,6 +3,8 @@
 // pick table and draft order, the selected team, the alphabetical team order and the
 // league-wide moves (swapping the conferences, the computer teams' defensive fronts).
 #pragma once
+#include <vector>
+
 #include "league/team.h"
 #include "league/universe.h"
 
@@ -65,6 +67,16 @@ int Get_League_Playoff_Teams(int conference);
 // room, the fewest of all (which the editor's checks then refuse); division 0 in a league
 // without other clubs. Gives the division.
 int Place_New_Team(int team);
+// Every club into a division with room within the editor's limits: a club outside the
+// eight divisions, the last-numbered clubs of a division past its room and those a
+// conference past its room gives up from its largest division each go, in club order, to the
+// division with the fewest clubs in their own conference (one that held clubs before a new
+// one), else in the other. Gives the clubs moved, in club order.
+struct Club_Move {
+    int team;
+    int division;
+};
+std::vector<Club_Move> Fit_Clubs_Into_Division_Room();
 // The conference the standings and finances pages show is one with clubs: a shown
 // conference left empty (its last club erased or moved) gives way to the other. Their
 // title, which switches the conference, does nothing in a league of one conference.

@@ -130,6 +130,12 @@ int Get_Playoff_Seed_Slot(int seeds, int conference, int seed) {
     return SEED_SLOTS[seeds][conference][seed - 1];
 }
 
+int Get_Playoff_Round_Slot(int round, int pair) {
+    if (round < 0 || round >= 4 || pair < 0 || pair >= ROUND_PAIRS[round])
+        return -1;
+    return FIRST_ROUND_SLOT[round] + 2 * pair;
+}
+
 int Get_Playoff_Standing_Key(int team) {
     int place = Get_Team_Division_Standing(team);
     return (place == 0 ? DIVISION_LEADER_BONUS : 0) + Get_Team_Division_Race_Value(team);
@@ -193,7 +199,7 @@ int Schedule_Playoff_Round() {
         Reseed_Second_Round();
     int games = 0;
     for (int k = 0; k < ROUND_PAIRS[round]; ++k) {
-        int a = FIRST_ROUND_SLOT[round] + 2 * k;
+        int a = Get_Playoff_Round_Slot(round, k);
         int first = Get_Playoff_Team(a);
         int second = Get_Playoff_Team(a + 1);
         if (first == NO_TEAM || second == NO_TEAM)

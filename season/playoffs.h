@@ -16,5 +16,8 @@ int Get_Playoff_Standing_Key(int team);
 void Swap_Playoff_Slots(int a, int b);
 // The bracket slot of seed 1..n of a conference with n seeds; -1 outside the table.
 int Get_Playoff_Seed_Slot(int seeds, int conference, int seed);
+// The first of the two bracket slots whose clubs meet in pair 0.. of round 0..3 (the final);
+// -1 past the round's pairs.
+int Get_Playoff_Round_Slot(int round, int pair);
 // The first playoff week as the driver counts it: the larger of W and 2.
 int Get_Playoff_Base_Week();

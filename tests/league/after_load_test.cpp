@@ -4,6 +4,7 @@
 // the canonical fixture that a load and a save leave byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -24,12 +25,14 @@
 #include "league/schedule.h"
 #include "league/season_lines.h"
 #include "league/season_stats.h"
+#include "league/services.h"
 #include "league/stat_codes.h"
 #include "league/standings.h"
 #include "league/structure.h"
 #include "league/team.h"
 #include "dialogs/player_card_texts.h"
 #include "players/draft_class.h"
+#include "season/new_season.h"
 #include "season/season_driver.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/season_fixture.h"
@@ -108,6 +111,15 @@ std::string Card_Career_Row(TNUM team, INDEX slot) {
         row += std::string(cell) + "|";
     }
     return row;
+}
+
+// The fixture league of two computer-run clubs, in 2019.
+void Build_Two_Club_League() {
+    Fixture_Options options;
+    options.teams = 2;
+    ASSERT_EQ(Build_Fixture_League(options), 1);
+    Set_All_Teams_Control(CONTROL_COMPUTER);
+    ASSERT_EQ(Get_Current_Year(), 2019);
 }
 
 // "First Last (team T, slot S)" as the load's log lines name a player.
@@ -448,11 +460,7 @@ TEST(AfterLoadSteps, DamagedSeasonLinksArePutRightOnLoadAndTheLeaguePlaysOn) {
     };
     std::string sound_careers;
     for (const Case& c : cases) {
-        Fixture_Options options;
-        options.teams = 2;
-        ASSERT_EQ(Build_Fixture_League(options), 1);
-        Set_All_Teams_Control(CONTROL_COMPUTER);
-        ASSERT_EQ(Get_Current_Year(), 2019);
+        ASSERT_NO_FATAL_FAILURE(Build_Two_Club_League());
         std::vector<std::string> expected_log;
         for (std::string line : c.log) {
             for (auto [mark, name] : {std::pair{"{A}", Log_Name(a_team, a_slot)}, {"{B}", Log_Name(b_team, b_slot)}})
@@ -522,6 +530,127 @@ TEST(AfterLoadSteps, DamagedSeasonLinksArePutRightOnLoadAndTheLeaguePlaysOn) {
             }
         }
         EXPECT_GT(credited, 0) << c.what;
+    }
+}
+
+// A file saved in the off-season (week 100, the season index moved on) in which a player's
+// line of the season just played is named only by his cache (its link lost): the load links
+// it again, and his season stays on his card through the next set-up and the first week. A
+// cached line of an older season, or of last season once the new one is set up, is no season
+// of his: the cache is reset and the line erased, as before.
+TEST(AfterLoadSteps, TheCachedLineOfTheSeasonJustPlayedIsLinkedInTheOffSeason) {
+    Logged_Lines log;
+    Scoped_Work_Dir dir;  // the log's lines are read from here
+    Copy_Game_Files(dir);
+    const struct {
+        const char* what;
+        int week, year;
+        bool linked;
+    } cases[] = {
+        {"the off-season, the season just played", OFFSEASON_WEEK, 2019, true},
+        {"the off-season, the season before it", OFFSEASON_WEEK, 2018, false},
+        {"the next season set up, last season", 0, 2019, false},
+    };
+    for (const auto& c : cases) {
+        Build_League(c.week);
+        Set_User_Preference(PREFERENCE_SEASON_INDEX, 1);
+        ASSERT_EQ(Get_Current_Year(), 2020);
+        Clear_Player_Season_Lines(0, 0);
+        const int older = Take_Line(2017, 0, 0, 16, 3900);
+        const int cached = Take_Line(c.year, 0, 0, 16, 4325);
+        Set_Links(0, 0, {older});
+        Get_Player_Record(0, 0)->current_season_line = cached;
+        const int id = Get_Player_ID(0, 0);
+        ASSERT_EQ(Save_Game("offseason.brx", nullptr), 0);
+        log.Clear();
+        ASSERT_EQ(Load_Game("offseason.brx"), 1) << c.what;
+        std::vector<std::string> expected;
+        uint16_t location = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&location, id));
+        if (!c.linked)
+            expected = {"The season line " + std::to_string(cached) + " cached by " +
+                            Log_Name(Get_Location_Team(location), Get_Location_Slot(location)) +
+                            " is not of this season and his club: his cache reset.",
+                        "Erased 1 non-empty season lines."};
+        EXPECT_EQ(Season_Line_Messages(log), expected) << c.what;
+
+        if (c.week == OFFSEASON_WEEK)
+            Setup_New_Season();
+        Play_Weeks(1);
+        EXPECT_EQ(Get_Week_Index(), 1) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+        ASSERT_TRUE(Find_Player_By_ID(&location, id));
+        std::vector<int> yards;
+        for (int n = 0; n < MAX_PLAYER_SEASON_LINES; ++n)
+            if (int line = Get_Player_Season_Line(Get_Location_Team(location), Get_Location_Slot(location), n);
+                line != -1 && Get_Season_Line_Year(line) < 2020)
+                yards.push_back(Get_Season_Line_Stat(line, SEASON_STAT_PASSING_YARDS));
+        const std::vector<int> seasons = c.linked ? std::vector<int>{3900, 4325} : std::vector<int>{3900};
+        EXPECT_EQ(yards, seasons) << c.what;
+    }
+}
+
+// A line two players link (a damaged file) stays with the player whose season it is: the one
+// whose cache names it, else the one holding no other line of its year. The other loses his
+// link with a log line naming the keeper, and two weeks then credit each player's figures to
+// his own lines.
+TEST(AfterLoadSteps, ASharedLineStaysWithThePlayerWhoseSeasonItIs) {
+    Logged_Lines log;
+    struct Case {
+        const char* what;
+        TNUM keeper_team;
+        INDEX keeper_slot;
+        TNUM other_team;
+        INDEX other_slot;
+        int year;
+    } cases[] = {
+        // Club and slot order, and the club the line names, both point at the other.
+        {"team-mates share the line of this season that the later one's cache names", 0, 8, 0, 0, 2019},
+        {"the first in club and slot order links another's older line and holds his own of that year", 1, 0, 0, 1,
+         2017},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Build_Two_Club_League());
+        const TNUM kt = c.keeper_team, ot = c.other_team;
+        const INDEX ks = c.keeper_slot, os = c.other_slot;
+        const int keeper_id = Get_Player_ID(kt, ks), other_id = Get_Player_ID(ot, os);
+        const int shared = Take_Line(c.year, 0, kt, 7, 1500);
+        std::vector<int> keeper_lines{shared}, other_lines{Take_Line(c.year, 0, ot, 9, 300), shared};
+        if (c.year != 2019) {
+            keeper_lines.push_back(Take_Line(2019, 0, kt, 2, 100));
+            other_lines.push_back(Take_Line(2019, 0, ot, 2, 100));
+        }
+        Set_Links(kt, ks, keeper_lines);
+        Set_Links(ot, os, other_lines);
+        // Each caches his line of this season.
+        Get_Player_Record(kt, ks)->current_season_line = keeper_lines.back();
+        Get_Player_Record(ot, os)->current_season_line = c.year == 2019 ? other_lines.front() : other_lines.back();
+        const std::string expected = Log_Name(ot, os) + " linked season line " + std::to_string(shared) + " (" +
+                                     std::to_string(c.year) + "), which stays with " + Log_Name(kt, ks) +
+                                     ": his link dropped.";
+        ASSERT_EQ(Save_Game("shared.brx", nullptr), 0);
+        log.Clear();
+        ASSERT_EQ(Load_Game("shared.brx"), 1) << c.what;
+        EXPECT_EQ(Season_Line_Messages(log), std::vector<std::string>{expected}) << c.what;
+        uint16_t location = 0;
+        ASSERT_TRUE(Find_Player_By_ID(&location, keeper_id));
+        const PLAYER_STRUCTURE* keeper = Get_Player_Record(Get_Location_Team(location), Get_Location_Slot(location));
+        ASSERT_TRUE(Find_Player_By_ID(&location, other_id));
+        const PLAYER_STRUCTURE* other = Get_Player_Record(Get_Location_Team(location), Get_Location_Slot(location));
+        EXPECT_EQ(std::count(std::begin(keeper->season_links), std::end(keeper->season_links), shared), 1) << c.what;
+        EXPECT_EQ(std::count(std::begin(other->season_links), std::end(other->season_links), shared), 0) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+
+        const auto before = Season_Credits();
+        Play_Weeks(2);
+        ASSERT_EQ(Get_Week_Index(), 2) << c.what;
+        EXPECT_EQ(Season_Link_Fault(), "") << c.what;
+        for (const auto& [id, after] : Season_Credits()) {
+            std::vector<int> then = before.count(id) ? before.at(id) : std::vector<int>(after.size());
+            for (int code = 0; code < SEASON_LINE_STATS; ++code)
+                EXPECT_EQ(after[SEASON_LINE_STATS + code] - then[SEASON_LINE_STATS + code], after[code] - then[code])
+                    << c.what << ": player " << id << ", code " << code;
+        }
     }
 }
 
@@ -616,6 +745,108 @@ TEST(LoadRepairs, RecordsFromTheScheduleMatchThePlayedSeason) {
     for (int team = 0; team < Get_Number_Of_Teams(); ++team)
         playoff_wins += Get_Team_Yearly_Char(team, season, YEARLY_PLAYOFF_WINS);
     EXPECT_GT(playoff_wins, 0);
+}
+
+// A season saved in week 3 with a value damaged that the league could not play with: the load
+// repairs it with a log line, shows no box of its own, nothing logs an error as the season plays to
+// its champion, and where the repair restores the season (the schedule's game, the calendar,
+// the week) it ends as the sound file's does: same champion, same games, no week played twice.
+TEST(LoadRepairs, DamagedValuesOfASeasonUnderWayAreRepairedAndTheSeasonPlaysOn) {
+    Logged_Lines log;
+    Scoped_Work_Dir dir;  // the log's lines are read from here
+    Copy_Game_Files(dir);
+    struct Outcome {
+        int games = 0;
+        int champion = NO_TEAM;
+        std::vector<std::string> boxes;
+    };
+    // Club 0's opponent of week 3 and the opponent's code for it.
+    auto opponent = [] {
+        const int code = Get_Team_Schedule_Stat(0, 3, SCHEDULE_OPPONENT);
+        return code > 0 ? code - 1 : -code - 1;
+    };
+    auto play_on = [&](const std::function<void()>& damage, const char* what) {
+        Seed_Random_Number(9);
+        Make_Season_League(32, 2019);
+        Install_Quick_Engine();
+        Play_Weeks(3);
+        EXPECT_EQ(Get_Week_Index(), 3);
+        damage();
+        EXPECT_EQ(Save_Game("damaged.brx", nullptr), 0);
+        log.Clear();
+        Clear_Headless_Messages();
+        EXPECT_EQ(Load_Game("damaged.brx"), 1) << what;
+        std::string logged;
+        for (const auto& lines : {log.Errors(), log.Messages()})
+            for (const std::string& line : lines)
+                logged += line + "\n";
+        EXPECT_EQ(Get_Max_Division_Size() <= 13 && Count_Teams_Per_League_Max() <= 18, true) << what;
+        for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+            EXPECT_GE(Find_Team_Division_Standing(team), 0) << what << ", team " << team;
+        log.Clear();
+        Play_Weeks(22);
+        Play_Weeks(22);
+        EXPECT_EQ(Season_Is_Over(), 1) << what;
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << what;
+        std::vector<std::string> boxes;
+        for (const Headless_Message& box : Get_Headless_Messages())
+            boxes.push_back(box.caption + ": " + box.text);
+        return std::pair{Outcome{Get_Quick_Games_Played(), Get_Playoff_Team(CHAMPION_SLOT), boxes}, logged};
+    };
+    const Outcome sound = play_on([] {}, "the sound file").first;
+    ASSERT_NE(sound.champion, NO_TEAM);
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* logged;
+        int fewer_games;  // -1: the season may take another course (clubs moved)
+    } cases[] = {
+        {"club 0's week-3 opponent an erased club, at home",
+         [] { Set_Team_Schedule_Stat(0, 3, SCHEDULE_OPPONENT, ERASED_TEAM + 1); },
+         "named an erased club in week 3, not played yet: its game against", 0},
+        {"club 0's week-3 opponent an erased club, away",
+         [] { Set_Team_Schedule_Stat(0, 3, SCHEDULE_OPPONENT, -(ERASED_TEAM + 1)); },
+         "named an erased club in week 3, not played yet: its game against", 0},
+        {"both clubs of a week-3 game name an erased club",
+         [&] {
+             const int other = opponent();
+             Set_Team_Schedule_Stat(other, 3, SCHEDULE_OPPONENT, ERASED_TEAM + 1);
+             Set_Team_Schedule_Stat(0, 3, SCHEDULE_OPPONENT, -(ERASED_TEAM + 1));
+         },
+         "named an erased club in week 3, not played yet: no game that week", 1},
+        {"every calendar mark 0", [] { std::fill(std::begin(Universe.season_calendar), std::end(Universe.season_calendar), 0); },
+         "season calendar mark out of line (0 at [0][0]) set to ", 0},
+        {"week index 99", [] { Set_User_Preference(PREFERENCE_WEEK_INDEX, 99); },
+         "week index out of range (99 at [0][0]) set to 3", 0},
+        {"club 5 in the pseudo-clubs' division", [] { Set_Team_Stat(5, TEAM_DIVISION, 8); },
+         "in no division or past a division's or conference's room, moved: ", 0},
+        {"club 5 in no division", [] { Set_Team_Stat(5, TEAM_DIVISION, -1); },
+         "in no division or past a division's or conference's room, moved: ", 0},
+        {"every club in divisions 6 and 7",
+         [] {
+             for (int team = 0; team < 32; ++team)
+                 Set_Team_Stat(team, TEAM_DIVISION, 6 + team % 2);
+         },
+         "in no division or past a division's or conference's room, moved: ", -1},
+    };
+    for (const Case& c : cases) {
+        int division = -1;
+        const auto [outcome, logged] = play_on(
+            [&] {
+                division = Get_Team_Stat(5, TEAM_DIVISION);
+                c.damage();
+            },
+            c.what);
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << c.what << "\n" << logged;
+        EXPECT_NE(outcome.champion, NO_TEAM) << c.what;
+        EXPECT_EQ(outcome.boxes, sound.boxes) << c.what;
+        if (c.fewer_games < 0)
+            continue;
+        EXPECT_EQ(outcome.games, sound.games - c.fewer_games) << c.what;
+        if (c.fewer_games == 0)
+            EXPECT_EQ(outcome.champion, sound.champion) << c.what;
+        EXPECT_EQ(Get_Team_Stat(5, TEAM_DIVISION), division) << c.what;
+    }
 }
 
 // A saved game whose first playoff week is damaged (far below week 0): the load puts the

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "league/after_load.h"
+#include "league/game_date.h"
 #include "league/load_ranges.h"
 #include "league/preferences.h"
 #include "league/savefile.h"
@@ -61,6 +62,7 @@ const std::vector<int32_t> season_team_bad = {-1, -127, 41, 126};
 
 const std::vector<Place>& Places() {
     static const std::vector<Place> places = {
+        // Put back to the schedule's first week holding a game not played: the sample's week 0.
         {"week index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[23]; }, 4, {0, 21, 23, 28, 100}, {-1, 29, 99, 101}, 0},
         {"season index", [](UNIVERSE_DATA& b) { return &b.preferences.ints[22]; }, 4, {0, 99},
          {-1, 100, 1997, 1998, 2097, 2098}, 0},
@@ -189,26 +191,33 @@ TEST_F(IndexRangeTest, AChangedSpanPassRepairsWhatTheWholePassWould) {
 }
 
 // The calendar's marks are consecutive weeks, held as one set: they take their places from
-// the first playoff week of 1..22 that most marks give (a tie goes to the earlier mark's),
-// and with none the calendar is that of a season without a schedule. A pass over the marks
-// that changed puts back the others too.
+// the first playoff week of 1..22 that most marks give (a tie goes to the earlier mark's);
+// with none, from the schedule (the sample's last games are in week 16), and in a season
+// without a schedule every mark is 0. A pass over the marks that changed puts back the
+// others too.
 TEST_F(IndexRangeTest, CalendarMarksArePutBackInLine) {
     const int32_t low = std::numeric_limits<int32_t>::min();
     const struct {
         std::vector<int32_t> marks;
         std::vector<int32_t> repaired;
+        bool schedule = true;
     } cases[] = {
         {{low, low, 15, 16, 17, 18}, {13, 14, 15, 16, 17, 18}},
         {{-3, 1, 20, 3, 4, 5}, {18, 19, 20, 21, 22, 23}},
         {{17, 18, 19, 5, 6, 7}, {17, 18, 19, 20, 21, 22}},
         {{2, 3, 4, 20, 21, 22}, {2, 3, 4, 5, 6, 7}},
         {{5, 6, 7, 8, 21, 22}, {5, 6, 7, 8, 9, 10}},
-        {{30, 0, 0, 0, 0, 40}, {0, 0, 0, 0, 0, 0}},
-        {{0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0}},
-        {{-1, -1, -1, -1, -1, -1}, {0, 0, 0, 0, 0, 0}},
+        {{30, 0, 0, 0, 0, 40}, {17, 18, 19, 20, 21, 22}},
+        {{0, 0, 0, 0, 0, 3}, {17, 18, 19, 20, 21, 22}},
+        {{-1, -1, -1, -1, -1, -1}, {17, 18, 19, 20, 21, 22}},
+        {{30, 0, 0, 0, 0, 40}, {0, 0, 0, 0, 0, 0}, false},
+        {{-1, -1, -1, -1, -1, -1}, {0, 0, 0, 0, 0, 0}, false},
     };
     const size_t calendar_at = offsetof(UNIVERSE_DATA, season_calendar);
     for (const auto& c : cases) {
+        if (!c.schedule)
+            for (TEAM_STRUCTURE& team : sample->teams)
+                std::fill(std::begin(team.schedule), std::end(team.schedule), SCHEDULE_ENTRY{});
         std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
         std::copy(c.marks.begin(), c.marks.end(), work->season_calendar);
         std::memcpy(expected.get(), work.get(), sizeof(UNIVERSE_DATA));
@@ -224,6 +233,57 @@ TEST_F(IndexRangeTest, CalendarMarksArePutBackInLine) {
         Repair_Index_Ranges(expected.get(), marks_changed);
         EXPECT_EQ(std::vector<int32_t>(expected->season_calendar, expected->season_calendar + 6), c.repaired)
             << c.marks[0] << ", the changed marks alone";
+    }
+}
+
+// A week index out of range, or a calendar none of whose marks gives a first playoff week, is
+// read from the schedule: the week is the first holding a game not played, else the week a
+// finished season stands at (W + 6), or the off-season's once the season index has moved past
+// the games' season; the first playoff week W is the week after the last game, less the
+// playoff rounds (games pairing a round's bracket clubs) scheduled up to the week index.
+TEST_F(IndexRangeTest, ALostWeekOrCalendarIsReadFromTheSchedule) {
+    const struct {
+        const char* what;
+        int weeks, played;        // weeks 0.. of games between clubs 2k and 2k + 1, the first ones played
+        int games_year;           // of the played games; the league is in 2040
+        int wild_cards;           // then a week of the first round's bracket pairs: 1 not played, 2 played
+        int32_t week, mark;       // as the file holds them (every mark the same)
+        int32_t repaired_week, first_playoff_week;
+    } cases[] = {
+        {"a season under way", 17, 5, 2040, 0, 99, 17, 5, 17},
+        {"a season whose last game is played", 17, 17, 2040, 0, -4, 17, 23, 17},
+        {"the off-season", 17, 17, 2039, 0, 1000, 17, OFFSEASON_WEEK, 17},
+        {"no schedule", 0, 0, 2040, 0, 99, 0, 0, 0},
+        {"marks lost in the regular season", 17, 5, 2040, 0, 5, 0, 5, 17},
+        {"marks lost in the regular season's last week", 16, 15, 2040, 0, 15, -1, 15, 16},
+        {"marks lost in the first playoff round", 16, 16, 2040, 1, 16, 0, 16, 16},
+        {"the week and the marks lost in the first playoff round", 16, 16, 2040, 1, 77, 0, 16, 16},
+        {"the week and the marks lost once the last game is played", 16, 16, 2040, 2, 77, 0, 22, 16},
+    };
+    for (const auto& c : cases) {
+        std::memcpy(work.get(), sample.get(), sizeof(UNIVERSE_DATA));
+        ASSERT_EQ(work->header.universe_stats[3] + work->preferences.ints[22], 2040);
+        int record = 0;
+        auto schedule = [&](int week, int home, int visitor, bool played) {
+            work->teams[home].schedule[week] = SCHEDULE_ENTRY{{visitor + 1, 0, 1300, played ? record : -1, 6}};
+            work->teams[visitor].schedule[week] = SCHEDULE_ENTRY{{-(home + 1), 0, 1300, played ? record : -1, 6}};
+            work->games[record].year = static_cast<int16_t>(c.games_year);
+            work->games[record++].elapsed = static_cast<int16_t>(played ? 3600 : 0);
+        };
+        for (TEAM_STRUCTURE& team : work->teams)
+            std::fill(std::begin(team.schedule), std::end(team.schedule), SCHEDULE_ENTRY{});
+        for (int week = 0; week < c.weeks; ++week)
+            for (int home = 0; home < 32; home += 2)
+                schedule(week, home, home + 1, week < c.played);
+        for (int slot = 0; c.wild_cards > 0 && slot < 8; slot += 2)
+            schedule(c.weeks, work->playoff_teams[slot + 1], work->playoff_teams[slot], c.wild_cards == 2);
+        work->preferences.ints[23] = c.week;
+        std::fill(std::begin(work->season_calendar), std::end(work->season_calendar), c.mark);
+        Repair_Index_Ranges(work.get());
+        EXPECT_EQ(work->preferences.ints[23], c.repaired_week) << c.what;
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ(work->season_calendar[n], c.first_playoff_week == 0 ? 0 : c.first_playoff_week + n)
+                << c.what << ", mark " << n;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "league/preferences.h"
 #include "league/structure.h"
@@ -22,6 +23,17 @@ void Build_Teams(std::initializer_list<int> divisions) {
         Set_Up_Fixture_Team(team, division, city.c_str(), "Team", team == 1 ? CONTROL_HUMAN : CONTROL_COMPUTER);
         ++team;
     }
+}
+
+// A league of clubs[d] computer-run clubs in each division d, in team-number order; gives
+// the next team number.
+int Build_Divisions(const int (&clubs)[8]) {
+    Build_Teams({});
+    int team = 0;
+    for (int division = 0; division < 8; ++division)
+        for (int k = 0; k < clubs[division]; ++k, ++team)
+            Set_Up_Fixture_Team(team, division, ("City" + std::to_string(team)).c_str(), "Team", CONTROL_COMPUTER);
+    return team;
 }
 
 std::string Location(int team) {
@@ -138,14 +150,47 @@ TEST(LeagueStructure, NewClubJoinsTheSmallestDivisionWithRoom) {
         {{0, 0, 0, 0, 0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
-        Build_Teams({});
-        int team = 0;
-        for (int division = 0; division < 8; ++division)
-            for (int k = 0; k < c.clubs[division]; ++k, ++team)
-                Set_Up_Fixture_Team(team, division, ("City" + std::to_string(team)).c_str(), "Team", CONTROL_COMPUTER);
+        const int team = Build_Divisions(c.clubs);
         Set_Up_Fixture_Team(team, 0, "New City", "Team", CONTROL_COMPUTER);
         EXPECT_EQ(Place_New_Team(team), c.placed) << "case placing in " << c.placed;
         EXPECT_EQ(Get_Team_Stat(team, TEAM_DIVISION), c.placed);
+    }
+}
+
+// A loaded league's clubs go into divisions with room: those in no division (8, the
+// pseudo-clubs', or -1) and the last-numbered ones past a division's 13 or a conference's 18
+// (taken from its largest division) move, in club order, to the division with the fewest
+// clubs of their own conference that held clubs, then any of it, then of the other.
+TEST(LeagueStructure, ClubsMoveIntoDivisionsWithRoom) {
+    struct Case {
+        const char* what;
+        int clubs[8];   // by division, in club-number order
+        int outside;    // then clubs in division `outside_division`
+        int outside_division;
+        int after[8];
+        std::vector<int> moved;
+    } cases[] = {
+        {"two divisions of 16 in the second conference", {0, 0, 0, 0, 0, 0, 16, 16}, 0, 8,
+         {4, 4, 3, 3, 0, 0, 9, 9}, {9, 10, 11, 12, 13, 14, 15, 25, 26, 27, 28, 29, 30, 31}},
+        {"a division of 16 beside one of 2", {16, 2, 0, 0, 4, 4, 4, 4}, 0, 8, {13, 5, 0, 0, 4, 4, 4, 4}, {13, 14, 15}},
+        {"a conference of 19", {13, 6, 0, 0, 0, 0, 0, 0}, 0, 8, {12, 6, 0, 0, 1, 0, 0, 0}, {12}},
+        {"a club in the pseudo-clubs' division", {4, 4, 4, 4, 4, 4, 3, 3}, 1, 8, {4, 4, 4, 4, 4, 4, 4, 3}, {30}},
+        {"a club in none", {4, 4, 4, 4, 4, 4, 3, 3}, 1, -1, {4, 4, 4, 4, 4, 4, 4, 3}, {30}},
+        {"a sound league", {4, 4, 4, 4, 4, 4, 4, 4}, 0, 8, {4, 4, 4, 4, 4, 4, 4, 4}, {}},
+    };
+    for (const Case& c : cases) {
+        int team = Build_Divisions(c.clubs);
+        for (int k = 0; k < c.outside; ++k, ++team)
+            Set_Up_Fixture_Team(team, c.outside_division, ("City" + std::to_string(team)).c_str(), "Team",
+                                CONTROL_COMPUTER);
+        std::vector<int> moved;
+        for (const Club_Move& move : Fit_Clubs_Into_Division_Room()) {
+            moved.push_back(move.team);
+            EXPECT_EQ(Get_Team_Stat(move.team, TEAM_DIVISION), move.division) << c.what;
+        }
+        EXPECT_EQ(moved, c.moved) << c.what;
+        for (int division = 0; division < 8; ++division)
+            EXPECT_EQ(Count_Division_Teams(division), c.after[division]) << c.what << ", division " << division;
     }
 }
 
