@@ -1,6 +1,6 @@
 // Play texts. The summary sentence reads only the play record and the game's two teams,
 // so the recap, the scoring table and the games page all tell a play the same way; a
-// player who has since left the league is replaced by his side's city.
+// player who has since left the league is replaced by his own side's city.
 #include "engine/play_texts.h"
 
 #include <cctype>
@@ -36,12 +36,30 @@ void Get_Sentence_Team_City(int team, char* out) {
     Get_Team_String(out, team, TEAM_LOCATION);
 }
 
-// A player by identifier gives his last name; anyone else the city of the side the
-// sentence credits (the ball's side, the defending side for a safety).
+// The side (0 visitor, 1 home) whose lineup of the game held the player; -1 for neither.
+int Lineup_Side(const GAME_STRUCTURE* game, int player_id) {
+    for (int side = 0; side < 2; ++side)
+        for (int place = 0; place < GAME_ROSTER_PLACES; ++place)
+            if (game->player_ids[side][place] == player_id)
+                return side;
+    return -1;
+}
+
+// A player by identifier gives his last name. One who has left the league since (retired,
+// or his club erased after the final) is named by the city of his own side, the one whose
+// lineup held him: a defender's or a returner's play stays with the defence or the returning
+// side, and an erased club's city is empty. With no player in the field, or one no lineup
+// holds, the city is the side's the sentence credits (the ball's side, the defending side
+// for a safety).
 void Get_Sentence_Name(const GAME_STRUCTURE* game, const GAME_PLAY* play, int player_id, char* out) {
     uint16_t location;
     if (player_id > 0 && Find_Player_By_ID(&location, player_id)) {
         Get_Player_Last_Name(Get_Location_Team(location), Get_Location_Slot(location), out);
+        return;
+    }
+    int own_side = player_id > 0 ? Lineup_Side(game, player_id) : -1;
+    if (own_side >= 0) {
+        Get_Sentence_Team_City(own_side == 1 ? game->home : game->visitor, out);
         return;
     }
     int home_had_ball = Get_Play_Home_Bit(play);

@@ -175,34 +175,27 @@ void Draw_Unwatched_Lineups(DC_HANDLE dc, const GAME_STRUCTURE* game) {
     }
 }
 
-// The page's first played record of week w whose home team is the team; -1 none.
-int Find_Week_Game_Of_Home_Team(int week, int team, int played) {
-    for (int i = 0; i < played; ++i) {
-        const GAME_STRUCTURE* g = Get_Game_Record(i);
-        if (g && g->week == week && g->home == team)
-            return i;
-    }
-    return -1;
-}
-
 // Walks the week's other games in the order of their boxes; the callback gets the box
-// number and the record and stops the walk by returning true.
+// number and the record and stops the walk by returning true. Every finished game of the
+// week has a box, whoever played it: the boxes go by home club, and the games a club erased
+// since the final hosted (ERASED_TEAM, above every club's number) come after the others.
 template <typename Visit>
 bool Walk_Week_Games(Visit visit) {
     GAME_STRUCTURE* viewed = Viewed_Game();
     if (!viewed)
         return false;
-    int teams = Get_Number_Of_Teams();
+    int shown = Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD);
     int played = Count_Played_Games();
-    int b = 0;
-    for (int team = 0; team < teams; ++team) {
-        int index = Find_Week_Game_Of_Home_Team(viewed->week, team, played);
-        if (index < 0 || index == Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD))
-            continue;
-        if (visit(b, index))
+    int week_games[NUMBER_OF_GAME_RECORDS];
+    int count = 0;
+    for (int i = 0; i < played; ++i)
+        if (i != shown && Get_Game_Record(i)->week == viewed->week)
+            week_games[count++] = i;
+    std::stable_sort(week_games, week_games + count,
+                     [](int a, int b) { return Get_Game_Record(a)->home < Get_Game_Record(b)->home; });
+    for (int b = 0; b < count; ++b)
+        if (visit(b, week_games[b]))
             return true;
-        ++b;
-    }
     return false;
 }
 
@@ -354,15 +347,17 @@ void Format_Star_Player_Line(const GAME_STRUCTURE* game, int side, char* out, in
         if (s == 0 || score > best_score)
             best = s, best_score = score;
     }
+    // A star who has left the league since (his club erased after the final, say) has no
+    // name to give and his figures no one to belong to: the line stays empty.
     char name[TEXT_BUFFER_SIZE] = "";
     TNUM team;
     INDEX slot;
-    if (Find_Game_Player(game->player_ids[side][best], &team, &slot)) {
-        if (last_name_only)
-            Get_Player_Last_Name(team, slot, name);
-        else
-            Get_Player_Full_Name(team, slot, name);
-    }
+    if (!Find_Game_Player(game->player_ids[side][best], &team, &slot))
+        return;
+    if (last_name_only)
+        Get_Player_Last_Name(team, slot, name);
+    else
+        Get_Player_Full_Name(team, slot, name);
     char line[64];
     Format_Player_Game_Line(line, game, side, best);
     std::snprintf(out, TEXT_BUFFER_SIZE, "%s: %s", name, line);

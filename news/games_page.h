@@ -22,7 +22,7 @@ void Draw_Week_Games(DC_HANDLE dc);
 void Draw_Game_Buttons_And_Tabs(DC_HANDLE dc);
 void Draw_Game_Lineups(DC_HANDLE dc);
 // out: TEXT_BUFFER_SIZE bytes. The side's best player of the game, "%s: %s" with his name
-// (last name only with the flag) and his game line.
+// (last name only with the flag) and his game line; empty when he has left the league.
 void Format_Star_Player_Line(const GAME_STRUCTURE* game, int side, char* out, int last_name_only);
 // out: 64 bytes; empty for no player.
 void Format_Player_Game_Line(char* out, const GAME_STRUCTURE* game, int side, int slot);

@@ -85,10 +85,18 @@ int Slot_At(int x, int y) {
     return -1;
 }
 
+// The week of the game that filled a result slot: the playoffs' first week for the first
+// round's winners, one week later for each round after it.
+int Deciding_Week(int slot) {
+    int round = slot < 24 ? 0 : slot < 28 ? 1 : slot < 30 ? 2 : 3;
+    return Get_First_Playoff_Week() + round;
+}
+
 int Feeders_Game(int slot) {
     if (slot < 16)
         return -1;
-    return Find_Game_Between(Get_Playoff_Team(Feeder(slot, 0)), Get_Playoff_Team(Feeder(slot, 1)));
+    return Find_Game_Between(Get_Playoff_Team(Feeder(slot, 0)), Get_Playoff_Team(Feeder(slot, 1)),
+                             Deciding_Week(slot));
 }
 
 int Middle_Pixel(int slot) {
@@ -148,10 +156,11 @@ RECT Get_Playoff_Slot_Rect(int slot, int line) {
     return r;
 }
 
-int Find_Game_Between(int team_a, int team_b) {
-    for (int n = 299; n >= 0; --n) {
+int Find_Game_Between(int team_a, int team_b, int week) {
+    for (int n = NUMBER_OF_GAME_RECORDS - 1; n >= 0; --n) {
         const GAME_STRUCTURE* game = Get_Game_Record(n);
-        if (game && ((game->visitor == team_a && game->home == team_b) || (game->visitor == team_b && game->home == team_a)))
+        if (game && game->week == week &&
+            ((game->visitor == team_a && game->home == team_b) || (game->visitor == team_b && game->home == team_a)))
             return n;
     }
     return -1;

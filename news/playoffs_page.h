@@ -14,8 +14,9 @@ int Is_Playoff_Slot_Boxed(int slot);
 // A slot's two lines: an entry's name and record (of the season shown), or a result's name and the deciding
 // game's score, higher first; empty for a slot without a team.
 void Format_Playoff_Slot_Lines(int slot, char* line0, int size0, char* line1, int size1);
-// The latest game record between the two teams, either way round; -1 for none.
-int Find_Game_Between(int team_a, int team_b);
+// The latest game record of the week between the two teams, either way round; -1 for none.
+// The week tells apart the rounds of clubs erased since the final, which all read ERASED_TEAM.
+int Find_Game_Between(int team_a, int team_b, int week);
 // The page's title: the title game of the season shown (the one just finished in the
 // off-season).
 void Format_Playoffs_Title(char* text, int size);

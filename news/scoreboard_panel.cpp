@@ -140,7 +140,10 @@ void Draw_Scoreboard(DC_HANDLE dc) {
         // largest smaller font it fits in rather than losing both ends; one that fits keeps 5.
         Draw_News_Line_Fitted(dc, 5, Side_Colour(i), RECT{19 + 590 * i, top, 160 + 590 * i, 21}, name,
                               DT_CENTER | DT_NOPREFIX);
-        Get_Team_Record_String(record, team);
+        // A club erased since the final played the game but has no record left to show.
+        record[0] = '\0';
+        if (Is_League_Club_Side(game, i))
+            Get_Team_Record_String(record, team);
         Text(dc, 5, Side_Colour(i), record, RECT{190 + 350 * i, top, 228 + 350 * i, 21}, ONE_LINE_CENTRED);
     }
     int period = Get_Game_Period(game);
@@ -438,7 +441,10 @@ void Draw_Game_Situation(DC_HANDLE dc) {
             f = Get_App_Font(fitted);
             Select_Font(dc, f);
         }
-        Draw_Shadowed_Text(dc, text, colour, &rect, DT_CENTER | DT_NOPREFIX);
+        // A star who has left the league (the winners erased since the final) has no name:
+        // the panel names nobody.
+        if (star[0])
+            Draw_Shadowed_Text(dc, text, colour, &rect, DT_CENTER | DT_NOPREFIX);
     }
     Select_Font(dc, previous);
     Release_App_Font(f);
@@ -496,7 +502,8 @@ int Handle_Scoreboard_Team_Click(int act, int x, int y) {
     if (!game)
         return 0;
     for (int i = 0; i < 2; ++i) {
-        if (x < 19 + 590 * i || x > 160 + 590 * i || y < 7 || y > 21)
+        // An erased club's nameless plate leads nowhere.
+        if (x < 19 + 590 * i || x > 160 + 590 * i || y < 7 || y > 21 || !Is_League_Club_Side(game, i))
             continue;
         if (!act)
             return 1;

@@ -106,6 +106,38 @@ TEST(PlayTexts, SentenceOfEachResult) {
         EXPECT_EQ(Sentence(game, c.home_had_ball, c.result, c.p1, c.p2, c.y, c.y2), c.sentence) << c.sentence;
 }
 
+// A player who has left the league since the game (retired, or his club erased after the
+// final) is named by the side whose lineup held him, never by the side with the ball: the
+// defender, the returner and the defence's foul stay the defence's, and a club erased since
+// has no name to give. Players 31 (home) and 41 (visitor) are in the lineups and nowhere else.
+TEST(PlayTexts, APlayerWhoHasLeftIsNamedByHisOwnSide) {
+    GAME_STRUCTURE game = Set_Up_Game();
+    game.player_ids[1][5] = 31;
+    game.player_ids[0][7] = 41;
+    struct Case {
+        int home_had_ball, result, p1, p2, y, y2;
+        const char* sentence;
+        const char* home_erased;  // the same play once the home club is erased
+    } cases[] = {
+        {0, 4, 31, 11, 0, 0, "Pass to L11 knocked down by Saltmarsh", "Pass to L11 knocked down by "},
+        {0, 2, 31, 41, 0, 0, "Pass to Ridgeport intercepted by Saltmarsh", "Pass to Ridgeport intercepted by "},
+        {0, 3, 41, 31, -6, 0, "Ridgeport sacked by Saltmarsh for 6-yard loss", "Ridgeport sacked by  for 6-yard loss"},
+        {0, 5, 31, 41, 0, 0, "Ridgeport fumble recovered by Saltmarsh", "Ridgeport fumble recovered by "},
+        {0, 21, 31, -1, 15, 83, "Saltmarsh returns kickoff 15 yards to his 17", " returns kickoff 15 yards to his 17"},
+        {0, 17, 31, -1, 51, 4, "51-yard punt returned 4 yards by Saltmarsh", "51-yard punt returned 4 yards by "},
+        {0, 31, 31, -1, 5, 1, "Illegal Contact (Saltmarsh): 5 yards", "Illegal Contact (): 5 yards"},
+        {1, 8, 31, 41, 0, 0, "Saltmarsh tackled by Ridgeport for a safety", " tackled by Ridgeport for a safety"},
+        // The side with the ball names its own players as before.
+        {1, 9, 31, -1, 3, 0, "Saltmarsh rushes left for 3 yards", " rushes left for 3 yards"},
+        {0, 1, 41, 11, 9, 0, "L11 9-yard pass to Ridgeport", "L11 9-yard pass to Ridgeport"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Sentence(game, c.home_had_ball, c.result, c.p1, c.p2, c.y, c.y2), c.sentence) << c.sentence;
+    game.home = ERASED_TEAM;
+    for (const Case& c : cases)
+        EXPECT_EQ(Sentence(game, c.home_had_ball, c.result, c.p1, c.p2, c.y, c.y2), c.home_erased) << c.sentence;
+}
+
 TEST(PlayTexts, TeamNamesOfPseudoTeamsAndTheLeagueAverage) {
     GAME_STRUCTURE game = Set_Up_Game();
     game.visitor = -1;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
 #include "league/schedule.h"
@@ -181,6 +182,42 @@ TEST_F(Bracket, AnErasedClubKeepsItsPlacesWithoutItsName) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_PLAYOFFS);
 }
 
+// Every club erased since the final reads ERASED_TEAM: a round it played opens the game of
+// that round's week, not the erased clubs' latest game (the final, between two of them).
+TEST_F(Bracket, ARoundOfErasedClubsOpensItsOwnGame) {
+    const int first = Get_First_Playoff_Week();
+    const struct {
+        int slot;
+        TNUM team;
+    } places[] = {{0, ERASED_TEAM}, {1, ERASED_TEAM}, {2, 2},           {3, ERASED_TEAM},
+                  {16, ERASED_TEAM}, {17, 2},          {24, ERASED_TEAM}};
+    for (const auto& p : places)
+        Set_Playoff_Team(p.slot, p.team);
+    const struct {
+        int record, week;
+        TNUM visitor, home;
+    } games[] = {{12, 3, 2, ERASED_TEAM},
+                 {20, first, ERASED_TEAM, ERASED_TEAM},
+                 {21, first, ERASED_TEAM, 2},
+                 {30, first + 1, 2, ERASED_TEAM},
+                 {40, first + 3, ERASED_TEAM, ERASED_TEAM}};
+    for (const auto& g : games) {
+        GAME_STRUCTURE* game = Get_Game_Record(g.record);
+        game->week = static_cast<int16_t>(g.week);
+        game->visitor = g.visitor;
+        game->home = g.home;
+    }
+    const struct {
+        int slot, record;
+    } clicks[] = {{16, 20}, {17, 21}, {24, 30}};
+    for (const auto& c : clicks) {
+        RECT box = Get_Playoff_Slot_Rect(c.slot, 0);
+        Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, -1);
+        Handle_Playoffs_Page_Click(box.left + 5, box.top + 5);
+        EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), c.record) << "slot " << c.slot;
+    }
+}
+
 TEST_F(Bracket, ClicksOpenTheEntrantsCalendarOrTheDecidingGame) {
     Set_Playoff_Team(0, 1);
     Set_Playoff_Team(1, 2);
@@ -194,9 +231,10 @@ TEST_F(Bracket, ClicksOpenTheEntrantsCalendarOrTheDecidingGame) {
     EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_PLAYOFFS);
     Get_Game_Record(40)->visitor = 2;
     Get_Game_Record(40)->home = 1;
+    Get_Game_Record(40)->week = static_cast<int16_t>(Get_First_Playoff_Week());
     Get_Game_Record(12)->visitor = 1;
     Get_Game_Record(12)->home = 2;
-    EXPECT_EQ(Find_Game_Between(1, 2), 40);
+    EXPECT_EQ(Find_Game_Between(1, 2, Get_First_Playoff_Week()), 40);
     EXPECT_EQ(Handle_Playoffs_Page_Hover(result.left + 5, result.top + 5), 1);
     Handle_Playoffs_Page_Click(result.left + 5, result.top + 5);
     EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 40);

@@ -35,6 +35,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "league/universe.h"
+#include "news/calendar_page.h"
 #include "news/games_page.h"
 #include "news/page_drawing.h"
 #include "news/play_calling.h"
@@ -50,6 +51,7 @@
 #include "shell/games_page.h"
 #include "shell/help_pages.h"
 #include "shell/main_window.h"
+#include "shell/news_page.h"
 #include "tests/support/game_league.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/temp_dir.h"
@@ -633,7 +635,7 @@ TEST_F(GamesPage, ATieShowsTheHomeLineAsTheWinnersAndTheVisitorsStar) {
     other.week = WEEK;
     other.elapsed = 3600 + 2 * 900;  // past any overtime period
     std::memset(&Universe.games[2], 0, sizeof Universe.games[2]);
-    // Only the visitor has a player with a game line: the home side's star line is ": ".
+    // Only the visitor has a player with a game line: the home side names no star.
     Set_Player_Vital_Stat(3, 0, VITAL_POSITION, 0);
     other.player_ids[0][0] = Get_Player_Vital_Stat(3, 0, VITAL_PLAYER_ID);
     const int16_t passing[5] = {20, 12, 150, 1, 0};
@@ -966,4 +968,100 @@ TEST_F(GamesPage, TheFinalWhistleLeavesNoSnapAnnounced) {
     Draw_Game_Situation(canvas.dc);
     EXPECT_FALSE(canvas.Painted(situation));
     EXPECT_TRUE(canvas.Painted(quarter));
+}
+
+namespace {
+// The records the boxes of the week's other games open, box by box.
+std::vector<int> Box_Records() {
+    int shown = Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD);
+    std::vector<int> records;
+    for (int b = 0; b < 15; ++b) {
+        if (!Handle_Week_Game_Click(1, 21 + 150 * (b % 5) + 60, 295 + 56 * (b / 5) + 20))
+            continue;
+        records.push_back(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD));
+        Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, shown);
+    }
+    return records;
+}
+}  // namespace
+
+// Every game of the week keeps its box after clubs are erased, the hosts' games too: club
+// 2i hosts club 2i + 1 in record i, and record 5 is in view. The boxes go by home club as
+// before, and the games of hosts erased since (numbers that no club has any more) come last.
+TEST(GamesPageWeek, EveryGameOfTheWeekKeepsItsBoxThroughAnErase) {
+    struct Case {
+        const char* what;
+        std::vector<int> erased;  // clubs, highest first, as numbered before the erase
+        std::vector<int> boxes;
+    } cases[] = {
+        {"no club erased", {}, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"the last two clubs, of one game", {31, 30}, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"a host in the middle", {4}, {0, 1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 2}},
+        {"two hosts, one in the middle", {20, 4}, {0, 1, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 2, 10}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()));
+        Finish_Week_Zero_Games(16);
+        Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 5);
+        for (int club : c.erased)
+            ASSERT_EQ(Erase_Team(club, 1), 1) << c.what;
+        EXPECT_EQ(Box_Records(), c.boxes) << c.what;
+    }
+}
+
+// A game a club erased since the final played reads as played. Club 4, in the middle of the
+// numbering, beat club 5 at home in record 2: once it is erased the header keeps both scores
+// but shows no record for it (not "0-0") and its nameless plate leads nowhere; its star, gone
+// with his club, is not named; club 5's calendar row still opens the game.
+TEST(GamesPageWeek, AGameOfAClubErasedSinceReadsAsPlayed) {
+    ASSERT_TRUE(Load_Game((std::string(REVIZ_GAME_DIR) + "/Databases/Universe-2019.dat").c_str()));
+    Set_Skin_Name("earth");
+    Finish_Week_Zero_Games(16);
+    GAME_STRUCTURE& game = Universe.games[2];
+    game.score[0] = 10;
+    game.score[1] = 24;
+    Set_Player_Vital_Stat(4, 0, VITAL_POSITION, 0);
+    game.player_ids[1][0] = Get_Player_ID(4, 0);
+    const int16_t passing[5] = {20, 12, 150, 1, 0};
+    std::memcpy(game.player_lines[1][0], passing, sizeof passing);
+    Set_Team_Schedule_Stat(4, 0, SCHEDULE_OPPONENT, 5 + 1);
+    Set_Team_Schedule_Stat(5, 0, SCHEDULE_OPPONENT, -(4 + 1));
+    Set_Team_Schedule_Stat(4, 0, SCHEDULE_GAME_RECORD, 2);
+    Set_Team_Schedule_Stat(5, 0, SCHEDULE_GAME_RECORD, 2);
+    Set_User_Preference(PREFERENCE_WEEK_INDEX, 1);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 2);
+    const RECT records[2] = {{190, 7, 228, 21}, {540, 7, 578, 21}};
+    const RECT scores[2] = {{466, 17, 500, 30}, {466, 30, 500, 43}};
+    const int plate_x[2] = {60, 650};
+    auto check = [&](bool erased) {
+        const char* when = erased ? "after the erase" : "before it";
+        Canvas canvas;
+        Draw_Scoreboard(canvas.dc);
+        for (int side = 0; side < 2; ++side) {
+            bool gone = erased && side == 1;
+            EXPECT_EQ(canvas.Painted(records[side]), !gone) << "the record of side " << side << ", " << when;
+            EXPECT_TRUE(canvas.Painted(scores[side])) << "the score of side " << side << ", " << when;
+            EXPECT_EQ(Handle_Scoreboard_Team_Click(0, plate_x[side], 12), gone ? 0 : 1) << side << ", " << when;
+        }
+        char star[TEXT_BUFFER_SIZE];
+        Format_Star_Player_Line(&game, 1, star, 1);
+        EXPECT_EQ(star[0] == '\0', erased) << star << ", " << when;
+    };
+    check(false);
+    ASSERT_EQ(Erase_Team(4, 1), 1);
+    ASSERT_EQ(game.home, ERASED_TEAM);
+    ASSERT_EQ(game.visitor, 4);  // club 5 took number 4
+    check(true);
+
+    Shell_Services services;
+    services.show_news_page = Display_News_Page;
+    Install_Shell_Services(services);
+    Set_User_Preference(PREFERENCE_VIEWED_TEAM, 4);
+    Set_User_Preference(PREFERENCE_SHOWN_GAME_RECORD, 9);
+    int row_top = 106;  // week 0's row
+    EXPECT_EQ(Get_Calendar_Row_At(100, row_top + 5), 0);
+    EXPECT_EQ(Calendar_Go_To_Week(100, row_top + 5), 1);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_SHOWN_GAME_RECORD), 2);
+    EXPECT_EQ(Get_User_Preference(PREFERENCE_NEWS_PAGE), NEWS_PAGE_GAMES);
+    Install_Shell_Services(Shell_Services{});
 }
