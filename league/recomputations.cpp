@@ -41,16 +41,6 @@ constexpr Rating_Target RATING_TARGETS[NUMBER_OF_RATINGS] = {
     {70, 12}, {70, 12},    {70, 12},   {70, 10},    {70, 10}, {70, 10},    {78, 7},  {78, 7},  {78, 7},
     {70, 11.5f}, {70, 8.6f}, {70, 10.3f}, {70, 10}, {70, 12.8f}, {75, 10}, {75, 10}, {75, 8}, {75, 8},
 };
-
-bool Opponent_Passes_Filter(int team, int opponent, int filter) {
-    if (filter <= LAST_SINGLE_OPPONENT_FILTER)
-        return opponent == filter;
-    if (filter & RESULTS_IN_DIVISION)
-        return Get_Team_Division(opponent) == Get_Team_Division(team);
-    if (filter & RESULTS_IN_CONFERENCE)
-        return Get_Team_Conference(opponent) == Get_Team_Conference(team);
-    return true;
-}
 }  // namespace
 
 namespace {
@@ -212,6 +202,7 @@ struct Team_Result {
     bool home;
     int own;
     int other;
+    int record;
 };
 
 // The table behind Count_Team_Results_Of_Kind: every league team's finished regular-season
@@ -263,9 +254,9 @@ void Build_Finished_Results(Finished_Results_Table* t) {
         if ((!visitor && !home) || !Is_Game_Over(game) || Is_Playoff_Game(game))
             continue;
         if (visitor)
-            t->by_team[game->visitor].push_back({game->home, false, game->score[0], game->score[1]});
+            t->by_team[game->visitor].push_back({game->home, false, game->score[0], game->score[1], n});
         if (home)
-            t->by_team[game->home].push_back({game->visitor, true, game->score[1], game->score[0]});
+            t->by_team[game->home].push_back({game->visitor, true, game->score[1], game->score[0], n});
     }
     t->built = true;
 }
@@ -274,6 +265,49 @@ const Finished_Results_Table& Current_Finished_Results() {
     if (!Finished_Results_Are_Current(finished_results))
         Build_Finished_Results(&finished_results);
     return finished_results;
+}
+
+// The division a club played the season in, as its division and conference results count
+// it. Once the standings are final that is the row of the final standings that lists the
+// club, which the League Editor's moves since leave as it was; before, and for a club no row
+// lists (one added since), the division it plays in now.
+int Played_Division(int team, bool final) {
+    int row = final ? Find_Team_Standings_Division(team) : -1;
+    return row >= 0 ? row : Get_Team_Division(team);
+}
+
+// The division a club erased since the final finished in, -1 when not known: its games keep
+// it; in a file saved before they did, it is the division whose row lists erased clubs when
+// only one does.
+int Erased_Division(const GAME_STRUCTURE& game, int side) {
+    int kept = game.erased_division[side];
+    if (kept >= 1 && kept <= NUMBER_OF_DIVISIONS)
+        return kept - 1;
+    int found = -1;
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
+        for (TNUM place : Universe.division_standings[division])
+            if (place == ERASED_TEAM) {
+                if (found >= 0 && found != division)
+                    return -1;
+                found = division;
+            }
+    return found;
+}
+
+// own_division: the team's Played_Division.
+bool Opponent_Passes_Filter(int own_division, const Team_Result& result, int filter, bool final) {
+    if (filter <= LAST_SINGLE_OPPONENT_FILTER)
+        return result.opponent == filter;
+    if (!(filter & (RESULTS_IN_DIVISION | RESULTS_IN_CONFERENCE)))
+        return true;
+    int division = result.opponent == ERASED_TEAM && final
+                       ? Erased_Division(Universe.games[result.record], result.home ? 0 : 1)
+                       : Played_Division(result.opponent, final);
+    if (division < 0)
+        return false;  // an erased club whose division is not known counts in neither
+    if (filter & RESULTS_IN_DIVISION)
+        return division == own_division;
+    return Get_Division_Conference(division) == Get_Division_Conference(own_division);
 }
 }  // namespace
 
@@ -292,9 +326,11 @@ int Count_Team_Results_Of_Kind(int team, int kind, int filter) {
     if (team < 0 || team >= MAX_LEAGUE_TEAMS)
         return 0;
     Finished_Results_Scope scope;
+    const Finished_Results_Table& results = Current_Finished_Results();
+    int own_division = Played_Division(team, results.final);
     int count = 0;
-    for (const Team_Result& result : Current_Finished_Results().by_team[team]) {
-        if (!Opponent_Passes_Filter(team, result.opponent, filter))
+    for (const Team_Result& result : results.by_team[team]) {
+        if (!Opponent_Passes_Filter(own_division, result, filter, results.final))
             continue;
         if (filter > LAST_SINGLE_OPPONENT_FILTER && (filter & RESULTS_AT_HOME) && !result.home)
             continue;
