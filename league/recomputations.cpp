@@ -391,61 +391,43 @@ TNUM Get_Past_Division_Standing(int division, int place, int season) {
     }
     if (current)
         return Get_Division_Row_Team(division, place);
-    TNUM order[DIVISION_PLACES];
-    count = std::min(count, DIVISION_PLACES);
-    for (int p = 0; p < count; ++p)
-        order[p] = Universe.division_standings[division][p];
-    // The place each club finished in, stored as the season closed, is the season's own
-    // order, ties broken as its standings broke them. A club that played no game that season
-    // (one that joined the league since) holds no place of it and comes last. The places hold
-    // only when the clubs of the row that played hold the places 0..n-1 once each, and in an
-    // order one division's standings can have (they rank wins less losses first): a season
-    // carried in without them, clubs that were in other divisions then or a damaged file
-    // fall back on the records.
-    auto played = [season](int team) {
-        return Get_Team_Yearly_Char(team, season, YEARLY_WINS) + Get_Team_Yearly_Char(team, season, YEARLY_LOSSES) +
-                   Get_Team_Yearly_Char(team, season, YEARLY_TIES) > 0;
-    };
-    auto net = [season](int team) {
-        return Get_Team_Yearly_Char(team, season, YEARLY_WINS) - Get_Team_Yearly_Char(team, season, YEARLY_LOSSES);
-    };
-    int playing = static_cast<int>(std::count_if(order, order + count, played));
-    TNUM by_place[DIVISION_PLACES];
-    bool placed[DIVISION_PLACES] = {};
-    bool stored = true;
-    for (int p = 0, last = playing; p < count && stored; ++p) {
-        if (!played(order[p])) {
-            by_place[last++] = order[p];
+    // The division's clubs of today; the table of this season may still be the finished
+    // season's, with clubs erased or moved since, so it tells neither who they are nor their order.
+    auto yearly = [season](int team, int index) { return Get_Team_Yearly_Char(team, season, index); };
+    std::vector<TNUM> playing, idle;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        if (Get_Team_Stat(team, TEAM_DIVISION) != division)
             continue;
-        }
-        int finish = Get_Team_Yearly_Char(order[p], season, YEARLY_DIVISION_PLACE);
-        stored = finish >= 0 && finish < playing && !placed[finish];
-        if (stored) {
-            placed[finish] = true;
-            by_place[finish] = order[p];
-        }
+        bool played = yearly(team, YEARLY_WINS) + yearly(team, YEARLY_LOSSES) + yearly(team, YEARLY_TIES) > 0;
+        (played ? playing : idle).push_back(static_cast<TNUM>(team));
     }
-    for (int p = 0; stored && p + 1 < playing; ++p)
-        stored = net(by_place[p]) >= net(by_place[p + 1]);
-    if (stored)
-        return by_place[place];
-    // More wins first, equal wins by more ties; teams that are level keep the table's order.
-    auto ahead = [season](int a, int b) {
-        int wins_a = Get_Team_Yearly_Char(a, season, YEARLY_WINS);
-        int wins_b = Get_Team_Yearly_Char(b, season, YEARLY_WINS);
-        if (wins_a != wins_b)
-            return wins_a > wins_b;
-        return Get_Team_Yearly_Char(a, season, YEARLY_TIES) > Get_Team_Yearly_Char(b, season, YEARLY_TIES);
+    // The place each club finished in, stored as the season closed, is the season's own order,
+    // ties broken as its standings broke them; places of clubs erased or moved away since leave
+    // gaps, which close up. A club that played no game that season (it joined since) holds no
+    // place and comes last. The records order the clubs instead where the places cannot be one
+    // division's finish: a place missing or held twice (a season carried in without them,
+    // clubs that were in other divisions then, a damaged file), or places that put a club of
+    // fewer wins less losses above one of more. Clubs level on records then go by place.
+    auto finish = [&](int team) {
+        int stored = yearly(team, YEARLY_DIVISION_PLACE);
+        return stored >= 0 && stored < DIVISION_PLACES ? stored : DIVISION_PLACES;
     };
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int p = 0; p + 1 < count; ++p)
-            if (ahead(order[p + 1], order[p])) {
-                std::swap(order[p], order[p + 1]);
-                exchanged = true;
-            }
-    }
-    return order[place];
+    auto net = [&](int team) { return yearly(team, YEARLY_WINS) - yearly(team, YEARLY_LOSSES); };
+    auto by_place = [&](int a, int b) { return finish(a) != finish(b) ? finish(a) < finish(b) : a < b; };
+    std::sort(playing.begin(), playing.end(), by_place);
+    bool stored = true;
+    for (size_t p = 0; p < playing.size() && stored; ++p)
+        stored = finish(playing[p]) < DIVISION_PLACES &&
+                 (p == 0 || (finish(playing[p - 1]) < finish(playing[p]) && net(playing[p - 1]) >= net(playing[p])));
+    if (!stored)
+        std::stable_sort(playing.begin(), playing.end(), [&](int a, int b) {
+            if (yearly(a, YEARLY_WINS) != yearly(b, YEARLY_WINS))
+                return yearly(a, YEARLY_WINS) > yearly(b, YEARLY_WINS);
+            return yearly(a, YEARLY_TIES) > yearly(b, YEARLY_TIES);
+        });
+    playing.insert(playing.end(), idle.begin(), idle.end());
+    return playing[static_cast<size_t>(place)];
 }
 
 int Find_Team_With_Yearly_Int(int kind, bool winner, int years_ago) {
