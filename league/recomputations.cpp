@@ -41,16 +41,6 @@ constexpr Rating_Target RATING_TARGETS[NUMBER_OF_RATINGS] = {
     {70, 12}, {70, 12},    {70, 12},   {70, 10},    {70, 10}, {70, 10},    {78, 7},  {78, 7},  {78, 7},
     {70, 11.5f}, {70, 8.6f}, {70, 10.3f}, {70, 10}, {70, 12.8f}, {75, 10}, {75, 10}, {75, 8}, {75, 8},
 };
-
-bool Opponent_Passes_Filter(int team, int opponent, int filter) {
-    if (filter <= LAST_SINGLE_OPPONENT_FILTER)
-        return opponent == filter;
-    if (filter & RESULTS_IN_DIVISION)
-        return Get_Team_Division(opponent) == Get_Team_Division(team);
-    if (filter & RESULTS_IN_CONFERENCE)
-        return Get_Team_Conference(opponent) == Get_Team_Conference(team);
-    return true;
-}
 }  // namespace
 
 namespace {
@@ -212,6 +202,7 @@ struct Team_Result {
     bool home;
     int own;
     int other;
+    int record;
 };
 
 // The table behind Count_Team_Results_Of_Kind: every league team's finished regular-season
@@ -263,9 +254,9 @@ void Build_Finished_Results(Finished_Results_Table* t) {
         if ((!visitor && !home) || !Is_Game_Over(game) || Is_Playoff_Game(game))
             continue;
         if (visitor)
-            t->by_team[game->visitor].push_back({game->home, false, game->score[0], game->score[1]});
+            t->by_team[game->visitor].push_back({game->home, false, game->score[0], game->score[1], n});
         if (home)
-            t->by_team[game->home].push_back({game->visitor, true, game->score[1], game->score[0]});
+            t->by_team[game->home].push_back({game->visitor, true, game->score[1], game->score[0], n});
     }
     t->built = true;
 }
@@ -274,6 +265,49 @@ const Finished_Results_Table& Current_Finished_Results() {
     if (!Finished_Results_Are_Current(finished_results))
         Build_Finished_Results(&finished_results);
     return finished_results;
+}
+
+// The division a club played the season in, as its division and conference results count
+// it. Once the standings are final that is the row of the final standings that lists the
+// club, which the League Editor's moves since leave as it was; before, and for a club no row
+// lists (one added since), the division it plays in now.
+int Played_Division(int team, bool final) {
+    int row = final ? Find_Team_Standings_Division(team) : -1;
+    return row >= 0 ? row : Get_Team_Division(team);
+}
+
+// The division a club erased since the final finished in, -1 when not known: its games keep
+// it; in a file saved before they did, it is the division whose row lists erased clubs when
+// only one does.
+int Erased_Division(const GAME_STRUCTURE& game, int side) {
+    int kept = game.erased_division[side];
+    if (kept >= 1 && kept <= NUMBER_OF_DIVISIONS)
+        return kept - 1;
+    int found = -1;
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
+        for (TNUM place : Universe.division_standings[division])
+            if (place == ERASED_TEAM) {
+                if (found >= 0 && found != division)
+                    return -1;
+                found = division;
+            }
+    return found;
+}
+
+// own_division: the team's Played_Division.
+bool Opponent_Passes_Filter(int own_division, const Team_Result& result, int filter, bool final) {
+    if (filter <= LAST_SINGLE_OPPONENT_FILTER)
+        return result.opponent == filter;
+    if (!(filter & (RESULTS_IN_DIVISION | RESULTS_IN_CONFERENCE)))
+        return true;
+    int division = result.opponent == ERASED_TEAM && final
+                       ? Erased_Division(Universe.games[result.record], result.home ? 0 : 1)
+                       : Played_Division(result.opponent, final);
+    if (division < 0)
+        return false;  // an erased club whose division is not known counts in neither
+    if (filter & RESULTS_IN_DIVISION)
+        return division == own_division;
+    return Get_Division_Conference(division) == Get_Division_Conference(own_division);
 }
 }  // namespace
 
@@ -292,9 +326,11 @@ int Count_Team_Results_Of_Kind(int team, int kind, int filter) {
     if (team < 0 || team >= MAX_LEAGUE_TEAMS)
         return 0;
     Finished_Results_Scope scope;
+    const Finished_Results_Table& results = Current_Finished_Results();
+    int own_division = Played_Division(team, results.final);
     int count = 0;
-    for (const Team_Result& result : Current_Finished_Results().by_team[team]) {
-        if (!Opponent_Passes_Filter(team, result.opponent, filter))
+    for (const Team_Result& result : results.by_team[team]) {
+        if (!Opponent_Passes_Filter(own_division, result, filter, results.final))
             continue;
         if (filter > LAST_SINGLE_OPPONENT_FILTER && (filter & RESULTS_AT_HOME) && !result.home)
             continue;
@@ -355,61 +391,43 @@ TNUM Get_Past_Division_Standing(int division, int place, int season) {
     }
     if (current)
         return Get_Division_Row_Team(division, place);
-    TNUM order[DIVISION_PLACES];
-    count = std::min(count, DIVISION_PLACES);
-    for (int p = 0; p < count; ++p)
-        order[p] = Universe.division_standings[division][p];
-    // The place each club finished in, stored as the season closed, is the season's own
-    // order, ties broken as its standings broke them. A club that played no game that season
-    // (one that joined the league since) holds no place of it and comes last. The places hold
-    // only when the clubs of the row that played hold the places 0..n-1 once each, and in an
-    // order one division's standings can have (they rank wins less losses first): a season
-    // carried in without them, clubs that were in other divisions then or a damaged file
-    // fall back on the records.
-    auto played = [season](int team) {
-        return Get_Team_Yearly_Char(team, season, YEARLY_WINS) + Get_Team_Yearly_Char(team, season, YEARLY_LOSSES) +
-                   Get_Team_Yearly_Char(team, season, YEARLY_TIES) > 0;
-    };
-    auto net = [season](int team) {
-        return Get_Team_Yearly_Char(team, season, YEARLY_WINS) - Get_Team_Yearly_Char(team, season, YEARLY_LOSSES);
-    };
-    int playing = static_cast<int>(std::count_if(order, order + count, played));
-    TNUM by_place[DIVISION_PLACES];
-    bool placed[DIVISION_PLACES] = {};
-    bool stored = true;
-    for (int p = 0, last = playing; p < count && stored; ++p) {
-        if (!played(order[p])) {
-            by_place[last++] = order[p];
+    // The division's clubs of today; the table of this season may still be the finished
+    // season's, with clubs erased or moved since, so it tells neither who they are nor their order.
+    auto yearly = [season](int team, int index) { return Get_Team_Yearly_Char(team, season, index); };
+    std::vector<TNUM> playing, idle;
+    int teams = Get_Number_Of_Teams();
+    for (int team = 0; team < teams; ++team) {
+        if (Get_Team_Stat(team, TEAM_DIVISION) != division)
             continue;
-        }
-        int finish = Get_Team_Yearly_Char(order[p], season, YEARLY_DIVISION_PLACE);
-        stored = finish >= 0 && finish < playing && !placed[finish];
-        if (stored) {
-            placed[finish] = true;
-            by_place[finish] = order[p];
-        }
+        bool played = yearly(team, YEARLY_WINS) + yearly(team, YEARLY_LOSSES) + yearly(team, YEARLY_TIES) > 0;
+        (played ? playing : idle).push_back(static_cast<TNUM>(team));
     }
-    for (int p = 0; stored && p + 1 < playing; ++p)
-        stored = net(by_place[p]) >= net(by_place[p + 1]);
-    if (stored)
-        return by_place[place];
-    // More wins first, equal wins by more ties; teams that are level keep the table's order.
-    auto ahead = [season](int a, int b) {
-        int wins_a = Get_Team_Yearly_Char(a, season, YEARLY_WINS);
-        int wins_b = Get_Team_Yearly_Char(b, season, YEARLY_WINS);
-        if (wins_a != wins_b)
-            return wins_a > wins_b;
-        return Get_Team_Yearly_Char(a, season, YEARLY_TIES) > Get_Team_Yearly_Char(b, season, YEARLY_TIES);
+    // The place each club finished in, stored as the season closed, is the season's own order,
+    // ties broken as its standings broke them; places of clubs erased or moved away since leave
+    // gaps, which close up. A club that played no game that season (it joined since) holds no
+    // place and comes last. The records order the clubs instead where the places cannot be one
+    // division's finish: a place missing or held twice (a season carried in without them,
+    // clubs that were in other divisions then, a damaged file), or places that put a club of
+    // fewer wins less losses above one of more. Clubs level on records then go by place.
+    auto finish = [&](int team) {
+        int stored = yearly(team, YEARLY_DIVISION_PLACE);
+        return stored >= 0 && stored < DIVISION_PLACES ? stored : DIVISION_PLACES;
     };
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int p = 0; p + 1 < count; ++p)
-            if (ahead(order[p + 1], order[p])) {
-                std::swap(order[p], order[p + 1]);
-                exchanged = true;
-            }
-    }
-    return order[place];
+    auto net = [&](int team) { return yearly(team, YEARLY_WINS) - yearly(team, YEARLY_LOSSES); };
+    auto by_place = [&](int a, int b) { return finish(a) != finish(b) ? finish(a) < finish(b) : a < b; };
+    std::sort(playing.begin(), playing.end(), by_place);
+    bool stored = true;
+    for (size_t p = 0; p < playing.size() && stored; ++p)
+        stored = finish(playing[p]) < DIVISION_PLACES &&
+                 (p == 0 || (finish(playing[p - 1]) < finish(playing[p]) && net(playing[p - 1]) >= net(playing[p])));
+    if (!stored)
+        std::stable_sort(playing.begin(), playing.end(), [&](int a, int b) {
+            if (yearly(a, YEARLY_WINS) != yearly(b, YEARLY_WINS))
+                return yearly(a, YEARLY_WINS) > yearly(b, YEARLY_WINS);
+            return yearly(a, YEARLY_TIES) > yearly(b, YEARLY_TIES);
+        });
+    playing.insert(playing.end(), idle.begin(), idle.end());
+    return playing[static_cast<size_t>(place)];
 }
 
 int Find_Team_With_Yearly_Int(int kind, bool winner, int years_ago) {

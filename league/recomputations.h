@@ -57,8 +57,9 @@ void Update_Standings();
 void Recompute_Team_Records();
 
 // The team at a place of division d in a season: the standings table for the current
-// season; for an earlier one, the division's present teams ordered by that season's wins,
-// then ties. NO_TEAM (logged) for a division outside 0..7 or a place outside its teams.
+// season; for an earlier one, the division's present teams in the order of the places they
+// finished in, else by that season's wins, then ties, then place; teams that did not play
+// it last. NO_TEAM (logged) for a division outside 0..7 or a place outside its teams.
 TNUM Get_Past_Division_Standing(int division, int place, int season);
 // Kinds of Find_Team_With_Yearly_Int.
 constexpr int FIND_CONFERENCE_0_FINALIST = 24;

@@ -66,11 +66,6 @@ int Count_Roster(TNUM team, Test test) {
     return count;
 }
 
-bool Is_League_Game(const GAME_STRUCTURE* game) {
-    return game->visitor >= 0 && game->visitor < MAX_LEAGUE_TEAMS && game->home >= 0 &&
-           game->home < MAX_LEAGUE_TEAMS && game->visitor != game->home;
-}
-
 // +1 when the team's side scored more, -1 when less, 0 on a tie.
 int Compare_Side(const GAME_STRUCTURE* game, int side) {
     int own = game->score[side];
@@ -83,21 +78,18 @@ TNUM Side_Team(const GAME_STRUCTURE* game, int side) {
 }
 
 // The length of the run of latest finished league games that the team won (direction
-// +1) or lost (-1). A game still being played is passed over: it neither extends the
-// run nor ends it.
+// +1) or lost (-1), a game against a club erased since the final among them. A game still
+// being played is passed over: it neither extends the run nor ends it.
 int Get_Team_Streak(TNUM nTeam, int direction) {
     int streak = 0;
     for (int n = LAST_SCANNED_GAME_RECORD; n >= 0; --n) {
         const GAME_STRUCTURE* game = Get_Game_Record(n);
-        if (!Is_League_Game(game) || !Is_Game_Over(game))
+        int side = game->visitor == nTeam ? 0 : 1;
+        if (Side_Team(game, side) != nTeam || !Is_League_Club_Side(game, side) || !Is_Game_Over(game))
             continue;
-        for (int side = 0; side < 2; ++side) {
-            if (Side_Team(game, side) != nTeam)
-                continue;
-            if (Compare_Side(game, side) != direction)
-                return streak;
-            ++streak;
-        }
+        if (Compare_Side(game, side) != direction)
+            return streak;
+        ++streak;
     }
     return streak;
 }

@@ -126,12 +126,23 @@ int Get_Team_Division_Standing(int team) {
     return -128;
 }
 
-int Find_Team_Division_Standing(int team) {
+namespace {
+// The row and place that list the team, -1 and -1 for none.
+std::pair<int, int> Find_Standings_Place(int team) {
     for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
         for (int place = 0; place < DIVISION_PLACES; ++place)
             if (Universe.division_standings[division][place] == team)
-                return place;
-    return -1;
+                return {division, place};
+    return {-1, -1};
+}
+}  // namespace
+
+int Find_Team_Division_Standing(int team) {
+    return Find_Standings_Place(team).second;
+}
+
+int Find_Team_Standings_Division(int team) {
+    return Find_Standings_Place(team).first;
 }
 
 TNUM Get_Division_Row_Team(int division, int row) {
@@ -222,10 +233,13 @@ void Rebuild_Division_Standings() {
 
 void Regroup_Division_Standings() {
     Finished_Results_Scope results;
-    Store_Weekly_Team_Ranks();
+    // The rows are emptied before anything is counted: once the standings are final, a club's
+    // division and conference results go by the row that lists it, and here every club is
+    // ranked in the division it now plays in.
     for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
         for (int place = 0; place < DIVISION_PLACES; ++place)
             Universe.division_standings[division][place] = NO_TEAM;
+    Store_Weekly_Team_Ranks();
     int keys[MAX_LEAGUE_TEAMS];
     Clear_Keys(keys);
     for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
@@ -342,6 +356,11 @@ void Move_Division_Standings(int to, int from) {
         return;
     for (int place = 0; place < DIVISION_PLACES; ++place)
         std::swap(Universe.division_standings[to][place], Universe.division_standings[from][place]);
+    // The division an erased club finished in goes along with its row.
+    for (GAME_STRUCTURE& game : Universe.games)
+        for (uint8_t& kept : game.erased_division)
+            if (kept == to + 1 || kept == from + 1)
+                kept = static_cast<uint8_t>(kept == to + 1 ? from + 1 : to + 1);
 }
 
 void Forget_Team_In_Season(int team) {
@@ -349,7 +368,14 @@ void Forget_Team_In_Season(int team) {
         if (byte == team)
             byte = ERASED_TEAM;
     };
+    // Its games keep the division it finished in (the row that lists it, wherever it plays
+    // now): once several clubs are erased, nothing else tells their opponents which of those
+    // games were played within the division or the conference.
+    int division = Find_Team_Standings_Division(team);
     auto rename_game = [&](GAME_STRUCTURE* game) {
+        for (int side = 0; side < 2; ++side)
+            if ((side == 0 ? game->visitor : game->home) == team && division >= 0)
+                game->erased_division[side] = static_cast<uint8_t>(division + 1);
         rename(game->visitor);
         rename(game->home);
         rename(game->offense);

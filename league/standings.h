@@ -27,6 +27,8 @@ int Get_Team_Division_Standing(int team);
 // The team's place in its division's row of the standings; -1, quietly, for a team the
 // standings do not list (a club added once the season was over).
 int Find_Team_Division_Standing(int team);
+// The division whose row of the standings lists the team; -1 for none.
+int Find_Team_Standings_Division(int team);
 // The club a division's standings show in a row: the row-th club its places list, a club
 // erased since the final passed over (its place stays its own); NO_TEAM past the last.
 TNUM Get_Division_Row_Team(int division, int row);

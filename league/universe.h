@@ -161,7 +161,10 @@ constexpr int MAX_RECORDED_PLAYS = 256;
 struct GAME_STRUCTURE {
     TNUM visitor;
     TNUM home;
-    uint8_t reserved1[2];
+    // For a side that names ERASED_TEAM: 1 + the division that club finished the season in,
+    // which its opponents' division and conference records need; 0 when not known (a file
+    // saved before it was kept) and for every other side.
+    uint8_t erased_division[2];
     int32_t score[2];
     int32_t timeouts[2];
     int32_t formation[2];
@@ -196,7 +199,7 @@ struct GAME_STRUCTURE {
 };
 static_assert(offsetof(GAME_STRUCTURE, visitor) == 0x0000);
 static_assert(offsetof(GAME_STRUCTURE, home) == 0x0001);
-static_assert(offsetof(GAME_STRUCTURE, reserved1) == 0x0002);
+static_assert(offsetof(GAME_STRUCTURE, erased_division) == 0x0002);
 static_assert(offsetof(GAME_STRUCTURE, score) == 0x0004);
 static_assert(offsetof(GAME_STRUCTURE, timeouts) == 0x000C);
 static_assert(offsetof(GAME_STRUCTURE, formation) == 0x0014);

@@ -167,41 +167,51 @@ TEST(StandingsHistory, PastSeasonOrderedByWinsThenTies) {
     EXPECT_EQ(Get_Division_Standing_Team(0, 4), NO_TEAM) << "an empty place";
 }
 
-// A past season is listed in the order its clubs finished, as stored when it closed: clubs
-// level on wins and ties come in their finishing order, not in this season's table order.
-// Without a place for each club once (none stored, a place repeated or out of the
-// division's range) the records order it, level clubs keeping the table's order.
-// Places in an order no division's standings give (a club of fewer wins less losses above
-// one of more: the clubs were in other divisions then) are not read either. A club that
-// played no game that season (it joined the league since) holds no place: it comes last,
-// and the others' places are read among themselves.
+// A past season is listed in the order its clubs finished, as stored when it closed, places
+// left by clubs gone since closed up: clubs level on wins and ties come in their finishing
+// order, never in this season's table order (here the reverse of it). Without a place for
+// each club once (none stored, a place repeated) the records order it, level clubs by place,
+// then club number. Places in an order no division's standings give (a club of fewer wins
+// less losses above one of more: the clubs were in other divisions then) are not read
+// either. A club that played no game that season (it joined the league since) holds no
+// place: it comes last, and the others' places are read among themselves. The clubs are
+// those of the division today, whatever this season's table still lists: a finished season's
+// table keeps an erased club's place until the next season's set-up, and lists no club added.
 TEST(StandingsHistory, PastSeasonReadsTheStoredFinish) {
     const int wins[4] = {9, 9, 5, 5};
     const int ties[4] = {};
+    static constexpr TNUM REVERSED[5] = {3, 2, 1, 0, NO_TEAM};
     struct Case {
         const char* what;
         int places[4];
         TNUM expected[4];
         int absent = -1;  // the club that played no game that season
-    } cases[] = {
+        const TNUM* table = REVERSED;  // this season's table
+    };
+    static constexpr TNUM ERASED_AND_ADDED[5] = {1, ERASED_TEAM, 0, 3, NO_TEAM};  // club 2 added since
+    const Case cases[] = {
         {"stored places", {1, 0, 3, 2}, {1, 0, 3, 2}},
         {"none stored", {0, 0, 0, 0}, {0, 1, 2, 3}},
-        {"a place repeated", {1, 0, 2, 2}, {0, 1, 2, 3}},
-        {"a place past the division", {1, 0, 4, 2}, {0, 1, 2, 3}},
-        {"fewer wins above more", {2, 0, 1, 3}, {0, 1, 2, 3}},
+        {"a place repeated", {1, 0, 2, 2}, {1, 0, 2, 3}},
+        {"a place left by a club gone since", {1, 0, 4, 2}, {1, 0, 3, 2}},
+        {"fewer wins above more", {2, 0, 1, 3}, {1, 0, 2, 3}},
         {"a club that had not joined", {0, 0, 2, 1}, {1, 3, 2, 0}, 0},
         {"the last club had not joined", {1, 0, 2, 0}, {1, 0, 2, 3}, 3},
+        {"a table with an erased club's place, a club added", {2, 0, 0, 3}, {1, 0, 3, 2}, 2, ERASED_AND_ADDED},
     };
     for (const Case& c : cases) {
         Set_Up_Second_Season(wins, ties);
+        for (int place = 0; place < 5; ++place)
+            Set_Division_Standing_Team(0, place, c.table[place]);
         for (int team = 0; team < 4; ++team)
             Set_Team_Yearly_Char(team, 0, YEARLY_DIVISION_PLACE, c.places[team]);
         if (c.absent >= 0)
             Set_Team_Yearly_Char(c.absent, 0, YEARLY_WINS, 0);
-        for (int place = 0; place < 4; ++place) {
+        for (int place = 0; place < 4; ++place)
             EXPECT_EQ(Get_Past_Division_Standing(0, place, 0), c.expected[place]) << c.what << " " << place;
-            EXPECT_EQ(Get_Past_Division_Standing(0, place, 1), place) << c.what << ": this season reads the table";
-        }
+        for (int row = 0; row < Count_Division_Standing_Rows(0); ++row)
+            EXPECT_EQ(Get_Past_Division_Standing(0, row, 1), Get_Division_Row_Team(0, row))
+                << c.what << ": this season reads the table";
     }
 }
 

@@ -155,6 +155,13 @@ TEST_F(Standings, StreakCountsTheLatestDecidedGames) {
     }
     EXPECT_EQ(Team(0, 2), "Won 2");
     EXPECT_EQ(Team(1, 2), "Lost 2");
+    // A loss since to a club erased after the final ends the run as any loss does.
+    GAME_STRUCTURE* game = Get_Game_Record(23);
+    *game = *Get_Game_Record(22);
+    game->visitor = ERASED_TEAM;
+    game->score[0] = 24;
+    EXPECT_EQ(Team(0, 2), "Lost 1");
+    EXPECT_EQ(Team(1, 2), "Lost 2");
 }
 
 // The league's points a game are those of the clubs it lists: a club erased since the final

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/league_editor.h"
 #include "league/game_date.h"
 #include "league/game_record.h"
 #include "league/preferences.h"
+#include "league/recomputations.h"
 #include "league/savefile.h"
 #include "league/schedule.h"
 #include "league/standings.h"
@@ -21,6 +23,7 @@
 #include "league/team.h"
 #include "league/text_utils.h"
 #include "season/season_driver.h"
+#include "season/standings_stats.h"
 #include "tests/support/season_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tool_run.h"
@@ -266,5 +269,191 @@ TEST(EditLeagueSeasons, TheSeasonBeforeStaysAsPlayed) {
             Expect_Checks_Pass("the next final", Note_Final(), {"title"});
             EXPECT_EQ(Records(0), expected);
         }
+    }
+}
+
+namespace {
+// The column kinds measured against the clubs listed, not read from a club's own games: the
+// ranks and the grades given by rank.
+bool Is_Rank_Kind(int kind) {
+    return (kind >= 18 && kind <= 23) || (kind >= 40 && kind <= 44);
+}
+
+// Each row the standings show, by club: W, L, T, Pct. and every column kind read from the
+// club's own season.
+std::map<std::string, std::vector<std::string>> Standings_Figures() {
+    std::map<std::string, std::vector<std::string>> figures;
+    char text[TEXT_BUFFER_SIZE];
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division)
+        for (int row = 0; row < Count_Division_Standing_Rows(division); ++row) {
+            int team = Get_Division_Row_Team(division, row);
+            std::vector<std::string>& cells = figures[Name(team)];
+            for (int column = 1; column <= 4; ++column) {
+                Format_Standings_Cell(division, row, column, text, sizeof text);
+                cells.push_back(text);
+            }
+            for (int kind = 0; kind < STANDINGS_KINDS; ++kind)
+                if (!Is_Rank_Kind(kind)) {
+                    Format_Team_Standings_Stat(team, kind, text, sizeof text);
+                    cells.push_back(std::to_string(kind) + ": " + text);
+                }
+        }
+    return figures;
+}
+
+// A past season's division tables as the encyclopedia lists them.
+std::vector<std::vector<std::string>> Past_Tables(int season) {
+    std::vector<std::vector<std::string>> tables;
+    const std::vector<std::string> keys = Club_Keys();
+    for (int division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
+        std::vector<std::string> table;
+        for (int place = 0; place < Count_Division_Teams(division); ++place) {
+            TNUM team = Get_Past_Division_Standing(division, place, season);
+            table.push_back(team >= 0 && team < (int)keys.size() ? keys[team] : Name(team));
+        }
+        tables.push_back(table);
+    }
+    return tables;
+}
+
+// The tables list every club once; two clubs that finished in one division come in the order
+// they finished (finish: the division tables as the season ended), and a club that did not
+// play the season (added since) comes after those that did.
+void Expect_Finish_Order(const char* when, const std::vector<std::vector<std::string>>& tables,
+                         const std::vector<std::vector<std::string>>& finish) {
+    std::map<std::string, std::pair<size_t, size_t>> finished;  // division, place
+    for (size_t d = 0; d < finish.size(); ++d)
+        for (size_t p = 0; p < finish[d].size(); ++p)
+            finished[finish[d][p]] = {d, p};
+    std::set<std::string> listed;
+    for (const std::vector<std::string>& table : tables) {
+        bool newcomer = false;
+        for (size_t i = 0; i < table.size(); ++i) {
+            EXPECT_TRUE(listed.insert(table[i]).second) << when << ": " << table[i] << " listed twice";
+            auto at = finished.find(table[i]);
+            if (at == finished.end()) {
+                newcomer = true;
+                continue;
+            }
+            EXPECT_FALSE(newcomer) << when << ": " << table[i] << " below a club that did not play";
+            for (size_t j = 0; j < i; ++j) {
+                auto above = finished.find(table[j]);
+                if (above != finished.end() && above->second.first == at->second.first) {
+                    EXPECT_LT(above->second.second, at->second.second) << when << ": " << table[j] << " above " << table[i];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(listed, Clubs()) << when;
+}
+
+// Clubs of the conference's first divisions, one a division, that did not reach the season's
+// final: of each, the club numbered highest from the middle of the league down.
+std::vector<int> Clubs_Of_Divisions(int season, int conference, int count) {
+    std::vector<int> clubs;
+    for (int division = 4 * conference; division < 4 * conference + 4 && (int)clubs.size() < count; ++division)
+        for (int team = Get_Number_Of_Teams() / 2; team > 0; --team)
+            if (Get_Team_Division(team) == division && Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME) < 7) {
+                clubs.push_back(team);
+                break;
+            }
+    return clubs;
+}
+
+int Champion(int season) {
+    for (int team = 0; team < Get_Number_Of_Teams(); ++team)
+        if (Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME) == 8)
+            return team;
+    return -1;
+}
+}  // namespace
+
+// Each edit made once the final is played leaves the finished season's standings as the final
+// left them, through a save and a load: every club's W, L, T, Pct. and each column of its own
+// season (streak, Last 3 and 5, home, away, division and conference records, points...),
+// whoever its opponents were, with clubs erased from several divisions, moved to other
+// divisions or added. The past seasons' tables list the clubs in the order they finished,
+// before the next season's set-up and after it. The league has two divisions a conference.
+TEST(EditLeagueSeasons, TheFinishedSeasonsStandingsStayAsAtTheFinal) {
+    Scoped_Work_Dir dir;
+    Copy_Game_Folder_Files(dir, {"names/first.txt", "names/last.txt", "Input/DraftTalent.txt",
+                                 "Input/DraftStrategy.txt", "playbooks/4-3.dpb", "playbooks/3-4.dpb"});
+    Make_Season_League(16, 1979);
+    Install_Division_Upset_Engine();
+    Play_Until([] { return Season_Is_Over() != 0; });
+    Play_Until([] { return At_Week_Zero_Of(1); });
+    Play_Until([] { return Season_Is_Over() != 0; });
+    ASSERT_EQ(Save_Game("final.brx", nullptr), 0);
+
+    // TOOL: edit-league; IN_THE_MIDDLE: the League Editor's Erase Team and Done, which reach
+    // clubs numbered below others; UNKEPT: the same in a file whose games kept no erased
+    // club's division (an older release's).
+    enum Edit { TOOL, IN_THE_MIDDLE, UNKEPT };
+    const struct {
+        const char* what;
+        Edit edit;
+        const char* args;
+        std::function<std::vector<int>()> erased;  // the clubs erased
+    } edits[] = {
+        {"add two clubs", TOOL, "--add 2", [] { return std::vector<int>{}; }},
+        {"erase two clubs of two divisions", TOOL, "--keep 14", [] { return Clubs_Of_Divisions(1, 0, 2); }},
+        {"erase the champion and a club of another division", TOOL, "--keep 14",
+         [] {
+             int champion = Champion(1);
+             std::vector<int> others = Clubs_Of_Divisions(1, Get_Team_Conference(champion), 2);
+             return std::vector<int>{champion, others[Get_Team_Division(others[0]) == Get_Team_Division(champion)]};
+         }},
+        {"erase a whole division, the next closed up", TOOL, "--keep 12",
+         [] {
+             std::vector<int> division;
+             for (int row = 0; row < 4; ++row)
+                 division.push_back(Get_Division_Row_Team(0, row));
+             return division;
+         }},
+        {"move a club to the other division and one to the other conference", TOOL,
+         "--division 0:1 --division 1:4", [] { return std::vector<int>{}; }},
+        {"erase two clubs of two divisions in the middle", IN_THE_MIDDLE, "",
+         [] { return Clubs_Of_Divisions(1, 1, 2); }},
+        {"erase a club in the middle, its division not kept", UNKEPT, "", [] { return Clubs_Of_Divisions(1, 0, 1); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        ASSERT_EQ(Load_Game("final.brx"), 1);
+        std::vector<int> erased = e.erased();
+        if (e.edit == TOOL)
+            Put_Last(erased);
+        const auto final_figures = Standings_Figures();
+        const std::vector<std::vector<std::string>> finish = Current_Season_View().standings;
+        const auto season_before = Past_Tables(0);
+        Expect_Finish_Order("at the final", season_before, season_before);
+        if (e.edit == TOOL) {
+            ASSERT_EQ(Save_Game("before.brx", nullptr), 0);
+            Tool_Run_Result run = Run_Tool(std::string("edit-league before.brx ") + e.args + " --out edited.brx");
+            ASSERT_EQ(run.status, 0) << run.output;
+        } else {
+            std::sort(erased.rbegin(), erased.rend());
+            ASSERT_FALSE(erased.empty());
+            ASSERT_LT(erased[0], Get_Number_Of_Teams() - 2);
+            for (int team : erased)
+                ASSERT_EQ(Erase_Team(team, 1), 1);
+            if (e.edit == UNKEPT)
+                for (GAME_STRUCTURE& game : Universe.games)
+                    game.erased_division[0] = game.erased_division[1] = 0;
+            ASSERT_EQ(Close_League_Edit(true), 1);
+            ASSERT_EQ(Save_Game("edited.brx", nullptr), 0);
+        }
+        ASSERT_EQ(Load_Game("edited.brx"), 1);
+        ASSERT_EQ(Season_Is_Over(), 1);
+        auto expected = final_figures;
+        for (const auto& [name, cells] : final_figures)
+            if (Clubs().count(name) == 0)
+                expected.erase(name);
+        EXPECT_EQ(expected.size() + erased.size(), final_figures.size());
+        EXPECT_EQ(Standings_Figures(), expected);
+        Expect_Finish_Order("after the edit", Past_Tables(0), season_before);
+
+        Play_Until([] { return At_Week_Zero_Of(2); });
+        Expect_Finish_Order("the season before, after the set-up", Past_Tables(0), season_before);
+        Expect_Finish_Order("the finished season, after the set-up", Past_Tables(1), finish);
     }
 }
