@@ -83,13 +83,13 @@ TEST_F(TemplateTables, RowCounts) {
     EXPECT_EQ(Rows("tPlayers[TEAM=5][POS=-1]"), Get_Number_Of_Players(5));
     EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0]"), 0) << "no season is a hundred seasons ahead";
     // The season's own table lists the clubs its standings show: one erased since its final is
-    // passed over (a season before lists the division's clubs that played it: the mark an
-    // erased club leaves in the row is none).
+    // passed over. A season before lists the division's clubs of today that played it, whatever
+    // this season's row holds: the mark an erased club leaves there is none of them.
     int second = Get_Division_Standing_Team(0, 1);
     Set_Division_Standing_Team(0, 0, ERASED_TEAM);
     EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0][SEASON=0]"), Count_Division_Teams(0) - 1);
     EXPECT_EQ(Row_Groups("tDivisionStanding[DIVIS=0][SEASON=0]", 0), "[TEAM=" + std::to_string(second) + "][SEASON=0]");
-    EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0][SEASON=1]"), Count_Division_Teams(0) - 1);
+    EXPECT_EQ(Rows("tDivisionStanding[DIVIS=0][SEASON=1]"), Count_Division_Teams(0));
     for (int week : {base_ + 1, OFFSEASON_WEEK}) {
         Set_User_Preference(PREFERENCE_WEEK_INDEX, week);
         EXPECT_EQ(Rows("tGameByGame[TEAM=1]"), 17) << week;
