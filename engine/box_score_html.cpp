@@ -153,26 +153,28 @@ PLAY_KIND Get_Play_Kind(const GAME_PLAY& play, const SIDE_ROSTER& roster) {
     }
 }
 
-// A lost fumble of results 13 and 14 and the roster slot of the player its play names
-// second; rank orders them by how surely they were carries.
+// A lost fumble of results 13 and 14, the roster slot of the player its play names second
+// and the yards of the carry it ended, when the play keeps them; rank orders them by how
+// surely they were carries.
 struct LOST_FUMBLE {
-    int slot, rank;
+    int slot, rank, yards;
 };
 
 // Result 13 is always a carry lost at the handoff or on a scramble. Result 14 is one run
 // back for a touchdown, the carry's or a sack's, and only a sack names the passer second:
-// one that names anybody else is a carry.
-int Get_Lost_Fumble_Rank(int result, TNUM team, int slot) {
-    if (result == RESULT_FUMBLE_LOST)
+// one that names anybody else is a carry, and so is one that keeps a carry's yards (a
+// sack keeps none; neither did any lost fumble of older games).
+int Get_Lost_Fumble_Rank(const GAME_PLAY& play, TNUM team, int slot) {
+    if (Play_Result(play) == RESULT_FUMBLE_LOST || play.yards2 != 0)
         return 0;
     return Is_Passer(team, slot) ? 2 : 1;
 }
 
-// Lost fumbles of carries: their plays name the carrier second and keep no yards, which
-// are in the side's rushing total and, but for a quarterback's (his line holds his
-// passing), in the carrier's game line. A lost fumble is taken for a carry only while the
-// side's total holds carries that its other plays leave over, the surest first: a passer's
-// fumble run back for a touchdown may have been a sack's.
+// Lost fumbles of carries: their plays name the carrier second and keep the carry's yards
+// apart (older games kept none); the yards are in the side's rushing total and, but for a
+// quarterback's (his line holds his passing), in the carrier's game line. A lost fumble is
+// taken for a carry only while the side's total holds carries that its other plays leave
+// over, the surest first: a passer's fumble run back for a touchdown may have been a sack's.
 void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE* fumbles, int fumble_count,
                          int carries_left, int yards_left, OFFENSE_LINE* lines) {
     int carriers[MAX_RECORDED_PLAYS];
@@ -182,12 +184,16 @@ void Add_Fumbled_Carries(const GAME_STRUCTURE* game, int side, const LOST_FUMBLE
             if (fumbles[n].rank != rank)
                 continue;
             --carries_left;
-            ++lines[fumbles[n].slot].rushes;
+            OFFENSE_LINE& line = lines[fumbles[n].slot];
+            ++line.rushes;
+            line.rushing_yards += fumbles[n].yards;
+            yards_left -= fumbles[n].yards;
             carriers[carrier_count++] = fumbles[n].slot;
         }
     // A carrier whose game line holds all his carries gets the yards it holds beyond his
-    // recorded runs. The others' yards are what the side's total leaves over; the first of
-    // them takes it all, so that the lines still add up when two passers lost one.
+    // recorded runs. The others' yards are what the side's total leaves over (none once the
+    // plays keep their carries' yards); the first of them takes it all, so that the lines
+    // still add up when two passers of an older game lost one.
     bool done[PLAYERS_PER_TEAM] = {};
     int without_line = -1;
     for (int k = 0; k < carrier_count; ++k) {
@@ -244,7 +250,7 @@ void Tally_Offense(const GAME_STRUCTURE* game, int side, const SIDE_ROSTER& rost
             if (kind == PLAY_KIND::LOST_FUMBLE || kind == PLAY_KIND::SACK_FUMBLE)
                 ++line.fumbles;
             if (kind == PLAY_KIND::LOST_FUMBLE)
-                fumbles[fumble_count++] = LOST_FUMBLE{p2, Get_Lost_Fumble_Rank(result, roster.team, p2)};
+                fumbles[fumble_count++] = LOST_FUMBLE{p2, Get_Lost_Fumble_Rank(play, roster.team, p2), play.yards2};
         }
         if (p1 < 0)
             continue;

@@ -125,6 +125,9 @@ void Run_Handoff_Fumble(GAME_STRUCTURE* game, INDEX carrier, int side) {
         Credit_Player_Game_Stat(game, offense, carrier, CREDIT_SKILL, SEASON_STAT_FUMBLES, 1);
     game->current_play.player1 = recoverer_id;
     game->current_play.player2 = carrier_id;
+    // The carry's yards stay with the play: the box score gives them to the carrier, whose
+    // game line, a passer's, may hold none of his rushing.
+    game->current_play.yards2 = static_cast<int8_t>(spot);
 
     int m = static_cast<int>(Get_Player_Rating(defense, recoverer, RATING_SPEED)) / 6;
     int a = Get_Random_Int(m);

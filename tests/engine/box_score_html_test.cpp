@@ -389,6 +389,23 @@ TEST(BoxScoreHtml, RushingLinesAddUpToTheSidesTotal) {
         EXPECT_EQ(Count_Player_Plays(&game, 0, 0, 0, 8), c.passer_yards) << c.what;
     }
 
+    // Two passers who each lose a carry, one of them run back: each play keeps its carry's
+    // yards, which go to its carrier (the first took all the total left over while the
+    // plays kept none).
+    GAME_STRUCTURE both = Set_Up_Game();
+    GAME_PLAY scrambles[] = {Play(0, RESULT_FUMBLE_LOST, 202, 101, 0), Play(0, RESULT_FUMBLE_TOUCHDOWN, 201, 102, 0)};
+    scrambles[0].yards2 = -2;
+    scrambles[1].yards2 = 6;
+    for (const GAME_PLAY& play : scrambles)
+        Record(both, play);
+    both.team_game_totals[0][GAME_TOTAL_RUSHES] = 2;
+    both.team_game_totals[0][GAME_TOTAL_RUSHING_YARDS] = 4;
+    const int expected[][3] = {{0, 1, -2}, {1, 1, 6}};  // slot, rushes, yards
+    for (const auto& e : expected) {
+        EXPECT_EQ(Count_Player_Plays(&both, 0, e[0], 0, 7), e[1]) << "slot " << e[0];
+        EXPECT_EQ(Count_Player_Plays(&both, 0, e[0], 0, 8), e[2]) << "slot " << e[0];
+    }
+
     // In a record with no room left what the totals leave over may be snaps never
     // recorded: the passer's lost scramble takes none of it.
     GAME_STRUCTURE game = Set_Up_Game();
