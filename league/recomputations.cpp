@@ -436,29 +436,28 @@ int Find_Team_With_Yearly_Int(int kind, bool winner, int years_ago) {
         return -1;
     int season = Get_Season_Number() - years_ago;
     int champion = -1, final_loser = -1;
-    int conference_final_loser[2] = {-1, -1};
+    // A conference's finalist is its own club that reached the final, won or lost: one
+    // erased since is no other conference's champion.
+    int finalist[2] = {-1, -1}, conference_final_loser[2] = {-1, -1};
     int teams = Get_Number_Of_Teams();
     for (int team = 0; team < teams; ++team) {
         int outcome = Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME);
         if (outcome == CHAMPION && champion == -1)
             champion = team;
-        else if (outcome == FINAL_LOSER && final_loser == -1)
+        if (outcome == FINAL_LOSER && final_loser == -1)
             final_loser = team;
-        else if (outcome == CONFERENCE_FINAL_LOSER) {
-            int conference = Get_Team_Conference(team);
-            if (conference >= 0 && conference <= 1 && conference_final_loser[conference] == -1)
-                conference_final_loser[conference] = team;
-        }
+        int conference = Get_Team_Conference(team);
+        if (conference < 0 || conference > 1)
+            continue;
+        if (outcome >= FINAL_LOSER && finalist[conference] == -1)
+            finalist[conference] = team;
+        if (outcome == CONFERENCE_FINAL_LOSER && conference_final_loser[conference] == -1)
+            conference_final_loser[conference] = team;
     }
     if (kind == FIND_CHAMPION)
         return winner ? champion : final_loser;
     int conference = kind == FIND_CONFERENCE_0_FINALIST ? 0 : 1;
-    if (!winner)
-        return conference_final_loser[conference];
-    // The conference's finalist lost the final, or else won it.
-    if (final_loser != -1 && Get_Team_Conference(final_loser) == conference)
-        return final_loser;
-    return champion;
+    return winner ? finalist[conference] : conference_final_loser[conference];
 }
 
 void Clear_All_Time_Leaders() {

@@ -67,8 +67,9 @@ constexpr int FIND_CONFERENCE_1_FINALIST = 26;
 constexpr int FIND_CHAMPION = 28;
 // A playoff finisher of the season years_ago before the current one: the champion (kind
 // 28, winner set) or the loser of the final (winner clear); a conference's finalist (24
-// conference 0, 26 conference 1, winner set) or its conference-final loser (winner
-// clear). -1 when no team is found or for another kind.
+// conference 0, 26 conference 1, winner set: its club that reached the final) or its
+// conference-final loser (winner clear). -1 when no team is found (a club erased since) or
+// for another kind.
 int Find_Team_With_Yearly_Int(int kind, bool winner, int years_ago);
 
 // Zeroes the all-time leader lists.

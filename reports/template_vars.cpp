@@ -23,6 +23,7 @@
 #include "league/player.h"
 #include "league/player_names.h"
 #include "league/preferences.h"
+#include "league/recomputations.h"
 #include "league/roster.h"
 #include "league/schedule.h"
 #include "league/season_lines.h"
@@ -402,25 +403,24 @@ struct Past_Playoff_Game {
 };
 
 Past_Playoff_Game Find_Past_Playoff_Game(int slot, int season) {
-    constexpr int CONFERENCE_FINAL_LOSER = 6, FINALIST = 7, CHAMPION = 8;
-    int finalist[2] = {NO_TEAM, NO_TEAM}, beaten[2] = {NO_TEAM, NO_TEAM};
-    int champion = NO_TEAM, final_loser = NO_TEAM;
+    int years_ago = Get_Season_Number() - season;
+    auto find = [years_ago](int kind, bool winner) {
+        int team = Find_Team_With_Yearly_Int(kind, winner, years_ago);
+        return team < 0 ? NO_TEAM : team;
+    };
+    const int conference_finals[2] = {FIND_CONFERENCE_0_FINALIST, FIND_CONFERENCE_1_FINALIST};
+    int finalist[2], beaten[2];
+    for (int conference = 0; conference < 2; ++conference) {
+        finalist[conference] = find(conference_finals[conference], true);
+        beaten[conference] = find(conference_finals[conference], false);
+    }
+    int champion = find(FIND_CHAMPION, true), final_loser = find(FIND_CHAMPION, false);
     bool had_clubs[2] = {false, false};
     int teams = Get_Number_Of_Teams();
     for (int team = 0; team < teams; ++team) {
         int conference = Get_Team_Conference(team);
-        int outcome = Get_Team_Yearly_Int(team, season, YEARLY_OUTCOME);
-        if (outcome == CHAMPION && champion == NO_TEAM)
-            champion = team;
-        if (outcome == FINALIST && final_loser == NO_TEAM)
-            final_loser = team;
-        if (conference < 0 || conference > 1)
-            continue;
-        had_clubs[conference] = had_clubs[conference] || Team_Played_Season(team, season);
-        if (outcome >= FINALIST && finalist[conference] == NO_TEAM)
-            finalist[conference] = team;
-        if (outcome == CONFERENCE_FINAL_LOSER && beaten[conference] == NO_TEAM)
-            beaten[conference] = team;
+        if (conference >= 0 && conference <= 1)
+            had_clubs[conference] = had_clubs[conference] || Team_Played_Season(team, season);
     }
     // A conference held its final when its loser is known, or its finalist won a game before
     // the final (a conference of one playoff club sends it on directly); with neither left,

@@ -260,4 +260,9 @@ TEST(StandingsHistory, PlayoffFinishersOfPastSeasons) {
     for (const Case& c : cases)
         EXPECT_EQ(Find_Team_With_Yearly_Int(c.kind, c.winner, 1), c.team) << c.kind << " " << c.winner;
     EXPECT_EQ(Find_Team_With_Yearly_Int(FIND_CHAMPION, true, 0), -1) << "no champion yet this season";
+    // Once the loser of the final has no finish left (his club erased), his conference has no
+    // finalist: the champion of the other is not it.
+    Set_Team_Yearly_Int(1, 0, YEARLY_OUTCOME, 0);
+    EXPECT_EQ(Find_Team_With_Yearly_Int(FIND_CONFERENCE_0_FINALIST, true, 1), -1);
+    EXPECT_EQ(Find_Team_With_Yearly_Int(FIND_CONFERENCE_1_FINALIST, true, 1), 4);
 }
